@@ -1,0 +1,94 @@
+#include "AppOptions.h"
+
+#include <charconv>
+
+namespace parlor::app {
+
+namespace {
+
+bool ParseLong(const std::string& text, long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    long a = 0, b = 0;
+    if (!ParseLong(text.substr(0, x), a) || !ParseLong(text.substr(x + 1), b)) return false;
+    if (a < 100 || b < 100 || a > 8192 || b > 8192) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+std::string UsageText(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "\n"
+           "Puzzle Parlor: nine sorting and matching puzzle games.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help            show this help and exit\n"
+           "      --headless        run without a window (software rendering, no display needed)\n"
+           "      --frames N        stop after N frames (headless runs default to 300)\n"
+           "      --screenshot FILE write the last frame as a PNG (headless)\n"
+           "      --script FILE     run a play script, one step a line\n"
+           "      --data-dir DIR    keep the save and settings in DIR\n"
+           "      --assets DIR      read the game's assets from DIR\n"
+           "      --size WxH        window size in pixels (default 540x960)\n"
+           "      --device NAME     device profile: screen size, density and safe area\n";
+}
+
+ParseResult ParseArguments(const std::vector<std::string>& args) {
+    ParseResult result;
+    auto& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "-h" || a == "--help") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return result;
+            long n = 0;
+            if (!ParseLong(v, n) || n < 0) {
+                result.error = "--frames needs a whole number of frames, got \"" + v + "\"";
+                return result;
+            }
+            o.frames = n;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return result;
+        } else if (a == "--script") {
+            if (!value(o.script)) return result;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return result;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return result;
+        } else if (a == "--device") {
+            if (!value(o.device)) return result;
+        } else if (a == "--size") {
+            if (!value(v)) return result;
+            if (!ParseSize(v, o.width, o.height)) {
+                result.error = "--size needs WIDTHxHEIGHT between 100 and 8192, got \"" + v + "\"";
+                return result;
+            }
+        } else {
+            result.error = "unknown option \"" + a + "\"";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace parlor::app

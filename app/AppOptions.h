@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace parlor::app {
+
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<long> frames;  // headless runs stop after this many frames
+    std::string dataDir;         // empty: the user's data directory
+    std::string assetsDir;       // empty: found next to the source tree or the executable
+    std::string screenshot;      // PNG written at the end of a headless run
+    std::string script;          // play script to run
+    std::string device;          // device profile name
+    int width = 540;
+    int height = 960;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // non-empty: the command line was wrong
+};
+
+ParseResult ParseArguments(const std::vector<std::string>& args);
+std::string UsageText(const std::string& program);
+
+}  // namespace parlor::app
