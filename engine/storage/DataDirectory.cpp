@@ -1,0 +1,47 @@
+#include "engine/storage/DataDirectory.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "engine/storage/StorageError.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+fs::path DataDirectory::Choose(std::string_view overrideDir, std::string_view xdgDataHome, std::string_view home) {
+    if (!overrideDir.empty()) return fs::absolute(fs::path(overrideDir)).lexically_normal();
+    if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) {
+        return (fs::path(xdgDataHome) / AppFolderName).lexically_normal();
+    }
+    if (home.empty()) {
+        throw StorageError("No data directory: pass --data-dir, or set XDG_DATA_HOME or HOME");
+    }
+    return (fs::absolute(fs::path(home)) / ".local" / "share" / AppFolderName).lexically_normal();
+}
+
+fs::path DataDirectory::Resolve(std::string_view overrideDir) {
+    auto env = [](const char* name) -> std::string_view {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    const fs::path folder = Choose(overrideDir, env("XDG_DATA_HOME"), env("HOME"));
+
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return folder;
+    fs::create_directories(folder.parent_path(), ec);
+    if (ec) throw StorageError("Could not create data directory '" + folder.string() + "': " + ec.message());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        throw StorageError("Could not create data directory '" + folder.string() + "': " + std::strerror(errno));
+    }
+    if (!fs::is_directory(folder, ec)) {
+        throw StorageError("Data directory '" + folder.string() + "' exists but is not a folder");
+    }
+    return folder;
+}
+
+}  // namespace engine

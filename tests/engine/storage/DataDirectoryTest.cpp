@@ -1,0 +1,52 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/StorageError.h"
+
+namespace {
+
+using engine::DataDirectory;
+
+TEST(DataDirectoryTest, ChoosesOverrideThenXdgThenHome) {
+    struct Case {
+        const char* overrideDir;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/srv/parlor", "/data", "/home/ann", "/srv/parlor"},
+        {"", "/data", "/home/ann", "/data/puzzle-parlor"},
+        {"", "/data/", "/home/ann", "/data/puzzle-parlor"},
+        {"", "relative/dir", "/home/ann", "/home/ann/.local/share/puzzle-parlor"},  // XDG wants absolute paths
+        {"", "", "/home/ann", "/home/ann/.local/share/puzzle-parlor"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DataDirectory::Choose(c.overrideDir, c.xdg, c.home), std::filesystem::path(c.expected))
+            << c.overrideDir << " | " << c.xdg << " | " << c.home;
+    }
+    EXPECT_THROW(DataDirectory::Choose("", "", ""), engine::StorageError);
+    EXPECT_TRUE(DataDirectory::Choose("rel/dir", "", "").is_absolute());
+}
+
+TEST(DataDirectoryTest, ResolveCreatesTheFolderForOwnerOnly) {
+    enginetest::TempFolder root("data-dir");
+    const auto wanted = root.Path() / "deep" / "data";
+    const auto folder = DataDirectory::Resolve(wanted.string());
+    EXPECT_EQ(folder, wanted);
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(DataDirectory::Resolve(wanted.string()), wanted) << "an existing folder is fine";
+
+    enginetest::WriteFile(root.Path() / "plain-file", "x");
+    EXPECT_THROW(DataDirectory::Resolve((root.Path() / "plain-file").string()), engine::StorageError);
+}
+
+}  // namespace

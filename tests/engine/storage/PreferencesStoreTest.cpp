@@ -1,0 +1,252 @@
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engine/storage/PreferencesStore.h"
+#include "engine/storage/StorageError.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PreferencesStore;
+using enginetest::ReadFile;
+using enginetest::WriteFile;
+
+struct Report {
+    std::string code;
+    std::string message;
+    int count = 0;
+};
+
+class PreferencesStoreTest : public ::testing::Test {
+protected:
+    fs::path Main() const { return _folder.Path() / PreferencesStore::FileName; }
+    fs::path Backup() const { return fs::path(Main()) += ".bak"; }
+    fs::path Temp() const { return fs::path(Main()) += ".tmp"; }
+    fs::path Corrupt(const fs::path& of, int n) const { return fs::path(of) += ".corrupt-" + std::to_string(n); }
+
+    PreferencesStore Open(Report* report = nullptr) {
+        return PreferencesStore(_folder.Path(), [report](const std::string& code, const std::string& message) {
+            if (!report) return;
+            report->code = code;
+            report->message = message;
+            ++report->count;
+        });
+    }
+
+    // Leaves version 2 in the main file and version 1 in the backup.
+    void SaveTwoVersions() {
+        auto store = Open();
+        store.SetInt("version", 1);
+        store.Save();
+        store.SetInt("version", 2);
+        store.Save();
+    }
+
+    enginetest::TempFolder _folder{"prefs-store"};
+};
+
+TEST_F(PreferencesStoreTest, ValuesRoundTripThroughANewStore) {
+    const std::vector<std::int32_t> ints = {0, -1, std::numeric_limits<std::int32_t>::min(),
+                                            std::numeric_limits<std::int32_t>::max()};
+    const std::vector<float> floats = {0.1f, -0.0f, 1e-45f, std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                       std::numeric_limits<float>::quiet_NaN()};
+    const std::vector<std::string> strings = {"", "{\"Lives\":3,\"Name\":\"A \\\"quoted\\\" name\"}\n\ttab",
+                                              "Ünïcødé 🎲",
+                                              std::string(100000, 'x'), std::string("nul\0inside", 10)};
+    {
+        auto store = Open();
+        for (std::size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < strings.size(); ++i) store.SetString("s" + std::to_string(i), strings[i]);
+        store.SetInt("", 5);
+        store.Save();
+    }
+    Report report;
+    auto store = Open(&report);
+    EXPECT_EQ(report.count, 0);
+    EXPECT_EQ(store.LastLoadError(), "");
+    for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store.GetInt("i" + std::to_string(i), 7), ints[i]);
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        // Bitwise, so -0 and NaN count too.
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat("f" + std::to_string(i), 7)),
+                  std::bit_cast<std::uint32_t>(floats[i]))
+            << "float " << i;
+    }
+    for (std::size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(store.GetString("s" + std::to_string(i), "?"), strings[i]);
+    EXPECT_EQ(store.GetInt("", 0), 5);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+TEST_F(PreferencesStoreTest, WritesTheDocumentedFormat) {
+    auto store = Open();
+    store.SetInt("lives", 3);
+    store.SetString("name", "Ann");
+    store.Save();
+    EXPECT_EQ(ReadFile(Main()),
+              "{\"entries\":{\"lives\":{\"t\":\"i\",\"v\":3},\"name\":{\"t\":\"s\",\"v\":\"Ann\"}},\"version\":1}\n");
+}
+
+TEST_F(PreferencesStoreTest, ChangesReachDiskOnlyOnSave) {
+    auto store = Open();
+    store.SetInt("a", 1);
+    EXPECT_FALSE(Open().HasKey("a"));
+    store.Save();
+    EXPECT_EQ(Open().GetInt("a", 0), 1);
+    store.DeleteAll();
+    EXPECT_TRUE(Open().HasKey("a"));
+    store.Save();
+    EXPECT_FALSE(Open().HasKey("a"));
+}
+
+TEST_F(PreferencesStoreTest, FirstRunStartsEmptyWithoutError) {
+    Report report;
+    auto store = Open(&report);
+    EXPECT_FALSE(store.HasKey("version"));
+    EXPECT_EQ(store.LastLoadError(), "");
+    EXPECT_EQ(report.count, 0);
+}
+
+TEST_F(PreferencesStoreTest, SaveKeepsThePreviousVersionAsBackup) {
+    SaveTwoVersions();
+    EXPECT_NE(ReadFile(Backup()).find("\"v\":1"), std::string::npos);
+    EXPECT_NE(ReadFile(Main()).find("\"v\":2"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Temp()));
+}
+
+TEST_F(PreferencesStoreTest, InterruptedWritesFallBackToThePreviousVersion) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& main, const fs::path& temp)> damage;
+        std::int32_t expected;
+        const char* errorPart;  // "" when the load is clean
+    };
+    const std::string garbage("\x00\x17\xff{ junk", 9);
+    const Case cases[] = {
+        {"leftover temp file", [](const fs::path&, const fs::path& temp) { WriteFile(temp, "{\"version\":1,\"ent"); }, 2, ""},
+        {"truncated main file",
+         [](const fs::path& main, const fs::path&) { fs::resize_file(main, fs::file_size(main) / 2); }, 1, "unreadable"},
+        {"garbage main file", [&](const fs::path& main, const fs::path&) { WriteFile(main, garbage); }, 1, "unreadable"},
+        {"empty main file", [](const fs::path& main, const fs::path&) { WriteFile(main, ""); }, 1, "empty"},
+        {"wrong layout",
+         [](const fs::path& main, const fs::path&) {
+             WriteFile(main, R"({"version":1,"entries":{"version":{"t":"i","v":"two"}}})");
+         },
+         1, "malformed entry 'version'"},
+        {"integer out of range",
+         [](const fs::path& main, const fs::path&) {
+             WriteFile(main, R"({"version":1,"entries":{"version":{"t":"i","v":4294967296}}})");
+         },
+         1, "malformed entry"},
+        {"newer format", [](const fs::path& main, const fs::path&) { WriteFile(main, R"({"version":9,"entries":{}})"); },
+         1, "unsupported format version 9"},
+        {"missing main file", [](const fs::path& main, const fs::path&) { fs::remove(main); }, 1, "is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_folder.Path());
+        SaveTwoVersions();
+        c.damage(Main(), Temp());
+        const bool damagedInPlace = fs::exists(Main()) && std::string(c.errorPart) != "";
+        const std::string damaged = damagedInPlace ? ReadFile(Main()) : "";
+
+        Report report;
+        auto store = Open(&report);
+        EXPECT_EQ(store.GetInt("version", 0), c.expected);
+        EXPECT_FALSE(fs::exists(Temp()));
+        if (std::string(c.errorPart).empty()) {
+            EXPECT_EQ(store.LastLoadError(), "");
+            EXPECT_EQ(report.count, 0);
+            continue;
+        }
+        EXPECT_EQ(report.count, 1);
+        EXPECT_EQ(report.code, PreferencesStore::LoadErrorCode);
+        EXPECT_EQ(report.message, store.LastLoadError());
+        EXPECT_NE(store.LastLoadError().find(c.errorPart), std::string::npos) << store.LastLoadError();
+        EXPECT_NE(store.LastLoadError().find(Main().string()), std::string::npos) << store.LastLoadError();
+        EXPECT_NE(store.LastLoadError().find("loaded the previous version"), std::string::npos) << store.LastLoadError();
+        if (damagedInPlace) {
+            EXPECT_EQ(ReadFile(Corrupt(Main(), 1)), damaged) << "the unreadable file is kept";
+            EXPECT_FALSE(fs::exists(Main()));
+        }
+    }
+}
+
+TEST_F(PreferencesStoreTest, BothVersionsBadStartsEmptyAndKeepsBoth) {
+    SaveTwoVersions();
+    WriteFile(Main(), "{\"version\":1,\"entries\":{");
+    WriteFile(Backup(), "not json at all");
+    Report report;
+    auto store = Open(&report);
+    EXPECT_FALSE(store.HasKey("version"));
+    EXPECT_EQ(report.count, 1);
+    EXPECT_NE(store.LastLoadError().find("starting empty"), std::string::npos) << store.LastLoadError();
+    EXPECT_NE(store.LastLoadError().find(Backup().string()), std::string::npos) << store.LastLoadError();
+    EXPECT_EQ(ReadFile(Corrupt(Main(), 1)), "{\"version\":1,\"entries\":{");
+    EXPECT_EQ(ReadFile(Corrupt(Backup(), 1)), "not json at all");
+
+    // A later corruption keeps its own copy instead of overwriting the first.
+    store.SetInt("version", 3);
+    store.Save();
+    WriteFile(Main(), "again");
+    EXPECT_EQ(Open().GetInt("version", 0), 0);
+    EXPECT_EQ(ReadFile(Corrupt(Main(), 2)), "again");
+    EXPECT_EQ(ReadFile(Corrupt(Main(), 1)), "{\"version\":1,\"entries\":{");
+}
+
+TEST_F(PreferencesStoreTest, SavingAfterARecoveryKeepsTheGoodBackup) {
+    SaveTwoVersions();
+    WriteFile(Main(), "garbage");
+    {
+        auto store = Open();
+        ASSERT_EQ(store.GetInt("version", 0), 1);
+        store.SetInt("version", 3);
+        store.Save();
+    }
+    // The unreadable file must not have become the backup of version 3.
+    WriteFile(Main(), "garbage again");
+    EXPECT_EQ(Open().GetInt("version", 0), 1);
+}
+
+TEST_F(PreferencesStoreTest, AFailedSaveThrowsAndLeavesTheFileAndChanges) {
+    SaveTwoVersions();
+    auto store = Open();
+    store.SetInt("version", 3);
+    fs::create_directories(Temp() / "blocker");  // the temporary file cannot be created
+    try {
+        store.Save();
+        FAIL() << "Save should have thrown";
+    } catch (const engine::StorageError& e) {
+        EXPECT_NE(std::string(e.what()).find(Temp().string()), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    fs::remove_all(Temp());
+    EXPECT_EQ(Open().GetInt("version", 0), 2);
+    store.Save();
+    EXPECT_EQ(Open().GetInt("version", 0), 3);
+}
+
+TEST_F(PreferencesStoreTest, SaveCreatesAMissingDataFolderButReportsOneItCannotMake) {
+    const fs::path nested = _folder.Path() / "a" / "b";
+    PreferencesStore store(nested);
+    store.SetInt("k", 1);
+    store.Save();
+    EXPECT_EQ(PreferencesStore(nested).GetInt("k", 0), 1);
+
+    WriteFile(_folder.Path() / "file", "x");
+    PreferencesStore blocked(_folder.Path() / "file" / "sub");
+    EXPECT_EQ(blocked.LastLoadError(), "");
+    blocked.SetInt("k", 1);
+    EXPECT_THROW(blocked.Save(), engine::StorageError);
+}
+
+}  // namespace
