@@ -154,9 +154,9 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-    (void)worldPositionStays;  // the transform layer keeps or resets the pose
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(*this)) throw std::invalid_argument("GameObject::SetParent: would create a cycle");
+    Matrix2D oldWorld = _transform->LocalToWorldMatrix();
     auto self = DetachFromOwner();
     if (parent) {
         parent->AdoptAsChild(std::move(self));
@@ -164,6 +164,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         _scene->_roots.push_back(std::move(self));
         UpdateActiveInHierarchy();
     }
+    _transform->OnParentChanged(oldWorld, worldPositionStays);
 }
 
 CancellationToken GameObject::GetCancellationTokenOnDestroy() {

@@ -1,0 +1,43 @@
+#include "engine/input/Input.h"
+
+namespace engine {
+
+bool Input::IsPointerDown(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it != _pointers.end() && it->second.down;
+}
+
+Vector2 Input::PointerPosition(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it != _pointers.end() ? it->second.position : Vector2{};
+}
+
+std::vector<int> Input::PointersDown() const {
+    std::vector<int> ids;
+    for (auto& [id, p] : _pointers)
+        if (p.down) ids.push_back(id);
+    return ids;
+}
+
+std::vector<Input::Event> Input::TakeQueued() {
+    std::vector<Event> events;
+    events.swap(_queue);
+    return events;
+}
+
+void Input::Apply(const Event& event) {
+    if (event.type == Event::Type::Back) {
+        _backPressed.Emit();
+        return;
+    }
+    Pointer& p = _pointers[event.pointerId];
+    p.position = event.position;
+    if (event.type == Event::Type::PointerDown) p.down = true;
+    if (event.type == Event::Type::PointerUp) p.down = false;
+}
+
+void Input::ApplyQueued() {
+    for (const Event& e : TakeQueued()) Apply(e);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+// Pointer and key input, queued as it arrives (from the window, or injected by tests) and applied
+// in order by the event system in the frame's input phase. Positions are window pixels, top left
+// origin, y down. The mouse is pointer 0; the window emulates a second touch as pointer 1.
+class Input {
+public:
+    static constexpr int MousePointer = 0;
+    static constexpr int EmulatedPointer = 1;
+
+    struct Event {
+        enum class Type { PointerDown, PointerMove, PointerUp, Back };
+        Type type = Type::PointerMove;
+        int pointerId = 0;
+        Vector2 position;
+    };
+
+    void InjectPointerDown(int pointerId, Vector2 position) { _queue.push_back({Event::Type::PointerDown, pointerId, position}); }
+    void InjectPointerMove(int pointerId, Vector2 position) { _queue.push_back({Event::Type::PointerMove, pointerId, position}); }
+    void InjectPointerUp(int pointerId, Vector2 position) { _queue.push_back({Event::Type::PointerUp, pointerId, position}); }
+    // The back key (Escape on desktop).
+    void InjectBack() { _queue.push_back({Event::Type::Back, 0, {}}); }
+
+    // As of the last applied event.
+    bool IsPointerDown(int pointerId) const;
+    Vector2 PointerPosition(int pointerId) const;
+    std::vector<int> PointersDown() const;
+
+    // Emitted in the input phase for each back key press.
+    Signal<>& BackPressed() { return _backPressed; }
+
+    // Hands out the queued events, oldest first, and empties the queue.
+    std::vector<Event> TakeQueued();
+    // Updates the pointer state with one event (and emits BackPressed for the back key).
+    void Apply(const Event& event);
+    // Applies every queued event, for use without an event system.
+    void ApplyQueued();
+
+private:
+    struct Pointer {
+        Vector2 position;
+        bool down = false;
+    };
+    std::vector<Event> _queue;
+    std::map<int, Pointer> _pointers;
+    Signal<> _backPressed;
+};
+
+}  // namespace engine

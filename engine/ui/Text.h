@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+
+namespace engine {
+
+// A label drawn inside its rectangle. Sizes are in canvas units; the preferred size comes from the
+// current ITextMeasurer (its height wrapped at the rectangle's width when wrapping).
+class Text : public Graphic, public ILayoutElement {
+public:
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; }
+    TextAlign Alignment() const { return _alignment; }
+    void SetAlignment(TextAlign align) { _alignment = align; }
+    bool Wrap() const { return _wrap; }
+    void SetWrap(bool wrap) { _wrap = wrap; }
+    bool Bold() const { return _bold; }
+    void SetBold(bool bold) { _bold = bold; }
+
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+
+    void Populate(DrawList& list, float alpha) const override;
+
+    float MinSize(int /*axis*/) const override { return 0; }
+    float PreferredSize(int axis) const override { return axis == 0 ? PreferredWidth() : PreferredHeight(); }
+    float FlexibleSize(int /*axis*/) const override { return -1; }
+
+private:
+    std::string _text;
+    float _fontSize = 40;
+    TextAlign _alignment = TextAlign::MiddleCenter;
+    bool _wrap = true;
+    bool _bold = false;
+};
+
+}  // namespace engine

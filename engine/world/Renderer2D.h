@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+
+// A world-space drawable. World items draw sorted by sorting layer, then order in layer, then
+// hierarchy order, before the UI.
+class Renderer2D : public Component {
+public:
+    int SortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(int layer) { _sortingLayer = layer; }
+    void SetSortingLayer(std::string_view name);
+    int OrderInLayer() const { return _orderInLayer; }
+    void SetOrderInLayer(int order) { _orderInLayer = order; }
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+
+    // Appends this renderer's items in window pixels as seen by `camera`.
+    virtual void Populate(DrawList& list, const Camera& camera) const = 0;
+
+protected:
+    Renderer2D() { _receivesUpdates = false; }
+
+private:
+    int _sortingLayer = 0;
+    int _orderInLayer = 0;
+    Color _color = Color::White();
+};
+
+}  // namespace engine
