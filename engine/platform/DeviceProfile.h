@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A device the game can pretend to run on (--device): screen, density and the safe area.
+struct DeviceProfile {
+    struct Insets {
+        int top = 0, bottom = 0, left = 0, right = 0;  // pixels kept clear by notches and system bars
+    };
+    struct Rect {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+
+    std::string name;
+    int width = 1080, height = 1920;  // screen pixels, portrait
+    float dpi = 96;
+    Insets safeInsets;
+    bool isTablet = false;
+    bool isHandheld = true;
+
+    // The safe area in screen pixels with y measured up from the bottom edge.
+    Rect SafeArea() const;
+
+    static const std::vector<DeviceProfile>& All();
+    // Null for an unknown name.
+    static const DeviceProfile* Find(std::string_view name);
+    // "desktop".
+    static const DeviceProfile& Default();
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Receives what the window's event pump turns into game input. Positions are in draw-list
+// pixels (origin top left, y down), the space the renderer draws in.
+class IInputSink {
+public:
+    virtual ~IInputSink() = default;
+    virtual void PointerDown(int pointerId, Vector2 position) = 0;
+    virtual void PointerMove(int pointerId, Vector2 position) = 0;
+    virtual void PointerUp(int pointerId, Vector2 position) = 0;
+    // The phone's back action: Escape on a keyboard.
+    virtual void Back() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/platform/IInputSink.h"
+
+namespace engine {
+
+// Hands what the window's event pump reports to the engine's Input queue.
+class InputForwarder final : public IInputSink {
+public:
+    explicit InputForwarder(Input& input) : _input(input) {}
+    void PointerDown(int pointerId, Vector2 position) override { _input.InjectPointerDown(pointerId, position); }
+    void PointerMove(int pointerId, Vector2 position) override { _input.InjectPointerMove(pointerId, position); }
+    void PointerUp(int pointerId, Vector2 position) override { _input.InjectPointerUp(pointerId, position); }
+    void Back() override { _input.InjectBack(); }
+
+private:
+    Input& _input;
+};
+
+}  // namespace engine

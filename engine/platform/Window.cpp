@@ -1,0 +1,121 @@
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/core/Console.h"
+#include "engine/core/Math.h"
+#include "engine/platform/IInputSink.h"
+
+namespace engine {
+
+namespace {
+
+bool HasDisplay() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    // A chosen video driver (offscreen, dummy, ...) needs no display server.
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
+// The second finger of an emulated pinch: the mouse mirrored through the centre of the picture.
+Vector2 Mirrored(SDL_Window* window, Vector2 p) {
+    int w = 0, h = 0;
+    if (SDL_Renderer* renderer = SDL_GetRenderer(window)) SDL_RenderGetLogicalSize(renderer, &w, &h);
+    if (w == 0 || h == 0) SDL_GetWindowSize(window, &w, &h);
+    return {static_cast<float>(w) - p.x, static_cast<float>(h) - p.y};
+}
+
+}  // namespace
+
+bool WindowOptions::SetSize(std::string_view text) {
+    auto x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    auto parse = [](std::string_view part, int& out) {
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size() && out > 0 && out <= 16384;
+    };
+    if (!parse(text.substr(0, x), w) || !parse(text.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::unique_ptr<Window> Window::TryOpen(const WindowOptions& options, std::string& error) {
+    if (!HasDisplay()) {
+        error = NoDisplayError;
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Console::LogWarning(std::string("WindowOpenFailed: ") + SDL_GetError());
+        error = NoDisplayError;
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("WindowOpenFailed: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window(window));
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Quitting the last subsystem leaves SDL's own helpers (D-Bus and the like) behind until SDL_Quit.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+void Window::DrawableSize(int& width, int& height) const { SDL_GetWindowSizeInPixels(_window, &width, &height); }
+
+bool Window::PumpEvents(IInputSink* sink) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: _closeRequested = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) _closeRequested = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !_pointerDown) {
+                    Vector2 p{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                    _pointerDown = true;
+                    _pinching = (SDL_GetModState() & KMOD_CTRL) != 0;
+                    if (sink) sink->PointerDown(0, p);
+                    if (sink && _pinching) sink->PointerDown(1, Mirrored(_window, p));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (_pointerDown && sink) {
+                    Vector2 p{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                    sink->PointerMove(0, p);
+                    if (_pinching) sink->PointerMove(1, Mirrored(_window, p));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && _pointerDown) {
+                    Vector2 p{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                    _pointerDown = false;
+                    if (sink) sink->PointerUp(0, p);
+                    if (sink && _pinching) sink->PointerUp(1, Mirrored(_window, p));
+                    _pinching = false;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat && sink)
+                    sink->Back();
+                break;
+            default: break;
+        }
+    }
+    return !_closeRequested;
+}
+
+}  // namespace engine

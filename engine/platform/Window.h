@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct SDL_Window;
+
+namespace engine {
+
+class IInputSink;
+
+struct WindowOptions {
+    int width = 540, height = 960;  // points; the window is portrait and resizable
+    std::string title = "Puzzle Parlor";
+
+    // Reads "WxH" (as given to --size); false, leaving the size as it was, when malformed.
+    bool SetSize(std::string_view widthByHeight);
+};
+
+// The desktop window (SDL2, high-DPI aware). The event pump turns the mouse into pointer 0
+// (moves are reported while the button is held, as a finger would) and Escape into back. A drag
+// that starts with Ctrl held adds pointer 1 mirrored through the centre, for pinch gestures.
+class Window {
+public:
+    static constexpr const char* NoDisplayError = "no display: run with --headless";
+
+    // Null with `error` set when no window can be opened; without a display the error is
+    // NoDisplayError.
+    static std::unique_ptr<Window> TryOpen(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles every pending event; false once the window was asked to close.
+    bool PumpEvents(IInputSink* sink);
+    bool CloseRequested() const { return _closeRequested; }
+
+    SDL_Window* Handle() const { return _window; }
+    // Size of the picture in real pixels (larger than the size in points on high-DPI screens).
+    void DrawableSize(int& width, int& height) const;
+
+private:
+    explicit Window(SDL_Window* window) : _window(window) {}
+
+    SDL_Window* _window = nullptr;
+    bool _closeRequested = false;
+    bool _pointerDown = false;
+    bool _pinching = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Console.h"
+
+namespace engine {
+
+namespace {
+
+uint8_t Premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
+
+uint8_t Unpremultiply(uint8_t c, uint8_t a) {
+    if (a == 0) return 0;
+    return static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("Bitmap: negative size");
+    _width = width;
+    _height = height;
+    _data.assign(static_cast<size_t>(width) * height * 4, 0);
+}
+
+Rgba8 Bitmap::Pixel(int x, int y) const {
+    const uint8_t* p = At(x, y);
+    return {Unpremultiply(p[0], p[3]), Unpremultiply(p[1], p[3]), Unpremultiply(p[2], p[3]), p[3]};
+}
+
+void Bitmap::SetPixel(int x, int y, Rgba8 c) {
+    uint8_t* p = At(x, y);
+    p[0] = Premultiply(c.r, c.a);
+    p[1] = Premultiply(c.g, c.a);
+    p[2] = Premultiply(c.b, c.a);
+    p[3] = c.a;
+}
+
+void Bitmap::Fill(Rgba8 c) {
+    if (Empty()) return;
+    SetPixel(0, 0, c);
+    const uint8_t* first = At(0, 0);
+    for (size_t i = 4; i < _data.size(); i += 4) std::copy(first, first + 4, &_data[i]);
+}
+
+Bitmap Bitmap::Downsampled() const {
+    Bitmap half(std::max(1, _width / 2), std::max(1, _height / 2));
+    for (int y = 0; y < half._height; ++y) {
+        for (int x = 0; x < half._width; ++x) {
+            int x0 = std::min(x * 2, _width - 1), x1 = std::min(x * 2 + 1, _width - 1);
+            int y0 = std::min(y * 2, _height - 1), y1 = std::min(y * 2 + 1, _height - 1);
+            uint8_t* d = half.At(x, y);
+            for (int c = 0; c < 4; ++c)
+                d[c] = static_cast<uint8_t>((At(x0, y0)[c] + At(x1, y0)[c] + At(x0, y1)[c] + At(x1, y1)[c] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+bool Bitmap::SavePng(const std::string& path) const {
+    if (Empty()) {
+        Console::LogError("PngWriteFailed: empty image for " + path);
+        return false;
+    }
+    std::vector<uint8_t> straight(_data.size());
+    for (size_t i = 0; i < _data.size(); i += 4) {
+        uint8_t a = _data[i + 3];
+        straight[i] = Unpremultiply(_data[i], a);
+        straight[i + 1] = Unpremultiply(_data[i + 1], a);
+        straight[i + 2] = Unpremultiply(_data[i + 2], a);
+        straight[i + 3] = a;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), _width, _height, 32, _width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Console::LogError(std::string("PngWriteFailed: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Console::LogError("PngWriteFailed: " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+std::optional<Bitmap> Bitmap::Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Console::LogError("PngReadFailed: " + path + ": " + IMG_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Console::LogError("PngReadFailed: " + path + ": " + SDL_GetError());
+        return std::nullopt;
+    }
+    Bitmap image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            image.SetPixel(x, y, {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]});
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+}  // namespace engine

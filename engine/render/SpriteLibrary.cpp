@@ -1,0 +1,85 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <system_error>
+
+#include "engine/core/Console.h"
+#include "engine/render/ProceduralSprites.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Bitmap> MakeMips(const Bitmap& image) {
+    std::vector<Bitmap> mips;
+    const Bitmap* level = &image;
+    while (level->Width() > 4 || level->Height() > 4) {
+        mips.push_back(level->Downsampled());
+        level = &mips.back();
+    }
+    return mips;
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(int size) {
+    for (auto key : ProceduralSprites::Keys()) {
+        Bitmap image;
+        std::array<float, 4> border{};
+        if (ProceduralSprites::Make(key, size, image, border)) Add(std::string(key), std::move(image), border);
+    }
+    _placeholder.key = "placeholder";
+    _placeholder.image = Bitmap(8, 8);
+    _placeholder.image.Fill({255, 0, 255, 255});
+    _placeholder.placeholder = true;
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view key) const {
+    auto it = _sprites.find(key);
+    return it == _sprites.end() ? nullptr : &it->second;
+}
+
+const Sprite& SpriteLibrary::Get(std::string_view key) const {
+    if (const Sprite* sprite = Find(key)) return *sprite;
+    if (_reportedMissing.insert(std::string(key)).second)
+        Console::LogWarning("SpriteLoadFailed: no sprite \"" + std::string(key) + "\"");
+    return _placeholder;
+}
+
+std::vector<std::string> SpriteLibrary::Keys() const {
+    std::vector<std::string> keys;
+    for (auto& [key, sprite] : _sprites) keys.push_back(key);
+    return keys;
+}
+
+void SpriteLibrary::Add(std::string key, Bitmap image, std::array<float, 4> border) {
+    Sprite sprite;
+    sprite.key = key;
+    sprite.mips = MakeMips(image);
+    sprite.image = std::move(image);
+    sprite.border = border;
+    _reportedMissing.erase(key);
+    _sprites.insert_or_assign(std::move(key), std::move(sprite));
+}
+
+int SpriteLibrary::LoadOverrides(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return 0;
+    int loaded = 0;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+        auto image = Bitmap::Load(entry.path().string());
+        if (!image) continue;  // Bitmap::Load has logged why
+        std::string key = entry.path().stem().string();
+        std::array<float, 4> border{0, 0, 0, 0};
+        if (const Sprite* old = Find(key); old && old->HasBorder()) {
+            float sx = static_cast<float>(image->Width()) / old->Width();
+            float sy = static_cast<float>(image->Height()) / old->Height();
+            border = {old->border[0] * sx, old->border[1] * sy, old->border[2] * sx, old->border[3] * sy};
+        }
+        Add(std::move(key), std::move(*image), border);
+        ++loaded;
+    }
+    return loaded;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Console.h"
+
+namespace {
+
+using namespace engine;
+
+// Sets an environment variable for one test and restores it afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (_old)
+            ::setenv(_name, _old->c_str(), 1);
+        else
+            ::unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(SdlMixerBackendTest, WithoutADeviceFallsBackToNullWithOneLogLine) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    ConsoleCapture console;
+    Console::SetStderrEnabled(false);
+    auto backend = SdlMixerBackend::CreateOrNull();
+    Console::SetStderrEnabled(true);
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->Name(), "null");
+    EXPECT_EQ(console.Lines().size(), 1u);
+    EXPECT_TRUE(console.Contains("AudioDeviceUnavailable"));
+}
+
+TEST(SdlMixerBackendTest, PlaysPausesAndStopsOnTheDummyDevice) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    auto backend = SdlMixerBackend::CreateOrNull();
+    if (backend->Name() != "sdl_mixer") GTEST_SKIP() << "this SDL build has no dummy audio driver";
+    AudioClipLibrary clips;
+
+    VoiceId music = backend->Play({clips.Get("music_loop"), AudioGroup::Music, 0.5f, 1, true});
+    ASSERT_NE(music, 0u);
+    EXPECT_TRUE(backend->IsActive(music));
+    backend->SetPaused(music, true);
+    backend->Advance(0.25f);
+    EXPECT_TRUE(backend->IsActive(music)) << "paused voices stay active";
+    EXPECT_EQ(backend->Position(music), 0);
+    backend->SetPaused(music, false);
+    backend->Advance(0.25f);
+    EXPECT_NEAR(backend->Position(music), 0.25f, 1e-5f);
+
+    VoiceId click = backend->Play({clips.Get("click"), AudioGroup::Sfx, 9.0f, 2, false});  // boosted above 1: clamped
+    ASSERT_NE(click, 0u);
+    EXPECT_NE(click, music);
+    backend->Stop(music);
+    EXPECT_FALSE(backend->IsActive(music));
+    EXPECT_EQ(backend->Position(music), 0);
+    EXPECT_EQ(backend->Play({nullptr, AudioGroup::Sfx, 1, 1, false}), 0u);
+}
+
+}  // namespace
