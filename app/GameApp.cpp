@@ -1,32 +1,89 @@
 #include "GameApp.h"
 
+#include <SDL2/SDL_timer.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
+#include "DemoScene.h"
+#include "engine/async/Task.h"
 #include "engine/core/Engine.h"
-#include "engine/storage/DataDirectory.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/EngineHost.h"
+#include "engine/platform/Window.h"
 
 namespace parlor::app {
 
 namespace {
 constexpr long kDefaultHeadlessFrames = 300;
 constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) must not fast-forward the game
 }  // namespace
+
+GameApp::GameApp(AppOptions options) : _options(std::move(options)) {}
+GameApp::~GameApp() = default;
 
 int GameApp::Run() {
     try {
-        return RunHeadless();
+        engine::HostOptions hostOptions;
+        hostOptions.headless = _options.headless;
+        hostOptions.width = _options.width;
+        hostOptions.height = _options.height;
+        hostOptions.device = _options.device;
+        std::string error;
+        auto host = engine::EngineHost::Create(hostOptions, error);
+        if (!host) {
+            std::fprintf(stderr, "parlor: %s\n", error.c_str());
+            if (error == engine::Window::NoDisplayError)
+                std::fputs("To run without a display: parlor --headless [--frames N] [--screenshot out.png]\n", stderr);
+            return 1;
+        }
+        return Loop(*host);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "parlor: %s\n", e.what());
         return 1;
     }
 }
 
-int GameApp::RunHeadless() {
-    engine::Engine engine;
-    long frames = _options.frames.value_or(kDefaultHeadlessFrames);
-    for (long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Tick(kFrameTime);
-    return 0;
+int GameApp::Loop(engine::EngineHost& host) {
+    auto& engine = host.GetEngine();
+    RegisterDemoScene(engine);
+    auto load = engine.Scenes().LoadSceneAsync(kDemoSceneAddress);
+
+    // Counted runs (tests, tools) step a fixed 1/60 s so they repeat exactly; an open-ended window
+    // run follows the wall clock.
+    std::optional<long> frames = _options.frames;
+    if (!frames && host.IsHeadless()) frames = kDefaultHeadlessFrames;
+    bool fixedStep = frames.has_value();
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (long frame = 0; !frames || frame < *frames; ++frame) {
+        float dt = kFrameTime;
+        if (!fixedStep) {
+            uint64_t now = SDL_GetPerformanceCounter();
+            dt = std::clamp(static_cast<float>((now - last) / ticksPerSecond), 0.0f, kLongestFrame);
+            last = now;
+        }
+        if (!host.Step(dt) || engine.QuitRequested()) break;
+        if (load.IsFaulted()) {
+            load.Result();  // rethrows the scene's failure
+        }
+        if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
+    }
+    return Finish(host) ? 0 : 1;
+}
+
+bool GameApp::Finish(engine::EngineHost& host) {
+    if (_options.screenshot.empty()) return true;
+    std::string error;
+    if (!host.SaveScreenshot(_options.screenshot, error)) {
+        std::fprintf(stderr, "parlor: %s\n", error.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace parlor::app

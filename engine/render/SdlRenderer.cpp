@@ -7,6 +7,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -55,10 +56,44 @@ void SdlRenderer::Render(const DrawList& list) {
     }
     SDL_UpdateTexture(_texture, nullptr, _software.GetBitmap().Data().data(), w * 4);
     SDL_RenderSetLogicalSize(_renderer, listW, listH);
+    Present();
+    SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderer::Present() {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    if (_texture) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+}
+
+bool SdlRenderer::SaveWindowPng(const std::string& path, std::string& error) {
+    if (!_texture) {
+        error = "no frame has been shown yet";
+        return false;
+    }
+    // The back buffer is undefined after a present, so draw the last frame again and read it.
+    Present();
+    int pixelW = 0, pixelH = 0;
+    SDL_GetRendererOutputSize(_renderer, &pixelW, &pixelH);
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(_renderer, &logicalW, &logicalH);
+    SDL_RenderSetLogicalSize(_renderer, 0, 0);
+    // Only the letterboxed picture, which is the texture at its own size, centred.
+    SDL_Rect area{(pixelW - _textureWidth) / 2, (pixelH - _textureHeight) / 2, _textureWidth, _textureHeight};
+    Bitmap bitmap(area.w, area.h);
+    int read = SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.Data().data(), area.w * 4);
+    SDL_RenderSetLogicalSize(_renderer, logicalW, logicalH);
+    Present();
     SDL_RenderPresent(_renderer);
+    if (read != 0) {
+        error = std::string("WindowReadFailed: ") + SDL_GetError();
+        return false;
+    }
+    if (!bitmap.SavePng(path)) {
+        error = "cannot write the screenshot \"" + path + "\"";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -31,8 +31,11 @@ public:
     int OutputHeight() const override { return _software.OutputHeight(); }
     int FrameCount() const override { return _software.FrameCount(); }
     const SoftwareRenderer& Software() const { return _software; }
+    // Reads back what the window shows now (the last frame) and writes it as a PNG.
+    bool SaveWindowPng(const std::string& path, std::string& error);
 
 private:
+    void Present();
     SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, const TextService& text);
 
     SDL_Renderer* _renderer;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/DeviceProfile.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class AudioSystem;
+class Engine;
+class EventSystem;
+class Input;
+class IRenderer;
+class SpriteLibrary;
+class TextService;
+class Window;
+
+struct HostOptions {
+    bool headless = true;
+    int width = 540;    // window size in points; also the frame size without a device profile
+    int height = 960;
+    std::string device;  // device profile name; its screen size becomes the frame size
+    std::string spriteOverrides;  // folder of PNGs replacing procedural sprites, if any
+};
+
+// Everything a running game needs around the engine: sprites, text, audio, input through a
+// persistent event system, a draw list built every frame, and a window or nothing to show it in.
+// Headless hosts draw nothing per frame; a screenshot rasterises the last frame on demand.
+class EngineHost {
+public:
+    // Null with `error` set when a window was asked for and cannot be opened.
+    static std::unique_ptr<EngineHost> Create(const HostOptions& options, std::string& error);
+    ~EngineHost();
+    EngineHost(const EngineHost&) = delete;
+    EngineHost& operator=(const EngineHost&) = delete;
+
+    Engine& GetEngine() { return *_engine; }
+    Input& GetInput();
+    SpriteLibrary& Sprites() { return *_sprites; }
+    TextService& Text() { return *_text; }
+    AudioSystem& Audio() { return *_audio; }
+    const DeviceProfile& Device() const { return _device; }
+    bool IsHeadless() const { return !_window; }
+    const DrawList& LastFrame() const { return _list; }
+    int FrameWidth() const { return _list.width; }
+    int FrameHeight() const { return _list.height; }
+
+    // One frame: window events, then Engine::Tick (whose render phase builds and shows the frame).
+    // False once the window was closed.
+    bool Step(float dt);
+    // The last frame as a PNG: read back from the window, or rasterised when headless.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+private:
+    EngineHost() = default;
+
+    DeviceProfile _device;
+    std::unique_ptr<Engine> _engine;
+    std::unique_ptr<SpriteLibrary> _sprites;
+    std::unique_ptr<TextService> _text;
+    std::unique_ptr<AudioSystem> _audio;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<IRenderer> _renderer;
+    EventSystem* _events = nullptr;
+    DrawList _list;
+    int _renderPhase = 0;
+};
+
+}  // namespace engine

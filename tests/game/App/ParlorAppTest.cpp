@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <sys/wait.h>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs a shell command line and collects its standard output and error.
+CommandRun Shell(const std::string& command) {
+    CommandRun run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string App() { return std::string("'") + PARLOR_APP_PATH + "'"; }
+
+fs::path TempDir(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("parlor-app-" + name + "-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Mean absolute difference per channel, 0..255.
+double MeanDifference(const engine::Bitmap& a, const engine::Bitmap& b) {
+    double sum = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            auto p = a.Pixel(x, y), q = b.Pixel(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        }
+    return sum / (3.0 * a.Width() * a.Height());
+}
+
+TEST(ParlorAppTest, CommandLineHelpAndErrors) {
+    struct Case {
+        std::string args;
+        int status;
+        std::string fragment;
+    };
+    std::vector<Case> cases = {
+        {"--help", 0, "Usage: parlor [options]"},
+        {"--frames", 2, "option --frames needs a value"},
+        {"--frames many", 2, "--frames needs a whole number"},
+        {"--size 12", 2, "--size needs WIDTHxHEIGHT"},
+        {"--bogus", 2, "unknown option \"--bogus\""},
+        {"--headless --device nowhere", 1, "unknown device profile \"nowhere\""},
+    };
+    for (auto& c : cases) {
+        CommandRun run = Shell(App() + " " + c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.fragment), std::string::npos) << c.args << "\n" << run.output;
+    }
+}
+
+TEST(ParlorAppTest, WithoutADisplayTheWindowRunSaysHowToRunHeadless) {
+    CommandRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + App() + " --frames 1");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+TEST(ParlorAppTest, HeadlessScreenshotAndWindowShowTheSameScreen) {
+    fs::path dir = TempDir("shots");
+    fs::path headless = dir / "headless.png", window = dir / "window.png";
+    CommandRun a = Shell(App() + " --headless --frames 30 --data-dir '" + dir.string() + "' --screenshot '" + headless.string() + "'");
+    ASSERT_EQ(a.status, 0) << a.output;
+    auto picture = engine::Bitmap::Load(headless.string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 540);
+    EXPECT_EQ(picture->Height(), 960);
+
+    if (Shell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed: the window half is not checked";
+    // SDL's X11 start-up leaks inside the system libraries; that is not ours to report.
+    CommandRun b = Shell("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + " --frames 30 --data-dir '" +
+                  dir.string() + "' --screenshot '" + window.string() + "'");
+    ASSERT_EQ(b.status, 0) << b.output;
+    auto shown = engine::Bitmap::Load(window.string());
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->Width(), picture->Width());
+    ASSERT_EQ(shown->Height(), picture->Height());
+    EXPECT_LT(MeanDifference(*picture, *shown), 2.0);
+    fs::remove_all(dir);
+}
+
+}  // namespace
