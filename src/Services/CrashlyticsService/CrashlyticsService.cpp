@@ -1,0 +1,36 @@
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+
+#include "Utilities/ExceptionText.h"
+#include "Utilities/Logging/ELog.h"
+
+namespace parlor {
+
+namespace {
+template <class T>
+void PushBounded(std::deque<T>& queue, T value) {
+    if (queue.size() == CrashlyticsService::MaxKept) queue.pop_front();
+    queue.push_back(std::move(value));
+}
+}  // namespace
+
+void CrashlyticsService::LogError(const std::string& title, const std::string& message, std::exception_ptr innerException,
+                                  bool suppressLog) {
+    // A reporter that throws would turn a logged problem into a crash.
+    try {
+        std::string text = message;
+        if (innerException) text += std::string("\n") + InnerExceptionSeparator + "\n" + ExceptionText(innerException);
+        if (!suppressLog) ELog::LogError("<b>" + title + "</b>\n" + text);
+        PushBounded(_reports, Report{title, std::move(text)});
+    } catch (...) {
+    }
+}
+
+void CrashlyticsService::Log(const std::string& message) {
+    if (message.empty()) return;
+    try {
+        PushBounded(_breadcrumbs, message);
+    } catch (...) {
+    }
+}
+
+}  // namespace parlor

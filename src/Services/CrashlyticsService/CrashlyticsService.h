@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+#include "Framework/Vantor/Services/VTService.h"
+#include "Services/CrashlyticsService/ICrashlyticsService.h"
+
+namespace parlor {
+
+// Stand-in for the crash reporter until a reporting back end exists: reports and breadcrumbs
+// wait in memory as they would until an SDK is ready, the oldest dropped beyond a fixed bound so
+// a long run cannot grow without limit.
+class CrashlyticsService final : public VTService<ICrashlyticsService> {
+public:
+    static constexpr std::size_t MaxKept = 256;
+    static constexpr const char* InnerExceptionSeparator = "--- INNER EXCEPTION ---";
+
+    struct Report {
+        std::string Title;
+        std::string Text;
+    };
+
+    CrashlyticsService() { _receivesUpdates = false; }
+
+    void Init(ContextBase& /*context*/) override {}
+    void Activate() override {}
+
+    void LogError(const std::string& title, const std::string& message, std::exception_ptr innerException = nullptr,
+                  bool suppressLog = false) override;
+    void Log(const std::string& message) override;
+
+    // Not yet sent, oldest first.
+    const std::deque<Report>& PendingReports() const { return _reports; }
+    const std::deque<std::string>& Breadcrumbs() const { return _breadcrumbs; }
+
+private:
+    std::deque<Report> _reports;
+    std::deque<std::string> _breadcrumbs;
+};
+
+}  // namespace parlor

@@ -1,0 +1,137 @@
+#include "Services/StorageService/PrefsStorageService.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/StorageService/StorageJsonCodec.h"
+#include "engine/storage/MemoryPreferences.h"
+#include "support/GlobalContextFixture.h"
+
+namespace parlor::storagetest {
+
+enum class Difficulty { Normal, Hard, SuperHard };
+
+struct Profile {
+    std::string Name;
+    int Level = 0;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Profile, Name, Level)
+};
+
+class PrefsStorageServiceTest : public test::GlobalContextTest {
+protected:
+    void SetUp() override {
+        AddService<CrashlyticsService>();
+        storage = &AddService<PrefsStorageService>(prefs);
+        Boot();
+    }
+    // The store's own form of a key: "i:<int>", "f:<float>", "s:<text>" or "missing".
+    std::string Raw(const std::string& key) const {
+        if (!prefs->HasKey(key)) return "missing";
+        if (std::string text = prefs->GetString(key, "\x01"); text != "\x01") return "s:" + text;
+        if (std::int32_t value = prefs->GetInt(key, INT_MIN); value != INT_MIN) return "i:" + std::to_string(value);
+        return "f:" + nlohmann::json(prefs->GetFloat(key, 0)).dump();
+    }
+    const std::deque<CrashlyticsService::Report>& Reports() { return Service<CrashlyticsService>().PendingReports(); }
+
+    std::shared_ptr<engine::MemoryPreferences> prefs = std::make_shared<engine::MemoryPreferences>();
+    PrefsStorageService* storage = nullptr;
+};
+
+TEST_F(PrefsStorageServiceTest, ValuesAreStoredInTheFormOfTheirExactType) {
+    struct Case {
+        const char* name;
+        std::function<void(IStorageService&)> write;  // under "k"; none leaves the key missing
+        std::string stored;                           // Raw("k") afterwards
+        std::function<std::string(IStorageService&)> read;
+        std::string expected;
+        bool reported = false;  // one "StorageDeserializeError" for "k"
+    };
+    auto text = [](auto value) { return nlohmann::json(value).dump(); };
+    const Case cases[] = {
+        {"int", [](IStorageService& s) { s.Set<std::int32_t>("k", -42); }, "i:-42",
+         [&](IStorageService& s) { return text(s.Get<std::int32_t>("k", 0)); }, "-42"},
+        {"float", [](IStorageService& s) { s.Set("k", 0.25f); }, "f:0.25",
+         [&](IStorageService& s) { return text(s.Get("k", 1.0f)); }, "0.25"},
+        {"string", [](IStorageService& s) { s.Set<std::string>("k", "Ann"); }, "s:Ann",
+         [](IStorageService& s) { return s.Get<std::string>("k", "x"); }, "Ann"},
+        {"a null string reads as empty, not as the default", [](IStorageService& s) {
+             const char* none = nullptr;
+             s.Set("k", none);
+         }, "s:",
+         [](IStorageService& s) { return s.Get("k", "x"); }, ""},
+        {"bool true is 1", [](IStorageService& s) { s.Set("k", true); }, "i:1",
+         [&](IStorageService& s) { return text(s.Get("k", false)); }, "true"},
+        {"bool false is 0", [](IStorageService& s) { s.Set("k", false); }, "i:0",
+         [&](IStorageService& s) { return text(s.Get("k", true)); }, "false"},
+        {"only the integer 1 reads as true", [](IStorageService& s) { s.Set<std::int32_t>("k", 2); }, "i:2",
+         [&](IStorageService& s) { return text(s.Get("k", true)); }, "false"},
+        {"a 64-bit integer is JSON", [](IStorageService& s) { s.Set<std::int64_t>("k", 1LL << 40); }, "s:1099511627776",
+         [&](IStorageService& s) { return text(s.Get<std::int64_t>("k", 0)); }, "1099511627776"},
+        {"a double is JSON", [](IStorageService& s) { s.Set("k", 0.5); }, "s:0.5",
+         [&](IStorageService& s) { return text(s.Get("k", 0.0)); }, "0.5"},
+        {"an enumeration is JSON", [](IStorageService& s) { s.Set("k", Difficulty::SuperHard); }, "s:2",
+         [&](IStorageService& s) { return text(static_cast<int>(s.Get("k", Difficulty::Normal))); }, "2"},
+        {"a record is compact JSON", [](IStorageService& s) { s.Set("k", Profile{"Bo", 3}); }, R"(s:{"Level":3,"Name":"Bo"})",
+         [&](IStorageService& s) { return text(s.Get("k", Profile{})); }, R"({"Level":3,"Name":"Bo"})"},
+        {"a list is compact JSON", [](IStorageService& s) { s.Set("k", std::vector<int>{1, 2}); }, "s:[1,2]",
+         [&](IStorageService& s) { return text(s.Get("k", std::vector<int>{})); }, "[1,2]"},
+        {"a stored JSON null is an empty optional", [](IStorageService& s) { s.Set("k", std::optional<int>{}); }, "s:null",
+         [&](IStorageService& s) { return text(s.Get("k", std::optional<int>(7)).value_or(-1)); }, "-1"},
+        {"an integer read as JSON text is empty: the default", [](IStorageService& s) { s.Set<std::int32_t>("k", 5); }, "i:5",
+         [&](IStorageService& s) { return text(s.Get<std::int64_t>("k", 9)); }, "9"},
+        {"empty JSON text: the default, silently", [](IStorageService& s) { s.Set<std::string>("k", ""); }, "s:",
+         [&](IStorageService& s) { return text(s.Get("k", Profile{"D", 1})); }, R"({"Level":1,"Name":"D"})"},
+        {"undecodable JSON: the default and one report", [](IStorageService& s) { s.Set<std::string>("k", "{broken"); }, "s:{broken",
+         [&](IStorageService& s) { return text(s.Get("k", Profile{"D", 1})); }, R"({"Level":1,"Name":"D"})", true},
+        {"JSON of another shape: the default and one report",
+         [](IStorageService& s) { s.Set("k", Profile{"Bo", 3}); }, R"(s:{"Level":3,"Name":"Bo"})",
+         [&](IStorageService& s) { return text(s.Get("k", std::vector<int>{4})); }, "[4]", true},
+        {"a missing key: the default", nullptr, "missing", [](IStorageService& s) { return s.Get<std::string>("k", "x"); }, "x"},
+    };
+    for (const Case& c : cases) {
+        prefs->DeleteAll();
+        const size_t reportsBefore = Reports().size();
+        if (c.write) c.write(*storage);
+        EXPECT_EQ(Raw("k"), c.stored) << c.name;
+        EXPECT_EQ(c.read(*storage), c.expected) << c.name;
+        EXPECT_EQ(Raw("k"), c.stored) << c.name << ": reading changed the store";
+        ASSERT_EQ(Reports().size() - reportsBefore, c.reported ? 1u : 0u) << c.name;
+        if (c.reported) {
+            EXPECT_EQ(Reports().back().Title, "StorageDeserializeError") << c.name;
+            EXPECT_TRUE(Reports().back().Text.starts_with("k\n--- INNER EXCEPTION ---\n")) << c.name;
+        }
+    }
+    EXPECT_TRUE(console.Contains("<b>StorageDeserializeError</b>\nk"));
+}
+
+TEST_F(PrefsStorageServiceTest, KeysCanBeTestedDeletedAndSaved) {
+    storage->Set("a", 1);
+    storage->Set("b", std::string("two"));
+    storage->Set("literal", "text");  // a literal is text, not JSON
+    EXPECT_EQ(Raw("literal"), "s:text");
+    EXPECT_TRUE(storage->HasKey("a"));
+    storage->DeleteKey("a");
+    storage->DeleteKey("never there");
+    EXPECT_FALSE(storage->HasKey("a"));
+    EXPECT_EQ(storage->Get("a", 7), 7);
+    storage->DeleteAll();
+    EXPECT_EQ(storage->Get<std::string>("b", "none"), "none");
+    EXPECT_EQ(prefs->SaveCount(), 0);
+    storage->Save();
+    EXPECT_EQ(prefs->SaveCount(), 1);
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST(PrefsStorageServiceConstruction, NeedsAStore) { EXPECT_THROW(PrefsStorageService(nullptr), std::invalid_argument); }
+
+}  // namespace parlor::storagetest
