@@ -18,11 +18,15 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// Live engines, newest last; engines may be destroyed in any order.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+}  // namespace
 
-Engine::Engine() : _previous(g_current) {
-    g_current = this;
+Engine::Engine() {
+    LiveEngines().push_back(this);
     _clock = std::make_shared<RealSystemClock>();
     _tasks = std::make_unique<TaskScheduler>(_time);
     _tweens = std::make_unique<TweenManager>();
@@ -42,15 +46,15 @@ Engine::~Engine() {
     _templates.reset();
     _tweens.reset();
     _tasks.reset();
-    if (g_current == this) g_current = _previous;
+    std::erase(LiveEngines(), this);
 }
 
 Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("No engine is running");
-    return *g_current;
+    if (LiveEngines().empty()) throw std::logic_error("No engine is running");
+    return *LiveEngines().back();
 }
 
-Engine* Engine::TryCurrent() { return g_current; }
+Engine* Engine::TryCurrent() { return LiveEngines().empty() ? nullptr : LiveEngines().back(); }
 
 void Engine::SetClock(std::shared_ptr<ISystemClock> clock) {
     if (!clock) throw std::invalid_argument("Engine::SetClock: null clock");

@@ -24,7 +24,8 @@ class ISystemClock;
 enum class FramePhase { Input, Update, Tweens, Tasks, LateUpdate, Destroy, Render };
 
 // Owns the scenes, the frame loop and the per-frame systems. One engine is current at a time
-// (the newest one alive); awaitables and tweens find their scheduler through it.
+// (the newest one alive, whatever order engines end in); awaitables and tweens find their
+// scheduler through it.
 class Engine {
 public:
     Engine();
@@ -99,7 +100,6 @@ private:
     std::vector<std::shared_ptr<struct LifeToken>> _destroyQueueLife;
     bool _inFrame = false;
     bool _quitRequested = false;
-    Engine* _previous = nullptr;
 };
 
 }  // namespace engine

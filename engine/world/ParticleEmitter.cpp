@@ -34,12 +34,27 @@ float ParticleEmitter::Random(float min, float max) {
     return min + (max - min) * unit;
 }
 
+Vector2 ParticleEmitter::StartPosition(Vector2 origin) {
+    if (_settings.shape != Shape::BoxEdge) return origin;
+    // A uniform point along the perimeter, walked counter-clockwise from the bottom-left corner.
+    float w = std::fabs(_settings.shapeScale.x), h = std::fabs(_settings.shapeScale.y);
+    float d = Random(0, 2 * (w + h));
+    Vector2 local;
+    if (d < w) local = {-w / 2 + d, -h / 2};
+    else if ((d -= w) < h) local = {w / 2, -h / 2 + d};
+    else if ((d -= h) < w) local = {w / 2 - d, h / 2};
+    else local = {-w / 2, h / 2 - (d - w)};
+    float r = GetTransform().Rotation() * 0.017453292519943295f;
+    return origin + Vector2{local.x * std::cos(r) - local.y * std::sin(r), local.x * std::sin(r) + local.y * std::cos(r)};
+}
+
 void ParticleEmitter::Emit(int count) {
     Vector3 origin = GetTransform().Position();
     for (int i = 0; i < count && _particles.size() < _settings.maxParticles; ++i) {
+        Vector2 start = StartPosition(origin.XY());
         float angle = (_settings.direction + Random(-0.5f, 0.5f) * _settings.spread) * 0.017453292519943295f;
         float speed = Random(_settings.minSpeed, _settings.maxSpeed);
-        _particles.push_back({origin.XY(), Vector2{std::cos(angle), std::sin(angle)} * speed, 0,
+        _particles.push_back({start, Vector2{std::cos(angle), std::sin(angle)} * speed, 0,
                               Random(_settings.minLifetime, _settings.maxLifetime)});
     }
 }

@@ -17,6 +17,9 @@ public:
         float time = 0;  // seconds into the cycle
         int count = 0;
     };
+    // Where particles start: the object's position, or anywhere on the edges of a box centred on
+    // it (turned with the object), `shapeScale` world units wide and high.
+    enum class Shape { Point, BoxEdge };
     struct Settings {
         float duration = 1;  // length of one cycle
         bool looping = true;
@@ -33,6 +36,8 @@ public:
         size_t maxParticles = 1000;
         std::string sprite;
         uint64_t seed = 1;
+        Shape shape = Shape::Point;
+        Vector2 shapeScale{1, 1};
     };
 
     ParticleEmitter() { _receivesUpdates = true; }
@@ -61,6 +66,7 @@ private:
         float lifetime;
     };
     float Random(float min, float max);
+    Vector2 StartPosition(Vector2 origin);
     void EmitBursts(float from, float to);
 
     Settings _settings;

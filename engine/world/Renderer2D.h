@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,9 @@ public:
     void SetOrderInLayer(int order) { _orderInLayer = order; }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    // Bits naming the render passes that pick this renderer out (an outline pass, say).
+    uint32_t RenderingLayerMask() const { return _renderingLayerMask; }
+    void SetRenderingLayerMask(uint32_t mask) { _renderingLayerMask = mask; }
 
     // Appends this renderer's items in window pixels as seen by `camera`.
     virtual void Populate(DrawList& list, const Camera& camera) const = 0;
@@ -32,6 +36,7 @@ private:
     int _sortingLayer = 0;
     int _orderInLayer = 0;
     Color _color = Color::White();
+    uint32_t _renderingLayerMask = 1;
 };
 
 }  // namespace engine

@@ -238,3 +238,17 @@ TEST_F(LifecycleTest, TemplatesAwakeOnlyAfterTheirBuilder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineCurrentTest, TheNewestLiveEngineIsCurrentWhateverOrderEnginesEndIn) {
+    auto first = std::make_unique<engine::Engine>();
+    auto second = std::make_unique<engine::Engine>();
+    EXPECT_EQ(&engine::Engine::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(&engine::Engine::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(engine::Engine::TryCurrent(), nullptr);
+}
+
+}  // namespace

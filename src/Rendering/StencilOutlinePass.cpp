@@ -1,0 +1,152 @@
+#include "Rendering/StencilOutlinePass.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "Rendering/RenderFrame.h"
+#include "Rendering/StencilBuffer.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/world/Renderer2D.h"
+#include "engine/world/WorldRenderSystem.h"
+
+namespace parlor {
+namespace {
+
+// A pixel counts as covered by a silhouette from half coverage on.
+constexpr uint8_t kCoveredAlpha = 128;
+
+std::string NextSpriteKey() {
+    static std::atomic<int> next{1};
+    return "StencilOutline/" + std::to_string(next++);
+}
+
+template <class F>
+void ForEachPoint(engine::DrawItem& item, F&& f) {
+    if (item.kind == engine::DrawKind::Mesh) {
+        for (auto& v : item.vertices) f(v.position);
+    } else {
+        for (auto& c : item.corners) f(c);
+    }
+}
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+StencilOutlinePass::StencilOutlinePass(OutlineMaterial outlineMaterial, uint32_t renderingLayerMask, uint8_t stencilRef)
+    : _outlineMaterial(outlineMaterial), _renderingLayerMask(renderingLayerMask), _stencilRef(stencilRef), _spriteKey(NextSpriteKey()) {}
+
+StencilOutlinePass::~StencilOutlinePass() = default;
+
+engine::SoftwareRenderer& StencilOutlinePass::Scratch(const engine::SpriteLibrary& sprites, const engine::TextService& text) {
+    if (!_scratch || _scratchSprites != &sprites || _scratchText != &text) {
+        _scratch = std::make_unique<engine::SoftwareRenderer>(sprites, text);
+        _scratchSprites = &sprites;
+        _scratchText = &text;
+    }
+    return *_scratch;
+}
+
+void StencilOutlinePass::RecordRenderGraph(RenderFrame& frame) {
+    // Filtering: every world renderer sharing a bit with the mask, in drawing order.
+    engine::DrawList silhouettes;
+    for (engine::Renderer2D* renderer : engine::WorldRenderSystem::SortedRenderers(frame.engine))
+        if ((renderer->RenderingLayerMask() & _renderingLayerMask) != 0) renderer->Populate(silhouettes, frame.camera);
+    std::erase_if(silhouettes.Items(), [](const engine::DrawItem& item) {
+        return item.kind == engine::DrawKind::PushClip || item.kind == engine::DrawKind::PopClip;
+    });
+    if (silhouettes.Size() == 0) return;
+
+    // Only the region the silhouettes and their rim can reach is worked on.
+    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+    for (engine::DrawItem& item : silhouettes.Items())
+        ForEachPoint(item, [&](engine::Vector2& p) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        });
+    const float width = std::max(0.0f, _outlineMaterial.width);
+    const int reach = static_cast<int>(std::ceil(width)) + 2;
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - reach);
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - reach);
+    const int x1 = std::min(frame.list.width, static_cast<int>(std::ceil(maxX)) + reach);
+    const int y1 = std::min(frame.list.height, static_cast<int>(std::ceil(maxY)) + reach);
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+
+    // Step 1, the stencil write: the objects' own shapes, no colour, whatever covers them.
+    for (engine::DrawItem& item : silhouettes.Items()) {
+        item.color = engine::Color::White();
+        ForEachPoint(item, [&](engine::Vector2& p) { p -= engine::Vector2(static_cast<float>(x0), static_cast<float>(y0)); });
+    }
+    silhouettes.width = w;
+    silhouettes.height = h;
+    silhouettes.clearColor = engine::Color::Clear();
+    engine::SoftwareRenderer& scratch = Scratch(frame.sprites, frame.text);
+    scratch.Render(silhouettes);
+    const engine::Bitmap& coverage = scratch.GetBitmap();
+    StencilBuffer stencil(w, h);
+    std::vector<uint8_t> inside(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    bool any = false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (coverage.At(x, y)[3] >= kCoveredAlpha) {
+                stencil.Replace(x, y, _stencilRef, _stencilRef);
+                inside[static_cast<size_t>(y) * w + x] = 1;
+                any = true;
+            }
+    if (!any) return;
+
+    // Step 2, the outline material: the silhouettes widened by the outline width with a soft
+    // outer edge, from the distance to the nearest covered pixel of an edge.
+    const float far = width + 1;
+    std::vector<float> distance(inside.size(), far);
+    const int radius = static_cast<int>(std::ceil(width + 0.5f));
+    auto isInside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && inside[static_cast<size_t>(y) * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!isInside(x, y) || (isInside(x - 1, y) && isInside(x + 1, y) && isInside(x, y - 1) && isInside(x, y + 1))) continue;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    int px = x + dx, py = y + dy;
+                    if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                    float& d = distance[static_cast<size_t>(py) * w + px];
+                    d = std::min(d, std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+                }
+            }
+        }
+    }
+    engine::Bitmap rim(w, h);
+    bool drawn = false;
+    const engine::Color c = _outlineMaterial.color;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            // The stencil test: compare NotEqual against the reference, writing nothing.
+            if (!stencil.NotEqual(x, y, _stencilRef, _stencilRef)) continue;
+            float cover = std::clamp(width + 0.5f - distance[static_cast<size_t>(y) * w + x], 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            rim.SetPixel(x, y, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * cover)});
+            drawn = true;
+        }
+    }
+    if (!drawn) return;
+
+    frame.sprites.Add(_spriteKey, std::move(rim));
+    engine::DrawItem item;
+    item.kind = engine::DrawKind::Quad;
+    item.sprite = _spriteKey;
+    item.color = engine::Color::White();
+    const float left = static_cast<float>(x0), top = static_cast<float>(y0), right = static_cast<float>(x1), bottom = static_cast<float>(y1);
+    item.corners[0] = {left, bottom};
+    item.corners[1] = {left, top};
+    item.corners[2] = {right, top};
+    item.corners[3] = {right, bottom};
+    frame.list.Add(std::move(item));
+}
+
+}  // namespace parlor

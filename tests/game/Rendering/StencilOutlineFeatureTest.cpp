@@ -1,0 +1,185 @@
+#include "Rendering/StencilOutlineFeature.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Rendering/RenderPipeline.h"
+#include "Rendering/StencilBuffer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/text/TextService.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace parlor {
+namespace {
+
+using engine::Rgba8;
+
+constexpr Rgba8 kBackground{0, 0, 0, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kYellow{255, 255, 0, 255};
+
+// A 400 x 400 window onto a camera of size 5 (40 pixels a unit). The selected red disc of
+// radius about 39 pixels sits at (120, 200) on the outline layer; a blue one at (280, 200) not.
+class StencilOutlineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* camera = scene.CreateObject("Camera")->AddComponent<engine::Camera>();
+        camera->SetBackgroundColor(engine::Color::Black());
+        selected = AddDisc("Selected", {-2, 0, 0}, {1, 0, 0, 1}, 2);
+        other = AddDisc("Other", {2, 0, 0}, {0, 0, 1, 1}, 1);
+        feature.SetOutlineMaterial(OutlineMaterial{{1, 1, 0, 1}, 6});
+    }
+
+    engine::SpriteRenderer* AddDisc(const char* name, engine::Vector3 at, engine::Color color, uint32_t layers) {
+        engine::GameObject* object = scene.CreateObject(name);
+        object->GetTransform().SetPosition(at);
+        auto* disc = object->AddComponent<engine::SpriteRenderer>();
+        disc->SetSprite("circle");
+        disc->SetSize({2, 2});
+        disc->SetColor(color);
+        disc->SetRenderingLayerMask(layers);
+        return disc;
+    }
+
+    // Draws a frame headless, writes it as a PNG and reads the picture back.
+    engine::Bitmap Screenshot() {
+        pipeline.BuildFrame(engine, list, 400, 400);
+        engine::SoftwareRenderer renderer(sprites, text);
+        renderer.SetSampling(engine::SoftwareRenderer::Sampling::Nearest);
+        renderer.Render(list);
+        auto path = std::filesystem::temp_directory_path() /
+                    ("stencil-outline-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+        EXPECT_TRUE(renderer.SavePng(path.string()));
+        auto picture = engine::Bitmap::Load(path.string());
+        std::filesystem::remove(path);
+        return picture ? *picture : engine::Bitmap();
+    }
+
+    engine::Engine engine;
+    engine::Scene& scene = engine.Scenes().ActiveScene();
+    engine::SpriteLibrary sprites;
+    engine::TextService text;
+    RenderPipeline pipeline{sprites, text};
+    StencilOutlineFeature feature;
+    engine::SpriteRenderer* selected = nullptr;
+    engine::SpriteRenderer* other = nullptr;
+    engine::DrawList list;
+};
+
+TEST_F(StencilOutlineTest, ScreenshotShowsARimAroundTheSelectedObjectOnly) {
+    pipeline.AddFeature(feature);
+    engine::Bitmap shot = Screenshot();
+    ASSERT_EQ(shot.Width(), 400);
+    EXPECT_EQ(shot.Pixel(120, 200), kRed) << "the object keeps its own colour";
+    EXPECT_EQ(shot.Pixel(155, 200), kRed) << "no outline inside the silhouette";
+    EXPECT_EQ(shot.Pixel(163, 200), kYellow) << "the rim, a few pixels out";
+    EXPECT_EQ(shot.Pixel(120, 157), kYellow);
+    EXPECT_EQ(shot.Pixel(80 - 4, 200), kYellow);
+    EXPECT_EQ(shot.Pixel(172, 200), kBackground) << "the rim is only 6 pixels wide";
+    EXPECT_EQ(shot.Pixel(280, 200), kBlue);
+    EXPECT_EQ(shot.Pixel(280 + 43, 200), kBackground) << "the other disc is not on the outline layer";
+    EXPECT_EQ(shot.Pixel(10, 10), kBackground);
+}
+
+TEST_F(StencilOutlineTest, TheStencilCoversHiddenPartsOfTheSilhouette) {
+    // A green bar over the right half of the selected disc, drawn above it.
+    engine::GameObject* bar = scene.CreateObject("Bar");
+    bar->GetTransform().SetPosition({-1.5f, 0, 0});
+    auto* cover = bar->AddComponent<engine::SpriteRenderer>();
+    cover->SetSize({1, 3});  // screen x 120..160, y 140..260
+    cover->SetColor({0, 1, 0, 1});
+    cover->SetOrderInLayer(1);
+    pipeline.AddFeature(feature);
+    engine::Bitmap shot = Screenshot();
+    EXPECT_EQ(shot.Pixel(140, 200), kGreen) << "hidden part of the disc: marked, so no outline over the bar";
+    EXPECT_EQ(shot.Pixel(150, 229), kYellow) << "just outside the disc the rim runs over the bar";
+    EXPECT_EQ(shot.Pixel(150, 250), kGreen);
+    EXPECT_EQ(shot.Pixel(100, 200), kRed);
+}
+
+TEST_F(StencilOutlineTest, WithoutAMaterialNoPassIsAdded) {
+    feature.SetOutlineMaterial(std::nullopt);
+    pipeline.AddFeature(feature);
+    engine::Bitmap shot = Screenshot();
+    EXPECT_EQ(list.Size(), 2u) << "the two discs only";
+    EXPECT_EQ(shot.Pixel(163, 200), kBackground);
+}
+
+TEST_F(StencilOutlineTest, TheLayerMaskPicksTheObjects) {
+    struct Case {
+        uint32_t selectedLayers, otherLayers;
+        bool selectedOutlined, otherOutlined;
+    };
+    const Case cases[] = {{2, 1, true, false}, {1, 1, false, false}, {2, 3, true, true}, {6, 0xffffffff, true, true}, {4, 1, false, false}};
+    for (const Case& c : cases) {
+        selected->SetRenderingLayerMask(c.selectedLayers);
+        other->SetRenderingLayerMask(c.otherLayers);
+        pipeline.AddFeature(feature);
+        engine::Bitmap shot = Screenshot();
+        EXPECT_EQ(shot.Pixel(163, 200) == kYellow, c.selectedOutlined) << c.selectedLayers << " / " << c.otherLayers;
+        EXPECT_EQ(shot.Pixel(323, 200) == kYellow, c.otherOutlined) << c.selectedLayers << " / " << c.otherLayers;
+    }
+}
+
+TEST_F(StencilOutlineTest, PassesRunAtTheirEventInTheFrame) {
+    engine::GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->CreateChild("Badge")->AddComponent<engine::Image>();
+    pipeline.AddFeature(feature);
+    struct Case {
+        RenderPassEvent event;
+        size_t index;  // of the rim among: discs, rim or badge, in frame order
+    };
+    for (const Case& c : {Case{RenderPassEvent::BeforeRenderingOpaques, 0}, Case{RenderPassEvent::AfterRenderingOpaques, 2},
+                          Case{RenderPassEvent::AfterRendering, 3}}) {
+        feature.SetRenderPassEvent(c.event);
+        pipeline.BuildFrame(engine, list, 400, 400);
+        ASSERT_EQ(list.Size(), 4u);
+        EXPECT_EQ(list.Items()[c.index].sprite, feature.Pass()->SpriteKey()) << static_cast<int>(c.event);
+    }
+}
+
+TEST_F(StencilOutlineTest, DisposingOneFeatureLeavesAnotherWorking) {
+    StencilOutlineFeature second;
+    second.SetOutlineMaterial(OutlineMaterial{{1, 1, 0, 1}, 6});
+    second.SetOutlineRenderingLayerMask(4);
+    other->SetRenderingLayerMask(4);
+    pipeline.AddFeature(feature);
+    pipeline.AddFeature(second);
+    pipeline.RemoveFeature(feature);
+    EXPECT_EQ(feature.Pass(), nullptr);
+    engine::Bitmap shot = Screenshot();
+    EXPECT_EQ(shot.Pixel(163, 200), kBackground);
+    EXPECT_EQ(shot.Pixel(323, 200), kYellow);
+}
+
+TEST(StencilBuffer, ReplaceWritesOnlyMaskedBitsAndNotEqualReadsOnlyMaskedBits) {
+    StencilBuffer stencil(2, 1);
+    stencil.Replace(0, 0, 64, 64);
+    EXPECT_EQ(stencil.At(0, 0), 64);
+    stencil.Replace(0, 0, 0xff, 0x01);
+    EXPECT_EQ(stencil.At(0, 0), 65) << "bits outside the write mask stay";
+    EXPECT_FALSE(stencil.NotEqual(0, 0, 64, 64));
+    EXPECT_TRUE(stencil.NotEqual(1, 0, 64, 64));
+    EXPECT_TRUE(stencil.NotEqual(0, 0, 64, 0xff)) << "65 differs from 64 over all bits";
+    EXPECT_FALSE(stencil.NotEqual(1, 0, 64, 0)) << "an empty read mask compares nothing";
+}
+
+}  // namespace
+}  // namespace parlor
