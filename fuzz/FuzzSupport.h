@@ -1,0 +1,67 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Contexts/GlobalContext.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace parlor::fuzz {
+
+// A headless engine with a booted global context, a crash reporter and the services a target
+// adds, over a scratch folder of asset files. Built once per fuzzing process.
+class FuzzWorld {
+public:
+    FuzzWorld() {
+        engine::Console::SetStderrEnabled(false);
+        _root = std::filesystem::temp_directory_path() / ("parlor-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_root);
+        std::filesystem::create_directories(_root);
+        _boot = _engine->Scenes().ActiveScene().CreateObject("GlobalContext");
+        _boot->SetActive(false);
+        _context = _boot->AddComponent<GlobalContext>();
+        AddService<CrashlyticsService>();
+    }
+    ~FuzzWorld() {
+        std::error_code ec;
+        std::filesystem::remove_all(_root, ec);
+    }
+
+    template <class T>
+    T& AddService() {
+        return *_boot->CreateChild("Service")->AddComponent<T>();
+    }
+    void Boot() {
+        _boot->SetActive(true);
+        _context->Initialize();
+    }
+    GlobalContext& Context() { return *_context; }
+    const std::filesystem::path& Root() const { return _root; }
+
+    void Write(std::string_view relative, std::string_view text) const {
+        const auto path = _root / std::filesystem::path(std::string(relative));
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+
+private:
+    std::unique_ptr<engine::Engine> _engine = std::make_unique<engine::Engine>();
+    std::filesystem::path _root;
+    engine::GameObject* _boot = nullptr;
+    GlobalContext* _context = nullptr;
+};
+
+}  // namespace parlor::fuzz

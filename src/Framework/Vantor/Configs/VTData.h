@@ -1,0 +1,9 @@
+#pragma once
+
+namespace parlor {
+
+// Base of the plain records that configs hold in their fields and lists (entries, thresholds,
+// sections). A record declares its fields like a config: template <class V> void Fields(V& v).
+struct VTData {};
+
+}  // namespace parlor

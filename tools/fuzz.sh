@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# fuzz.sh [SECONDS] [DIR]: builds the libFuzzer targets of fuzz/ with clang 16 in DIR (build-fuzz)
+# and runs each for SECONDS (30) from its seed corpus. Exits non-zero when a target crashes.
+# Needs the Debian packages clang-16 and libclang-rt-16-dev.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-30}
+dir=${2:-$root/build-fuzz}
+if [ ! -f "$dir/build.ninja" ]; then
+  CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPARLOR_FUZZ=ON -DPARLOR_BUILD_TESTS=OFF -DPARLOR_BUILD_BENCH=OFF
+fi
+cmake --build "$dir" --target parlor_fuzz_targets --parallel "$(nproc)"
+
+for name in config_overrides level_files; do
+  corpus="$dir/fuzz-corpus/$name"  # grows with what the runs find; the seeds stay untouched
+  mkdir -p "$corpus"
+  cp -n "$root/fuzz/corpus/$name"/* "$corpus"/
+  echo "fuzz: $name for ${seconds}s"
+  (cd "$dir" && "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$corpus")
+done
+echo "fuzz: no crash"
