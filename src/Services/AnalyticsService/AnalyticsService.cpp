@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Schemas/Interfaces/IGeneratedDataSchema.h"
 #include "Utilities/Logging/ELog.h"
 
 namespace parlor {
@@ -16,11 +17,27 @@ std::optional<std::filesystem::path> AnalyticsService::EventsPath() const {
 
 void AnalyticsService::TrackCustomEvent(const std::string& eventName, std::optional<float> eventValue,
                                         const nlohmann::json& fields) {
+    nlohmann::json line = {{"name", eventName}, {"fields", fields.is_null() ? nlohmann::json::object() : fields}};
+    line["value"] = eventValue ? nlohmann::json(*eventValue) : nlohmann::json(nullptr);
+    AppendLine(line);
+}
+
+void AnalyticsService::TrackEvent(const IGeneratedDataSchema& eventData, std::optional<Guid> eventIdOverride) {
+    if (!EventsPath()) return;
+    try {
+        Guid eventId = eventIdOverride.value_or(Guid::NewGuid());
+        AppendLine({{"name", eventData.GetName()},
+                    {"event_id", eventId.ToString('D')},
+                    {"record", nlohmann::json::parse(eventData.ToJson())}});
+    } catch (const std::exception& e) {
+        ELog::LogError(std::string("[AnalyticsService] AnalyticsWriteError: ") + e.what());
+    }
+}
+
+void AnalyticsService::AppendLine(const nlohmann::json& line) const {
     auto path = EventsPath();
     if (!path) return;
     try {
-        nlohmann::json line = {{"name", eventName}, {"fields", fields.is_null() ? nlohmann::json::object() : fields}};
-        line["value"] = eventValue ? nlohmann::json(*eventValue) : nlohmann::json(nullptr);
         std::error_code ignored;
         std::filesystem::create_directories(path->parent_path(), ignored);
         std::ofstream out(*path, std::ios::app | std::ios::binary);

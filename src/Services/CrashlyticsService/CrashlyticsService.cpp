@@ -33,4 +33,13 @@ void CrashlyticsService::Log(const std::string& message) {
     }
 }
 
+void CrashlyticsService::SetGameState(GameStateType state) {
+    try {
+        std::string name(EnumName(state));
+        _customKeys["game_state"] = name;
+        Log("State: " + name);
+    } catch (...) {
+    }
+}
+
 }  // namespace parlor

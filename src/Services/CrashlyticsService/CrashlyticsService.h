@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <string>
 
 #include "Framework/Vantor/Services/VTService.h"
@@ -9,8 +10,8 @@
 
 namespace parlor {
 
-// Stand-in for the crash reporter until a reporting back end exists: reports and breadcrumbs
-// wait in memory as they would until an SDK is ready, the oldest dropped beyond a fixed bound so
+// Stand-in for the crash reporter until a reporting back end exists: reports, breadcrumbs and
+// custom keys wait in memory as they would until an SDK is ready, the oldest dropped beyond a fixed bound so
 // a long run cannot grow without limit.
 class CrashlyticsService final : public VTService<ICrashlyticsService> {
 public:
@@ -30,14 +31,17 @@ public:
     void LogError(const std::string& title, const std::string& message, std::exception_ptr innerException = nullptr,
                   bool suppressLog = false) override;
     void Log(const std::string& message) override;
+    void SetGameState(GameStateType state) override;
 
     // Not yet sent, oldest first.
     const std::deque<Report>& PendingReports() const { return _reports; }
     const std::deque<std::string>& Breadcrumbs() const { return _breadcrumbs; }
+    const std::map<std::string, std::string>& CustomKeys() const { return _customKeys; }
 
 private:
     std::deque<Report> _reports;
     std::deque<std::string> _breadcrumbs;
+    std::map<std::string, std::string> _customKeys;
 };
 
 }  // namespace parlor

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "Services/GameStateService/GameStateType.h"
+
 namespace parlor {
 
 // The non-fatal error and breadcrumb reporter. Neither operation throws to its caller.
@@ -17,6 +19,9 @@ public:
                           bool suppressLog = false) = 0;
     // One breadcrumb line of the crash log; an empty message is ignored.
     virtual void Log(const std::string& message) = 0;
+    // Sets the custom key "game_state" to the state's name and writes the breadcrumb
+    // "State: " + that name.
+    virtual void SetGameState(GameStateType state) = 0;
 };
 
 }  // namespace parlor

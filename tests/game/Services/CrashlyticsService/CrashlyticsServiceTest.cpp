@@ -38,4 +38,12 @@ TEST_F(CrashlyticsServiceTest, BreadcrumbsSkipEmptyLinesAndKeepOnlyTheNewest) {
     EXPECT_EQ(crashlytics.Breadcrumbs().front(), "crumb 3");
 }
 
+TEST_F(CrashlyticsServiceTest, GameStateIsACustomKeyAndABreadcrumb) {
+    crashlytics.SetGameState(GameStateType::Game_LiquidSort);
+    crashlytics.SetGameState(GameStateType::Main);
+    EXPECT_EQ(crashlytics.CustomKeys().at("game_state"), "Main");
+    ASSERT_EQ(crashlytics.Breadcrumbs().size(), 2u);
+    EXPECT_EQ(crashlytics.Breadcrumbs()[0], "State: Game_LiquidSort");
+}
+
 }  // namespace parlor::crashlyticstest

@@ -1,0 +1,53 @@
+#include "Game/Modules/Main/GameStateScenes.h"
+
+#include "Contexts/MainSceneContext.h"
+#include "Contexts/ScreenContextBase.h"
+#include "Game/Modules/Main/ARAGameMenuGameState.h"
+#include "Game/Modules/Main/CaptureCatGameMenuGameState.h"
+#include "Game/Modules/Main/ClosetSortGameMenuGameState.h"
+#include "Game/Modules/Main/ColumnSortExtGameMenuGameState.h"
+#include "Game/Modules/Main/ColumnSortGameMenuGameState.h"
+#include "Game/Modules/Main/LiquidSortGameMenuGameState.h"
+#include "Game/Modules/Main/MainMenuGameState.h"
+#include "Game/Modules/Main/TRMGameMenuGameState.h"
+#include "Game/Modules/Main/TableSortGameMenuGameState.h"
+#include "Game/Modules/Main/TileSortGameMenuGameState.h"
+#include "Services/LocatorService/ServiceLocatorScene.h"
+#include "Services/SceneLifecycleService/SceneGate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+
+namespace parlor {
+
+std::vector<std::string> GameStateScenes::Addresses() {
+    return {
+        MainMenuGameState::MainMenuScene,          TableSortGameMenuGameState::SceneAddress,
+        ColumnSortGameMenuGameState::SceneAddress, ColumnSortExtGameMenuGameState::SceneAddress,
+        ClosetSortGameMenuGameState::SceneAddress, TileSortGameMenuGameState::SceneAddress,
+        LiquidSortGameMenuGameState::SceneAddress, ARAGameMenuGameState::SceneAddress,
+        CaptureCatGameMenuGameState::SceneAddress, TRMGameMenuGameState::SceneAddress,
+    };
+}
+
+void GameStateScenes::RegisterEmptyScenes(engine::SceneRegistry& registry) {
+    for (const std::string& address : Addresses()) {
+        if (registry.Has(address)) continue;
+        bool isMainMenu = address == MainMenuGameState::MainMenuScene;
+        registry.Register(address, [isMainMenu](engine::Scene& scene) { BuildSceneRoot(scene, isMainMenu); });
+    }
+}
+
+engine::GameObject& GameStateScenes::BuildSceneRoot(engine::Scene& scene, bool isMainMenu) {
+    engine::GameObject* root = scene.CreateObject(RootName);
+    root->AddComponent<ServiceLocatorScene>();
+    if (isMainMenu)
+        root->AddComponent<MainSceneContext>();
+    else
+        root->AddComponent<ScreenContextBase>();
+    engine::GameObject* content = root->CreateChild(ContentName);
+    root->AddComponent<SceneGate>()->SetContentRoot(content);
+    return *content;
+}
+
+}  // namespace parlor

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Scene;
+class SceneRegistry;
+}  // namespace engine
+
+namespace parlor {
+
+// The scenes of the game states: the main menu and the nine mini-games, by catalogue address.
+class GameStateScenes {
+public:
+    static constexpr const char* RootName = "SceneRoot";
+    static constexpr const char* ContentName = "Content";
+
+    // The main menu's first, then the mini-games' in game-state order.
+    static std::vector<std::string> Addresses();
+    // Registers an empty scene under every such address that has no builder yet, so that every
+    // game state can be entered before its scene is filled.
+    static void RegisterEmptyScenes(engine::SceneRegistry& registry);
+    // The root every game-state scene starts from: its context (the main menu's own for the main
+    // menu), its service locator and its gate, whose content is the returned child. The gate
+    // unloads the scene when it is left.
+    static engine::GameObject& BuildSceneRoot(engine::Scene& scene, bool isMainMenu);
+};
+
+}  // namespace parlor

@@ -1,0 +1,17 @@
+#include "Game/Modules/Main/TRMGameMenuGameState.h"
+
+#include "engine/physics/Physics.h"
+
+namespace parlor {
+
+engine::Task<void> TRMGameMenuGameState::OnEnter() {
+    engine::Physics::SetGravity(PileGravity);
+    co_await GameMenuGameStateBase::OnEnter();
+}
+
+engine::Task<void> TRMGameMenuGameState::OnExit() {
+    engine::Physics::SetGravity(StandardGravity);
+    co_await GameStateSceneBase::OnExit();
+}
+
+}  // namespace parlor

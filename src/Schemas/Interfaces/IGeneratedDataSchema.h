@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace parlor {
+
+// A typed analytics record: its event name, its JSON form with snake_case keys and a schema
+// version, and that form flattened into text fields for back ends that take only strings.
+class IGeneratedDataSchema {
+public:
+    virtual ~IGeneratedDataSchema() = default;
+
+    // Compact JSON text, keys in ordinal order.
+    virtual std::string ToJson() const = 0;
+    virtual std::string GetName() const = 0;
+    // One entry per top-level key: null as "", a string as it is, anything else as its JSON text
+    // (indented by two spaces per level when `indent` is set).
+    virtual std::map<std::string, std::string> GetStringDictionary(bool indent = false) const;
+};
+
+}  // namespace parlor

@@ -1,0 +1,25 @@
+#include "Services/AnalyticsService/ScreenTouchSignals.h"
+
+namespace parlor {
+
+engine::Signal<const std::string&>& ScreenTouchSignals::Shown() {
+    static engine::Signal<const std::string&> signal;
+    return signal;
+}
+
+engine::Signal<const std::string&>& ScreenTouchSignals::Hidden() {
+    static engine::Signal<const std::string&> signal;
+    return signal;
+}
+
+engine::Signal<const std::string&>& ScreenTouchSignals::PopupShown() {
+    static engine::Signal<const std::string&> signal;
+    return signal;
+}
+
+engine::Signal<const std::string&>& ScreenTouchSignals::PopupHidden() {
+    static engine::Signal<const std::string&> signal;
+    return signal;
+}
+
+}  // namespace parlor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Framework/Vantor/Services/VTService.h"
+#include "Schemas/GeneratedCode/GameStateEntered.h"
+#include "Services/GameStateService/IGameStateService.h"
+#include "Services/StateMachineService/StateMachine.h"
+#include "engine/core/Signal.h"
+
+namespace parlor {
+
+class BootGameState;
+class IAnalyticsService;
+
+// Owns the top-level state: registers the eleven game states into one state machine when it is
+// initialised, starts it in Boot when activated, and reports every entered state. Which changes
+// are allowed is for the states to say; the service forwards, records and reports.
+class GameStateService final : public VTService<IGameStateService> {
+public:
+    static constexpr const char* NoContextLabel = "None";
+
+    GameStateService() { _receivesUpdates = false; }
+
+    void Init(ContextBase& context) override;
+    void Activate() override;
+
+    GameStateType CurrentState() const override;
+    bool IsTransitioning() const override;
+    std::shared_ptr<IMiniGameLevelData> LevelToPlay() const override { return _levelToPlay; }
+    void SetLevelToPlay(std::shared_ptr<IMiniGameLevelData> level) override { _levelToPlay = std::move(level); }
+    bool CanTransitionTo(GameStateType stateTo) const override;
+    engine::Task<StateChangeResult> ChangeState(GameStateType newState) override;
+    engine::Task<void> PreloadState(GameStateType newState) override;
+    engine::Task<void> UnloadPreloadedState(GameStateType stateType) override;
+    std::shared_ptr<IState<GameStateType>> GetState(GameStateType stateType) const override;
+    engine::Signal<GameStateType>& StateExited() override { return _stateExited; }
+
+    // The mini-game a state plays ("ColumnSort" for both column sorts); "None" for the others.
+    static std::string GetContextLabel(GameStateType type);
+    // Boot, Loading and Main map to themselves, every mini-game state to InGame; false, with
+    // `state` untouched, for a value outside the enumeration.
+    static bool TryMapToSchemaGameState(GameStateType type, GameStateEntered::GameState& state);
+
+private:
+    void OnStateExited(GameStateType type);
+    void OnStateEntered(GameStateType type);
+
+    StateMachine<GameStateType> _stateMachine;
+    std::shared_ptr<BootGameState> _bootState;
+    std::optional<GameStateType> _previousGameState;
+    std::optional<std::chrono::system_clock::time_point> _currentStateEnteredAt;
+    std::shared_ptr<IMiniGameLevelData> _levelToPlay;
+    engine::Signal<GameStateType> _stateExited;
+    engine::ConnectionSet _connections;
+    IAnalyticsService* _analyticsService = nullptr;
+};
+
+}  // namespace parlor
