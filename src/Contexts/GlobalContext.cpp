@@ -4,6 +4,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
+#include "Game/Modules/Main/GameDataProviders.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Utilities/Logging/ELog.h"
 #include "Utilities/MainThreadHelper.h"
@@ -75,6 +77,11 @@ void GlobalContext::AwakeAdHoc() {
     auto found = GetGameObject().GetComponentsInChildren<VTService<>>();
     _vtServices.clear();
     for (VTService<>* service : SortServicesByDependencies(found)) _vtServices.emplace_back(service);
+    if (!_vtDataProvidersCollection) _vtDataProvidersCollection = GameDataProviders::Create();
+}
+
+void GlobalContext::SetDataProviderCollection(std::shared_ptr<VTDataProviderCollection> collection) {
+    _vtDataProvidersCollection = std::move(collection);
 }
 
 void GlobalContext::RegisterServices() {
@@ -84,7 +91,10 @@ void GlobalContext::RegisterServices() {
         global.Register(std::type_index(typeid(*service)), *service);
         if (auto interfaceType = service->InterfaceType()) global.Register(*interfaceType, *service);
     }
+    _vtDataProvidersCollection->RegisterDataProviders(global);
+    global.Register<VTDataProviderCollection>(_vtDataProvidersCollection);
     for (VTService<>* service : services) service->Init(*this);
+    _vtDataProvidersCollection->ResolveServices(*this);
 }
 
 void GlobalContext::ActivateServices() {

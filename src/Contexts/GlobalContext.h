@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Contexts/ScreenContextBase.h"
@@ -8,11 +9,14 @@
 
 namespace parlor {
 
+class VTDataProviderCollection;
+
 // The boot scene's context and the application's main loop. It gathers every VTService below it,
 // orders them by their execution relations, registers each in the global locator (concrete class
 // and interface) before any of them runs Init, then activates them; every frame it first runs the
 // work queued for the main thread, then UpdateService on every service with the unscaled time.
-// It is never disposed.
+// It also creates the data providers and registers them, and the collection, globally before any
+// service runs Init; they resolve their services once every Init has run. It is never disposed.
 class GlobalContext : public ScreenContextBase {
 public:
     static constexpr const char* CircularDependencyMessage =
@@ -20,6 +24,10 @@ public:
 
     // The services in execution order.
     std::vector<VTService<>*> Services() const;
+    // Scene data: the data providers to create. Unless one is set before the context starts, the
+    // game's own set (GameDataProviders).
+    void SetDataProviderCollection(std::shared_ptr<VTDataProviderCollection> collection);
+    VTDataProviderCollection* DataProviders() const { return _vtDataProvidersCollection.get(); }
 
     // Kahn's topological sort over ExecuteBefore/ExecuteAfter, ties broken by found order. A
     // relation naming a class that was not found is ignored. On a cycle the error above is logged
@@ -34,6 +42,7 @@ protected:
 
 private:
     std::vector<engine::Ref<VTService<>>> _vtServices;
+    std::shared_ptr<VTDataProviderCollection> _vtDataProvidersCollection;
 };
 
 }  // namespace parlor

@@ -52,6 +52,11 @@ public:
         _services.Register(type, service);
         return *this;
     }
+    // An object known only by its run-time class `type`; see ServiceManager.
+    ServiceLocator& Register(std::type_index type, std::shared_ptr<void> object) {
+        _services.Register(type, std::move(object));
+        return *this;
+    }
     template <class T>
     ServiceLocator& Unregister() {
         _services.Unregister<T>();

@@ -12,6 +12,12 @@ void ServiceManager::Register(std::type_index type, VTService<>& service) {
     Add(type, Entry{pointer, nullptr, service.Life()});
 }
 
+void ServiceManager::Register(std::type_index type, std::shared_ptr<void> object) {
+    if (!object) throw std::invalid_argument("ServiceManager.Register: null service");
+    void* pointer = object.get();
+    Add(type, Entry{pointer, std::move(object), nullptr});
+}
+
 void ServiceManager::Add(std::type_index type, Entry entry) {
     auto it = _services.find(type);
     if (it != _services.end() && it->second.Alive()) {

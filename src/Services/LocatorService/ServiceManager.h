@@ -43,6 +43,9 @@ public:
     // interface, else std::invalid_argument "Type of service does not match type of service
     // interface" and nothing is registered.
     void Register(std::type_index type, VTService<>& service);
+    // For an object known only by its run-time class: `object` points at the whole object of
+    // class `type` (as dynamic_cast<void*> gives it), and the table keeps it alive.
+    void Register(std::type_index type, std::shared_ptr<void> object);
 
     template <class T>
     void Unregister() {

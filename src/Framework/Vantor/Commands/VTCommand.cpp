@@ -9,6 +9,7 @@
 #include "Services/CommandService/CommandService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/DateService/IDateService.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
 #include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
 
@@ -19,7 +20,20 @@ void VTCommand<>::Init(ContextBase& context) {
     _crashlyticsService = &context.GetService<ICrashlyticsService>();
     _dateService = &context.GetService<IDateService>();
     _analyticsService = &context.GetService<IAnalyticsService>();
+    _containerService = context.TryGetService<IModelContainerService>();
 }
+
+IModelContainerService& VTCommand<>::RequireContainerService() const {
+    if (!_containerService)
+        throw std::logic_error(TypeName(typeid(*this)) + ": no model-container service to keep containers in");
+    return *_containerService;
+}
+
+void VTCommand<>::CreateContainer(std::shared_ptr<VTModelContainer> container) {
+    RequireContainerService().SetContainer(std::move(container));
+}
+
+void VTCommand<>::DestroyContainer(std::type_index containerType) { RequireContainerService().DestroyContainer(containerType); }
 
 void VTCommand<>::RequireInit() const {
     if (!_commandService || !_dateService)

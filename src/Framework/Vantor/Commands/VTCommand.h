@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <utility>
 
@@ -25,6 +26,8 @@ class ContextBase;
 class IAnalyticsService;
 class ICrashlyticsService;
 class IDateService;
+class IModelContainerService;
+class VTModelContainer;
 struct CommandContext;
 
 // VTCommand<> is the base of every command; VTCommand<Params, Status, Result> is what a command
@@ -73,8 +76,9 @@ public:
     // After the one-shot listener given to Execute has run.
     CommandEvent<VTCommand, const Result&, const CommandContext&> Executed;
 
-    // Resolves the command service, the crash reporter, the game clock and analytics. A command
-    // that overrides it calls the base, resolves its own collaborators, then UpdateContainers().
+    // Resolves the command service, the crash reporter, the game clock, analytics and, when there
+    // is one, the model-container service. A command that overrides it calls the base, resolves
+    // its own collaborators, then UpdateContainers().
     virtual void Init(ContextBase& context);
     virtual bool CanExecute() = 0;
     virtual bool CanExecute(std::shared_ptr<const IVTCommandStatus>& status) = 0;
@@ -106,14 +110,20 @@ protected:
     // Start, ExecuteInternal, executed; an exception unwinds the chain's state and is rethrown.
     void RunExecution(std::uint64_t oneShotListener, std::shared_ptr<const Result> result,
                       const std::function<void()>& executeInternal);
+    // Hands a new container to the model-container service, or drops one: the commands that start
+    // and end a level keep its container this way. std::logic_error without that service.
+    void CreateContainer(std::shared_ptr<VTModelContainer> container);
+    void DestroyContainer(std::type_index containerType);
 
     CommandService* _commandService = nullptr;
     ICrashlyticsService* _crashlyticsService = nullptr;
     IDateService* _dateService = nullptr;
     IAnalyticsService* _analyticsService = nullptr;
+    IModelContainerService* _containerService = nullptr;
 
 private:
     void RequireInit() const;
+    IModelContainerService& RequireContainerService() const;
 
     int _lastCheckedCommandGeneration = 0;
 };

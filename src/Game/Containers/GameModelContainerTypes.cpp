@@ -1,0 +1,14 @@
+#include "Game/Containers/GameModelContainerTypes.h"
+
+#include "Game/Containers/AbstractMinigameModelContainer.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Services/ModelContainerService/ModelContainerTypeRegistry.h"
+
+namespace parlor {
+
+void GameModelContainerTypes::RegisterAll(ModelContainerTypeRegistry& registry) {
+    registry.Register<GameMetaModelContainer>();
+    registry.Register<AbstractMinigameModelContainer>();
+}
+
+}  // namespace parlor

@@ -1,0 +1,187 @@
+#include "Services/ModelContainerService/ModelContainerService.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "Contexts/ContextBase.h"
+#include "Framework/Vantor/Commands/CommandCantExecuteException.h"
+#include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
+#include "Game/Containers/AbstractMinigameModelContainer.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Containers/GameModelContainerTypes.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/CrashlyticsService/ICrashlyticsService.h"
+#include "Services/DateService/IDateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/ModelContainerService/ISaveFreezeCommand.h"
+#include "Services/StorageService/IStorageService.h"
+#include "Utilities/Logging/ELog.h"
+#include "Utilities/TypeName.h"
+
+namespace parlor {
+
+std::string ModelContainerService::StorageKey(std::type_index containerType) {
+    return KeyPrefix + TypeName(containerType);
+}
+
+ModelContainerService::ModelContainerService() {
+    _receivesUpdates = false;
+    GameModelContainerTypes::RegisterAll(_containerTypes);
+}
+
+void ModelContainerService::Init(ContextBase& context) {
+    _storageService = &context.GetService<IStorageService>();
+    CommandService& commandService = context.GetService<CommandService>();
+    _commandService = &commandService;
+    _dateService = &context.GetService<IDateService>();
+    _dataProviders = &context.GetService<VTDataProviderCollection>();
+    _configService = &context.GetService<ConfigService>();
+    _crashlyticsService = &context.GetService<ICrashlyticsService>();
+    commandService.SetChainSaver(this);
+}
+
+void ModelContainerService::OnDestroy() {
+    // The command service may outlive this component while the scene is torn down.
+    if (CommandService* commandService = _commandService.Get()) commandService->SetChainSaver(nullptr);
+}
+
+void ModelContainerService::RequireInit() const {
+    if (!_storageService) throw std::logic_error("ModelContainerService: used before Init");
+}
+
+std::vector<ModelContainerService::Entry>::iterator ModelContainerService::FindLoaded(const std::string& key) {
+    return std::find_if(_loadedContainers.begin(), _loadedContainers.end(),
+                        [&](const Entry& entry) { return entry.first == key; });
+}
+
+bool ModelContainerService::IsMetaContainerLoaded() { return GetContainer<GameMetaModelContainer>() != nullptr; }
+
+std::shared_ptr<VTModelContainer> ModelContainerService::GetContainerOfType(std::type_index type, ContainerFactory create) {
+    RequireInit();
+    const std::string key = StorageKey(type);
+    if (auto loaded = FindLoaded(key); loaded != _loadedContainers.end()) {
+        // Two classes of one name in different namespaces would share a key.
+        if (std::type_index(typeid(*loaded->second)) != type)
+            throw std::logic_error("ModelContainerService: " + key + " holds a " + FullTypeName(typeid(*loaded->second)) +
+                                   ", not a " + FullTypeName(type));
+        return loaded->second;
+    }
+    const std::string text = _storageService->Get<std::string>(key, "");
+    if (text.empty()) return nullptr;
+    std::shared_ptr<VTModelContainer> container = Load(key, type, create, text);
+    if (!container) return nullptr;
+    container->OnAfterLoad(*_configService);
+    SetContainer(container);
+    return container;
+}
+
+std::shared_ptr<VTModelContainer> ModelContainerService::Load(const std::string& key, std::type_index type,
+                                                              ContainerFactory create, const std::string& text) {
+    try {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        if (json.is_null()) throw std::invalid_argument("the stored JSON is null");
+        std::shared_ptr<VTModelContainer> container = create ? create() : nullptr;
+        if (!container) throw std::logic_error(FullTypeName(type) + " cannot be created from the store");
+        container->FromJson(json);
+        return container;
+    } catch (...) {
+        KeepUnreadable(key, text, std::current_exception());
+        return nullptr;
+    }
+}
+
+void ModelContainerService::KeepUnreadable(const std::string& key, const std::string& text, const std::exception_ptr& error) {
+    std::string backupKey;
+    for (int n = 1;; ++n) {
+        backupKey = key + UnreadableKeyInfix + std::to_string(n);
+        if (!_storageService->HasKey(backupKey)) break;
+    }
+    // Moved, not dropped: the caller starts the container afresh and the next save would
+    // otherwise overwrite the only copy.
+    _storageService->Set<std::string>(backupKey, text);
+    _storageService->DeleteKey(key);
+    _crashlyticsService->LogError(LoadErrorTitle, key + " cannot be read; kept it as " + backupKey + " and starting afresh",
+                                  error, false);
+}
+
+void ModelContainerService::SetContainer(std::shared_ptr<VTModelContainer> container) {
+    RequireInit();
+    if (!container) throw std::invalid_argument("ModelContainerService.SetContainer: null container");
+    const std::type_index type = typeid(*container);
+    const std::string key = StorageKey(type);
+    if (FindLoaded(key) != _loadedContainers.end())
+        throw CommandCantExecuteException("Container with key " + key + " already exists. This should not happen! " +
+                                          "Destroy old containers before creating new ones");
+    _loadedContainers.emplace_back(key, container);
+    if (container->RegisterToContext()) {
+        void* whole = dynamic_cast<void*>(container.get());
+        ServiceLocator::Global().Register(type, std::shared_ptr<void>(container, whole));
+    }
+    UpdateDependants(type);
+}
+
+void ModelContainerService::DestroyContainer(std::type_index containerType) {
+    RequireInit();
+    const std::string key = StorageKey(containerType);
+    _storageService->DeleteKey(key);
+    auto loaded = FindLoaded(key);
+    if (loaded == _loadedContainers.end()) return;
+    const std::shared_ptr<VTModelContainer> container = std::move(loaded->second);
+    _loadedContainers.erase(loaded);
+    const std::type_index type = typeid(*container);
+    if (container->RegisterToContext()) ServiceLocator::Global().Unregister(type);
+    UpdateDependants(type);
+}
+
+void ModelContainerService::DestroyAllContainers() {
+    for (std::type_index type : _containerTypes.Types()) DestroyContainer(type);
+    // Containers of classes nobody registered are dropped too.
+    while (!_loadedContainers.empty()) DestroyContainer(typeid(*_loadedContainers.front().second));
+}
+
+std::vector<std::shared_ptr<VTModelContainer>> ModelContainerService::GetAllContainers() const {
+    std::vector<std::shared_ptr<VTModelContainer>> containers;
+    containers.reserve(_loadedContainers.size());
+    for (const auto& [key, container] : _loadedContainers) containers.push_back(container);
+    return containers;
+}
+
+void ModelContainerService::UpdateDependants(std::type_index containerType) {
+    if (CommandService* commandService = _commandService.Get()) commandService->UpdateCommandContainers(containerType);
+    _dataProviders->UpdateContainers();
+}
+
+void ModelContainerService::SaveContainers(bool force) {
+    RequireInit();
+    if (std::shared_ptr<GameMetaModelContainer> meta = GetContainer<GameMetaModelContainer>()) {
+        meta->SaveTimestamp = VTTimestamp(_dateService->UtcNow());
+        if (meta->IsSaveGameFrozen && !force) return;
+    } else {
+        ELog::LogError(NoMetaContainerMessage);
+    }
+    const std::vector<Entry> containers = _loadedContainers;  // ToJson must not see the list change
+    for (const auto& [key, container] : containers) {
+        if (dynamic_cast<const AbstractMinigameModelContainer*>(container.get())) continue;
+        nlohmann::json json;
+        container->ToJson(json);
+        _storageService->Set<std::string>(key, json.dump());
+    }
+    // Written together in one atomic file replacement, so the containers on disk always belong
+    // to one chain.
+    try {
+        _storageService->Save();
+    } catch (...) {
+        _crashlyticsService->LogError(SaveErrorTitle, "The save did not reach the disk; the next save tries again",
+                                      std::current_exception(), false);
+    }
+}
+
+void ModelContainerService::SaveAfterChain(const VTCommand<>& outermostCommand) {
+    SaveContainers(dynamic_cast<const ISaveFreezeCommand*>(&outermostCommand) != nullptr);
+}
+
+}  // namespace parlor

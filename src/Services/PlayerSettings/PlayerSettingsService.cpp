@@ -1,0 +1,33 @@
+#include "Services/PlayerSettings/PlayerSettingsService.h"
+
+#include <stdexcept>
+
+#include "Contexts/ContextBase.h"
+#include "Services/CrashlyticsService/ICrashlyticsService.h"
+#include "Services/StorageService/IStorageService.h"
+
+namespace parlor {
+
+void PlayerSettingsService::Init(ContextBase& context) {
+    _storageService = &context.GetService<IStorageService>();
+    _crashlyticsService = &context.GetService<ICrashlyticsService>();
+}
+
+bool PlayerSettingsService::Read(const char* key) const {
+    if (!_storageService) throw std::logic_error("PlayerSettingsService: used before Init");
+    return _storageService->Get<bool>(key, false);
+}
+
+void PlayerSettingsService::Write(const char* key, bool value, const engine::Signal<bool>& changed) {
+    if (!_storageService) throw std::logic_error("PlayerSettingsService: used before Init");
+    _storageService->Set<bool>(key, value);
+    try {
+        _storageService->Save();
+    } catch (...) {
+        // The switch holds for this run; the next save of the store tries again.
+        _crashlyticsService->LogError(SaveErrorTitle, key, std::current_exception(), false);
+    }
+    changed.Emit(value);
+}
+
+}  // namespace parlor
