@@ -36,6 +36,7 @@ Task<Scene*> SceneManager::LoadSceneAsync(std::string address) {
         throw SceneLoadError("Scene \"" + address + "\" failed to build: " + e.what());
     }
     scene.SetBuilding(false);
+    _sceneLoaded.Emit(scene);
     co_return &scene;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ public:
     // Destroys the scene's objects in the destroy phase and then removes the scene.
     Task<void> UnloadSceneAsync(Scene& scene);
     bool IsUnloading(const Scene& scene) const;
+    // Emitted by LoadSceneAsync once a scene is built and its objects are awake.
+    Signal<Scene&>& SceneLoaded() { return _sceneLoaded; }
 
     Scene* FindScene(std::string_view name) const;
     Scene* FindSceneByHandle(int handle) const;
@@ -64,6 +67,7 @@ private:
     Scene* _active = nullptr;
     std::vector<PendingUnload> _unloading;
     int _nextHandle = 1;
+    Signal<Scene&> _sceneLoaded;
 };
 
 }  // namespace engine

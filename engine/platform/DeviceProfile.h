@@ -21,6 +21,9 @@ struct DeviceProfile {
     Insets safeInsets;
     bool isTablet = false;
     bool isHandheld = true;
+    // What an Android device reports as its screen-layout size class (1 small to 4 extra large);
+    // 0 off Android.
+    int androidScreenSizeClass = 0;
 
     // The safe area in screen pixels with y measured up from the bottom edge.
     Rect SafeArea() const;
@@ -30,6 +33,9 @@ struct DeviceProfile {
     static const DeviceProfile* Find(std::string_view name);
     // "desktop".
     static const DeviceProfile& Default();
+    // The profile the running host pretends to be; Default() until a host starts.
+    static const DeviceProfile& Current();
+    static void SetCurrent(const DeviceProfile& profile);
 };
 
 }  // namespace engine

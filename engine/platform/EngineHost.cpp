@@ -37,6 +37,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
         host->_list.width = options.width;
         host->_list.height = options.height;
     }
+    DeviceProfile::SetCurrent(host->_device);
 
     if (!options.headless) {
         WindowOptions windowOptions;
@@ -49,6 +50,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
     host->_engine = std::make_unique<Engine>();
     host->_sprites = std::make_unique<SpriteLibrary>();
     if (!options.spriteOverrides.empty()) host->_sprites->LoadOverrides(options.spriteOverrides);
+    SpriteLibrary::SetCurrent(host->_sprites.get());
     host->_text = std::make_unique<TextService>();
     ITextMeasurer::SetCurrent(host->_text.get());
     host->_audio = std::make_unique<AudioSystem>(options.headless ? std::make_unique<NullAudioBackend>()
@@ -77,6 +79,8 @@ EngineHost::~EngineHost() {
     _renderer.reset();  // before its window
     _window.reset();
     if (_text) ITextMeasurer::SetCurrent(nullptr);
+    if (_sprites && SpriteLibrary::Current() == _sprites.get()) SpriteLibrary::SetCurrent(nullptr);
+    DeviceProfile::SetCurrent(DeviceProfile::Default());
 }
 
 Input& EngineHost::GetInput() { return _events->GetInput(); }

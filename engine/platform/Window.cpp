@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Math.h"
 #include "engine/platform/IInputSink.h"
@@ -82,6 +83,8 @@ bool Window::PumpEvents(IInputSink* sink) {
             case SDL_QUIT: _closeRequested = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) _closeRequested = true;
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !_pointerDown) {

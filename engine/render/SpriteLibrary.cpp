@@ -21,6 +21,14 @@ std::vector<Bitmap> MakeMips(const Bitmap& image) {
 
 }  // namespace
 
+namespace {
+const SpriteLibrary* g_currentLibrary = nullptr;
+}  // namespace
+
+const SpriteLibrary* SpriteLibrary::Current() { return g_currentLibrary; }
+
+void SpriteLibrary::SetCurrent(const SpriteLibrary* library) { g_currentLibrary = library; }
+
 SpriteLibrary::SpriteLibrary(int size) {
     for (auto key : ProceduralSprites::Keys()) {
         Bitmap image;

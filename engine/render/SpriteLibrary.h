@@ -19,6 +19,11 @@ public:
     // `size`: texels along the longer side of the procedural sprites.
     explicit SpriteLibrary(int size = 128);
 
+    // The library the running host draws with, for code that needs a sprite's size; null without
+    // a host.
+    static const SpriteLibrary* Current();
+    static void SetCurrent(const SpriteLibrary* library);
+
     const Sprite& Get(std::string_view key) const;
     // Null for an unknown key, without a log.
     const Sprite* Find(std::string_view key) const;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+// Whether the application is in the background (a minimised window, a phone call on a device).
+// The host reports it; components that must react (music that resumes) listen. Main thread only.
+class Application {
+public:
+    Application() = delete;
+
+    static bool IsPaused();
+    // Emits PauseChanged with the new state, only when it changes.
+    static void SetPaused(bool paused);
+    static Signal<bool>& PauseChanged();
+};
+
+}  // namespace engine

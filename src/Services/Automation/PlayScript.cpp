@@ -1,0 +1,223 @@
+#include "Services/Automation/PlayScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "Services/GameStateService/GameStateType.h"
+
+namespace parlor {
+
+namespace {
+
+constexpr float kReferenceWidth = 1080;
+constexpr float kReferenceHeight = 1920;
+
+// A malformed line; the message says what was expected.
+struct SyntaxError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Trim(const std::string& s) {
+    size_t begin = s.find_first_not_of(" \t\r");
+    if (begin == std::string::npos) return "";
+    size_t end = s.find_last_not_of(" \t\r");
+    return s.substr(begin, end - begin + 1);
+}
+
+// Words separated by blanks; a double-quoted word may hold blanks, \" and \\; "#" outside quotes
+// ends the line.
+std::vector<std::string> Tokenize(const std::string& line, std::vector<bool>& quoted) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        if (c == '"') {
+            std::string word;
+            bool closed = false;
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    word += line[++i];
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    word += line[i];
+                }
+            }
+            if (!closed) throw SyntaxError("a quoted text is not closed");
+            words.push_back(word);
+            quoted.push_back(true);
+            continue;
+        }
+        size_t end = line.find_first_of(" \t\r", i);
+        if (end == std::string::npos) end = line.size();
+        words.push_back(line.substr(i, end - i));
+        quoted.push_back(false);
+        i = end;
+    }
+    return words;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseFrames(const std::string& text, int& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+// "0.5s", "2s".
+bool ParseSeconds(const std::string& text, float& out) {
+    if (text.size() < 2 || text.back() != 's') return false;
+    return ParseFloat(text.substr(0, text.size() - 1), out) && out >= 0;
+}
+
+engine::Vector2 ParsePoint(const std::string& text) {
+    size_t comma = text.find(',');
+    float x = 0, y = 0;
+    if (comma == std::string::npos || !ParseFloat(text.substr(0, comma), x) || !ParseFloat(text.substr(comma + 1), y))
+        throw SyntaxError("\"" + text + "\" is not a point X,Y");
+    if (x < 0 || y < 0 || x > kReferenceWidth || y > kReferenceHeight)
+        throw SyntaxError("the point " + text + " lies outside the 1080 x 1920 reference frame");
+    return {x, y};
+}
+
+// "id:Name", "id:Name:Sub" or "id:Name:*" (any sub-id).
+InteractionId ParseElement(const std::string& text) {
+    std::string rest = text.substr(3);
+    InteractionId id;
+    size_t colon = rest.find(':');
+    id.Id = rest.substr(0, colon);
+    if (colon != std::string::npos) {
+        std::string sub = rest.substr(colon + 1);
+        if (sub == "*")
+            id.AnyRuntimeSubId = true;
+        else
+            id.RuntimeSubId = sub;
+    }
+    if (id.Id.empty()) throw SyntaxError("\"" + text + "\" names no automation id");
+    return id;
+}
+
+std::string StateNames() {
+    std::string names;
+    for (int i = 0; i < GameStateTypeCount; ++i) {
+        if (!names.empty()) names += ", ";
+        names += EnumName(static_cast<GameStateType>(i));
+    }
+    return names;
+}
+
+void Expect(size_t count, size_t wanted, const char* usage) {
+    if (count != wanted) throw SyntaxError(std::string("expected ") + usage);
+}
+
+PlayScriptStep ParseLine(const std::vector<std::string>& w, const std::vector<bool>& quoted) {
+    PlayScriptStep step;
+    const std::string& verb = w[0];
+    using Kind = PlayScriptStep::Kind;
+    if (verb == "wait") {
+        Expect(w.size(), 2, "wait FRAMES or wait SECONDSs (wait 30, wait 0.5s)");
+        if (ParseFrames(w[1], step.frames)) {
+            step.kind = Kind::WaitFrames;
+        } else if (ParseSeconds(w[1], step.seconds)) {
+            step.kind = Kind::WaitSeconds;
+        } else {
+            throw SyntaxError("wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"" + w[1] + "\"");
+        }
+    } else if (verb == "timeout") {
+        Expect(w.size(), 2, "timeout SECONDSs (timeout 3s)");
+        if (!ParseSeconds(w[1], step.seconds)) throw SyntaxError("timeout needs seconds (timeout 3s), got \"" + w[1] + "\"");
+        step.kind = Kind::Timeout;
+    } else if (verb == "tap") {
+        Expect(w.size(), 2, "tap id:NAME or tap X,Y");
+        if (w[1].rfind("id:", 0) == 0) {
+            step.kind = Kind::TapElement;
+            step.element = ParseElement(w[1]);
+        } else {
+            step.kind = Kind::TapPoint;
+            step.from = ParsePoint(w[1]);
+        }
+    } else if (verb == "drag") {
+        Expect(w.size(), 3, "drag X,Y X,Y");
+        step.kind = Kind::Drag;
+        step.from = ParsePoint(w[1]);
+        step.to = ParsePoint(w[2]);
+    } else if (verb == "screenshot") {
+        Expect(w.size(), 2, "screenshot FILE.png");
+        step.kind = Kind::Screenshot;
+        step.text = w[1];
+    } else if (verb == "expect") {
+        if (w.size() < 2) throw SyntaxError("expected expect text \"TEXT\", expect state STATE or expect screen SCREEN_ID");
+        if (w[1] == "text") {
+            Expect(w.size(), 3, "expect text \"TEXT\"");
+            if (!quoted[2]) throw SyntaxError("expect text needs its text in double quotes");
+            step.kind = Kind::ExpectText;
+        } else if (w[1] == "state") {
+            Expect(w.size(), 3, "expect state STATE");
+            if (!GameStateTypeFromName(w[2])) throw SyntaxError("unknown game state \"" + w[2] + "\" (one of " + StateNames() + ")");
+            step.kind = Kind::ExpectState;
+        } else if (w[1] == "screen") {
+            Expect(w.size(), 3, "expect screen SCREEN_ID");
+            step.kind = Kind::ExpectScreen;
+        } else {
+            throw SyntaxError("expect needs text, state or screen, got \"" + w[1] + "\"");
+        }
+        step.text = w[2];
+    } else {
+        throw SyntaxError("unknown step \"" + verb + "\" (wait, timeout, tap, drag, screenshot, expect)");
+    }
+    return step;
+}
+
+}  // namespace
+
+PlayScript::ParseResult PlayScript::Parse(const std::string& text, const std::string& name) {
+    ParseResult result;
+    PlayScript script;
+    script._name = name;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        try {
+            std::vector<bool> quoted;
+            std::vector<std::string> words = Tokenize(line, quoted);
+            if (words.empty()) continue;
+            PlayScriptStep step = ParseLine(words, quoted);
+            step.line = number;
+            step.source = Trim(line);
+            script._steps.push_back(std::move(step));
+        } catch (const SyntaxError& e) {
+            result.error = name + ":" + std::to_string(number) + ": " + e.what();
+            return result;
+        }
+    }
+    result.script = std::move(script);
+    return result;
+}
+
+PlayScript::ParseResult PlayScript::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ParseResult result;
+        result.error = "cannot read the play script \"" + path + "\"";
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
+}
+
+}  // namespace parlor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Services/Automation/PlayScriptStep.h"
+
+namespace parlor {
+
+// A play script: the steps by which tests and tools drive the game as a player does, one a line.
+// "#" starts a comment; blank lines are skipped. The syntax is described in docs/PLAY_SCRIPT.md.
+class PlayScript {
+public:
+    struct ParseResult;
+
+    // `name` heads error messages (usually the file's path).
+    static ParseResult Parse(const std::string& text, const std::string& name);
+    static ParseResult Load(const std::string& path);
+
+    const std::string& Name() const { return _name; }
+    const std::vector<PlayScriptStep>& Steps() const { return _steps; }
+
+private:
+    std::string _name;
+    std::vector<PlayScriptStep> _steps;
+};
+
+struct PlayScript::ParseResult {
+    std::optional<PlayScript> script;
+    std::string error;  // "<name>:<line>: <what is wrong>" when the script is malformed
+};
+
+}  // namespace parlor

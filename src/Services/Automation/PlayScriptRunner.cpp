@@ -1,0 +1,198 @@
+#include "Services/Automation/PlayScriptRunner.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "Services/Automation/AutomatedInteractionService.h"
+#include "Services/GameStateService/IGameStateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/EngineHost.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+
+namespace parlor {
+
+namespace {
+
+constexpr float kReferenceWidth = 1080;
+constexpr float kReferenceHeight = 1920;
+constexpr float kTimeEpsilon = 1e-4f;  // frame times summed in floats fall short of whole values
+constexpr size_t kTextsQuoted = 8;
+
+std::string Seconds(float seconds) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%gs", static_cast<double>(seconds));
+    return buffer;
+}
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+template <class Visit>
+void ForEachRoot(engine::Engine& engine, Visit visit) {
+    for (engine::Scene* scene : engine.Scenes().LoadedScenes())
+        for (engine::GameObject* root : scene->RootObjects()) visit(*root);
+    for (engine::GameObject* root : engine.Scenes().DontDestroyOnLoadScene().RootObjects()) visit(*root);
+}
+
+// The labels a player can see: active and enabled, with some colour.
+std::vector<const engine::Text*> VisibleTexts(engine::Engine& engine) {
+    std::vector<const engine::Text*> texts;
+    ForEachRoot(engine, [&](engine::GameObject& root) {
+        for (engine::Text* text : root.GetComponentsInChildren<engine::Text>())
+            if (text->IsActiveAndEnabled() && text->GetColor().a > 0) texts.push_back(text);
+    });
+    return texts;
+}
+
+// Window pixels of the element's centre: its rectangle under a canvas, else its position
+// through the main camera.
+std::optional<engine::Vector2> ScreenCentre(engine::Engine& engine, engine::GameObject& object) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&object.GetTransform())) {
+        auto corners = rect->GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    if (engine::Camera* camera = engine::Camera::Main(engine)) return camera->WorldToScreenPoint(object.GetTransform().Position());
+    return std::nullopt;
+}
+
+}  // namespace
+
+PlayScriptRunner::PlayScriptRunner(PlayScript script, engine::EngineHost& host) : _script(std::move(script)), _host(host) {}
+
+PlayScriptRunner::Status PlayScriptRunner::Tick() {
+    while (_status == Status::Running) {
+        if (_index >= _script.Steps().size()) {
+            _status = Status::Finished;
+            break;
+        }
+        const PlayScriptStep& step = _script.Steps()[_index];
+        // The frame that just ran counts for a step already under way.
+        if (_ticks > 0) _elapsed += _host.GetEngine().GetTime().UnscaledDeltaTime();
+        Outcome outcome = Run(step);
+        ++_ticks;
+        if (outcome != Outcome::Done) break;
+        ++_index;
+        _ticks = 0;
+        _elapsed = 0;
+        _phase = 0;
+    }
+    return _status;
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::Run(const PlayScriptStep& step) {
+    using Kind = PlayScriptStep::Kind;
+    switch (step.kind) {
+        case Kind::WaitFrames: return _ticks >= step.frames ? Outcome::Done : Outcome::Wait;
+        case Kind::WaitSeconds: return _elapsed + kTimeEpsilon >= step.seconds ? Outcome::Done : Outcome::Wait;
+        case Kind::Timeout: _timeout = step.seconds; return Outcome::Done;
+        case Kind::TapElement: return TapElement(step);
+        case Kind::TapPoint:
+            if (_phase == 0) _point = ToWindow(step.from);
+            return Tap(_point);
+        case Kind::Drag: return Drag(step);
+        case Kind::Screenshot: {
+            std::string error;
+            if (!_host.SaveScreenshot(step.text, error)) return Fail(error);
+            return Outcome::Done;
+        }
+        case Kind::ExpectText: return ExpectText(step);
+        case Kind::ExpectState: return ExpectState(step);
+        case Kind::ExpectScreen: return ExpectScreen(step);
+    }
+    return Fail("unknown step");
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::TapElement(const PlayScriptStep& step) {
+    if (_phase > 0) return Tap(_point);
+    auto found = AutomatedInteractionService::Find(_host.GetEngine(), step.element);
+    for (auto& element : found) {
+        engine::GameObject& object = element->GetGameObject();
+        if (!object.ActiveInHierarchy()) continue;
+        auto centre = ScreenCentre(_host.GetEngine(), object);
+        if (!centre) return Fail("the element with automation id " + Quote(step.element.Id) + " has no place on screen");
+        _point = *centre;
+        return Tap(_point);
+    }
+    std::string reason = "no active element has the automation id " + Quote(step.element.Id);
+    if (!found.empty()) reason += " (" + std::to_string(found.size()) + " inactive)";
+    return WaitOrFail(reason);
+}
+
+// Press in this frame, release in the next, and let one more frame handle the release.
+PlayScriptRunner::Outcome PlayScriptRunner::Tap(engine::Vector2 window) {
+    engine::Input& input = _host.GetInput();
+    switch (_phase++) {
+        case 0: input.InjectPointerDown(engine::Input::MousePointer, window); return Outcome::Wait;
+        case 1: input.InjectPointerUp(engine::Input::MousePointer, window); return Outcome::Wait;
+        default: return Outcome::Done;
+    }
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::Drag(const PlayScriptStep& step) {
+    engine::Input& input = _host.GetInput();
+    engine::Vector2 from = ToWindow(step.from), to = ToWindow(step.to);
+    int phase = _phase++;
+    if (phase == 0) {
+        input.InjectPointerDown(engine::Input::MousePointer, from);
+    } else if (phase <= DragFrames) {
+        float t = static_cast<float>(phase) / DragFrames;
+        input.InjectPointerMove(engine::Input::MousePointer, engine::Lerp(from, to, t));
+    } else if (phase == DragFrames + 1) {
+        input.InjectPointerUp(engine::Input::MousePointer, to);
+    } else {
+        return Outcome::Done;
+    }
+    return Outcome::Wait;
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::ExpectText(const PlayScriptStep& step) {
+    auto texts = VisibleTexts(_host.GetEngine());
+    for (const engine::Text* text : texts)
+        if (text->GetText() == step.text) return Outcome::Done;
+    std::string shown;
+    for (size_t i = 0; i < texts.size() && i < kTextsQuoted; ++i) shown += (i ? ", " : "") + Quote(texts[i]->GetText());
+    if (texts.size() > kTextsQuoted) shown += ", ...";
+    return WaitOrFail("no text on screen reads " + Quote(step.text) + " (on screen: " + (shown.empty() ? "nothing" : shown) + ")");
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::ExpectState(const PlayScriptStep& step) {
+    auto* states = ServiceLocator::Global().TryGet<IGameStateService>();
+    if (!states) return Fail("there is no game-state service to ask");
+    std::string current(EnumName(states->CurrentState()));
+    if (current == step.text) return Outcome::Done;
+    return WaitOrFail("the game state is " + current + ", not " + step.text);
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::ExpectScreen(const PlayScriptStep& step) {
+    auto* screens = ServiceLocator::Global().TryGet<IUiManagerService>();
+    if (!screens) return Fail("there is no screen stack to ask");
+    if (screens->IsWindowOpen(step.text)) return Outcome::Done;
+    return WaitOrFail("the screen " + Quote(step.text) + " is not open");
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::WaitOrFail(const std::string& reason) {
+    if (_elapsed + kTimeEpsilon < _timeout) return Outcome::Wait;
+    return Fail(reason + " after " + Seconds(_timeout));
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::Fail(const std::string& reason) {
+    const PlayScriptStep& step = _script.Steps()[_index];
+    _error = _script.Name() + ":" + std::to_string(step.line) + ": " + step.source + ": " + reason;
+    _status = Status::Failed;
+    return Outcome::Fail;
+}
+
+engine::Vector2 PlayScriptRunner::ToWindow(engine::Vector2 reference) const {
+    return {reference.x * static_cast<float>(_host.FrameWidth()) / kReferenceWidth,
+            reference.y * static_cast<float>(_host.FrameHeight()) / kReferenceHeight};
+}
+
+}  // namespace parlor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "Services/Automation/InteractionId.h"
+#include "engine/core/Math.h"
+
+namespace parlor {
+
+// One line of a play script. Points are in reference pixels: 1080 x 1920 across the frame, top
+// left origin, y down, whatever the frame's real size.
+struct PlayScriptStep {
+    enum class Kind {
+        WaitFrames,    // wait 30
+        WaitSeconds,   // wait 0.5s
+        Timeout,       // timeout 3s: how long later taps by id and expectations may wait
+        TapElement,    // tap id:PlayButton
+        TapPoint,      // tap 540,960
+        Drag,          // drag 100,200 300,400
+        Screenshot,    // screenshot out.png
+        ExpectText,    // expect text "Tapped 1 time"
+        ExpectState,   // expect state Main
+        ExpectScreen,  // expect screen SettingsPopup
+    };
+
+    Kind kind = Kind::WaitFrames;
+    int line = 0;        // 1-based line in the script
+    std::string source;  // the line as written, trimmed
+    int frames = 0;
+    float seconds = 0;
+    InteractionId element;
+    engine::Vector2 from, to;
+    std::string text;  // the screenshot path, the expected text, state or screen id
+};
+
+}  // namespace parlor

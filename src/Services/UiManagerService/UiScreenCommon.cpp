@@ -1,0 +1,46 @@
+#include "Services/UiManagerService/UiScreenCommon.h"
+
+#include "Services/LocatorService/ServiceLocatorExtensions.h"
+#include "Services/SafeAreaService/SafeAreaService.h"
+#include "Services/UiManagerService/ScreenAnimator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace parlor {
+
+void UiScreenCommon::SetRt(engine::RectTransform* rt) { _rt = rt; }
+void UiScreenCommon::SetAnimator(ScreenAnimator* animator) { _animator = animator; }
+void UiScreenCommon::SetScreenCanvas(engine::Canvas* canvas) { _screenCanvas = canvas; }
+
+void UiScreenCommon::Awake() {
+    engine::RectTransform* rt = _rt.Get();
+    if (!rt) return;
+    const auto& safeArea = ServiceLocatorExtensions::GetService<SafeAreaService>(*this);
+    rt->SetOffsetMax(safeArea.OffsetMax());
+    rt->SetOffsetMin(safeArea.OffsetMin() * _safeAreaBottomScale);
+}
+
+void UiScreenCommon::Animate(bool isShow, const WindowOptions& options, std::function<void()> callback) {
+    const WindowAnimationType type = options.AnimationType.value_or(isShow ? _animationTypeShow : _animationTypeHide);
+    const float duration = options.AnimationDuration.value_or(isShow ? _animationDurationShow : _animationDurationHide);
+    ScreenAnimator* animator = _animator.Get();
+    if (!animator) {
+        if (callback) callback();
+        return;
+    }
+    animator->Animate(type, isShow, duration, std::move(callback), true);
+}
+
+void UiScreenCommon::StopCurrentAnimation() {
+    if (ScreenAnimator* animator = _animator.Get()) animator->StopCurrentAnimation();
+}
+
+void UiScreenCommon::CompleteCurrentAnimation() {
+    if (ScreenAnimator* animator = _animator.Get()) animator->CompleteCurrentAnimation();
+}
+
+void UiScreenCommon::SetContentVisible(bool visible) {
+    if (ScreenAnimator* animator = _animator.Get()) animator->SetVisible(visible);
+}
+
+}  // namespace parlor

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/Automation/PlayScriptRunner.h"
+#include "Services/GameStateService/IGameStateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/EngineHost.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace parlor {
+namespace {
+
+// Only the current state matters to a script.
+class FakeGameStates : public IGameStateService {
+public:
+    GameStateType CurrentState() const override { return state; }
+    bool IsTransitioning() const override { return false; }
+    std::shared_ptr<IMiniGameLevelData> LevelToPlay() const override { return nullptr; }
+    void SetLevelToPlay(std::shared_ptr<IMiniGameLevelData>) override {}
+    bool CanTransitionTo(GameStateType) const override { return true; }
+    engine::Task<StateChangeResult> ChangeState(GameStateType newState) override {
+        state = newState;
+        return engine::Task<StateChangeResult>::FromResult(StateChangeResult::Done);
+    }
+    engine::Task<void> PreloadState(GameStateType) override { return engine::Task<void>::CompletedTask(); }
+    engine::Task<void> UnloadPreloadedState(GameStateType) override { return engine::Task<void>::CompletedTask(); }
+    std::shared_ptr<IState<GameStateType>> GetState(GameStateType) const override { return nullptr; }
+    engine::Signal<GameStateType>& StateExited() override { return exited; }
+
+    GameStateType state = GameStateType::Boot;
+    engine::Signal<GameStateType> exited;
+};
+
+// A screen stack that only says which ids are open.
+class FakeScreens : public IUiManagerService {
+public:
+    engine::Vector2 ScreenSize() const override { return {1080, 1920}; }
+    bool IsAnyWindowOpened() const override { return !open.empty(); }
+    void RegisterWindowPrefab(std::string_view, std::string_view) override {}
+    void UnregisterWindow(std::string_view) override {}
+    void OpenScreen(const std::string& screenId, std::shared_ptr<ScreenPresenterBase<void>>, const ViewType&, WindowCallbacks) override {
+        open.insert(screenId);
+    }
+    void CloseTopWindow(std::optional<WindowOptions>, WindowCallbacks) override {}
+    void CloseWindow(UiScreen&) override {}
+    void CloseAllWindows() override { open.clear(); }
+    bool IsWindowOpen(std::string_view screenId) const override { return open.count(std::string(screenId)) > 0; }
+    UiScreen* TopWindow() const override { return nullptr; }
+    int TopSortingOrder() const override { return 0; }
+
+    std::set<std::string> open;
+};
+
+// A headless host (540 x 960 frame) showing a button with automation id "Counter" whose label
+// counts its clicks, and the runner's frames stepped as the app steps them.
+class PlayScriptRunnerTest : public ::testing::Test {
+public:
+    PlayScriptRunnerTest() {
+        ServiceLocator::ResetStatics();
+        engine::Console::SetStderrEnabled(false);
+        std::string error;
+        engine::HostOptions options;
+        host = engine::EngineHost::Create(options, error);
+        EXPECT_TRUE(host) << error;
+        BuildScreen();
+    }
+    ~PlayScriptRunnerTest() override {
+        host.reset();
+        ServiceLocator::ResetStatics();
+        engine::Console::SetStderrEnabled(true);
+    }
+
+    void BuildScreen() {
+        engine::Scene& scene = host->GetEngine().Scenes().ActiveScene();
+        engine::GameObject* canvas = scene.CreateObject("Canvas");
+        canvas->AddComponent<engine::CanvasScaler>();
+        canvas->AddComponent<engine::Canvas>();
+        // In the reference frame the button spans x 340..740, y 1310..1510 (centre 540,1410).
+        engine::GameObject* buttonObject = canvas->CreateChild("Counter");
+        auto* rect = buttonObject->EnsureRectTransform();
+        rect->SetAnchoredPosition({0, -450});
+        rect->SetSizeDelta({400, 200});
+        buttonObject->AddComponent<engine::Image>();
+        auto* button = buttonObject->AddComponent<engine::Button>();
+        buttonObject->AddComponent<AutomatedInteractionId>("Counter");
+        engine::GameObject* labelObject = buttonObject->CreateChild("Label");
+        labelObject->EnsureRectTransform()->SetSizeDelta({400, 200});
+        auto* label = labelObject->AddComponent<engine::Text>();
+        label->SetText("Tap me");
+        label->SetRaycastTarget(false);
+        _clicks = button->OnClick().Connect([this, label] {
+            ++taps;
+            label->SetText("Tapped " + std::to_string(taps) + (taps == 1 ? " time" : " times"));
+        });
+        hidden = canvas->CreateChild("Hidden");
+        hidden->AddComponent<AutomatedInteractionId>("Hidden");
+        hidden->SetActive(false);
+    }
+
+    // Steps frames until the script ends; the number of frames it took.
+    int Run(const std::string& text, int maxFrames = 2000) {
+        auto parsed = PlayScript::Parse(text, "test.play");
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        runner = std::make_unique<PlayScriptRunner>(std::move(*parsed.script), *host);
+        int frames = 0;
+        while (frames < maxFrames) {
+            host->Step(1.0f / 60);
+            ++frames;
+            if (runner->Tick() != PlayScriptRunner::Status::Running) break;
+        }
+        return frames;
+    }
+
+    std::unique_ptr<engine::EngineHost> host;
+    std::unique_ptr<PlayScriptRunner> runner;
+    engine::GameObject* hidden = nullptr;
+    int taps = 0;
+
+private:
+    engine::Connection _clicks;
+};
+
+TEST_F(PlayScriptRunnerTest, TapsByIdAndByPointAndExpectsTheText) {
+    Run("expect text \"Tap me\"\n"
+        "tap id:Counter\n"
+        "expect text \"Tapped 1 time\"\n"
+        "tap 540,1410\n"
+        "tap 540,200\n"  // beside the button
+        "expect text \"Tapped 2 times\"\n");
+    EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(PlayScriptRunnerTest, WaitsCountFramesAndSeconds) {
+    EXPECT_EQ(Run("wait 0\n"), 1);
+    EXPECT_EQ(Run("wait 30\n"), 31);
+    EXPECT_EQ(Run("wait 0.5s\nwait 0.25s\n"), 46);
+    EXPECT_EQ(Run("tap id:Counter\n"), 3) << "press, release, and a frame to handle the release";
+}
+
+TEST_F(PlayScriptRunnerTest, ADragIsNoTap) {
+    Run("drag 500,1400 580,1420\nexpect text \"Tap me\"\n");
+    EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(PlayScriptRunnerTest, TheFirstFailingStepStopsTheRunWithItsLine) {
+    struct Case {
+        std::string script, error;
+    };
+    const std::vector<Case> cases = {
+        {"timeout 0.5s\ntap id:Counter\nexpect text \"Tapped 2 times\"\ntap id:Counter\n",
+         "test.play:3: expect text \"Tapped 2 times\": no text on screen reads \"Tapped 2 times\" (on screen: \"Tapped 1 time\") "
+         "after 0.5s"},
+        {"timeout 0.2s\ntap id:Nowhere\n", "test.play:2: tap id:Nowhere: no active element has the automation id \"Nowhere\" after 0.2s"},
+        {"timeout 0.2s\ntap id:Hidden\n", "test.play:2: tap id:Hidden: no active element has the automation id \"Hidden\" (1 inactive) after 0.2s"},
+        {"expect state Main\n", "test.play:1: expect state Main: there is no game-state service to ask"},
+        {"expect screen SettingsPopup\n", "test.play:1: expect screen SettingsPopup: there is no screen stack to ask"},
+        {"screenshot /nonexistent/dir/shot.png\n",
+         "test.play:1: screenshot /nonexistent/dir/shot.png: cannot write the screenshot \"/nonexistent/dir/shot.png\""},
+    };
+    for (const Case& c : cases) {
+        taps = 0;
+        Run(c.script);
+        EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Failed) << c.script;
+        EXPECT_EQ(runner->Error(), c.error);
+        EXPECT_LE(taps, 1) << "nothing runs after the failing step";
+    }
+}
+
+TEST_F(PlayScriptRunnerTest, AStateExpectationWaitsForTheState) {
+    FakeGameStates states;
+    ServiceLocator::Global().Register<IGameStateService>(states);
+    bool changed = false;
+    int frames = 0;
+    auto parsed = PlayScript::Parse("expect state Boot\nexpect state Main\n", "state.play");
+    ASSERT_TRUE(parsed.script);
+    PlayScriptRunner stateRunner(std::move(*parsed.script), *host);
+    while (stateRunner.Tick() == PlayScriptRunner::Status::Running && frames < 600) {
+        if (++frames == 20 && !changed) {
+            states.ChangeState(GameStateType::Main);
+            changed = true;
+        }
+        host->Step(1.0f / 60);
+    }
+    EXPECT_EQ(stateRunner.GetStatus(), PlayScriptRunner::Status::Finished) << stateRunner.Error();
+    EXPECT_EQ(frames, 20);
+
+    states.state = GameStateType::Boot;
+    Run("timeout 0.1s\nexpect state Game_LiquidSort\n");
+    EXPECT_EQ(runner->Error(), "test.play:2: expect state Game_LiquidSort: the game state is Boot, not Game_LiquidSort after 0.1s");
+}
+
+TEST_F(PlayScriptRunnerTest, AScreenExpectationAsksTheScreenStack) {
+    FakeScreens screens;
+    ServiceLocator::Global().Register<IUiManagerService>(screens);
+    screens.open.insert("SettingsPopup");
+    Run("timeout 0.1s\nexpect screen SettingsPopup\nexpect screen ShopScreen\n");
+    EXPECT_EQ(runner->Error(), "test.play:3: expect screen ShopScreen: the screen \"ShopScreen\" is not open after 0.1s");
+}
+
+TEST_F(PlayScriptRunnerTest, AScreenshotIsWritten) {
+    auto path = std::filesystem::temp_directory_path() / ("parlor-script-" + std::to_string(::getpid()) + ".png");
+    Run("wait 2\nscreenshot " + path.string() + "\n");
+    EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
+    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace parlor

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Services/Automation/PlayScript.h"
+
+namespace parlor {
+namespace {
+
+using Kind = PlayScriptStep::Kind;
+
+TEST(PlayScriptTest, ReadsEveryKindOfStep) {
+    auto parsed = PlayScript::Parse(R"(# a comment line
+
+wait 30
+wait 0.5s     # trailing comment
+timeout 2s
+tap id:PlayButton
+tap id:Cell:3
+tap id:Cell:*
+tap 540,960
+drag 100,200 300.5,400
+screenshot "out dir/shot.png"
+expect text "Tapped \"1\" time"
+expect state Main
+expect screen SettingsPopup
+)",
+                                     "smoke.play");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& steps = parsed.script->Steps();
+    ASSERT_EQ(steps.size(), 12u);
+    EXPECT_EQ(steps[0].kind, Kind::WaitFrames);
+    EXPECT_EQ(steps[0].frames, 30);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[1].kind, Kind::WaitSeconds);
+    EXPECT_FLOAT_EQ(steps[1].seconds, 0.5f);
+    EXPECT_EQ(steps[1].source, "wait 0.5s     # trailing comment");
+    EXPECT_EQ(steps[2].kind, Kind::Timeout);
+    EXPECT_FLOAT_EQ(steps[2].seconds, 2);
+    EXPECT_EQ(steps[3].kind, Kind::TapElement);
+    EXPECT_EQ(steps[3].element.ToString(), "Id: PlayButton, RuntimeSubId: ");
+    EXPECT_FALSE(steps[3].element.AnyRuntimeSubId);
+    EXPECT_EQ(steps[4].element.RuntimeSubId, "3");
+    EXPECT_TRUE(steps[5].element.AnyRuntimeSubId);
+    EXPECT_EQ(steps[6].kind, Kind::TapPoint);
+    EXPECT_EQ(steps[6].from, engine::Vector2(540, 960));
+    EXPECT_EQ(steps[7].kind, Kind::Drag);
+    EXPECT_EQ(steps[7].to, engine::Vector2(300.5f, 400));
+    EXPECT_EQ(steps[8].text, "out dir/shot.png");
+    EXPECT_EQ(steps[9].kind, Kind::ExpectText);
+    EXPECT_EQ(steps[9].text, "Tapped \"1\" time");
+    EXPECT_EQ(steps[10].kind, Kind::ExpectState);
+    EXPECT_EQ(steps[10].text, "Main");
+    EXPECT_EQ(steps[11].kind, Kind::ExpectScreen);
+    EXPECT_EQ(steps[11].text, "SettingsPopup");
+}
+
+TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
+    struct Case {
+        std::string line, error;
+    };
+    const std::vector<Case> cases = {
+        {"jump 3", "s.play:2: unknown step \"jump\" (wait, timeout, tap, drag, screenshot, expect)"},
+        {"wait", "s.play:2: expected wait FRAMES or wait SECONDSs (wait 30, wait 0.5s)"},
+        {"wait soon", "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"soon\""},
+        {"wait -3", "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"-3\""},
+        {"tap 10", "s.play:2: \"10\" is not a point X,Y"},
+        {"tap 2000,10", "s.play:2: the point 2000,10 lies outside the 1080 x 1920 reference frame"},
+        {"tap id:", "s.play:2: \"id:\" names no automation id"},
+        {"drag 1,2", "s.play:2: expected drag X,Y X,Y"},
+        {"expect text Tapped", "s.play:2: expect text needs its text in double quotes"},
+        {"expect text \"open", "s.play:2: a quoted text is not closed"},
+        {"expect state Menu", "s.play:2: unknown game state \"Menu\" (one of Boot, Loading, Main, Game_TableSort, "
+                              "Game_ColumnSort, Game_ColumnSortExt, Game_ClosetSort, Game_TileSort, Game_LiquidSort, "
+                              "Game_ArrowsAway, Game_CaptureCat, Game_TripleMatch)"},
+        {"expect sound", "s.play:2: expect needs text, state or screen, got \"sound\""},
+        {"timeout 3", "s.play:2: timeout needs seconds (timeout 3s), got \"3\""},
+    };
+    for (const Case& c : cases) {
+        auto parsed = PlayScript::Parse("wait 1\n" + c.line + "\nwait 2\n", "s.play");
+        EXPECT_FALSE(parsed.script) << c.line;
+        EXPECT_EQ(parsed.error, c.error) << c.line;
+    }
+}
+
+TEST(PlayScriptTest, AMissingFileIsNamed) {
+    auto parsed = PlayScript::Load("/nonexistent/dir/none.play");
+    EXPECT_FALSE(parsed.script);
+    EXPECT_EQ(parsed.error, "cannot read the play script \"/nonexistent/dir/none.play\"");
+}
+
+}  // namespace
+}  // namespace parlor

@@ -1,0 +1,113 @@
+#include "support/UiServicesFixture.h"
+
+#include "Schemas/Interfaces/IGeneratedDataSchema.h"
+#include "Services/AssetReference/AssetReferenceService.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/DateService/DateService.h"
+#include "Services/Popup/PopupService.h"
+#include "Services/PrefabFactoryService/PrefabFactoryService.h"
+#include "Services/SafeAreaService/SafeAreaService.h"
+#include "Services/StorageService/PrefsStorageService.h"
+#include "Services/UiManagerService/ScreenAnimator.h"
+#include "Services/UiManagerService/UiManagerServiceService.h"
+#include "Services/UiManagerService/UiScreenCommon.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/storage/MemoryPreferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace parlor::test {
+
+engine::Task<StateChangeResult> FixedGameStateService::ChangeState(GameStateType) {
+    throw std::logic_error("FixedGameStateService does not change state");
+}
+engine::Task<void> FixedGameStateService::PreloadState(GameStateType) { return engine::Task<void>::CompletedTask(); }
+engine::Task<void> FixedGameStateService::UnloadPreloadedState(GameStateType) { return engine::Task<void>::CompletedTask(); }
+
+namespace {
+
+engine::RectTransform* StretchedChild(engine::GameObject& parent, const std::string& name) {
+    engine::RectTransform* rect = parent.CreateChild(name)->EnsureRectTransform();
+    rect->StretchToParent();
+    return rect;
+}
+
+}  // namespace
+
+UiServicesTest::UiServicesTest()
+    : analytics(AddService<RecordingAnalyticsService>()),
+      crashlytics(AddService<CrashlyticsService>()),
+      assets(AddService<AssetReferenceService>()),
+      popups(AddService<PopupService>()),
+      screens(AddService<UiManagerServiceService>()) {
+    AddService<CommandService>();
+    AddService<DateService>();
+    AddService<FixedGameStateService>();
+    AddService<PrefsStorageService>(std::make_shared<engine::MemoryPreferences>());
+    AddService<SafeAreaService>();
+    AddService<PrefabFactoryService>();
+
+    canvasRoot = engine->Scenes().ActiveScene().CreateObject("UI");
+    canvasRoot->EnsureRectTransform();
+    canvasRoot->AddComponent<engine::Canvas>();
+    canvasRoot->AddComponent<engine::CanvasScaler>();
+    windowContainer = StretchedChild(*canvasRoot, "Windows");
+    popupContainer = StretchedChild(*canvasRoot, "Popups");
+    screens.SetWindowContainer(windowContainer);
+    popups.SetPopupContainer(popupContainer);
+
+    catalog = std::make_unique<engine::AssetCatalog>();
+    sprites = std::make_unique<engine::SpriteLibrary>(16);
+    engine::SpriteLibrary::SetCurrent(sprites.get());
+    assets.SetAssetCatalog(catalog.get());
+    assets.SetFallbackSprite("white");
+}
+
+UiServicesTest::~UiServicesTest() { engine::SpriteLibrary::SetCurrent(nullptr); }
+
+void UiServicesTest::TearDown() { engine.reset(); }
+
+void UiServicesTest::RegisterScreenTemplate(const std::string& key, const std::string& id, std::optional<engine::Color> color) {
+    engine->Templates().Register(key, [id, color](engine::GameObject& root) {
+        engine::RectTransform* rect = root.EnsureRectTransform();
+        rect->StretchToParent();
+        auto* canvas = root.AddComponent<engine::Canvas>();
+        auto* group = root.AddComponent<engine::CanvasGroup>();
+        auto* animator = root.AddComponent<ScreenAnimator>();
+        animator->SetCanvasGroup(group);
+        auto* common = root.AddComponent<UiScreenCommon>();
+        common->SetRt(rect);
+        common->SetAnimator(animator);
+        common->SetScreenCanvas(canvas);
+        root.AddComponent<TestScreen>()->id = id;
+        if (color) root.AddComponent<engine::Image>()->SetColor(*color);
+    });
+}
+
+void UiServicesTest::RegisterTemplateAsset(const std::string& address, std::function<void(engine::GameObject&)> builder) {
+    catalog->Register({address, {}, engine::AssetKind::Template, ""});
+    engine->Templates().Register(address, std::move(builder));
+}
+
+VTPrefabReference<TestPopup> UiServicesTest::RegisterPopupAsset(const std::string& address, const std::string& id,
+                                                               std::optional<engine::Color> color, bool animated) {
+    RegisterTemplateAsset(address, [id, color, animated](engine::GameObject& root) {
+        root.EnsureRectTransform();
+        root.AddComponent<engine::Canvas>();
+        root.AddComponent<engine::CanvasGroup>();
+        if (animated) root.AddComponent<ScreenAnimator>();
+        root.AddComponent<TestPopup>()->id = id;
+        if (color) root.AddComponent<engine::Image>()->SetColor(*color);
+    });
+    return VTPrefabReference<TestPopup>(SerializableGuid(address));
+}
+
+}  // namespace parlor::test
