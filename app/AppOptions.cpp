@@ -38,7 +38,8 @@ std::string UsageText(const std::string& program) {
            "      --data-dir DIR    keep the save and settings in DIR\n"
            "      --assets DIR      read the game's assets from DIR\n"
            "      --size WxH        window size in pixels (default 540x960)\n"
-           "      --device NAME     device profile: screen size, density and safe area\n";
+           "      --device NAME     device profile: screen size, density and safe area\n"
+           "      --demo            show the engine's demo screen instead of the game\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -59,6 +60,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--frames") {
             if (!value(v)) return result;
             long n = 0;

@@ -9,6 +9,7 @@ namespace parlor::app {
 struct AppOptions {
     bool headless = false;
     bool help = false;
+    bool demo = false;           // the engine's demo screen instead of the game
     std::optional<long> frames;  // headless runs stop after this many frames
     std::string dataDir;         // empty: the user's data directory
     std::string assetsDir;       // empty: found next to the source tree or the executable

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -96,6 +97,7 @@ void BuildDemo(Scene& scene) {
     caption->SetBold(true);
     caption->SetRaycastTarget(false);
     button->GetGameObject().AddComponent<TapCounter>(caption);
+    button->GetGameObject().AddComponent<AutomatedInteractionId>("TapButton");
 }
 
 }  // namespace

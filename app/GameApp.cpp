@@ -8,12 +8,16 @@
 #include <optional>
 
 #include "DemoScene.h"
+#include "Game/Modules/Main/BootScene.h"
+#include "Services/Automation/PlayScriptRunner.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/async/Task.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/DataDirectory.h"
 
 namespace parlor::app {
 
@@ -49,15 +53,24 @@ int GameApp::Run() {
 }
 
 int GameApp::Loop(engine::EngineHost& host) {
-    auto& engine = host.GetEngine();
-    RegisterDemoScene(engine);
-    auto load = engine.Scenes().LoadSceneAsync(kDemoSceneAddress);
+    std::unique_ptr<PlayScriptRunner> script;
+    if (!_options.script.empty()) {
+        auto parsed = PlayScript::Load(_options.script);
+        if (!parsed.script) {
+            std::fprintf(stderr, "parlor: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        script = std::make_unique<PlayScriptRunner>(std::move(*parsed.script), host);
+    }
 
-    // Counted runs (tests, tools) step a fixed 1/60 s so they repeat exactly; an open-ended window
-    // run follows the wall clock.
+    auto& engine = host.GetEngine();
+    auto load = LoadFirstScene(engine);
+
+    // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an
+    // open-ended window run follows the wall clock. A script runs until it ends (--frames caps it).
     std::optional<long> frames = _options.frames;
-    if (!frames && host.IsHeadless()) frames = kDefaultHeadlessFrames;
-    bool fixedStep = frames.has_value();
+    if (!frames && host.IsHeadless() && !script) frames = kDefaultHeadlessFrames;
+    bool fixedStep = frames.has_value() || script;
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     for (long frame = 0; !frames || frame < *frames; ++frame) {
@@ -71,9 +84,36 @@ int GameApp::Loop(engine::EngineHost& host) {
         if (load.IsFaulted()) {
             load.Result();  // rethrows the scene's failure
         }
+        if (script && script->Tick() != PlayScriptRunner::Status::Running) break;
         if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
     }
+    if (script && !ReportScript(*script)) return 1;
     return Finish(host) ? 0 : 1;
+}
+
+engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) const {
+    if (_options.demo) {
+        RegisterDemoScene(engine);
+        return engine.Scenes().LoadSceneAsync(kDemoSceneAddress);
+    }
+    BootScene::Setup setup;
+    setup.dataDirectory = engine::DataDirectory::Resolve(_options.dataDir);
+    setup.assetsRoot = engine::AssetPaths::FindRoot(_options.assetsDir);
+    BootScene::Register(engine.Scenes().Registry(), setup);
+    return engine.Scenes().LoadSceneAsync(BootScene::Address);
+}
+
+bool GameApp::ReportScript(const PlayScriptRunner& script) {
+    switch (script.GetStatus()) {
+        case PlayScriptRunner::Status::Finished:
+            std::printf("parlor: play script %s passed (%zu steps)\n", script.Script().Name().c_str(), script.Script().Steps().size());
+            return true;
+        case PlayScriptRunner::Status::Failed: std::fprintf(stderr, "parlor: play script failed: %s\n", script.Error().c_str()); return false;
+        case PlayScriptRunner::Status::Running: break;
+    }
+    std::fprintf(stderr, "parlor: play script %s stopped before its end, at step %zu of %zu\n", script.Script().Name().c_str(),
+                 script.CurrentStepIndex() + 1, script.Script().Steps().size());
+    return false;
 }
 
 bool GameApp::Finish(engine::EngineHost& host) {

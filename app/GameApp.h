@@ -5,13 +5,22 @@
 #include "AppOptions.h"
 
 namespace engine {
+class Engine;
+class Scene;
 class EngineHost;
+template <class T>
+class Task;
+}
+
+namespace parlor {
+class PlayScriptRunner;
 }
 
 namespace parlor::app {
 
 // Builds the engine host for the chosen mode (window or headless), loads the first scene and runs
-// the frame loop until the window closes, the frame count is reached or the game quits.
+// the frame loop until the window closes, the frame count is reached, the play script ends or the
+// game quits.
 class GameApp {
 public:
     explicit GameApp(AppOptions options);
@@ -20,7 +29,11 @@ public:
 
 private:
     int Loop(engine::EngineHost& host);
+    // The boot scene, or the demo screen with --demo.
+    engine::Task<engine::Scene*> LoadFirstScene(engine::Engine& engine) const;
     bool Finish(engine::EngineHost& host);
+    // Says how the play script ended; false unless it passed.
+    static bool ReportScript(const PlayScriptRunner& script);
     AppOptions _options;
 };
 

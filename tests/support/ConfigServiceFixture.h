@@ -23,6 +23,9 @@ protected:
     ConfigServiceFixture() {
         crashlytics = &AddService<CrashlyticsService>();
         configService = &AddService<ConfigService>();
+        // The test catalogues hold test configs only, not the game's required ones.
+        for (const auto& type : configService->Types().Entries())
+            configService->Types().SetRequirement(type.type, ConfigTypeRegistry::Requirement::Optional);
         configService->Types().Register<TestLivesConfig>();
         configService->Types().Register<TestShopConfig>();
         configService->Types().Register<TestBoosterConfig>();

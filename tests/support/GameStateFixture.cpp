@@ -3,7 +3,14 @@
 #include "Game/Modules/Main/BootGameState.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "engine/core/SceneManager.h"
+#include "Services/AdjustService/AdjustService.h"
+#include "Services/FirebaseService/FirebaseService.h"
+#include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/Satori/SatoriService.h"
+#include "Services/StorageService/PrefsStorageService.h"
 #include "engine/physics/Physics.h"
+#include "engine/storage/MemoryPreferences.h"
+#include "support/PassThroughBootState.h"
 
 namespace parlor::test {
 
@@ -15,7 +22,14 @@ GameStateTest::GameStateTest() {
     crashlytics = &AddService<CrashlyticsService>();
     scenes = &AddService<SceneLifecycleService>();
     curtain = &AddService<StandInTransitionScreenPresenter>();
+    // What the main-menu state reads on entry: the event schedule and the identity report's SDKs.
+    AddService<PrefsStorageService>(std::make_shared<engine::MemoryPreferences>());
+    AddService<PersonalEventsService>();
+    AddService<AdjustService>();
+    AddService<FirebaseService>();
+    AddService<SatoriService>();
     gameStates = &AddService<GameStateService>();
+    gameStates->SetBootState(std::make_shared<PassThroughBootState>());
     Boot();
 }
 

@@ -13,7 +13,7 @@ namespace parlor::test {
 
 // The game-state service booted with its collaborators (recording analytics, the crash reporter,
 // the scene lifecycle and the stand-in transition curtain) and the empty game-state scenes
-// registered. After the constructor the machine has entered Boot.
+// registered. Boot runs no start-up sequence here; after the constructor the machine has entered it.
 class GameStateTest : public GlobalContextTest {
 public:
     GameStateTest();

@@ -1,5 +1,6 @@
 #include "support/GlobalContextFixture.h"
 
+#include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
@@ -20,6 +21,9 @@ GlobalContextTest::GlobalContextTest() {
     _boot = engine->Scenes().ActiveScene().CreateObject("GlobalContext");
     _boot->SetActive(false);  // services are wired before anything wakes
     _context = _boot->AddComponent<GlobalContext>();
+    // The game's data providers need the config and level services; tests that want them set
+    // GameDataProviders::Create() themselves.
+    _context->SetDataProviderCollection(VTDataProviderCollection::Create<>());
 }
 
 GlobalContextTest::~GlobalContextTest() {

@@ -17,7 +17,8 @@ namespace parlor::test {
 
 // A boot scene with a GlobalContext on a set clock. Tests add services (each on a child object of
 // the context, in the order added), then Boot() registers, initialises and activates them; every
-// Tick runs their UpdateService. Console errors are captured instead of printed.
+// Tick runs their UpdateService. Console errors are captured instead of printed. No data
+// providers unless the test sets a collection.
 class GlobalContextTest : public EngineTest {
 public:
     // 2024-03-01 12:00:00 UTC; the device is one hour ahead of UTC.

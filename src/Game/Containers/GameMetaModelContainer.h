@@ -4,6 +4,13 @@
 #include <vector>
 
 #include "Framework/Vantor/Models/VTModelContainer.h"
+#include "Game/Modules/Inventory/InventoryModel.h"
+#include "Game/Modules/LevelProgression/LevelProgressionModel.h"
+#include "Game/Modules/Lives/LivesModel.h"
+#include "Game/Modules/Main/DailyLoginModel.h"
+#include "Game/Modules/PersonalEvents/PersonalEventsModel.h"
+#include "Game/Modules/PlayerProfile/PlayerProfileModel.h"
+#include "Game/Modules/Tutorial/TutorialModel.h"
 #include "Vantor/VTTimestamp.h"
 
 namespace parlor {
@@ -19,6 +26,15 @@ public:
     // Names of the save migrations already applied, in the order applied.
     std::vector<std::string> AppliedMigrations;
 
+    // The meta-game models; each module adds its own here.
+    parlor::LevelProgressionModel LevelProgressionModel;
+    parlor::InventoryModel InventoryModel;
+    parlor::LivesModel LivesModel;
+    parlor::PlayerProfileModel PlayerProfileModel;
+    parlor::PersonalEventsModel PersonalEventsModel;
+    parlor::DailyLoginModel DailyLoginModel;
+    parlor::TutorialModel TutorialModel;
+
     bool RegisterToContext() const override { return true; }
     void ToJson(nlohmann::json& json) const override;
     void FromJson(const nlohmann::json& json) override;
@@ -28,6 +44,13 @@ public:
         v("SaveTimestamp", SaveTimestamp);
         v("IsSaveGameFrozen", IsSaveGameFrozen);
         v("AppliedMigrations", AppliedMigrations);
+        v("LevelProgressionModel", LevelProgressionModel);
+        v("InventoryModel", InventoryModel);
+        v("LivesModel", LivesModel);
+        v("PlayerProfileModel", PlayerProfileModel);
+        v("PersonalEventsModel", PersonalEventsModel);
+        v("DailyLoginModel", DailyLoginModel);
+        v("TutorialModel", TutorialModel);
     }
 };
 

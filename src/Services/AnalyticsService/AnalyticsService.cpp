@@ -5,10 +5,42 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Contexts/ContextBase.h"
+#include "Schemas/GeneratedCode/AppLaunchStarted.h"
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
+#include "Services/StorageService/IStorageService.h"
 #include "Utilities/Logging/ELog.h"
+#include "engine/core/Engine.h"
 
 namespace parlor {
+
+void AnalyticsService::Init(ContextBase& context) { _storageService = context.TryGetService<IStorageService>(); }
+
+bool AnalyticsService::SetAttributionAuthorization(bool isAuthorized) {
+    // No provider adapters exist yet: the consent is only noted with the events.
+    AppendLine({{"name", "analytics_initialized"}, {"fields", {{"is_authorized", isAuthorized}}}, {"value", nullptr}});
+    return true;
+}
+
+void AnalyticsService::StartSession() {
+    std::string previous = _storageService ? _storageService->Get<std::string>(SessionIdKey, "") : std::string();
+    _isFirstSession = previous.empty() && _sessionId.empty();
+    _sessionId = Guid::NewGuid().ToString('D');
+    if (_storageService) {
+        _storageService->Set<std::string>(SessionIdKey, _sessionId);
+        _storageService->Save();
+    }
+}
+
+void AnalyticsService::TrackAppLaunchStarted() {
+    auto elapsedMs = static_cast<std::int64_t>(GetEngine().GetTime().UnscaledTime() * 1000.0);
+    Guid eventId = Guid::NewGuid();
+    TrackCustomEvent("app_launch_started", std::nullopt,
+                     {{"elapsed_since_engine_start_ms", elapsedMs},
+                      {"is_first_session", _isFirstSession},
+                      {"event_id", eventId.ToString('D')}});
+    TrackEvent(AppLaunchStarted(elapsedMs, _isFirstSession), eventId);
+}
 
 std::optional<std::filesystem::path> AnalyticsService::EventsPath() const {
     if (!_dataDirectory) return std::nullopt;

@@ -25,6 +25,19 @@ public:
     // The free-form events "screen_open" and "screen_close" with value 0.
     virtual void TrackScreenOpenEvent(const nlohmann::json& fields) { TrackCustomEvent("screen_open", 0.0f, fields); }
     virtual void TrackScreenCloseEvent(const nlohmann::json& fields) { TrackCustomEvent("screen_close", 0.0f, fields); }
+
+    // The start-up sequence's calls. The defaults suit sinks without sessions or providers
+    // (recorders in tests); the analytics service itself overrides them.
+    // Creates and initialises the provider adapters; called once, before the session starts.
+    virtual bool SetAttributionAuthorization(bool /*isAuthorized*/) { return true; }
+    // Sends a pending end of the previous session, then mints and stores a new one.
+    virtual void StartSession() {}
+    virtual std::string SessionId() const { return {}; }
+    virtual bool IsFirstSession() const { return false; }
+    // "app_launch_started" and its AppLaunchStarted record under one event id.
+    virtual void TrackAppLaunchStarted() {}
+    // The snapshot of the daily-goals event's completed goals; nothing without such an event.
+    virtual void TrackDailyGoalCompletedGoals() {}
 };
 
 }  // namespace parlor

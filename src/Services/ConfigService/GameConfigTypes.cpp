@@ -2,12 +2,22 @@
 
 #include "Framework/Vantor/Configs/ConfigOverrideMappingConfig.h"
 #include "Framework/Vantor/Configs/ConfigTypeRegistry.h"
+#include "Game/Modules/Inventory/ResourceConfig.h"
+#include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
+#include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Game/Modules/Main/StartGameConfig.h"
+#include "Game/Modules/PlayerProfile/PlayerProfileConfig.h"
 
 namespace parlor {
 
 void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     using Requirement = ConfigTypeRegistry::Requirement;
     registry.Register<ConfigOverrideMappingConfig>(Requirement::Optional);
+    registry.Register<StartGameConfig>(Requirement::Required);
+    registry.Register<MinigameCollectionConfig>(Requirement::Optional);
+    registry.Register<MinigameConfig>(Requirement::Optional);
+    registry.Register<ResourceConfig>(Requirement::Optional);
+    registry.Register<PlayerProfileConfig>(Requirement::Optional);
 }
 
 }  // namespace parlor

@@ -1,5 +1,7 @@
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 
+#include "Contexts/ContextBase.h"
+#include "Services/StorageService/IStorageService.h"
 #include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
 
@@ -12,6 +14,16 @@ void PushBounded(std::deque<T>& queue, T value) {
     queue.push_back(std::move(value));
 }
 }  // namespace
+
+void CrashlyticsService::Init(ContextBase& context) { _storageService = context.TryGetService<IStorageService>(); }
+
+void CrashlyticsService::Setup() {
+    if (_storageService) {
+        _userId = _storageService->Get<std::string>(UserIdKey, "");
+        if (_storageService->HasKey(AbTestKey)) _customKeys["ab_test"] = _storageService->Get<std::string>(AbTestKey, "");
+    }
+    Log("Crashlytics initialized");
+}
 
 void CrashlyticsService::LogError(const std::string& title, const std::string& message, std::exception_ptr innerException,
                                   bool suppressLog) {

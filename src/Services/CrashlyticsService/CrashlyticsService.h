@@ -10,6 +10,8 @@
 
 namespace parlor {
 
+class IStorageService;
+
 // Stand-in for the crash reporter until a reporting back end exists: reports, breadcrumbs and
 // custom keys wait in memory as they would until an SDK is ready, the oldest dropped beyond a fixed bound so
 // a long run cannot grow without limit.
@@ -25,13 +27,20 @@ public:
 
     CrashlyticsService() { _receivesUpdates = false; }
 
-    void Init(ContextBase& /*context*/) override {}
+    static constexpr const char* UserIdKey = "GA_UserId";
+    static constexpr const char* AbTestKey = "Crashlytics_AbTest";
+
+    // Finds the key-value store when there is one (Setup reads it).
+    void Init(ContextBase& context) override;
     void Activate() override {}
 
     void LogError(const std::string& title, const std::string& message, std::exception_ptr innerException = nullptr,
                   bool suppressLog = false) override;
     void Log(const std::string& message) override;
     void SetGameState(GameStateType state) override;
+    void Setup() override;
+    // Empty until Setup found a stored user id.
+    const std::string& UserId() const { return _userId; }
 
     // Not yet sent, oldest first.
     const std::deque<Report>& PendingReports() const { return _reports; }
@@ -42,6 +51,8 @@ private:
     std::deque<Report> _reports;
     std::deque<std::string> _breadcrumbs;
     std::map<std::string, std::string> _customKeys;
+    std::string _userId;
+    IStorageService* _storageService = nullptr;
 };
 
 }  // namespace parlor

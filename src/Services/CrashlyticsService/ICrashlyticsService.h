@@ -22,6 +22,10 @@ public:
     // Sets the custom key "game_state" to the state's name and writes the breadcrumb
     // "State: " + that name.
     virtual void SetGameState(GameStateType state) = 0;
+    // Starts reporting for this run: the user id from the stored "GA_UserId", the custom key
+    // "ab_test" from the stored "Crashlytics_AbTest" when present, and the breadcrumb
+    // "Crashlytics initialized".
+    virtual void Setup() = 0;
 };
 
 }  // namespace parlor

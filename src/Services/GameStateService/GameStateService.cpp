@@ -25,7 +25,7 @@ namespace parlor {
 void GameStateService::Init(ContextBase& context) {
     _analyticsService = &context.GetService<IAnalyticsService>();
 
-    _bootState = std::make_shared<BootGameState>();
+    if (!_bootState) _bootState = std::make_shared<BootGameState>();
     _stateMachine.RegisterState(_bootState);
     _stateMachine.RegisterState(std::make_shared<MainMenuGameState>(context));
     _stateMachine.RegisterState(std::make_shared<TableSortGameMenuGameState>());

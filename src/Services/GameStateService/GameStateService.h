@@ -25,6 +25,10 @@ public:
 
     GameStateService() { _receivesUpdates = false; }
 
+    // The state registered for Boot: a BootGameState, running the start-up sequence, unless
+    // another is set before Init (tests of the other states, which need no start-up).
+    void SetBootState(std::shared_ptr<IState<GameStateType>> bootState) { _bootState = std::move(bootState); }
+
     void Init(ContextBase& context) override;
     void Activate() override;
 
@@ -50,7 +54,7 @@ private:
     void OnStateEntered(GameStateType type);
 
     StateMachine<GameStateType> _stateMachine;
-    std::shared_ptr<BootGameState> _bootState;
+    std::shared_ptr<IState<GameStateType>> _bootState;
     std::optional<GameStateType> _previousGameState;
     std::optional<std::chrono::system_clock::time_point> _currentStateEnteredAt;
     std::shared_ptr<IMiniGameLevelData> _levelToPlay;

@@ -9,7 +9,12 @@
 
 #include "Contexts/ContextBase.h"
 #include "Services/ConfigService/ConfigService.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
+#include "Services/Satori/SatoriService.h"
+#include "Services/StorageService/IStorageService.h"
+#include "Utilities/ExceptionText.h"
+#include "engine/async/Awaitables.h"
 #include "Utilities/Guid.h"
 
 namespace parlor {
@@ -17,6 +22,82 @@ namespace parlor {
 void RemoteConfigService::Init(ContextBase& context) {
     _configService = &context.GetService<ConfigService>();
     _crashlyticsService = &context.GetService<ICrashlyticsService>();
+    _satoriService = context.TryGetService<SatoriService>();
+    _storageService = context.TryGetService<IStorageService>();
+    _analyticsService = context.TryGetService<IAnalyticsService>();
+}
+
+engine::Task<bool> RemoteConfigService::FetchAndSaveConfigs(engine::CancellationToken networkTimeout) {
+    if (!_satoriService) co_return false;
+    if (!_fetch.IsValid() || _fetch.IsCompleted()) _fetch = FetchAndSave();
+    engine::Task<void> fetch = _fetch;
+    co_await engine::WaitUntil([&] { return fetch.IsCompleted() || networkTimeout.IsCancellationRequested(); });
+    if (fetch.IsCompleted()) co_return fetch.IsCompletedSuccessfully() && _fetched.has_value();
+    _crashlyticsService->Log(TimedOutMessage);
+    ReportFetchFailure("Timed out");
+    co_return false;
+}
+
+engine::Task<void> RemoteConfigService::FetchAndSave() {
+    try {
+        RemoteConfigsData data = co_await _satoriService->FetchFlagsAsync();
+        _fetched = data;
+        if (_storageService) {
+            _storageService->Set<std::string>(OfflineCacheKey, ToText(data));
+            _storageService->Save();
+        }
+    } catch (...) {
+        // A failed fetch leaves the stored copy of an earlier run in place.
+        _crashlyticsService->LogError("RemoteConfigFetchFailed", ExceptionText(std::current_exception()));
+        ReportFetchFailure("Fetch failed");
+    }
+}
+
+void RemoteConfigService::ReportFetchFailure(const std::string& reason) {
+    if (_analyticsService) _analyticsService->TrackCustomEvent(FailedEventName, 0.0f, {{"reason", reason}});
+}
+
+void RemoteConfigService::ApplySavedRemoteConfigs() {
+    if (_fetched) {
+        _crashlyticsService->Log("Applying RemoteConfigs from Cache");
+        ApplyRemoteConfigs(*_fetched);
+        return;
+    }
+    std::optional<RemoteConfigsData> stored;
+    if (_storageService && _storageService->HasKey(OfflineCacheKey)) stored = FromText(_storageService->Get<std::string>(OfflineCacheKey, ""));
+    if (!stored) {
+        _crashlyticsService->Log("Remote Config Storage empty");
+        return;
+    }
+    _crashlyticsService->Log("Applying RemoteConfigs from Storage");
+    ApplyRemoteConfigs(*stored);
+}
+
+std::string RemoteConfigService::ToText(const RemoteConfigsData& data) {
+    nlohmann::json json = nlohmann::json::object();
+    if (data.ApiFlagList) {
+        json["flags"] = nlohmann::json::array();
+        for (const auto& flag : *data.ApiFlagList)
+            json["flags"].push_back({{"name", flag.Name}, {"value", flag.Value}, {"labels", flag.Labels}});
+    }
+    return json.dump();
+}
+
+std::optional<RemoteConfigsData> RemoteConfigService::FromText(const std::string& text) {
+    // An unreadable copy counts as none: the next fetch replaces it.
+    try {
+        auto json = nlohmann::json::parse(text);
+        RemoteConfigsData data;
+        if (json.contains("flags")) {
+            data.ApiFlagList.emplace();
+            for (const auto& f : json.at("flags"))
+                data.ApiFlagList->push_back({f.at("name").get<std::string>(), f.at("value").get<std::string>(),
+                                             f.value("labels", std::vector<std::string>{})});
+        }
+        return data;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void RemoteConfigService::ApplyRemoteConfigs(const RemoteConfigsData& remoteConfigsData) {

@@ -4,11 +4,16 @@
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Services/RemoteConfigService/RemoteConfigsData.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 
 namespace parlor {
 
 class ConfigService;
+class IAnalyticsService;
 class ICrashlyticsService;
+class IStorageService;
+class SatoriService;
 
 // Applies the config overrides that the live-operations back end sends in feature flags labelled
 // "ConfigOverride", once per run, before the save is loaded. A flag's value is a JSON array;
@@ -17,6 +22,9 @@ class ICrashlyticsService;
 class RemoteConfigService final : public VTService<> {
 public:
     static constexpr const char* SatoriFeatureFlagLabel = "ConfigOverride";
+    static constexpr const char* OfflineCacheKey = "RemoteConfigServiceOfflineCache";
+    static constexpr const char* TimedOutMessage = "RemoteConfigService timed out.";
+    static constexpr const char* FailedEventName = "remote_config_failed";
 
     RemoteConfigService() { _receivesUpdates = false; }
 
@@ -28,8 +36,26 @@ public:
     void ApplyRemoteConfigs(const RemoteConfigsData& remoteConfigsData);
     bool HaveRemoteConfigsBeenApplied() const { return _haveRemoteConfigsBeenApplied; }
 
+    // Starts a fetch of this run's flags, which stores them (also in the key-value store) when
+    // it completes, and races it against `networkTimeout`: true when the fetch finished first.
+    // A fetch still running goes on and stores what it gets. On time-out the crash reporter and
+    // analytics hear of it; nothing throws. Without a live-operations client: false at once.
+    engine::Task<bool> FetchAndSaveConfigs(engine::CancellationToken networkTimeout);
+    // Applies this run's flags when they arrived, else the copy an earlier run stored, else nothing.
+    void ApplySavedRemoteConfigs();
+
 private:
     void ApplyFlag(const RemoteConfigFlag& flag);
+    engine::Task<void> FetchAndSave();
+    void ReportFetchFailure(const std::string& reason);
+    static std::string ToText(const RemoteConfigsData& data);
+    static std::optional<RemoteConfigsData> FromText(const std::string& text);
+
+    SatoriService* _satoriService = nullptr;
+    IStorageService* _storageService = nullptr;
+    IAnalyticsService* _analyticsService = nullptr;
+    std::optional<RemoteConfigsData> _fetched;
+    engine::Task<void> _fetch;
 
     ConfigService* _configService = nullptr;
     ICrashlyticsService* _crashlyticsService = nullptr;

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Utilities/MainThreadHelper.h"
 #include "support/EngineFixture.h"
@@ -177,6 +178,8 @@ protected:
         c = Wire(inactive->AddComponent<Svc<'C'>>());
         z = Wire(boot->CreateChild("Last")->AddComponent<Svc<'Z'>>());
         context = boot->AddComponent<GlobalContext>();
+        // These services are stand-ins; the game's data providers would need the real ones.
+        context->SetDataProviderCollection(VTDataProviderCollection::Create<>());
         context->SetAutoInitializeOnStart(true);
     }
     template <class T>

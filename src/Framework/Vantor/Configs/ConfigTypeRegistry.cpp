@@ -8,6 +8,16 @@ void ConfigTypeRegistry::Add(Entry entry) {
     _entries.push_back(std::move(entry));
 }
 
+void ConfigTypeRegistry::SetRequirement(std::type_index type, Requirement requirement) {
+    for (auto& e : _entries) {
+        if (e.type == type) {
+            e.requirement = requirement;
+            return;
+        }
+    }
+    throw std::invalid_argument("Config class '" + TypeName(type) + "' is not registered");
+}
+
 const ConfigTypeRegistry::Entry* ConfigTypeRegistry::Find(std::string_view name) const {
     for (const auto& e : _entries)
         if (e.name == name) return &e;

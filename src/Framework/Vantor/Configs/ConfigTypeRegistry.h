@@ -38,6 +38,10 @@ public:
         Add(Entry{TypeName<T>(), typeid(T), Lineage<T>(), requirement, [] { return std::make_unique<T>(); }});
     }
 
+    // Changes whether a registered class is required (a test catalogue without the game's
+    // assets); std::invalid_argument for a class that is not registered.
+    void SetRequirement(std::type_index type, Requirement requirement);
+
     const Entry* Find(std::string_view name) const;
     const Entry* Find(std::type_index type) const;
     const std::vector<Entry>& Entries() const { return _entries; }

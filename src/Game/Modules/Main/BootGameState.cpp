@@ -1,13 +1,323 @@
 #include "Game/Modules/Main/BootGameState.h"
 
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "DevOps/BuildProperties.h"
+#include "Framework/Vantor/Configs/ConfigOverrideMappingConfig.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/Main/BootSaveSetup.h"
+#include "Game/Modules/Main/StartGameConfig.h"
+#include "Schemas/GeneratedCode/AppLaunched.h"
+#include "Services/AdjustService/AdjustService.h"
+#include "Services/AdsService/AdServiceConfig.h"
+#include "Services/AdsService/AdsService.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/AttService/IAttService.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/CrashlyticsService/ICrashlyticsService.h"
+#include "Services/DateService/DateService.h"
+#include "Services/FacebookService/FacebookService.h"
+#include "Services/FirebaseService/FirebaseService.h"
+#include "Services/LocalNotificationsService/LocalNotificationsService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+#include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/RemoteConfigService/RemoteConfigService.h"
+#include "Services/Satori/SatoriService.h"
+#include "Ui/Screens/BootScreenPresenter.h"
+#include "Utilities/BoundedWait.h"
+#include "Utilities/ExceptionText.h"
+#include "Utilities/Guid.h"
+#include "Utilities/Logging/ELog.h"
+#include "Utilities/StreamingAssetsFileUtil.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SystemClock.h"
+#include "engine/platform/DeviceProfile.h"
+
 namespace parlor {
+
+namespace {
+
+std::int64_t MillisecondsSince(std::chrono::system_clock::time_point start) {
+    auto now = engine::Engine::Current().Clock().UtcNow();
+    return std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count());
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i]))) return false;
+    return true;
+}
+
+}  // namespace
 
 engine::Task<void> BootGameState::OnEnter() {
     _isInitialized = false;
-    co_await InitializeBootServices();
+    std::exception_ptr failure;
+    try {
+        co_await InitializeBootServices();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        ReportStartupFailure(failure);
+        std::rethrow_exception(failure);
+    }
     _isInitialized = true;
 }
 
-engine::Task<void> BootGameState::InitializeBootServices() { co_return; }
+engine::Task<void> BootGameState::InitializeBootServices() {
+    // 1-2. Every service the sequence drives; a missing one is a programming error.
+    ServiceLocator& locator = ServiceLocator::Global();
+    const auto startTime = engine::Engine::Current().Clock().UtcNow();
+    auto& modelContainers = locator.Get<IModelContainerService>();
+    auto& analytics = locator.Get<IAnalyticsService>();
+    auto& att = locator.Get<IAttService>();
+    auto& firebase = locator.Get<FirebaseService>();
+    auto& configService = locator.Get<ConfigService>();
+    auto& remoteConfig = locator.Get<RemoteConfigService>();
+    auto& notifications = locator.Get<LocalNotificationsService>();
+    auto& facebook = locator.Get<FacebookService>();
+    auto& adjust = locator.Get<AdjustService>();
+    auto& crashlytics = locator.Get<ICrashlyticsService>();
+    auto& satori = locator.Get<SatoriService>();
+    auto& dateService = locator.Get<DateService>();
+    auto& personalEvents = locator.Get<PersonalEventsService>();
+    auto& bootScreen = locator.Get<BootScreenPresenter>();
+    auto& ads = locator.Get<AdsService>();
+
+    // 3. The boot scene points reading at the package's folder before the level service starts;
+    // without it no level can be read, which the menu survives.
+    if (!StreamingAssetsFileUtil::IsInitialized())
+        ReportSkipped(crashlytics, "StreamingAssets", "streaming-asset reading was not prepared");
+    // 4. There is no developer console; the global context already limits the engine log.
+
+    // 5-6. Analytics first, so every later step can report.
+    Optional(crashlytics, "FirebaseSetup", [&] { firebase.Setup(); });
+    Optional(crashlytics, "AnalyticsSession", [&] {
+        analytics.SetAttributionAuthorization(att.IsAuthorized());
+        analytics.StartSession();
+        analytics.TrackAppLaunchStarted();
+    });
+
+    // 7. The configs are required: without them the game cannot run.
+    auto preload = configService.PreloadConfigs();
+    if (!co_await BoundedWait::For(preload, RequiredStepTimeout))
+        throw std::runtime_error("ConfigPreloadTimedOut: the config assets did not load within " +
+                                 std::to_string(static_cast<int>(RequiredStepTimeout)) + " s");
+
+    // 8-9.
+    Optional(crashlytics, "SatoriConnect", [&] { satori.Connect(); });
+    const auto* adConfig = configService.GetConfigSingleton<AdServiceConfig>();
+    const bool adsEnabled = !adConfig || adConfig->AdsEnabled;
+    if (adsEnabled) Optional(crashlytics, "AdsConsentFlow", [&] { ads.BeginConsentFlow(); });
+
+    // 10-13. Remote configuration, bounded by the network time-out, then the local overrides.
+    {
+        engine::CancellationTokenSource networkTimeout;
+        networkTimeout.CancelAfter(RemoteConfigNetworkTimeout);
+        try {
+            // The service gives up at the time-out itself; the outer bound covers a service that does not.
+            auto fetch = remoteConfig.FetchAndSaveConfigs(networkTimeout.Token());
+            if (!co_await BoundedWait::For(fetch, RemoteConfigNetworkTimeout + 1.0))
+                ReportSkipped(crashlytics, "RemoteConfigFetch", "no answer within the network time-out");
+        } catch (...) {
+            ReportSkipped(crashlytics, "RemoteConfigFetch", "the fetch failed", std::current_exception());
+        }
+    }
+    Optional(crashlytics, "RemoteConfigApply", [&] { remoteConfig.ApplySavedRemoteConfigs(); });
+    try {
+        co_await ApplyConfigOverrides(configService, crashlytics);
+    } catch (...) {
+        ReportSkipped(crashlytics, "LocalConfigOverrides", "the local overrides failed", std::current_exception());
+    }
+
+    // 14-16. Consent, bounded.
+    const auto consentStart = engine::Engine::Current().Clock().UtcNow();
+    AdTrackingStatus status = AdTrackingStatus::NotDetermined;
+    try {
+        auto consent = adsEnabled ? ads.WaitForConsentAsync() : att.RequestAttAsync();
+        if (auto answer = co_await BoundedWait::For(consent, ConsentWaitTimeout))
+            status = *answer;
+        else
+            ReportSkipped(crashlytics, "ConsentWait", "no consent answer in time; tracking counts as not authorized");
+    } catch (...) {
+        ReportSkipped(crashlytics, "ConsentWait", "the consent flow failed", std::current_exception());
+    }
+    const std::int64_t consentBlockMs = MillisecondsSince(consentStart);
+    att.SetAuthorization(status == AdTrackingStatus::Unavailable || status == AdTrackingStatus::Authorized);
+
+    // 17-18.
+    Optional(crashlytics, "NotificationPermission", [&] { notifications.RequestNotification(false).Forget(); });
+    Optional(crashlytics, "ConsentAnalytics", [&] { att.EmitConsentAnalytics(AdsService::MapAttChoice(status)); });
+
+    // 19-20. Outside SDKs; the social SDK's set-up has no time-out of its own.
+    try {
+        if (!co_await BoundedWait::ForVoid(facebook.Setup(att.IsAuthorized()), SdkWaitTimeout))
+            ReportSkipped(crashlytics, "FacebookSetup", "the social SDK did not report its initialisation in time");
+    } catch (...) {
+        ReportSkipped(crashlytics, "FacebookSetup", "the social SDK failed", std::current_exception());
+    }
+    Optional(crashlytics, "AdjustSetup", [&] { adjust.Setup(); });
+    Optional(crashlytics, "CrashlyticsSetup", [&] { crashlytics.Setup(); });
+
+    // 21. The save: migrated, or created. An unreadable one has been kept under a backup key by
+    // the container service and reads as none, so the player starts afresh.
+    auto container = modelContainers.GetContainer<GameMetaModelContainer>();
+    // Read before the migrations: each of their chains saves and so re-stamps the container with
+    // the unshifted clock, which would hide how far ahead the last save was.
+    std::optional<VTTimestamp> savedAt;
+    if (container) {
+        savedAt = container->SaveTimestamp;
+        BootSaveSetup::ApplyMigrations(locator);
+    } else {
+        CreateNewGame(locator);
+        container = modelContainers.GetContainer<GameMetaModelContainer>();
+        if (!container) throw std::runtime_error("NewSaveMissing: the new save could not be created");
+    }
+
+    // 22. The game clock never runs behind the last save.
+    dateService.SetInitialTimeShiftFromSave(savedAt.value_or(container->SaveTimestamp));
+
+    // 23. Reward slots of an earlier run come with the ads subsystem; none can exist yet.
+    // 24-25.
+    Optional(crashlytics, "EventScheduleFetch", [&] { personalEvents.FetchEventScheduleAsync().Forget(); });
+    Optional(crashlytics, "LaunchCompleteEvent", [&] { SendLaunchCompleteEvent(analytics, startTime, consentBlockMs); });
+
+    // 26. Waits for this entry to return before it changes the state.
+    bootScreen.TransitionToMain().Forget();
+}
+
+void BootGameState::Optional(ICrashlyticsService& crashlytics, const char* step, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (...) {
+        ReportSkipped(crashlytics, step, "the step failed", std::current_exception());
+    }
+}
+
+void BootGameState::ReportSkipped(ICrashlyticsService& crashlytics, const std::string& step, const std::string& why,
+                                  std::exception_ptr error) {
+    crashlytics.LogError(StepSkippedTitle, "[BootGameState] " + step + ": " + why + "; starting without it", std::move(error));
+}
+
+void BootGameState::ReportStartupFailure(std::exception_ptr error) {
+    ServiceLocator& locator = ServiceLocator::Global();
+    std::string text = ExceptionText(error);
+    if (auto* crashlytics = locator.TryGet<ICrashlyticsService>())
+        crashlytics->LogError(BootFailedTitle, "[BootGameState] the start-up cannot go on", error);
+    else
+        ELog::LogError("[BootGameState] BootFailed: " + text);
+    if (auto* bootScreen = locator.TryGet<BootScreenPresenter>()) {
+        auto colon = text.find(':');
+        bootScreen->ShowStartupError(colon == std::string::npos || colon > 40 ? std::string(BootFailedTitle) : text.substr(0, colon));
+    }
+}
+
+engine::Task<void> BootGameState::ApplyConfigOverrides(ConfigService& configService, ICrashlyticsService& crashlyticsService) {
+    const auto* startConfig = configService.GetConfigSingleton<StartGameConfig>();
+    if (!startConfig) co_return;
+    const Guid id = startConfig->ConfigOverride.Id();
+    if (id.IsEmpty()) co_return;
+    ConfigOverrideMappingConfig* mapping = nullptr;
+    if (!configService.TryGetConfig(id, mapping)) {
+        crashlyticsService.LogError("InvalidConfigOverride", "Could not find config for id: " + id.ToString('N'));
+        co_return;
+    }
+    co_await configService.ApplyOverrides(mapping->Overrides);
+}
+
+void BootGameState::CreateNewGame(ServiceLocator& locator) {
+    auto& containers = locator.Get<IModelContainerService>();
+    containers.DestroyAllContainers();
+    auto& dateService = locator.Get<DateService>();
+    auto offset = std::chrono::duration_cast<std::chrono::seconds>(dateService.UserDeviceNow() - dateService.UtcNow());
+    BootSaveSetup::StartNewGame(locator, static_cast<int>(offset.count()));
+}
+
+void BootGameState::SendLaunchCompleteEvent(IAnalyticsService& analyticsService, std::chrono::system_clock::time_point startTime,
+                                            std::int64_t consentBlockMs) {
+    const std::int64_t elapsedMs = MillisecondsSince(startTime);
+    const Guid eventId = Guid::NewGuid();
+    analyticsService.TrackCustomEvent("app_launch_complete", 0.0f,
+                                      {{"platform", Platform},
+                                       {"appVersion", BuildProperties::ApplicationVersion()},
+                                       {"initDurationSec", static_cast<std::int32_t>(elapsedMs / 1000)},
+                                       {"consentBlockMs", consentBlockMs},
+                                       {"event_id", eventId.ToString('D')}});
+    analyticsService.TrackEvent(AppLaunched(elapsedMs, analyticsService.IsFirstSession(), consentBlockMs), eventId);
+    analyticsService.TrackEvent(BuildUserDeviceDetectedEvent());
+}
+
+UserDeviceDetected BootGameState::BuildUserDeviceDetectedEvent() {
+    const auto& device = engine::DeviceProfile::Current();
+    UserDeviceDetected record;
+    long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0)
+        record.SystemMemoryMb = static_cast<std::int32_t>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+    record.SupportsHaptics = device.isHandheld;
+    record.SupportsGyroscope = false;
+    record.ScreenWidth = device.width;
+    record.ScreenHeight = device.height;
+    const int refreshRate = engine::Engine::Current().GetTime().TargetFrameRate();
+    if (refreshRate >= 1) record.ScreenRefreshRate = refreshRate;
+    record.ScreenDpi = device.dpi;
+    record.ProcessorCount = static_cast<std::int32_t>(std::thread::hardware_concurrency());
+    std::string operatingSystem = "Unknown";
+    struct utsname names {};
+    if (::uname(&names) == 0) {
+        operatingSystem = std::string(names.sysname) + " " + names.release;
+        record.ProcessorType = std::string(names.machine);
+        if (record.ProcessorType->empty()) record.ProcessorType.reset();
+    }
+    record.OsVersion = ParseOsVersion(operatingSystem);
+    record.OsNameValue = ParseOsName(operatingSystem);
+    record.GraphicsApi = "Software";
+    record.DeviceTypeValue = MapDeviceType(device.isHandheld);
+    record.DeviceModel = device.name;
+    return record;
+}
+
+std::string BootGameState::ParseOsVersion(std::string_view operatingSystem) {
+    const auto space = operatingSystem.find(' ');
+    if (space == std::string_view::npos) return std::string(operatingSystem);
+    std::string_view rest = operatingSystem.substr(space + 1);
+    if (rest.substr(0, 3) == "OS ") rest.remove_prefix(3);
+    size_t start = 0;
+    while (start <= rest.size()) {
+        size_t end = rest.find(' ', start);
+        if (end == std::string_view::npos) end = rest.size();
+        std::string_view part = rest.substr(start, end - start);
+        if (!part.empty() && std::isdigit(static_cast<unsigned char>(part.front()))) {
+            while (!part.empty() && (part.back() == '/' || part.back() == '(' || part.back() == ')')) part.remove_suffix(1);
+            if (!part.empty() && part.size() <= 32) return std::string(part);
+        }
+        start = end + 1;
+    }
+    return std::string(rest.substr(0, 32));
+}
+
+UserDeviceDetected::OsName BootGameState::ParseOsName(std::string_view operatingSystem) {
+    using OsName = UserDeviceDetected::OsName;
+    if (StartsWithNoCase(operatingSystem, "iOS")) return OsName::IOs;
+    if (StartsWithNoCase(operatingSystem, "Android")) return OsName::Android;
+    if (StartsWithNoCase(operatingSystem, "Mac")) return OsName::MacOs;
+    if (StartsWithNoCase(operatingSystem, "Windows")) return OsName::Windows;
+    return OsName::Unknown;
+}
+
+UserDeviceDetected::DeviceType BootGameState::MapDeviceType(bool isHandheld) {
+    return isHandheld ? UserDeviceDetected::DeviceType::Handheld : UserDeviceDetected::DeviceType::Desktop;
+}
 
 }  // namespace parlor

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <exception>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "Game/Modules/Main/GameStateBase.h"
+#include "Schemas/GeneratedCode/UserDeviceDetected.h"
 
 namespace parlor {
 
+class ConfigService;
+class IAnalyticsService;
+class ICrashlyticsService;
+class ServiceLocator;
+
 // The first game state: entering it runs the application's start-up sequence. Until that has
-// returned no change is allowed, and Boot is never entered again.
+// returned no change is allowed, and Boot is never entered again. No step may strand the game
+// on the boot screen: every wait is bounded, an optional SDK that fails or does not answer is
+// reported and skipped, and a failure the game cannot run without puts the boot screen into its
+// error state (the entry fails, so Boot stays current).
 class BootGameState final : public GameStateBase {
 public:
     // Set only by a level-editing host that plays levels through the application; several parts
@@ -16,17 +30,48 @@ public:
     // Called by the win flow instead of its normal win while IsUsingLevelEditor is set.
     static inline std::function<void()> BackToEditorDelegate;
 
+    static constexpr const char* Platform = "android";
+    // The longest wait for this run's remote configuration.
+    static constexpr double RemoteConfigNetworkTimeout = 3.0;
+    // The longest wait for an outside SDK's set-up or the consent answer.
+    static constexpr double SdkWaitTimeout = 5.0;
+    static constexpr double ConsentWaitTimeout = 10.0;
+    // The longest wait for the config assets; they are read from the package, so this only
+    // catches a hang.
+    static constexpr double RequiredStepTimeout = 30.0;
+    static constexpr const char* StepSkippedTitle = "BootStepSkipped";
+    static constexpr const char* BootFailedTitle = "BootFailed";
+
     GameStateType StateType() const override { return GameStateType::Boot; }
     bool CanTransitionTo(GameStateType stateTo) const override {
         return stateTo != GameStateType::Boot && _isInitialized;
     }
+    bool IsInitialized() const { return _isInitialized; }
+
+    // The local config overrides of the start config, applied over the remote ones.
+    static engine::Task<void> ApplyConfigOverrides(ConfigService& configService, ICrashlyticsService& crashlyticsService);
+    // Destroys every stored container and executes the start-game command.
+    static void CreateNewGame(ServiceLocator& locator);
+    static void SendLaunchCompleteEvent(IAnalyticsService& analyticsService, std::chrono::system_clock::time_point startTime,
+                                        std::int64_t consentBlockMs);
+
+    static UserDeviceDetected BuildUserDeviceDetectedEvent();
+    static std::string ParseOsVersion(std::string_view operatingSystem);
+    static UserDeviceDetected::OsName ParseOsName(std::string_view operatingSystem);
+    // The engine's device kind: handheld or desktop (the engine has no console kind).
+    static UserDeviceDetected::DeviceType MapDeviceType(bool isHandheld);
 
 protected:
     engine::Task<void> OnEnter() override;
 
 private:
-    // The start-up sequence; its steps come with the services they drive.
+    // The start-up sequence.
     engine::Task<void> InitializeBootServices();
+    // Runs an optional step: a failure is reported and the sequence goes on.
+    static void Optional(ICrashlyticsService& crashlytics, const char* step, const std::function<void()>& action);
+    static void ReportSkipped(ICrashlyticsService& crashlytics, const std::string& step, const std::string& why,
+                              std::exception_ptr error = nullptr);
+    void ReportStartupFailure(std::exception_ptr error);
 
     bool _isInitialized = false;
 };

@@ -1,12 +1,17 @@
 #include "Game/Modules/Main/GameDataProviders.h"
 
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
+#include "Game/Modules/Inventory/InventoryDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
+#include "Game/Modules/Tutorial/TutorialDataProvider.h"
 
 namespace parlor {
 
 std::shared_ptr<VTDataProviderCollection> GameDataProviders::Create() {
-    // No meta-game module is built yet.
-    return VTDataProviderCollection::Create<>();
+    // The modules not built yet take their places in the order when they are.
+    return VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider,
+                                            GeneralPersonalEventDataProvider, TutorialDataProvider>();
 }
 
 }  // namespace parlor

@@ -1,9 +1,93 @@
 #include "Game/Modules/Main/MainMenuGameState.h"
 
 #include "Contexts/ContextBase.h"
+#include "Services/AdjustService/AdjustService.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/FirebaseService/FirebaseService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/Satori/SatoriPlayerIdNormalizer.h"
+#include "Services/Satori/SatoriService.h"
+#include "Services/StorageService/IStorageService.h"
+#include "engine/async/Awaitables.h"
+#include "engine/core/Engine.h"
 
 namespace parlor {
 
+namespace {
+template <class T>
+T ValueOrEmpty(const engine::Task<T>& task) {
+    return task.IsCompletedSuccessfully() ? task.Result() : T{};
+}
+}  // namespace
+
 MainMenuGameState::MainMenuGameState(ContextBase& context) : _serviceContext(&context) {}
+
+template <class T>
+T& MainMenuGameState::Resolve() const {
+    if (ContextBase* context = _serviceContext.Get()) return context->GetService<T>();
+    return ServiceLocator::Global().Get<T>();
+}
+
+engine::Task<void> MainMenuGameState::OnEnter() {
+    co_await GameStateSceneBase::OnEnter();
+    auto& personalEvents = Resolve<PersonalEventsService>();
+    if (!personalEvents.IsScheduleLoaded()) personalEvents.FetchEventScheduleAsync().Forget();
+    // The profile-name sync joins here when the player profile's live-operations sync exists.
+    if (!_identityEventSent) {
+        _identityEventSent = true;
+        SendIdentityEvent().Forget();
+    }
+}
+
+engine::Task<void> MainMenuGameState::SendIdentityEvent() {
+    auto& analytics = Resolve<IAnalyticsService>();
+    auto& storage = Resolve<IStorageService>();
+    auto& adjust = Resolve<AdjustService>();
+    auto& satori = Resolve<SatoriService>();
+    auto& firebase = Resolve<FirebaseService>();
+
+    const std::string gaUserId = storage.Get<std::string>(GaUserIdKey, "");
+    const std::string playerId = storage.Get<std::string>(SatoriService::PlayerIdStorageKey, "");
+    const std::string normalized = SatoriPlayerIdNormalizer::Normalize(playerId).value_or("");
+
+    // All six at once; whatever has not answered when the time is up reads as empty.
+    auto adid = adjust.GetAdidAsync();
+    auto idfv = adjust.GetIdfvAsync();
+    auto idfa = adjust.GetIdfaAsync();
+    auto googleAdId = adjust.GetGoogleAdIdAsync();
+    auto instanceId = firebase.GetAnalyticsInstanceIdAsync();
+    auto experiments = satori.GetUserExperimentsAsync();
+    auto& time = engine::Engine::Current().GetTime();
+    const double deadline = time.UnscaledTime() + IdentityQueryTimeout;
+    co_await engine::WaitUntil([&] {
+        bool all = adid.IsCompleted() && idfv.IsCompleted() && idfa.IsCompleted() && googleAdId.IsCompleted() &&
+                   instanceId.IsCompleted() && experiments.IsCompleted();
+        return all || time.UnscaledTime() >= deadline;
+    });
+
+    UserIdentified record;
+    record.SessionId = analytics.SessionId();
+    record.SatoriPlayerId = normalized;
+    record.SatoriIdentityId = playerId;
+    record.SatoriExperiments = BuildExperimentList(ValueOrEmpty(experiments));
+    record.Idfv = ValueOrEmpty(idfv);
+    record.Idfa = ValueOrEmpty(idfa);
+    record.GoogleAdId = ValueOrEmpty(googleAdId);
+    // The game-analytics SDK comes with the analytics providers; its id is empty until then.
+    record.GaCustomUserId = gaUserId;
+    record.FirebaseAppInstanceId = ValueOrEmpty(instanceId);
+    record.AdjustAdid = ValueOrEmpty(adid);
+    analytics.TrackEvent(record);
+    analytics.TrackDailyGoalCompletedGoals();
+}
+
+std::optional<std::vector<UserIdentified::SatoriExperiment>> MainMenuGameState::BuildExperimentList(
+    const std::map<std::string, std::string>& experiments) {
+    if (experiments.empty()) return std::nullopt;
+    std::vector<UserIdentified::SatoriExperiment> list;
+    for (const auto& [id, variant] : experiments) list.push_back({id, variant});
+    return list;
+}
 
 }  // namespace parlor

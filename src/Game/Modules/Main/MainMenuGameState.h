@@ -1,14 +1,25 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "Game/Modules/Main/GameStateSceneBase.h"
+#include "Schemas/GeneratedCode/UserIdentified.h"
 #include "engine/core/Ref.h"
 
 namespace parlor {
 
-// The main-menu scene's state. It may be left for any state but itself and Boot.
+// The main-menu scene's state. It may be left for any state but itself and Boot. Each entry makes
+// sure the personal-event schedule is loaded; the first entry of a run also reports the player's
+// identities with every SDK.
 class MainMenuGameState final : public GameStateSceneBase {
 public:
     static constexpr const char* MainMenuScene = "6594f5347105a4bf3b8bd7516c0365c5";
+    // The identity report waits at most this long for the SDKs' answers.
+    static constexpr double IdentityQueryTimeout = 3.0;
+    static constexpr const char* GaUserIdKey = "GA_UserId";
 
     // `context` is the boot scene's, through which the state finds its services.
     explicit MainMenuGameState(ContextBase& context);
@@ -18,12 +29,22 @@ public:
         return stateTo != GameStateType::Main && stateTo != GameStateType::Boot;
     }
 
+    // The identity report: the queries' answers, empty where one did not answer in time.
+    engine::Task<void> SendIdentityEvent();
+    static std::optional<std::vector<UserIdentified::SatoriExperiment>> BuildExperimentList(
+        const std::map<std::string, std::string>& experiments);
+
 protected:
     std::optional<MiniGameType> GameType() const override { return std::nullopt; }
     std::string SceneName() const override { return MainMenuScene; }
+    engine::Task<void> OnEnter() override;
 
 private:
+    template <class T>
+    T& Resolve() const;
+
     engine::Ref<ContextBase> _serviceContext;
+    bool _identityEventSent = false;
 };
 
 }  // namespace parlor

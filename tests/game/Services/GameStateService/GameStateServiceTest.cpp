@@ -11,6 +11,7 @@
 #include "Game/Modules/Main/MainMenuGameState.h"
 #include "Services/GameStateService/GameStateTypeExtensions.h"
 #include "support/GameStateFixture.h"
+#include "support/PassThroughBootState.h"
 
 namespace parlor::gamestateservicetest {
 
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(GameStateServiceTest, MachineOverGameStatesStartsWithBootAsItsOwnPrevious) {
     StateMachine<GameStateType> machine;
-    machine.RegisterState(std::make_shared<BootGameState>());
+    machine.RegisterState(std::make_shared<test::PassThroughBootState>());
     std::vector<std::pair<GameStateType, GameStateType>> transitions;
     auto connection = machine.OnStateTransition().Connect(
         [&](GameStateType from, GameStateType to) { transitions.emplace_back(from, to); });

@@ -424,9 +424,12 @@ TEST(GameMetaModelContainerTest, JsonFormRoundTrips) {
     meta.AppliedMigrations = {"First", "Second"};
     nlohmann::json json;
     meta.ToJson(json);
-    EXPECT_EQ(json.dump(),
-              R"({"AppliedMigrations":["First","Second"],"IsSaveGameFrozen":true,)"
-              R"("SaveTimestamp":{"ticks_since_epoch":638000000000000000}})");
+    EXPECT_EQ(json["AppliedMigrations"], nlohmann::json({"First", "Second"}));
+    EXPECT_EQ(json["IsSaveGameFrozen"], true);
+    EXPECT_EQ(json["SaveTimestamp"].dump(), R"({"ticks_since_epoch":638000000000000000})");
+    for (const char* model : {"LevelProgressionModel", "InventoryModel", "LivesModel", "PlayerProfileModel",
+                              "PersonalEventsModel", "DailyLoginModel", "TutorialModel"})
+        EXPECT_TRUE(json[model].is_object()) << model;
 
     GameMetaModelContainer read;
     read.FromJson(json);

@@ -1,0 +1,52 @@
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
+#include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/JsonConfigService/JsonConfigService.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+
+namespace parlor {
+
+void LevelProgressionDataProvider::UpdateContainers() {
+    _gameMetaModelContainer = _modelContainerService->GetContainer<GameMetaModelContainer>();
+}
+
+MinigameCollectionConfig* LevelProgressionDataProvider::GetMinigameCollectionConfig() const {
+    return _configService->GetConfigSingleton<MinigameCollectionConfig>();
+}
+
+std::vector<MinigameConfig*> LevelProgressionDataProvider::GetBaseMinigameConfigs() const {
+    std::vector<MinigameConfig*> configs;
+    const MinigameCollectionConfig* collection = GetMinigameCollectionConfig();
+    if (!collection) return configs;
+    for (const auto& reference : collection->Minigames)
+        if (MinigameConfig* config = reference.Get(_configService)) configs.push_back(config);
+    return configs;
+}
+
+MinigameConfig* LevelProgressionDataProvider::GetMinigameConfig(MiniGameType type) const {
+    for (MinigameConfig* config : GetBaseMinigameConfigs())
+        if (config->MiniGameType == type) return config;
+    return nullptr;
+}
+
+LevelProgressionSequenceModel* LevelProgressionDataProvider::GetMinigameProgression(MiniGameType type) const {
+    return _gameMetaModelContainer ? _gameMetaModelContainer->LevelProgressionModel.Find(type) : nullptr;
+}
+
+std::optional<MiniGameType> LevelProgressionDataProvider::GetNextLockedMinigame() const {
+    for (const MinigameConfig* config : GetBaseMinigameConfigs()) {
+        const LevelProgressionSequenceModel* progression = GetMinigameProgression(config->MiniGameType);
+        if (progression && progression->SequenceState == LevelSequenceState::Locked) return config->MiniGameType;
+    }
+    return std::nullopt;
+}
+
+const LevelSequenceData* LevelProgressionDataProvider::GetSequenceData(MiniGameType type) const {
+    const MinigameConfig* config = GetMinigameConfig(type);
+    return config ? &_jsonConfigService->GetNamedLevelSequence(config->SequenceName) : nullptr;
+}
+
+}  // namespace parlor

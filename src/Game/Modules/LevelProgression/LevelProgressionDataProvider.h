@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Framework/Vantor/DataProviders/VTDataProvider.h"
+#include "Game/Core/MiniGameType.h"
+
+namespace parlor {
+
+class GameMetaModelContainer;
+class LevelSequenceData;
+class MinigameCollectionConfig;
+class MinigameConfig;
+struct LevelProgressionSequenceModel;
+
+// Reads the mini-game collection and the saved progression of each mini-game.
+class LevelProgressionDataProvider : public VTDataProvider {
+public:
+    void UpdateContainers() override;
+
+    // The collection singleton; null when none is loaded.
+    MinigameCollectionConfig* GetMinigameCollectionConfig() const;
+    // The collection's mini-games in play order; references that resolve to nothing are skipped.
+    std::vector<MinigameConfig*> GetBaseMinigameConfigs() const;
+    // The first of the collection's configs for that game; null when the collection lacks it.
+    MinigameConfig* GetMinigameConfig(MiniGameType type) const;
+    // The saved progression of that game; null without a save or an entry.
+    LevelProgressionSequenceModel* GetMinigameProgression(MiniGameType type) const;
+    // The first game in play order whose progression exists and is Locked.
+    std::optional<MiniGameType> GetNextLockedMinigame() const;
+    // The level sequence the game's config names; null when the game has no config.
+    const LevelSequenceData* GetSequenceData(MiniGameType type) const;
+
+private:
+    std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
+};
+
+}  // namespace parlor

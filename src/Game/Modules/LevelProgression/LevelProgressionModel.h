@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Framework/Vantor/Models/VTModel.h"
+#include "Game/Core/MiniGameType.h"
+#include "Game/Modules/LevelProgression/LevelProgressionSequenceModel.h"
+#include "Game/Modules/LevelProgression/SavedMiniGameType.h"
+
+namespace parlor {
+
+// The progression of every mini-game, and which one is being unlocked by stars.
+class LevelProgressionModel : public VTModel {
+public:
+    std::optional<MiniGameType> UnlockingMiniGame;
+    // Older saves named the unlocking game by its sequence; empty once migrated.
+    std::string UnlockingSequenceName;
+    MiniGameType CurrentlyPlayingMiniGameType = MiniGameType::TableSort;
+    std::int32_t TotalLevelStarsEarned = 0;
+    std::int32_t BeyondContentStarCount = 0;
+    bool HasSelectedInitialGameOption = false;
+    std::int32_t SelectedInitialGameOptionIndex = 0;
+
+    const std::vector<LevelProgressionSequenceModel>& LevelSequenceModels() const { return _levelSequenceModels; }
+    void AddLevelSequenceModel(LevelProgressionSequenceModel model) { _levelSequenceModels.push_back(std::move(model)); }
+    // std::out_of_range for an index outside the list.
+    void RemoveLevelSequenceModel(std::size_t index);
+    // The entry of that mini-game, or null.
+    LevelProgressionSequenceModel* Find(MiniGameType type);
+    const LevelProgressionSequenceModel* Find(MiniGameType type) const;
+    // For migrations that rewrite old entries in place.
+    std::vector<LevelProgressionSequenceModel>& MutableLevelSequenceModels() { return _levelSequenceModels; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("LevelSequenceModels", _levelSequenceModels);
+        SavedMiniGameType unlocking{&UnlockingMiniGame};
+        v("UnlockingMiniGame", unlocking);
+        v("UnlockingSequenceName", UnlockingSequenceName);
+        SavedMiniGameType playing{&CurrentlyPlayingMiniGameType};
+        v("CurrentlyPlayingMiniGameType", playing);
+        v("TotalLevelStarsEarned", TotalLevelStarsEarned);
+        v("BeyondContentStarCount", BeyondContentStarCount);
+        v("HasSelectedInitialGameOption", HasSelectedInitialGameOption);
+        v("SelectedInitialGameOptionIndex", SelectedInitialGameOptionIndex);
+    }
+
+private:
+    std::vector<LevelProgressionSequenceModel> _levelSequenceModels;
+};
+
+}  // namespace parlor

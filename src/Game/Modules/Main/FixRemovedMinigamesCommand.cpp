@@ -1,0 +1,42 @@
+#include "Game/Modules/Main/FixRemovedMinigamesCommand.h"
+
+#include "Contexts/ContextBase.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+
+namespace parlor {
+
+void FixRemovedMinigamesCommand::Init(ContextBase& context) {
+    VTCommand::Init(context);
+    _levelProgressionDataProvider = &context.GetService<LevelProgressionDataProvider>();
+}
+
+void FixRemovedMinigamesCommand::UpdateContainers() {
+    _gameMetaModelContainer = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
+}
+
+bool FixRemovedMinigamesCommand::CanExecuteInternal(const Params&, Status& status) {
+    if (!_gameMetaModelContainer) return false;
+    const auto& progression = _gameMetaModelContainer->LevelProgressionModel;
+    const auto& entries = progression.LevelSequenceModels();
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const MiniGameType type = entries[i].MiniGameType;
+        if (_levelProgressionDataProvider->GetMinigameConfig(type)) continue;
+        status.RemovedMiniGamesIndexes.push_back(static_cast<std::int32_t>(i));
+        if (progression.UnlockingMiniGame == type) status.IsUnlockingMinigameRemoved = true;
+        if (progression.CurrentlyPlayingMiniGameType == type) status.IsCurrentMinigameRemoved = true;
+    }
+    if (status.IsUnlockingMinigameRemoved) status.NextMinigameToUnlock = _levelProgressionDataProvider->GetNextLockedMinigame();
+    return !status.RemovedMiniGamesIndexes.empty();
+}
+
+void FixRemovedMinigamesCommand::ExecuteInternal(const Params&, const Status& status, Result&) {
+    auto& progression = _gameMetaModelContainer->LevelProgressionModel;
+    if (status.IsUnlockingMinigameRemoved) progression.UnlockingMiniGame = status.NextMinigameToUnlock;
+    if (status.IsCurrentMinigameRemoved) progression.CurrentlyPlayingMiniGameType = MiniGameType::TableSort;
+    for (std::int32_t index : status.RemovedMiniGamesIndexes)
+        progression.RemoveLevelSequenceModel(static_cast<std::size_t>(index));
+}
+
+}  // namespace parlor

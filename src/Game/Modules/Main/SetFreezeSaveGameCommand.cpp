@@ -1,0 +1,24 @@
+#include "Game/Modules/Main/SetFreezeSaveGameCommand.h"
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+
+namespace parlor {
+
+void SetFreezeSaveGameCommand::UpdateContainers() {
+    _gameMetaModelContainer = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
+}
+
+bool SetFreezeSaveGameCommand::CanExecuteInternal(const Params&, Status& status) {
+    if (!_gameMetaModelContainer) {
+        status.ReasonMessage = NoSaveMessage;
+        return false;
+    }
+    return true;
+}
+
+void SetFreezeSaveGameCommand::ExecuteInternal(const Params& params, const Status&, Result&) {
+    _gameMetaModelContainer->IsSaveGameFrozen = params.IsSaveGameFrozen;
+}
+
+}  // namespace parlor

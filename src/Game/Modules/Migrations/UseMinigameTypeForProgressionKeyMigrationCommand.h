@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Framework/Vantor/Commands/VTCommandExtensions.h"
+#include "Game/Core/MiniGameType.h"
+#include "Game/Modules/Migrations/MigrationCommandBase.h"
+
+namespace parlor {
+
+class GameMetaModelContainer;
+class LevelProgressionDataProvider;
+
+// Progression entries were keyed by level-sequence name; they are keyed by mini-game type now.
+// Entries whose name is not a known sequence are dropped.
+class UseMinigameTypeForProgressionKeyMigrationCommand final : public MigrationCommandBase {
+public:
+    static constexpr const char* Name = "UseMinigameTypeForProgressionKey";
+
+    // The old sequence names and the games they stand for; compared exactly.
+    static const std::vector<std::pair<std::string, MiniGameType>>& SequenceNameTable();
+
+    explicit UseMinigameTypeForProgressionKeyMigrationCommand(Params parameters = {}) : MigrationCommandBase(std::move(parameters), Name) {}
+    void Init(ContextBase& context) override;
+
+protected:
+    void Migrate(GameMetaModelContainer& meta) override;
+
+private:
+    LevelProgressionDataProvider* _levelProgressionDataProvider = nullptr;
+};
+
+PARLOR_COMMAND_EXTENSIONS(UseMinigameTypeForProgressionKeyMigrationCommand)
+
+}  // namespace parlor

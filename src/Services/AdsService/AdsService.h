@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Framework/Vantor/Services/VTService.h"
+#include "Services/AdsService/AdTrackingStatus.h"
+#include "engine/async/Task.h"
+
+namespace parlor {
+
+class ConfigService;
+
+// Stand-in for the rewarded-ads service until the ad SDK exists: only the consent flow the
+// start-up waits for. The simulated flow resolves after its delay with the set status
+// (Unavailable by default: no consent form on our platforms).
+class AdsService final : public VTService<> {
+public:
+    static constexpr double DefaultConsentBlockSeconds = 2.0;
+    static constexpr double MaxConsentBlockSeconds = 5.0;
+
+    AdsService() { _receivesUpdates = false; }
+
+    void Init(ContextBase& context) override;
+    void Activate() override {}
+
+    // Once; later calls do nothing.
+    void BeginConsentFlow();
+    bool IsConsentFlowBegun() const { return _consentFlow.IsValid(); }
+    // The current status at once when the flow was never begun or has resolved; otherwise waits
+    // for it at most the config's BootConsentBlockSeconds (clamped to 0..5; 2 without a config).
+    engine::Task<AdTrackingStatus> WaitForConsentAsync();
+    // The bound of that wait in seconds.
+    double ConsentBlockSeconds() const;
+    AdTrackingStatus CurrentTrackingStatus() const { return _status; }
+
+    // "restricted", "deny" or "allow"; none for Unavailable and NotDetermined.
+    static std::optional<std::string> MapAttChoice(AdTrackingStatus status);
+
+    void SetConsentAnswer(AdTrackingStatus status, std::optional<double> delaySeconds) {
+        _answer = status;
+        _answerDelay = delaySeconds;
+    }
+
+private:
+    engine::Task<void> RunConsentFlow();
+
+    ConfigService* _configService = nullptr;
+    engine::Task<void> _consentFlow;
+    bool _isConsentResolved = false;
+    AdTrackingStatus _status = AdTrackingStatus::NotDetermined;
+    AdTrackingStatus _answer = AdTrackingStatus::Unavailable;
+    std::optional<double> _answerDelay = 0.0;
+};
+
+}  // namespace parlor

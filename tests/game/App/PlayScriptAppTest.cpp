@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandRun {
+    int status = -1;
+    std::string output;
+};
+
+CommandRun Shell(const std::string& command) {
+    CommandRun run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Script(const std::string& name) { return std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + name; }
+
+CommandRun Play(const std::string& script, const std::string& extra = "") {
+    return Shell(std::string("'") + PARLOR_APP_PATH + "' --headless --demo --script '" + script + "'" + extra);
+}
+
+TEST(PlayScriptAppTest, TheCheckedInScriptTapsTheDemoButtonByItsAutomationId) {
+    CommandRun run = Play(Script("tap_demo_button.play"));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("tap_demo_button.play passed (6 steps)"), std::string::npos) << run.output;
+}
+
+TEST(PlayScriptAppTest, AFailingStepStopsTheRunWithItsLineAndANonZeroExit) {
+    CommandRun run = Play(Script("demo_button_miscount.play"));
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("parlor: play script failed: " + Script("demo_button_miscount.play") +
+                              ":5: expect text \"Tapped 2 times\": no text on screen reads \"Tapped 2 times\""),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("\"Tapped 1 time\""), std::string::npos) << "the message lists what the screen shows\n" << run.output;
+}
+
+TEST(PlayScriptAppTest, MalformedOrMissingScriptsAndRunsCutShort) {
+    fs::path dir = fs::temp_directory_path() / ("parlor-play-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::path bad = dir / "bad.play";
+    std::ofstream(bad) << "wait 1\ntap here\n";
+    fs::path shot = dir / "shot.png";
+    fs::path shooting = dir / "shoot.play";
+    std::ofstream(shooting) << "tap id:TapButton\nscreenshot " << shot.string() << "\n";
+
+    struct Case {
+        std::string script, extra;
+        int status;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {bad.string(), "", 2, "parlor: " + bad.string() + ":2: \"here\" is not a point X,Y"},
+        {(dir / "none.play").string(), "", 2, "cannot read the play script"},
+        {Script("tap_demo_button.play"), " --frames 10", 1, "stopped before its end, at step 4 of 6"},
+        {shooting.string(), "", 0, "passed (2 steps)"},
+    };
+    for (const Case& c : cases) {
+        CommandRun run = Play(c.script, c.extra);
+        EXPECT_EQ(run.status, c.status) << c.script << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.fragment), std::string::npos) << c.script << "\n" << run.output;
+    }
+    EXPECT_TRUE(fs::exists(shot));
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "Game/Modules/Main/BootGameState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/Main/BootScene.h"
+#include "Game/Modules/Main/MainMenuGameState.h"
+#include "Services/AdjustService/AdjustService.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/DateService/DateService.h"
+#include "Services/FacebookService/FacebookService.h"
+#include "Services/FirebaseService/FirebaseService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+#include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/Satori/SatoriService.h"
+#include "Ui/Screens/BootScreenPresenter.h"
+#include "Utilities/MainThreadHelper.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SystemClock.h"
+#include "engine/storage/PreferencesStore.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingAnalyticsService.h"
+#include "support/TempAssetFolder.h"
+
+namespace parlor::bootgamestatetest {
+
+using namespace std::chrono_literals;
+
+// The boot scene as the application builds it, over the game's assets and a data directory of
+// its own, on a set clock. Tests reach the services before the first frame starts the sequence.
+class BootTest : public test::EngineTest {
+protected:
+    BootTest() : assets("boot-assets"), data("boot-data") {
+        ServiceLocator::ResetStatics();
+        MainThreadHelper::Reset();
+        engine::Console::SetStderrEnabled(false);
+        engine->SetClock(clock);
+    }
+    ~BootTest() override {
+        engine.reset();
+        MainThreadHelper::Reset();
+        ServiceLocator::ResetStatics();
+        engine::Console::SetStderrEnabled(true);
+    }
+
+    // Over the game's own assets unless told otherwise.
+    void Build(std::optional<std::filesystem::path> assetsRoot = std::nullopt) {
+        BootScene::Setup setup;
+        setup.dataDirectory = data.Root();
+        setup.assetsRoot = assetsRoot.value_or(PARLOR_ASSETS_DIR);
+        BootScene::Register(engine->Scenes().Registry(), setup);
+        BootScene::Build(engine->Scenes().ActiveScene(), setup);
+        root = engine->Scenes().ActiveScene().Find("GlobalContext");
+    }
+    template <class T>
+    T& Find() {
+        return *root->GetComponentInChildren<T>(true);
+    }
+    // Ticks until the main menu is current, at most `seconds` of frames; the seconds it took.
+    double RunToMainMenu(double seconds = 10) {
+        auto& states = Find<GameStateService>();
+        int frames = 0;
+        for (; frames < seconds * 60 && !(states.CurrentState() == GameStateType::Main && !states.IsTransitioning()); ++frames) Tick();
+        return frames / 60.0;
+    }
+    std::vector<std::string> Reports(const std::string& title) {
+        std::vector<std::string> texts;
+        for (const auto& r : Find<CrashlyticsService>().PendingReports())
+            if (r.Title == title) texts.push_back(r.Text);
+        return texts;
+    }
+
+    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
+        std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{12}, std::chrono::minutes(60));
+    test::TempAssetFolder assets;
+    test::TempAssetFolder data;
+    engine::GameObject* root = nullptr;
+};
+
+TEST_F(BootTest, TheSequenceCreatesASaveAndHandsOverToTheMainMenu) {
+    Build();
+    EXPECT_LT(RunToMainMenu(), 1.0);
+    EXPECT_TRUE(Find<IModelContainerService>().IsMetaContainerLoaded());
+    EXPECT_FALSE(Find<BootScreenPresenter>().IsScreenShown());
+    EXPECT_FALSE(Find<BootScreenPresenter>().StartupError());
+    EXPECT_TRUE(Find<FacebookService>().IsInitialized());
+    EXPECT_TRUE(Find<AdjustService>().IsStarted());
+    EXPECT_TRUE(Find<PersonalEventsService>().IsScheduleLoaded());
+    EXPECT_TRUE(Reports(BootGameState::StepSkippedTitle).empty());
+    auto boot = std::dynamic_pointer_cast<BootGameState>(Find<GameStateService>().GetState(GameStateType::Boot));
+    ASSERT_TRUE(boot);
+    EXPECT_TRUE(boot->IsInitialized());
+    EXPECT_FALSE(boot->CanTransitionTo(GameStateType::Boot));
+    EXPECT_TRUE(boot->CanTransitionTo(GameStateType::Main));
+}
+
+TEST_F(BootTest, SdksThatNeverAnswerAreSkippedWithinTheirBoundedWaits) {
+    Build();
+    Find<FacebookService>().SetAnswerDelay(std::nullopt);
+    Find<SatoriService>().SetAnswerDelay(std::nullopt);
+    double took = RunToMainMenu(20);
+    // The remote-config wait and the social SDK's, each bounded, and nothing else.
+    EXPECT_LT(took, BootGameState::RemoteConfigNetworkTimeout + BootGameState::SdkWaitTimeout + 1.0);
+    EXPECT_EQ(Find<GameStateService>().CurrentState(), GameStateType::Main);
+    auto skipped = Reports(BootGameState::StepSkippedTitle);
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_NE(skipped[0].find("FacebookSetup"), std::string::npos) << skipped[0];
+    const auto& breadcrumbs = Find<CrashlyticsService>().Breadcrumbs();
+    EXPECT_NE(std::find(breadcrumbs.begin(), breadcrumbs.end(), "RemoteConfigService timed out."), breadcrumbs.end());
+    EXPECT_NE(std::find(breadcrumbs.begin(), breadcrumbs.end(), "Remote Config Storage empty"), breadcrumbs.end());
+}
+
+TEST_F(BootTest, AFailureTheGameCannotRunWithoutShowsTheErrorStateInsteadOfHanging) {
+    assets.Write("Catalog/catalog.json", R"({"entries":[]})");  // no start config: a required config is missing
+    Build(assets.Root());
+    EXPECT_GE(RunToMainMenu(2), 2.0);
+    EXPECT_EQ(Find<GameStateService>().CurrentState(), GameStateType::Boot);
+    auto& screen = Find<BootScreenPresenter>();
+    ASSERT_TRUE(screen.StartupError());
+    EXPECT_EQ(*screen.StartupError(), "RequiredConfigMissingError");
+    EXPECT_EQ(Reports(BootGameState::BootFailedTitle).size(), 1u);
+    EXPECT_FALSE(Find<GameStateService>().CanTransitionTo(GameStateType::Main));
+}
+
+TEST_F(BootTest, ASaveAheadOfTheClockSetsTheTimeShiftSoGameTimeResumesThere) {
+    const auto saved = clock->UtcNow() + 90min;
+    {
+        GameMetaModelContainer save;
+        save.SaveTimestamp = VTTimestamp(saved);
+        nlohmann::json json;
+        save.ToJson(json);
+        engine::PreferencesStore store(data.Root());
+        store.SetString("Container_GameMetaModelContainer", json.dump());
+        store.Save();
+    }
+    Build();
+    RunToMainMenu();
+    auto& date = Find<DateService>();
+    EXPECT_EQ(date.DebugTimeOffset(), std::chrono::duration_cast<VTTimestamp::Ticks>(90min));
+    EXPECT_GE(date.UtcNow(), VTTimestamp(saved).ToDateTime());
+}
+
+TEST_F(BootTest, OnAFirstRunTheNewSaveLeavesTheClockUnshifted) {
+    Build();
+    RunToMainMenu();
+    EXPECT_EQ(Find<DateService>().DebugTimeOffset(), VTTimestamp::Ticks::zero());
+}
+
+TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAfterItsTimeOut) {
+    Build();
+    Find<AdjustService>().SetAnswerDelay(std::nullopt);  // the attribution SDK never answers
+    Find<SatoriService>().SetExperiments({{"exp_a", "variant_b"}});
+    RunToMainMenu();
+    auto events = [&] {
+        std::vector<nlohmann::json> found;
+        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+        for (std::string line; std::getline(in, line);) {
+            auto e = nlohmann::json::parse(line);
+            if (e["name"] == "UserIdentified") found.push_back(e["record"]);
+        }
+        return found;
+    };
+    Tick(60 * 2);
+    EXPECT_TRUE(events().empty()) << "sent before the time-out";
+    Tick(60 * 2);
+    auto sent = events();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["adjust_adid"], "");
+    EXPECT_EQ(sent[0]["google_ad_id"], "");
+    EXPECT_FALSE(sent[0]["firebase_app_instance_id"].get<std::string>().empty());
+    EXPECT_EQ(sent[0]["satori_experiments"], nlohmann::json::parse(R"([{"experiment_id":"exp_a","variant":"variant_b"}])"));
+    EXPECT_EQ(sent[0]["session_id"], Find<AnalyticsService>().SessionId());
+    EXPECT_FALSE(sent[0]["satori_player_id"].get<std::string>().empty());
+
+    // Back to the main menu from a game: no second report.
+    auto& states = Find<GameStateService>();
+    states.ChangeState(GameStateType::Game_LiquidSort).Forget();
+    Tick(30);
+    states.ChangeState(GameStateType::Main).Forget();
+    Tick(60 * 4);
+    EXPECT_EQ(states.CurrentState(), GameStateType::Main);
+    EXPECT_EQ(events().size(), 1u);
+}
+
+struct OsCase {
+    const char* text;
+    const char* version;
+    UserDeviceDetected::OsName name;
+};
+
+TEST(BootDeviceReportTest, OperatingSystemTextsGiveVersionAndName) {
+    using Os = UserDeviceDetected::OsName;
+    std::vector<OsCase> cases = {
+        {"Android", "Android", Os::Android},
+        {"Android OS 14 / API-34 (UP1A/123)", "14", Os::Android},
+        {"iOS 17.2.1", "17.2.1", Os::IOs},
+        {"Mac OS X 14.1.1/", "14.1.1", Os::MacOs},
+        {"Windows 11  (10.0.22631) 64bit", "11", Os::Windows},
+        {"Linux 6.1.0-13-amd64", "6.1.0-13-amd64", Os::Unknown},
+        {"Linux generic kernel without numbers", "generic kernel without numbers", Os::Unknown},
+        {"Plan9 aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", Os::Unknown},
+        {"windows 10.0", "10.0", Os::Windows},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BootGameState::ParseOsVersion(c.text), c.version) << c.text;
+        EXPECT_EQ(BootGameState::ParseOsName(c.text), c.name) << c.text;
+    }
+    EXPECT_EQ(BootGameState::MapDeviceType(true), UserDeviceDetected::DeviceType::Handheld);
+    EXPECT_EQ(BootGameState::MapDeviceType(false), UserDeviceDetected::DeviceType::Desktop);
+}
+
+}  // namespace parlor::bootgamestatetest

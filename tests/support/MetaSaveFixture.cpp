@@ -1,0 +1,88 @@
+#include "support/MetaSaveFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "Game/Modules/Main/GameDataProviders.h"
+#include "Game/Modules/Main/StartGameCommand.h"
+#include "Game/Modules/Main/StartGameConfig.h"
+#include "Services/JsonConfigService/JsonConfigService.h"
+#include "Services/StorageService/PrefsStorageService.h"
+#include "Utilities/StreamingAssetsFileUtil.h"
+#include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
+
+namespace parlor::test {
+
+MetaSaveTest::MetaSaveTest(std::vector<ModelContainerMigrationService::MigrationEntry> migrationList) {
+    AddService<PrefsStorageService>(prefs);
+    configService = &AddService<ConfigService>();
+    AddService<JsonConfigService>();
+    containers = &AddService<ModelContainerService>();
+    migrations = &AddService<ModelContainerMigrationService>(std::move(migrationList));
+    Context().SetDataProviderCollection(GameDataProviders::Create());
+
+    startConfig = {{"StartResources",
+                    {{{"Config", Coins}, {"Amount", 100}},
+                     {{"Config", "7a3c9e51b2d84f06a1c3e5f7092b4d6e"}, {"Amount", 50}},
+                     {{"Config", AvatarA}, {"Amount", 1}}}}};
+    minigames = {{"10101010101010101010101010101010", 0, 0, "TableSortLevelsSequence"},
+                 {"50505050505050505050505050505050", 5, 10, "LiquidSortLevelsSequence"},
+                 {"11111111111111111111111111111111", 1, 0, "ColumnSortLevelsSequence"},
+                 {"60606060606060606060606060606060", 6, 30, "ARALevelsSequence"}};
+    collection = {{"InitialMinigameSelectionCount", 0}};
+    profileConfig = {{"Avatars", {AvatarA, "", AvatarB}}, {"DefaultAvatar", AvatarB}};
+}
+
+MetaSaveTest::~MetaSaveTest() = default;
+
+void MetaSaveTest::Boot() {
+    auto entries = nlohmann::json::array();
+    auto add = [&](const std::string& name, const std::string& id, const std::string& type, nlohmann::json fields) {
+        fields["$id"] = id;
+        fields["$type"] = type;
+        _assets.Write("Configs/" + name + ".json", fields.dump());
+        entries.push_back({{"address", id}, {"labels", {"configs"}}, {"kind", "config"}, {"file", "Configs/" + name + ".json"}});
+    };
+    add("StartGameConfig", StartConfigId, "StartGameConfig", startConfig);
+    auto list = nlohmann::json::array();
+    for (const Minigame& game : minigames) {
+        add("Minigame" + std::to_string(game.type), game.id, "MinigameConfig",
+            {{"MiniGameType", game.type}, {"StarUnlockAmount", game.stars}, {"SequenceName", game.sequence}});
+        list.push_back(game.id);
+    }
+    if (!collection.contains("Minigames")) collection["Minigames"] = list;
+    add("MinigameCollection", CollectionId, "MinigameCollectionConfig", collection);
+    add("PlayerProfileConfig", ProfileConfigId, "PlayerProfileConfig", profileConfig);
+    _assets.Write("Catalog/catalog.json", nlohmann::json{{"entries", entries}}.dump());
+    for (const auto& [name, sequence] : sequences)
+        _assets.Write("StreamingAssets/Configs/Sequences/" + name + ".json", sequence.dump());
+    _assets.Write("StreamingAssets/Configs/Sequences/.keep", "");
+
+    _catalog = std::make_unique<engine::AssetCatalog>(_assets.Root());
+    configService->SetAssetCatalog(_catalog.get());
+    configService->SetSingletonConfigRefs(
+        {SerializableGuid(StartConfigId), SerializableGuid(CollectionId), SerializableGuid(ProfileConfigId)});
+    StreamingAssetsFileUtil::Initialize(_assets.Root() / "StreamingAssets");
+    GlobalContextTest::Boot();
+    auto task = configService->PreloadConfigs();
+    ASSERT_TRUE(task.IsCompleted());
+    ASSERT_TRUE(task.Result()) << (configService->LoadErrors().empty() ? "" : configService->LoadErrors().front());
+}
+
+nlohmann::json MetaSaveTest::Stored() const {
+    if (!prefs->HasKey(MetaKey)) return nullptr;
+    return nlohmann::json::parse(prefs->GetString(MetaKey, ""));
+}
+
+CommandService& MetaSaveTest::Commands() { return Service<CommandService>(); }
+
+void MetaSaveTest::StartNewGame(int utcOffsetSeconds) {
+    StartGameCommandExtensions::ExecuteStartGameCommand(Commands(), configService->GetConfigSingleton<StartGameConfig>(),
+                                                        utcOffsetSeconds);
+}
+
+std::string MetaSaveTest::Refusal(VTCommand<>& command) {
+    std::shared_ptr<const IVTCommandStatus> status;
+    return command.CanExecute(status) ? std::string() : status->GetReasonMessage();
+}
+
+}  // namespace parlor::test
