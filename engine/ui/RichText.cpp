@@ -8,40 +8,13 @@
 #include "engine/text/Glyph.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextService.h"
+#include "engine/text/Utf8Split.h"
 #include "engine/ui/ITextMeasurer.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 
-struct Segment {
-    std::string_view bytes;
-    char32_t codepoint;
-};
-
-// Code points with the text service's rules, so characters line up with its glyphs: a malformed
-// sequence is one U+FFFD per byte.
-std::vector<Segment> SplitUtf8(std::string_view s) {
-    std::vector<Segment> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = extra >= 0 && i + static_cast<size_t>(std::max(extra, 0)) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (ok && (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-        size_t length = ok ? static_cast<size_t>(extra) + 1 : 1;
-        out.push_back({s.substr(i, length), ok ? cp : 0xFFFD});
-        i += length;
-    }
-    return out;
-}
 
 bool IsBlank(char32_t cp) { return cp == ' ' || cp == '\t' || cp == '\n' || cp == '\r'; }
 
@@ -58,7 +31,7 @@ struct Lines {
     float lineHeight = 0;
 };
 
-Lines LayOutWithService(const TextService& service, const std::vector<Segment>& segments, std::string_view text,
+Lines LayOutWithService(const TextService& service, const std::vector<Utf8Char>& segments, std::string_view text,
                         float size, float wrapWidth, bool bold) {
     TextLayout layout = service.Layout(text, size, wrapWidth, bold);
     Lines lines;
@@ -71,7 +44,7 @@ Lines LayOutWithService(const TextService& service, const std::vector<Segment>& 
     size_t g = 0;
     int currentLine = 0;
     float pen = 0;
-    for (const Segment& segment : segments) {
+    for (const Utf8Char& segment : segments) {
         Placed p;
         if (segment.codepoint == '\n' || segment.codepoint == '\r' || g >= layout.glyphs.size()) {
             p = {pen, 0, currentLine};
@@ -88,7 +61,7 @@ Lines LayOutWithService(const TextService& service, const std::vector<Segment>& 
     return lines;
 }
 
-Lines LayOutWithMeasurer(const ITextMeasurer& measurer, const std::vector<Segment>& segments, float size, bool bold) {
+Lines LayOutWithMeasurer(const ITextMeasurer& measurer, const std::vector<Utf8Char>& segments, float size, bool bold) {
     Lines lines;
     // Bars around a character keep measurers that drop edge spaces honest.
     float bars = measurer.Measure("||", size, 0, bold).x;
@@ -96,7 +69,7 @@ Lines LayOutWithMeasurer(const ITextMeasurer& measurer, const std::vector<Segmen
     lines.widths.push_back(0);
     float pen = 0;
     int line = 0;
-    for (const Segment& segment : segments) {
+    for (const Utf8Char& segment : segments) {
         Placed p{pen, 0, line};
         if (segment.codepoint == '\n') {
             ++line, pen = 0;
@@ -128,7 +101,7 @@ void RichText::BuildMesh() const {
     if (text.empty()) return;
     const engine::Rect rect = Rect().GetRect();
     const float size = FontSize();
-    const std::vector<Segment> segments = SplitUtf8(text);
+    const std::vector<Utf8Char> segments = SplitUtf8(text);
     const ITextMeasurer& measurer = ITextMeasurer::Current();
     const auto* service = dynamic_cast<const TextService*>(&measurer);
     Lines lines = service ? LayOutWithService(*service, segments, text, size, Wrap() ? rect.width : 0, Bold())
