@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Contexts/GlobalContext.h"
+#include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "engine/core/Console.h"
@@ -32,6 +33,8 @@ public:
         _boot = _engine->Scenes().ActiveScene().CreateObject("GlobalContext");
         _boot->SetActive(false);
         _context = _boot->AddComponent<GlobalContext>();
+        // The readers under test need no game data providers (those want the level service).
+        _context->SetDataProviderCollection(VTDataProviderCollection::Create<>());
         AddService<CrashlyticsService>();
     }
     ~FuzzWorld() {

@@ -90,6 +90,9 @@ struct OverrideWorld {
     FuzzConfig pristine;
 
     OverrideWorld() {
+        // The fuzz catalogue holds its own configs only, not the game's required ones.
+        for (const auto& type : configs.Types().Entries())
+            configs.Types().SetRequirement(type.type, ConfigTypeRegistry::Requirement::Optional);
         configs.Types().Register<FuzzBaseConfig>();
         configs.Types().Register<FuzzConfig>();
         world.Boot();
