@@ -12,27 +12,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Shell.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct AppRun {
-    int status = -1;
-    std::string output;
-};
+using AppRun = parlor::test::CommandRun;
 
 AppRun Parlor(const fs::path& dataDir, int frames) {
-    std::string command = std::string("'") + PARLOR_APP_PATH + "' --headless --frames " + std::to_string(frames) + " --data-dir '" +
-                          dataDir.string() + "' 2>&1";
-    AppRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return parlor::test::Shell(std::string("'") + PARLOR_APP_PATH + "' --headless --frames " + std::to_string(frames) +
+                               " --data-dir '" + dataDir.string() + "'");
 }
 
 std::vector<json> Events(const fs::path& dataDir) {

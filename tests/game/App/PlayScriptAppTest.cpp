@@ -7,25 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/Shell.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int status = -1;
-    std::string output;
-};
-
-CommandRun Shell(const std::string& command) {
-    CommandRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using parlor::test::CommandRun;
+using parlor::test::Shell;
 
 std::string Script(const std::string& name) { return std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + name; }
 
