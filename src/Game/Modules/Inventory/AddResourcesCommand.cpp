@@ -5,10 +5,6 @@
 
 namespace parlor {
 
-void AddResourcesCommand::UpdateContainers() {
-    _gameMetaModelContainer = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
-}
-
 bool AddResourcesCommand::CanExecuteInternal(const Params&, Status& status) {
     if (!_gameMetaModelContainer) {
         status.ReasonMessage = NoSaveMessage;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Framework/Vantor/Commands/VTCommand.h"
+#include "Game/Containers/GameMetaCommand.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Modules/Inventory/ResourceCollection.h"
 #include "Schemas/GeneratedCode/ResourceChanged.h"
@@ -22,19 +23,16 @@ struct AddResourcesCommandParams {
 
 // Adds resource amounts to the inventory, item by item (an amount never drops below 0).
 // Refuses without a save.
-class AddResourcesCommand final : public VTCommand<AddResourcesCommandParams> {
+class AddResourcesCommand final : public GameMetaCommand<AddResourcesCommandParams> {
 public:
     static constexpr const char* NoSaveMessage = "No save to add resources to.";
 
-    using VTCommand::VTCommand;
-    void UpdateContainers() override;
+    using GameMetaCommand::GameMetaCommand;
 
 protected:
     bool CanExecuteInternal(const Params& params, Status& status) override;
     void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
 
-private:
-    std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
 };
 
 PARLOR_COMMAND_EXTENSIONS(AddResourcesCommand)

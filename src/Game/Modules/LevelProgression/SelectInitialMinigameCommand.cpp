@@ -5,10 +5,6 @@
 
 namespace parlor {
 
-void SelectInitialMinigameCommand::UpdateContainers() {
-    _gameMetaModelContainer = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
-}
-
 bool SelectInitialMinigameCommand::CanExecuteInternal(const Params&, Status& status) {
     if (!_gameMetaModelContainer) {
         status.ReasonMessage = NoSaveMessage;

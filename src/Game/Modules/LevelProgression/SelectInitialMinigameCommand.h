@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Framework/Vantor/Commands/VTCommand.h"
+#include "Game/Containers/GameMetaCommand.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 
 namespace parlor {
@@ -16,20 +17,17 @@ struct SelectInitialMinigameCommandParams {
 };
 
 // Records the new player's choice of a first mini-game, once.
-class SelectInitialMinigameCommand final : public VTCommand<SelectInitialMinigameCommandParams> {
+class SelectInitialMinigameCommand final : public GameMetaCommand<SelectInitialMinigameCommandParams> {
 public:
     static constexpr const char* AlreadySelectedMessage = "Has already selected initial game option";
     static constexpr const char* NoSaveMessage = "No save to record the choice in.";
 
-    using VTCommand::VTCommand;
-    void UpdateContainers() override;
+    using GameMetaCommand::GameMetaCommand;
 
 protected:
     bool CanExecuteInternal(const Params& params, Status& status) override;
     void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
 
-private:
-    std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
 };
 
 PARLOR_COMMAND_EXTENSIONS(SelectInitialMinigameCommand)

@@ -5,10 +5,6 @@
 
 namespace parlor {
 
-void CheatSetLoginStreakCommand::UpdateContainers() {
-    _gameMetaModelContainer = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
-}
-
 bool CheatSetLoginStreakCommand::CanExecuteInternal(const Params& params, Status& status) {
     if (params.StreakCount < 0) {
         status.ReasonMessage = NegativeMessage;

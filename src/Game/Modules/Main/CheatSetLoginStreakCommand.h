@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Framework/Vantor/Commands/VTCommand.h"
+#include "Game/Containers/GameMetaCommand.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 
 namespace parlor {
@@ -17,20 +18,17 @@ struct CheatSetLoginStreakCommandParams {
 
 // A development command: sets the login streak and counts today as its last login, so the next
 // update on the same day refuses and the next day continues from the value set.
-class CheatSetLoginStreakCommand final : public VTCommand<CheatSetLoginStreakCommandParams> {
+class CheatSetLoginStreakCommand final : public GameMetaCommand<CheatSetLoginStreakCommandParams> {
 public:
     static constexpr const char* NegativeMessage = "Streak must be non-negative";
     static constexpr const char* NoSaveMessage = "No save to set the streak in.";
 
-    using VTCommand::VTCommand;
-    void UpdateContainers() override;
+    using GameMetaCommand::GameMetaCommand;
 
 protected:
     bool CanExecuteInternal(const Params& params, Status& status) override;
     void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
 
-private:
-    std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
 };
 
 PARLOR_COMMAND_EXTENSIONS(CheatSetLoginStreakCommand)

@@ -16,10 +16,6 @@ void CreateMinigamesProgressionCommand::Init(ContextBase& context) {
     _inventoryDataProvider = &context.GetService<InventoryDataProvider>();
 }
 
-void CreateMinigamesProgressionCommand::UpdateContainers() {
-    _gameMetaModelContainer = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
-}
-
 bool CreateMinigamesProgressionCommand::CanExecuteInternal(const Params&, Status& status) {
     if (!_gameMetaModelContainer) return false;
     for (MinigameConfig* config : _levelProgressionDataProvider->GetBaseMinigameConfigs())

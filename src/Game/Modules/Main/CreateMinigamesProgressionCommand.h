@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Framework/Vantor/Commands/VTCommand.h"
+#include "Game/Containers/GameMetaCommand.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Core/MiniGameType.h"
 
@@ -30,11 +31,10 @@ struct CreateMinigamesProgressionCommandStatus : VTCommand<>::Status {
 // unlocked, so that a newly added game earlier in play order takes that place. Refuses, without
 // a reason, when every game has an entry.
 class CreateMinigamesProgressionCommand final
-    : public VTCommand<CreateMinigamesProgressionCommandParams, CreateMinigamesProgressionCommandStatus> {
+    : public GameMetaCommand<CreateMinigamesProgressionCommandParams, CreateMinigamesProgressionCommandStatus> {
 public:
-    using VTCommand::VTCommand;
+    using GameMetaCommand::GameMetaCommand;
     void Init(ContextBase& context) override;
-    void UpdateContainers() override;
 
     // The first of the two games met in play order decides: true when it is the next locked one.
     bool NeedReplaceUnlocking(MiniGameType unlockingMiniGame, MiniGameType nextLockedMiniGame) const;
@@ -44,7 +44,6 @@ protected:
     void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
 
 private:
-    std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
     LevelProgressionDataProvider* _levelProgressionDataProvider = nullptr;
     InventoryDataProvider* _inventoryDataProvider = nullptr;
 };

@@ -12,10 +12,6 @@ void FixRemovedMinigamesCommand::Init(ContextBase& context) {
     _levelProgressionDataProvider = &context.GetService<LevelProgressionDataProvider>();
 }
 
-void FixRemovedMinigamesCommand::UpdateContainers() {
-    _gameMetaModelContainer = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
-}
-
 bool FixRemovedMinigamesCommand::CanExecuteInternal(const Params&, Status& status) {
     if (!_gameMetaModelContainer) return false;
     const auto& progression = _gameMetaModelContainer->LevelProgressionModel;

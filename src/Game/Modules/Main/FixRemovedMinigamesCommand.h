@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Framework/Vantor/Commands/VTCommand.h"
+#include "Game/Containers/GameMetaCommand.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Core/MiniGameType.h"
 
@@ -26,18 +27,16 @@ struct FixRemovedMinigamesCommandStatus : VTCommand<>::Status {
 // game hands its place to the next locked one, a removed current game falls back to table sort.
 // Refuses, without a reason, when nothing was removed.
 class FixRemovedMinigamesCommand final
-    : public VTCommand<VTCommand<>::Params, FixRemovedMinigamesCommandStatus> {
+    : public GameMetaCommand<VTCommand<>::Params, FixRemovedMinigamesCommandStatus> {
 public:
-    using VTCommand::VTCommand;
+    using GameMetaCommand::GameMetaCommand;
     void Init(ContextBase& context) override;
-    void UpdateContainers() override;
 
 protected:
     bool CanExecuteInternal(const Params& params, Status& status) override;
     void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
 
 private:
-    std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
     LevelProgressionDataProvider* _levelProgressionDataProvider = nullptr;
 };
 

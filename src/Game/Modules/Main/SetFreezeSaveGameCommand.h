@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Framework/Vantor/Commands/VTCommand.h"
+#include "Game/Containers/GameMetaCommand.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Services/ModelContainerService/ISaveFreezeCommand.h"
 
@@ -18,19 +19,16 @@ struct SetFreezeSaveGameCommandParams {
 // A development command: freezes or unfreezes the save. While frozen nothing else reaches the
 // store; this command's own chain is always written, so the flag is stored both ways and a
 // frozen save loads frozen.
-class SetFreezeSaveGameCommand final : public VTCommand<SetFreezeSaveGameCommandParams>, public ISaveFreezeCommand {
+class SetFreezeSaveGameCommand final : public GameMetaCommand<SetFreezeSaveGameCommandParams>, public ISaveFreezeCommand {
 public:
     static constexpr const char* NoSaveMessage = "No save to freeze.";
 
-    using VTCommand::VTCommand;
-    void UpdateContainers() override;
+    using GameMetaCommand::GameMetaCommand;
 
 protected:
     bool CanExecuteInternal(const Params& params, Status& status) override;
     void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
 
-private:
-    std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
 };
 
 PARLOR_COMMAND_EXTENSIONS(SetFreezeSaveGameCommand)

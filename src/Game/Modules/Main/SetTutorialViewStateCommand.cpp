@@ -12,10 +12,6 @@ void SetTutorialViewStateCommand::Init(ContextBase& context) {
     _tutorialDataProvider = &context.GetService<TutorialDataProvider>();
 }
 
-void SetTutorialViewStateCommand::UpdateContainers() {
-    _gameMetaModelContainer = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
-}
-
 bool SetTutorialViewStateCommand::CanExecuteInternal(const Params& params, Status& status) {
     if (!_gameMetaModelContainer) {
         status.ReasonMessage = NoSaveMessage;

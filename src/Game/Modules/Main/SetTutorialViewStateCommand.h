@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Framework/Vantor/Commands/VTCommand.h"
+#include "Game/Containers/GameMetaCommand.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 
 namespace parlor {
@@ -18,21 +19,19 @@ struct SetTutorialViewStateCommandParams {
 };
 
 // Records that a tutorial has been seen, by its key (exact, case-sensitive); once per key.
-class SetTutorialViewStateCommand final : public VTCommand<SetTutorialViewStateCommandParams> {
+class SetTutorialViewStateCommand final : public GameMetaCommand<SetTutorialViewStateCommandParams> {
 public:
     static constexpr const char* AlreadyViewedMessage = "Tutorial has already been viewed";
     static constexpr const char* NoSaveMessage = "No save to record the tutorial in.";
 
-    using VTCommand::VTCommand;
+    using GameMetaCommand::GameMetaCommand;
     void Init(ContextBase& context) override;
-    void UpdateContainers() override;
 
 protected:
     bool CanExecuteInternal(const Params& params, Status& status) override;
     void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
 
 private:
-    std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
     TutorialDataProvider* _tutorialDataProvider = nullptr;
 };
 

@@ -8,10 +8,6 @@
 
 namespace parlor {
 
-void UpdateDailyLoginStreakCommand::UpdateContainers() {
-    _gameMetaModelContainer = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
-}
-
 bool UpdateDailyLoginStreakCommand::CanExecuteInternal(const Params&, Status& status) {
     if (!_gameMetaModelContainer) {
         status.ReasonMessage = NoSaveMessage;

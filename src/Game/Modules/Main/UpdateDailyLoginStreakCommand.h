@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Framework/Vantor/Commands/VTCommand.h"
+#include "Game/Containers/GameMetaCommand.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 
 namespace parlor {
@@ -22,21 +23,18 @@ struct UpdateDailyLoginStreakCommandStatus : VTCommand<>::Status {
 // is, so moving the clock back and forth cannot add days. The check's status expires at the
 // next local midnight.
 class UpdateDailyLoginStreakCommand final
-    : public VTCommand<VTCommand<>::Params, UpdateDailyLoginStreakCommandStatus> {
+    : public GameMetaCommand<VTCommand<>::Params, UpdateDailyLoginStreakCommandStatus> {
 public:
     static constexpr const char* SameDateMessage = "Still on the same date as last update login";
     static constexpr const char* EarlierDateMessage = "The date lies before the last update login";
     static constexpr const char* NoSaveMessage = "No save to count the login in.";
 
-    using VTCommand::VTCommand;
-    void UpdateContainers() override;
+    using GameMetaCommand::GameMetaCommand;
 
 protected:
     bool CanExecuteInternal(const Params& params, Status& status) override;
     void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
 
-private:
-    std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
 };
 
 PARLOR_COMMAND_EXTENSIONS(UpdateDailyLoginStreakCommand)
