@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -16,7 +17,8 @@ struct LevelSequenceEntry {
     LevelSequenceEntry(const Guid& id, parlor::MiniGameType type, bool skipReward, LevelDifficulty difficulty)
         : _uuid(id.ToString('D')), SkipReward(skipReward), Difficulty(difficulty), MiniGameType(type) {}
 
-    // The all-zero GUID for an empty uuid text.
+    // The all-zero GUID for an empty uuid text. The text is checked when a file is read, so a
+    // read entry always parses.
     Guid Id() const { return _uuid.empty() ? Guid::Empty : Guid::Parse(_uuid); }
     void SetId(const Guid& id) { _uuid = id.ToString('D'); }
     const std::string& UuidText() const { return _uuid; }
@@ -29,7 +31,7 @@ struct LevelSequenceEntry {
         v("mini_game_type", MiniGameType);
     }
 
-    // After reading: a uuid text that is no GUID fails the read (FieldJsonError).
+    // After reading: a uuid text that is no GUID fails the read of the file (FieldJsonError).
     void OnAfterDeserialize() const;
 
     friend bool operator==(const LevelSequenceEntry& a, const LevelSequenceEntry& b) { return a._uuid == b._uuid; }
@@ -48,3 +50,10 @@ void to_json(nlohmann::json& json, const LevelSequenceEntry& entry);
 void from_json(const nlohmann::json& json, LevelSequenceEntry& entry);
 
 }  // namespace parlor
+
+template <>
+struct std::hash<parlor::LevelSequenceEntry> {
+    std::size_t operator()(const parlor::LevelSequenceEntry& entry) const noexcept {
+        return std::hash<std::string>{}(entry.UuidText());
+    }
+};

@@ -21,7 +21,7 @@ constexpr std::array<TypeTexts, MiniGameTypeCount> Texts{{
     {MiniGameType::ColumnSort, "ColumnSort", "column_sort"},
     {MiniGameType::ClosetSort, "ClosetSort", "closet_sort"},
     {MiniGameType::TileSort, "TileSort", "tile_sort"},
-    {MiniGameType::ColumnSortExt, "ColumnSortExt", "column_sort"},
+    {MiniGameType::ColumnSortExt, "ColumnSortExt", "column_sort_ext"},
     {MiniGameType::LiquidSort, "LiquidSort", "liquid_sort"},
     {MiniGameType::ArrowsAway, "ArrowsAway", "arrows_away"},
     {MiniGameType::CaptureCat, "CaptureCat", "capture_cat"},
@@ -57,8 +57,6 @@ void from_json(const nlohmann::json& json, MiniGameType& type) {
     if (json.is_null()) throw std::invalid_argument("Value cannot be null.");
     const std::string text = json.is_string() ? json.get<std::string>() : json.dump();
     for (const auto& t : Texts) {
-        // ColumnSortExt is written as column sort and never read back as itself.
-        if (t.type == MiniGameType::ColumnSortExt) continue;
         if (t.snake == text || t.name == text) {
             type = t.type;
             return;

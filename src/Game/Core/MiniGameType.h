@@ -27,8 +27,10 @@ inline constexpr int MiniGameTypeCount = 9;
 std::string_view MiniGameTypeName(MiniGameType type);
 std::optional<MiniGameType> MiniGameTypeFromName(std::string_view name);
 
-// JSON text form: written snake-case ("liquid_sort"; ColumnSortExt writes "column_sort"); read
-// from the snake-case texts or the value names, exactly. No text reads as ColumnSortExt.
+// JSON text form: written snake-case ("liquid_sort", "column_sort_ext"); read from the snake-case
+// texts or the value names, exactly. ColumnSortExt keeps a text of its own, so its progression
+// and configs never turn into column sort's; files that wrote "column_sort" still read as
+// ColumnSort. A null is refused ("Value cannot be null."); an optional field reads it as none.
 void to_json(nlohmann::json& json, const MiniGameType& type);
 void from_json(const nlohmann::json& json, MiniGameType& type);
 

@@ -21,30 +21,32 @@ std::string GameLevelProvider::LevelFilePath(const Guid& levelId, MiniGameType m
     return _folderPath + "/" + subfolder + "/" + name;
 }
 
-std::optional<std::string> GameLevelProvider::TryReadLevelFile(const Guid& levelId, MiniGameType miniGameType,
-                                                              const Guid& parentTemplateId) const {
-    return StreamingAssetsFileUtil::TryReadStreamingAsset(LevelFilePath(levelId, miniGameType, parentTemplateId));
-}
-
 std::shared_ptr<IMiniGameLevelData> GameLevelProvider::GetLevelData(const Guid& levelId, MiniGameType miniGameType,
                                                                     const Guid& parentTemplateId) const {
-    const LevelTypeMap::Reader* reader = _levelTypes.Find(miniGameType);
+    const LevelTypeMap::Entry* entry = _levelTypes.Find(miniGameType);
     const std::string_view typeName = MiniGameTypeName(miniGameType);
-    if (!reader) {
+    if (!entry) {
         ELog::LogError(fmt::format("[GameLevelProvider] Unknown minigame type: {}",
                                    typeName.empty() ? std::to_string(static_cast<int>(miniGameType)) : std::string(typeName)));
         return nullptr;
     }
+    if (!entry->Read) {
+        ELog::LogError(fmt::format("[GameLevelProvider] {} levels cannot be read yet: their level class {} is not built",
+                                   typeName, entry->ClassName));
+        return nullptr;
+    }
 
-    const auto text = TryReadLevelFile(levelId, miniGameType, parentTemplateId);
+    const std::string path = LevelFilePath(levelId, miniGameType, parentTemplateId);
+    const auto text = StreamingAssetsFileUtil::TryReadStreamingAsset(path);
     if (!text || text->empty()) {
         ELog::LogError(fmt::format("[GameLevelProvider] Level file not found: {}/{}", typeName, levelId.ToString('D')));
         return nullptr;
     }
     try {
-        return (*reader)(nlohmann::json::parse(*text));
+        return entry->Read(nlohmann::json::parse(*text));
     } catch (const std::exception& e) {
-        ELog::LogError(fmt::format("[GameLevelProvider] Failed to deserialize level {}: {}", levelId.ToString('D'), e.what()));
+        ELog::LogError(fmt::format("[GameLevelProvider] Failed to deserialize level {}: {} (file {})", levelId.ToString('D'),
+                                   e.what(), path));
         return nullptr;
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "Game/Core/IMiniGameLevelData.h"
@@ -15,7 +14,8 @@ class LevelTypeMap;
 // Turns a level GUID and mini-game type into a level file and a new level record:
 //   <configs>/<Type>/<Type>_<level>.json                      a level
 //   <configs>/<Type>/<Type>_<template>/<Type>_<layout>.json   a layout variant of a template level
-// with GUIDs in the hyphenated lower-case form. Failures are console errors and give null.
+// with GUIDs in the hyphenated lower-case form. Failures are console errors and give null; a file
+// that does not read (a malformed GUID text among them) is named in its error.
 class GameLevelProvider {
 public:
     // `levelTypes` must outlive the provider.
@@ -28,9 +28,6 @@ public:
     std::string LevelFilePath(const Guid& levelId, MiniGameType miniGameType, const Guid& parentTemplateId) const;
 
 private:
-    std::optional<std::string> TryReadLevelFile(const Guid& levelId, MiniGameType miniGameType,
-                                                const Guid& parentTemplateId) const;
-
     std::string _folderPath;
     const LevelTypeMap& _levelTypes;
 };

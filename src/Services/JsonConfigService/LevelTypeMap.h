@@ -3,40 +3,51 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "Game/Core/AbstractMiniGameLevelData.h"
 #include "Game/Core/MiniGameType.h"
+#include "Utilities/TypeName.h"
 
 namespace parlor {
 
-// Which level-data class each mini-game's level files are read into. Each game registers its
-// class (column sort's also serves ColumnSortExt); a type without one has no readable levels.
+// Which level-data class each mini-game's level files are read into. The game fills it once
+// (column sort's class also serves ColumnSortExt). A type may be listed with the name of a class
+// that is not built yet: its levels then answer an error naming that class, not "unknown type".
 class LevelTypeMap {
 public:
     // A new level record read from a level file's JSON; throws when the JSON does not fit.
     using Reader = std::function<std::shared_ptr<IMiniGameLevelData>(const nlohmann::json&)>;
 
+    struct Entry {
+        std::string ClassName;
+        // Empty while the class is not built.
+        Reader Read;
+    };
+
     template <class T>
     void Register(MiniGameType type) {
         static_assert(std::is_base_of_v<AbstractMiniGameLevelData, T>);
-        _readers[type] = [](const nlohmann::json& json) {
-            auto level = std::make_shared<T>();
-            level->ReadJson(json);
-            return std::shared_ptr<IMiniGameLevelData>(std::move(level));
-        };
+        _entries[type] = Entry{TypeName<T>(), [](const nlohmann::json& json) {
+                                   auto level = std::make_shared<T>();
+                                   level->ReadJson(json);
+                                   return std::shared_ptr<IMiniGameLevelData>(std::move(level));
+                               }};
     }
+    void RegisterNotBuilt(MiniGameType type, std::string className) { _entries[type] = Entry{std::move(className), {}}; }
 
-    // Null when the type has no level class.
-    const Reader* Find(MiniGameType type) const {
-        const auto it = _readers.find(type);
-        return it == _readers.end() ? nullptr : &it->second;
+    // Null when the type is not listed at all.
+    const Entry* Find(MiniGameType type) const {
+        const auto it = _entries.find(type);
+        return it == _entries.end() ? nullptr : &it->second;
     }
+    std::size_t Count() const { return _entries.size(); }
 
 private:
-    std::map<MiniGameType, Reader> _readers;
+    std::map<MiniGameType, Entry> _entries;
 };
 
 }  // namespace parlor

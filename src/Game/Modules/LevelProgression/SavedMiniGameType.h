@@ -8,8 +8,8 @@
 
 namespace parlor {
 
-// A mini-game type field as the save keeps it: its number, 0 to 8. The text form of level files
-// writes ColumnSortExt as column sort, which would turn one game's progression into another's.
+// A mini-game type field as the save keeps it: its number, 0 to 8, the form every save so far
+// was written in.
 // Used inside a Fields list: SavedMiniGameType saved{&Field}; v("Name", saved);
 struct SavedMiniGameType {
     MiniGameType* value = nullptr;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Core/IMiniGameLevelData.h"
+#include "Game/Core/AbstractMiniGameLevelData.h"
 #include "Game/Modules/Main/BootGameState.h"
 #include "Game/Modules/Main/MainMenuGameState.h"
 #include "Services/GameStateService/GameStateTypeExtensions.h"
@@ -108,16 +108,8 @@ TEST_F(GameStateServiceTest, ChangeAskedDuringATransitionIsDroppedAndSaysSo) {
 }
 
 TEST_F(GameStateServiceTest, LevelToPlayIsKeptAcrossStateChanges) {
-    struct Level : IMiniGameLevelData {
-        std::string name = "L1";
-        const std::string& LevelName() const override { return name; }
-        Guid LevelGuid() const override { return Guid::Empty; }
-        MiniGameType Minigame() const override { return MiniGameType::LiquidSort; }
-        Guid LayoutParentGuid() const override { return Guid::Empty; }
-        int Seed() const override { return 1; }
-        std::vector<Guid> ServedLayoutUuids() const override { return {}; }
-        int ServedLayoutCount() const override { return 1; }
-        void SetServedLayoutCount(int) override {}
+    struct Level : AbstractMiniGameLevelData {
+        Level() : AbstractMiniGameLevelData(MiniGameType::LiquidSort) {}
     };
     auto level = std::make_shared<Level>();
     gameStates->SetLevelToPlay(level);

@@ -66,6 +66,9 @@ protected:
     void WriteLevel(const std::string& relative, json level) {
         files.Write("StreamingAssets/Configs/" + relative, level.dump());
     }
+    static std::string LevelFile(const Guid& id) {
+        return StreamingAssetsFileUtil::StreamingAssetsPath() + "/Configs/LiquidSort/LiquidSort_" + id.ToString('D') + ".json";
+    }
     std::vector<std::string> Reports(const std::string& title) const {
         std::vector<std::string> texts;
         for (const auto& report : crashlytics->PendingReports())
@@ -162,27 +165,60 @@ TEST_F(JsonConfigServiceTest, AMissingOrBrokenSequenceIsReportedOnceAndKeptEmpty
     EXPECT_TRUE(service->GetNamedLevelSequence("Main").Levels.empty()) << "names match exactly";
 }
 
-TEST_F(JsonConfigServiceTest, ALevelThatCannotBeReadIsLoggedEveryTimeAndGivesNothing) {
+TEST_F(JsonConfigServiceTest, ALevelThatCannotBeReadIsLoggedEveryTimeNamingItsFileAndGivesNothing) {
     const Guid broken = Guid::Parse("22222222-0000-0000-0000-000000000001");
-    const Guid badLayout = Guid::Parse("22222222-0000-0000-0000-000000000002");
     WriteLevel("LiquidSort/LiquidSort_" + broken.ToString('D') + ".json", {{"seed", "seven"}});
-    WriteLevel("LiquidSort/LiquidSort_" + badLayout.ToString('D') + ".json", {{"baked_layout_uuids", {"nope"}}});
+    const std::string file = LevelFile(broken);
 
     EXPECT_EQ(service->GetLevelData(broken, MiniGameType::LiquidSort), nullptr);
-    EXPECT_EQ(service->GetLevelData(badLayout, MiniGameType::LiquidSort), nullptr);
     EXPECT_EQ(service->GetLevelData(Guid::Parse(Level), MiniGameType::TableSort), nullptr);
     EXPECT_EQ(service->GetLevelData(Guid::Parse(Level), static_cast<MiniGameType>(42)), nullptr);
     EXPECT_EQ(service->GetLevelData(broken, MiniGameType::LiquidSort), nullptr);
+    const std::string failed = "[GameLevelProvider] Failed to deserialize level 22222222-0000-0000-0000-000000000001: "
+                               "seed: expected a whole number, got a string (file " + file + ")";
+    EXPECT_EQ(Errors(), (std::vector<std::string>{failed, "[GameLevelProvider] Unknown minigame type: TableSort",
+                                                  "[GameLevelProvider] Unknown minigame type: 42", failed}));
+}
+
+TEST_F(JsonConfigServiceTest, AMalformedGuidFailsTheLoadOfItsLevelFileNamingTheFile) {
+    struct Case {
+        const char* key;
+        json value;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"uuid", "22222222-0000-0000-0000-00000000000", "uuid: '22222222-0000-0000-0000-00000000000' is not a GUID"},
+        {"layout_parent_uuid", "parent", "layout_parent_uuid: 'parent' is not a GUID"},
+        {"baked_layout_uuids", {Layouts[0], "zz"}, "baked_layout_uuids[1]: 'zz' is not a GUID"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        console.Clear();
+        const Guid id = Guid::Parse("33333333-0000-0000-0000-00000000000" + std::to_string(++n));
+        WriteLevel("LiquidSort/LiquidSort_" + id.ToString('D') + ".json", {{"level_name", "Bad"}, {c.key, c.value}});
+        EXPECT_EQ(service->GetLevelData(id, MiniGameType::LiquidSort), nullptr);
+        const std::string file = LevelFile(id);
+        EXPECT_EQ(Errors(), (std::vector<std::string>{"[GameLevelProvider] Failed to deserialize level " + id.ToString('D') +
+                                                      ": " + c.reason + " (file " + file + ")"}));
+    }
+}
+
+TEST_F(JsonConfigServiceTest, AMalformedGuidFailsTheLoadOfItsSequenceNamingTheFile) {
+    files.Write("StreamingAssets/Configs/Sequences/badentry.json",
+                json{{"levels", {{{"uuid", Template}}, {{"uuid", "3f2a9c1e-5b7d-4e8f-a1c3"}}}}}.dump());
+    EXPECT_TRUE(service->GetNamedLevelSequence("badentry").Levels.empty()) << "no entry of a broken file is served";
+    const auto errors = Reports("JsonConfigLoadError");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(service->SequencesPath() + "/badentry.json", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("levels[1].uuid: '3f2a9c1e-5b7d-4e8f-a1c3' is not a GUID"), std::string::npos) << errors[0];
+}
+
+TEST_F(JsonConfigServiceTest, ATypeWhoseLevelClassIsNotBuiltSaysSo) {
+    service->LevelTypes().RegisterNotBuilt(MiniGameType::TableSort, "TableSortLevelData");
+    EXPECT_EQ(service->GetLevelData(Guid::Parse(Level), MiniGameType::TableSort), nullptr);
     EXPECT_EQ(Errors(), (std::vector<std::string>{
-                            "[GameLevelProvider] Failed to deserialize level 22222222-0000-0000-0000-000000000001: "
-                            "seed: expected a whole number, got a string",
-                            "[GameLevelProvider] Failed to deserialize level 22222222-0000-0000-0000-000000000002: "
-                            "baked_layout_uuids[0]: 'nope' is not a GUID",
-                            "[GameLevelProvider] Unknown minigame type: TableSort",
-                            "[GameLevelProvider] Unknown minigame type: 42",
-                            "[GameLevelProvider] Failed to deserialize level 22222222-0000-0000-0000-000000000001: "
-                            "seed: expected a whole number, got a string",
-                        }));
+                            "[GameLevelProvider] TableSort levels cannot be read yet: their level class TableSortLevelData is not built"}));
 }
 
 TEST_F(JsonConfigServiceTest, LevelFilesLieInTheFolderOfTheirMiniGameType) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Framework/Vantor/Configs/VTData.h"
+#include "Game/Core/IMiniGameLevelData.h"
+#include "Game/Core/LevelDifficulty.h"
+
+namespace parlor {
+
+// The level about to be played, handed from the level start to the game manager; never saved.
+struct MinigameLevelEntryData : VTData {
+    bool SkipReward = false;
+    LevelDifficulty Difficulty = LevelDifficulty::Normal;
+    std::int32_t PlayOnCount = 0;
+    std::shared_ptr<IMiniGameLevelData> LevelData;
+};
+
+}  // namespace parlor
