@@ -10,10 +10,7 @@
 namespace engine {
 
 namespace {
-// Frame times add up with rounding; a state counts as having reached a time within this.
-constexpr double kTimeEpsilon = 1e-6;
-// A step longer than this many loops of a looping state only raises the events of the last ones.
-constexpr int kMaxLoopsPerStep = 64;
+constexpr double kTimeEpsilon = ClipTime::kEpsilon;
 using ParameterType = AnimatorController::ParameterType;
 using ConditionMode = AnimatorController::ConditionMode;
 
@@ -231,50 +228,17 @@ void Animator::StepLayer(int layerIndex, float dt) {
     float stateSpeed = state.speed * speed;
     if (!state.speedParameter.empty()) stateSpeed *= _parameters[_parameterIndex.at(StringToHash(state.speedParameter))].value;
     stateSpeed = std::max(stateSpeed, 0.0f);
-    double from = l.time;
-    double to = from + static_cast<double>(dt) * stateSpeed;
-    // Events fire once the state's time has reached them; those at its start on its first step.
     bool fresh = l.fresh;
     l.fresh = false;
-    auto raise = [&](double lower, double upper, bool includeLower) {
-        for (const auto& e : state.events) {
-            double t = e.time;
-            bool above = includeLower ? t >= lower - kTimeEpsilon : t > lower + kTimeEpsilon;
-            if (above && t <= upper + kTimeEpsilon) _notices.push_back({NoticeKind::Event, layerIndex, e.name});
-        }
-    };
-    double duration = state.duration;
-    if (!state.loop) {
-        if (to >= duration - kTimeEpsilon) {
-            l.time = duration;
+    auto result = ClipTime::Advance(
+        state.events, state.duration, state.loop, l.time, l.time + static_cast<double>(dt) * stateSpeed, fresh,
+        [&](const std::string& name) { _notices.push_back({NoticeKind::Event, layerIndex, name}); },
+        [&] {
+            if (state.loop) return;
             l.finished = true;
-            raise(from, duration, fresh);
             _notices.push_back({NoticeKind::Finished, layerIndex, state.name});
-        } else {
-            l.time = to;
-            if (to > from || fresh) raise(from, to, fresh);
-        }
-        return;
-    }
-    if (duration <= 0) {
-        if (fresh) raise(0, 0, true);
-        return;
-    }
-    // Looping: walk the cycles this step crosses; the time keeps counting whole loops.
-    double cycleStart = std::floor(from / duration + kTimeEpsilon) * duration;
-    double local = from - cycleStart;
-    bool includeLower = fresh;
-    int loops = 0;
-    while (cycleStart + duration <= to + kTimeEpsilon && loops < kMaxLoopsPerStep) {
-        raise(local, duration, includeLower);
-        cycleStart += duration;
-        local = 0;
-        includeLower = true;
-        ++loops;
-    }
-    if (loops == kMaxLoopsPerStep) cycleStart = std::floor(to / duration + kTimeEpsilon) * duration;
-    if (to - cycleStart > local + kTimeEpsilon || includeLower) raise(local, to - cycleStart, includeLower);
-    l.time = to;
+        });
+    l.time = result.time;
 }
 
 void Animator::Step(float dt) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ClipTime.h"
+
 namespace engine {
 
 // What an animator plays: its parameters with their defaults, and per layer the named states,
@@ -26,17 +28,13 @@ public:
         float threshold = 0;
     };
 
-    struct StateEvent {
-        float time = 0;  // seconds into the state
-        std::string name;
-    };
     struct State {
         std::string name;
         float duration = 0;  // seconds at speed 1; 0 finishes on its first step
         bool loop = false;
         float speed = 1;
         std::string speedParameter;  // a float parameter multiplying the speed; empty for none
-        std::vector<StateEvent> events;
+        std::vector<TimedEvent> events;  // seconds into the state
     };
 
     struct Transition {
