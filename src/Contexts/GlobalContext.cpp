@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
-#include "Game/Modules/Main/GameDataProviders.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Utilities/Logging/ELog.h"
 #include "Utilities/MainThreadHelper.h"
@@ -20,6 +19,16 @@ std::vector<VTService<>*> GlobalContext::Services() const {
     for (auto& service : _vtServices)
         if (VTService<>* alive = service.Get()) services.push_back(alive);
     return services;
+}
+
+GlobalContext::ServiceStage GlobalContext::StageOf(const VTService<>& service) const {
+    for (size_t i = 0; i < _vtServices.size(); ++i)
+        if (_vtServices[i].Get() == &service) return _stages[i];
+    return ServiceStage::Found;
+}
+
+void GlobalContext::SetStage(ServiceStage stage) {
+    for (auto& entry : _stages) entry = stage;
 }
 
 std::vector<VTService<>*> GlobalContext::SortServicesByDependencies(const std::vector<VTService<>*>& services) {
@@ -77,7 +86,8 @@ void GlobalContext::AwakeAdHoc() {
     auto found = GetGameObject().GetComponentsInChildren<VTService<>>();
     _vtServices.clear();
     for (VTService<>* service : SortServicesByDependencies(found)) _vtServices.emplace_back(service);
-    if (!_vtDataProvidersCollection) _vtDataProvidersCollection = GameDataProviders::Create();
+    _stages.assign(_vtServices.size(), ServiceStage::Found);
+    if (!_vtDataProvidersCollection) _vtDataProvidersCollection = VTDataProviderCollection::Create<>();
 }
 
 void GlobalContext::SetDataProviderCollection(std::shared_ptr<VTDataProviderCollection> collection) {
@@ -91,14 +101,23 @@ void GlobalContext::RegisterServices() {
         global.Register(std::type_index(typeid(*service)), *service);
         if (auto interfaceType = service->InterfaceType()) global.Register(*interfaceType, *service);
     }
+    SetStage(ServiceStage::Registered);
     _vtDataProvidersCollection->RegisterDataProviders(global);
     global.Register<VTDataProviderCollection>(_vtDataProvidersCollection);
-    for (VTService<>* service : services) service->Init(*this);
+    for (size_t i = 0; i < _vtServices.size(); ++i)
+        if (VTService<>* service = _vtServices[i].Get()) {
+            service->Init(*this);
+            _stages[i] = ServiceStage::Initialized;
+        }
     _vtDataProvidersCollection->ResolveServices(*this);
 }
 
 void GlobalContext::ActivateServices() {
-    for (VTService<>* service : Services()) service->Activate();
+    for (size_t i = 0; i < _vtServices.size(); ++i)
+        if (VTService<>* service = _vtServices[i].Get()) {
+            service->Activate();
+            _stages[i] = ServiceStage::Active;
+        }
 }
 
 void GlobalContext::UpdateAdHoc(float dt) {

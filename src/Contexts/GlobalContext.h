@@ -22,10 +22,15 @@ public:
     static constexpr const char* CircularDependencyMessage =
         "[GlobalContext] Circular dependency detected in VTService execution order attributes.";
 
+    // How far a service has come in this context's start-up.
+    enum class ServiceStage { Found, Registered, Initialized, Active };
+
     // The services in execution order.
     std::vector<VTService<>*> Services() const;
-    // Scene data: the data providers to create. Unless one is set before the context starts, the
-    // game's own set (GameDataProviders).
+    // Found for a service that is not this context's.
+    ServiceStage StageOf(const VTService<>& service) const;
+    // Scene data: the data providers to create, set by the game before the context starts; none
+    // unless one is set.
     void SetDataProviderCollection(std::shared_ptr<VTDataProviderCollection> collection);
     VTDataProviderCollection* DataProviders() const { return _vtDataProvidersCollection.get(); }
 
@@ -41,7 +46,10 @@ protected:
     void UpdateAdHoc(float dt) override;
 
 private:
+    void SetStage(ServiceStage stage);
+
     std::vector<engine::Ref<VTService<>>> _vtServices;
+    std::vector<ServiceStage> _stages;  // one per service
     std::shared_ptr<VTDataProviderCollection> _vtDataProvidersCollection;
 };
 

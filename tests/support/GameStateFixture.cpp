@@ -1,3 +1,4 @@
+#include "Game/GameRegistrations.h"
 #include "support/GameStateFixture.h"
 
 #include "Game/Modules/Main/BootGameState.h"
@@ -29,6 +30,7 @@ GameStateTest::GameStateTest() {
     AddService<FirebaseService>();
     AddService<SatoriService>();
     gameStates = &AddService<GameStateService>();
+    GameRegistrations::RegisterGameStates(*gameStates);
     gameStates->SetBootState(std::make_shared<PassThroughBootState>());
     Boot();
 }

@@ -22,7 +22,7 @@ GlobalContextTest::GlobalContextTest() {
     _boot->SetActive(false);  // services are wired before anything wakes
     _context = _boot->AddComponent<GlobalContext>();
     // The game's data providers need the config and level services; tests that want them set
-    // GameDataProviders::Create() themselves.
+    // GameRegistrations::CreateDataProviders() themselves.
     _context->SetDataProviderCollection(VTDataProviderCollection::Create<>());
 }
 
@@ -33,6 +33,8 @@ GlobalContextTest::~GlobalContextTest() {
     MainThreadHelper::Reset();
     ServiceLocator::ResetStatics();
 }
+
+void GlobalContextTest::Compose(const ServiceComposition& composition) { composition.Build(*_boot, *_context); }
 
 void GlobalContextTest::Boot() {
     _boot->SetActive(true);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Contexts/GlobalContext.h"
+#include "Contexts/ServiceComposition.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Utilities/TypeName.h"
 #include "engine/core/Console.h"
@@ -33,6 +34,8 @@ public:
         engine::GameObject* holder = _boot->CreateChild(TypeName<T>());
         return *holder->AddComponent<T>(std::forward<Args>(args)...);
     }
+    // One child per entry of `composition`, in its order, as the boot scene builds them.
+    void Compose(const ServiceComposition& composition);
     void Boot();
     // From the global locator; throws when missing.
     template <class T>

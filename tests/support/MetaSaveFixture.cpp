@@ -1,8 +1,8 @@
+#include "Game/GameRegistrations.h"
 #include "support/MetaSaveFixture.h"
 
 #include <gtest/gtest.h>
 
-#include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/StartGameCommand.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
@@ -15,10 +15,12 @@ namespace parlor::test {
 MetaSaveTest::MetaSaveTest(std::vector<ModelContainerMigrationService::MigrationEntry> migrationList) {
     AddService<PrefsStorageService>(prefs);
     configService = &AddService<ConfigService>();
+    GameRegistrations::RegisterConfigs(*configService);
     AddService<JsonConfigService>();
     containers = &AddService<ModelContainerService>();
+    GameRegistrations::RegisterContainers(*containers);
     migrations = &AddService<ModelContainerMigrationService>(std::move(migrationList));
-    Context().SetDataProviderCollection(GameDataProviders::Create());
+    Context().SetDataProviderCollection(GameRegistrations::CreateDataProviders());
 
     startConfig = {{"StartResources",
                     {{{"Config", Coins}, {"Amount", 100}},

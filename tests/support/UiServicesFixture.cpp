@@ -1,6 +1,8 @@
 #include "support/UiServicesFixture.h"
 
+#include "Game/GameCompositionRoot.h"
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/AssetReference/AssetReferenceService.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
@@ -42,33 +44,36 @@ engine::RectTransform* StretchedChild(engine::GameObject& parent, const std::str
 
 }  // namespace
 
-UiServicesTest::UiServicesTest()
-    : analytics(AddService<RecordingAnalyticsService>()),
-      crashlytics(AddService<CrashlyticsService>()),
-      assets(AddService<AssetReferenceService>()),
-      popups(AddService<PopupService>()),
-      screens(AddService<UiManagerServiceService>()) {
-    AddService<CommandService>();
-    AddService<DateService>();
-    AddService<FixedGameStateService>();
-    AddService<PrefsStorageService>(std::make_shared<engine::MemoryPreferences>());
-    AddService<SafeAreaService>();
-    AddService<PrefabFactoryService>();
+UiServicesTest::UiServicesTest(const Customize& customize)
+    : canvasRoot(engine->Scenes().ActiveScene().CreateObject("UI")),
+      catalog(std::make_unique<engine::AssetCatalog>()),
+      sprites(std::make_unique<engine::SpriteLibrary>(16)),
+      analytics((ComposeServices(customize), Built<RecordingAnalyticsService>())),
+      crashlytics(Built<CrashlyticsService>()),
+      assets(Built<AssetReferenceService>()),
+      popups(Built<PopupService>()),
+      screens(Built<UiManagerServiceService>()) {
+    engine::SpriteLibrary::SetCurrent(sprites.get());
+}
 
-    canvasRoot = engine->Scenes().ActiveScene().CreateObject("UI");
+void UiServicesTest::ComposeServices(const Customize& customize) {
     canvasRoot->EnsureRectTransform();
     canvasRoot->AddComponent<engine::Canvas>();
     canvasRoot->AddComponent<engine::CanvasScaler>();
     windowContainer = StretchedChild(*canvasRoot, "Windows");
     popupContainer = StretchedChild(*canvasRoot, "Popups");
-    screens.SetWindowContainer(windowContainer);
-    popups.SetPopupContainer(popupContainer);
 
-    catalog = std::make_unique<engine::AssetCatalog>();
-    sprites = std::make_unique<engine::SpriteLibrary>(16);
-    engine::SpriteLibrary::SetCurrent(sprites.get());
-    assets.SetAssetCatalog(catalog.get());
-    assets.SetFallbackSprite("white");
+    GlobalServicesSetup setup;
+    setup.catalog = catalog.get();
+    setup.windowContainer = windowContainer;
+    setup.popupContainer = popupContainer;
+    ServiceComposition composition;
+    GameCompositionRoot::AddCoreServices(composition, setup);
+    GameCompositionRoot::AddPresentationServices(composition, setup);
+    composition.Replace<AnalyticsService, RecordingAnalyticsService>();
+    composition.Add<FixedGameStateService>();
+    if (customize) customize(composition);
+    Compose(composition);
 }
 
 UiServicesTest::~UiServicesTest() { engine::SpriteLibrary::SetCurrent(nullptr); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "Ui/Screens/ScreenPresenterBase.h"
 #include "Vantor/VTPrefabReference.h"
 #include "Vantor/VoidType.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "support/GlobalContextFixture.h"
 #include "support/RecordingAnalyticsService.h"
 
@@ -104,14 +107,15 @@ protected:
     void OnCloseFinished() override { hooks.push_back("close finished"); }
 };
 
-// The presentation services of the boot scene, booted over a 1080 x 1920 canvas that holds the
-// window and popup containers: crash reporter, recording analytics, command service, game clock,
-// a fixed game state, storage in memory, safe area, object-template factory, asset references,
-// popup service and screen stack. The engine is torn down in TearDown, while the test's members
-// still exist.
+// The framework and presentation services of the game's composition root, over a 1080 x 1920
+// canvas that holds the window and popup containers, with recording analytics, a fixed game
+// state in place of the game's own services, storage in memory and a silent mixer. A derived
+// fixture may change the composition (replace a service by a recording one) before it is built.
+// The engine is torn down in TearDown, while the test's members still exist.
 class UiServicesTest : public GlobalContextTest {
 public:
-    UiServicesTest();
+    using Customize = std::function<void(ServiceComposition&)>;
+    explicit UiServicesTest(const Customize& customize = {});
     ~UiServicesTest() override;
     void TearDown() override;
 
@@ -127,16 +131,25 @@ public:
     // A catalogue entry and its template.
     void RegisterTemplateAsset(const std::string& address, std::function<void(engine::GameObject&)> builder);
 
-    RecordingAnalyticsService& analytics;
-    CrashlyticsService& crashlytics;
-    AssetReferenceService& assets;
-    PopupService& popups;
-    UiManagerServiceService& screens;
     engine::GameObject* canvasRoot = nullptr;
     engine::RectTransform* windowContainer = nullptr;
     engine::RectTransform* popupContainer = nullptr;
     std::unique_ptr<engine::AssetCatalog> catalog;
     std::unique_ptr<engine::SpriteLibrary> sprites;
+    RecordingAnalyticsService& analytics;
+    CrashlyticsService& crashlytics;
+    AssetReferenceService& assets;
+    PopupService& popups;
+    UiManagerServiceService& screens;
+
+    // A service the composition built, before or after Boot.
+    template <class T>
+    T& Built() {
+        return *canvasRoot->GetEngine().Scenes().ActiveScene().Find("GlobalContext")->GetComponentInChildren<T>(true);
+    }
+
+private:
+    void ComposeServices(const Customize& customize);
 };
 
 }  // namespace parlor::test

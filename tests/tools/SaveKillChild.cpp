@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/GameRegistrations.h"
 #include "Contexts/GlobalContext.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Containers/GameMetaModelContainer.h"
@@ -139,6 +140,7 @@ int Run(const std::string& dataDir, bool verifyOnly) {
     boot->CreateChild("Configs")->AddComponent<ConfigService>();
     boot->CreateChild("Levels")->AddComponent<JsonConfigService>();
     auto* containers = boot->CreateChild("Containers")->AddComponent<ModelContainerService>();
+    GameRegistrations::RegisterContainers(*containers);
     boot->SetActive(true);
     context->Initialize();
 

@@ -8,6 +8,7 @@ namespace parlor {
 // commands set and destroy them, and the save skips them.
 class AbstractMinigameModelContainer : public VTModelContainer {
 public:
+    bool IsPersistent() const override { return false; }
     // std::logic_error: a level container is never stored.
     void ToJson(nlohmann::json& json) const override;
     void FromJson(const nlohmann::json& json) override;

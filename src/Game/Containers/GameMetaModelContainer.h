@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Framework/Vantor/Models/ISaveRoot.h"
 #include "Framework/Vantor/Models/VTModelContainer.h"
 #include "Game/Modules/Inventory/InventoryModel.h"
 #include "Game/Modules/LevelProgression/LevelProgressionModel.h"
@@ -17,7 +18,7 @@ namespace parlor {
 
 // The meta-game save: the models the player keeps between levels, with the save's own
 // bookkeeping. A new container starts empty; it is registered globally while loaded.
-class GameMetaModelContainer : public VTModelContainer {
+class GameMetaModelContainer : public VTModelContainer, public ISaveRoot {
 public:
     // Stamped with the game clock's UTC time at every save, also while the save is frozen.
     VTTimestamp SaveTimestamp;
@@ -36,6 +37,8 @@ public:
     parlor::TutorialModel TutorialModel;
 
     bool RegisterToContext() const override { return true; }
+    void StampSave(VTTimestamp now) override { SaveTimestamp = now; }
+    bool IsSaveFrozen() const override { return IsSaveGameFrozen; }
     void ToJson(nlohmann::json& json) const override;
     void FromJson(const nlohmann::json& json) override;
 

@@ -7,7 +7,7 @@
 namespace parlor {
 
 void GameModelContainerTypes::RegisterAll(ModelContainerTypeRegistry& registry) {
-    registry.Register<GameMetaModelContainer>();
+    registry.RegisterSaveRoot<GameMetaModelContainer>();
     registry.Register<AbstractMinigameModelContainer>();
 }
 

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Contexts/ContextBase.h"
-#include "Services/ConfigService/GameConfigTypes.h"
 #include "Services/ConfigService/RequiredConfigMissingError.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Utilities/Logging/ELog.h"
@@ -18,10 +17,7 @@
 
 namespace parlor {
 
-ConfigService::ConfigService() {
-    _receivesUpdates = false;
-    GameConfigTypes::Register(_types);
-}
+ConfigService::ConfigService() { _receivesUpdates = false; }
 
 ConfigService::~ConfigService() = default;
 

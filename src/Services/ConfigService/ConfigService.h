@@ -35,7 +35,7 @@ class ConfigService final : public VTService<> {
 public:
     static constexpr const char* ConfigsLabel = "configs";
 
-    // Knows the game's config classes (GameConfigTypes).
+    // Knows no config class until the game registers its own in Types().
     ConfigService();
     ~ConfigService() override;
 

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game/Modules/Main/GameStateBase.h"
 #include "Schemas/GeneratedCode/GameStateEntered.h"
 #include "Schemas/GeneratedCode/GameStateExited.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
@@ -12,6 +11,7 @@
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Utilities/Guid.h"
+#include "engine/core/Engine.h"
 
 namespace parlor {
 namespace {
@@ -21,6 +21,8 @@ std::optional<std::string> Gameplay(const std::string& label) {
 }
 
 }  // namespace
+
+double GameStateReporting::SessionElapsedSeconds() { return engine::Engine::Current().GetTime().UnscaledTime(); }
 
 void GameStateReporting::ReportEntered(IAnalyticsService& analytics, GameStateType type,
                                        std::int64_t previousStateDurationMs, std::optional<GameStateType> previousState) {
@@ -34,7 +36,7 @@ void GameStateReporting::ReportEntered(IAnalyticsService& analytics, GameStateTy
         GameStateEntered::GameState previous = GameStateEntered::GameState::None;
         if (previousState) GameStateService::TryMapToSchemaGameState(*previousState, previous);
         const std::string label = GameStateService::GetContextLabel(type);
-        analytics.TrackEvent(GameStateEntered(GameStateBase::SessionElapsedSeconds(), previousStateDurationMs, previous,
+        analytics.TrackEvent(GameStateEntered(SessionElapsedSeconds(), previousStateDurationMs, previous,
                                               Gameplay(label), state, label),
                              eventId);
     }
@@ -53,7 +55,7 @@ void GameStateReporting::ReportExited(GameStateType type, std::int64_t durationM
     GameStateEntered::GameState mapped = GameStateEntered::GameState::None;
     if (!GameStateService::TryMapToSchemaGameState(type, mapped)) return;
     const std::string label = GameStateService::GetContextLabel(type);
-    analytics.TrackEvent(GameStateExited(GameStateBase::SessionElapsedSeconds(), Gameplay(label),
+    analytics.TrackEvent(GameStateExited(SessionElapsedSeconds(), Gameplay(label),
                                          static_cast<GameStateExited::GameState>(mapped), durationMs),
                          eventId);
 }

@@ -19,6 +19,8 @@ public:
                               std::optional<GameStateType> previousState);
     // "game_state" with "duration_ms" and "game_state", and GameStateExited.
     static void ReportExited(GameStateType type, std::int64_t durationMs);
+    // Real time since the application started.
+    static double SessionElapsedSeconds();
 };
 
 }  // namespace parlor

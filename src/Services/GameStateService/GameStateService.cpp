@@ -4,17 +4,6 @@
 #include <string>
 
 #include "Contexts/ContextBase.h"
-#include "Game/Modules/Main/ARAGameMenuGameState.h"
-#include "Game/Modules/Main/BootGameState.h"
-#include "Game/Modules/Main/CaptureCatGameMenuGameState.h"
-#include "Game/Modules/Main/ClosetSortGameMenuGameState.h"
-#include "Game/Modules/Main/ColumnSortExtGameMenuGameState.h"
-#include "Game/Modules/Main/ColumnSortGameMenuGameState.h"
-#include "Game/Modules/Main/LiquidSortGameMenuGameState.h"
-#include "Game/Modules/Main/MainMenuGameState.h"
-#include "Game/Modules/Main/TRMGameMenuGameState.h"
-#include "Game/Modules/Main/TableSortGameMenuGameState.h"
-#include "Game/Modules/Main/TileSortGameMenuGameState.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/GameStateService/GameStateReporting.h"
 #include "engine/core/Engine.h"
@@ -25,18 +14,15 @@ namespace parlor {
 void GameStateService::Init(ContextBase& context) {
     _analyticsService = &context.GetService<IAnalyticsService>();
 
-    if (!_bootState) _bootState = std::make_shared<BootGameState>();
-    _stateMachine.RegisterState(_bootState);
-    _stateMachine.RegisterState(std::make_shared<MainMenuGameState>(context));
-    _stateMachine.RegisterState(std::make_shared<TableSortGameMenuGameState>());
-    _stateMachine.RegisterState(std::make_shared<ColumnSortGameMenuGameState>());
-    _stateMachine.RegisterState(std::make_shared<ColumnSortExtGameMenuGameState>());
-    _stateMachine.RegisterState(std::make_shared<ClosetSortGameMenuGameState>());
-    _stateMachine.RegisterState(std::make_shared<TileSortGameMenuGameState>());
-    _stateMachine.RegisterState(std::make_shared<LiquidSortGameMenuGameState>());
-    _stateMachine.RegisterState(std::make_shared<ARAGameMenuGameState>());
-    _stateMachine.RegisterState(std::make_shared<CaptureCatGameMenuGameState>());
-    _stateMachine.RegisterState(std::make_shared<TRMGameMenuGameState>());
+    States states = _stateFactory ? _stateFactory(context) : States{};
+    bool bootRegistered = false;
+    for (auto& state : states) {
+        if (_bootState && state && state->StateType() == GameStateType::Boot) state = _bootState;
+        if (!state) continue;
+        bootRegistered = bootRegistered || state->StateType() == GameStateType::Boot;
+        _stateMachine.RegisterState(state);
+    }
+    if (_bootState && !bootRegistered) _stateMachine.RegisterState(_bootState);
 
     _connections.Add(_stateMachine.OnStateEntered().Connect([this](GameStateType type) { OnStateEntered(type); }));
     _connections.Add(_stateMachine.OnStateExited().Connect([this](GameStateType type) { OnStateExited(type); }));

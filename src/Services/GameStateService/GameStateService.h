@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Schemas/GeneratedCode/GameStateEntered.h"
@@ -13,20 +15,23 @@
 
 namespace parlor {
 
-class BootGameState;
 class IAnalyticsService;
 
-// Owns the top-level state: registers the eleven game states into one state machine when it is
+// Owns the top-level state: registers the game's states into one state machine when it is
 // initialised, starts it in Boot when activated, and reports every entered state. Which changes
-// are allowed is for the states to say; the service forwards, records and reports.
+// are allowed is for the states to say; the service forwards, records and reports. The states
+// themselves are the game's: it hands the service a factory before Init.
 class GameStateService final : public VTService<IGameStateService> {
 public:
     static constexpr const char* NoContextLabel = "None";
+    using States = std::vector<std::shared_ptr<IState<GameStateType>>>;
+    // Builds the states with the context they resolve their services through.
+    using StateFactory = std::function<States(ContextBase&)>;
 
     GameStateService() { _receivesUpdates = false; }
 
-    // The state registered for Boot: a BootGameState, running the start-up sequence, unless
-    // another is set before Init (tests of the other states, which need no start-up).
+    void SetStateFactory(StateFactory factory) { _stateFactory = std::move(factory); }
+    // Replaces the factory's Boot state (tests of the other states, which need no start-up).
     void SetBootState(std::shared_ptr<IState<GameStateType>> bootState) { _bootState = std::move(bootState); }
 
     void Init(ContextBase& context) override;
@@ -54,6 +59,7 @@ private:
     void OnStateEntered(GameStateType type);
 
     StateMachine<GameStateType> _stateMachine;
+    StateFactory _stateFactory;
     std::shared_ptr<IState<GameStateType>> _bootState;
     std::optional<GameStateType> _previousGameState;
     std::optional<std::chrono::system_clock::time_point> _currentStateEnteredAt;

@@ -20,7 +20,7 @@ public:
 
     virtual ~IModelContainerService() = default;
 
-    // True when GetContainer<GameMetaModelContainer>() yields one (which loads a stored one).
+    // True when the save's root container (the meta-game save) is loaded or stored; asking loads it.
     virtual bool IsMetaContainerLoaded() = 0;
 
     // The container of class T: the loaded one, else the stored one read now, else null (nothing

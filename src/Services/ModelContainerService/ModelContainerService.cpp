@@ -9,9 +9,7 @@
 #include "Contexts/ContextBase.h"
 #include "Framework/Vantor/Commands/CommandCantExecuteException.h"
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
-#include "Game/Containers/AbstractMinigameModelContainer.h"
-#include "Game/Containers/GameMetaModelContainer.h"
-#include "Game/Containers/GameModelContainerTypes.h"
+#include "Framework/Vantor/Models/ISaveRoot.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
@@ -28,10 +26,7 @@ std::string ModelContainerService::StorageKey(std::type_index containerType) {
     return KeyPrefix + TypeName(containerType);
 }
 
-ModelContainerService::ModelContainerService() {
-    _receivesUpdates = false;
-    GameModelContainerTypes::RegisterAll(_containerTypes);
-}
+ModelContainerService::ModelContainerService() { _receivesUpdates = false; }
 
 void ModelContainerService::Init(ContextBase& context) {
     _storageService = &context.GetService<IStorageService>();
@@ -58,7 +53,13 @@ std::vector<ModelContainerService::Entry>::iterator ModelContainerService::FindL
                         [&](const Entry& entry) { return entry.first == key; });
 }
 
-bool ModelContainerService::IsMetaContainerLoaded() { return GetContainer<GameMetaModelContainer>() != nullptr; }
+std::shared_ptr<VTModelContainer> ModelContainerService::SaveRootContainer() {
+    std::optional<std::type_index> root = _containerTypes.SaveRoot();
+    if (!root) return nullptr;
+    return GetContainerOfType(*root, _containerTypes.SaveRootFactory());
+}
+
+bool ModelContainerService::IsMetaContainerLoaded() { return SaveRootContainer() != nullptr; }
 
 std::shared_ptr<VTModelContainer> ModelContainerService::GetContainerOfType(std::type_index type, ContainerFactory create) {
     RequireInit();
@@ -157,15 +158,16 @@ void ModelContainerService::UpdateDependants(std::type_index containerType) {
 
 void ModelContainerService::SaveContainers(bool force) {
     RequireInit();
-    if (std::shared_ptr<GameMetaModelContainer> meta = GetContainer<GameMetaModelContainer>()) {
-        meta->SaveTimestamp = VTTimestamp(_dateService->UtcNow());
-        if (meta->IsSaveGameFrozen && !force) return;
+    std::shared_ptr<VTModelContainer> rootContainer = SaveRootContainer();
+    if (auto* root = dynamic_cast<ISaveRoot*>(rootContainer.get())) {
+        root->StampSave(VTTimestamp(_dateService->UtcNow()));
+        if (root->IsSaveFrozen() && !force) return;
     } else {
         ELog::LogError(NoMetaContainerMessage);
     }
     const std::vector<Entry> containers = _loadedContainers;  // ToJson must not see the list change
     for (const auto& [key, container] : containers) {
-        if (dynamic_cast<const AbstractMinigameModelContainer*>(container.get())) continue;
+        if (!container->IsPersistent()) continue;
         nlohmann::json json;
         container->ToJson(json);
         _storageService->Set<std::string>(key, json.dump());

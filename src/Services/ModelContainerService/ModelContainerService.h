@@ -35,15 +35,15 @@ public:
     static constexpr const char* LoadErrorTitle = "ContainerDeserializeError";
     static constexpr const char* SaveErrorTitle = "SaveContainersFailed";
     static constexpr const char* NoMetaContainerMessage =
-        "[ModelContainerService] SaveContainers: no GameMetaModelContainer is loaded or stored; saving without a time stamp";
+        "[ModelContainerService] SaveContainers: no save root container is loaded or stored; saving without a time stamp";
 
     // "Container_" + the class name without namespaces.
     static std::string StorageKey(std::type_index containerType);
 
-    // Knows the game's container classes.
+    // Knows no container class until the game registers its own in ContainerTypes().
     ModelContainerService();
 
-    // The classes DestroyAllContainers clears besides the loaded ones.
+    // The classes DestroyAllContainers clears besides the loaded ones, and the save's root.
     ModelContainerTypeRegistry& ContainerTypes() { return _containerTypes; }
 
     // Resolves the store, the command service (and becomes its chain saver), the game clock,
@@ -67,6 +67,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The registered save root, loaded or read from the store; null when there is neither.
+    std::shared_ptr<VTModelContainer> SaveRootContainer();
     using Entry = std::pair<std::string, std::shared_ptr<VTModelContainer>>;
 
     std::vector<Entry>::iterator FindLoaded(const std::string& key);

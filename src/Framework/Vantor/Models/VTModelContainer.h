@@ -15,6 +15,8 @@ public:
 
     // While loaded, the container is also registered in the global locator under its class.
     virtual bool RegisterToContext() const { return false; }
+    // False for containers that live only in memory; the save skips them.
+    virtual bool IsPersistent() const { return true; }
     // After the container was read from the store, before anyone receives it.
     virtual void OnAfterLoad(ConfigService& configService);
 

@@ -4,42 +4,17 @@
 #include <utility>
 
 #include "Contexts/GlobalContext.h"
-#include "Game/Modules/Main/GameSingletonConfigs.h"
+#include "Game/GameCompositionRoot.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Game/Modules/Main/MainMenuPlaceholderScene.h"
-#include "Game/Modules/Migrations/ModelContainerMigrationService.h"
-#include "Services/AdjustService/AdjustService.h"
-#include "Services/AdsService/AdsService.h"
-#include "Services/AnalyticsService/AnalyticsService.h"
-#include "Services/AttService/AttService.h"
-#include "Services/CommandService/CommandService.h"
-#include "Services/ConfigService/ConfigService.h"
-#include "Services/CrashlyticsService/CrashlyticsService.h"
-#include "Services/DateService/DateService.h"
-#include "Services/FacebookService/FacebookService.h"
-#include "Services/FirebaseService/FirebaseService.h"
-#include "Services/GameStateService/GameStateService.h"
-#include "Services/JsonConfigService/JsonConfigService.h"
-#include "Services/LocalNotificationsService/LocalNotificationsService.h"
-#include "Services/ModelContainerService/ModelContainerService.h"
-#include "Services/PersonalEventsService/PersonalEventsService.h"
-#include "Services/PlayerSettings/PlayerSettingsService.h"
-#include "Services/RemoteConfigService/RemoteConfigService.h"
-#include "Services/Satori/SatoriService.h"
-#include "Services/SceneLifecycleService/SceneLifecycleService.h"
-#include "Services/StorageService/PrefsStorageService.h"
-#include "Services/TimerService/TimerService.h"
 #include "Ui/Screens/BootScreenPresenter.h"
-#include "Ui/Screens/StandInTransitionScreenPresenter.h"
 #include "Utilities/Logging/ELog.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
-#include "Utilities/TypeName.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/platform/LocalNotificationCenter.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/ui/Canvas.h"
@@ -61,9 +36,10 @@ private:
     std::shared_ptr<engine::AssetCatalog> _catalog;
 };
 
-template <class T, class... Args>
-T& AddService(engine::GameObject& context, Args&&... args) {
-    return *context.CreateChild(TypeName<T>())->template AddComponent<T>(std::forward<Args>(args)...);
+engine::RectTransform* StretchedChild(engine::GameObject& parent, const char* name) {
+    engine::RectTransform* rect = parent.CreateChild(name)->EnsureRectTransform();
+    rect->StretchToParent();
+    return rect;
 }
 
 engine::Text* BootScreen(engine::Scene& scene, engine::GameObject*& screen) {
@@ -123,41 +99,23 @@ void BootScene::Build(engine::Scene& scene, const Setup& setup) {
     auto* context = root->AddComponent<GlobalContext>();
     context->SetAutoInitializeOnStart(true);
 
-    std::shared_ptr<engine::IPreferences> preferences;
+    GlobalServicesSetup services;
     if (setup.dataDirectory)
-        preferences = std::make_shared<engine::PreferencesStore>(*setup.dataDirectory, [](const std::string& code, const std::string& message) {
+        services.preferences = std::make_shared<engine::PreferencesStore>(*setup.dataDirectory, [](const std::string& code, const std::string& message) {
             ELog::LogError("[PreferencesStore] " + code + ": " + message);
         });
-    else
-        preferences = std::make_shared<engine::MemoryPreferences>();
-
-    AddService<CrashlyticsService>(*root);
-    auto& analytics = AddService<AnalyticsService>(*root);
-    if (setup.dataDirectory) analytics.SetDataDirectory(*setup.dataDirectory);
-    AddService<PrefsStorageService>(*root, preferences);
-    AddService<CommandService>(*root);
-    AddService<DateService>(*root);
-    AddService<TimerService>(*root);
-    auto& configs = AddService<ConfigService>(*root);
-    configs.SetAssetCatalog(catalog.get());
-    configs.SetSingletonConfigRefs(GameSingletonConfigs::Refs());
-    AddService<ModelContainerService>(*root);
-    AddService<ModelContainerMigrationService>(*root);
-    AddService<PlayerSettingsService>(*root);
-    AddService<JsonConfigService>(*root);
-    AddService<SatoriService>(*root);
-    AddService<RemoteConfigService>(*root);
-    AddService<AttService>(*root);
-    AddService<FirebaseService>(*root);
-    AddService<FacebookService>(*root);
-    AddService<AdjustService>(*root);
-    AddService<AdsService>(*root);
-    AddService<PersonalEventsService>(*root);
-    AddService<LocalNotificationsService>(*root, std::make_shared<engine::LocalNotificationCenter>(setup.dataDirectory));
-    AddService<SceneLifecycleService>(*root);
-    AddService<StandInTransitionScreenPresenter>(*root);
-    AddService<BootScreenPresenter>(*root).SetView(screen, status);
-    AddService<GameStateService>(*root);
+    services.dataDirectory = setup.dataDirectory;
+    services.catalog = catalog.get();
+    // The screen stack's and the popups' layers, above the boot screen.
+    engine::GameObject* ui = scene.CreateObject("UI");
+    ui->EnsureRectTransform();
+    ui->AddComponent<engine::CanvasScaler>();
+    ui->AddComponent<engine::Canvas>();
+    services.windowContainer = StretchedChild(*ui, "Windows");
+    services.popupContainer = StretchedChild(*ui, "Popups");
+    services.bootScreen = screen;
+    services.bootStatus = status;
+    GameCompositionRoot::Compose(services).Build(*root, *context);
 
     root->SetActive(true);
 }

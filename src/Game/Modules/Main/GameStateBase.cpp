@@ -34,6 +34,5 @@ std::int64_t GameStateBase::UtcNowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
 }
 
-double GameStateBase::SessionElapsedSeconds() { return engine::Engine::Current().GetTime().UnscaledTime(); }
 
 }  // namespace parlor

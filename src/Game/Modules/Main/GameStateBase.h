@@ -25,8 +25,6 @@ public:
 
     // Milliseconds since 1970-01-01 UTC on the engine's wall clock.
     static std::int64_t UtcNowMilliseconds();
-    // Real time since the application started.
-    static double SessionElapsedSeconds();
 
 protected:
     void RequestStateChange(GameStateType newState) { _onStateChangeRequested.Emit(newState); }

@@ -22,6 +22,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/RecordingFeedback.h"
+#include "Services/AudioService/GlobalAudioService.h"
+#include "Services/HapticsService/DeviceHapticsService.h"
 #include "support/UiServicesFixture.h"
 
 namespace parlor {
@@ -50,10 +52,13 @@ public:
 // haptics, and the automation service; the menu's template carries the button's automation id.
 class AutomatedInteractionScreenTest : public test::UiServicesTest {
 protected:
+    AutomatedInteractionScreenTest()
+        : UiServicesTest([](ServiceComposition& composition) {
+              composition.Replace<GlobalAudioService, test::RecordingGlobalAudio>();
+              composition.Replace<DeviceHapticsService, test::RecordingHaptics>();
+          }) {}
     void SetUp() override {
-        AddService<test::RecordingGlobalAudio>();
-        AddService<test::RecordingHaptics>();
-        automation = &AddService<AutomatedInteractionService>();
+        automation = &Built<AutomatedInteractionService>();
         engine->Templates().Register("Screens/Menu", [](engine::GameObject& root) {
             engine::RectTransform* rect = root.EnsureRectTransform();
             rect->StretchToParent();

@@ -1,3 +1,4 @@
+#include "Game/GameRegistrations.h"
 #include "Services/ConfigService/ConfigService.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,7 @@ TEST_F(ConfigServiceTest, ConfigsPrintTheirClassNameAndId) {
 
 TEST_F(ConfigServiceTest, TheShippedConfigAssetsAllLoad) {
     engine::AssetCatalog shipped{PARLOR_ASSETS_DIR};
+    GameRegistrations::RegisterConfigs(*service);
     service->SetAssetCatalog(&shipped);
     auto task = service->PreloadConfigs();
     ASSERT_TRUE(task.IsCompletedSuccessfully());

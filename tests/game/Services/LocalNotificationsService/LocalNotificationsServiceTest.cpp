@@ -1,3 +1,4 @@
+#include "Game/GameRegistrations.h"
 #include "Services/LocalNotificationsService/LocalNotificationsService.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ protected:
         AddService<PrefsStorageService>(preferences);
         AddService<ConfigService>();
         containers = &AddService<ModelContainerService>();
+        GameRegistrations::RegisterContainers(*containers);
         notifications = &AddService<LocalNotificationsService>(center);
     }
     ~LocalNotificationsTest() override { engine::Application::SetPaused(false); }

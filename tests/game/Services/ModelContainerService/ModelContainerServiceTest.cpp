@@ -1,3 +1,4 @@
+#include "Game/GameRegistrations.h"
 #include "Services/ModelContainerService/ModelContainerService.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,7 @@ protected:
         AddService<ConfigService>();
         AddService<JsonConfigService>();
         service = &AddService<ModelContainerService>();
+        GameRegistrations::RegisterContainers(*service);
         service->ContainerTypes().Register<TestContainer>();
         Context().SetDataProviderCollection(VTDataProviderCollection::Create<JournalProvider>());
         journal = &log;

@@ -32,7 +32,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemClock.h"
 #include "engine/storage/PreferencesStore.h"
-#include "support/EngineFixture.h"
+#include "support/BootSceneFixture.h"
 #include "support/RecordingAnalyticsService.h"
 #include "support/TempAssetFolder.h"
 
@@ -40,56 +40,7 @@ namespace parlor::bootgamestatetest {
 
 using namespace std::chrono_literals;
 
-// The boot scene as the application builds it, over the game's assets and a data directory of
-// its own, on a set clock. Tests reach the services before the first frame starts the sequence.
-class BootTest : public test::EngineTest {
-protected:
-    BootTest() : assets("boot-assets"), data("boot-data") {
-        ServiceLocator::ResetStatics();
-        MainThreadHelper::Reset();
-        engine::Console::SetStderrEnabled(false);
-        engine->SetClock(clock);
-    }
-    ~BootTest() override {
-        engine.reset();
-        MainThreadHelper::Reset();
-        ServiceLocator::ResetStatics();
-        engine::Console::SetStderrEnabled(true);
-    }
-
-    // Over the game's own assets unless told otherwise.
-    void Build(std::optional<std::filesystem::path> assetsRoot = std::nullopt) {
-        BootScene::Setup setup;
-        setup.dataDirectory = data.Root();
-        setup.assetsRoot = assetsRoot.value_or(PARLOR_ASSETS_DIR);
-        BootScene::Register(engine->Scenes().Registry(), setup);
-        BootScene::Build(engine->Scenes().ActiveScene(), setup);
-        root = engine->Scenes().ActiveScene().Find("GlobalContext");
-    }
-    template <class T>
-    T& Find() {
-        return *root->GetComponentInChildren<T>(true);
-    }
-    // Ticks until the main menu is current, at most `seconds` of frames; the seconds it took.
-    double RunToMainMenu(double seconds = 10) {
-        auto& states = Find<GameStateService>();
-        int frames = 0;
-        for (; frames < seconds * 60 && !(states.CurrentState() == GameStateType::Main && !states.IsTransitioning()); ++frames) Tick();
-        return frames / 60.0;
-    }
-    std::vector<std::string> Reports(const std::string& title) {
-        std::vector<std::string> texts;
-        for (const auto& r : Find<CrashlyticsService>().PendingReports())
-            if (r.Title == title) texts.push_back(r.Text);
-        return texts;
-    }
-
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
-        std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{12}, std::chrono::minutes(60));
-    test::TempAssetFolder assets;
-    test::TempAssetFolder data;
-    engine::GameObject* root = nullptr;
-};
+using BootTest = test::BootSceneTest;
 
 TEST_F(BootTest, TheSequenceCreatesASaveAndHandsOverToTheMainMenu) {
     Build();

@@ -1,3 +1,4 @@
+#include "Game/GameRegistrations.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ protected:
     ShippedStartConfigTest() {
         AddService<CrashlyticsService>();
         configService = &AddService<ConfigService>();
+        GameRegistrations::RegisterConfigs(*configService);
         Boot();
     }
     ConfigService* configService = nullptr;

@@ -1,4 +1,4 @@
-#include "Services/ConfigService/GameConfigTypes.h"
+#include "Game/Core/GameConfigTypes.h"
 
 #include "Framework/Vantor/Configs/ConfigOverrideMappingConfig.h"
 #include "Framework/Vantor/Configs/ConfigTypeRegistry.h"

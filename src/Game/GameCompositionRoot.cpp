@@ -1,0 +1,145 @@
+#include "Game/GameCompositionRoot.h"
+
+#include "Game/GameRegistrations.h"
+#include "Game/Modules/Migrations/ModelContainerMigrationService.h"
+#include "Services/AdjustService/AdjustService.h"
+#include "Services/AdsService/AdsService.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/AssetReference/AssetReferenceService.h"
+#include "Services/AttService/AttService.h"
+#include "Services/AudioService/AudioService.h"
+#include "Services/AudioService/GlobalAudioService.h"
+#include "Services/Automation/AutomatedInteractionService.h"
+#include "Services/BoosterConfirmationService/BoosterConfirmationService.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/DateService/DateService.h"
+#include "Services/DeviceDetectionService/DeviceDetectionService.h"
+#include "Services/FacebookService/FacebookService.h"
+#include "Services/FirebaseService/FirebaseService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/HapticsService/DeviceHapticsService.h"
+#include "Services/HapticsService/HapticInfoScriptable.h"
+#include "Services/JsonConfigService/JsonConfigService.h"
+#include "Services/LocalNotificationsService/LocalNotificationsService.h"
+#include "Services/ModelContainerService/ModelContainerService.h"
+#include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/PlayerSettings/PlayerSettingsService.h"
+#include "Services/Popup/PopupService.h"
+#include "Services/PrefabFactoryService/PrefabFactoryService.h"
+#include "Services/RemoteConfigService/RemoteConfigService.h"
+#include "Services/SafeAreaService/SafeAreaService.h"
+#include "Services/Satori/SatoriService.h"
+#include "Services/SceneLifecycleService/SceneLifecycleService.h"
+#include "Services/StorageService/PrefsStorageService.h"
+#include "Services/TimerService/TimerService.h"
+#include "Services/UiManagerService/UiManagerServiceService.h"
+#include "Ui/Screens/BootScreenPresenter.h"
+#include "Ui/Screens/StandInTransitionScreenPresenter.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/haptics/DeviceHaptics.h"
+#include "engine/platform/LocalNotificationCenter.h"
+#include "engine/storage/MemoryPreferences.h"
+
+namespace parlor {
+
+namespace {
+
+// A silent mixer for runs whose host brings no audio (tools, tests), kept as long as the
+// audio service that plays through it.
+class SilentAudioHolder final : public engine::Component {
+public:
+    SilentAudioHolder() : _system(std::make_unique<engine::NullAudioBackend>(), false) {}
+    engine::AudioSystem& System() { return _system; }
+
+private:
+    engine::AudioSystem _system;
+};
+
+}  // namespace
+
+void GameCompositionRoot::AddCoreServices(ServiceComposition& composition, const GlobalServicesSetup& setup) {
+    composition.Add<CrashlyticsService>();
+    composition.Add<AnalyticsService>();
+    if (setup.dataDirectory)
+        composition.Configure<AnalyticsService>([dir = *setup.dataDirectory](AnalyticsService& analytics) { analytics.SetDataDirectory(dir); });
+    std::shared_ptr<engine::IPreferences> preferences = setup.preferences;
+    if (!preferences) preferences = std::make_shared<engine::MemoryPreferences>();
+    composition.Add<PrefsStorageService>(ServiceComposition::Make<PrefsStorageService>(preferences));
+    composition.Add<CommandService>();
+    composition.Add<DateService>();
+    composition.Add<TimerService>();
+    composition.Add<ConfigService>();
+    if (setup.catalog)
+        composition.Configure<ConfigService>([catalog = setup.catalog](ConfigService& configs) { configs.SetAssetCatalog(catalog); });
+    composition.Add<ModelContainerService>();
+    composition.Add<PlayerSettingsService>();
+    composition.Add<JsonConfigService>();
+    composition.Add<RemoteConfigService>();
+    composition.Add<SceneLifecycleService>();
+}
+
+void GameCompositionRoot::AddPresentationServices(ServiceComposition& composition, const GlobalServicesSetup& setup) {
+    composition.Add<SafeAreaService>();
+    composition.Add<UiManagerServiceService>();
+    if (setup.windowContainer)
+        composition.Configure<UiManagerServiceService>(
+            [container = setup.windowContainer](UiManagerServiceService& screens) { screens.SetWindowContainer(container); });
+    composition.Add<PrefabFactoryService>();
+    composition.Add<AssetReferenceService>();
+    composition.Configure<AssetReferenceService>([catalog = setup.catalog](AssetReferenceService& assets) {
+        assets.SetAssetCatalog(catalog);
+        assets.SetFallbackSprite("white");
+    });
+    composition.Add<PopupService>();
+    if (setup.popupContainer)
+        composition.Configure<PopupService>([container = setup.popupContainer](PopupService& popups) { popups.SetPopupContainer(container); });
+    composition.Add<AudioService>([](engine::GameObject& holder) -> VTService<>& {
+        AudioService::RegisterEmitterTemplates(holder.GetEngine().Templates());
+        auto* audio = holder.AddComponent<AudioService>();
+        if (!engine::AudioSystem::TryCurrent()) audio->SetMixer(&holder.AddComponent<SilentAudioHolder>()->System().Mixer());
+        return *audio;
+    });
+    composition.Add<GlobalAudioService>();
+    composition.Add<DeviceHapticsService>([](engine::GameObject& holder) -> VTService<>& {
+        return *holder.AddComponent<DeviceHapticsService>(std::make_shared<engine::DeviceHaptics>(),
+                                                          std::make_shared<HapticInfoScriptable>(HapticInfoScriptable::GameDefaults()));
+    });
+    composition.Add<LocalNotificationsService>(ServiceComposition::Make<LocalNotificationsService>(
+        std::make_shared<engine::LocalNotificationCenter>(setup.dataDirectory)));
+    composition.Add<BoosterConfirmationService>();
+    composition.Add<AutomatedInteractionService>();
+    composition.Add<DeviceDetectionService>();
+}
+
+void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const GlobalServicesSetup& setup) {
+    composition.Add<ModelContainerMigrationService>();
+    composition.Add<SatoriService>();
+    composition.Add<AttService>();
+    composition.Add<FirebaseService>();
+    composition.Add<FacebookService>();
+    composition.Add<AdjustService>();
+    composition.Add<AdsService>();
+    composition.Add<PersonalEventsService>();
+    composition.Add<StandInTransitionScreenPresenter>();
+    composition.Add<BootScreenPresenter>();
+    composition.Configure<BootScreenPresenter>(
+        [screen = setup.bootScreen, status = setup.bootStatus](BootScreenPresenter& boot) { boot.SetView(screen, status); });
+    composition.Add<GameStateService>();
+    GameRegistrations::Apply(composition);
+}
+
+ServiceComposition GameCompositionRoot::Compose(const GlobalServicesSetup& setup) {
+    ServiceComposition composition;
+    AddCoreServices(composition, setup);
+    AddPresentationServices(composition, setup);
+    AddGameServices(composition, setup);
+    return composition;
+}
+
+}  // namespace parlor

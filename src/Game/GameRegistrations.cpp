@@ -1,0 +1,36 @@
+#include "Game/GameRegistrations.h"
+
+#include "Contexts/ServiceComposition.h"
+#include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
+#include "Game/Containers/GameModelContainerTypes.h"
+#include "Game/Core/GameConfigTypes.h"
+#include "Game/Modules/Main/GameDataProviders.h"
+#include "Game/Modules/Main/GameSingletonConfigs.h"
+#include "Game/Modules/Main/GameStates.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/ModelContainerService/ModelContainerService.h"
+
+namespace parlor {
+
+void GameRegistrations::RegisterConfigs(ConfigService& configs) {
+    GameConfigTypes::Register(configs.Types());
+    configs.SetSingletonConfigRefs(GameSingletonConfigs::Refs());
+}
+
+void GameRegistrations::RegisterContainers(ModelContainerService& containers) {
+    GameModelContainerTypes::RegisterAll(containers.ContainerTypes());
+}
+
+void GameRegistrations::RegisterGameStates(GameStateService& gameStates) { gameStates.SetStateFactory(&GameStates::Create); }
+
+std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
+
+void GameRegistrations::Apply(ServiceComposition& composition) {
+    if (composition.Contains<ConfigService>()) composition.Configure<ConfigService>(&RegisterConfigs);
+    if (composition.Contains<ModelContainerService>()) composition.Configure<ModelContainerService>(&RegisterContainers);
+    if (composition.Contains<GameStateService>()) composition.Configure<GameStateService>(&RegisterGameStates);
+    composition.SetDataProviders(&CreateDataProviders);
+}
+
+}  // namespace parlor

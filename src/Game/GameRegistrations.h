@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace parlor {
+
+class ConfigService;
+class GameStateService;
+class ModelContainerService;
+class ServiceComposition;
+class VTDataProviderCollection;
+
+// Everything the game hands the framework, in one place: its config classes and singleton
+// configs, its model-container classes and the save's root, its data providers and its
+// top-level states. The framework's services know none of these on their own.
+struct GameRegistrations {
+    static void RegisterConfigs(ConfigService& configs);
+    static void RegisterContainers(ModelContainerService& containers);
+    static void RegisterGameStates(GameStateService& gameStates);
+    static std::shared_ptr<VTDataProviderCollection> CreateDataProviders();
+
+    // All of the above on the services of `composition` that it holds.
+    static void Apply(ServiceComposition& composition);
+};
+
+}  // namespace parlor
