@@ -47,13 +47,15 @@ void MetaSaveTest::Boot() {
     add("StartGameConfig", StartConfigId, "StartGameConfig", startConfig);
     auto list = nlohmann::json::array();
     for (const Minigame& game : minigames) {
-        add("Minigame" + std::to_string(game.type), game.id, "MinigameConfig",
-            {{"MiniGameType", game.type}, {"StarUnlockAmount", game.stars}, {"SequenceName", game.sequence}});
+        nlohmann::json fields{{"MiniGameType", game.type}, {"StarUnlockAmount", game.stars}, {"SequenceName", game.sequence}};
+        if (!game.mastery.empty()) fields["MasteryConfig"] = game.mastery;
+        add("Minigame" + std::to_string(game.type), game.id, "MinigameConfig", fields);
         list.push_back(game.id);
     }
     if (!collection.contains("Minigames")) collection["Minigames"] = list;
     add("MinigameCollection", CollectionId, "MinigameCollectionConfig", collection);
     add("PlayerProfileConfig", ProfileConfigId, "PlayerProfileConfig", profileConfig);
+    for (const ExtraConfig& extra : extraConfigs) add(extra.name, extra.id, extra.type, extra.fields);
     _assets.Write("Catalog/catalog.json", nlohmann::json{{"entries", entries}}.dump());
     for (const auto& [name, sequence] : sequences)
         _assets.Write("StreamingAssets/Configs/Sequences/" + name + ".json", sequence.dump());

@@ -38,6 +38,8 @@ public:
         int type;
         int stars;
         std::string sequence;
+        // The id of its mastery ladder; none when empty.
+        std::string mastery = {};
     };
 
     MetaSaveTest() : MetaSaveTest(ModelContainerMigrationService::MigrationCommands()) {}
@@ -62,6 +64,14 @@ public:
     nlohmann::json collection;
     std::vector<Minigame> minigames;
     nlohmann::json profileConfig;
+    // Further config assets, written into the catalogue at Boot.
+    struct ExtraConfig {
+        std::string name;
+        std::string id;
+        std::string type;
+        nlohmann::json fields;
+    };
+    std::vector<ExtraConfig> extraConfigs;
     // Sequence files by name, written into the streaming assets.
     std::vector<std::pair<std::string, nlohmann::json>> sequences;
 

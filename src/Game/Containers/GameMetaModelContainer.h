@@ -11,6 +11,7 @@
 #include "Game/Modules/Main/DailyLoginModel.h"
 #include "Game/Modules/PersonalEvents/PersonalEventsModel.h"
 #include "Game/Modules/PlayerProfile/PlayerProfileModel.h"
+#include "Game/Modules/RedDot/RedDotModel.h"
 #include "Game/Modules/Tutorial/TutorialModel.h"
 #include "Vantor/VTTimestamp.h"
 
@@ -35,6 +36,7 @@ public:
     parlor::PersonalEventsModel PersonalEventsModel;
     parlor::DailyLoginModel DailyLoginModel;
     parlor::TutorialModel TutorialModel;
+    parlor::RedDotModel RedDotModel;
 
     bool RegisterToContext() const override { return true; }
     void StampSave(VTTimestamp now) override { SaveTimestamp = now; }
@@ -54,6 +56,7 @@ public:
         v("PersonalEventsModel", PersonalEventsModel);
         v("DailyLoginModel", DailyLoginModel);
         v("TutorialModel", TutorialModel);
+        v("RedDotModel", RedDotModel);
     }
 };
 

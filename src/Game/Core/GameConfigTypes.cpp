@@ -6,6 +6,7 @@
 #include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Main/StartGameConfig.h"
+#include "Game/Modules/Mastery/MasteryProgressionConfig.h"
 #include "Game/Modules/PlayerProfile/PlayerProfileConfig.h"
 
 namespace parlor {
@@ -18,6 +19,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<MinigameConfig>(Requirement::Optional);
     registry.Register<ResourceConfig>(Requirement::Optional);
     registry.Register<PlayerProfileConfig>(Requirement::Optional);
+    registry.Register<MasteryProgressionConfig>(Requirement::Optional);
 }
 
 }  // namespace parlor

@@ -1,5 +1,8 @@
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
@@ -34,6 +37,21 @@ MinigameConfig* LevelProgressionDataProvider::GetMinigameConfig(MiniGameType typ
 
 LevelProgressionSequenceModel* LevelProgressionDataProvider::GetMinigameProgression(MiniGameType type) const {
     return _gameMetaModelContainer ? _gameMetaModelContainer->LevelProgressionModel.Find(type) : nullptr;
+}
+
+std::int32_t LevelProgressionDataProvider::GetLevelIndex(MiniGameType type) const {
+    const LevelProgressionSequenceModel* progression = GetMinigameProgression(type);
+    if (!progression)
+        throw std::logic_error("No level progression for " + std::string(MiniGameTypeName(type)));
+    return progression->CurrentLevelIndex;
+}
+
+std::vector<MiniGameType> LevelProgressionDataProvider::GetUnlockedMinigames() const {
+    std::vector<MiniGameType> unlocked;
+    if (!_gameMetaModelContainer) return unlocked;
+    for (const LevelProgressionSequenceModel& model : _gameMetaModelContainer->LevelProgressionModel.LevelSequenceModels())
+        if (model.SequenceState == LevelSequenceState::Unlocked) unlocked.push_back(model.MiniGameType);
+    return unlocked;
 }
 
 std::optional<MiniGameType> LevelProgressionDataProvider::GetNextLockedMinigame() const {

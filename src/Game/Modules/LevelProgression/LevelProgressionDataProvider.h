@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     MinigameConfig* GetMinigameConfig(MiniGameType type) const;
     // The saved progression of that game; null without a save or an entry.
     LevelProgressionSequenceModel* GetMinigameProgression(MiniGameType type) const;
+    // The 0-based index of the game's next level; std::logic_error for a game without a
+    // progression.
+    std::int32_t GetLevelIndex(MiniGameType type) const;
+    // The games whose progression is Unlocked, in the order of the progression list.
+    std::vector<MiniGameType> GetUnlockedMinigames() const;
     // The first game in play order whose progression exists and is Locked.
     std::optional<MiniGameType> GetNextLockedMinigame() const;
     // The level sequence the game's config names; null when the game has no config.

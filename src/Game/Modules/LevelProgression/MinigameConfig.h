@@ -6,6 +6,7 @@
 #include "Framework/Vantor/Configs/VTConfig.h"
 #include "Game/Core/MiniGameType.h"
 #include "Game/Modules/LevelProgression/SavedMiniGameType.h"
+#include "Game/Modules/Mastery/MasteryProgressionConfigReference.h"
 
 namespace parlor {
 
@@ -20,6 +21,8 @@ public:
     std::int32_t StarUnlockAmount = 0;
     // The level sequence file of the game (without ".json").
     std::string SequenceName;
+    // The game's ladder of mastery badges.
+    MasteryProgressionConfigReference MasteryConfig;
 
     template <class V>
     void Fields(V& v) {
@@ -27,6 +30,7 @@ public:
         v("MiniGameType", type);
         v("StarUnlockAmount", StarUnlockAmount);
         v("SequenceName", SequenceName);
+        v("MasteryConfig", MasteryConfig);
     }
 
     void ReadJson(const nlohmann::json& asset) override;

@@ -3,15 +3,18 @@
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/Mastery/MasteryDataProvider.h"
 #include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
+#include "Game/Modules/RedDot/RedDotDataProvider.h"
 #include "Game/Modules/Tutorial/TutorialDataProvider.h"
 
 namespace parlor {
 
 std::shared_ptr<VTDataProviderCollection> GameDataProviders::Create() {
     // The modules not built yet take their places in the order when they are.
-    return VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider,
-                                            GeneralPersonalEventDataProvider, TutorialDataProvider>();
+    return VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider, MasteryDataProvider,
+                                            GeneralPersonalEventDataProvider, RedDotDataProvider,
+                                            TutorialDataProvider>();
 }
 
 }  // namespace parlor

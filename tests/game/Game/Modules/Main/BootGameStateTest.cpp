@@ -12,8 +12,13 @@
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Game/Modules/Main/MainMenuGameState.h"
+#include "Game/Modules/Mastery/MasteryDataProvider.h"
+#include "Game/Modules/RedDot/AddRedDotCommand.h"
+#include "Game/Modules/RedDot/RedDotDataProvider.h"
+#include "Game/Modules/RedDot/RedDotIds.h"
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/CommandService/CommandService.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/DateService/DateService.h"
 #include "Services/FacebookService/FacebookService.h"
@@ -145,6 +150,25 @@ TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAft
     Tick(60 * 4);
     EXPECT_EQ(states.CurrentState(), GameStateType::Main);
     EXPECT_EQ(events().size(), 1u);
+}
+
+TEST_F(BootTest, MasteryAndRedDotsAreLiveInTheBootedGame) {
+    Build();
+    RunToMainMenu();
+    auto& locator = ServiceLocator::Global();
+    auto& mastery = locator.Get<MasteryDataProvider>();
+    std::int32_t rank = -1;
+    const MasteryProgressionEntry* badge = mastery.GetCurrentlyUnlockedBadge(MiniGameType::TableSort, rank);
+    ASSERT_NE(badge, nullptr) << "the shipped mini-games name their ladder";
+    EXPECT_EQ(rank, 0);
+    EXPECT_FALSE(mastery.GetGameMasteries().empty());
+
+    auto& commands = locator.Get<CommandService>();
+    AddRedDotCommandExtensions::ExecuteAddRedDotCommand(commands, RedDotIds::MasteryBadge(1, "TableSort"));
+    EXPECT_EQ(locator.Get<RedDotDataProvider>().RedDotCount(RedDotIds::Profile), 1);
+    engine::PreferencesStore store(data.Root());
+    const auto saved = nlohmann::json::parse(store.GetString("Container_GameMetaModelContainer", "{}"));
+    EXPECT_EQ(saved["RedDotModel"]["Entries"], nlohmann::json({"profile.mastery_badges.1.TableSort"}));
 }
 
 struct OsCase {
