@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -34,6 +35,17 @@ public:
         _entries[type] = Entry{TypeName<T>(), [](const nlohmann::json& json) {
                                    auto level = std::make_shared<T>();
                                    level->ReadJson(json);
+                                   return std::shared_ptr<IMiniGameLevelData>(std::move(level));
+                               }};
+    }
+    // The same, refusing a file whose record `check` throws for.
+    template <class T>
+    void Register(MiniGameType type, std::function<void(const T&)> check) {
+        static_assert(std::is_base_of_v<AbstractMiniGameLevelData, T>);
+        _entries[type] = Entry{TypeName<T>(), [check = std::move(check)](const nlohmann::json& json) {
+                                   auto level = std::make_shared<T>();
+                                   level->ReadJson(json);
+                                   check(*level);
                                    return std::shared_ptr<IMiniGameLevelData>(std::move(level));
                                }};
     }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "Game/Minigames/ColumnSort/RodItemColor.h"
+
+namespace parlor::columnsort {
+
+class ColumnSortLevelModel;
+
+// Recolours a board for a colour variant of its level.
+struct ColumnSortColorVariantApplier {
+    // The distinct colours of all pieces, in ascending value.
+    static std::vector<RodItemColor> GetDistinctColors(const ColumnSortLevelModel& model);
+    // Every piece of colour sourceColors[i] takes targetColors[i]; so does a Covered rod's veil.
+    // Throws std::invalid_argument for a piece whose colour is not a source colour.
+    static void Apply(ColumnSortLevelModel& model, std::span<const RodItemColor> sourceColors,
+                      std::span<const RodItemColor> targetColors);
+};
+
+}  // namespace parlor::columnsort

@@ -1,0 +1,47 @@
+#include "Game/Minigames/ColumnSort/RodItemColor.h"
+
+#include <array>
+
+#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+
+namespace parlor::columnsort {
+
+namespace {
+
+constexpr std::array<RodEnumJson::Entry<RodItemColor>, 17> Names{{
+    {RodItemColor::Random, "Random"},
+    {RodItemColor::Blue, "Blue"},
+    {RodItemColor::Brown, "Brown"},
+    {RodItemColor::Green, "Green"},
+    {RodItemColor::Orange, "Orange"},
+    {RodItemColor::Pink, "Pink"},
+    {RodItemColor::Purple, "Purple"},
+    {RodItemColor::Red, "Red"},
+    {RodItemColor::White, "White"},
+    {RodItemColor::Yellow, "Yellow"},
+    {RodItemColor::LightBlue, "LightBlue"},
+    {RodItemColor::Bordoaux, "Bordoaux"},
+    {RodItemColor::Cyan, "Cyan"},
+    {RodItemColor::Maroon, "Maroon"},
+    {RodItemColor::Teal, "Teal"},
+    {RodItemColor::Emerald, "Emerald"},
+    {RodItemColor::Crimson, "Crimson"},
+}};
+
+constexpr auto Values = [] {
+    std::array<RodItemColor, Names.size()> values{};
+    for (std::size_t i = 0; i < Names.size(); ++i) values[i] = Names[i].value;
+    return values;
+}();
+
+}  // namespace
+
+std::span<const RodItemColor> RodItemColorValues() { return Values; }
+
+std::string_view RodItemColorName(RodItemColor value) { return RodEnumJson::NameOf<RodItemColor>(Names, value); }
+
+void to_json(nlohmann::json& json, const RodItemColor& value) { RodEnumJson::Write(json, value); }
+
+void from_json(const nlohmann::json& json, RodItemColor& value) { RodEnumJson::Read<RodItemColor>(json, Names, "RodItemColor", value); }
+
+}  // namespace parlor::columnsort
