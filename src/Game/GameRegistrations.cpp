@@ -4,11 +4,13 @@
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
 #include "Game/Containers/GameModelContainerTypes.h"
 #include "Game/Core/GameConfigTypes.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/GameSingletonConfigs.h"
 #include "Game/Modules/Main/GameStates.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/GameStateService/GameStateService.h"
+#include "Services/JsonConfigService/JsonConfigService.h"
 #include "Services/ModelContainerService/ModelContainerService.h"
 
 namespace parlor {
@@ -24,12 +26,17 @@ void GameRegistrations::RegisterContainers(ModelContainerService& containers) {
 
 void GameRegistrations::RegisterGameStates(GameStateService& gameStates) { gameStates.SetStateFactory(&GameStates::Create); }
 
+void GameRegistrations::RegisterLevelTypes(JsonConfigService& levels) {
+    columnsort::ColumnSortLevelReader::Register(levels.LevelTypes());
+}
+
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
 
 void GameRegistrations::Apply(ServiceComposition& composition) {
     if (composition.Contains<ConfigService>()) composition.Configure<ConfigService>(&RegisterConfigs);
     if (composition.Contains<ModelContainerService>()) composition.Configure<ModelContainerService>(&RegisterContainers);
     if (composition.Contains<GameStateService>()) composition.Configure<GameStateService>(&RegisterGameStates);
+    if (composition.Contains<JsonConfigService>()) composition.Configure<JsonConfigService>(&RegisterLevelTypes);
     composition.SetDataProviders(&CreateDataProviders);
 }
 

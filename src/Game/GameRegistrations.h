@@ -6,6 +6,7 @@ namespace parlor {
 
 class ConfigService;
 class GameStateService;
+class JsonConfigService;
 class ModelContainerService;
 class ServiceComposition;
 class VTDataProviderCollection;
@@ -17,6 +18,8 @@ struct GameRegistrations {
     static void RegisterConfigs(ConfigService& configs);
     static void RegisterContainers(ModelContainerService& containers);
     static void RegisterGameStates(GameStateService& gameStates);
+    // The level-data class, and its checks, of each game whose levels are built.
+    static void RegisterLevelTypes(JsonConfigService& levels);
     static std::shared_ptr<VTDataProviderCollection> CreateDataProviders();
 
     // All of the above on the services of `composition` that it holds.

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "Game/Minigames/ColumnSort/ColumnSortConstants.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 
@@ -28,7 +29,11 @@ std::string PieceText(const RodItemData& piece) {
     return fmt::format("{} of kind {}", ColorText(piece.Color), static_cast<int>(piece.Id));
 }
 
-std::string Pieces(int count) { return count == 1 ? "1 piece" : fmt::format("{} pieces", count); }
+std::string Counted(int count, std::string_view one, std::string_view many) {
+    return fmt::format("{} {}", count, count == 1 ? one : many);
+}
+
+std::string Pieces(int count) { return Counted(count, "piece", "pieces"); }
 
 // Whether every colour's pieces can end as complete rods, each rod holding one colour: the
 // counts split into capacities of distinct rods. `slots` holds (capacity, rods of it).
@@ -112,8 +117,8 @@ void CheckRecord(const ColumnSortLevelData& level, std::vector<std::string>& rea
     int fill = 0;
     for (const RodItemColor color : colors) fill += std::max(0, PiecesPerColor - fixedCounts[color]);
     if (fill > randomSlots)
-        reasons.push_back(fmt::format("Random fill needs {} to bring every colour to {} but the level has only {} random slots.",
-                                      Pieces(fill), PiecesPerColor, randomSlots));
+        reasons.push_back(fmt::format("Random fill needs {} to bring every colour to {} but the level has only {}.", Pieces(fill),
+                                      PiecesPerColor, Counted(randomSlots, "random slot", "random slots")));
 }
 
 void CheckBoard(const ColumnSortLevelModel& model, std::vector<std::string>& reasons) {
@@ -168,7 +173,10 @@ std::vector<std::string> ColumnSortLevelValidator::Validate(const ColumnSortLeve
     // The set-up's own refusals, and what it leaves, only mean something for a sound record.
     if (!reasons.empty()) return reasons;
     try {
-        CheckBoard(ColumnSortLevelModel::CreateForLevel(level, true), reasons);
+        // Checked in the file's own colours, which the colour order only renames.
+        const ColumnSortLevelModel model = ColumnSortLevelModel::CreateForLevel(level, false);
+        ColumnSortLevelModel(model).ApplyColorsByOrder(ColumnSortConstants::ColorsOrder);
+        CheckBoard(model, reasons);
     } catch (const std::logic_error& e) {
         reasons.emplace_back(e.what());
     }

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelValidator.h"
+#include "Game/Modules/Main/BootScene.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/JsonConfigService/JsonConfigService.h"
+#include "Utilities/MainThreadHelper.h"
+#include "Utilities/StreamingAssetsFileUtil.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "support/EngineFixture.h"
+#include "support/GlobalContextFixture.h"
+#include "support/TempAssetFolder.h"
+
+namespace parlor::columnsort {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* Playable = "7e000000-0000-4000-8000-000000000001";
+constexpr const char* Frozen = "7e000000-0000-4000-8000-000000000002";
+
+json RodJson(int type, std::vector<int> colors, int slots) {
+    json items = json::array();
+    for (int i = 0; i < slots; ++i) {
+        if (i < static_cast<int>(colors.size()))
+            items.push_back({{"type", 1}, {"item_data", {{"id", 0}, {"color", colors[static_cast<std::size_t>(i)]}}}});
+        else
+            items.push_back({{"type", 0}});
+    }
+    return {{"type", type}, {"items", items}};
+}
+
+class ColumnSortLevelLoadTest : public test::GlobalContextTest {
+protected:
+    ColumnSortLevelLoadTest() {
+        AddService<CrashlyticsService>();
+        service = &AddService<JsonConfigService>();
+        ColumnSortLevelReader::Register(service->LevelTypes());
+        for (const char* folder : {"ColumnSort", "ColumnSortExt"}) {
+            Write(folder, Playable, {RodJson(0, {6, 6, 6, 6}, 4), RodJson(0, {}, 4)});
+            Write(folder, Frozen, {RodJson(2, {6, 6, 6, 6}, 4), RodJson(0, {}, 4)});
+        }
+        StreamingAssetsFileUtil::Initialize(files.Root() / "StreamingAssets");
+        Boot();
+    }
+    void Write(const std::string& folder, const char* id, json rods) {
+        files.Write("StreamingAssets/Configs/" + folder + "/" + folder + "_" + id + ".json",
+                    json{{"uuid", id}, {"seed", 3}, {"rods", std::move(rods)}}.dump());
+    }
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const auto& line : console.Lines())
+            if (line.type == engine::LogType::Error) errors.push_back(line.text);
+        return errors;
+    }
+
+    test::TempAssetFolder files{"column-sort-levels"};
+    JsonConfigService* service = nullptr;
+};
+
+TEST_F(ColumnSortLevelLoadTest, BothColumnSortGamesReadTheirFilesAndRefuseUnwinnableOnes) {
+    for (const MiniGameType type : {MiniGameType::ColumnSort, MiniGameType::ColumnSortExt}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(service->GetLevelData(Guid::Parse(Playable), type));
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->Rods.size(), 2u);
+        EXPECT_EQ(service->GetLevelData(Guid::Parse(Frozen), type), nullptr);
+    }
+    const std::string refusal = std::string("[GameLevelProvider] Failed to deserialize level ") + Frozen +
+                                ": The level cannot be played: Rod 0 is frozen but holds 4 pieces; nothing ever moves them, so "
+                                "the level cannot be won.";
+    EXPECT_EQ(Errors(), (std::vector<std::string>{refusal, refusal}));
+}
+
+// The game as it boots reads column-sort levels through the checking reader, and every level it
+// ships passes the check.
+class ColumnSortShippedLevelsTest : public test::EngineTest {
+protected:
+    ColumnSortShippedLevelsTest() {
+        ServiceLocator::ResetStatics();
+        MainThreadHelper::Reset();
+        engine::Console::SetStderrEnabled(false);
+    }
+    ~ColumnSortShippedLevelsTest() override {
+        engine.reset();
+        MainThreadHelper::Reset();
+        ServiceLocator::ResetStatics();
+        engine::Console::SetStderrEnabled(true);
+    }
+
+    test::TempAssetFolder data{"column-sort-boot"};
+};
+
+TEST_F(ColumnSortShippedLevelsTest, TheBootedGameReadsEveryShippedLevelAsPlayable) {
+    BootScene::Setup setup;
+    setup.dataDirectory = data.Root();
+    setup.assetsRoot = PARLOR_ASSETS_DIR;
+    BootScene::Register(engine->Scenes().Registry(), setup);
+    BootScene::Build(engine->Scenes().ActiveScene(), setup);
+    Tick();
+    auto& levels = *engine->Scenes().ActiveScene().Find("GlobalContext")->GetComponentInChildren<JsonConfigService>(true);
+
+    int read = 0;
+    const auto folder = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs/ColumnSort";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string stem = entry.path().stem().string();
+        const Guid id = Guid::Parse(stem.substr(stem.find('_') + 1));
+        const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels.GetLevelData(id, MiniGameType::ColumnSort));
+        ASSERT_NE(level, nullptr) << stem;
+        EXPECT_TRUE(ColumnSortLevelValidator::Validate(*level).empty()) << stem;
+        ++read;
+    }
+    EXPECT_GE(read, 1);
+}
+
+}  // namespace
+}  // namespace parlor::columnsort
