@@ -42,4 +42,19 @@ void ColumnSortLevelData::ReadJson(const nlohmann::json& json) {
     FieldJson::ReadFields(json, members);
 }
 
+void ColumnSortLevelData::WriteJson(nlohmann::json& json) const {
+    AbstractMiniGameLevelData::WriteJson(json);
+    OwnMembers members{const_cast<ColumnSortLevelData&>(*this)};  // the writer only reads
+    json.update(FieldJson::Write(members));
+}
+
+void ColumnSortLevelData::CopyFrom(const ColumnSortLevelData& levelData) {
+    Rods = levelData.Rods;
+    RandomColors = levelData.RandomColors;
+    LayoutId = levelData.LayoutId;
+    SetSeed(levelData.Seed());
+    CoverUcc = levelData.CoverUcc;
+    SetServedLayoutCount(levelData.ServedLayoutCount());
+}
+
 }  // namespace parlor::columnsort

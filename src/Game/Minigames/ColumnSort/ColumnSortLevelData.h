@@ -25,6 +25,12 @@ public:
     // The base's members, then "rods", "random_colors", "cover_ucc" and "layout_id"; a missing
     // member keeps the default of a new record.
     void ReadJson(const nlohmann::json& json) override;
+    // The base's members, then this record's four.
+    void WriteJson(nlohmann::json& json) const override;
+
+    // Makes this record an independent copy of `levelData`'s board: rods, pool (none stays
+    // none), layout id, seed, cover limit and served-layout count.
+    void CopyFrom(const ColumnSortLevelData& levelData);
 
     // The rods in board order; a rod's index here is its index everywhere else.
     std::vector<RodData> Rods;

@@ -84,6 +84,36 @@ TEST(ColumnSortLevelDataTest, RefusesJsonThatDoesNotFitWithThePathOfTheField) {
     }
 }
 
+TEST(ColumnSortLevelDataTest, WritesWhatItReadsAndCopiesIndependently) {
+    auto source = Read(json::parse(R"({"level_name": "Round trip", "uuid": "11111111-2222-3333-4444-555555555501", "seed": -5,
+        "rods": [{"type": 1, "cover_data": {"id": 0, "color": -1}, "items": [{"type": 2, "item_data": {"id": 0, "color": 6}},
+                 {"type": 0, "item_data": {"id": 0, "color": 0}}]}],
+        "random_colors": null, "cover_ucc": 3, "layout_id": "tall"})"));
+    source.SetServedLayoutCount(2);
+    json written;
+    source.WriteJson(written);
+    EXPECT_EQ(written["rods"][0]["cover_data"]["color"], -1);
+    EXPECT_TRUE(written["random_colors"].is_null());
+    const auto reread = Read(written);
+    EXPECT_EQ(reread.Rods, source.Rods);
+    EXPECT_EQ(reread.RandomColors, source.RandomColors);
+    EXPECT_EQ(reread.CoverUcc, 3);
+    EXPECT_EQ(reread.LayoutId, "tall");
+    EXPECT_EQ(reread.Seed(), -5);
+
+    ColumnSortLevelData copy(Guid::Parse("11111111-2222-3333-4444-555555555502"));
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.Rods, source.Rods);
+    EXPECT_FALSE(copy.RandomColors.has_value());
+    EXPECT_EQ(copy.Seed(), -5);
+    EXPECT_EQ(copy.CoverUcc, 3);
+    EXPECT_EQ(copy.LayoutId, "tall");
+    EXPECT_EQ(copy.ServedLayoutCount(), 2);
+    EXPECT_EQ(copy.LevelGuid(), Guid::Parse("11111111-2222-3333-4444-555555555502")) << "the copy keeps its own identity";
+    copy.Rods[0].Items[1] = {RodElementType::Item, {RodItem::Donut, RodItemColor::Blue}};
+    EXPECT_EQ(source.Rods[0].Items[1].ElementType, RodElementType::Empty);
+}
+
 TEST(ColumnSortExtensionsTest, NamesTheObstaclesLevelAnalyticsReport) {
     EXPECT_EQ(ColumnSortExtensions::ToAnalyticsValue(RodType::Covered), "ColumnSortVeil");
     EXPECT_EQ(ColumnSortExtensions::ToAnalyticsValue(RodType::Frozen), "unknown");

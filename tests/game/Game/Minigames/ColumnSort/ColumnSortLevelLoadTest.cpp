@@ -78,10 +78,13 @@ TEST_F(ColumnSortLevelLoadTest, BothColumnSortGamesReadTheirFilesAndRefuseUnwinn
         EXPECT_EQ(level->Rods.size(), 2u);
         EXPECT_EQ(service->GetLevelData(Guid::Parse(Frozen), type), nullptr);
     }
-    const std::string refusal = std::string("[GameLevelProvider] Failed to deserialize level ") + Frozen +
-                                ": The level cannot be played: Rod 0 is frozen but holds 4 pieces; nothing ever moves them, so "
-                                "the level cannot be won.";
-    EXPECT_EQ(Errors(), (std::vector<std::string>{refusal, refusal}));
+    const auto refusal = [&](const std::string& folder) {
+        return std::string("[GameLevelProvider] Failed to deserialize level ") + Frozen +
+               ": The level cannot be played: Rod 0 is frozen but holds 4 pieces; nothing ever moves them, so the level cannot "
+               "be won. (file " +
+               (files.Root() / "StreamingAssets/Configs" / folder / (folder + "_" + Frozen + ".json")).string() + ")";
+    };
+    EXPECT_EQ(Errors(), (std::vector<std::string>{refusal("ColumnSort"), refusal("ColumnSortExt")}));
 }
 
 // The game as it boots reads column-sort levels through the checking reader, and every level it
