@@ -116,6 +116,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     for (auto it = ui.entries.rbegin(); it != ui.entries.rend(); ++it) {
         if (it->state.clipped && !it->state.clip.Contains(screen)) continue;
         if (!InQuad(it->graphic->Rect().GetWorldCorners(), screen)) continue;
+        if (!it->graphic->IsRaycastLocationValid(screen)) continue;
         hits.push_back({&it->graphic->GetGameObject(), screen, {screen.x, screen.y, 0}, true, it->state.interactable});
     }
 

@@ -18,6 +18,9 @@ public:
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
     RectTransform& Rect() const;
+    // Whether a pointer at `screen` (window pixels, inside the rectangle) hits this graphic; a
+    // graphic with see-through parts says no there and the pointer falls to what lies beneath.
+    virtual bool IsRaycastLocationValid(Vector2 /*screen*/) const { return true; }
 
     // Appends this graphic's draw items; `alpha` is the inherited canvas-group alpha.
     virtual void Populate(DrawList& list, float alpha) const = 0;
