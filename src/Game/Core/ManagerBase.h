@@ -1,21 +1,24 @@
 #pragma once
 
+#include "Services/LocatorService/IInitializableWithContextService.h"
+
 namespace parlor {
 
 class ContextBase;
 
-// Base of the plain (non-component) services of a scene, created and registered by an installer
-// of the scene's context.
-class ManagerBase {
+// Base of the plain (non-component) services of a mini-game scene: game and view managers, the
+// camera manager, booster and audio managers. Its installer initialises it with the scene's
+// context, then activates it; every lookup goes through that context.
+class ManagerBase : public IInitializableWithContextService {
 public:
-    virtual ~ManagerBase() = default;
+    ~ManagerBase() override = default;
 
     // Stores the context, then resolves the services.
-    virtual void Init(ContextBase& context) {
+    void Init(ContextBase& context) override {
         Context = &context;
         ResolveServices();
     }
-    virtual void Activate() {}
+    void Activate() override {}
     virtual void ResolveServices() {}
     virtual void DeInit() {}
 

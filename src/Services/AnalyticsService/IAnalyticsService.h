@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@ class IGeneratedDataSchema;
 // The analytics facade every subsystem reports through.
 class IAnalyticsService {
 public:
+    // The level report a mini-game's own parameters are built for.
+    enum class LevelStatus : std::int32_t { Start = 0, Win = 1, Lose = 2, Abandon = 3 };
+
     virtual ~IAnalyticsService() = default;
 
     // A free-form event: its name, an optional value and a JSON object of fields.

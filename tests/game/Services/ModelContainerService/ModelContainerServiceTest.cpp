@@ -86,6 +86,7 @@ public:
 class TestLevelContainer final : public AbstractMinigameModelContainer {
 public:
     int Moves = 0;
+    const IMiniGameLevelData* LevelDataInterface() const override { return nullptr; }
 };
 
 // Journals its refreshes and keeps what it found.
