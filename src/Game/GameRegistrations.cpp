@@ -4,7 +4,7 @@
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
 #include "Game/Containers/GameModelContainerTypes.h"
 #include "Game/Core/GameConfigTypes.h"
-#include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
+#include "Game/Core/GameLevelTypes.h"
 #include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/GameSingletonConfigs.h"
 #include "Game/Modules/Main/GameStates.h"
@@ -26,9 +26,7 @@ void GameRegistrations::RegisterContainers(ModelContainerService& containers) {
 
 void GameRegistrations::RegisterGameStates(GameStateService& gameStates) { gameStates.SetStateFactory(&GameStates::Create); }
 
-void GameRegistrations::RegisterLevelTypes(JsonConfigService& levels) {
-    columnsort::ColumnSortLevelReader::Register(levels.LevelTypes());
-}
+void GameRegistrations::RegisterLevelTypes(JsonConfigService& levels) { GameLevelTypes::RegisterAll(levels.LevelTypes()); }
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
 

@@ -12,13 +12,13 @@ class ServiceComposition;
 class VTDataProviderCollection;
 
 // Everything the game hands the framework, in one place: its config classes and singleton
-// configs, its model-container classes and the save's root, its data providers and its
-// top-level states. The framework's services know none of these on their own.
+// configs, its model-container classes and the save's root, its data providers, its top-level
+// states and the level-data class of each mini-game. The framework's services know none of these on their own.
 struct GameRegistrations {
     static void RegisterConfigs(ConfigService& configs);
     static void RegisterContainers(ModelContainerService& containers);
     static void RegisterGameStates(GameStateService& gameStates);
-    // The level-data class, and its checks, of each game whose levels are built.
+    // The level-data class of each mini-game (GameLevelTypes).
     static void RegisterLevelTypes(JsonConfigService& levels);
     static std::shared_ptr<VTDataProviderCollection> CreateDataProviders();
 

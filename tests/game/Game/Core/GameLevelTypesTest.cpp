@@ -1,0 +1,56 @@
+#include "Game/Core/GameLevelTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Framework/Vantor/Configs/ConfigTypeRegistry.h"
+#include "Game/Core/Tutorial/TutorialFlowConfig.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/JsonConfigService/JsonConfigService.h"
+#include "engine/core/Console.h"
+#include "support/BootSceneFixture.h"
+
+namespace parlor::gameleveltypestest {
+
+class GameLevelTypesTest : public test::BootSceneTest {};
+
+TEST_F(GameLevelTypesTest, TheRunningGameMapsEveryMiniGameToItsLevelClass) {
+    Build();
+    Tick();  // the services start on the first frame
+    JsonConfigService& levels = Find<JsonConfigService>();
+    struct Case {
+        MiniGameType type;
+        const char* className;
+        bool built;
+    };
+    const Case cases[] = {
+        {MiniGameType::TableSort, "TableSortLevelData", false},
+        {MiniGameType::ColumnSort, "ColumnSortLevelData", true},
+        {MiniGameType::ClosetSort, "ClosetSortLevelData", false},
+        {MiniGameType::TileSort, "TileSortLevelData", false},
+        {MiniGameType::ColumnSortExt, "ColumnSortLevelData", true},
+        {MiniGameType::LiquidSort, "LiquidSortLevelData", false},
+        {MiniGameType::ArrowsAway, "ARALevelData", false},
+        {MiniGameType::CaptureCat, "CaptureCatLevelData", false},
+        {MiniGameType::TripleMatch, "TRMLevelData", false},
+    };
+    EXPECT_EQ(levels.LevelTypes().Count(), std::size(cases));
+    for (const auto& c : cases) {
+        const LevelTypeMap::Entry* entry = levels.LevelTypes().Find(c.type);
+        ASSERT_NE(entry, nullptr) << MiniGameTypeName(c.type);
+        EXPECT_EQ(entry->ClassName, c.className);
+        EXPECT_EQ(static_cast<bool>(entry->Read), c.built) << MiniGameTypeName(c.type);
+    }
+
+    // A shipped level of a game whose class is not built yet answers with what is missing.
+    const LevelSequenceData& sequence = levels.GetNamedLevelSequence("LiquidSortLevelsSequence");
+    ASSERT_FALSE(sequence.Levels.empty());
+    engine::ConsoleCapture console;
+    EXPECT_EQ(levels.GetLevelData(0, sequence, 0), nullptr);
+    EXPECT_TRUE(console.Contains("[GameLevelProvider] LiquidSort levels cannot be read yet: their level class "
+                                 "LiquidSortLevelData is not built"));
+    EXPECT_NE(Find<ConfigService>().Types().Find(typeid(TutorialFlowConfig)), nullptr) << "tutorial scripts are config assets";
+}
+
+}  // namespace parlor::gameleveltypestest
