@@ -24,7 +24,7 @@ public:
     explicit UIFizzletMixerBehaviour(int inputCount = 0) : _inputCount(inputCount) {}
 
     // One evaluated timeline frame. `boundObject` is what the track is bound to; anything but a
-    // particle emitter is ignored. `gameRunning` is false while editing.
+    // UI or world particle emitter is ignored. `gameRunning` is false while editing.
     void ProcessFrame(engine::Component* boundObject, std::span<const Input> inputs, bool gameRunning);
 
     int InputCount() const { return _inputCount; }
@@ -32,6 +32,9 @@ public:
     float LastClipTime() const { return _lastClipTime; }
 
 private:
+    template <class Emitter>
+    void Drive(Emitter& emitter, std::span<const Input> inputs, bool gameRunning);
+
     int _inputCount;
     bool _wasPlaying = false;
     float _lastClipTime = -1;  // below 0: no clip time seen

@@ -6,11 +6,13 @@
 
 #include "Ui/Timeline/UIFizzletClip.h"
 #include "Ui/Timeline/UIFizzletTrack.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiParticleEmitter.h"
 #include "engine/world/ParticleEmitter.h"
 
 namespace parlor {
@@ -103,6 +105,31 @@ TEST_F(UIFizzletMixerTest, IgnoresTracksBoundToSomethingElse) {
     mixer.ProcessFrame(nullptr, inputs, false);
     EXPECT_FALSE(mixer.WasPlaying());
     EXPECT_LT(mixer.LastClipTime(), 0);
+}
+
+TEST_F(UIFizzletMixerTest, ATimelineDrivesAUiEffectThroughItsClip) {
+    auto* canvas = scene.CreateObject("Canvas");
+    auto* ui = canvas->CreateChild("Sparkles")->AddComponent<engine::UiParticleEmitter>();
+    ui->Config().rate = 60;
+    ui->Config().minLifetime = ui->Config().maxLifetime = 1;
+    auto* director = scene.CreateObject("Director")->AddComponent<engine::TimelinePlayer>();
+    UIFizzletMixerBehaviour trackMixer = UIFizzletTrack().CreateTrackMixer(1);
+    director->AddTrack({{0.25, 0.5}}, [&](std::span<const engine::TimelinePlayer::ClipInput> in, bool playing) {
+        std::vector<Input> inputs;
+        for (const auto& i : in) inputs.push_back({i.weight, i.localTime});
+        trackMixer.ProcessFrame(ui, inputs, playing);
+    });
+    director->SetDuration(1);
+    director->Play();
+    for (int i = 0; i < 14; ++i) engine.Tick(1.0f / 60);
+    EXPECT_EQ(ui->ParticleCount(), 0u);
+    EXPECT_FALSE(ui->IsEmitting());
+    for (int i = 0; i < 30; ++i) engine.Tick(1.0f / 60);
+    EXPECT_TRUE(ui->IsEmitting());
+    EXPECT_GT(ui->ParticleCount(), 20u);
+    for (int i = 0; i < 2; ++i) engine.Tick(1.0f / 60);
+    EXPECT_FALSE(ui->IsEmitting());  // the clip is over
+    EXPECT_EQ(ui->ParticleCount(), 0u);
 }
 
 TEST(UIFizzletClip, MakesAnEmptyPlayableAndNeitherBlendsNorExtrapolates) {
