@@ -165,7 +165,8 @@ PlayScriptRunner::Outcome PlayScriptRunner::ExpectText(const PlayScriptStep& ste
 
 PlayScriptRunner::Outcome PlayScriptRunner::ExpectState(const PlayScriptStep& step) {
     auto* states = ServiceLocator::Global().TryGet<IGameStateService>();
-    if (!states) return Fail("there is no game-state service to ask");
+    // The game's services start on its first frames; a script may begin before that.
+    if (!states) return WaitOrFail("there is no game-state service to ask");
     std::string current(EnumName(states->CurrentState()));
     if (current == step.text) return Outcome::Done;
     return WaitOrFail("the game state is " + current + ", not " + step.text);
@@ -173,7 +174,7 @@ PlayScriptRunner::Outcome PlayScriptRunner::ExpectState(const PlayScriptStep& st
 
 PlayScriptRunner::Outcome PlayScriptRunner::ExpectScreen(const PlayScriptStep& step) {
     auto* screens = ServiceLocator::Global().TryGet<IUiManagerService>();
-    if (!screens) return Fail("there is no screen stack to ask");
+    if (!screens) return WaitOrFail("there is no screen stack to ask");
     if (screens->IsWindowOpen(step.text)) return Outcome::Done;
     return WaitOrFail("the screen " + Quote(step.text) + " is not open");
 }

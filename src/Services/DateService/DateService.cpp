@@ -34,6 +34,10 @@ VTTimestamp::DateTime DateService::UtcNow() const {
     return ToDateTime(engine::Engine::Current().Clock().UtcNow()) + _debugTimeOffset.value_or(VTTimestamp::Ticks::zero());
 }
 
+std::chrono::minutes DateService::LocalOffsetAt(VTTimestamp::DateTime utc) const {
+    return engine::Engine::Current().Clock().LocalOffsetAt(std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc));
+}
+
 void DateService::SetInitialTimeShift(VTTimestamp::Ticks timeShift) {
     if (_debugTimeOffset) throw std::logic_error(SecondShiftMessage);
     _debugTimeOffset = timeShift;

@@ -25,6 +25,7 @@ public:
 
     VTTimestamp::DateTime UserDeviceNow() const override;
     VTTimestamp::DateTime UtcNow() const override;
+    std::chrono::minutes LocalOffsetAt(VTTimestamp::DateTime utc) const override;
     std::optional<VTTimestamp::Ticks> DebugTimeOffset() const override { return _debugTimeOffset; }
 
     // Once only: std::logic_error with SecondShiftMessage when an offset is set already.

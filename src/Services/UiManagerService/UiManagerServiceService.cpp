@@ -7,6 +7,7 @@
 #include "Services/Popup/PopupService.h"
 #include "Services/UiManagerService/UiScreen.h"
 #include "Ui/Screens/ScreenPresenterBase.h"
+#include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -76,10 +77,18 @@ void UiManagerServiceService::OpenScreen(const std::string& screenId, std::share
         callbacks.RaiseError();  // the caller learns that nothing opened
         return;
     }
-    if (UiScreen* top = TopWindow()) top->Unsubscribe();
-
-    presenter->SetView(*view);
-    presenter->ResolveServices();
+    const engine::Ref<UiScreen> opened(view);
+    try {
+        presenter->SetView(*view);
+        presenter->ResolveServices();
+    } catch (...) {
+        // Nothing opened: the new view goes and the top screen keeps its focus.
+        DiscardView(opened, screenId, std::current_exception());
+        callbacks.RaiseError();
+        return;
+    }
+    UiScreen* previousTop = TopWindow();
+    if (previousTop) previousTop->Unsubscribe();
     _openWindows.emplace_back(view);
 
     ++_walkingSortingOrder;
@@ -89,7 +98,27 @@ void UiManagerServiceService::OpenScreen(const std::string& screenId, std::share
         canvas->SetSortingOrder(popupOrder + _walkingSortingOrder);
     }
     _openWindowIds[screenId] = presenter;
-    presenter->ShowView(std::move(callbacks));
+    const WindowCallbacks onError{nullptr, callbacks.OnError, nullptr};
+    try {
+        presenter->ShowView(std::move(callbacks));
+    } catch (...) {
+        std::erase_if(_openWindows, [&](const engine::Ref<UiScreen>& open) { return open == opened; });
+        _openWindowIds.erase(screenId);
+        if (_openWindowIds.empty()) _walkingSortingOrder = 0;
+        DiscardView(opened, screenId, std::current_exception());
+        if (previousTop && TopWindow() == previousTop) previousTop->Subscribe();
+        presenter->Dispose();
+        onError.RaiseError();
+    }
+}
+
+void UiManagerServiceService::DiscardView(const engine::Ref<UiScreen>& view, const std::string& screenId,
+                                          const std::exception_ptr& error) {
+    ELog::LogError("[UiManagerService] " + screenId + " did not open: " + ExceptionText(error));
+    if (UiScreen* screen = view.Get()) {
+        screen->GetGameObject().SetActive(false);  // not drawn for the rest of this frame either
+        DestroyScreen(view);
+    }
 }
 
 void UiManagerServiceService::CloseTopWindow(std::optional<WindowOptions> options, WindowCallbacks callbacks) {

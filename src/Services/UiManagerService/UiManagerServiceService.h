@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,8 @@ private:
     void CloseWindow(UiScreen& window, const std::string& screenId, std::optional<WindowOptions> options,
                      WindowCallbacks callbacks);
     void OnWindowClosed(const engine::Ref<UiScreen>& window, const std::string& screenId, const WindowCallbacks& callbacks);
+    // A view that failed to open: logged, hidden at once and destroyed.
+    void DiscardView(const engine::Ref<UiScreen>& view, const std::string& screenId, const std::exception_ptr& error);
 
     engine::Ref<engine::RectTransform> _windowContainer;
     // The map owns each open screen's presenter until the screen closes.

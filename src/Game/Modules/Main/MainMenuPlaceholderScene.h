@@ -7,8 +7,9 @@ class SceneRegistry;
 
 namespace parlor {
 
-// The main-menu scene until its screen exists: the scene root every game-state scene has, with
-// the game's title and "Main menu" on it.
+// The main-menu scene until the menu's own content exists: the scene root every game-state scene
+// has, whose context registers the main-menu screen and whose installer opens it on the screen
+// stack.
 class MainMenuPlaceholderScene {
 public:
     // Under the main-menu address, unless a builder is registered there already.

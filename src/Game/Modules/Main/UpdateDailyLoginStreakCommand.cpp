@@ -14,13 +14,17 @@ bool UpdateDailyLoginStreakCommand::CanExecuteInternal(const Params&, Status& st
         return false;
     }
     const auto& login = _gameMetaModelContainer->DailyLoginModel;
-    // Device time and UTC carry the same shift, so their difference is the local zone's offset.
-    const auto localOffset = _dateService->UserDeviceNow() - _dateService->UtcNow();
-    const auto lastDate = std::chrono::floor<std::chrono::days>(login.LastLoginTime.ToDateTime() + localOffset);
-    const auto today = std::chrono::floor<std::chrono::days>(status.ExecutionTime + localOffset);
+    // Each instant's local date under the offset its own time had, so a daylight-saving change
+    // between the two neither skips nor doubles a day.
+    const auto localDate = [&](VTTimestamp::DateTime utc) {
+        return std::chrono::floor<std::chrono::days>(utc + _dateService->LocalOffsetAt(utc));
+    };
+    const auto lastDate = localDate(login.LastLoginTime.ToDateTime());
+    const auto today = localDate(status.ExecutionTime);
     const auto days = (today - lastDate).count();
     // The answer changes at the next local midnight even if no command runs before it.
-    status.ExpireTime = VTTimestamp(today + std::chrono::days{1} - localOffset);
+    const VTTimestamp::DateTime tomorrow = today + std::chrono::days{1};
+    status.ExpireTime = VTTimestamp(tomorrow - _dateService->LocalOffsetAt(tomorrow - _dateService->LocalOffsetAt(status.ExecutionTime)));
 
     if (days == 0) {
         status.ReasonMessage = SameDateMessage;

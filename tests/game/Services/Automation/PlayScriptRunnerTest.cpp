@@ -172,8 +172,9 @@ TEST_F(PlayScriptRunnerTest, TheFirstFailingStepStopsTheRunWithItsLine) {
          "after 0.5s"},
         {"timeout 0.2s\ntap id:Nowhere\n", "test.play:2: tap id:Nowhere: no active element has the automation id \"Nowhere\" after 0.2s"},
         {"timeout 0.2s\ntap id:Hidden\n", "test.play:2: tap id:Hidden: no active element has the automation id \"Hidden\" (1 inactive) after 0.2s"},
-        {"expect state Main\n", "test.play:1: expect state Main: there is no game-state service to ask"},
-        {"expect screen SettingsPopup\n", "test.play:1: expect screen SettingsPopup: there is no screen stack to ask"},
+        {"timeout 0.2s\nexpect state Main\n", "test.play:2: expect state Main: there is no game-state service to ask after 0.2s"},
+        {"timeout 0.2s\nexpect screen SettingsPopup\n",
+         "test.play:2: expect screen SettingsPopup: there is no screen stack to ask after 0.2s"},
         {"screenshot /nonexistent/dir/shot.png\n",
          "test.play:1: screenshot /nonexistent/dir/shot.png: cannot write the screenshot \"/nonexistent/dir/shot.png\""},
     };

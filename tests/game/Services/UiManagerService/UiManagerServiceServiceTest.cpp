@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,54 @@ TEST_F(UiManagerServiceServiceTest, AMissingOrMistypedTemplateIsLoggedAndReaches
         EXPECT_FALSE(screens.IsWindowOpen(c.id));
     }
     EXPECT_EQ(windowContainer->GetGameObject().ChildCount(), 0u);
+}
+
+// A presenter that fails at one step of the opening.
+class FailingPresenter : public TestPresenter {
+public:
+    enum class Step { ResolveServices, Configure };
+    FailingPresenter(ContextBase& context, Step step) : TestPresenter(context), _step(step) {}
+    void ResolveServices() override {
+        if (_step == Step::ResolveServices) throw std::runtime_error("a service is missing");
+        TestPresenter::ResolveServices();
+    }
+
+protected:
+    void ConfigureView() override {
+        if (_step == Step::Configure) throw std::runtime_error("the view cannot be set up");
+    }
+
+private:
+    Step _step;
+};
+
+TEST_F(UiManagerServiceServiceTest, AScreenThatFailsToOpenLeavesNoViewAndTheTopKeepsItsFocus) {
+    for (auto step : {FailingPresenter::Step::ResolveServices, FailingPresenter::Step::Configure}) {
+        screens.CloseAllWindows();
+        Tick();
+        auto a = OpenShown("A");
+        const int unsubscribedBefore = a->View()->unsubscribed;
+        const int subscribedBefore = a->View()->subscribed;
+        journal.clear();
+        console.Clear();
+
+        auto failing = std::make_shared<FailingPresenter>(Context(), step);
+        screens.OpenScreen("B", failing, Record("open"));
+        Tick();
+
+        const int name = static_cast<int>(step);
+        EXPECT_EQ(journal, (Journal{"open error"})) << name;
+        EXPECT_TRUE(console.Contains("[UiManagerService] B did not open: ")) << name;
+        EXPECT_FALSE(screens.IsWindowOpen("B")) << name;
+        EXPECT_EQ(screens.TopWindow(), a->View()) << name;
+        EXPECT_EQ(windowContainer->GetGameObject().ChildCount(), 1u) << name << ": only A is left";
+        EXPECT_EQ(a->View()->unsubscribed - a->View()->subscribed, unsubscribedBefore - subscribedBefore)
+            << name << ": A is focused as before";
+        EXPECT_GE(a->View()->subscribed, 1) << name;
+        // The stack is usable afterwards: B opens with a sound presenter.
+        Open("B");
+        EXPECT_TRUE(screens.IsWindowOpen("B")) << name;
+    }
 }
 
 TEST_F(UiManagerServiceServiceTest, ASecondTemplateUnderOneIdIsIgnored) {

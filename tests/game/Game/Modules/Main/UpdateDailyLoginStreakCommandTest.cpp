@@ -78,6 +78,41 @@ TEST_F(UpdateDailyLoginStreakCommandTest, CountsByLocalCalendarDates) {
     }
 }
 
+TEST_F(UpdateDailyLoginStreakCommandTest, ADaylightSavingChangeNeitherSkipsNorDoublesADay) {
+    // A zone one hour ahead of UTC in winter and two in summer, switching at 01:00 UTC.
+    const sys_seconds springForward = sys_days{year{2024} / 3 / 31} + hours{1};
+    const sys_seconds fallBack = sys_days{year{2024} / 10 / 27} + hours{1};
+    struct Case {
+        const char* name;
+        sys_seconds last;  // UTC
+        sys_seconds now;   // UTC
+        bool accepted;
+        int streak;
+    };
+    const Case cases[] = {
+        // 23:30 on 30 March in winter time, then 23:15 on 31 March in summer time: the next day.
+        {"after the switch to summer time", sys_days{year{2024} / 3 / 30} + hours{22} + minutes{30},
+         sys_days{year{2024} / 3 / 31} + hours{21} + minutes{15}, true, 4},
+        // 00:30 on 27 October in summer time, then 11:00 that day in winter time: the same day.
+        {"after the switch back to winter time", sys_days{year{2024} / 10 / 26} + hours{22} + minutes{30},
+         sys_days{year{2024} / 10 / 27} + hours{10}, false, 0},
+        // 23:30 on 26 October in summer time, then 00:30 on 28 October in winter time: two days on.
+        {"two days across the switch back", sys_days{year{2024} / 10 / 26} + hours{21} + minutes{30},
+         sys_days{year{2024} / 10 / 27} + hours{23} + minutes{30}, true, 0},
+    };
+    clock->SetLocalOffset(hours{1});
+    clock->ScheduleLocalOffset(springForward, hours{2});
+    clock->ScheduleLocalOffset(fallBack, hours{1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetLastLogin(c.last, 3);
+        clock->SetUtcNow(c.now);
+        const auto status = Check();
+        EXPECT_EQ(status->ReasonMessage.empty(), c.accepted) << status->ReasonMessage;
+        EXPECT_EQ(status->StreakCount, c.streak);
+    }
+}
+
 TEST_F(UpdateDailyLoginStreakCommandTest, AMovedBackDateLeavesTheStreakAndItsDayAlone) {
     SetLastLogin(LocalTime(year{2024} / 3 / 2, hours{9}), 6);
     clock->SetUtcNow(LocalTime(year{2024} / 3 / 1, hours{9}));
