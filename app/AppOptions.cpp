@@ -39,7 +39,8 @@ std::string UsageText(const std::string& program) {
            "      --assets DIR      read the game's assets from DIR\n"
            "      --size WxH        window size in pixels (default 540x960)\n"
            "      --device NAME     device profile: screen size, density and safe area\n"
-           "      --demo            show the engine's demo screen instead of the game\n";
+           "      --demo            show the engine's demo screen instead of the game\n"
+           "      --demo-effects    show the engine's animation and effect demo instead of the game\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -62,6 +63,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--demo-effects") {
+            o.demoEffects = true;
         } else if (a == "--frames") {
             if (!value(v)) return result;
             long n = 0;

@@ -10,6 +10,7 @@ struct AppOptions {
     bool headless = false;
     bool help = false;
     bool demo = false;           // the engine's demo screen instead of the game
+    bool demoEffects = false;    // the engine's animation and effect demo instead of the game
     std::optional<long> frames;  // headless runs stop after this many frames
     std::string dataDir;         // empty: the user's data directory
     std::string assetsDir;       // empty: found next to the source tree or the executable

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "DemoScene.h"
+#include "EffectsDemoScene.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/Automation/PlayScriptRunner.h"
 #include "engine/assets/AssetPaths.h"
@@ -95,6 +96,10 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
     if (_options.demo) {
         RegisterDemoScene(engine);
         return engine.Scenes().LoadSceneAsync(kDemoSceneAddress);
+    }
+    if (_options.demoEffects) {
+        RegisterEffectsDemoScene(engine);
+        return engine.Scenes().LoadSceneAsync(kEffectsDemoSceneAddress);
     }
     BootScene::Setup setup;
     setup.dataDirectory = engine::DataDirectory::Resolve(_options.dataDir);

@@ -18,7 +18,8 @@ void ParticleSimulation::Play() {
     _cycleTime = 0;
     _rateCarry = 0;
     _emitting = true;
-    _emitted = 0;
+    // Particles still flying (emitted by hand just before, say) belong to this play's end.
+    _emitted = static_cast<int>(_particles.size());
     _finished = 0;
     _lastRaised = false;
 }

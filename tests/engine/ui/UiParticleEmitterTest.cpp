@@ -104,6 +104,27 @@ TEST(UiParticleEmitterTest, NoParticlesNoLastSignalAndClearingEndsWithoutSignals
     EXPECT_TRUE(cleared.lastFrames.empty());
 }
 
+TEST(UiParticleEmitterTest, ParticlesEmittedByHandCountTowardsTheLastOne) {
+    struct Case {
+        const char* name;
+        bool playAfter;
+        float rate;
+        size_t lastFrames;
+    };
+    for (Case c : {Case{"emitted alone", false, 0, 1}, Case{"then played without emission", true, 0, 1},
+                   Case{"then played with its own", true, 30, 1}}) {
+        CoinFlight f;
+        f.emitter->Config().bursts.clear();
+        f.emitter->Config().rate = c.rate;
+        f.emitter->Emit(5);
+        if (c.playAfter) f.emitter->Play();
+        f.ui.Tick(90);
+        EXPECT_EQ(f.lastFrames.size(), c.lastFrames) << c.name;
+        EXPECT_EQ(f.arrivals.size(), 5u + static_cast<size_t>(c.rate * 0.2f)) << c.name;
+        EXPECT_EQ(f.lastFrames.back(), f.arrivals.back()) << c.name;
+    }
+}
+
 TEST(UiParticleEmitterTest, ATargetThatMovesIsFollowed) {
     CoinFlight f;
     f.emitter->Play();
