@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "Game/Core/ILevelModel.h"
 #include "Game/Minigames/ColumnSort/MoveData.h"
 #include "Game/Minigames/ColumnSort/RodData.h"
 #include "Game/Minigames/ColumnSort/RodDataModel.h"
@@ -19,7 +20,7 @@ class ColumnSortLevelData;
 // run between rods, revealing hidden pieces, lifting veils, extra rods, undo, solved and failed.
 // Also the set-up steps that turn a level record into the board the player sees. A plain value:
 // copying it copies the board, which a solver may do freely.
-class ColumnSortLevelModel {
+class ColumnSortLevelModel final : public ILevelModel {
 public:
     static constexpr int MaxExtraRodCount = 3;
     static constexpr int ExtraRodHeight = 4;
@@ -71,12 +72,14 @@ public:
     void MapColors(std::span<const RodItemColor> sourceColors, std::span<const RodItemColor> targetColors);
 
     // Every rod is empty or complete.
-    bool IsLevelSolved() const;
+    bool IsLevelSolved() const override;
     // Not solved, no empty Normal rod and no rod's whole run fits on another rod.
-    bool IsLevelFailed() const;
-    bool CanPlay() const { return !IsLevelSolved() && !IsLevelFailed(); }
+    bool IsLevelFailed() const override;
+    bool CanPlay() const override { return !IsLevelSolved() && !IsLevelFailed(); }
 
-    friend bool operator==(const ColumnSortLevelModel&, const ColumnSortLevelModel&) = default;
+    friend bool operator==(const ColumnSortLevelModel& a, const ColumnSortLevelModel& b) {
+        return a._rods == b._rods && a._extraRodsCount == b._extraRodsCount;
+    }
 
 private:
     std::vector<RodDataModel> _rods;

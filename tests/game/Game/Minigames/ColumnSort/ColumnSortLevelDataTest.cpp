@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Minigames/ColumnSort/ColumnSortExtensions.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelsScriptable.h"
 #include "Game/Minigames/ColumnSort/RodDataModel.h"
 #include "Utilities/Serialization/FieldJsonError.h"
 #include "support/RodNotation.h"
@@ -112,6 +113,26 @@ TEST(ColumnSortLevelDataTest, WritesWhatItReadsAndCopiesIndependently) {
     EXPECT_EQ(copy.LevelGuid(), Guid::Parse("11111111-2222-3333-4444-555555555502")) << "the copy keeps its own identity";
     copy.Rods[0].Items[1] = {RodElementType::Item, {RodItem::Donut, RodItemColor::Blue}};
     EXPECT_EQ(source.Rods[0].Items[1].ElementType, RodElementType::Empty);
+}
+
+TEST(ColumnSortLevelDataTest, ALevelAssetGivesANewRecordOfItsRodsAndLayout) {
+    ColumnSortLevelsScriptable catalogue({std::make_shared<ColumnSortLevelScriptable>("L1", "file-1", RodNotation::Rods({"rr..", "F:b."}),
+                                                                                      "wide")});
+    EXPECT_EQ(catalogue.GameType(), MiniGameType::ColumnSort);
+    const ColumnSortLevelScriptable* asset = catalogue.TryGetLevelScriptable("L1");
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->RodsCount(), 2);
+
+    std::shared_ptr<IMiniGameLevelData> first, second;
+    ASSERT_TRUE(catalogue.TryGetLevel("L1", first));
+    ASSERT_TRUE(catalogue.TryGetLevel("L1", second));
+    const auto& level = dynamic_cast<const ColumnSortLevelData&>(*first);
+    EXPECT_EQ(level.Rods, asset->Rods());
+    EXPECT_EQ(level.LayoutId, "wide");
+    EXPECT_EQ(level.Seed(), 0);
+    EXPECT_EQ(level.CoverUcc, 0);
+    EXPECT_NE(level.LevelGuid(), Guid::Empty);
+    EXPECT_NE(level.LevelGuid(), second->LevelGuid()) << "every record gets a fresh GUID";
 }
 
 TEST(ColumnSortExtensionsTest, NamesTheObstaclesLevelAnalyticsReport) {
