@@ -20,6 +20,8 @@ public:
     Guid LevelGuid() const override;
     void SetLevelGuid(const Guid& guid) override { _uuid = guid.ToString('D'); }
     MiniGameType Minigame() const override { return _minigame; }
+    // The level reader's correction of a file's type (see LevelTypeMap).
+    void SetMinigame(MiniGameType type) { _minigame = type; }
     const std::optional<std::vector<TutorialStep>>& TutorialSteps() const override { return _tutorialSteps; }
     bool HasTutorial() const override { return _tutorialSteps.has_value(); }
     // Replaces the level's tutorial (a level asset's referenced script, for one).

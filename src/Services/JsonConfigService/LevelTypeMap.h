@@ -32,9 +32,10 @@ public:
     template <class T>
     void Register(MiniGameType type) {
         static_assert(std::is_base_of_v<AbstractMiniGameLevelData, T>);
-        _entries[type] = Entry{TypeName<T>(), [](const nlohmann::json& json) {
+        _entries[type] = Entry{TypeName<T>(), [type](const nlohmann::json& json) {
                                    auto level = std::make_shared<T>();
                                    level->ReadJson(json);
+                                   ServeAs(*level, type);
                                    return std::shared_ptr<IMiniGameLevelData>(std::move(level));
                                }};
     }
@@ -42,9 +43,10 @@ public:
     template <class T>
     void Register(MiniGameType type, std::function<void(const T&)> check) {
         static_assert(std::is_base_of_v<AbstractMiniGameLevelData, T>);
-        _entries[type] = Entry{TypeName<T>(), [check = std::move(check)](const nlohmann::json& json) {
+        _entries[type] = Entry{TypeName<T>(), [type, check = std::move(check)](const nlohmann::json& json) {
                                    auto level = std::make_shared<T>();
                                    level->ReadJson(json);
+                                   ServeAs(*level, type);
                                    check(*level);
                                    return std::shared_ptr<IMiniGameLevelData>(std::move(level));
                                }};
@@ -59,6 +61,13 @@ public:
     std::size_t Count() const { return _entries.size(); }
 
 private:
+    // A ColumnSortExt level shares column sort's class, and files written before ColumnSortExt
+    // had a JSON text of its own say "column_sort" (or nothing): served from its folder, it is
+    // a ColumnSortExt level.
+    static void ServeAs(AbstractMiniGameLevelData& level, MiniGameType type) {
+        if (type == MiniGameType::ColumnSortExt && level.Minigame() == MiniGameType::ColumnSort) level.SetMinigame(type);
+    }
+
     std::map<MiniGameType, Entry> _entries;
 };
 

@@ -234,6 +234,37 @@ TEST_F(JsonConfigServiceTest, LevelFilesLieInTheFolderOfTheirMiniGameType) {
         << "a layout is read from its template's folder only";
 }
 
+class SharedColumnLevel : public AbstractMiniGameLevelData {
+public:
+    SharedColumnLevel() : AbstractMiniGameLevelData(MiniGameType::ColumnSort) {}
+};
+
+TEST_F(JsonConfigServiceTest, AColumnSortExtLevelReadsAsItselfWhateverTextAnOlderFileWrote) {
+    service->LevelTypes().Register<SharedColumnLevel>(MiniGameType::ColumnSort);
+    service->LevelTypes().Register<SharedColumnLevel>(MiniGameType::ColumnSortExt);
+    struct Case {
+        MiniGameType served;
+        json type;  // null: the file names none
+        MiniGameType read;
+    };
+    const Case cases[] = {
+        {MiniGameType::ColumnSortExt, "column_sort", MiniGameType::ColumnSortExt},
+        {MiniGameType::ColumnSortExt, nullptr, MiniGameType::ColumnSortExt},
+        {MiniGameType::ColumnSortExt, "column_sort_ext", MiniGameType::ColumnSortExt},
+        {MiniGameType::ColumnSort, "column_sort", MiniGameType::ColumnSort},
+        {MiniGameType::ColumnSort, nullptr, MiniGameType::ColumnSort},
+    };
+    for (const auto& c : cases) {
+        const std::string folder(MiniGameTypeName(c.served));
+        json file = {{"level_name", "Columns"}};
+        if (!c.type.is_null()) file["mini_game_type"] = c.type;
+        WriteLevel(folder + "/" + folder + "_" + Level + ".json", file);
+        auto level = service->GetLevelData(Guid::Parse(Level), c.served);
+        ASSERT_NE(level, nullptr) << folder << " " << c.type;
+        EXPECT_EQ(level->Minigame(), c.read) << folder << " " << c.type;
+    }
+}
+
 TEST_F(JsonConfigServiceTest, ListsTheSequenceNames) {
     files.Write("StreamingAssets/Configs/Sequences/Extra.JSON", "{}");
     files.Write("StreamingAssets/Configs/Sequences/main.json.meta", "");
