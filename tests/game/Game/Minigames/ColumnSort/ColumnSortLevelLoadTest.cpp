@@ -106,27 +106,34 @@ protected:
     test::TempAssetFolder data{"column-sort-boot"};
 };
 
-TEST_F(ColumnSortShippedLevelsTest, TheBootedGameReadsEveryShippedLevelAsPlayable) {
+TEST_F(ColumnSortShippedLevelsTest, TheBootedGameReadsEveryShippedLevelAsPlayableAndRefusesAnUnwinnableOne) {
+    // The game's own assets, and one level that cannot be won beside its shipped ones.
+    test::TempAssetFolder assets{"column-sort-assets"};
+    std::filesystem::copy(PARLOR_ASSETS_DIR, assets.Root(), std::filesystem::copy_options::recursive);
+    const auto folder = assets.Root() / "StreamingAssets/Configs/ColumnSort";
+    std::vector<std::filesystem::path> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".json") shipped.push_back(entry.path());
+    ASSERT_FALSE(shipped.empty());
+    assets.Write(std::string("StreamingAssets/Configs/ColumnSort/ColumnSort_") + Frozen + ".json",
+                 json{{"uuid", Frozen}, {"rods", {RodJson(2, {6, 6, 6, 6}, 4), RodJson(0, {}, 4)}}}.dump());
+
     BootScene::Setup setup;
     setup.dataDirectory = data.Root();
-    setup.assetsRoot = PARLOR_ASSETS_DIR;
+    setup.assetsRoot = assets.Root();
     BootScene::Register(engine->Scenes().Registry(), setup);
     BootScene::Build(engine->Scenes().ActiveScene(), setup);
     Tick();
     auto& levels = *engine->Scenes().ActiveScene().Find("GlobalContext")->GetComponentInChildren<JsonConfigService>(true);
 
-    int read = 0;
-    const auto folder = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs/ColumnSort";
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".json") continue;
-        const std::string stem = entry.path().stem().string();
+    for (const auto& path : shipped) {
+        const std::string stem = path.stem().string();
         const Guid id = Guid::Parse(stem.substr(stem.find('_') + 1));
         const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels.GetLevelData(id, MiniGameType::ColumnSort));
         ASSERT_NE(level, nullptr) << stem;
         EXPECT_TRUE(ColumnSortLevelValidator::Validate(*level).empty()) << stem;
-        ++read;
     }
-    EXPECT_GE(read, 1);
+    EXPECT_EQ(levels.GetLevelData(Guid::Parse(Frozen), MiniGameType::ColumnSort), nullptr);
 }
 
 }  // namespace
