@@ -10,7 +10,12 @@
 
 namespace parlor {
 
+class AbstractPersonalEventConfig;
 class IGeneratedDataSchema;
+struct PersonalEventData;
+
+// Why a personal event ended: its time was over, or a debug tool ended it.
+enum class PersonalEventEndTrigger { Expired = 0, Forced = 1 };
 
 // The analytics facade every subsystem reports through.
 class IAnalyticsService {
@@ -40,6 +45,11 @@ public:
     virtual bool IsFirstSession() const { return false; }
     // "app_launch_started" and its AppLaunchStarted record under one event id.
     virtual void TrackAppLaunchStarted() {}
+    // The "PersonalEventStarted" and "PersonalEventEnded" records of a run: the config's id, the
+    // run's start and end, and the config's duration or what ended the run.
+    virtual void TrackPersonalEventStarted(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData);
+    virtual void TrackPersonalEventEnded(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData,
+                                         PersonalEventEndTrigger trigger);
     // The snapshot of the daily-goals event's completed goals; nothing without such an event.
     virtual void TrackDailyGoalCompletedGoals() {}
 };

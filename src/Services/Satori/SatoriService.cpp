@@ -21,6 +21,12 @@ engine::Task<std::map<std::string, std::string>> SatoriService::GetUserExperimen
     return SimulatedAnswer::After(_answerDelay, _experiments);
 }
 
+engine::Task<std::optional<std::vector<SatoriLiveEvent>>> SatoriService::GetLiveEventsAsync() {
+    using Answer = std::optional<std::vector<SatoriLiveEvent>>;
+    if (!_isConnected) return engine::Task<Answer>::FromResult(std::nullopt);
+    return SimulatedAnswer::After<Answer>(_answerDelay, _liveEvents);
+}
+
 engine::Task<RemoteConfigsData> SatoriService::FetchFlagsAsync() { return SimulatedAnswer::After(_answerDelay, _flags); }
 
 }  // namespace parlor

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Services/RemoteConfigService/RemoteConfigsData.h"
@@ -12,10 +13,19 @@ namespace parlor {
 
 class IStorageService;
 
+// One live event of the back end as the schedule reads it: its value (a JSON payload naming the
+// personal-event config under "config_uuid") and its active window as Unix seconds in decimal
+// text.
+struct SatoriLiveEvent {
+    std::string Value;
+    std::string ActiveStartTimeSec;
+    std::string ActiveEndTimeSec;
+};
+
 // Stand-in for the live-operations client until its back end exists. Connect opens a session
 // whose player id is minted once per data directory and kept under "PlayerIdStorageKey"; the
-// flags and experiments it answers are the ones set on it (none by default), after the simulated
-// delay. Without a session, experiments are empty.
+// flags, experiments and live events it answers are the ones set on it (none by default), after
+// the simulated delay. Without a session, experiments are empty and live events none.
 class SatoriService final : public VTService<> {
 public:
     static constexpr const char* PlayerIdStorageKey = "PlayerIdStorageKey";
@@ -31,9 +41,12 @@ public:
     engine::Task<std::map<std::string, std::string>> GetUserExperimentsAsync();
     // This run's feature flags.
     engine::Task<RemoteConfigsData> FetchFlagsAsync();
+    // The player's live events; none without a session.
+    engine::Task<std::optional<std::vector<SatoriLiveEvent>>> GetLiveEventsAsync();
 
     void SetFlags(RemoteConfigsData flags) { _flags = std::move(flags); }
     void SetExperiments(std::map<std::string, std::string> experiments) { _experiments = std::move(experiments); }
+    void SetLiveEvents(std::vector<SatoriLiveEvent> liveEvents) { _liveEvents = std::move(liveEvents); }
     // None: the back end never answers.
     void SetAnswerDelay(std::optional<double> seconds) { _answerDelay = seconds; }
 
@@ -42,6 +55,7 @@ private:
     bool _isConnected = false;
     RemoteConfigsData _flags{std::vector<RemoteConfigFlag>{}};
     std::map<std::string, std::string> _experiments;
+    std::vector<SatoriLiveEvent> _liveEvents;
     std::optional<double> _answerDelay = 0.0;
 };
 

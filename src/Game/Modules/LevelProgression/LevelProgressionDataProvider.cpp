@@ -16,6 +16,10 @@ void LevelProgressionDataProvider::UpdateContainers() {
     _gameMetaModelContainer = _modelContainerService->GetContainer<GameMetaModelContainer>();
 }
 
+std::int32_t LevelProgressionDataProvider::TotalLevelsWon() const {
+    return _gameMetaModelContainer ? _gameMetaModelContainer->LevelProgressionModel.TotalLevelsWon : 0;
+}
+
 MinigameCollectionConfig* LevelProgressionDataProvider::GetMinigameCollectionConfig() const {
     return _configService->GetConfigSingleton<MinigameCollectionConfig>();
 }

@@ -21,6 +21,8 @@ class LevelProgressionDataProvider : public VTDataProvider {
 public:
     void UpdateContainers() override;
 
+    // Every won level; 0 without a save.
+    std::int32_t TotalLevelsWon() const;
     // The collection singleton; null when none is loaded.
     MinigameCollectionConfig* GetMinigameCollectionConfig() const;
     // The collection's mini-games in play order; references that resolve to nothing are skipped.

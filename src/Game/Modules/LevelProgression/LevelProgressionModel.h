@@ -20,6 +20,8 @@ public:
     // Older saves named the unlocking game by its sequence; empty once migrated.
     std::string UnlockingSequenceName;
     MiniGameType CurrentlyPlayingMiniGameType = MiniGameType::TableSort;
+    // Every won level.
+    std::int32_t TotalLevelsWon = 0;
     std::int32_t TotalLevelStarsEarned = 0;
     std::int32_t BeyondContentStarCount = 0;
     bool HasSelectedInitialGameOption = false;
@@ -43,6 +45,7 @@ public:
         v("UnlockingSequenceName", UnlockingSequenceName);
         SavedMiniGameType playing{&CurrentlyPlayingMiniGameType};
         v("CurrentlyPlayingMiniGameType", playing);
+        v("TotalLevelsWon", TotalLevelsWon);
         v("TotalLevelStarsEarned", TotalLevelStarsEarned);
         v("BeyondContentStarCount", BeyondContentStarCount);
         v("HasSelectedInitialGameOption", HasSelectedInitialGameOption);

@@ -13,6 +13,7 @@
 #include "Game/Modules/Main/BootScene.h"
 #include "Game/Modules/Main/MainMenuGameState.h"
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
+#include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
 #include "Game/Modules/RedDot/AddRedDotCommand.h"
 #include "Game/Modules/RedDot/RedDotDataProvider.h"
 #include "Game/Modules/RedDot/RedDotIds.h"
@@ -169,6 +170,23 @@ TEST_F(BootTest, MasteryAndRedDotsAreLiveInTheBootedGame) {
     engine::PreferencesStore store(data.Root());
     const auto saved = nlohmann::json::parse(store.GetString("Container_GameMetaModelContainer", "{}"));
     EXPECT_EQ(saved["RedDotModel"]["Entries"], nlohmann::json({"profile.mastery_badges.1.TableSort"}));
+}
+
+TEST_F(BootTest, TheMainMenuReadsThePersonalEventScheduleFromTheLiveEvents) {
+    Build();
+    // A live event of a config the game does not ship: scheduled, but nothing to join.
+    Find<SatoriService>().SetLiveEvents(
+        {{R"({"config_uuid": "0123456789abcdef0123456789abcdef"})", "1709251200", "1709337600"}});
+    RunToMainMenu();
+    Tick(5);
+    auto& personalEvents = Find<PersonalEventsService>();
+    ASSERT_TRUE(personalEvents.IsScheduleLoaded());
+    ASSERT_NE(personalEvents.BackendEvents(), nullptr);
+    ASSERT_EQ(personalEvents.BackendEvents()->size(), 1u);
+    EXPECT_EQ(personalEvents.BackendEvents()->front().StartTime, VTTimestamp(std::chrono::sys_seconds(1709251200s)));
+    auto& events = ServiceLocator::Global().Get<GeneralPersonalEventDataProvider>();
+    EXPECT_TRUE(events.GetAllParticipatingEvents().empty());
+    EXPECT_EQ(events.UtcOffsetSeconds(), 3600) << "the device's offset when the save was created";
 }
 
 struct OsCase {
