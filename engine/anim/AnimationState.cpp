@@ -207,7 +207,8 @@ void AnimationState::Update(float dt) {
                 double startAt = QueueStart(*entry, *next);
                 if (to >= startAt - kEpsilon) {
                     AdvanceEntry(entry, std::max(entry->_trackTime, startAt));
-                    double leftover = std::max(0.0, to - startAt);
+                    // A start already passed (queued late, or overlapping) begins the next entry now.
+                    double leftover = std::clamp(to - startAt, 0.0, remaining);
                     track.queue.pop_front();
                     Begin(track, next, entry);
                     // The leftover of the frame plays on the new entry at its own time scale.

@@ -111,6 +111,21 @@ TEST_F(SkeletonAnimationTest, QueueDelaysStartTheNextEntryWhereAsked) {
     }
 }
 
+TEST_F(SkeletonAnimationTest, AnEntryQueuedAfterItsStartTimeBeginsFromItsOwnStart) {
+    SkeletonAnimation* s = Make();
+    auto& state = s->GetAnimationState();
+    state.SetAnimation(0, "jump", false);
+    Tick(24);  // 0.4 s in
+    auto land = state.AddAnimation(0, "land", false, -0.25f);  // would have started at 0.25 s
+    Tick();  // begins with this frame, not 0.15 s into itself
+    EXPECT_EQ(state.GetCurrent(0), land);
+    EXPECT_NEAR(land->TrackTime(), 1.0 / 60, 1e-6);
+    Tick(10);
+    EXPECT_FALSE(land->IsComplete());
+    Tick();
+    EXPECT_TRUE(land->IsComplete());
+}
+
 TEST_F(SkeletonAnimationTest, LoopsCompleteEveryCycleAndSettingReplacesAndDropsTheQueue) {
     SkeletonAnimation* s = Make();
     auto& state = s->GetAnimationState();
