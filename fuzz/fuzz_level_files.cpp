@@ -1,6 +1,6 @@
 // Feeds arbitrary text as a level sequence, a level file and a layout file through the level
 // reader. Nothing may crash or throw to the caller: broken files read as nothing or as an empty
-// sequence.
+// sequence, and a level that reads writes a file that reads back to itself.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)read->ServedLayoutUuids();
         (void)read->LevelGuid();
         (void)read->LayoutParentGuid();
+        // What a level writes reads back to the same text.
+        const std::string written = static_cast<const fuzz::FuzzLevelData&>(*read).ToJsonText(-1);
+        fuzz::FuzzLevelData again;
+        again.ReadJson(nlohmann::json::parse(written));
+        if (again.ToJsonText(-1) != written) std::abort();
     }
     return 0;
 }
