@@ -67,6 +67,8 @@ TEST(GameMetaModelContainerTest, TheNewerModelsRoundTripAndAnOlderSaveWithoutThe
     EXPECT_EQ(written["BoosterModel"], json::parse(R"({"BoosterUsageDict": {"dddddddd000000000000000000000001": 3},
         "FreeBoosterUsageDict": {"ColumnSortExt": ["dddddddd000000000000000000000002"]}})"));
     EXPECT_EQ(written["AdsRewardModel"], json::parse(R"({"RewardedAdSlots": [{"SlotId": 1, "Rewards": []}]})"));
+    EXPECT_EQ(written["ShopModel"], json::parse(R"({"PurchasedProducts": [{"ProductId": {"serializedString":
+        "dddddddd000000000000000000000001"}, "PurchaseTimeUtc": {"ticks_since_epoch": 638000000000000000}, "PurchaseAmount": 1}]})"));
 
     GameMetaModelContainer read;
     read.FromJson(written);
