@@ -76,8 +76,9 @@ int GameApp::Loop(engine::EngineHost& host) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     for (long frame = 0; !frames || frame < *frames; ++frame) {
         float dt = kFrameTime;
+        uint64_t frameStart = SDL_GetPerformanceCounter();
         if (!fixedStep) {
-            uint64_t now = SDL_GetPerformanceCounter();
+            uint64_t now = frameStart;
             dt = std::clamp(static_cast<float>((now - last) / ticksPerSecond), 0.0f, kLongestFrame);
             last = now;
         }
@@ -87,6 +88,13 @@ int GameApp::Loop(engine::EngineHost& host) {
         }
         if (script && script->Tick() != PlayScriptRunner::Status::Running) break;
         if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
+        if (!host.IsHeadless() && !fixedStep) {
+            // A minimised window sleeps until it is shown; an unchanged or unsynchronised frame
+            // waits out the rest of its 1/60 s instead of spinning.
+            host.WaitWhileHidden(100);
+            double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+            if (spent < kFrameTime) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000));
+        }
     }
     if (script && !ReportScript(*script)) return 1;
     return Finish(host) ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "engine/core/Console.h"
@@ -57,69 +58,80 @@ void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioClipLibrary::Synthesize() {
-    std::mt19937 rng(7);  // fixed, so every run sounds the same
-    std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
-    auto add = [&](const char* key, std::vector<float> samples) {
-        Add(std::make_shared<AudioClip>(key, std::move(samples), SampleRate));
+    // Each clip is made when it is first played through a device; until then only its length exists.
+    auto add = [&](const char* key, float seconds, std::function<void(std::vector<float>&)> make) {
+        size_t frames = static_cast<size_t>(seconds * Rate);
+        Add(std::make_shared<AudioClip>(
+            key, frames,
+            [seconds, make = std::move(make)] {
+                auto samples = Silence(seconds);
+                make(samples);
+                return samples;
+            },
+            SampleRate));
     };
+    // Fixed seeds, so every run sounds the same.
+    auto noise = [](std::mt19937& rng) { return std::uniform_real_distribution<float>(-1.0f, 1.0f)(rng); };
 
-    auto click = Silence(0.03f);
-    for (size_t i = 0; i < click.size(); ++i) {
-        float t = i / Rate;
-        click[i] = (0.3f * noise(rng) + 0.5f * std::sin(TwoPi * 2000 * t)) * std::exp(-t / 0.004f);
-    }
-    add("click", std::move(click));
+    add("click", 0.03f, [noise](std::vector<float>& click) {
+        std::mt19937 rng(7);
+        for (size_t i = 0; i < click.size(); ++i) {
+            float t = i / Rate;
+            click[i] = (0.3f * noise(rng) + 0.5f * std::sin(TwoPi * 2000 * t)) * std::exp(-t / 0.004f);
+        }
+    });
 
-    auto pop = Silence(0.12f);
-    float phase = 0;
-    for (size_t i = 0; i < pop.size(); ++i) {
-        float t = i / Rate;
-        phase += TwoPi * (900 - 5000 * t) / Rate;  // falls from 900 Hz to 300 Hz
-        pop[i] = 0.6f * std::sin(phase) * std::exp(-t / 0.03f) * std::min(1.0f, t / 0.002f);
-    }
-    add("pop", std::move(pop));
+    add("pop", 0.12f, [](std::vector<float>& pop) {
+        float phase = 0;
+        for (size_t i = 0; i < pop.size(); ++i) {
+            float t = i / Rate;
+            phase += TwoPi * (900 - 5000 * t) / Rate;  // falls from 900 Hz to 300 Hz
+            pop[i] = 0.6f * std::sin(phase) * std::exp(-t / 0.03f) * std::min(1.0f, t / 0.002f);
+        }
+    });
 
-    auto chime = Silence(0.8f);
-    Note(chime, 0, 0.8f, 1318.5f, 0.30f, 0.25f);
-    Note(chime, 0, 0.8f, 1975.5f, 0.15f, 0.18f);
-    add("chime", std::move(chime));
+    add("chime", 0.8f, [](std::vector<float>& chime) {
+        Note(chime, 0, 0.8f, 1318.5f, 0.30f, 0.25f);
+        Note(chime, 0, 0.8f, 1975.5f, 0.15f, 0.18f);
+    });
 
-    auto whoosh = Silence(0.4f);
-    float low = 0;
-    for (size_t i = 0; i < whoosh.size(); ++i) {
-        float t = i / Rate, k = t / 0.4f;
-        float cutoff = 0.02f + 0.25f * std::sin(3.14159f * k);  // opens and closes
-        low += cutoff * (noise(rng) - low);
-        whoosh[i] = 0.8f * low * std::sin(3.14159f * k);
-    }
-    add("whoosh", std::move(whoosh));
+    add("whoosh", 0.4f, [noise](std::vector<float>& whoosh) {
+        std::mt19937 rng(11);
+        float low = 0;
+        for (size_t i = 0; i < whoosh.size(); ++i) {
+            float t = i / Rate, k = t / 0.4f;
+            float cutoff = 0.02f + 0.25f * std::sin(3.14159f * k);  // opens and closes
+            low += cutoff * (noise(rng) - low);
+            whoosh[i] = 0.8f * low * std::sin(3.14159f * k);
+        }
+    });
 
-    auto win = Silence(1.0f);
-    const int melody[] = {72, 76, 79, 84};
-    for (int n = 0; n < 4; ++n) {
-        float length = n == 3 ? 0.52f : 0.16f;
-        Note(win, n * 0.12f, length, MidiHz(melody[n]), 0.3f, n == 3 ? 0.3f : 0.1f);
-    }
-    add("win", std::move(win));
+    add("win", 1.0f, [](std::vector<float>& win) {
+        const int melody[] = {72, 76, 79, 84};
+        for (int n = 0; n < 4; ++n) {
+            float length = n == 3 ? 0.52f : 0.16f;
+            Note(win, n * 0.12f, length, MidiHz(melody[n]), 0.3f, n == 3 ? 0.3f : 0.1f);
+        }
+    });
 
     // Eight seconds of soft chords and a plucked arpeggio; every note ends inside the loop, so it repeats cleanly.
-    auto music = Silence(8.0f);
-    const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}};
-    for (int c = 0; c < 4; ++c) {
-        float start = c * 2.0f;
-        for (int k = 0; k < 3; ++k) {
-            float hz = MidiHz(chords[c][k]);
-            size_t first = static_cast<size_t>(start * Rate);
-            for (size_t i = 0; i < static_cast<size_t>(2.0f * Rate); ++i) {
-                float t = i / Rate;
-                float env = std::sin(3.14159f * t / 2.0f);  // swells and fades within its two seconds
-                music[first + i] += 0.05f * env * std::sin(TwoPi * hz * t);
+    add("music_loop", 8.0f, [](std::vector<float>& music) {
+        const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}};
+        for (int c = 0; c < 4; ++c) {
+            float start = c * 2.0f;
+            for (int k = 0; k < 3; ++k) {
+                float hz = MidiHz(chords[c][k]);
+                size_t first = static_cast<size_t>(start * Rate);
+                for (size_t i = 0; i < static_cast<size_t>(2.0f * Rate) && first + i < music.size(); ++i) {
+                    float t = i / Rate;
+                    float env = std::sin(3.14159f * t / 2.0f);  // swells and fades within its two seconds
+                    music[first + i] += 0.05f * env * std::sin(TwoPi * hz * t);
+                }
             }
+            for (int step = 0; step < 8; ++step)
+                Note(music, start + step * 0.25f, 0.24f, MidiHz(chords[c][step % 3] + 12), 0.06f, 0.08f);
         }
-        for (int step = 0; step < 8; ++step)
-            Note(music, start + step * 0.25f, 0.24f, MidiHz(chords[c][step % 3] + 12), 0.06f, 0.08f);
-    }
-    add("music_loop", std::move(music));
+    });
 }
 
 }  // namespace engine

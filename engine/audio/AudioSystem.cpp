@@ -23,6 +23,10 @@ AudioSystem::~AudioSystem() {
     if (g_current == this) g_current = _previous;
 }
 
+void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> backend) {
+    _backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+}
+
 AudioSystem* AudioSystem::TryCurrent() { return g_current; }
 
 void AudioSystem::Attach(Engine& engine) {

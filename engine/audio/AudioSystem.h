@@ -25,6 +25,9 @@ public:
     AudioMixer& Mixer() { return _mixer; }
     AudioClipLibrary& Clips() { return _clips; }
     IAudioBackend& Backend() { return *_backend; }
+    // Replaces the backend (null: a NullAudioBackend) before anything plays; voices on the old
+    // one are lost.
+    void SetBackend(std::unique_ptr<IAudioBackend> backend);
 
     // Advances the backend once per frame, at the start of the frame, by the unscaled frame time.
     void Attach(Engine& engine);

@@ -1,8 +1,10 @@
 #include "engine/platform/EngineHost.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -39,35 +41,46 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
     }
     DeviceProfile::SetCurrent(host->_device);
 
+    // What the first frame needs comes first: the window and its renderer. Sprites are drawn
+    // when first asked for, and the sound device opens on its own thread.
+    host->_sprites = std::make_unique<SpriteLibrary>();
+    if (!options.spriteOverrides.empty()) host->_sprites->LoadOverrides(options.spriteOverrides);
+    SpriteLibrary::SetCurrent(host->_sprites.get());
+    host->_text = std::make_unique<TextService>();
+    ITextMeasurer::SetCurrent(host->_text.get());
     if (!options.headless) {
         WindowOptions windowOptions;
         windowOptions.width = options.width;
         windowOptions.height = options.height;
         host->_window = Window::TryOpen(windowOptions, error);
         if (!host->_window) return nullptr;
+        host->_sdlRenderer = SdlRenderer::Create(*host->_window, *host->_sprites, *host->_text, error);
+        if (!host->_sdlRenderer) return nullptr;
     }
 
     host->_engine = std::make_unique<Engine>();
-    host->_sprites = std::make_unique<SpriteLibrary>();
-    if (!options.spriteOverrides.empty()) host->_sprites->LoadOverrides(options.spriteOverrides);
-    SpriteLibrary::SetCurrent(host->_sprites.get());
-    host->_text = std::make_unique<TextService>();
-    ITextMeasurer::SetCurrent(host->_text.get());
-    host->_audio = std::make_unique<AudioSystem>(options.headless ? std::make_unique<NullAudioBackend>()
-                                                                  : SdlMixerBackend::CreateOrNull());
+    if (options.headless) {
+        // Nothing is heard headless, so no clip is ever synthesized.
+        host->_audio = std::make_unique<AudioSystem>(std::make_unique<NullAudioBackend>());
+    } else {
+        host->_audio = std::make_unique<AudioSystem>(nullptr);
+        std::vector<std::shared_ptr<const AudioClip>> clips;
+        for (const auto& key : host->_audio->Clips().Keys()) clips.push_back(host->_audio->Clips().Get(key));
+        host->_audio->SetBackend(std::make_unique<DeferredAudioBackend>([clips = std::move(clips)] {
+            auto device = SdlMixerBackend::CreateOrNull();
+            // Ready before they are played: a clip's first play must not synthesize it on the frame.
+            if (device->Name() != "null")
+                for (const auto& clip : clips) clip->Samples();
+            return device;
+        }));
+    }
     host->_audio->Attach(*host->_engine);
 
     auto& persistent = host->_engine->Scenes().DontDestroyOnLoadScene();
     host->_events = persistent.CreateObject("EventSystem")->AddComponent<EventSystem>();
 
-    if (host->_window) {
-        host->_renderer = SdlRenderer::Create(*host->_window, *host->_sprites, *host->_text, error);
-        if (!host->_renderer) return nullptr;
-    }
-    IRenderer* renderer = host->_renderer.get();
-    host->_renderPhase = AddDrawListPhase(*host->_engine, host->_list, [renderer](DrawList& list) {
-        if (renderer) renderer->Render(list);
-    });
+    EngineHost* self = host.get();
+    host->_renderPhase = AddDrawListPhase(*host->_engine, host->_list, [self](DrawList& list) { self->Present(list); });
     return host;
 }
 
@@ -76,7 +89,7 @@ EngineHost::~EngineHost() {
     if (_audio) _audio->Detach();
     _engine.reset();
     _audio.reset();
-    _renderer.reset();  // before its window
+    _sdlRenderer.reset();  // before its window
     _window.reset();
     if (_text) ITextMeasurer::SetCurrent(nullptr);
     if (_sprites && SpriteLibrary::Current() == _sprites.get()) SpriteLibrary::SetCurrent(nullptr);
@@ -86,19 +99,30 @@ EngineHost::~EngineHost() {
 Input& EngineHost::GetInput() { return _events->GetInput(); }
 
 bool EngineHost::Step(float dt) {
+    _presented = false;
     if (_window) {
         InputForwarder forward(GetInput());
         if (!_window->PumpEvents(&forward)) return false;
+        if (_window->TakeExposed()) _sdlRenderer->Invalidate();
     }
     _engine->Tick(dt);
     return true;
 }
 
+void EngineHost::Present(const DrawList& list) {
+    if (!_sdlRenderer) return;
+    // Nobody sees a minimised or backgrounded window: its frames are not drawn.
+    if (_window->Minimized() || Application::IsPaused()) return;
+    _sdlRenderer->Render(list);
+    _presented = _sdlRenderer->LastRenderPresented();
+}
+
+void EngineHost::WaitWhileHidden(int timeoutMs) {
+    if (_window && (_window->Minimized() || Application::IsPaused())) _window->WaitForEvent(timeoutMs);
+}
+
 bool EngineHost::SaveScreenshot(const std::string& path, std::string& error) {
-    if (auto* sdl = dynamic_cast<SdlRenderer*>(_renderer.get())) {
-        if (!sdl->SaveWindowPng(path, error)) return false;
-        return true;
-    }
+    if (_sdlRenderer) return _sdlRenderer->SaveWindowPng(path, error);
     SoftwareRenderer software(*_sprites, *_text);
     software.Render(_list);
     if (!software.SavePng(path)) {

@@ -12,7 +12,7 @@ class AudioSystem;
 class Engine;
 class EventSystem;
 class Input;
-class IRenderer;
+class SdlRenderer;
 class SpriteLibrary;
 class TextService;
 class Window;
@@ -48,13 +48,19 @@ public:
     int FrameHeight() const { return _list.height; }
 
     // One frame: window events, then Engine::Tick (whose render phase builds and shows the frame).
-    // False once the window was closed.
+    // False once the window was closed. A minimised window builds frames but draws none.
     bool Step(float dt);
+    // Whether the last Step drew and presented a frame: false headless, while minimised, and
+    // when the frame was the same as the one shown, so a loop knows to wait for the next.
+    bool LastStepPresented() const { return _presented; }
+    // While the window is minimised, sleeps until an event arrives or `timeoutMs` has passed.
+    void WaitWhileHidden(int timeoutMs);
     // The last frame as a PNG: read back from the window, or rasterised when headless.
     bool SaveScreenshot(const std::string& path, std::string& error);
 
 private:
     EngineHost() = default;
+    void Present(const DrawList& list);
 
     DeviceProfile _device;
     std::unique_ptr<Engine> _engine;
@@ -62,10 +68,11 @@ private:
     std::unique_ptr<TextService> _text;
     std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<Window> _window;
-    std::unique_ptr<IRenderer> _renderer;
+    std::unique_ptr<SdlRenderer> _sdlRenderer;
     EventSystem* _events = nullptr;
     DrawList _list;
     int _renderPhase = 0;
+    bool _presented = false;
 };
 
 }  // namespace engine

@@ -76,6 +76,16 @@ Window::~Window() {
 
 void Window::DrawableSize(int& width, int& height) const { SDL_GetWindowSizeInPixels(_window, &width, &height); }
 
+bool Window::Minimized() const { return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }
+
+bool Window::TakeExposed() {
+    bool exposed = _exposed;
+    _exposed = false;
+    return exposed;
+}
+
+void Window::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
 bool Window::PumpEvents(IInputSink* sink) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -85,6 +95,9 @@ bool Window::PumpEvents(IInputSink* sink) {
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) _closeRequested = true;
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    _exposed = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && !_pointerDown) {

@@ -35,6 +35,11 @@ public:
     // Handles every pending event; false once the window was asked to close.
     bool PumpEvents(IInputSink* sink);
     bool CloseRequested() const { return _closeRequested; }
+    bool Minimized() const;
+    // True once after the window was exposed, resized or restored: what it showed may be gone.
+    bool TakeExposed();
+    // Sleeps until an event is pending or `timeoutMs` has passed; the event stays for PumpEvents.
+    void WaitForEvent(int timeoutMs);
 
     SDL_Window* Handle() const { return _window; }
     // Size of the picture in real pixels (larger than the size in points on high-DPI screens).
@@ -47,6 +52,7 @@ private:
     bool _closeRequested = false;
     bool _pointerDown = false;
     bool _pinching = false;
+    bool _exposed = false;
 };
 
 }  // namespace engine

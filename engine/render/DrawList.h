@@ -19,6 +19,7 @@ struct DrawVertex {
     Vector2 position;  // pixels
     Vector2 uv;        // 0..1 over the sprite
     Color color;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawItem {
@@ -45,6 +46,8 @@ struct DrawItem {
     bool bold = false;
 
     // PushClip: scissor to the axis-aligned rectangle of corners[0]..corners[2], intersected with the current clip.
+
+    bool operator==(const DrawItem&) const = default;
 };
 
 class DrawList {
@@ -54,6 +57,10 @@ public:
     const std::vector<DrawItem>& Items() const { return _items; }
     std::vector<DrawItem>& Items() { return _items; }
     size_t Size() const { return _items.size(); }
+    // Same items, size and clear colour: a renderer that showed one need not draw the other.
+    bool SameFrame(const DrawList& other) const {
+        return width == other.width && height == other.height && clearColor == other.clearColor && _items == other._items;
+    }
     Color clearColor{0.12f, 0.12f, 0.16f, 1};
     int width = 1080;
     int height = 1920;

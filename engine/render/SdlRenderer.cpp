@@ -4,13 +4,453 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/text/Glyph.h"
+#include "engine/text/TextService.h"
 
 namespace engine {
+
+namespace {
+
+constexpr float Pi = 3.14159265358979f;
+// Text runs not drawn for this many frames give their textures back.
+constexpr int kTextIdleFrames = 120;
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
+
+struct SpriteKey {
+    const Sprite* sprite;
+    int level;
+    bool operator==(const SpriteKey&) const = default;
+};
+struct SpriteKeyHash {
+    size_t operator()(const SpriteKey& k) const { return std::hash<const void*>()(k.sprite) ^ (static_cast<size_t>(k.level) * 0x9e3779b97f4a7c15ull); }
+};
+
+struct TextEntry {
+    SDL_Texture* texture = nullptr;  // null: nothing to draw (blank text, no fonts)
+    int width = 0, height = 0;       // texture size in output pixels
+    int inkX = 0, inkY = 0;          // texture's top-left from the block's top-left, in output pixels
+    Vector2 block;                   // laid-out size (widest line, all lines) in output pixels
+    int lastUsed = 0;
+};
+
+// Level of the sprite's mip chain whose texels are closest to one per screen pixel, never
+// smaller than it: the software renderer's choice, so both sample the same image.
+int MipLevel(const Sprite& sprite, float texelsPerPixel) {
+    int level = 0;
+    while (texelsPerPixel >= 2 && level < static_cast<int>(sprite.mips.size())) {
+        texelsPerPixel /= 2;
+        ++level;
+    }
+    return level;
+}
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Renderer* renderer = nullptr;
+    const SpriteLibrary& sprites;
+    const TextService& text;
+    // Premultiplied textures and colours with a matching blend; renderers that cannot compose
+    // blend modes get straight alpha and SDL's ordinary blend instead.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool premultiplied = false;
+
+    std::unordered_map<SpriteKey, SDL_Texture*, SpriteKeyHash> spriteTextures;
+    uint64_t spriteGeneration = 0;
+    std::unordered_map<std::string, TextEntry> textTextures;
+    int textTexturesMade = 0;
+    int lastSweep = 0;
+
+    DrawList shown;  // the last list drawn
+    bool hasShown = false;
+    bool invalid = true;
+    bool lastPresented = false;
+    int frames = 0;
+    int outputW = 0, outputH = 0;  // the letterboxed picture, in output pixels
+    int logicalW = 0, logicalH = 0;
+    float scale = 1;  // output pixels per list pixel
+
+    // Per-frame scratch, kept to reuse its memory.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<SDL_Rect> clips;
+    std::string textKey;
+    bool reportedBadMesh = false;
+
+    Impl(SDL_Renderer* r, const SpriteLibrary& s, const TextService& t) : renderer(r), sprites(s), text(t) {}
+
+    ~Impl() {
+        for (auto& [key, texture] : spriteTextures) SDL_DestroyTexture(texture);
+        for (auto& [key, entry] : textTextures)
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+        SDL_DestroyRenderer(renderer);
+    }
+
+    SDL_Color VertexColor(Color c) const {
+        float a = Clamp01(c.a);
+        if (!premultiplied) return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(a)};
+        return {ToByte(Clamp01(c.r) * a), ToByte(Clamp01(c.g) * a), ToByte(Clamp01(c.b) * a), ToByte(a)};
+    }
+
+    // Both colours straight; the product as the vertex colour.
+    SDL_Color Modulated(Color a, Color b) const { return VertexColor({a.r * b.r, a.g * b.g, a.b * b.b, Clamp01(a.a) * Clamp01(b.a)}); }
+
+    SDL_Texture* MakeTexture(int w, int h, std::vector<uint8_t>& premultipliedRgba) {
+        if (!premultiplied) ToStraight(w, h, premultipliedRgba);
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!texture) {
+            Console::LogError(std::string("RendererTextureFailed: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(texture, nullptr, premultipliedRgba.data(), w * 4);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    // Straight alpha for SDL's ordinary blend. Fully transparent texels take a neighbour's
+    // colour so that filtering does not darken edges.
+    static void ToStraight(int w, int h, std::vector<uint8_t>& px) {
+        for (size_t i = 0; i < px.size(); i += 4) {
+            int a = px[i + 3];
+            if (a == 0 || a == 255) continue;
+            for (int c = 0; c < 3; ++c) px[i + c] = static_cast<uint8_t>(std::min(255, (px[i + c] * 255 + a / 2) / a));
+        }
+        std::vector<uint8_t> source = px;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                size_t i = (static_cast<size_t>(y) * w + x) * 4;
+                if (source[i + 3] != 0) continue;
+                for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    size_t n = (static_cast<size_t>(ny) * w + nx) * 4;
+                    if (source[n + 3] == 0) continue;
+                    std::memcpy(&px[i], &source[n], 3);
+                    break;
+                }
+            }
+    }
+
+    SDL_Texture* SpriteTexture(const Sprite& sprite, int level) {
+        if (sprites.Generation() != spriteGeneration) {
+            for (auto& [key, texture] : spriteTextures) SDL_DestroyTexture(texture);
+            spriteTextures.clear();
+            spriteGeneration = sprites.Generation();
+        }
+        SpriteKey key{&sprite, level};
+        if (auto it = spriteTextures.find(key); it != spriteTextures.end()) return it->second;
+        const Bitmap& image = level == 0 ? sprite.image : sprite.mips[level - 1];
+        std::vector<uint8_t> pixels = image.Data();
+        SDL_Texture* texture = MakeTexture(image.Width(), image.Height(), pixels);
+        spriteTextures.emplace(key, texture);
+        return texture;
+    }
+
+    void UpdateOutput(const DrawList& list) {
+        int listW = std::max(1, list.width), listH = std::max(1, list.height);
+        int pixelW = 0, pixelH = 0;
+        SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
+        pixelW = std::max(1, pixelW), pixelH = std::max(1, pixelH);
+        scale = std::min(static_cast<float>(pixelW) / listW, static_cast<float>(pixelH) / listH);
+        outputW = std::max(1, static_cast<int>(std::lround(listW * scale)));
+        outputH = std::max(1, static_cast<int>(std::lround(listH * scale)));
+        if (logicalW != listW || logicalH != listH) {
+            SDL_RenderSetLogicalSize(renderer, listW, listH);
+            logicalW = listW, logicalH = listH;
+        }
+    }
+
+    void Draw(const DrawList& list) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);  // the whole window, bars included
+        SDL_Color clear = VertexColor(list.clearColor);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_Rect picture{0, 0, logicalW, logicalH};
+        SDL_RenderFillRect(renderer, &picture);
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+
+        clips.clear();
+        bool empty = false;  // inside a clip with nothing left
+        for (const DrawItem& item : list.Items()) {
+            switch (item.kind) {
+                case DrawKind::PushClip: PushClip(item, empty); break;
+                case DrawKind::PopClip:
+                    if (clips.empty()) break;  // an unmatched pop keeps the whole picture
+                    clips.pop_back();
+                    empty = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
+                    SDL_RenderSetClipRect(renderer, clips.empty() || empty ? nullptr : &clips.back());
+                    break;
+                case DrawKind::Quad:
+                    if (!empty) DrawQuad(item);
+                    break;
+                case DrawKind::Mesh:
+                    if (!empty) DrawMesh(item);
+                    break;
+                case DrawKind::Text:
+                    if (!empty) DrawText(item);
+                    break;
+            }
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
+    void PushClip(const DrawItem& item, bool& empty) {
+        // Pixels whose centres lie inside, as the software renderer clips.
+        auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+        float xa = item.corners[0].x, xb = item.corners[2].x, ya = item.corners[0].y, yb = item.corners[2].y;
+        int x0 = first(std::min(xa, xb)), y0 = first(std::min(ya, yb)), x1 = first(std::max(xa, xb)), y1 = first(std::max(ya, yb));
+        if (!clips.empty()) {
+            const SDL_Rect& top = clips.back();
+            x0 = std::max(x0, top.x), y0 = std::max(y0, top.y);
+            x1 = std::min(x1, top.x + top.w), y1 = std::min(y1, top.y + top.h);
+        }
+        SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        clips.push_back(rect);
+        empty = rect.w <= 0 || rect.h <= 0;
+        if (!empty) SDL_RenderSetClipRect(renderer, &rect);
+    }
+
+    void AddVertex(Vector2 position, Vector2 uv, SDL_Color color) {
+        vertices.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
+    }
+
+    void Flush(SDL_Texture* texture) {
+        if (!vertices.empty())
+            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        vertices.clear();
+        indices.clear();
+    }
+
+    void DrawQuad(const DrawItem& item) {
+        if (item.color.a <= 0) return;
+        const Vector2* c = item.corners;
+        Vector2 origin = c[0], ex = c[3] - c[0], ey = c[1] - c[0];
+        if (std::abs(ex.x * ey.y - ex.y * ey.x) < 1e-6f) return;
+        float width = ex.Length(), height = ey.Length();
+        float fill = item.mode == ImageMode::Filled ? item.fillAmount : 1;
+        if (fill <= 0) return;
+        const Sprite* sprite = item.sprite.empty() ? nullptr : &sprites.Get(item.sprite);
+        SDL_Color color = VertexColor(item.color);
+        // Local (u along ex, v along ey, both 0..1) to the window, and to the texture (v is up).
+        auto at = [&](float u, float v) { return origin + ex * u + ey * v; };
+        auto add = [&](float u, float v, float tu, float tv) { AddVertex(at(u, v), {tu, 1 - tv}, color); };
+
+        SDL_Texture* texture = nullptr;
+        float sw = sprite ? static_cast<float>(sprite->Width()) : 1, sh = sprite ? static_cast<float>(sprite->Height()) : 1;
+        bool sliced = sprite && item.mode == ImageMode::Sliced;
+        float b[4] = {item.sliceBorder[0], item.sliceBorder[1], item.sliceBorder[2], item.sliceBorder[3]};
+        if (sliced && b[0] <= 0 && b[1] <= 0 && b[2] <= 0 && b[3] <= 0 && sprite->HasBorder())
+            for (int i = 0; i < 4; ++i) b[i] = sprite->border[i];
+        if (sprite) {
+            float texelsPerPixel = std::max(sw / std::max(width * scale, 1e-3f), sh / std::max(height * scale, 1e-3f));
+            if (sliced && sprite->HasBorder()) {
+                texelsPerPixel = 0;
+                for (int i = 0; i < 4; ++i)
+                    if (b[i] > 0) texelsPerPixel = std::max(texelsPerPixel, sprite->border[i] / (b[i] * scale));
+            }
+            texture = SpriteTexture(*sprite, MipLevel(*sprite, texelsPerPixel));
+            if (!texture) return;
+        }
+
+        if (sliced) {
+            // A 4 x 4 grid of corners: borders keep their texels, the middle stretches.
+            auto fit = [](float& b0, float& b1, float length) {
+                if (b0 + b1 > length && b0 + b1 > 0) {
+                    float f = length / (b0 + b1);
+                    b0 *= f, b1 *= f;
+                }
+            };
+            fit(b[0], b[2], width);
+            fit(b[1], b[3], height);
+            float us[4] = {0, b[0] / width, 1 - b[2] / width, 1};
+            float vs[4] = {0, b[1] / height, 1 - b[3] / height, 1};
+            const auto& s = sprite->border;
+            float tus[4] = {0, s[0] / sw, 1 - s[2] / sw, 1};
+            float tvs[4] = {0, s[1] / sh, 1 - s[3] / sh, 1};
+            for (int j = 0; j < 4; ++j)
+                for (int i = 0; i < 4; ++i) add(us[i], vs[j], tus[i], tvs[j]);
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    int k = j * 4 + i;
+                    indices.insert(indices.end(), {k, k + 1, k + 5, k, k + 5, k + 4});
+                }
+        } else if (fill >= 1 || item.fillMethod == FillMethod::Horizontal) {
+            float f = std::min(fill, 1.0f);
+            add(0, 0, 0, 0), add(0, 1, 0, 1), add(f, 1, f, 1), add(f, 0, f, 0);
+            indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+        } else if (item.fillMethod == FillMethod::Vertical) {
+            add(0, 0, 0, 0), add(0, fill, 0, fill), add(1, fill, 1, fill), add(1, 0, 1, 0);
+            indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+        } else {
+            RadialFan(fill, width, height, add);
+        }
+        Flush(texture);
+    }
+
+    // Clockwise from twelve o'clock: a fan from the centre along the rectangle's edge.
+    template <class Add>
+    void RadialFan(float fill, float width, float height, Add& add) {
+        float end = fill * 2 * Pi;
+        auto edgePoint = [&](float angle) {
+            // The ray from the centre at `angle` (0 up, clockwise) meets the edge.
+            float dx = std::sin(angle), dy = std::cos(angle);
+            float tx = std::abs(dx) > 1e-6f ? (width / 2) / std::abs(dx) : 1e30f;
+            float ty = std::abs(dy) > 1e-6f ? (height / 2) / std::abs(dy) : 1e30f;
+            float t = std::min(tx, ty);
+            return Vector2{dx * t / width + 0.5f, dy * t / height + 0.5f};
+        };
+        auto point = [&](Vector2 uv) { add(uv.x, uv.y, uv.x, uv.y); };
+        point({0.5f, 0.5f});
+        point(edgePoint(0));
+        float corners[4] = {std::atan2(width, height), std::atan2(width, -height), std::atan2(-width, -height) + 2 * Pi,
+                            std::atan2(-width, height) + 2 * Pi};
+        Vector2 cornerUv[4] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
+        for (int i = 0; i < 4; ++i)
+            if (corners[i] < end) point(cornerUv[i]);
+        point(edgePoint(end));
+        int count = static_cast<int>(vertices.size());
+        for (int i = 1; i + 1 < count; ++i) indices.insert(indices.end(), {0, i, i + 1});
+    }
+
+    void DrawMesh(const DrawItem& item) {
+        const auto& vs = item.vertices;
+        if (vs.empty()) return;
+        const Sprite* sprite = item.sprite.empty() ? nullptr : &sprites.Get(item.sprite);
+        size_t count = item.indices.empty() ? vs.size() / 3 * 3 : item.indices.size() / 3 * 3;
+        auto index = [&](size_t i) -> size_t { return item.indices.empty() ? i : item.indices[i]; };
+        float texelsPerPixel = 1e30f;
+        for (size_t t = 0; t < count; t += 3) {
+            size_t i0 = index(t), i1 = index(t + 1), i2 = index(t + 2);
+            if (i0 >= vs.size() || i1 >= vs.size() || i2 >= vs.size()) {
+                if (!reportedBadMesh) Console::LogError("MeshIndexOutOfRange: a triangle names a missing vertex; skipped");
+                reportedBadMesh = true;
+                continue;
+            }
+            indices.insert(indices.end(), {static_cast<int>(i0), static_cast<int>(i1), static_cast<int>(i2)});
+            if (sprite) {
+                auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
+                float area = std::abs(cross(vs[i1].position - vs[i0].position, vs[i2].position - vs[i0].position)) * scale * scale;
+                float uvArea = std::abs(cross(vs[i1].uv - vs[i0].uv, vs[i2].uv - vs[i0].uv)) * sprite->Width() * sprite->Height();
+                if (area > 1e-8f) texelsPerPixel = std::min(texelsPerPixel, std::sqrt(uvArea / area));
+            }
+        }
+        if (indices.empty()) return;
+        for (const DrawVertex& v : vs) AddVertex(v.position, {v.uv.x, 1 - v.uv.y}, Modulated(v.color, item.color));
+        SDL_Texture* texture = nullptr;
+        if (sprite) {
+            texture = SpriteTexture(*sprite, MipLevel(*sprite, texelsPerPixel >= 1e30f ? 1 : texelsPerPixel));
+            if (!texture) {
+                vertices.clear(), indices.clear();
+                return;
+            }
+        }
+        Flush(texture);
+    }
+
+    const TextEntry& TextRun(const DrawItem& item, float wrapPx) {
+        float sizePx = item.fontSize * scale;
+        int column = static_cast<int>(item.align) % 3;
+        textKey.assign(item.text);
+        textKey.push_back('\0');
+        auto append = [&](const void* p, size_t n) { textKey.append(static_cast<const char*>(p), n); };
+        append(&sizePx, sizeof sizePx);
+        append(&wrapPx, sizeof wrapPx);
+        textKey.push_back(item.bold ? 'b' : 'r');
+        textKey.push_back(static_cast<char>('0' + column));
+        auto [it, added] = textTextures.try_emplace(textKey);
+        TextEntry& entry = it->second;
+        entry.lastUsed = frames;
+        if (!added) return entry;
+
+        ++textTexturesMade;
+        TextLayout layout = text.Layout(item.text, sizePx, wrapPx, item.bold);
+        entry.block = layout.size;
+        // The ink of every glyph, lines aligned within the block as they will be on screen.
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+        auto place = [&](auto&& visit) {
+            for (size_t li = 0; li < layout.lines.size(); ++li) {
+                const auto& line = layout.lines[li];
+                float lineX = column == 0 ? 0 : column == 1 ? (layout.size.x - line.width) / 2 : layout.size.x - line.width;
+                int originX = static_cast<int>(std::lround(lineX));
+                int originY = static_cast<int>(std::lround(li * layout.lineHeight));
+                for (size_t gi = line.first; gi < line.end; ++gi) {
+                    const auto& placed = layout.glyphs[gi];
+                    const Glyph& g = *placed.glyph;
+                    if (g.width <= 0 || g.height <= 0) continue;
+                    visit(g, originX + static_cast<int>(std::lround(placed.x)) + g.offsetX, originY + g.offsetY);
+                }
+            }
+        };
+        place([&](const Glyph& g, int gx, int gy) {
+            x0 = std::min(x0, gx), y0 = std::min(y0, gy), x1 = std::max(x1, gx + g.width), y1 = std::max(y1, gy + g.height);
+        });
+        if (x0 >= x1 || y0 >= y1) return entry;
+        int w = x1 - x0, h = y1 - y0;
+        std::vector<uint8_t> coverage(static_cast<size_t>(w) * h, 0);
+        place([&](const Glyph& g, int gx, int gy) {
+            for (int y = 0; y < g.height; ++y)
+                for (int x = 0; x < g.width; ++x) {
+                    uint8_t k = g.coverage[static_cast<size_t>(y) * g.width + x];
+                    uint8_t& d = coverage[static_cast<size_t>(gy - y0 + y) * w + (gx - x0 + x)];
+                    d = static_cast<uint8_t>(255 - (255 - d) * (255 - k) / 255);  // overlapping glyphs blend over
+                }
+        });
+        std::vector<uint8_t> pixels(coverage.size() * 4);
+        for (size_t i = 0; i < coverage.size(); ++i) std::memset(&pixels[i * 4], coverage[i], 4);  // white, premultiplied
+        entry.texture = MakeTexture(w, h, pixels);
+        entry.width = w, entry.height = h, entry.inkX = x0, entry.inkY = y0;
+        return entry;
+    }
+
+    void DrawText(const DrawItem& item) {
+        if (item.text.empty() || item.color.a <= 0) return;
+        float left = std::min(item.corners[0].x, item.corners[2].x) * scale;
+        float right = std::max(item.corners[0].x, item.corners[2].x) * scale;
+        float top = std::min(item.corners[0].y, item.corners[2].y) * scale;
+        float bottom = std::max(item.corners[0].y, item.corners[2].y) * scale;
+        const TextEntry& run = TextRun(item, item.wrap ? right - left : 0);
+        if (!run.texture) return;
+        int column = static_cast<int>(item.align) % 3, row = static_cast<int>(item.align) / 3;
+        float blockX = column == 0 ? left : column == 1 ? left + (right - left - run.block.x) / 2 : right - run.block.x;
+        float blockY = row == 0 ? top : row == 1 ? top + (bottom - top - run.block.y) / 2 : bottom - run.block.y;
+        // Whole output pixels keep glyphs as crisp as they were rendered.
+        float x = static_cast<float>(std::lround(blockX) + run.inkX), y = static_cast<float>(std::lround(blockY) + run.inkY);
+        SDL_Color c = VertexColor(item.color);
+        SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(run.texture, c.a);
+        SDL_FRect dest{x / scale, y / scale, run.width / scale, run.height / scale};
+        SDL_RenderCopyF(renderer, run.texture, nullptr, &dest);
+    }
+
+    void SweepText() {
+        if (frames - lastSweep < kTextIdleFrames) return;
+        lastSweep = frames;
+        for (auto it = textTextures.begin(); it != textTextures.end();) {
+            if (frames - it->second.lastUsed <= kTextIdleFrames) {
+                ++it;
+                continue;
+            }
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textTextures.erase(it);
+        }
+    }
+};
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(Window& window, const SpriteLibrary& sprites, const TextService& text,
                                                  std::string& error) {
@@ -20,74 +460,74 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(Window& window, const SpriteLib
         error = std::string("RendererCreateFailed: ") + SDL_GetError();
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, sprites, text));
+    auto impl = std::make_unique<Impl>(renderer, sprites, text);
+    SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetRenderDrawBlendMode(renderer, premultiplied) == 0) {
+        impl->blend = premultiplied;
+        impl->premultiplied = true;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, const TextService& text)
-    : _renderer(renderer), _software(sprites, text) {}
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
-SdlRenderer::~SdlRenderer() {
-    if (_texture) SDL_DestroyTexture(_texture);
-    SDL_DestroyRenderer(_renderer);
-}
+SdlRenderer::~SdlRenderer() = default;
+
+int SdlRenderer::OutputWidth() const { return _impl->outputW; }
+int SdlRenderer::OutputHeight() const { return _impl->outputH; }
+int SdlRenderer::FrameCount() const { return _impl->frames; }
+bool SdlRenderer::LastRenderPresented() const { return _impl->lastPresented; }
+void SdlRenderer::Invalidate() { _impl->invalid = true; }
+size_t SdlRenderer::SpriteTextureCount() const { return _impl->spriteTextures.size(); }
+size_t SdlRenderer::TextTextureCount() const { return _impl->textTextures.size(); }
+int SdlRenderer::TextTexturesMade() const { return _impl->textTexturesMade; }
 
 void SdlRenderer::Render(const DrawList& list) {
-    int listW = std::max(1, list.width), listH = std::max(1, list.height);
-    int pixelW = 0, pixelH = 0;
-    SDL_GetRendererOutputSize(_renderer, &pixelW, &pixelH);
-    pixelW = std::max(1, pixelW), pixelH = std::max(1, pixelH);
-    // The largest picture of the list's aspect that fits the window.
-    float scale = std::min(static_cast<float>(pixelW) / listW, static_cast<float>(pixelH) / listH);
-    int w = std::max(1, static_cast<int>(std::lround(listW * scale)));
-    int h = std::max(1, static_cast<int>(std::lround(listH * scale)));
-    _software.SetOutputSize(w, h);
-    _software.Render(list);
-
-    if (!_texture || _textureWidth != w || _textureHeight != h) {
-        if (_texture) SDL_DestroyTexture(_texture);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        _textureWidth = w, _textureHeight = h;
-        if (!_texture) {
-            Console::LogError(std::string("RendererTextureFailed: ") + SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+    Impl& d = *_impl;
+    int oldW = d.outputW, oldH = d.outputH;
+    d.UpdateOutput(list);
+    bool resized = oldW != d.outputW || oldH != d.outputH;
+    if (d.hasShown && !d.invalid && !resized && d.shown.SameFrame(list) &&
+        d.sprites.Generation() == d.spriteGeneration) {
+        d.lastPresented = false;
+        return;
     }
-    SDL_UpdateTexture(_texture, nullptr, _software.GetBitmap().Data().data(), w * 4);
-    SDL_RenderSetLogicalSize(_renderer, listW, listH);
-    Present();
-    SDL_RenderPresent(_renderer);
-}
-
-void SdlRenderer::Present() {
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    if (_texture) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    ++d.frames;
+    d.Draw(list);
+    SDL_RenderPresent(d.renderer);
+    d.shown = list;
+    d.hasShown = true;
+    d.invalid = false;
+    d.lastPresented = true;
+    d.SweepText();
 }
 
 bool SdlRenderer::SaveWindowPng(const std::string& path, std::string& error) {
-    if (!_texture) {
+    Impl& d = *_impl;
+    if (!d.hasShown) {
         error = "no frame has been shown yet";
         return false;
     }
     // The back buffer is undefined after a present, so draw the last frame again and read it.
-    Present();
+    d.Draw(d.shown);
     int pixelW = 0, pixelH = 0;
-    SDL_GetRendererOutputSize(_renderer, &pixelW, &pixelH);
-    int logicalW = 0, logicalH = 0;
-    SDL_RenderGetLogicalSize(_renderer, &logicalW, &logicalH);
-    SDL_RenderSetLogicalSize(_renderer, 0, 0);
-    // Only the letterboxed picture, which is the texture at its own size, centred.
-    SDL_Rect area{(pixelW - _textureWidth) / 2, (pixelH - _textureHeight) / 2, _textureWidth, _textureHeight};
+    SDL_GetRendererOutputSize(d.renderer, &pixelW, &pixelH);
+    SDL_RenderSetLogicalSize(d.renderer, 0, 0);
+    // Only the letterboxed picture, centred.
+    SDL_Rect area{(pixelW - d.outputW) / 2, (pixelH - d.outputH) / 2, d.outputW, d.outputH};
     Bitmap bitmap(area.w, area.h);
-    int read = SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.Data().data(), area.w * 4);
-    SDL_RenderSetLogicalSize(_renderer, logicalW, logicalH);
-    Present();
-    SDL_RenderPresent(_renderer);
+    int read = SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.Data().data(), area.w * 4);
+    SDL_RenderSetLogicalSize(d.renderer, d.logicalW, d.logicalH);
+    SDL_RenderPresent(d.renderer);
     if (read != 0) {
         error = std::string("WindowReadFailed: ") + SDL_GetError();
         return false;
+    }
+    if (!d.premultiplied) {
+        // What the window shows is opaque; the bitmap keeps premultiplied pixels either way.
+        for (size_t i = 3; i < bitmap.Data().size(); i += 4) bitmap.Data()[i] = 255;
     }
     if (!bitmap.SavePng(path)) {
         error = "cannot write the screenshot \"" + path + "\"";

@@ -4,19 +4,22 @@
 #include <string>
 
 #include "engine/render/IRenderer.h"
-#include "engine/render/SoftwareRenderer.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
+class SpriteLibrary;
+class TextService;
 class Window;
 
-// Presents frames in the window. Each list is drawn by the software renderer at the window's
-// pixel size (letterboxed to the list's aspect) and shown through one streaming texture, so the
-// window shows exactly what a screenshot shows. The list's coordinate space is set as the
-// renderer's logical size, so mouse positions arrive in list pixels. Destroy it before its window.
+// Draws frames in the window with SDL's own renderer: sprites as textures made once per sprite
+// and level of detail, quads, slices, fills and meshes as geometry, clips as clip rectangles,
+// text as one cached texture per laid-out run. The software renderer stays the reference for
+// screenshots; this one matches it within a few levels per channel (edges are not antialiased).
+// The list's coordinate space is the renderer's logical size (letterboxed to the list's aspect),
+// so mouse positions arrive in list pixels. A list equal to the last one drawn is not drawn
+// again. Destroy it before its window.
 class SdlRenderer final : public IRenderer {
 public:
     // Null with `error` set when SDL cannot make a renderer for the window.
@@ -27,21 +30,26 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Render(const DrawList& list) override;
-    int OutputWidth() const override { return _software.OutputWidth(); }
-    int OutputHeight() const override { return _software.OutputHeight(); }
-    int FrameCount() const override { return _software.FrameCount(); }
-    const SoftwareRenderer& Software() const { return _software; }
+    int OutputWidth() const override;
+    int OutputHeight() const override;
+    // Frames drawn and presented; a skipped unchanged frame does not count.
+    int FrameCount() const override;
+    // Whether the last Render drew and presented (false when its list was the same as before).
+    bool LastRenderPresented() const;
+    // The next Render draws even an unchanged list (the window was exposed or resized).
+    void Invalidate();
     // Reads back what the window shows now (the last frame) and writes it as a PNG.
     bool SaveWindowPng(const std::string& path, std::string& error);
 
-private:
-    void Present();
-    SdlRenderer(SDL_Renderer* renderer, const SpriteLibrary& sprites, const TextService& text);
+    // What the caches hold, for tests and benchmarks.
+    size_t SpriteTextureCount() const;
+    size_t TextTextureCount() const;
+    int TextTexturesMade() const;
 
-    SDL_Renderer* _renderer;
-    SDL_Texture* _texture = nullptr;
-    int _textureWidth = 0, _textureHeight = 0;
-    SoftwareRenderer _software;
+private:
+    struct Impl;
+    explicit SdlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
 };
 
 }  // namespace engine

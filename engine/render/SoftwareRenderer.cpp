@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -117,7 +120,71 @@ Texture TextureFor(const Sprite& sprite, float texelsPerPixel, bool nearest) {
 
 }  // namespace
 
+// Threads that each draw one band of a frame, started on the first frame that needs them and
+// kept until the renderer goes.
+class SoftwareRenderer::Workers {
+public:
+    explicit Workers(int count) {
+        for (int i = 0; i < count; ++i) _threads.emplace_back([this, i] { Run(i); });
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (auto& thread : _threads) thread.join();
+    }
+    int Count() const { return static_cast<int>(_threads.size()); }
+
+    // Runs job(1) .. job(bands - 1) on the workers and job(0) here; returns when all are done.
+    void RunBands(int bands, const std::function<void(int)>& job) {
+        {
+            std::lock_guard lock(_mutex);
+            _job = &job;
+            _bands = bands;
+            _pending = bands - 1;
+            ++_generation;
+        }
+        _wake.notify_all();
+        job(0);
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [this] { return _pending == 0; });
+        _job = nullptr;
+    }
+
+private:
+    void Run(int index) {
+        uint64_t seen = 0;
+        for (;;) {
+            const std::function<void(int)>* job = nullptr;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [&] { return _stopping || _generation != seen; });
+                if (_stopping) return;
+                seen = _generation;
+                if (index + 1 >= _bands) continue;
+                job = _job;
+            }
+            (*job)(index + 1);
+            std::lock_guard lock(_mutex);
+            if (--_pending == 0) _done.notify_one();
+        }
+    }
+
+    std::vector<std::thread> _threads;
+    std::mutex _mutex;
+    std::condition_variable _wake, _done;
+    const std::function<void(int)>* _job = nullptr;
+    int _bands = 0;
+    int _pending = 0;
+    uint64_t _generation = 0;
+    bool _stopping = false;
+};
+
 SoftwareRenderer::SoftwareRenderer(const SpriteLibrary& sprites, const TextService& text) : _sprites(sprites), _text(text) {}
+
+SoftwareRenderer::~SoftwareRenderer() = default;
 
 void SoftwareRenderer::SetOutputSize(int width, int height) {
     if (width < 0 || height < 0) throw std::invalid_argument("SoftwareRenderer: negative output size");
@@ -146,10 +213,15 @@ void SoftwareRenderer::Render(const DrawList& list) {
 
     int bands = _threads > 0 ? _threads : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     bands = std::clamp(std::min(bands, h / 64), 1, 64);  // a band of fewer rows is not worth a thread
-    std::vector<std::thread> workers;
-    for (int i = 1; i < bands; ++i) workers.emplace_back([this, i, bands, h] { RenderBand(h * i / bands, h * (i + 1) / bands); });
-    RenderBand(0, h / bands);
-    for (auto& worker : workers) worker.join();
+    if (bands > 1) {
+        if (!_workers || _workers->Count() < bands - 1) {
+            _workers.reset();
+            _workers = std::make_unique<Workers>(bands - 1);
+        }
+        _workers->RunBands(bands, [this, bands, h](int i) { RenderBand(h * i / bands, h * (i + 1) / bands); });
+    } else {
+        RenderBand(0, h);
+    }
     ++_frames;
 }
 

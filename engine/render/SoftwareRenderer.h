@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,17 @@ struct DrawItem;
 struct Sprite;
 
 // Draws a DrawList into an RGBA image in memory: the headless screenshot path and the picture
-// the window presents, so both look the same. Horizontal bands of the image are drawn on
-// several threads; each pixel still sees the items in list order, so the result is the same.
+// the reference the window's renderer is compared with. Horizontal bands of the image are drawn
+// on several threads, kept for the renderer's life; each pixel still sees the items in list
+// order, so the result is the same.
 class SoftwareRenderer final : public IRenderer {
 public:
     enum class Sampling { Bilinear, Nearest };
 
     SoftwareRenderer(const SpriteLibrary& sprites, const TextService& text);
+    ~SoftwareRenderer() override;
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
 
     void Render(const DrawList& list) override;
     int OutputWidth() const override { return _image.Width(); }
@@ -64,6 +69,8 @@ private:
     Sampling _sampling = Sampling::Bilinear;
     std::vector<Prepared> _prepared;
     int _threads = 0;
+    class Workers;
+    std::unique_ptr<Workers> _workers;
     int _frames = 0;
     bool _reportedBadMesh = false;
 };

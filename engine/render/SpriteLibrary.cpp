@@ -29,11 +29,10 @@ const SpriteLibrary* SpriteLibrary::Current() { return g_currentLibrary; }
 
 void SpriteLibrary::SetCurrent(const SpriteLibrary* library) { g_currentLibrary = library; }
 
-SpriteLibrary::SpriteLibrary(int size) {
+SpriteLibrary::SpriteLibrary(int size) : _size(size) {
     for (auto key : ProceduralSprites::Keys()) {
-        Bitmap image;
-        std::array<float, 4> border{};
-        if (ProceduralSprites::Make(key, size, image, border)) Add(std::string(key), std::move(image), border);
+        Entry& entry = _sprites[std::string(key)];
+        entry.sprite.key = key;
     }
     _placeholder.key = "placeholder";
     _placeholder.image = Bitmap(8, 8);
@@ -41,9 +40,28 @@ SpriteLibrary::SpriteLibrary(int size) {
     _placeholder.placeholder = true;
 }
 
+const Sprite& SpriteLibrary::Built(Entry& entry) const {
+    if (!entry.built) {
+        Bitmap image;
+        std::array<float, 4> border{};
+        ProceduralSprites::Make(entry.sprite.key, _size, image, border);
+        entry.sprite.mips = MakeMips(image);
+        entry.sprite.image = std::move(image);
+        entry.sprite.border = border;
+        entry.built = true;
+    }
+    return entry.sprite;
+}
+
 const Sprite* SpriteLibrary::Find(std::string_view key) const {
     auto it = _sprites.find(key);
-    return it == _sprites.end() ? nullptr : &it->second;
+    return it == _sprites.end() ? nullptr : &Built(it->second);
+}
+
+size_t SpriteLibrary::BuiltCount() const {
+    size_t built = 0;
+    for (auto& [key, entry] : _sprites) built += entry.built ? 1 : 0;
+    return built;
 }
 
 const Sprite& SpriteLibrary::Get(std::string_view key) const {
@@ -66,7 +84,9 @@ void SpriteLibrary::Add(std::string key, Bitmap image, std::array<float, 4> bord
     sprite.image = std::move(image);
     sprite.border = border;
     _reportedMissing.erase(key);
-    _sprites.insert_or_assign(std::move(key), std::move(sprite));
+    auto it = _sprites.find(key);
+    if (it != _sprites.end() && it->second.built) ++_generation;
+    _sprites.insert_or_assign(std::move(key), Entry{std::move(sprite), true});
 }
 
 int SpriteLibrary::LoadOverrides(const std::filesystem::path& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,8 +13,9 @@
 
 namespace engine {
 
-// Sprites by key. Starts with the procedural set; a PNG of the same key from an assets folder
-// replaces one. An unknown key gives a magenta placeholder, logged once per key.
+// Sprites by key. Starts with the procedural set, each drawn (with its mip chain) the first time
+// it is asked for; a PNG of the same key from an assets folder replaces one. An unknown key
+// gives a magenta placeholder, logged once per key. Main thread only.
 class SpriteLibrary {
 public:
     // `size`: texels along the longer side of the procedural sprites.
@@ -29,6 +31,11 @@ public:
     const Sprite* Find(std::string_view key) const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     std::vector<std::string> Keys() const;
+    // Procedural sprites drawn so far; the others cost nothing until first asked for.
+    size_t BuiltCount() const;
+    // Changes whenever a sprite that may have been handed out is replaced, so caches of what
+    // was drawn from it (a renderer's textures) know to let go.
+    uint64_t Generation() const { return _generation; }
 
     // Adds or replaces a sprite; `border` in texels (left, bottom, right, top).
     void Add(std::string key, Bitmap image, std::array<float, 4> border = {0, 0, 0, 0});
@@ -37,7 +44,15 @@ public:
     int LoadOverrides(const std::filesystem::path& folder);
 
 private:
-    std::map<std::string, Sprite, std::less<>> _sprites;
+    struct Entry {
+        Sprite sprite;
+        bool built = false;  // false: a procedural sprite not drawn yet
+    };
+    const Sprite& Built(Entry& entry) const;
+
+    int _size;
+    uint64_t _generation = 0;
+    mutable std::map<std::string, Entry, std::less<>> _sprites;
     Sprite _placeholder;
     mutable std::set<std::string, std::less<>> _reportedMissing;
 };

@@ -70,6 +70,7 @@ TEST_F(AudioSourceTest, OneShotEndsAfterItsLengthOfEngineTime) {
     Tick(1, length / 2 + 0.01f);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(null->ActiveCount(), 0u);
+    EXPECT_FALSE(source->Clip()->Synthesized()) << "nothing is heard, so no sample was made";
 }
 
 TEST_F(AudioSourceTest, PitchChangesHowLongAClipPlays) {

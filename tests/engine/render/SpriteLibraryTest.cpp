@@ -115,3 +115,29 @@ TEST_F(SpriteOverrideTest, MissingFolderLoadsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpriteLibraryLazyTest, ProceduralSpritesAreDrawnOnFirstUseOnly) {
+    engine::SpriteLibrary library(32);
+    size_t keys = library.Keys().size();
+    EXPECT_GT(keys, 3u);
+    EXPECT_EQ(library.BuiltCount(), 0u) << "listing and constructing draw nothing";
+    EXPECT_TRUE(library.Has("circle"));
+    const engine::Sprite& circle = library.Get("circle");
+    EXPECT_EQ(library.BuiltCount(), 1u);
+    EXPECT_EQ(&library.Get("circle"), &circle) << "drawn once and kept";
+    EXPECT_FALSE(circle.mips.empty());
+    EXPECT_TRUE(library.Get("panel").HasBorder());
+    EXPECT_EQ(library.BuiltCount(), 2u);
+
+    // Replacing a sprite that was handed out tells caches to let go; one never drawn does not.
+    uint64_t generation = library.Generation();
+    library.Add("star", engine::Bitmap(4, 4));
+    EXPECT_EQ(library.Generation(), generation);
+    library.Add("circle", engine::Bitmap(4, 4));
+    EXPECT_NE(library.Generation(), generation);
+    EXPECT_EQ(library.Get("circle").Width(), 4);
+}
+
+}  // namespace

@@ -65,26 +65,39 @@ TEST(ParlorAppTest, WithoutADisplayTheWindowRunSaysHowToRunHeadless) {
 }
 
 TEST(ParlorAppTest, HeadlessScreenshotAndWindowShowTheSameScreen) {
+    // The window draws with SDL's renderer and the headless run with the software rasteriser:
+    // the pictures must agree but for antialiased edges.
+    struct Case {
+        std::string name, args, windowEnvironment;
+    };
+    // SDL's own software renderer cannot blend premultiplied colours: it takes the straight-alpha path.
+    const std::vector<Case> cases = {{"main menu", "", ""},
+                                     {"demo screen", "--demo", ""},
+                                     {"demo screen, straight alpha", "--demo", "SDL_RENDER_DRIVER=software "}};
     fs::path dir = TempDir("shots");
-    fs::path headless = dir / "headless.png", window = dir / "window.png";
-    CommandRun a = Shell(App() + " --headless --frames 30 --data-dir '" + dir.string() + "' --screenshot '" + headless.string() + "'");
-    ASSERT_EQ(a.status, 0) << a.output;
-    auto picture = engine::Bitmap::Load(headless.string());
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Width(), 540);
-    EXPECT_EQ(picture->Height(), 960);
-
-    if (Shell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed: the window half is not checked";
-    // SDL's X11 start-up leaks inside the system libraries; that is not ours to report.
-    CommandRun b = Shell("ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + " --frames 30 --data-dir '" +
-                  dir.string() + "' --screenshot '" + window.string() + "'");
-    ASSERT_EQ(b.status, 0) << b.output;
-    auto shown = engine::Bitmap::Load(window.string());
-    ASSERT_TRUE(shown);
-    ASSERT_EQ(shown->Width(), picture->Width());
-    ASSERT_EQ(shown->Height(), picture->Height());
-    EXPECT_LT(MeanDifference(*picture, *shown), 2.0);
+    bool windowChecked = Shell("command -v xvfb-run").status == 0;
+    for (const Case& c : cases) {
+        fs::path headless = dir / "headless.png", window = dir / "window.png";
+        std::string common = " --frames 30 " + c.args + " --data-dir '" + dir.string() + "' --screenshot ";
+        CommandRun a = Shell(App() + " --headless" + common + "'" + headless.string() + "'");
+        ASSERT_EQ(a.status, 0) << c.name << "\n" << a.output;
+        auto picture = engine::Bitmap::Load(headless.string());
+        ASSERT_TRUE(picture) << c.name;
+        EXPECT_EQ(picture->Width(), 540) << c.name;
+        EXPECT_EQ(picture->Height(), 960) << c.name;
+        if (!windowChecked) continue;
+        // SDL's X11 start-up leaks inside the system libraries; that is not ours to report.
+        CommandRun b = Shell(c.windowEnvironment + "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + common + "'" +
+                             window.string() + "'");
+        ASSERT_EQ(b.status, 0) << c.name << "\n" << b.output;
+        auto shown = engine::Bitmap::Load(window.string());
+        ASSERT_TRUE(shown) << c.name;
+        ASSERT_EQ(shown->Width(), picture->Width()) << c.name;
+        ASSERT_EQ(shown->Height(), picture->Height()) << c.name;
+        EXPECT_LT(MeanDifference(*picture, *shown), 2.0) << c.name;
+    }
     fs::remove_all(dir);
+    if (!windowChecked) GTEST_SKIP() << "xvfb-run is not installed: the window half is not checked";
 }
 
 }  // namespace

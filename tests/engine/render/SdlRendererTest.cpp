@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/text/TextService.h"
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+DrawItem Quad(float x0, float y0, float x1, float y1, Color color, std::string sprite = "") {
+    DrawItem item;
+    item.color = color;
+    item.sprite = std::move(sprite);
+    item.corners[0] = {x0, y1};
+    item.corners[1] = {x0, y0};
+    item.corners[2] = {x1, y0};
+    item.corners[3] = {x1, y1};
+    return item;
+}
+
+DrawItem TextItem(std::string text, float x0, float y0, float x1, float y1, TextAlign align = TextAlign::MiddleCenter) {
+    DrawItem item = Quad(x0, y0, x1, y1, {0.1f, 0.1f, 0.3f, 1});
+    item.kind = DrawKind::Text;
+    item.text = std::move(text);
+    item.fontSize = 40;
+    item.align = align;
+    return item;
+}
+
+// The window runs on SDL's offscreen video driver: no display server needed, and the GL
+// renderer it gives blends premultiplied colours as a phone's would.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the GL drivers leak under LeakSanitizer";
+#endif
+        if (const char* old = std::getenv("SDL_VIDEODRIVER")) _oldDriver = old;
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        window = Window::TryOpen({}, error);
+        if (!window) GTEST_SKIP() << "no offscreen window: " << error;
+        renderer = SdlRenderer::Create(*window, sprites, text, error);
+        ASSERT_NE(renderer, nullptr) << error;
+        list.width = 540;
+        list.height = 960;
+        list.clearColor = {0.2f, 0.2f, 0.25f, 1};
+    }
+    void TearDown() override {
+        renderer.reset();
+        window.reset();
+        if (_oldDriver) ::setenv("SDL_VIDEODRIVER", _oldDriver->c_str(), 1);
+        else ::unsetenv("SDL_VIDEODRIVER");
+    }
+
+    // What the window shows now, read back.
+    Bitmap Shown() {
+        fs::path path = fs::temp_directory_path() / ("parlor-sdl-renderer-" + std::to_string(::getpid()) + ".png");
+        std::string error;
+        EXPECT_TRUE(renderer->SaveWindowPng(path.string(), error)) << error;
+        auto bitmap = Bitmap::Load(path.string());
+        fs::remove(path);
+        return bitmap ? *bitmap : Bitmap();
+    }
+
+    SpriteLibrary sprites;
+    TextService text;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<SdlRenderer> renderer;
+    DrawList list;
+
+private:
+    std::optional<std::string> _oldDriver;
+};
+
+// Mean absolute difference per channel over a box, 0..255.
+double MeanDifference(const Bitmap& a, const Bitmap& b, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Rgba8 p = a.Pixel(x, y), q = b.Pixel(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        }
+    return sum / (3.0 * (x1 - x0) * (y1 - y0));
+}
+
+TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
+    auto filled = [](FillMethod method, float amount) {
+        DrawItem item = Quad(170, 380, 370, 580, {0.9f, 0.5f, 0.2f, 1}, "circle");
+        item.mode = ImageMode::Filled;
+        item.fillMethod = method;
+        item.fillAmount = amount;
+        return std::vector<DrawItem>{item};
+    };
+    auto rotated = [] {
+        DrawItem item = Quad(0, 0, 0, 0, {0.3f, 0.8f, 0.4f, 0.7f}, "star");
+        Vector2 c{270, 480};
+        for (int i = 0; i < 4; ++i) {
+            float angle = 0.5f + i * 1.5707963f;
+            item.corners[i] = c + Vector2{std::cos(angle), std::sin(angle)} * 120;
+        }
+        return std::vector<DrawItem>{item};
+    };
+    auto sliced = [] {
+        DrawItem item = Quad(120, 400, 420, 560, {0.95f, 0.9f, 0.8f, 1}, "panel");
+        item.mode = ImageMode::Sliced;
+        return std::vector<DrawItem>{item};
+    };
+    auto mesh = [] {
+        DrawItem item;
+        item.kind = DrawKind::Mesh;
+        item.color = {1, 1, 1, 0.9f};
+        item.vertices = {{{170, 580}, {0, 0}, {1, 0, 0, 1}}, {{270, 380}, {0.5f, 1}, {0, 1, 0, 1}}, {{370, 580}, {1, 0}, {0, 0, 1, 1}}};
+        item.indices = {0, 1, 2, 2, 1, 7};  // the second triangle names a missing vertex and is skipped
+        return std::vector<DrawItem>{item};
+    };
+    auto clipped = [] {
+        DrawItem clip = Quad(200, 420, 300, 540, Color::White());
+        clip.kind = DrawKind::PushClip;
+        DrawItem pop;
+        pop.kind = DrawKind::PopClip;
+        return std::vector<DrawItem>{clip, Quad(150, 380, 390, 580, {0.2f, 0.6f, 0.9f, 1}), pop,
+                                     Quad(330, 560, 370, 580, {1, 1, 0, 1})};
+    };
+    auto texts = [] {
+        return std::vector<DrawItem>{TextItem("Puzzle Parlor", 120, 380, 420, 440),
+                                     TextItem("left, wrapped onto more lines", 120, 460, 420, 580, TextAlign::UpperLeft)};
+    };
+    struct Case {
+        const char* name;
+        std::function<std::vector<DrawItem>()> items;
+    };
+    const std::vector<Case> cases = {
+        {"horizontal fill", [&] { return filled(FillMethod::Horizontal, 0.4f); }},
+        {"vertical fill", [&] { return filled(FillMethod::Vertical, 0.7f); }},
+        {"radial fill, a quarter", [&] { return filled(FillMethod::Radial360, 0.3f); }},
+        {"radial fill, most", [&] { return filled(FillMethod::Radial360, 0.8f); }},
+        {"rotated translucent sprite", rotated},
+        {"sliced panel", sliced},
+        {"mesh with vertex colours", mesh},
+        {"clip and pop", clipped},
+        {"text", texts},
+    };
+    Console::SetStderrEnabled(false);
+    for (const Case& c : cases) {
+        list.Clear();
+        for (DrawItem& item : c.items()) list.Add(std::move(item));
+        renderer->Render(list);
+        Bitmap shown = Shown();
+        ASSERT_EQ(shown.Width(), 540) << c.name;
+        SoftwareRenderer reference(sprites, text);
+        reference.Render(list);
+        const Bitmap& expected = reference.GetBitmap();
+        // The box around the items: something must be drawn there, and drawn alike (only
+        // antialiased edges may differ, a small part of what was drawn).
+        Bitmap blank(540, 960);
+        blank.Fill(expected.Pixel(0, 0));
+        double drawn = MeanDifference(expected, blank, 110, 370, 430, 590);
+        EXPECT_GT(drawn, 1.0) << c.name << ": the case draws nothing";
+        EXPECT_LT(MeanDifference(expected, shown, 110, 370, 430, 590), 0.1 * drawn) << c.name;
+        EXPECT_LT(MeanDifference(expected, shown, 0, 0, 540, 960), 0.1) << c.name << ": outside the box";
+    }
+    Console::SetStderrEnabled(true);
+}
+
+TEST_F(SdlRendererTest, DrawsAFrameOnlyWhenSomethingChangedAndMakesTextOncePerChange) {
+    list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+    list.Add(TextItem("Score 10", 100, 400, 400, 460));
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool presented;
+        int textMade;  // text textures made so far
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, true, 1},
+        {"the same list", [] {}, false, 1},
+        {"the same list again", [] {}, false, 1},
+        {"exposed window", [&] { renderer->Invalidate(); }, true, 1},
+        {"a colour", [&] { list.Items()[0].color = {0, 1, 0, 1}; }, true, 1},
+        {"text moved", [&] { list.Items()[1].corners[0].y += 10, list.Items()[1].corners[2].y += 10; }, true, 1},
+        {"text recoloured", [&] { list.Items()[1].color = {1, 1, 1, 1}; }, true, 1},
+        {"text changed", [&] { list.Items()[1].text = "Score 11"; }, true, 2},
+        {"text back", [&] { list.Items()[1].text = "Score 10"; }, true, 2},
+        {"text bigger", [&] { list.Items()[1].fontSize = 48; }, true, 3},
+        {"clear colour", [&] { list.clearColor = {0, 0, 0, 1}; }, true, 3},
+        {"unchanged", [] {}, false, 3},
+    };
+    int frames = 0;
+    for (const Step& step : steps) {
+        step.change();
+        renderer->Render(list);
+        frames += step.presented ? 1 : 0;
+        EXPECT_EQ(renderer->LastRenderPresented(), step.presented) << step.name;
+        EXPECT_EQ(renderer->FrameCount(), frames) << step.name;
+        EXPECT_EQ(renderer->TextTexturesMade(), step.textMade) << step.name;
+    }
+    EXPECT_EQ(renderer->SpriteTextureCount(), 1u) << "one sprite at one level of detail";
+}
+
+TEST_F(SdlRendererTest, ASpriteSmallOnScreenUsesASmallerLevelAndAReplacedSpriteIsRemade) {
+    list.Add(Quad(0, 0, 128, 128, {1, 1, 1, 1}, "circle"));
+    list.Add(Quad(200, 0, 232, 32, {1, 1, 1, 1}, "circle"));
+    renderer->Render(list);
+    EXPECT_EQ(renderer->SpriteTextureCount(), 2u);
+
+    Bitmap red(16, 16);
+    red.Fill({255, 0, 0, 255});
+    sprites.Add("circle", red);
+    renderer->Render(list);
+    EXPECT_TRUE(renderer->LastRenderPresented()) << "a replaced sprite redraws an unchanged list";
+    Bitmap shown = Shown();
+    Rgba8 centre = shown.Pixel(64, 64);
+    EXPECT_GT(centre.r, 240);
+    EXPECT_LT(centre.g, 15);
+}
+
+}  // namespace
