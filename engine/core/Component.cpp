@@ -88,6 +88,7 @@ void Lifecycle::Destroy(Component& c) {
     if (c._enableDelivered) Disable(c);
     c._destroyed = true;
     c._destroyRequested = true;
+    if (c._gameObject) c._gameObject->ForgetLookups();
     if (c._awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.MarkDead();
 }

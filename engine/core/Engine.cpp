@@ -213,6 +213,7 @@ void Engine::ProcessDestroyQueue() {
             GameObject& owner = component->GetGameObject();
             Lifecycle::Destroy(*component);
             std::erase_if(owner._components, [component](auto& c) { return c.get() == component; });
+            owner.ForgetLookups();
         }
     }
 }

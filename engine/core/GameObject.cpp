@@ -64,6 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._gameObject = this;
     _components.push_back(std::move(component));
+    ForgetLookups();
     if (_activeInHierarchy && !_destroyed) {
         Lifecycle::Awake(c);
         if (c._enabled && !c._enableDelivered && _activeInHierarchy && !c._destroyed) Lifecycle::Enable(c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,18 +68,38 @@ public:
         return raw;
     }
 
+    // Lookups by type are answered from a per-object table filled on the first lookup of each
+    // type and emptied whenever the components change, so frame code that asks every frame pays
+    // no casts.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
-        return nullptr;
+        Lookup found = Find<T>();
+        return found.count ? static_cast<T*>(_lookupMatches[found.begin].typed) : nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
-        std::vector<T*> found;
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) found.push_back(t);
-        return found;
+        Lookup found = Find<T>();
+        std::vector<T*> out;
+        out.reserve(found.count);
+        for (uint32_t i = 0; i < found.count; ++i) out.push_back(static_cast<T*>(_lookupMatches[found.begin + i].typed));
+        return out;
+    }
+    // Calls `visit` with each component of type T, without allocating. `visit` must not add or
+    // remove components of this object.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
+        Lookup found = Find<T>();
+        for (uint32_t i = 0; i < found.count && found.begin + i < _lookupMatches.size(); ++i)
+            visit(static_cast<T*>(_lookupMatches[found.begin + i].typed));
+    }
+    // The same, skipping components that are not active and enabled.
+    template <class T, class F>
+    void ForEachEnabledComponent(F&& visit) const {
+        Lookup found = Find<T>();
+        for (uint32_t i = 0; i < found.count && found.begin + i < _lookupMatches.size(); ++i) {
+            const Match& m = _lookupMatches[found.begin + i];
+            if (m.component->IsActiveAndEnabled()) visit(static_cast<T*>(m.typed));
+        }
     }
     template <class T>
     T* GetOrAddComponent() {
@@ -131,6 +152,40 @@ private:
     friend class Scene;
     friend class Component;
     friend class SceneManager;
+    friend struct Lifecycle;
+
+    struct Lookup {
+        const void* type;
+        uint32_t begin, count;  // in _lookupMatches
+    };
+    struct Match {
+        void* typed;  // the component as the looked-up type
+        Component* component;
+    };
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    template <class T>
+    Lookup Find() const {
+        const void* type = TypeKey<T>();
+        for (const Lookup& l : _lookups)
+            if (l.type == type) return l;
+        Lookup added{type, static_cast<uint32_t>(_lookupMatches.size()), 0};
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) {
+                _lookupMatches.push_back({static_cast<void*>(t), c.get()});
+                ++added.count;
+            }
+        _lookups.push_back(added);
+        return added;
+    }
+    // Components were added, swapped or destroyed.
+    void ForgetLookups() {
+        _lookups.clear();
+        _lookupMatches.clear();
+    }
 
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy();
@@ -148,6 +203,8 @@ private:
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<Lookup> _lookups;
+    mutable std::vector<Match> _lookupMatches;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroyRequested = false;

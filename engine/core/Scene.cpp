@@ -19,9 +19,13 @@ GameObject* Scene::CreateObject(std::string name) {
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> roots;
     roots.reserve(_roots.size());
-    for (auto& r : _roots)
-        if (!r->_destroyed) roots.push_back(r.get());
+    AppendRootObjects(roots);
     return roots;
+}
+
+void Scene::AppendRootObjects(std::vector<GameObject*>& out) const {
+    for (auto& r : _roots)
+        if (!r->_destroyed) out.push_back(r.get());
 }
 
 GameObject* Scene::Find(std::string_view path) const {

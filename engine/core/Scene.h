@@ -26,6 +26,8 @@ public:
 
     GameObject* CreateObject(std::string name);
     std::vector<GameObject*> RootObjects() const;
+    // The same, appended to `out` (frame walks reuse their vector).
+    void AppendRootObjects(std::vector<GameObject*>& out) const;
     size_t RootCount() const { return _roots.size(); }
     // First root with this name, or a path "root/child/..." of names.
     GameObject* Find(std::string_view path) const;

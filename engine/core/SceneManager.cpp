@@ -84,9 +84,13 @@ Scene* SceneManager::FindSceneByHandle(int handle) const {
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> out;
+    AppendLoadedScenes(out);
+    return out;
+}
+
+void SceneManager::AppendLoadedScenes(std::vector<Scene*>& out) const {
     for (auto& s : _scenes)
         if (s->IsLoaded()) out.push_back(s.get());
-    return out;
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) { MoveGameObjectToScene(object, *_persistent); }

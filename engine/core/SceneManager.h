@@ -38,6 +38,8 @@ public:
     Scene* FindSceneByHandle(int handle) const;
     // Loaded scenes in load order, without the scene of surviving objects.
     std::vector<Scene*> LoadedScenes() const;
+    // The same, appended to `out` (frame walks reuse their vector).
+    void AppendLoadedScenes(std::vector<Scene*>& out) const;
     Scene& ActiveScene() const { return *_active; }
     void SetActiveScene(Scene& scene) { _active = &scene; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -18,6 +19,8 @@ public:
     static const ITextMeasurer& Current();
     // Not owned; null restores the fallback.
     static void SetCurrent(const ITextMeasurer* measurer);
+    // Changes with every SetCurrent, so cached measurements know they may be stale.
+    static uint64_t Generation();
 };
 
 }  // namespace engine

@@ -114,6 +114,7 @@ RectTransform* GameObject::EnsureRectTransform() {
         }
     rt->_gameObject = this;
     _transform = rt;
+    ForgetLookups();
     rt->SetLocalPosition(position);
     if (_activeInHierarchy && !_destroyed) {
         Lifecycle::Awake(*rt);

@@ -8,12 +8,24 @@
 
 namespace engine {
 
-float Text::PreferredWidth() const { return ITextMeasurer::Current().Measure(_text, _fontSize, 0, _bold).x; }
-
-float Text::PreferredHeight() const {
-    float wrapWidth = _wrap ? Rect().Size().x : 0;
-    return ITextMeasurer::Current().Measure(_text, _fontSize, wrapWidth, _bold).y;
+Vector2 Text::Measure(Measured& cache, float wrapWidth) const {
+    uint64_t measurer = ITextMeasurer::Generation();
+    if (!cache.valid || cache.measurer != measurer || cache.fontSize != _fontSize || cache.wrapWidth != wrapWidth ||
+        cache.bold != _bold || cache.text != _text) {
+        cache.size = ITextMeasurer::Current().Measure(_text, _fontSize, wrapWidth, _bold);
+        cache.text = _text;
+        cache.fontSize = _fontSize;
+        cache.wrapWidth = wrapWidth;
+        cache.bold = _bold;
+        cache.measurer = measurer;
+        cache.valid = true;
+    }
+    return cache.size;
 }
+
+float Text::PreferredWidth() const { return Measure(_unwrapped, 0).x; }
+
+float Text::PreferredHeight() const { return Measure(_wrapped, _wrap ? Rect().Size().x : 0).y; }
 
 void Text::Populate(DrawList& list, float alpha) const {
     if (_text.empty()) return;

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/ITextMeasurer.h"
 
 namespace engine {
 
@@ -33,6 +34,19 @@ public:
     float FlexibleSize(int /*axis*/) const override { return -1; }
 
 private:
+    // The last measurement and what it was asked: a layout pass every frame measures an
+    // unchanged label once.
+    struct Measured {
+        std::string text;
+        float fontSize = 0, wrapWidth = 0;
+        bool bold = false;
+        uint64_t measurer = 0;  // ITextMeasurer::Generation() when measured
+        Vector2 size;
+        bool valid = false;
+    };
+    Vector2 Measure(Measured& cache, float wrapWidth) const;
+
+    mutable Measured _unwrapped, _wrapped;
     std::string _text;
     float _fontSize = 40;
     TextAlign _alignment = TextAlign::MiddleCenter;

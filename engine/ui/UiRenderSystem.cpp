@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,15 +33,15 @@ void CollectCanvases(GameObject& object, bool underCanvas, bool rootsOnly, std::
         CollectCanvases(*object.Child(i), underCanvas || canvas, rootsOnly, out);
 }
 
-std::vector<Canvas*> Canvases(Engine& engine, bool rootsOnly) {
-    std::vector<Canvas*> canvases;
-    for (GameObject* root : SceneTraversal::Roots(engine)) CollectCanvases(*root, false, rootsOnly, canvases);
-    return canvases;
+void Canvases(Engine& engine, bool rootsOnly, std::vector<Canvas*>& canvases) {
+    canvases.clear();
+    ScratchVector<GameObject*, struct CanvasRootsTag> roots;
+    SceneTraversal::Roots(engine, *roots);
+    for (GameObject* root : *roots) CollectCanvases(*root, false, rootsOnly, canvases);
 }
 
 void ApplyGroups(const GameObject& object, State& state) {
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->IsActiveAndEnabled()) continue;
+    object.ForEachEnabledComponent<CanvasGroup>([&](CanvasGroup* group) {
         if (group->IgnoreParentGroups()) {
             state.alpha = group->Alpha();
             state.interactable = group->Interactable();
@@ -50,7 +51,7 @@ void ApplyGroups(const GameObject& object, State& state) {
             state.interactable = state.interactable && group->Interactable();
             state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
         }
-    }
+    });
 }
 
 RectMask* ActiveMask(const GameObject& object) {
@@ -70,8 +71,7 @@ void VisitObject(GameObject& object, State state, bool unitRoot, UiRenderSystem:
             return;
     }
     ApplyGroups(object, state);
-    for (auto& c : object.AllComponents())
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->IsActiveAndEnabled()) visitor.OnGraphic(*graphic, state);
+    object.ForEachEnabledComponent<Graphic>([&](Graphic* graphic) { visitor.OnGraphic(*graphic, state); });
     if (object.ChildCount() == 0) return;
     RectMask* mask = ActiveMask(object);
     if (mask) {
@@ -84,10 +84,10 @@ void VisitObject(GameObject& object, State state, bool unitRoot, UiRenderSystem:
 
 void VisitCanvas(Canvas& canvas, UiRenderSystem::Visitor& visitor) {
     // A nested canvas that sorts on its own still inherits its ancestors' groups and masks.
-    std::vector<GameObject*> ancestors;
-    for (GameObject* o = canvas.GetGameObject().Parent(); o; o = o->Parent()) ancestors.push_back(o);
+    ScratchVector<GameObject*, struct CanvasAncestorsTag> ancestors;
+    for (GameObject* o = canvas.GetGameObject().Parent(); o; o = o->Parent()) ancestors->push_back(o);
     State state;
-    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+    for (auto it = ancestors->rbegin(); it != ancestors->rend(); ++it) {
         ApplyGroups(**it, state);
         if (RectMask* mask = ActiveMask(**it)) Clip(state, mask->ClipRect());
     }
@@ -124,28 +124,31 @@ private:
 
 void CollectRects(GameObject& object, std::vector<Ref<RectTransform>>& out) {
     if (!object.ActiveInHierarchy()) return;
-    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform())) out.emplace_back(rect);
+    if (auto* rect = object.GetComponent<RectTransform>()) out.emplace_back(rect);
     for (size_t i = 0; i < object.ChildCount(); ++i) CollectRects(*object.Child(i), out);
 }
 
 }  // namespace
 
 void UiRenderSystem::UpdateCanvases(Engine& engine, Vector2 screenPixels) {
-    std::vector<Ref<RectTransform>> rects;
-    for (Canvas* canvas : Canvases(engine, true)) {
+    ScratchVector<Ref<RectTransform>, struct CanvasRectsTag> rects;
+    ScratchVector<Canvas*, struct UpdateCanvasesTag> canvases;
+    Canvases(engine, true, *canvases);
+    for (Canvas* canvas : *canvases) {
         canvas->SetScreenSize(screenPixels);
         LayoutRebuilder::Rebuild(canvas->GetGameObject());
-        CollectRects(canvas->GetGameObject(), rects);
+        CollectRects(canvas->GetGameObject(), *rects);
     }
     // Listeners may change or destroy the UI, so they run after the whole pass.
-    for (auto& rect : rects)
+    for (auto& rect : *rects)
         if (RectTransform* r = rect.Get()) r->NotifyIfSizeChanged();
 }
 
 void UiRenderSystem::Walk(Engine& engine, Visitor& visitor) {
-    std::vector<Canvas*> canvases = Canvases(engine, false);
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    for (Canvas* canvas : canvases) VisitCanvas(*canvas, visitor);
+    ScratchVector<Canvas*, struct WalkCanvasesTag> canvases;
+    Canvases(engine, false, *canvases);
+    std::stable_sort(canvases->begin(), canvases->end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    for (Canvas* canvas : *canvases) VisitCanvas(*canvas, visitor);
 }
 
 void UiRenderSystem::Build(Engine& engine, DrawList& list) {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScratchVector.h"
 
 namespace engine {
 namespace {
@@ -17,18 +18,30 @@ void CollectActive(GameObject& object, std::vector<GameObject*>& out) {
 }  // namespace
 
 std::vector<GameObject*> SceneTraversal::Roots(Engine& engine) {
-    std::vector<Scene*> scenes = engine.Scenes().LoadedScenes();
-    scenes.push_back(&engine.Scenes().DontDestroyOnLoadScene());
     std::vector<GameObject*> roots;
-    for (Scene* scene : scenes)
-        for (GameObject* root : scene->RootObjects()) roots.push_back(root);
+    Roots(engine, roots);
     return roots;
 }
 
 std::vector<GameObject*> SceneTraversal::ActiveObjects(Engine& engine) {
     std::vector<GameObject*> out;
-    for (GameObject* root : Roots(engine)) CollectActive(*root, out);
+    ActiveObjects(engine, out);
     return out;
+}
+
+void SceneTraversal::Roots(Engine& engine, std::vector<GameObject*>& out) {
+    out.clear();
+    ScratchVector<Scene*, struct LoadedScenesTag> scenes;
+    engine.Scenes().AppendLoadedScenes(*scenes);
+    for (Scene* scene : *scenes) scene->AppendRootObjects(out);
+    engine.Scenes().DontDestroyOnLoadScene().AppendRootObjects(out);
+}
+
+void SceneTraversal::ActiveObjects(Engine& engine, std::vector<GameObject*>& out) {
+    out.clear();
+    ScratchVector<GameObject*, struct ActiveRootsTag> roots;
+    Roots(engine, *roots);
+    for (GameObject* root : *roots) CollectActive(*root, out);
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     static std::vector<GameObject*> Roots(Engine& engine);
     // Active objects in hierarchy order (pre-order, scene by scene).
     static std::vector<GameObject*> ActiveObjects(Engine& engine);
+    // The same into `out` (cleared first), so a frame's walk can reuse its vector.
+    static void Roots(Engine& engine, std::vector<GameObject*>& out);
+    static void ActiveObjects(Engine& engine, std::vector<GameObject*>& out);
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "UiTestScene.h"
 #include "engine/ui/FixedAdvanceTextMeasurer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -74,6 +77,48 @@ TEST(TextTest, PreferredSizeComesFromTheInstalledMeasurer) {
     EXPECT_FLOAT_EQ(text->PreferredHeight(), 20);
     ITextMeasurer::SetCurrent(nullptr);
     EXPECT_FLOAT_EQ(text->PreferredWidth(), 15);
+}
+
+TEST(TextTest, AnUnchangedLabelIsMeasuredOncePerChange) {
+    struct Counting final : ITextMeasurer {
+        Vector2 Measure(std::string_view text, float fontSize, float wrap, bool bold) const override {
+            ++calls;
+            return {static_cast<float>(text.size()) * fontSize + (bold ? 1 : 0), wrap > 0 ? 2 * fontSize : fontSize};
+        }
+        mutable int calls = 0;
+    } counting;
+    UiTestScene ui;
+    GameObject* box = ui.Box(ui.canvasObject, "Label", {0, 0}, {100, 100});
+    auto* text = box->AddComponent<Text>();
+    text->SetText("abc");
+    text->SetFontSize(10);
+    ITextMeasurer::SetCurrent(&counting);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int measures;  // calls for one width and one height after the change
+        float width, height;
+    };
+    const std::vector<Step> steps = {
+        {"first", [] {}, 2, 30, 20},
+        {"unchanged", [] {}, 0, 30, 20},
+        {"text", [&] { text->SetText("abcd"); }, 2, 40, 20},
+        {"font size", [&] { text->SetFontSize(5); }, 2, 20, 10},
+        {"bold", [&] { text->SetBold(true); }, 2, 21, 10},
+        {"wrap off: only the height changes", [&] { text->SetWrap(false); }, 1, 21, 5},
+        {"wider box, unwrapped: nothing", [&] { box->GetComponent<RectTransform>()->SetSizeDelta({200, 100}); }, 0, 21, 5},
+        {"wrap on at the new width", [&] { text->SetWrap(true); }, 1, 21, 10},
+        {"another measurer", [&] { ITextMeasurer::SetCurrent(&counting); }, 2, 21, 10},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        int before = counting.calls;
+        EXPECT_FLOAT_EQ(text->PreferredWidth(), step.width) << step.name;
+        EXPECT_FLOAT_EQ(text->PreferredHeight(), step.height) << step.name;
+        EXPECT_FLOAT_EQ(text->PreferredWidth(), step.width) << step.name;
+        EXPECT_EQ(counting.calls - before, step.measures) << step.name;
+    }
+    ITextMeasurer::SetCurrent(nullptr);
 }
 
 }  // namespace
