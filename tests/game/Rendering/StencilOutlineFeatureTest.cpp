@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -64,7 +66,8 @@ protected:
         renderer.SetSampling(engine::SoftwareRenderer::Sampling::Nearest);
         renderer.Render(list);
         auto path = std::filesystem::temp_directory_path() /
-                    ("stencil-outline-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+                    ("stencil-outline-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                     std::to_string(::getpid()) + ".png");
         EXPECT_TRUE(renderer.SavePng(path.string()));
         auto picture = engine::Bitmap::Load(path.string());
         std::filesystem::remove(path);
