@@ -117,6 +117,10 @@ void EngineHost::Present(const DrawList& list) {
     _presented = _sdlRenderer->LastRenderPresented();
 }
 
+void EngineHost::RedrawNextFrame() {
+    if (_sdlRenderer) _sdlRenderer->Invalidate();
+}
+
 void EngineHost::WaitWhileHidden(int timeoutMs) {
     if (_window && (_window->Minimized() || Application::IsPaused())) _window->WaitForEvent(timeoutMs);
 }

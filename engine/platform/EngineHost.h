@@ -53,6 +53,8 @@ public:
     // Whether the last Step drew and presented a frame: false headless, while minimised, and
     // when the frame was the same as the one shown, so a loop knows to wait for the next.
     bool LastStepPresented() const { return _presented; }
+    // The next frame is drawn even if it is unchanged (nothing when headless).
+    void RedrawNextFrame();
     // While the window is minimised, sleeps until an event arrives or `timeoutMs` has passed.
     void WaitWhileHidden(int timeoutMs);
     // The last frame as a PNG: read back from the window, or rasterised when headless.

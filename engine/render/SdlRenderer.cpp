@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct SdlRenderer::Impl {
     bool premultiplied = false;
 
     std::unordered_map<SpriteKey, SDL_Texture*, SpriteKeyHash> spriteTextures;
+    // Per sliced sprite: the one premultiplied colour of its middle, when it has one.
+    std::unordered_map<const Sprite*, std::optional<Rgba8>> uniformMiddles;
     uint64_t spriteGeneration = 0;
     std::unordered_map<std::string, TextEntry> textTextures;
     int textTexturesMade = 0;
@@ -144,12 +147,41 @@ struct SdlRenderer::Impl {
             }
     }
 
+    void ForgetReplacedSprites() {
+        if (sprites.Generation() == spriteGeneration) return;
+        for (auto& [key, texture] : spriteTextures) SDL_DestroyTexture(texture);
+        spriteTextures.clear();
+        uniformMiddles.clear();
+        spriteGeneration = sprites.Generation();
+    }
+
+    // A panel's middle is usually one colour: drawn as a plain quad it needs no texture reads,
+    // which is most of a large panel's cost. One texel of the borders around it must match too,
+    // since filtering reaches that far.
+    const std::optional<Rgba8>& UniformMiddle(const Sprite& sprite) {
+        ForgetReplacedSprites();
+        auto [it, added] = uniformMiddles.try_emplace(&sprite);
+        if (!added) return it->second;
+        const Bitmap& image = sprite.image;
+        int x0 = std::max(0, static_cast<int>(std::floor(sprite.border[0])) - 1);
+        int x1 = std::min(image.Width(), image.Width() - static_cast<int>(std::floor(sprite.border[2])) + 1);
+        int y0 = std::max(0, static_cast<int>(std::floor(sprite.border[3])) - 1);
+        int y1 = std::min(image.Height(), image.Height() - static_cast<int>(std::floor(sprite.border[1])) + 1);
+        if (x0 >= x1 || y0 >= y1) return it->second;
+        const uint8_t* first = image.At(x0, y0);
+        for (int y = y0; y < y1; ++y)
+            if (std::memcmp(image.At(x0, y), first, 4) != 0 ||
+                std::memcmp(image.At(x0, y), image.At(x1 - 1, y), 4) != 0)
+                return it->second;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (std::memcmp(image.At(x, y), first, 4) != 0) return it->second;
+        it->second = Rgba8{first[0], first[1], first[2], first[3]};
+        return it->second;
+    }
+
     SDL_Texture* SpriteTexture(const Sprite& sprite, int level) {
-        if (sprites.Generation() != spriteGeneration) {
-            for (auto& [key, texture] : spriteTextures) SDL_DestroyTexture(texture);
-            spriteTextures.clear();
-            spriteGeneration = sprites.Generation();
-        }
+        ForgetReplacedSprites();
         SpriteKey key{&sprite, level};
         if (auto it = spriteTextures.find(key); it != spriteTextures.end()) return it->second;
         const Bitmap& image = level == 0 ? sprite.image : sprite.mips[level - 1];
@@ -175,13 +207,21 @@ struct SdlRenderer::Impl {
 
     void Draw(const DrawList& list) {
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);  // the whole window, bars included
         SDL_Color clear = VertexColor(list.clearColor);
-        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-        SDL_Rect picture{0, 0, logicalW, logicalH};
-        SDL_RenderFillRect(renderer, &picture);
+        int pixelW = 0, pixelH = 0;
+        SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
+        if (pixelW == outputW && pixelH == outputH) {
+            // The picture fills the window: one clear is the cheapest full-screen pass.
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);  // the whole window, bars included
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_Rect picture{0, 0, logicalW, logicalH};
+            SDL_RenderFillRect(renderer, &picture);
+        }
         SDL_SetRenderDrawBlendMode(renderer, blend);
 
         clips.clear();
@@ -285,11 +325,26 @@ struct SdlRenderer::Impl {
             float tvs[4] = {0, s[1] / sh, 1 - s[3] / sh, 1};
             for (int j = 0; j < 4; ++j)
                 for (int i = 0; i < 4; ++i) add(us[i], vs[j], tus[i], tvs[j]);
+            const std::optional<Rgba8>& middle = UniformMiddle(*sprite);
             for (int j = 0; j < 3; ++j)
                 for (int i = 0; i < 3; ++i) {
+                    if (i == 1 && j == 1 && middle) continue;
                     int k = j * 4 + i;
                     indices.insert(indices.end(), {k, k + 1, k + 5, k, k + 5, k + 4});
                 }
+            if (middle) {
+                Flush(texture);
+                // Premultiplied texel times the tint, as the texture would have given it.
+                float a = middle->a / 255.0f;
+                Color straight = a > 0 ? Color{middle->r / 255.0f / a, middle->g / 255.0f / a, middle->b / 255.0f / a, a}
+                                       : Color{0, 0, 0, 0};
+                SDL_Color c = Modulated(straight, item.color);
+                if (c.a == 0) return;
+                AddVertex(at(us[1], vs[1]), {0, 0}, c), AddVertex(at(us[1], vs[2]), {0, 0}, c);
+                AddVertex(at(us[2], vs[2]), {0, 0}, c), AddVertex(at(us[2], vs[1]), {0, 0}, c);
+                indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+                texture = nullptr;
+            }
         } else if (fill >= 1 || item.fillMethod == FillMethod::Horizontal) {
             float f = std::min(fill, 1.0f);
             add(0, 0, 0, 0), add(0, 1, 0, 1), add(f, 1, f, 1), add(f, 0, f, 0);

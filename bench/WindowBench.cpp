@@ -1,0 +1,117 @@
+// A frame in the window: the main menu and the demo screen through the game's host, beside a
+// window that only clears and presents. Needs a display: run under xvfb-run (see
+// docs/PERFORMANCE.md). CPU time is the whole process's (GL drivers draw on their own threads).
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "DemoScene.h"
+#include "Game/Modules/Main/BootScene.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Utilities/MainThreadHelper.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/EngineHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (display && *display) || (driver && *driver);
+}
+
+void BM_WindowFrameMinimal(benchmark::State& state) {
+    if (!HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    for (auto _ : state) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_SetRenderDrawColor(renderer, 30, 30, 40, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_WindowFrameMinimal)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+enum class Screen { MainMenu, Demo };
+
+// A window host showing `screen`, stepped until it is up; null without a display.
+std::unique_ptr<engine::EngineHost> OpenScreen(Screen screen, const fs::path& dataDir) {
+    engine::Console::SetStderrEnabled(false);
+    parlor::ServiceLocator::ResetStatics();
+    parlor::MainThreadHelper::Reset();
+    engine::HostOptions options;
+    options.headless = false;
+    std::string error;
+    auto host = engine::EngineHost::Create(options, error);
+    if (!host) return nullptr;
+    auto& engine = host->GetEngine();
+    if (screen == Screen::Demo) {
+        parlor::app::RegisterDemoScene(engine);
+        (void)engine.Scenes().LoadSceneAsync(parlor::app::kDemoSceneAddress);
+        for (int i = 0; i < 10; ++i) host->Step(1.0f / 60);
+        return host;
+    }
+    parlor::BootScene::Setup setup;
+    setup.dataDirectory = dataDir;
+    setup.assetsRoot = engine::AssetPaths::FindRoot();
+    parlor::BootScene::Register(engine.Scenes().Registry(), setup);
+    (void)engine.Scenes().LoadSceneAsync(parlor::BootScene::Address);
+    for (int frame = 0; frame < 600; ++frame) {
+        host->Step(1.0f / 60);
+        auto* states = parlor::ServiceLocator::Global().TryGet<parlor::GameStateService>();
+        if (states && states->CurrentState() == parlor::GameStateType::Main && !states->IsTransitioning()) break;
+    }
+    for (int i = 0; i < 10; ++i) host->Step(1.0f / 60);  // let the menu's entrance settle
+    return host;
+}
+
+// range(0): 0 the screen as it is (an unchanged frame is not drawn again), 1 drawn every frame.
+void WindowFrame(benchmark::State& state, Screen screen) {
+    if (!HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
+    fs::path dir = fs::temp_directory_path() / ("parlor-bench-window-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    {
+        auto host = OpenScreen(screen, dir);
+        if (!host) return state.SkipWithError("the window did not open");
+        bool redraw = state.range(0) == 1;
+        long presented = 0;
+        for (auto _ : state) {
+            if (redraw) host->RedrawNextFrame();
+            host->Step(1.0f / 60);
+            presented += host->LastStepPresented() ? 1 : 0;
+        }
+        state.counters["presented"] = benchmark::Counter(static_cast<double>(presented), benchmark::Counter::kAvgIterations);
+        host.reset();
+    }
+    parlor::ServiceLocator::ResetStatics();
+    parlor::MainThreadHelper::Reset();
+    fs::remove_all(dir);
+}
+
+void BM_WindowFrameMainMenu(benchmark::State& state) { WindowFrame(state, Screen::MainMenu); }
+BENCHMARK(BM_WindowFrameMainMenu)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_WindowFrameDemo(benchmark::State& state) { WindowFrame(state, Screen::Demo); }
+BENCHMARK(BM_WindowFrameDemo)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
