@@ -32,26 +32,12 @@ T& MainMenuGameState::Resolve() const {
 engine::Task<void> MainMenuGameState::OnEnter() {
     co_await GameStateSceneBase::OnEnter();
     auto& personalEvents = Resolve<PersonalEventsService>();
-    _isInMainMenu = true;
-    // The menu takes part in the next event whenever the schedule arrives while it is shown.
-    if (!_scheduleUpdated.Connected())
-        _scheduleUpdated = personalEvents.ScheduleUpdated.Connect([this, &personalEvents] {
-            if (_isInMainMenu) personalEvents.ParticipateInNextEvent();
-        });
-    if (!personalEvents.IsScheduleLoaded())
-        personalEvents.FetchEventScheduleAsync().Forget();
-    else
-        personalEvents.ParticipateInNextEvent();
+    if (!personalEvents.IsScheduleLoaded()) personalEvents.FetchEventScheduleAsync().Forget();
     // The profile-name sync joins here when the player profile's live-operations sync exists.
     if (!_identityEventSent) {
         _identityEventSent = true;
         SendIdentityEvent().Forget();
     }
-}
-
-engine::Task<void> MainMenuGameState::OnExit() {
-    _isInMainMenu = false;
-    co_await GameStateSceneBase::OnExit();
 }
 
 engine::Task<void> MainMenuGameState::SendIdentityEvent() {

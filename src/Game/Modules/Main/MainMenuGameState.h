@@ -8,13 +8,12 @@
 #include "Game/Modules/Main/GameStateSceneBase.h"
 #include "Schemas/GeneratedCode/UserIdentified.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
 
 namespace parlor {
 
 // The main-menu scene's state. It may be left for any state but itself and Boot. Each entry makes
-// sure the personal-event schedule is loaded and takes part in the next personal event the
-// schedule allows; the first entry of a run also reports the player's identities with every SDK.
+// sure the personal-event schedule is loaded; the first entry of a run also reports the player's
+// identities with every SDK.
 class MainMenuGameState final : public GameStateSceneBase {
 public:
     static constexpr const char* MainMenuScene = "6594f5347105a4bf3b8bd7516c0365c5";
@@ -39,7 +38,6 @@ protected:
     std::optional<MiniGameType> GameType() const override { return std::nullopt; }
     std::string SceneName() const override { return MainMenuScene; }
     engine::Task<void> OnEnter() override;
-    engine::Task<void> OnExit() override;
 
 private:
     template <class T>
@@ -47,8 +45,6 @@ private:
 
     engine::Ref<ContextBase> _serviceContext;
     bool _identityEventSent = false;
-    bool _isInMainMenu = false;
-    engine::Connection _scheduleUpdated;
 };
 
 }  // namespace parlor
