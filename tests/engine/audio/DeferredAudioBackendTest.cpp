@@ -41,12 +41,14 @@ protected:
         return keys;
     }
 
-    NullAudioBackend* opened = nullptr;
-    DeferredAudioBackend backend;
-
 private:
+    // Made before the backend, whose opener thread waits on it from the start.
     std::promise<void> _release;
     bool _released = false;
+
+public:
+    NullAudioBackend* opened = nullptr;
+    DeferredAudioBackend backend;
 };
 
 TEST_F(DeferredAudioBackendTest, VoicesKeepTimeUntilTheDeviceOpensAndThoseStillPlayingStartOnIt) {
