@@ -1,0 +1,267 @@
+#include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
+
+namespace parlor::columnsort {
+
+namespace {
+
+// A board as bytes, the same for boards whose rods differ only in order. Each rod is a block
+// of kind, veil, capacity, piece count and one byte a piece (which piece, and whether hidden);
+// the blocks are sorted. Pieces are numbered from a table made from the first board, as moves
+// never make new pieces.
+class BoardKeys {
+public:
+    explicit BoardKeys(const ColumnSortLevelModel& board) {
+        for (const RodDataModel& rod : board.Rods()) {
+            _blockSize = std::max(_blockSize, HeaderSize + static_cast<std::size_t>(rod.Capacity()));
+            if (rod.Type() == RodType::Covered) Number(rod.CoverData());
+            for (const RodElement& piece : rod.Items()) Number(piece.ItemData);
+        }
+        _rods = board.Rods().size();
+        _blocks.resize(_rods * _blockSize);
+        _order.resize(_rods);
+    }
+
+    std::size_t KeySize() const { return _rods * _blockSize; }
+
+    void Write(const ColumnSortLevelModel& board, std::uint8_t* key) {
+        const auto& rods = board.Rods();
+        std::fill(_blocks.begin(), _blocks.end(), std::uint8_t{0});
+        for (std::size_t r = 0; r < _rods; ++r) {
+            const RodDataModel& rod = rods[r];
+            std::uint8_t* block = &_blocks[r * _blockSize];
+            block[0] = static_cast<std::uint8_t>(static_cast<int>(rod.Type()) & 0xFF);
+            // Only a veiled rod's veil matters to the rules.
+            block[1] = rod.Type() == RodType::Covered ? Find(rod.CoverData()) : 0;
+            block[2] = static_cast<std::uint8_t>(rod.Capacity());
+            block[3] = static_cast<std::uint8_t>(rod.Count());
+            std::size_t at = HeaderSize;
+            for (const RodElement& piece : rod.Items())
+                block[at++] = static_cast<std::uint8_t>(Find(piece.ItemData) | (piece.ElementType == RodElementType::HiddenItem ? 0x80 : 0));
+        }
+        for (std::size_t r = 0; r < _rods; ++r) _order[r] = r;
+        // Few rods: insertion sort beats the library's set-up.
+        for (std::size_t i = 1; i < _rods; ++i) {
+            const std::size_t moving = _order[i];
+            std::size_t j = i;
+            while (j > 0 && std::memcmp(&_blocks[_order[j - 1] * _blockSize], &_blocks[moving * _blockSize], _blockSize) > 0) {
+                _order[j] = _order[j - 1];
+                --j;
+            }
+            _order[j] = moving;
+        }
+        for (std::size_t r = 0; r < _rods; ++r) std::memcpy(key + r * _blockSize, &_blocks[_order[r] * _blockSize], _blockSize);
+    }
+
+private:
+    static constexpr std::size_t HeaderSize = 4;
+    // Piece numbers keep the top bit free for the hidden mark.
+    static constexpr std::size_t MaxPieces = 127;
+
+    void Number(const RodItemData& piece) {
+        if (std::ranges::find(_pieces, piece) != _pieces.end()) return;
+        if (_pieces.size() == MaxPieces) throw std::invalid_argument("A board for the solver holds at most 127 distinct pieces.");
+        _pieces.push_back(piece);
+    }
+    std::uint8_t Find(const RodItemData& piece) const {
+        return static_cast<std::uint8_t>((std::ranges::find(_pieces, piece) - _pieces.begin()) + 1);
+    }
+
+    std::vector<RodItemData> _pieces;
+    std::size_t _blockSize = HeaderSize;
+    std::size_t _rods = 0;
+    std::vector<std::uint8_t> _blocks;
+    std::vector<std::size_t> _order;
+};
+
+// The boards seen so far, keys stored whole (no false matches): an open-addressing table of
+// indices into one byte arena.
+class BoardSet {
+public:
+    explicit BoardSet(std::size_t keySize) : _keySize(keySize), _slots(1024, 0) {}
+
+    int Count() const { return static_cast<int>(_hashes.size()); }
+
+    // Adds the key; false when it was there already.
+    bool Insert(const std::uint8_t* key) {
+        const std::uint64_t hash = Hash(key);
+        if ((_hashes.size() + 1) * 2 > _slots.size()) Grow();
+        std::size_t slot = static_cast<std::size_t>(hash) & (_slots.size() - 1);
+        while (_slots[slot] != 0) {
+            const std::size_t index = _slots[slot] - 1;
+            if (_hashes[index] == hash && std::memcmp(&_keys[index * _keySize], key, _keySize) == 0) return false;
+            slot = (slot + 1) & (_slots.size() - 1);
+        }
+        _slots[slot] = static_cast<std::uint32_t>(_hashes.size() + 1);
+        _hashes.push_back(hash);
+        _keys.insert(_keys.end(), key, key + _keySize);
+        return true;
+    }
+
+private:
+    std::uint64_t Hash(const std::uint8_t* key) const {
+        std::uint64_t hash = 0x9E3779B97F4A7C15ull;
+        for (std::size_t i = 0; i < _keySize; ++i) {
+            hash ^= key[i];
+            hash *= 0x100000001B3ull;
+        }
+        return hash ^ (hash >> 29);
+    }
+
+    void Grow() {
+        std::vector<std::uint32_t> slots(_slots.size() * 2, 0);
+        for (std::size_t index = 0; index < _hashes.size(); ++index) {
+            std::size_t slot = static_cast<std::size_t>(_hashes[index]) & (slots.size() - 1);
+            while (slots[slot] != 0) slot = (slot + 1) & (slots.size() - 1);
+            slots[slot] = static_cast<std::uint32_t>(index + 1);
+        }
+        _slots = std::move(slots);
+    }
+
+    std::size_t _keySize;
+    std::vector<std::uint32_t> _slots;
+    std::vector<std::uint64_t> _hashes;
+    std::vector<std::uint8_t> _keys;
+};
+
+struct Candidate {
+    ColumnSortSolver::Move Move;
+    int Score = 0;
+};
+
+// The legal moves of a board, likeliest to win first. The order only steers the search; which
+// moves exist is the rules' answer (the rods' own lift and put tests).
+void ListMoves(const ColumnSortLevelModel& board, std::vector<Candidate>& moves) {
+    moves.clear();
+    const auto& rods = board.Rods();
+    const int count = static_cast<int>(rods.size());
+    for (int from = 0; from < count; ++from) {
+        const RodDataModel& source = rods[static_cast<std::size_t>(from)];
+        RodRun run;
+        if (!source.TryMoveFromRod(run)) continue;
+        const int below = source.Count() - run.Count;  // pieces under the run
+        for (int to = 0; to < count; ++to) {
+            if (to == from) continue;
+            const RodDataModel& target = rods[static_cast<std::size_t>(to)];
+            MoveData put;
+            if (!target.CanAddToRod(run, put)) continue;
+            RodElement top;
+            const int targetRun = target.GetItemsToMoveCount(top);
+            int score = put.MovedCount * 4 - put.LeftCount * 8;
+            if (targetRun + put.MovedCount == target.Capacity()) score += 1000;  // completes the target
+            if (put.LeftCount == 0 && below > 0 && source.Items()[static_cast<std::size_t>(below - 1)].ElementType == RodElementType::HiddenItem)
+                score += 300;  // uncovers a hidden piece
+            if (!target.IsEmpty()) score += 100;
+            if (put.LeftCount == 0 && below == 0) score += 40;  // empties the source
+            // A whole rod onto an empty one only swaps two rods.
+            if (target.IsEmpty() && below == 0 && put.LeftCount == 0) score -= 2000;
+            moves.push_back({{from, to}, score});
+        }
+    }
+    std::ranges::stable_sort(moves, [](const Candidate& a, const Candidate& b) { return a.Score > b.Score; });
+}
+
+struct Frame {
+    explicit Frame(const ColumnSortLevelModel& b) : Board(b) {}
+    ColumnSortLevelModel Board;
+    std::vector<Candidate> Moves;
+    std::size_t Next = 0;
+};
+
+}  // namespace
+
+ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& board, const Options& options) {
+    Result result;
+    ColumnSortLevelModel start = board;
+    for (int i = 0; i < options.ExtraRods; ++i) {
+        int rodIndex = 0;
+        int extraIndex = 0;
+        RodDataModel rod;
+        if (!start.TryAddExtraRod(rodIndex, extraIndex, rod)) break;
+    }
+    if (start.IsLevelSolved()) {
+        result.Outcome = Status::Solved;
+        return result;
+    }
+    if (start.IsLevelFailed()) {
+        result.Outcome = Status::Unsolvable;
+        return result;
+    }
+
+    BoardKeys keys(start);
+    BoardSet seen(keys.KeySize());
+    std::vector<std::uint8_t> key(keys.KeySize());
+    keys.Write(start, key.data());
+    seen.Insert(key.data());
+
+    // frames[d] is the board after d moves along the current line; frames are reused.
+    std::vector<Frame> frames;
+    frames.emplace_back(start);
+    ListMoves(frames[0].Board, frames[0].Moves);
+    std::vector<Move> line;
+    std::size_t depth = 0;
+    bool cut = false;
+    for (;;) {
+        Frame& frame = frames[depth];
+        if (frame.Next == frame.Moves.size()) {
+            if (depth == 0) break;
+            ++result.Backtracks;
+            --depth;
+            line.pop_back();
+            continue;
+        }
+        const Move move = frame.Moves[frame.Next++].Move;
+        if (depth + 1 == frames.size()) frames.emplace_back(frame.Board);
+        Frame& child = frames[depth + 1];
+        child.Board = frames[depth].Board;
+        MoveData moveData;
+        RodType rodType;
+        if (!child.Board.MoveFromTo(move.From, move.To, moveData, rodType)) continue;
+        if (child.Board.IsLevelSolved()) {
+            line.push_back(move);
+            result.Outcome = Status::Solved;
+            result.Moves = std::move(line);
+            result.StatesVisited = seen.Count() + 1;
+            return result;
+        }
+        keys.Write(child.Board, key.data());
+        if (seen.Count() >= options.StateBudget) {
+            cut = true;
+            break;
+        }
+        if (!seen.Insert(key.data())) continue;
+        // The game ends the level on a failed board: nothing below it counts.
+        if (child.Board.IsLevelFailed()) continue;
+        if (static_cast<int>(depth) + 1 >= options.MaxDepth) {
+            cut = true;
+            continue;
+        }
+        line.push_back(move);
+        ++depth;
+        child.Next = 0;
+        ListMoves(child.Board, child.Moves);
+    }
+    result.StatesVisited = seen.Count();
+    result.Outcome = cut ? Status::Unknown : Status::Unsolvable;
+    return result;
+}
+
+ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelData& level, const Options& options) {
+    return Solve(ColumnSortLevelModel::CreateForLevel(level, true), options);
+}
+
+std::string_view ColumnSortSolver::StatusName(Status status) {
+    switch (status) {
+        case Status::Solved: return "solved";
+        case Status::Unsolvable: return "unsolvable";
+        case Status::Unknown: return "unknown";
+    }
+    return "unknown";
+}
+
+}  // namespace parlor::columnsort

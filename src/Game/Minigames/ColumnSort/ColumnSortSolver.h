@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
+
+namespace parlor::columnsort {
+
+class ColumnSortLevelData;
+
+// Exact search for a winning line of taps on a column-sort board. Every move is made by the
+// board's own rules (ColumnSortLevelModel::MoveFromTo), and a board the rules call failed is a
+// dead end, as the game ends the level there. Boards whose rods are the same up to order count
+// once, so the search covers the reachable space quickly.
+//
+// It sees the true board: hidden pieces included, since a level's set-up is seeded and so fixed.
+// Solved therefore means a winning line exists for that board, not that a player who cannot see
+// under the boxes always finds it. Unsolvable means no line wins even knowing every piece, so no
+// player can win either; it is only claimed after every reachable board was tried. When the state
+// budget or the depth limit stops the search first, the answer is Unknown.
+class ColumnSortSolver {
+public:
+    enum class Status { Solved, Unsolvable, Unknown };
+
+    struct Move {
+        int From = 0;
+        int To = 0;
+        friend bool operator==(const Move&, const Move&) = default;
+    };
+
+    struct Options {
+        // Most distinct boards kept; reaching it gives Unknown.
+        int StateBudget = 250000;
+        // Longest line of moves followed; reaching it gives Unknown.
+        int MaxDepth = 5000;
+        // Extra rods the player is allowed; they are added before the first move, where an empty
+        // rod can only help.
+        int ExtraRods = 0;
+    };
+
+    struct Result {
+        Status Outcome = Status::Unknown;
+        // For Solved: the taps, rod indices of the board given (extra rods come after its own).
+        std::vector<Move> Moves;
+        // Distinct boards the search kept.
+        int StatesVisited = 0;
+        // Boards the search left again without a win below them.
+        int Backtracks = 0;
+    };
+
+    static Result Solve(const ColumnSortLevelModel& board, const Options& options);
+    static Result Solve(const ColumnSortLevelModel& board) { return Solve(board, Options{}); }
+    // The level's board as the game sets it up (seeded fill and colour order). Throws
+    // std::logic_error when the level cannot be set up.
+    static Result Solve(const ColumnSortLevelData& level, const Options& options);
+
+    static std::string_view StatusName(Status status);
+};
+
+}  // namespace parlor::columnsort
