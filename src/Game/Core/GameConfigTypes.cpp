@@ -2,6 +2,7 @@
 
 #include "Framework/Vantor/Configs/ConfigOverrideMappingConfig.h"
 #include "Framework/Vantor/Configs/ConfigTypeRegistry.h"
+#include "Game/Core/Camera/GameCameraConfig.h"
 #include "Game/Core/Tutorial/TutorialFlowConfig.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
@@ -22,6 +23,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<PlayerProfileConfig>(Requirement::Optional);
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);
+    registry.Register<GameCameraConfig>(Requirement::Optional);
 }
 
 }  // namespace parlor

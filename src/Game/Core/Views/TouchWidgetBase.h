@@ -1,0 +1,97 @@
+#pragma once
+
+#include <type_traits>
+
+#include "Contexts/ContextBase.h"
+#include "Framework/Vantor/Views/VTWidget.h"
+#include "Game/Core/Camera/CameraManager.h"
+#include "Game/Core/ILevelModel.h"
+#include "Game/Core/Views/TouchInput.h"
+#include "Game/Core/Views/TouchWidgetBaseParam.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace parlor {
+
+// Base of the board's touch handling: once per frame it turns the engine's touches into
+// ProceedInput calls, only while input is allowed. A touch that began while input was blocked
+// never reaches the game: input resumes only after every finger was lifted once.
+template <class T>
+class TouchWidgetBase : public VTWidget<T> {
+    static_assert(std::is_base_of_v<TouchWidgetBaseParam, T>);
+
+public:
+    // Called by the game when input may begin.
+    void Activate() { _controlsEnabled = true; }
+
+    bool TutorialLockEnabled() const { return _tutorialLockEnabled; }
+    // Locking also ignores a finger already down until it is lifted.
+    void SetTutorialLockEnabled(bool value) {
+        _tutorialLockEnabled = value;
+        if (value) _waitForNoInput = true;
+    }
+
+    virtual bool IsInputBlocked() const {
+        const T* params = this->Params().get();
+        const bool allowed = _controlsEnabled && !_tutorialLockEnabled && params && Camera && params->LevelModel &&
+                             params->LevelModel->CanPlay() &&
+                             !(_uiManagerService && _uiManagerService->IsAnyWindowOpened());
+        return !allowed;
+    }
+
+    // The first active touch's screen position; (0, 0) without one.
+    engine::Vector2 GetMainPointerScreenPosition() const { return TouchInput::MainPointerPosition(); }
+    int GetActivePointerCount() const { return TouchInput::ActiveCount(); }
+
+protected:
+    // A scene without the screen stack has no window that could block.
+    void Init(ContextBase& context) override {
+        _uiManagerService = context.TryGetService<IUiManagerService>();
+        Camera = context.GetService<CameraManager>().Camera();
+    }
+    void OnParamsChanged() override {}
+
+    void UpdateWidget(float /*dt*/) override { ProcessInput(); }
+
+    // One frame of input; the engine's per-frame update calls it.
+    void ProcessInput() {
+        int activeCount = 0;
+        if (IsInputBlocked()) {
+            if (!_lastInputBlocked) _waitForNoInput = true;
+            _lastInputBlocked = true;
+            ProceedInputBlocked();
+        } else {
+            _lastInputBlocked = false;
+            activeCount = GetActivePointerCount();
+            if (activeCount == 0) {
+                _waitForNoInput = false;
+                if (_prevActiveCount > 0) ProceedInputFinished();
+            } else if (_waitForNoInput) {
+                return;  // the previous count is kept
+            } else {
+                ProceedInput(activeCount);
+            }
+        }
+        _prevActiveCount = activeCount;
+    }
+
+    virtual void ProceedInput(int activeCount) = 0;
+    virtual void ProceedInputFinished() = 0;
+    virtual void ProceedInputBlocked() {}
+
+    IUiManagerService* _uiManagerService = nullptr;
+    engine::Camera* Camera = nullptr;
+
+private:
+    bool _controlsEnabled = false;
+    bool _tutorialLockEnabled = false;
+    bool _waitForNoInput = false;
+    bool _lastInputBlocked = false;
+    int _prevActiveCount = 0;
+};
+
+}  // namespace parlor
