@@ -110,7 +110,7 @@ struct SdlRenderer::Impl {
     // Both colours straight; the product as the vertex colour.
     SDL_Color Modulated(Color a, Color b) const { return VertexColor({a.r * b.r, a.g * b.g, a.b * b.b, Clamp01(a.a) * Clamp01(b.a)}); }
 
-    SDL_Texture* MakeTexture(int w, int h, std::vector<uint8_t>& premultipliedRgba) {
+    SDL_Texture* MakeTexture(int w, int h, std::vector<uint8_t>& premultipliedRgba, SDL_ScaleMode scaling = SDL_ScaleModeLinear) {
         if (!premultiplied) ToStraight(w, h, premultipliedRgba);
         SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!texture) {
@@ -119,7 +119,7 @@ struct SdlRenderer::Impl {
         }
         SDL_UpdateTexture(texture, nullptr, premultipliedRgba.data(), w * 4);
         SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture, scaling);
         return texture;
     }
 
@@ -468,7 +468,8 @@ struct SdlRenderer::Impl {
         });
         std::vector<uint8_t> pixels(coverage.size() * 4);
         for (size_t i = 0; i < coverage.size(); ++i) std::memset(&pixels[i * 4], coverage[i], 4);  // white, premultiplied
-        entry.texture = MakeTexture(w, h, pixels);
+        // Drawn at whole output pixels, one texel to a pixel: nearest sampling is exact and cheaper.
+        entry.texture = MakeTexture(w, h, pixels, SDL_ScaleModeNearest);
         entry.width = w, entry.height = h, entry.inkX = x0, entry.inkY = y0;
         return entry;
     }
