@@ -4,6 +4,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/storage/DurableFile.h"
+#include "engine/storage/SafeText.h"
 
 namespace engine {
 
@@ -64,7 +65,7 @@ void LocalNotificationCenter::Load() {
             for (const auto& n : _scheduled) _nextId = std::max(_nextId, n.id + 1);
             return "";
         } catch (const std::exception& e) {
-            return e.what();
+            return SafeText::JsonError(e);
         }
     });
     if (!result.error.empty()) Console::LogError("[LocalNotificationCenter] NotificationsLoadError: " + result.error);

@@ -1,6 +1,7 @@
 #include "engine/storage/DurableFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/RegularFile.h"
 #include "engine/storage/StorageError.h"
 
 namespace engine {
@@ -23,67 +25,47 @@ std::string Quote(const fs::path& path) { return "'" + path.string() + "'"; }
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-enum class ReadStatus { Ok, Missing, Failed };
+enum class Outcome {
+    Ok,
+    Partial,     // taken, with parts dropped
+    Missing,
+    Unreadable,  // there, but not readable as a file: not corruption
+    Corrupt,     // read, and the content is not this file's format
+};
 
 struct Attempt {
-    ReadStatus status = ReadStatus::Missing;
+    Outcome outcome = Outcome::Missing;
     std::string reason;
 };
 
-// Reads the whole file; distinguishes "not there" from "there but unreadable".
-ReadStatus ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadStatus::Missing;
-        reason = ErrnoText(errno);
-        return ReadStatus::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = "not a regular file";
-        ::close(fd);
-        return ReadStatus::Failed;
-    }
-    text.clear();
-    char buffer[16 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            reason = ErrnoText(errno);
-            ::close(fd);
-            return ReadStatus::Failed;
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return ReadStatus::Ok;
-}
-
 Attempt TryLoad(const fs::path& path, const DurableFile::Parser& parse) {
-    Attempt attempt;
-    std::string text;
-    attempt.status = ReadWhole(path, text, attempt.reason);
-    if (attempt.status != ReadStatus::Ok) return attempt;
-    if (text.empty()) {
-        attempt.status = ReadStatus::Failed;
-        attempt.reason = "the file is empty";
-        return attempt;
-    }
-    attempt.reason = parse(text);
-    if (!attempt.reason.empty()) attempt.status = ReadStatus::Failed;
-    return attempt;
+    RegularFile::ReadResult read = RegularFile::Read(path);
+    if (read.status == RegularFile::Status::Missing) return {};
+    if (read.status == RegularFile::Status::Failed) return {Outcome::Unreadable, std::move(read.reason)};
+    if (read.text.empty()) return {Outcome::Corrupt, "the file is empty"};
+    DurableFile::Parsed parsed = parse(read.text);
+    if (!parsed.refused.empty()) return {Outcome::Corrupt, std::move(parsed.refused)};
+    if (!parsed.dropped.empty()) return {Outcome::Partial, std::move(parsed.dropped)};
+    return {Outcome::Ok, ""};
 }
 
-// Moves an unreadable file aside under the first free "<name>.corrupt-<n>"; returns the new name.
+// Moves `from` to `to` unless something is there already (EEXIST then).
+bool MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // File systems without that flag: a hard link refuses an existing target too.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+// Moves a file aside under the first free "<name>.corrupt-<n>"; returns the new name.
 std::optional<fs::path> Quarantine(const fs::path& path, std::string& why) {
     for (int n = 1; n < 10000; ++n) {
         fs::path target = path;
         target += ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;
-        if (::rename(path.c_str(), target.c_str()) == 0) return target;
+        if (MoveWithoutReplacing(path, target)) return target;
+        if (errno == EEXIST) continue;
         why = ErrnoText(errno);
         return std::nullopt;
     }
@@ -91,10 +73,15 @@ std::optional<fs::path> Quarantine(const fs::path& path, std::string& why) {
     return std::nullopt;
 }
 
-std::string Kept(const fs::path& path) {
+// Moves the file aside; `kept` tells whether it was. The text says what happened.
+std::string KeepAside(const fs::path& path, bool& kept) {
     std::string why;
-    if (auto target = Quarantine(path, why)) return "kept it as " + Quote(*target);
-    return "could not move it aside (" + why + "), left it in place";
+    if (auto target = Quarantine(path, why)) {
+        kept = true;
+        return "kept it as " + Quote(*target);
+    }
+    kept = false;
+    return "could not move it aside (" + why + "), left it in place and will not overwrite it";
 }
 
 [[noreturn]] void Fail(const char* action, const fs::path& path, int error) {
@@ -132,32 +119,59 @@ std::filesystem::path DurableFile::TempPath() const {
 DurableFile::LoadResult DurableFile::Load(const Parser& parse) {
     // A temporary file is a write that never reached its rename: the main file is still the truth.
     ::unlink(TempPath().c_str());
+    _mainTrusted = true;
+    _backupTrusted = true;
+    _writeRefusal.clear();
 
     const Attempt main = TryLoad(_path, parse);
-    _mainTrusted = main.status != ReadStatus::Failed;
-    if (main.status == ReadStatus::Ok) return {true, ""};
+    if (main.outcome == Outcome::Ok) return {true, ""};
+    if (main.outcome == Outcome::Partial) {
+        // The original is kept as it was; the next write starts a new main file from what was read.
+        bool kept = false;
+        std::string problem = fmt::format("{} was read in part ({}); {}", Quote(_path), main.reason, KeepAside(_path, kept));
+        if (!kept) {
+            _mainTrusted = false;
+            _writeRefusal = fmt::format("{} was read in part and could not be kept aside; it is not overwritten", Quote(_path));
+        }
+        return {true, problem};
+    }
 
     std::string problem;
-    if (main.status == ReadStatus::Failed) {
-        problem = fmt::format("{} is unreadable ({}); {}", Quote(_path), main.reason, Kept(_path));
-        std::error_code ec;
-        _mainTrusted = !fs::exists(_path, ec);
+    if (main.outcome == Outcome::Unreadable) {
+        _mainTrusted = false;
+        _writeRefusal = fmt::format("{} could not be read ({}); it is not overwritten", Quote(_path), main.reason);
+        problem = fmt::format("{} could not be read ({}); left it as it is and will not overwrite it", Quote(_path),
+                              main.reason);
+    } else if (main.outcome == Outcome::Corrupt) {
+        bool kept = false;
+        problem = fmt::format("{} is unreadable ({}); {}", Quote(_path), main.reason, KeepAside(_path, kept));
+        if (!kept) {
+            _mainTrusted = false;
+            _writeRefusal = fmt::format("{} is unreadable and could not be moved aside; it is not overwritten", Quote(_path));
+        }
+    } else {
+        problem = Quote(_path) + " is missing";
     }
 
     const fs::path backup = BackupPath();
     const Attempt previous = TryLoad(backup, parse);
-    if (previous.status == ReadStatus::Ok) {
-        if (main.status == ReadStatus::Missing) problem = Quote(_path) + " is missing";
-        return {true, fmt::format("{}; loaded the previous version from {}", problem, Quote(backup))};
+    if (previous.outcome == Outcome::Ok || previous.outcome == Outcome::Partial) {
+        std::string part = previous.outcome == Outcome::Partial ? " in part (" + previous.reason + ")" : "";
+        return {true, fmt::format("{}; loaded the previous version from {}{}", problem, Quote(backup), part)};
     }
-    if (main.status == ReadStatus::Missing && previous.status == ReadStatus::Missing) return {false, ""};
+    if (main.outcome == Outcome::Missing && previous.outcome == Outcome::Missing) return {false, ""};
 
-    if (main.status == ReadStatus::Missing) problem = Quote(_path) + " is missing";
-    if (previous.status == ReadStatus::Missing) {
+    if (previous.outcome == Outcome::Missing) {
         problem += "; there is no previous version";
+    } else if (previous.outcome == Outcome::Unreadable) {
+        _backupTrusted = false;
+        problem += fmt::format("; the previous version {} could not be read either ({}); left it as it is", Quote(backup),
+                               previous.reason);
     } else {
-        problem += fmt::format("; the previous version {} is unreadable too ({}); {}", Quote(backup),
-                               previous.reason, Kept(backup));
+        bool kept = false;
+        problem += fmt::format("; the previous version {} is unreadable too ({}); {}", Quote(backup), previous.reason,
+                               KeepAside(backup, kept));
+        if (!kept) _backupTrusted = false;
     }
     return {false, problem + "; starting empty"};
 }
@@ -166,11 +180,17 @@ void DurableFile::KeepBackup() const {
     const fs::path backup = BackupPath();
     if (::unlink(backup.c_str()) != 0 && errno != ENOENT) Fail("replace", backup, errno);
     // A hard link keeps the main file in place throughout; rename is the fallback where links fail.
-    if (::link(_path.c_str(), backup.c_str()) == 0) return;
+    if (::link(_path.c_str(), backup.c_str()) == 0) {
+        // A file written by an older version may be readable more widely.
+        ::chmod(backup.c_str(), static_cast<mode_t>(_mode));
+        return;
+    }
     if (::rename(_path.c_str(), backup.c_str()) != 0) Fail("keep a backup of", _path, errno);
+    ::chmod(backup.c_str(), static_cast<mode_t>(_mode));
 }
 
 void DurableFile::Write(std::string_view text) {
+    if (!_writeRefusal.empty()) throw StorageError(_writeRefusal);
     const fs::path folder = _path.parent_path().empty() ? fs::path(".") : _path.parent_path();
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -203,7 +223,8 @@ void DurableFile::Write(std::string_view text) {
     }
 
     try {
-        if (_mainTrusted && fs::exists(_path, ec)) KeepBackup();
+        // A backup that could not be read nor moved aside stays as it is.
+        if (_mainTrusted && _backupTrusted && fs::exists(_path, ec)) KeepBackup();
     } catch (...) {
         ::unlink(temp.c_str());
         throw;

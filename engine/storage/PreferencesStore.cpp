@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/SafeText.h"
+#include "engine/storage/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -13,6 +16,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int FormatVersion = 1;
+constexpr std::size_t MaxDroppedNamed = 8;
 
 json FloatToJson(float value) {
     if (std::isnan(value)) return "nan";
@@ -67,13 +71,14 @@ bool ValueFromJson(const json& entry, PreferenceTable::Value& out) {
     return false;
 }
 
-// Returns "" and fills `entries`, or the reason the text is not a preferences file.
-std::string ParseEntries(const std::string& text, PreferenceTable::Entries& entries) {
+// Fills `entries` with every sound entry. Refuses a text that is not a preferences file at all;
+// malformed entries are dropped and named.
+DurableFile::Parsed ParseEntries(const std::string& text, PreferenceTable::Entries& entries) {
     json document;
     try {
         document = json::parse(text);
     } catch (const json::parse_error& e) {
-        return std::string("not valid JSON: ") + e.what();
+        return SafeText::JsonError(e);
     }
     if (!document.is_object()) return "not a JSON object";
     const auto version = document.find("version");
@@ -82,13 +87,22 @@ std::string ParseEntries(const std::string& text, PreferenceTable::Entries& entr
         return "unsupported format version " + std::to_string(version->get<std::int64_t>());
     }
     const auto list = document.find("entries");
-    if (list == document.end() || !list->is_object()) return "no \"entries\" object";
+    if (list == document.end() || !list->is_object()) return std::string("no \"entries\" object");
+    std::string dropped;
+    std::size_t droppedCount = 0;
     for (const auto& [key, entry] : list->items()) {
         PreferenceTable::Value value;
-        if (!ValueFromJson(entry, value)) return "malformed entry '" + key + "'";
-        entries.emplace(key, std::move(value));
+        if (IsValidUtf8(key) && ValueFromJson(entry, value)) {
+            entries.emplace(key, std::move(value));
+            continue;
+        }
+        // Named, a few at most, so a file of bad entries cannot flood the log.
+        if (droppedCount++ < MaxDroppedNamed) dropped += (dropped.empty() ? "" : ", ") + SafeText::Name(key);
     }
-    return "";
+    if (droppedCount == 0) return {};
+    if (droppedCount > MaxDroppedNamed) dropped += " and " + std::to_string(droppedCount - MaxDroppedNamed) + " more";
+    return DurableFile::Parsed::Partly("dropped the malformed " + std::string(droppedCount == 1 ? "entry " : "entries ") +
+                                       dropped);
 }
 
 std::string Serialize(const PreferenceTable::Entries& entries) {
@@ -105,12 +119,12 @@ std::string Serialize(const PreferenceTable::Entries& entries) {
 }  // namespace
 
 PreferencesStore::PreferencesStore(const std::filesystem::path& dataDir, StorageErrorReporter onError)
-    : _file(dataDir / FileName, std::filesystem::perms(0644)) {
+    : _file(dataDir / FileName, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) {
     const auto result = _file.Load([this](const std::string& text) {
         PreferenceTable::Entries entries;
-        std::string reason = ParseEntries(text, entries);
-        if (reason.empty()) _table.ReplaceAll(std::move(entries));
-        return reason;
+        DurableFile::Parsed parsed = ParseEntries(text, entries);
+        if (parsed.refused.empty()) _table.ReplaceAll(std::move(entries));
+        return parsed;
     });
     _lastLoadError = result.error;
     if (!_lastLoadError.empty() && onError) onError(LoadErrorCode, _lastLoadError);

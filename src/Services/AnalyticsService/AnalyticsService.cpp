@@ -1,6 +1,5 @@
 #include "Services/AnalyticsService/AnalyticsService.h"
 
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/RegularFile.h"
 
 namespace parlor {
 
@@ -71,11 +71,14 @@ void AnalyticsService::AppendLine(const nlohmann::json& line) const {
     if (!path) return;
     try {
         std::error_code ignored;
-        std::filesystem::create_directories(path->parent_path(), ignored);
-        std::ofstream out(*path, std::ios::app | std::ios::binary);
-        out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        out.flush();
-        if (!out) ELog::LogError("[AnalyticsService] AnalyticsWriteError: cannot append to " + path->string());
+        // The journal carries the player's ids: its folder and file are the owner's only.
+        if (std::filesystem::create_directories(path->parent_path(), ignored))
+            std::filesystem::permissions(path->parent_path(), std::filesystem::perms::owner_all, ignored);
+        const std::string error = engine::RegularFile::Append(
+            *path, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n',
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (!error.empty())
+            ELog::LogError("[AnalyticsService] AnalyticsWriteError: cannot append to " + path->string() + ": " + error);
     } catch (const std::exception& e) {
         ELog::LogError(std::string("[AnalyticsService] AnalyticsWriteError: ") + e.what());
     }

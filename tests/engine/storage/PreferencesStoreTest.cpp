@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "TempFolder.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/storage/StorageError.h"
@@ -137,16 +139,8 @@ TEST_F(PreferencesStoreTest, InterruptedWritesFallBackToThePreviousVersion) {
          [](const fs::path& main, const fs::path&) { fs::resize_file(main, fs::file_size(main) / 2); }, 1, "unreadable"},
         {"garbage main file", [&](const fs::path& main, const fs::path&) { WriteFile(main, garbage); }, 1, "unreadable"},
         {"empty main file", [](const fs::path& main, const fs::path&) { WriteFile(main, ""); }, 1, "empty"},
-        {"wrong layout",
-         [](const fs::path& main, const fs::path&) {
-             WriteFile(main, R"({"version":1,"entries":{"version":{"t":"i","v":"two"}}})");
-         },
-         1, "malformed entry 'version'"},
-        {"integer out of range",
-         [](const fs::path& main, const fs::path&) {
-             WriteFile(main, R"({"version":1,"entries":{"version":{"t":"i","v":4294967296}}})");
-         },
-         1, "malformed entry"},
+        {"wrong layout", [](const fs::path& main, const fs::path&) { WriteFile(main, R"({"version":1,"entries":[]})"); },
+         1, "no \"entries\" object"},
         {"newer format", [](const fs::path& main, const fs::path&) { WriteFile(main, R"({"version":9,"entries":{}})"); },
          1, "unsupported format version 9"},
         {"missing main file", [](const fs::path& main, const fs::path&) { fs::remove(main); }, 1, "is missing"},
@@ -247,6 +241,124 @@ TEST_F(PreferencesStoreTest, SaveCreatesAMissingDataFolderButReportsOneItCannotM
     EXPECT_EQ(blocked.LastLoadError(), "");
     blocked.SetInt("k", 1);
     EXPECT_THROW(blocked.Save(), engine::StorageError);
+}
+
+// One bad entry costs that entry, not the file: the rest loads, the dropped keys are named, and
+// the original is kept aside as it was.
+TEST_F(PreferencesStoreTest, MalformedEntriesAreDroppedAndTheRestLoads) {
+    struct Case {
+        const char* name;
+        std::string entries;  // the "entries" object's members besides "kept"
+        std::vector<std::string> named;
+    };
+    const std::string longKey(5000, 'k');
+    const Case cases[] = {
+        {"text where an integer belongs", R"("lives":{"t":"i","v":"two"})", {"'lives'"}},
+        {"integer out of range", R"("lives":{"t":"i","v":4294967296})", {"'lives'"}},
+        {"fractional integer", R"("lives":{"t":"i","v":2.5})", {"'lives'"}},
+        {"unknown type", R"("lives":{"t":"q","v":1})", {"'lives'"}},
+        {"not an object", R"("lives":[1,2])", {"'lives'"}},
+        {"float no float holds", R"("volume":{"t":"f","v":1e300})", {"'volume'"}},
+        {"two bad entries", R"("a":{"t":"s","v":7},"b":{"v":1})", {"'a'", "'b'"}},
+        {"a key far too long", R"(")" + longKey + R"(":{"t":"s"})", {"'" + longKey.substr(0, 48) + "...'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_folder.Path());
+        fs::create_directories(_folder.Path());
+        const std::string text = R"({"version":1,"entries":{"kept":{"t":"s","v":"player-1234"},)" + c.entries + "}}";
+        WriteFile(Main(), text);
+
+        Report report;
+        auto store = Open(&report);
+        EXPECT_EQ(store.GetString("kept", ""), "player-1234");
+        EXPECT_EQ(report.count, 1);
+        const std::string& error = store.LastLoadError();
+        EXPECT_NE(error.find("read in part"), std::string::npos) << error;
+        for (const auto& key : c.named) EXPECT_NE(error.find(key), std::string::npos) << error;
+        EXPECT_LT(error.size(), 400u) << "error lines stay short";
+        EXPECT_EQ(error.find("player-1234"), std::string::npos) << "no content in the log";
+        EXPECT_EQ(ReadFile(Corrupt(Main(), 1)), text) << "the original is kept as it was";
+
+        // The next save writes what was read, and no backup of the partly read file.
+        store.Save();
+        EXPECT_EQ(Open().GetString("kept", ""), "player-1234");
+        EXPECT_EQ(ReadFile(Corrupt(Main(), 1)), text);
+    }
+}
+
+// Only content that does not parse is corruption. A main file that is there but cannot be read
+// is neither moved aside nor overwritten; the previous version serves in memory meanwhile.
+TEST_F(PreferencesStoreTest, AFileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& main)> block;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [](const fs::path& main) { fs::create_directories(main / "inside"); }, "folder"},
+        {"a FIFO in its place", [](const fs::path& main) { ASSERT_EQ(::mkfifo(main.c_str(), 0600), 0); }, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_folder.Path());
+        SaveTwoVersions();
+        fs::remove(Main());
+        c.block(Main());
+
+        Report report;
+        auto store = Open(&report);  // returns: opening the FIFO must not wait for a writer
+        EXPECT_EQ(store.GetInt("version", 0), 1);
+        EXPECT_NE(store.LastLoadError().find(c.reason), std::string::npos) << store.LastLoadError();
+        EXPECT_NE(store.LastLoadError().find("will not overwrite"), std::string::npos) << store.LastLoadError();
+        EXPECT_FALSE(fs::exists(Corrupt(Main(), 1)));
+
+        store.SetInt("version", 5);
+        EXPECT_THROW(store.Save(), engine::StorageError);
+        EXPECT_NE(fs::symlink_status(Main()).type(), fs::file_type::regular) << "still the original in place";
+        EXPECT_NE(ReadFile(Backup()).find("\"v\":1"), std::string::npos) << "the backup is untouched";
+    }
+}
+
+TEST_F(PreferencesStoreTest, ACorruptFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    SaveTwoVersions();
+    for (int n = 1; n < 10000; ++n) WriteFile(Corrupt(Main(), n), "");
+    WriteFile(Main(), "garbage");
+    Report report;
+    auto store = Open(&report);
+    EXPECT_EQ(store.GetInt("version", 0), 1);
+    EXPECT_NE(store.LastLoadError().find("too many kept copies"), std::string::npos) << store.LastLoadError();
+    store.SetInt("version", 5);
+    EXPECT_THROW(store.Save(), engine::StorageError);
+    EXPECT_EQ(ReadFile(Main()), "garbage");
+}
+
+TEST_F(PreferencesStoreTest, TheFileAndItsBackupAreTheOwnersOnly) {
+    const mode_t previous = ::umask(0);
+    WriteFile(Main(), R"({"version":1,"entries":{}})");
+    fs::permissions(Main(), fs::perms(0644));  // as an older version wrote it
+    {
+        auto store = Open();
+        store.SetInt("a", 1);
+        store.Save();
+        store.SetInt("a", 2);
+        store.Save();
+    }
+    ::umask(previous);
+    EXPECT_EQ(fs::status(Main()).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(Backup()).permissions(), fs::perms(0600));
+}
+
+TEST_F(PreferencesStoreTest, LoadErrorsNeverQuoteTheFile) {
+    SaveTwoVersions();
+    const std::string secret = "8c4f3e2a-player-id-" + std::string(20000, 'x');
+    WriteFile(Main(), R"({"version":1,"entries":{"PlayerIdStorageKey":{"t":"s","v":")" + secret + R"("}  trailing)");
+    Report report;
+    auto store = Open(&report);
+    EXPECT_EQ(store.GetInt("version", 0), 1);
+    EXPECT_NE(store.LastLoadError().find("not valid JSON (at byte"), std::string::npos) << store.LastLoadError();
+    EXPECT_EQ(store.LastLoadError().find("player-id"), std::string::npos) << store.LastLoadError();
+    EXPECT_LT(store.LastLoadError().size(), 400u);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -52,6 +54,23 @@ TEST(AnalyticsServiceTest, TypedRecordIsWrittenUnderTheGivenEventIdOrAFreshOne) 
                                                    "record":{"level":3,"schema_version":1}})"));
     EXPECT_NE(events[1]["event_id"], events[0]["event_id"]);
     EXPECT_EQ(events[1]["event_id"].get<std::string>().size(), 36u);
+}
+
+// The journal carries the player's ids; a FIFO in its place is refused rather than waited on.
+TEST(AnalyticsServiceTest, TheJournalIsTheOwnersOnlyAndNeverBlocks) {
+    enginetest::TempFolder folder("analytics");
+    const auto journal = folder.Path() / "analytics" / "events.jsonl";
+    AnalyticsService analytics;
+    analytics.SetDataDirectory(folder.Path());
+    const mode_t previous = ::umask(0);
+    analytics.TrackCustomEvent("first", std::nullopt, nlohmann::json::object());
+    ::umask(previous);
+    EXPECT_EQ(std::filesystem::status(journal).permissions(), std::filesystem::perms(0600));
+
+    std::filesystem::remove(journal);
+    ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+    analytics.TrackCustomEvent("second", std::nullopt, nlohmann::json::object());  // returns
+    EXPECT_EQ(std::filesystem::status(journal).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace parlor::analyticstest
