@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Utilities/Serialization/FieldJson.h"
+
 namespace parlor {
 
 std::string VTTimestamp::ToString() const {
@@ -21,7 +23,21 @@ void to_json(nlohmann::json& json, const VTTimestamp& timestamp) {
 }
 
 void from_json(const nlohmann::json& json, VTTimestamp& timestamp) {
-    timestamp.TicksSinceEpochTime = json.value("ticks_since_epoch", std::int64_t{0});
+    if (!json.is_object()) throw FieldJson::Mismatch("an object", json);
+    const auto it = json.find("ticks_since_epoch");
+    std::int64_t ticks = 0;
+    if (it != json.end()) {
+        try {
+            FieldJson::Read(*it, ticks);
+        } catch (const FieldJsonError& e) {
+            throw e.Within("ticks_since_epoch");
+        }
+    }
+    if (ticks < VTTimestamp::MinTicksSinceEpoch || ticks > VTTimestamp::MaxTicksSinceEpoch) {
+        FieldJson::Note("ticks_since_epoch", "outside the years 1 to 9999; set to 1970");
+        ticks = 0;
+    }
+    timestamp.TicksSinceEpochTime = ticks;
 }
 
 }  // namespace parlor

@@ -19,6 +19,9 @@ struct VTTimestamp {
     using DateTime = std::chrono::time_point<std::chrono::system_clock, Ticks>;
 
     static const VTTimestamp Zero;
+    // The years 1 to 9999; a stored time stamp outside them reads as the epoch.
+    static constexpr std::int64_t MinTicksSinceEpoch = -62'135'596'800LL * 10'000'000LL;
+    static constexpr std::int64_t MaxTicksSinceEpoch = 253'402'300'799LL * 10'000'000LL + 9'999'999LL;
     static constexpr DateTime EpochTime{};
 
     std::int64_t TicksSinceEpochTime = 0;

@@ -55,6 +55,7 @@ public:
     bool IsSaveFrozen() const override { return IsSaveGameFrozen; }
     void ToJson(nlohmann::json& json) const override;
     void FromJson(const nlohmann::json& json) override;
+    std::vector<std::string> FromJsonKeepingSound(const nlohmann::json& json) override;
 
     template <class V>
     void Fields(V& v) {

@@ -6,6 +6,7 @@
 #include "Contexts/ContextBase.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/DateService/AddTimeShiftCommand.h"
+#include "Utilities/Logging/ELog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SystemClock.h"
 
@@ -46,7 +47,12 @@ void DateService::SetInitialTimeShift(VTTimestamp::Ticks timeShift) {
 void DateService::SetInitialTimeShiftFromSave(VTTimestamp saveTimestamp) {
     const VTTimestamp::DateTime now = ToDateTime(engine::Engine::Current().Clock().UtcNow());
     const VTTimestamp::DateTime saved = saveTimestamp.ToDateTime();
-    SetInitialTimeShift(saved > now ? saved - now : VTTimestamp::Ticks::zero());
+    VTTimestamp::Ticks shift = saved > now ? saved - now : VTTimestamp::Ticks::zero();
+    if (shift > MaxShiftFromSave) {
+        ELog::LogError(std::string("[DateService] ") + FarAheadWarning);
+        shift = VTTimestamp::Ticks::zero();
+    }
+    SetInitialTimeShift(shift);
 }
 
 }  // namespace parlor

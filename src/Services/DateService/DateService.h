@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "Framework/Vantor/Services/VTService.h"
@@ -17,6 +18,12 @@ public:
     static constexpr const char* SecondShiftMessage =
         "SetInitialTimeShift can only be called once. Use AddTimeShiftCommand instead.)";
 
+    // A save stamped further ahead of the device clock than this was not made by this clock
+    // (a hand-edited or damaged stamp): the game clock is not moved to it.
+    static constexpr VTTimestamp::Ticks MaxShiftFromSave = std::chrono::duration_cast<VTTimestamp::Ticks>(std::chrono::days(366));
+    static constexpr const char* FarAheadWarning =
+        "SaveTimestampTooFarAhead: the save's time stamp lies more than a year ahead of the device clock; the game clock stays on the device clock";
+
     DateService() { _receivesUpdates = false; }
 
     // Resolves the command service and listens for time-shift commands.
@@ -31,7 +38,7 @@ public:
     // Once only: std::logic_error with SecondShiftMessage when an offset is set already.
     void SetInitialTimeShift(VTTimestamp::Ticks timeShift);
     // The start-up correction: how far the save's time stamp lies ahead of the unshifted clock,
-    // or zero when it does not.
+    // or zero when it does not or lies more than MaxShiftFromSave ahead.
     void SetInitialTimeShiftFromSave(VTTimestamp saveTimestamp);
 
 private:

@@ -18,7 +18,9 @@
 #include "Services/ModelContainerService/ISaveFreezeCommand.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Logging/ELog.h"
+#include "Utilities/Serialization/FieldJson.h"
 #include "Utilities/TypeName.h"
+#include "engine/storage/SafeText.h"
 
 namespace parlor {
 
@@ -82,31 +84,71 @@ std::shared_ptr<VTModelContainer> ModelContainerService::GetContainerOfType(std:
 
 std::shared_ptr<VTModelContainer> ModelContainerService::Load(const std::string& key, std::type_index type,
                                                               ContainerFactory create, const std::string& text) {
+    // Reasons name places, never content: the parser's own messages quote the text they read.
+    std::string failure;
+    nlohmann::json json;
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
-        if (json.is_null()) throw std::invalid_argument("the stored JSON is null");
-        std::shared_ptr<VTModelContainer> container = create ? create() : nullptr;
-        if (!container) throw std::logic_error(FullTypeName(type) + " cannot be created from the store");
-        container->FromJson(json);
-        return container;
-    } catch (...) {
-        KeepUnreadable(key, text, std::current_exception());
+        json = nlohmann::json::parse(text);
+    } catch (const std::exception& e) {
+        failure = engine::SafeText::JsonError(e);
+    }
+    if (failure.empty() && !json.is_object()) failure = "the stored JSON is " + FieldJson::KindOf(json) + ", not an object";
+    std::shared_ptr<VTModelContainer> container;
+    std::vector<std::string> faults;
+    if (failure.empty()) {
+        container = create ? create() : nullptr;
+        if (!container) failure = FullTypeName(type) + " cannot be created from the store";
+    }
+    if (failure.empty()) {
+        try {
+            faults = container->FromJsonKeepingSound(json);
+        } catch (const std::exception& e) {
+            failure = engine::SafeText::Bounded(e.what());
+        }
+    }
+    if (!failure.empty()) {
+        KeepUnreadable(key, text, failure);
         return nullptr;
     }
+    if (!faults.empty()) {
+        std::string list;
+        for (std::size_t i = 0; i < faults.size() && i < MaxFaultsNamed; ++i) list += (i ? "; " : "") + faults[i];
+        if (faults.size() > MaxFaultsNamed) list += "; and " + std::to_string(faults.size() - MaxFaultsNamed) + " more";
+        // The original stays beside the corrected container, which replaces it at once so that
+        // the next flush writes it even when no chain runs.
+        const std::string copyKey = KeepCopy(key, text);
+        nlohmann::json corrected;
+        container->ToJson(corrected);
+        _storageService->Set<std::string>(key, corrected.dump());
+        _crashlyticsService->LogError(LoadErrorTitle,
+                                      engine::SafeText::Bounded(key + " was read in part (" + list + "); kept the original as " +
+                                                                copyKey),
+                                      nullptr, false);
+    }
+    return container;
 }
 
-void ModelContainerService::KeepUnreadable(const std::string& key, const std::string& text, const std::exception_ptr& error) {
-    std::string backupKey;
+std::string ModelContainerService::KeepCopy(const std::string& key, const std::string& text) {
+    std::string copyKey;
     for (int n = 1;; ++n) {
-        backupKey = key + UnreadableKeyInfix + std::to_string(n);
-        if (!_storageService->HasKey(backupKey)) break;
+        copyKey = key + UnreadableKeyInfix + std::to_string(n);
+        if (!_storageService->HasKey(copyKey)) break;
+        // Kept already, by an earlier start that could not write its corrections.
+        if (_storageService->Get<std::string>(copyKey, "") == text) return copyKey;
     }
+    _storageService->Set<std::string>(copyKey, text);
+    return copyKey;
+}
+
+void ModelContainerService::KeepUnreadable(const std::string& key, const std::string& text, const std::string& reason) {
     // Moved, not dropped: the caller starts the container afresh and the next save would
     // otherwise overwrite the only copy.
-    _storageService->Set<std::string>(backupKey, text);
+    const std::string backupKey = KeepCopy(key, text);
     _storageService->DeleteKey(key);
-    _crashlyticsService->LogError(LoadErrorTitle, key + " cannot be read; kept it as " + backupKey + " and starting afresh",
-                                  error, false);
+    _crashlyticsService->LogError(LoadErrorTitle,
+                                  engine::SafeText::Bounded(key + " cannot be read (" + reason + "); kept it as " + backupKey +
+                                                            " and starting afresh"),
+                                  nullptr, false);
 }
 
 void ModelContainerService::SetContainer(std::shared_ptr<VTModelContainer> container) {

@@ -34,6 +34,8 @@ public:
     static constexpr const char* UnreadableKeyInfix = ".unreadable-";
     static constexpr const char* LoadErrorTitle = "ContainerDeserializeError";
     static constexpr const char* SaveErrorTitle = "SaveContainersFailed";
+    // How many faults of a partly read container its report names.
+    static constexpr std::size_t MaxFaultsNamed = 8;
     static constexpr const char* NoMetaContainerMessage =
         "[ModelContainerService] SaveContainers: no save root container is loaded or stored; saving without a time stamp";
 
@@ -75,7 +77,10 @@ private:
     // Null when the stored text is unreadable, after keeping it aside.
     std::shared_ptr<VTModelContainer> Load(const std::string& key, std::type_index type, ContainerFactory create,
                                            const std::string& text);
-    void KeepUnreadable(const std::string& key, const std::string& text, const std::exception_ptr& error);
+    void KeepUnreadable(const std::string& key, const std::string& text, const std::string& reason);
+    // Stores `text` under the first free "<key>.unreadable-<n>" unless one holds it already;
+    // returns that key.
+    std::string KeepCopy(const std::string& key, const std::string& text);
     void UpdateDependants(std::type_index containerType);
     void RequireInit() const;
 

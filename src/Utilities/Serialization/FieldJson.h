@@ -80,10 +80,14 @@ public:
             items.reserve(json.size());
             for (std::size_t i = 0; i < json.size(); ++i) {
                 typename T::value_type item{};
+                Step step(i);
                 try {
                     Read(json[i], item);
                 } catch (const FieldJsonError& e) {
-                    throw e.Within("[" + std::to_string(i) + "]");
+                    // Keeping what is sound: an entry that does not fit is dropped whole.
+                    if (!s_sound) throw e.Within("[" + std::to_string(i) + "]");
+                    Record(e, "dropped the entry");
+                    continue;
                 }
                 items.push_back(std::move(item));
             }
@@ -110,6 +114,40 @@ public:
         Reader reader{object};
         record.Fields(reader);
         if constexpr (requires { record.OnAfterDeserialize(); }) record.OnAfterDeserialize();
+    }
+
+    // As ReadFields, but keeps what is sound instead of failing on the first fault: a list entry
+    // that does not fit is dropped, any other member that does not fit keeps its value, a whole
+    // number outside its type or with a fraction is clamped. Returns each fault, its path first
+    // ("LevelProgressionModel.LevelSequenceModels[2]: ..."); throws only when `object` is not an
+    // object. Custom readers join in through Correct and Note.
+    template <class T>
+    static std::vector<FieldJsonError> ReadFieldsKeepingSound(const nlohmann::json& object, T& record) {
+        SoundReading reading;
+        SoundReading* outer = s_sound;
+        s_sound = &reading;
+        try {
+            ReadFields(object, record);
+        } catch (...) {
+            s_sound = outer;
+            throw;
+        }
+        s_sound = outer;
+        return std::move(reading.issues);
+    }
+
+    // For custom readers: within ReadFieldsKeepingSound, records `error` (its path relative to
+    // the value being read) with what was done about it and returns true, so the caller drops
+    // or corrects the part; otherwise returns false and the caller throws.
+    static bool Correct(const FieldJsonError& error, const std::string& action) {
+        if (!s_sound) return false;
+        Record(error, action);
+        return true;
+    }
+    // For OnAfterDeserialize checks: within ReadFieldsKeepingSound, records that the member
+    // `field` of the record being read was corrected, and why; otherwise does nothing.
+    static void Note(const std::string& field, const std::string& reason) {
+        if (s_sound) Record(FieldJsonError(field, reason), "");
     }
 
     template <class T>
@@ -150,15 +188,61 @@ public:
     }
 
 private:
+    // The state of a read that keeps what is sound: where it is, and what it found.
+    struct SoundReading {
+        std::vector<std::string> path;  // member names and "[index]"s down to the value being read
+        int entryDepth = 0;             // list entries being read around it
+        std::vector<FieldJsonError> issues;
+    };
+    static inline thread_local SoundReading* s_sound = nullptr;
+
+    // One level further down while keeping what is sound; a no-op otherwise.
+    struct Step {
+        bool active = false;
+        bool entry = false;
+        explicit Step(std::string_view member) {
+            if (!s_sound) return;
+            active = true;
+            s_sound->path.emplace_back(member);
+        }
+        explicit Step(std::size_t index) {
+            if (!s_sound) return;
+            active = true;
+            entry = true;
+            s_sound->path.push_back("[" + std::to_string(index) + "]");
+            ++s_sound->entryDepth;
+        }
+        ~Step() {
+            if (!active) return;
+            s_sound->path.pop_back();
+            if (entry) --s_sound->entryDepth;
+        }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+    };
+
+    static void Record(const FieldJsonError& error, const std::string& action) {
+        std::string path;
+        for (const std::string& part : s_sound->path) path += (path.empty() || part.front() == '[' ? "" : ".") + part;
+        if (!error.Path().empty()) path += (path.empty() || error.Path().front() == '[' ? "" : ".") + error.Path();
+        s_sound->issues.emplace_back(path, action.empty() ? error.Reason() : error.Reason() + "; " + action);
+    }
+
     struct Reader {
         const nlohmann::json& object;
         template <class F>
         void operator()(std::string_view name, F& field) {
             const auto it = object.find(name);
             if (it == object.end()) return;
+            Step step(name);
             try {
                 Read(*it, field);
             } catch (const FieldJsonError& e) {
+                // Keeping what is sound, outside list entries: the member keeps its value.
+                if (s_sound && s_sound->entryDepth == 0) {
+                    Record(e, "kept the value it had");
+                    return;
+                }
                 throw e.Within(std::string(name));
             }
         }
@@ -175,30 +259,40 @@ private:
     template <class T>
     static T ReadInteger(const nlohmann::json& json) {
         using Limits = std::numeric_limits<T>;
-        auto outOfRange = [&] {
-            return FieldJsonError("", json.dump() + " is out of range (" + std::to_string(Limits::min()) + " to " +
-                                          std::to_string(Limits::max()) + ")");
+        // Messages name the range, never the stored number. Keeping what is sound, the number is
+        // clamped into the range instead.
+        auto outOfRange = [&](bool low) -> T {
+            FieldJsonError error("", "out of range (" + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) + ")");
+            if (!Correct(error, std::string("clamped to the ") + (low ? "lowest" : "highest") + " value")) throw error;
+            return low ? Limits::min() : Limits::max();
         };
         if (json.is_number_unsigned()) {
             const auto v = json.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(Limits::max())) throw outOfRange();
+            if (v > static_cast<std::uint64_t>(Limits::max())) return outOfRange(false);
             return static_cast<T>(v);
         }
         if (json.is_number_integer()) {
             const auto v = json.get<std::int64_t>();
             if constexpr (std::is_unsigned_v<T>) {
-                if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max())) throw outOfRange();
+                if (v < 0) return outOfRange(true);
+                if (static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max())) return outOfRange(false);
             } else {
-                if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max()))
-                    throw outOfRange();
+                if (v < static_cast<std::int64_t>(Limits::min())) return outOfRange(true);
+                if (v > static_cast<std::int64_t>(Limits::max())) return outOfRange(false);
             }
             return static_cast<T>(v);
         }
         if (json.is_number_float()) {
-            const double v = json.get<double>();
-            if (!std::isfinite(v) || std::trunc(v) != v) throw FieldJsonError("", json.dump() + " is not a whole number");
+            double v = json.get<double>();
+            if (!std::isfinite(v)) throw FieldJsonError("", "not a whole number");
+            if (std::trunc(v) != v) {
+                FieldJsonError error("", "not a whole number");
+                if (!Correct(error, "rounded toward zero")) throw error;
+                v = std::trunc(v);
+            }
             // max() + 1 is a power of two, exact as a double even where max() itself is not.
-            if (v < static_cast<double>(Limits::min()) || v >= static_cast<double>(Limits::max()) + 1.0) throw outOfRange();
+            if (v < static_cast<double>(Limits::min())) return outOfRange(true);
+            if (v >= static_cast<double>(Limits::max()) + 1.0) return outOfRange(false);
             return static_cast<T>(v);
         }
         throw Mismatch("a whole number", json);

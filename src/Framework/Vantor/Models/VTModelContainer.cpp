@@ -4,4 +4,9 @@ namespace parlor {
 
 void VTModelContainer::OnAfterLoad(ConfigService& /*configService*/) {}
 
+std::vector<std::string> VTModelContainer::FromJsonKeepingSound(const nlohmann::json& json) {
+    FromJson(json);
+    return {};
+}
+
 }  // namespace parlor

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace parlor {
@@ -23,6 +26,10 @@ public:
     virtual void ToJson(nlohmann::json& json) const = 0;
     // Throws when the JSON does not fit; the container is then discarded.
     virtual void FromJson(const nlohmann::json& json) = 0;
+    // Reads what is sound and drops or corrects the rest; returns what it dropped or corrected,
+    // one text a fault, each naming its place (never the stored value). Throws only when
+    // nothing can be read. The base reads strictly, as FromJson.
+    virtual std::vector<std::string> FromJsonKeepingSound(const nlohmann::json& json);
 
 protected:
     VTModelContainer() = default;

@@ -33,12 +33,22 @@ void from_json(const nlohmann::json& json, InventoryModel& model) {
     std::unordered_map<SerializableGuid, std::int32_t> resources;
     for (const auto& [key, value] : it->items()) {
         const auto id = Guid::TryParseExactN(key);
-        if (!id) throw FieldJsonError("Resources", "\"" + key + "\" is not a 32-digit GUID");
+        if (!id) {
+            FieldJsonError error("Resources", "a key is not a 32-digit GUID");
+            if (FieldJson::Correct(error, "dropped the entry")) continue;
+            throw error;
+        }
         std::int32_t amount = 0;
         try {
             FieldJson::Read(value, amount);
         } catch (const FieldJsonError& e) {
-            throw e.Within(key).Within("Resources");
+            const FieldJsonError error = e.Within(key).Within("Resources");
+            if (FieldJson::Correct(error, "dropped the entry")) continue;
+            throw error;
+        }
+        if (amount < 0) {
+            FieldJson::Note("Resources." + key, "a negative amount; set to 0");
+            amount = 0;
         }
         resources[SerializableGuid(*id)] = amount;
     }

@@ -1,5 +1,6 @@
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +38,20 @@ MinigameConfig* LevelProgressionDataProvider::GetMinigameConfig(MiniGameType typ
     for (MinigameConfig* config : GetBaseMinigameConfigs())
         if (config->MiniGameType == type) return config;
     return nullptr;
+}
+
+std::string LevelProgressionDataProvider::MinigameCollectionProblem() const {
+    const MinigameCollectionConfig* collection = GetMinigameCollectionConfig();
+    if (!collection) return "no mini-game collection is loaded";
+    std::set<MiniGameType> seen;
+    for (std::size_t i = 0; i < collection->Minigames.size(); ++i) {
+        MinigameConfig* config = nullptr;
+        if (!_configService->TryGetConfig(collection->Minigames[i].Id(), config))
+            return "entry " + std::to_string(i) + " of the collection names no loaded mini-game config";
+        if (!seen.insert(config->MiniGameType).second)
+            return "two configs of the collection are for " + std::string(MiniGameTypeName(config->MiniGameType));
+    }
+    return "";
 }
 
 LevelProgressionSequenceModel* LevelProgressionDataProvider::GetMinigameProgression(MiniGameType type) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Framework/Vantor/DataProviders/VTDataProvider.h"
@@ -38,6 +39,10 @@ public:
     std::vector<MiniGameType> GetUnlockedMinigames() const;
     // The first game in play order whose progression exists and is Locked.
     std::optional<MiniGameType> GetNextLockedMinigame() const;
+    // Why the collection cannot tell which mini-games it holds: none is loaded, an entry names no
+    // loaded mini-game config (one that failed to load, say), or two configs are for one game.
+    // Empty when every entry resolves to a config of its own game.
+    std::string MinigameCollectionProblem() const;
     // The level sequence the game's config names; null when the game has no config.
     const LevelSequenceData* GetSequenceData(MiniGameType type) const;
 

@@ -51,6 +51,8 @@ public:
         v("HasSelectedInitialGameOption", HasSelectedInitialGameOption);
         v("SelectedInitialGameOptionIndex", SelectedInitialGameOptionIndex);
     }
+    // Negative counts read as 0; of two migrated entries for one mini-game the first is kept.
+    void OnAfterDeserialize();
 
 private:
     std::vector<LevelProgressionSequenceModel> _levelSequenceModels;

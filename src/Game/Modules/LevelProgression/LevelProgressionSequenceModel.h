@@ -25,6 +25,8 @@ struct LevelProgressionSequenceModel {
         v("SequenceState", SequenceState);
         v("CurrentLevelIndex", CurrentLevelIndex);
     }
+    // A negative level index reads as the first level.
+    void OnAfterDeserialize();
     friend bool operator==(const LevelProgressionSequenceModel&, const LevelProgressionSequenceModel&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "Game/Modules/LevelProgression/SavedMiniGameType.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -20,10 +21,12 @@ void from_json(const nlohmann::json& json, SavedMiniGameType& saved) {
         saved.optionalValue->reset();
         return;
     }
-    std::int32_t number = 0;
-    FieldJson::Read(json, number);
-    const auto type = static_cast<MiniGameType>(number);
-    if (MiniGameTypeName(type).empty()) throw FieldJsonError("", std::to_string(number) + " is not a MiniGameType");
+    // Exactly one of the numbers: a fraction or a clamped value would name another game.
+    if (!json.is_number()) throw FieldJson::Mismatch("a MiniGameType number", json);
+    const double number = json.get<double>();
+    if (!(number >= 0 && number < MiniGameTypeCount) || std::trunc(number) != number)
+        throw FieldJsonError("", "not a MiniGameType (0 to " + std::to_string(MiniGameTypeCount - 1) + ")");
+    const auto type = static_cast<MiniGameType>(static_cast<std::int32_t>(number));
     if (saved.optionalValue) *saved.optionalValue = type;
     else *saved.value = type;
 }

@@ -19,6 +19,8 @@ public:
         v("LastLoginTime", LastLoginTime);
         v("CurrentLoginStreak", CurrentLoginStreak);
     }
+    // A negative streak reads as none.
+    void OnAfterDeserialize();
 };
 
 }  // namespace parlor

@@ -4,6 +4,7 @@
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
+#include "Utilities/Logging/ELog.h"
 
 namespace parlor {
 
@@ -14,6 +15,13 @@ void FixRemovedMinigamesCommand::Init(ContextBase& context) {
 
 bool FixRemovedMinigamesCommand::CanExecuteInternal(const Params&, Status& status) {
     if (!_gameMetaModelContainer) return false;
+    // A game is removed only when the collection really no longer lists it. A config that failed
+    // to load is an error, not a removal: the player's progression stays untouched.
+    if (const std::string problem = _levelProgressionDataProvider->MinigameCollectionProblem(); !problem.empty()) {
+        ELog::LogError(std::string("[FixRemovedMinigamesCommand] ") + CollectionInvalidTitle + ": " + problem +
+                       "; no mini-game progression is removed");
+        return false;
+    }
     const auto& progression = _gameMetaModelContainer->LevelProgressionModel;
     const auto& entries = progression.LevelSequenceModels();
     for (std::size_t i = entries.size(); i-- > 0;) {

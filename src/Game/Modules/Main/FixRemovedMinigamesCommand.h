@@ -25,10 +25,14 @@ struct FixRemovedMinigamesCommandStatus : VTCommand<>::Status {
 
 // Removes the progression of mini-games the collection no longer holds; a removed unlocking
 // game hands its place to the next locked one, a removed current game falls back to table sort.
-// Refuses, without a reason, when nothing was removed.
+// Refuses, without a reason, when nothing was removed, and also, logging CollectionInvalidTitle,
+// when the collection cannot tell what it holds (a config failed to load, two configs claim one
+// game): the progression is then kept as it is.
 class FixRemovedMinigamesCommand final
     : public GameMetaCommand<VTCommand<>::Params, FixRemovedMinigamesCommandStatus> {
 public:
+    static constexpr const char* CollectionInvalidTitle = "MinigameCollectionInvalid";
+
     using GameMetaCommand::GameMetaCommand;
     void Init(ContextBase& context) override;
 

@@ -42,6 +42,9 @@ TEST_F(DateServiceTest, StartUpShiftKeepsTheClockNoEarlierThanTheSave) {
         {"a save two hours ahead", 2h, 2h},
         {"a save in the past", -30min, 0s},
         {"a save at this very instant", 0s, 0s},
+        {"a save a year ahead, as a debug shift may leave it", std::chrono::days(365), std::chrono::days(365)},
+        {"a save stamped far in the future", std::chrono::days(367), 0s},
+        {"a save stamped in the year 3000", std::chrono::years(970), 0s},
     };
     for (const Case& c : cases) {
         DateService clockOfRun;  // every run rebuilds its offset

@@ -82,4 +82,54 @@ TEST(FieldJsonTest, ErrorsNameTheFieldFromTheOutermostRecord) {
     }
 }
 
+struct Purse {
+    std::int32_t Coins = 7;
+    std::vector<Reward> Rewards;
+    Chest Inner;
+    template <class V>
+    void Fields(V& v) {
+        v("Coins", Coins);
+        v("Rewards", Rewards);
+        v("Inner", Inner);
+    }
+};
+
+// Keeping what is sound: a list entry that does not fit goes, any other member keeps its value,
+// a whole number is clamped; every fault is named by its path, never by its value.
+TEST(FieldJsonTest, KeepingWhatIsSoundDropsOrCorrectsOnlyTheFaultyPart) {
+    struct Case {
+        const char* name;
+        const char* json;
+        std::int32_t coins;
+        std::size_t rewards;
+        std::vector<std::string> faults;  // the path and reason of each, in order
+    };
+    const Case cases[] = {
+        {"all sound", R"({"Coins":3,"Rewards":[{"Amount":1}]})", 3, 1, {}},
+        {"a member of the wrong kind keeps its value", R"({"Coins":"three","Rewards":[{"Amount":1}]})", 7, 1,
+         {"Coins: expected a whole number, got a string; kept the value it had"}},
+        {"a faulty entry is dropped whole", R"({"Rewards":[{"Amount":1},{"Amount":"x","Resource":"secret"},{"Amount":2}]})", 7, 2,
+         {"Rewards[1].Amount: expected a whole number, got a string; dropped the entry"}},
+        {"a fraction is rounded toward zero", R"({"Coins":41.9})", 41, 0, {"Coins: not a whole number; rounded toward zero"}},
+        {"out of range is clamped", R"({"Coins":1e308})", 2147483647, 0,
+         {"Coins: out of range (-2147483648 to 2147483647); clamped to the highest value"}},
+        {"a fault nested in a member", R"({"Inner":{"Game":"no_such_game"},"Coins":1})", 1, 0, {"Inner.Game"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Purse purse;
+        const auto faults = FieldJson::ReadFieldsKeepingSound(json::parse(c.json), purse);
+        EXPECT_EQ(purse.Coins, c.coins);
+        EXPECT_EQ(purse.Rewards.size(), c.rewards);
+        ASSERT_EQ(faults.size(), c.faults.size());
+        for (std::size_t i = 0; i < faults.size(); ++i) {
+            EXPECT_EQ(std::string(faults[i].what()).rfind(c.faults[i], 0), 0u) << faults[i].what();
+            EXPECT_EQ(std::string(faults[i].what()).find("secret"), std::string::npos);
+        }
+    }
+    Purse strict;
+    EXPECT_THROW(FieldJson::ReadFields(json::parse(R"({"Coins":41.9})"), strict), FieldJsonError) << "plain reads stay strict";
+    EXPECT_THROW(FieldJson::ReadFieldsKeepingSound(json::parse("[1]"), strict), FieldJsonError);
+}
+
 }  // namespace parlor::fieldjsontest

@@ -77,8 +77,8 @@ TEST(ConfigOverridesTest, ABadElementChangesNothingAndSaysWhatWasWrong) {
     const Case cases[] = {
         {R"({"MaxLives": 9, "Enabled": "true"})", "Enabled: expected a boolean, got a string"},
         {R"({"MaxLives": "9"})", "MaxLives: expected a whole number, got a string"},
-        {R"({"MaxLives": 2.5})", "MaxLives: 2.5 is not a whole number"},
-        {R"({"MaxLives": 3000000000})", "MaxLives: 3000000000 is out of range (-2147483648 to 2147483647)"},
+        {R"({"MaxLives": 2.5})", "MaxLives: not a whole number"},
+        {R"({"MaxLives": 3000000000})", "MaxLives: out of range (-2147483648 to 2147483647)"},
         {R"({"MaxLives": null})", "MaxLives: expected a whole number, got null"},
         {R"({"MaxLives": 9, "Shop": "not a guid"})", "Shop: "},
         {R"({"MaxLives": 9, "Shop": 12})", "Shop: expected GUID text, got a whole number"},

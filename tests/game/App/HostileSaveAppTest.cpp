@@ -1,0 +1,244 @@
+// The player's progress through hand-edited and damaged saves and config assets, through the
+// real start-up of the executable.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* MetaKey = "Container_GameMetaModelContainer";
+constexpr const char* PlayerIdKey = "PlayerIdStorageKey";
+constexpr int ColumnSort = 1;
+
+parlor::test::CommandRun Parlor(const fs::path& dataDir, const fs::path& assetsDir = PARLOR_ASSETS_DIR) {
+    return parlor::test::Shell(std::string("'") + PARLOR_APP_PATH + "' --headless --frames 30 --data-dir '" +
+                               dataDir.string() + "' --assets '" + assetsDir.string() + "' 2>&1");
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary | std::ios::trunc) << text; }
+
+int MainMenuEntries(const fs::path& dataDir) {
+    int count = 0;
+    std::istringstream lines(ReadText(dataDir / "analytics/events.jsonl"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && json::parse(line).at("name") == "GameStateEntered:Main") ++count;
+    return count;
+}
+
+json Entries(const fs::path& dataDir) { return json::parse(ReadText(dataDir / "prefs.json")).at("entries"); }
+
+json Meta(const json& entries) { return json::parse(entries.at(MetaKey).at("v").get<std::string>()); }
+
+json& Progression(json& meta, int type) {
+    for (json& entry : meta["LevelProgressionModel"]["LevelSequenceModels"])
+        if (entry["MiniGameType"] == type) return entry;
+    throw std::runtime_error("no progression entry for " + std::to_string(type));
+}
+
+class HostileSaveAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("parlor-hostile-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // A returning player: two starts, then column sort at level 42 in the main file.
+    fs::path ReturningPlayer(const std::string& name) {
+        const fs::path dir = root / name;
+        fs::create_directories(dir);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(Parlor(dir).status, 0);
+        json prefs = json::parse(ReadText(dir / "prefs.json"));
+        json meta = Meta(prefs["entries"]);
+        Progression(meta, ColumnSort)["CurrentLevelIndex"] = 42;
+        prefs["entries"][MetaKey]["v"] = meta.dump();
+        WriteText(dir / "prefs.json", prefs.dump());
+        return dir;
+    }
+
+    fs::path root;
+};
+
+// One row a hostile file: what loads, what is named as dropped, and whether the player id (and
+// so the player) survives. A new game and a new id come only when nothing of the file parses.
+TEST_F(HostileSaveAppTest, EachHostileSaveLoadsWhatIsSound) {
+    enum class Outcome { Loaded, PartlyLoaded, NewGame };
+    struct Case {
+        const char* name;
+        std::function<void(json& entries, json& meta)> editMeta;  // edits the parsed file
+        std::function<void(const fs::path& prefs)> damage;        // or replaces it
+        Outcome outcome;
+        std::vector<std::string> named;  // parts the log names
+        bool playerKept;
+        int level;  // column sort's level afterwards; -1 when not checked
+    };
+    auto entry = [](json& meta, int index) -> json& { return meta["LevelProgressionModel"]["LevelSequenceModels"][index]; };
+    const Case cases[] = {
+        {"a sound save", [](json&, json&) {}, nullptr, Outcome::Loaded, {}, true, 42},
+        {"one malformed preference entry", [](json& e, json&) { e["PlayerSettings_MuteMusic"] = {{"t", "i"}, {"v", "yes"}}; },
+         nullptr, Outcome::PartlyLoaded, {"'PlayerSettings_MuteMusic'"}, true, 42},
+        {"a progression entry of an unknown game",
+         [](json&, json& m) { m["LevelProgressionModel"]["LevelSequenceModels"].push_back({{"MiniGameType", 42}}); }, nullptr,
+         Outcome::PartlyLoaded, {"LevelSequenceModels[9].MiniGameType"}, true, 42},
+        {"a fractional level index", [](json&, json& m) { Progression(m, ColumnSort)["CurrentLevelIndex"] = 42.5; }, nullptr,
+         Outcome::PartlyLoaded, {"LevelSequenceModels[1].CurrentLevelIndex"}, true, 42},
+        {"a negative level index", [](json&, json& m) { Progression(m, ColumnSort)["CurrentLevelIndex"] = -3; }, nullptr,
+         Outcome::PartlyLoaded, {"LevelSequenceModels[1].CurrentLevelIndex"}, true, 0},
+        {"a sequence state outside its enum", [&](json&, json& m) { entry(m, 2)["SequenceState"] = 7; }, nullptr,
+         Outcome::PartlyLoaded, {"LevelSequenceModels[2].SequenceState"}, true, 42},
+        {"a duplicate progression entry", [&](json&, json& m) { m["LevelProgressionModel"]["LevelSequenceModels"].push_back(entry(m, 3)); },
+         nullptr, Outcome::PartlyLoaded, {"LevelSequenceModels[9]"}, true, 42},
+        {"a negative resource amount",
+         [](json&, json& m) { m["InventoryModel"]["Resources"]["0123456789abcdef0123456789abcdef"] = -5; }, nullptr,
+         Outcome::PartlyLoaded, {"InventoryModel.Resources.0123456789abcdef0123456789abcdef"}, true, 42},
+        {"a negative login streak", [](json&, json& m) { m["DailyLoginModel"]["CurrentLoginStreak"] = -1; }, nullptr,
+         Outcome::PartlyLoaded, {"DailyLoginModel.CurrentLoginStreak"}, true, 42},
+        {"a time stamp of 1e308", [](json&, json& m) { m["SaveTimestamp"]["ticks_since_epoch"] = 1e308; }, nullptr,
+         Outcome::PartlyLoaded, {"SaveTimestamp.ticks_since_epoch"}, true, 42},
+        {"a meta save that is not JSON", [](json& e, json&) { e[MetaKey]["v"] = "{\"LevelProgressionModel\": [trunc"; }, nullptr,
+         Outcome::NewGame, {"Container_GameMetaModelContainer cannot be read"}, true, 0},
+        {"a main file that is not JSON",
+         nullptr, [](const fs::path& p) { WriteText(p, "{\"version\":1,\"entries\":{\"PlayerIdStorageKey\":{\"t\":\"s\",\"v\":\"x"); },
+         Outcome::Loaded, {"loaded the previous version"}, true, -1},
+        {"main file and backup both garbage", nullptr,
+         [](const fs::path& p) {
+             WriteText(p, "garbage");
+             WriteText(fs::path(p) += ".bak", "more garbage");
+         },
+         Outcome::NewGame, {"starting empty"}, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = ReturningPlayer("case");
+        const json before = Entries(dir);
+        const std::string playerId = before.at(PlayerIdKey).at("v");
+        if (c.editMeta) {
+            json prefs = json::parse(ReadText(dir / "prefs.json"));
+            json meta = Meta(prefs["entries"]);
+            c.editMeta(prefs["entries"], meta);
+            if (prefs["entries"][MetaKey]["v"] == before[MetaKey]["v"]) prefs["entries"][MetaKey]["v"] = meta.dump();
+            WriteText(dir / "prefs.json", prefs.dump());
+        } else {
+            c.damage(dir / "prefs.json");
+        }
+
+        const auto run = Parlor(dir);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(MainMenuEntries(dir), 3) << run.output;
+        for (const auto& part : c.named) EXPECT_NE(run.output.find(part), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(playerId), std::string::npos) << "no saved content in the log";
+
+        const json after = Entries(dir);
+        EXPECT_EQ(after.at(PlayerIdKey).at("v") == playerId, c.playerKept);
+        const json meta = Meta(after);
+        const bool keptAside = after.contains(std::string(MetaKey) + ".unreadable-1");
+        switch (c.outcome) {
+            case Outcome::Loaded: EXPECT_FALSE(keptAside); break;
+            case Outcome::PartlyLoaded:
+                EXPECT_TRUE(keptAside || fs::exists(dir / "prefs.json.corrupt-1")) << "the original is kept";
+                break;
+            case Outcome::NewGame: EXPECT_TRUE(keptAside || fs::exists(dir / "prefs.json.corrupt-1")); break;
+        }
+        json copy = meta;
+        if (c.level >= 0) {
+            EXPECT_EQ(Progression(copy, ColumnSort)["CurrentLevelIndex"], c.level);
+        }
+        EXPECT_EQ(meta["LevelProgressionModel"]["LevelSequenceModels"].size(), 9u);
+        for (const json& e : meta["LevelProgressionModel"]["LevelSequenceModels"]) {
+            EXPECT_GE(e["SequenceState"].get<int>(), 0);
+            EXPECT_LE(e["SequenceState"].get<int>(), 2);
+        }
+        // The save was stamped from a clock that did not jump.
+        EXPECT_LT(meta["SaveTimestamp"]["ticks_since_epoch"].get<double>(), 4.1e17) << "before the year 2100";
+        fs::remove_all(dir);
+    }
+}
+
+TEST_F(HostileSaveAppTest, AFarFutureTimeStampDoesNotMoveTheClock) {
+    const fs::path dir = ReturningPlayer("future");
+    json prefs = json::parse(ReadText(dir / "prefs.json"));
+    json meta = Meta(prefs["entries"]);
+    meta["SaveTimestamp"]["ticks_since_epoch"] = 325036800000000000LL;  // the year 3000
+    prefs["entries"][MetaKey]["v"] = meta.dump();
+    WriteText(dir / "prefs.json", prefs.dump());
+    const auto run = Parlor(dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("SaveTimestampTooFarAhead"), std::string::npos) << run.output;
+    // A login counted in this run is stamped with the device's time, not the year 3000.
+    const json after = Meta(Entries(dir));
+    EXPECT_LT(after["DailyLoginModel"]["LastLoginTime"]["ticks_since_epoch"].get<double>(), 4.1e17);
+}
+
+// The collection still lists the game whose config broke: its progression is kept untouched,
+// however often the game starts.
+TEST_F(HostileSaveAppTest, ABrokenMinigameConfigKeepsThatGamesProgressionOverTwoStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& configs)> breakAsset;
+    };
+    const Case cases[] = {
+        {"a MiniGameType out of range",
+         [](const fs::path& configs) {
+             json config = json::parse(ReadText(configs / "MinigameColumnSort.json"));
+             config["MiniGameType"] = 99;
+             WriteText(configs / "MinigameColumnSort.json", config.dump());
+         }},
+        {"a bad reference in the collection",
+         [](const fs::path& configs) {
+             json collection = json::parse(ReadText(configs / "MinigameCollection.json"));
+             collection["Minigames"][1] = "0123456789abcdef0123456789abcdef";
+             WriteText(configs / "MinigameCollection.json", collection.dump());
+         }},
+        {"two configs claiming one game",
+         [](const fs::path& configs) {
+             json config = json::parse(ReadText(configs / "MinigameColumnSort.json"));
+             config["MiniGameType"] = 0;
+             WriteText(configs / "MinigameColumnSort.json", config.dump());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = ReturningPlayer("config");
+        const fs::path assets = root / "assets";
+        fs::remove_all(assets);
+        fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+        c.breakAsset(assets / "Configs");
+        json original = Meta(Entries(dir));
+        const json before = Progression(original, ColumnSort);
+
+        for (int start = 0; start < 2; ++start) {
+            const auto run = Parlor(dir, assets);
+            ASSERT_EQ(run.status, 0) << run.output;
+            EXPECT_NE(run.output.find("MinigameCollectionInvalid"), std::string::npos) << run.output;
+        }
+        json meta = Meta(Entries(dir));
+        EXPECT_EQ(Progression(meta, ColumnSort), before);
+        EXPECT_EQ(meta["LevelProgressionModel"]["LevelSequenceModels"].size(), 9u);
+        fs::remove_all(dir);
+    }
+}
+
+}  // namespace
