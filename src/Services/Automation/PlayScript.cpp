@@ -1,11 +1,12 @@
 #include "Services/Automation/PlayScript.h"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
 #include "Services/GameStateService/GameStateType.h"
+#include "engine/assets/TextFile.h"
 
 namespace parlor {
 
@@ -66,10 +67,11 @@ std::vector<std::string> Tokenize(const std::string& line, std::vector<bool>& qu
     return words;
 }
 
+// Finite numbers only: "nan" and "inf" would make a point nowhere and a wait endless.
 bool ParseFloat(const std::string& text, float& out) {
     if (text.empty()) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
 bool ParseFrames(const std::string& text, int& out) {
@@ -188,7 +190,8 @@ PlayScript::ParseResult PlayScript::Parse(const std::string& text, const std::st
     ParseResult result;
     PlayScript script;
     script._name = name;
-    std::istringstream lines(text);
+    // A byte-order mark is no part of the first step.
+    std::istringstream lines(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         try {
@@ -204,20 +207,25 @@ PlayScript::ParseResult PlayScript::Parse(const std::string& text, const std::st
             return result;
         }
     }
+    // A script that checks nothing must not pass.
+    if (script._steps.empty()) {
+        result.error = name + ": the script has no steps";
+        return result;
+    }
     result.script = std::move(script);
     return result;
 }
 
 PlayScript::ParseResult PlayScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Only a regular file of bounded size: a folder, a FIFO or /dev/zero is refused, not read.
+    std::string reason;
+    std::optional<std::string> text = engine::TextFile::TryRead(path, &reason, MaxFileBytes);
+    if (!text) {
         ParseResult result;
-        result.error = "cannot read the play script \"" + path + "\"";
+        result.error = "cannot read the play script \"" + path + "\" (" + reason + ")";
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(*text, path);
 }
 
 }  // namespace parlor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +15,12 @@ class PlayScript {
 public:
     struct ParseResult;
 
-    // `name` heads error messages (usually the file's path).
+    static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+
+    // `name` heads error messages (usually the file's path). A leading byte-order mark is
+    // skipped; a script without a single step is an error.
     static ParseResult Parse(const std::string& text, const std::string& name);
+    // Reads a regular file of at most MaxFileBytes.
     static ParseResult Load(const std::string& path);
 
     const std::string& Name() const { return _name; }

@@ -43,6 +43,12 @@ TEST(PlayScriptAppTest, MalformedOrMissingScriptsAndRunsCutShort) {
     fs::create_directories(dir);
     fs::path bad = dir / "bad.play";
     std::ofstream(bad) << "wait 1\ntap here\n";
+    fs::path empty = dir / "empty.play";
+    std::ofstream(empty) << "";
+    fs::path comments = dir / "comments.play";
+    std::ofstream(comments) << "# nothing\n\n  # to check\n";
+    fs::path marked = dir / "marked.play";
+    std::ofstream(marked) << "\xEF\xBB\xBFwait 2\n";
     fs::path shot = dir / "shot.png";
     fs::path shooting = dir / "shoot.play";
     std::ofstream(shooting) << "tap id:TapButton\nscreenshot " << shot.string() << "\n";
@@ -57,6 +63,11 @@ TEST(PlayScriptAppTest, MalformedOrMissingScriptsAndRunsCutShort) {
         {(dir / "none.play").string(), "", 2, "cannot read the play script"},
         {Script("tap_demo_button.play"), " --frames 10", 1, "stopped before its end, at step 4 of 6"},
         {shooting.string(), "", 0, "passed (2 steps)"},
+        {dir.string(), "", 2, "cannot read the play script \"" + dir.string() + "\" (a folder is in its place)"},
+        {empty.string(), "", 2, empty.string() + ": the script has no steps"},
+        {comments.string(), "", 2, comments.string() + ": the script has no steps"},
+        {"/dev/zero", "", 2, "cannot read the play script \"/dev/zero\" (not a regular file)"},
+        {marked.string(), "", 0, "passed (1 steps)"},
     };
     for (const Case& c : cases) {
         CommandRun run = Play(c.script, c.extra);

@@ -210,6 +210,27 @@ TEST_F(PlayScriptRunnerTest, AStateExpectationWaitsForTheState) {
     EXPECT_EQ(runner->Error(), "test.play:2: expect state Game_LiquidSort: the game state is Boot, not Game_LiquidSort after 0.1s");
 }
 
+// The services come up during the start-up: an expectation asked before waits for them.
+TEST_F(PlayScriptRunnerTest, ExpectationsWaitForTheServicesToExist) {
+    FakeGameStates states;
+    FakeScreens screens;
+    screens.open.insert("SettingsPopup");
+    auto parsed = PlayScript::Parse("expect state Main\nexpect screen SettingsPopup\n", "late.play");
+    ASSERT_TRUE(parsed.script);
+    PlayScriptRunner lateRunner(std::move(*parsed.script), *host);
+    int frames = 0;
+    while (lateRunner.Tick() == PlayScriptRunner::Status::Running && frames < 600) {
+        if (++frames == 30) {
+            states.ChangeState(GameStateType::Main);
+            ServiceLocator::Global().Register<IGameStateService>(states);
+            ServiceLocator::Global().Register<IUiManagerService>(screens);
+        }
+        host->Step(1.0f / 60);
+    }
+    EXPECT_EQ(lateRunner.GetStatus(), PlayScriptRunner::Status::Finished) << lateRunner.Error();
+    EXPECT_EQ(frames, 30);
+}
+
 TEST_F(PlayScriptRunnerTest, AScreenExpectationAsksTheScreenStack) {
     FakeScreens screens;
     ServiceLocator::Global().Register<IUiManagerService>(screens);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +81,11 @@ TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
                               "Game_ArrowsAway, Game_CaptureCat, Game_TripleMatch)"},
         {"expect sound", "s.play:2: expect needs text, state or screen, got \"sound\""},
         {"timeout 3", "s.play:2: timeout needs seconds (timeout 3s), got \"3\""},
+        {"timeout infs", "s.play:2: timeout needs seconds (timeout 3s), got \"infs\""},
+        {"wait infs", "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"infs\""},
+        {"wait nans", "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"nans\""},
+        {"tap nan,nan", "s.play:2: \"nan,nan\" is not a point X,Y"},
+        {"drag 1,2 inf,3", "s.play:2: \"inf,3\" is not a point X,Y"},
     };
     for (const Case& c : cases) {
         auto parsed = PlayScript::Parse("wait 1\n" + c.line + "\nwait 2\n", "s.play");
@@ -87,7 +97,42 @@ TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
 TEST(PlayScriptTest, AMissingFileIsNamed) {
     auto parsed = PlayScript::Load("/nonexistent/dir/none.play");
     EXPECT_FALSE(parsed.script);
-    EXPECT_EQ(parsed.error, "cannot read the play script \"/nonexistent/dir/none.play\"");
+    EXPECT_EQ(parsed.error, "cannot read the play script \"/nonexistent/dir/none.play\" (no such file)");
+}
+
+// A script that checks nothing must not pass; a byte-order mark is no step.
+TEST(PlayScriptTest, AScriptWithoutStepsIsAnErrorAndAByteOrderMarkIsSkipped) {
+    for (const std::string text : {"", "\n\n   \n", "# only\n  # comments\n", "\xEF\xBB\xBF# a comment after the mark\n"}) {
+        auto parsed = PlayScript::Parse(text, "s.play");
+        EXPECT_FALSE(parsed.script) << text;
+        EXPECT_EQ(parsed.error, "s.play: the script has no steps") << text;
+    }
+    auto marked = PlayScript::Parse("\xEF\xBB\xBFwait 3\n", "s.play");
+    ASSERT_TRUE(marked.script) << marked.error;
+    EXPECT_EQ(marked.script->Steps().at(0).frames, 3);
+}
+
+// Only a regular file of bounded size is read; nothing blocks or runs out of memory.
+TEST(PlayScriptTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    const auto dir = std::filesystem::temp_directory_path() / ("parlor-script-load-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo.play").c_str(), 0600), 0);
+    std::ofstream(dir / "big.play") << std::string(PlayScript::MaxFileBytes + 1, '#');
+    struct Case {
+        std::string path, reason;
+    };
+    const Case cases[] = {
+        {dir.string(), "a folder is in its place"},
+        {(dir / "fifo.play").string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {(dir / "big.play").string(), "larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = PlayScript::Load(c.path);
+        EXPECT_FALSE(parsed.script) << c.path;
+        EXPECT_EQ(parsed.error, "cannot read the play script \"" + c.path + "\" (" + c.reason + ")");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
