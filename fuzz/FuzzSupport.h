@@ -21,14 +21,37 @@
 
 namespace parlor::fuzz {
 
+// A scratch folder of this fuzzing process, removed when the process exits: the targets' worlds
+// live for the whole process and are never destroyed, so their destructors cannot do it.
+class FuzzScratch {
+public:
+    static const std::filesystem::path& Folder() {
+        // Never destroyed, so the exit handler can still read it.
+        static const auto* folder = new std::filesystem::path(Create());
+        return *folder;
+    }
+
+private:
+    static std::filesystem::path Create() {
+        auto folder = std::filesystem::temp_directory_path() / ("parlor-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::atexit(Remove);
+        return folder;
+    }
+    static void Remove() {
+        std::error_code ec;
+        std::filesystem::remove_all(Folder(), ec);
+    }
+};
+
 // A headless engine with a booted global context, a crash reporter and the services a target
 // adds, over a scratch folder of asset files. Built once per fuzzing process.
 class FuzzWorld {
 public:
     FuzzWorld() {
         engine::Console::SetStderrEnabled(false);
-        _root = std::filesystem::temp_directory_path() / ("parlor-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_root);
+        _root = FuzzScratch::Folder() / "world";
         std::filesystem::create_directories(_root);
         _boot = _engine->Scenes().ActiveScene().CreateObject("GlobalContext");
         _boot->SetActive(false);

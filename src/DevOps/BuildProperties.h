@@ -14,12 +14,13 @@ class BuildProperties {
 public:
     static constexpr const char* DefaultBuildPropertiesName = "BuildProperties";
 
+    // Only what a client may hold: an admin key belongs to the back office, never to a build
+    // that players can take apart.
     struct SatoriConfiguration {
         std::string Scheme = "https";
         std::string Host;
         std::int32_t Port = 443;
         std::string ClientSdkKey;
-        std::string AdminApiKey;
     };
 
     std::string EngineBuildProfile;

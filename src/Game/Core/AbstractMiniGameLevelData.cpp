@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_set>
 
 #include "Utilities/Serialization/FieldJson.h"
 
@@ -74,9 +76,11 @@ std::vector<Guid> AbstractMiniGameLevelData::ServedLayoutUuids() const {
     std::vector<Guid> baked = BakedLayoutUuids();
     if (baked.empty()) return baked;
     if (_enabledLayoutUuids && !_enabledLayoutUuids->empty()) {
+        // One hash lookup per baked layout: levels may carry tens of thousands of each.
+        const std::unordered_set<std::string> enabled(_enabledLayoutUuids->begin(), _enabledLayoutUuids->end());
         std::vector<Guid> served;
         for (const Guid& guid : baked)
-            if (Contains(*_enabledLayoutUuids, guid.ToString('D'))) served.push_back(guid);
+            if (enabled.contains(guid.ToString('D'))) served.push_back(guid);
         if (!served.empty()) return served;
     }
     return {baked.front()};
