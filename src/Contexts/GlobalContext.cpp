@@ -5,7 +5,10 @@
 #include <unordered_map>
 
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
+#include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Utilities/ExceptionText.h"
+#include "Utilities/TypeName.h"
 #include "Utilities/Logging/ELog.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/core/Console.h"
@@ -106,18 +109,32 @@ void GlobalContext::RegisterServices() {
     global.Register<VTDataProviderCollection>(_vtDataProvidersCollection);
     for (size_t i = 0; i < _vtServices.size(); ++i)
         if (VTService<>* service = _vtServices[i].Get()) {
-            service->Init(*this);
-            _stages[i] = ServiceStage::Initialized;
+            if (Guarded(*service, "Init", [&] { service->Init(*this); })) _stages[i] = ServiceStage::Initialized;
         }
     _vtDataProvidersCollection->ResolveServices(*this);
 }
 
 void GlobalContext::ActivateServices() {
     for (size_t i = 0; i < _vtServices.size(); ++i)
-        if (VTService<>* service = _vtServices[i].Get()) {
-            service->Activate();
-            _stages[i] = ServiceStage::Active;
+        if (VTService<>* service = _vtServices[i].Get(); service && _stages[i] == ServiceStage::Initialized) {
+            if (Guarded(*service, "Activate", [&] { service->Activate(); })) _stages[i] = ServiceStage::Active;
         }
+}
+
+bool GlobalContext::Guarded(VTService<>& service, const char* step, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (...) {
+        const std::string message = "[GlobalContext] " + FullTypeName(typeid(service)) + "." + step +
+                                    " failed; the game goes on without what it did not finish";
+        auto* crashlytics = ServiceLocator::Global().TryGet<ICrashlyticsService>();
+        if (crashlytics && static_cast<void*>(crashlytics) != static_cast<void*>(&service))
+            crashlytics->LogError(ServiceStartFailedTitle, message, std::current_exception());
+        else
+            ELog::LogError(std::string(ServiceStartFailedTitle) + ": " + message + ": " + ExceptionText(std::current_exception()));
+        return false;
+    }
 }
 
 void GlobalContext::UpdateAdHoc(float dt) {

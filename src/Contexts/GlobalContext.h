@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ class GlobalContext : public ScreenContextBase {
 public:
     static constexpr const char* CircularDependencyMessage =
         "[GlobalContext] Circular dependency detected in VTService execution order attributes.";
+    // A service whose Init or Activate throws is reported under this title and the start goes
+    // on; one whose Init failed is not activated.
+    static constexpr const char* ServiceStartFailedTitle = "ServiceStartFailed";
 
     // How far a service has come in this context's start-up.
     enum class ServiceStage { Found, Registered, Initialized, Active };
@@ -47,6 +51,8 @@ protected:
 
 private:
     void SetStage(ServiceStage stage);
+    // Runs one start step of a service; a failure is reported and yields false.
+    static bool Guarded(VTService<>& service, const char* step, const std::function<void()>& action);
 
     std::vector<engine::Ref<VTService<>>> _vtServices;
     std::vector<ServiceStage> _stages;  // one per service

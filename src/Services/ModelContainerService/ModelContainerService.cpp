@@ -216,12 +216,8 @@ void ModelContainerService::SaveContainers(bool force) {
     }
     // Written together in one atomic file replacement, so the containers on disk always belong
     // to one chain.
-    try {
-        _storageService->Save();
-    } catch (...) {
-        _crashlyticsService->LogError(SaveErrorTitle, "The save did not reach the disk; the next save tries again",
-                                      std::current_exception(), false);
-    }
+    if (!_storageService->Save())
+        _crashlyticsService->LogError(SaveErrorTitle, "The save did not reach the disk; the next save tries again", nullptr, false);
 }
 
 void ModelContainerService::SaveAfterChain(const VTCommand<>& outermostCommand) {

@@ -21,12 +21,8 @@ bool PlayerSettingsService::Read(const char* key) const {
 void PlayerSettingsService::Write(const char* key, bool value, const engine::Signal<bool>& changed) {
     if (!_storageService) throw std::logic_error("PlayerSettingsService: used before Init");
     _storageService->Set<bool>(key, value);
-    try {
-        _storageService->Save();
-    } catch (...) {
-        // The switch holds for this run; the next save of the store tries again.
-        _crashlyticsService->LogError(SaveErrorTitle, key, std::current_exception(), false);
-    }
+    // The switch holds for this run; the next save of the store tries again.
+    if (!_storageService->Save()) _crashlyticsService->LogError(SaveErrorTitle, key, nullptr, false);
     changed.Emit(value);
 }
 

@@ -68,8 +68,10 @@ public:
     // A missing key is no error.
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
-    // Writes the store to disk now.
-    virtual void Save() = 0;
+    // Writes the store to disk now. A write that fails (a full disk, a read-only folder, a save
+    // that could not be read and so must not be overwritten) never throws: it is reported and
+    // yields false, the values stay in memory, and the next Save writes them all.
+    virtual bool Save() = 0;
 
 protected:
     virtual void SetIntValue(const std::string& key, std::int32_t value) = 0;

@@ -21,7 +21,25 @@ void PrefsStorageService::Init(ContextBase& context) { _crashlyticsService = &co
 bool PrefsStorageService::HasKey(const std::string& key) const { return _preferences->HasKey(key); }
 void PrefsStorageService::DeleteKey(const std::string& key) { _preferences->DeleteKey(key); }
 void PrefsStorageService::DeleteAll() { _preferences->DeleteAll(); }
-void PrefsStorageService::Save() { _preferences->Save(); }
+bool PrefsStorageService::Save() {
+    std::string error;
+    try {
+        _preferences->Save();
+        _lastSaveError.clear();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (error != _lastSaveError) {
+        _lastSaveError = error;
+        const std::string message = "The values did not reach the disk (" + error + "); they stay in memory and the next save tries again";
+        if (_crashlyticsService)
+            _crashlyticsService->LogError(SaveErrorTitle, message, nullptr, false);
+        else
+            ELog::LogError(std::string("[PrefsStorageService] ") + SaveErrorTitle + ": " + message);
+    }
+    return false;
+}
 
 void PrefsStorageService::SetIntValue(const std::string& key, std::int32_t value) { _preferences->SetInt(key, value); }
 std::int32_t PrefsStorageService::GetIntValue(const std::string& key, std::int32_t defaultValue) const {

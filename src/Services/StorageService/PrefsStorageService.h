@@ -19,6 +19,7 @@ class ICrashlyticsService;
 class PrefsStorageService final : public VTService<IStorageService> {
 public:
     static constexpr const char* DeserializeErrorTitle = "StorageDeserializeError";
+    static constexpr const char* SaveErrorTitle = "StorageSaveFailed";
 
     // std::invalid_argument for a null store.
     explicit PrefsStorageService(std::shared_ptr<engine::IPreferences> preferences);
@@ -30,7 +31,9 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    void Save() override;
+    // A failure is reported as SaveErrorTitle when it differs from the last one reported, so a
+    // full disk is not reported at every chain; a success clears it.
+    bool Save() override;
 
 protected:
     void SetIntValue(const std::string& key, std::int32_t value) override;
@@ -45,6 +48,7 @@ protected:
 private:
     std::shared_ptr<engine::IPreferences> _preferences;
     ICrashlyticsService* _crashlyticsService = nullptr;
+    std::string _lastSaveError;
 };
 
 }  // namespace parlor

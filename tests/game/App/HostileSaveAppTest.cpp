@@ -2,6 +2,7 @@
 // real start-up of the executable.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -239,6 +240,59 @@ TEST_F(HostileSaveAppTest, ABrokenMinigameConfigKeepsThatGamesProgressionOverTwo
         EXPECT_EQ(meta["LevelProgressionModel"]["LevelSequenceModels"].size(), 9u);
         fs::remove_all(dir);
     }
+}
+
+// A returning player on a disk that refuses the game's files: the start reaches the main menu
+// without hanging, the failure is reported, and nothing the game could not read is replaced.
+TEST_F(HostileSaveAppTest, AStartOnADiskThatRefusesWritesReachesTheMainMenu) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& dir)> block;
+        const char* reported;
+    };
+    auto folder = [](const char* name) { return [name](const fs::path& dir) { fs::create_directories(dir / name / "x"); }; };
+    auto fifo = [](const char* name) {
+        return [name](const fs::path& dir) {
+            fs::create_directories((dir / name).parent_path());
+            fs::remove(dir / name);
+            ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+        };
+    };
+    const Case cases[] = {
+        {"a folder in place of the temporary file", folder("prefs.json.tmp"), "StorageSaveFailed"},
+        {"a folder in place of the backup", [](const fs::path& dir) {
+             fs::remove(dir / "prefs.json.bak");
+             fs::create_directories(dir / "prefs.json.bak" / "x");
+         }, "StorageSaveFailed"},
+        {"a FIFO in place of the save", fifo("prefs.json"), "will not overwrite"},
+        {"a folder in place of the save", [](const fs::path& dir) {
+             fs::remove(dir / "prefs.json");
+             fs::create_directories(dir / "prefs.json" / "x");
+         }, "will not overwrite"},
+        {"a FIFO in place of the notification file", fifo("notifications/scheduled.json"), "NotificationsLoadError"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = ReturningPlayer("disk");
+        c.block(dir);
+        const auto run = Parlor(dir);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(MainMenuEntries(dir), 3) << run.output;
+        EXPECT_NE(run.output.find(c.reported), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("BootFailed"), std::string::npos) << run.output;
+        fs::remove_all(dir);
+    }
+}
+
+// The analytics journal in a FIFO's hands: the start neither blocks nor fails.
+TEST_F(HostileSaveAppTest, AFifoInPlaceOfTheAnalyticsJournalDoesNotBlockTheStart) {
+    const fs::path dir = ReturningPlayer("journal");
+    fs::remove(dir / "analytics/events.jsonl");
+    ASSERT_EQ(::mkfifo((dir / "analytics/events.jsonl").c_str(), 0600), 0);
+    const auto run = Parlor(dir);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("AnalyticsWriteError"), std::string::npos) << run.output;
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ public:
     void DeleteKey(const std::string& key) override { _inner.DeleteKey(key); }
     void DeleteAll() override { _inner.DeleteAll(); }
     void Save() override {
-        if (failSave) throw engine::StorageError("disk full");
+        if (failSave) throw engine::StorageError("disk full");  // reported by the storage service
         ++saves;
     }
     bool HasUnsavedChanges() const override { return _inner.HasUnsavedChanges(); }

@@ -15,6 +15,7 @@
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/StorageService/StorageJsonCodec.h"
 #include "engine/storage/MemoryPreferences.h"
+#include "engine/storage/StorageError.h"
 #include "support/GlobalContextFixture.h"
 
 namespace parlor::storagetest {
@@ -130,6 +131,70 @@ TEST_F(PrefsStorageServiceTest, KeysCanBeTestedDeletedAndSaved) {
     storage->Save();
     EXPECT_EQ(prefs->SaveCount(), 1);
     EXPECT_TRUE(Reports().empty());
+}
+
+// A store whose writes fail while `fail` is set, as on a full disk.
+class FailingPreferences final : public engine::IPreferences {
+public:
+    std::int32_t GetInt(const std::string& key, std::int32_t d) const override { return _inner.GetInt(key, d); }
+    void SetInt(const std::string& key, std::int32_t v) override { _inner.SetInt(key, v); }
+    float GetFloat(const std::string& key, float d) const override { return _inner.GetFloat(key, d); }
+    void SetFloat(const std::string& key, float v) override { _inner.SetFloat(key, v); }
+    std::string GetString(const std::string& key, const std::string& d) const override { return _inner.GetString(key, d); }
+    void SetString(const std::string& key, const std::string& v) override { _inner.SetString(key, v); }
+    bool HasKey(const std::string& key) const override { return _inner.HasKey(key); }
+    void DeleteKey(const std::string& key) override { _inner.DeleteKey(key); }
+    void DeleteAll() override { _inner.DeleteAll(); }
+    void Save() override {
+        if (fail) throw engine::StorageError(failure);
+        _inner.Save();
+    }
+    bool HasUnsavedChanges() const override { return _inner.HasUnsavedChanges(); }
+
+    bool fail = true;
+    std::string failure = "Could not write 'prefs.json.tmp': No space left on device";
+
+private:
+    engine::MemoryPreferences _inner;
+};
+
+class FailingStorageTest : public test::GlobalContextTest {
+protected:
+    void SetUp() override {
+        AddService<CrashlyticsService>();
+        storage = &AddService<PrefsStorageService>(prefs);
+        Boot();
+    }
+    std::size_t Failures() {
+        std::size_t count = 0;
+        for (const auto& report : Service<CrashlyticsService>().PendingReports())
+            if (report.Title == PrefsStorageService::SaveErrorTitle) ++count;
+        return count;
+    }
+    std::shared_ptr<FailingPreferences> prefs = std::make_shared<FailingPreferences>();
+    PrefsStorageService* storage = nullptr;
+};
+
+// A write that fails never throws: it is reported (once while the reason stays the same), the
+// values stay in memory, and a later save writes them.
+TEST_F(FailingStorageTest, AFailedSaveIsReportedOnceAndTheValuesStay) {
+    storage->Set("lives", 3);
+    EXPECT_FALSE(storage->Save());
+    EXPECT_FALSE(storage->Save());
+    EXPECT_EQ(Failures(), 1u);
+    EXPECT_EQ(storage->Get("lives", 0), 3);
+    EXPECT_TRUE(prefs->HasUnsavedChanges());
+
+    prefs->failure = "Could not replace 'prefs.json': Read-only file system";
+    EXPECT_FALSE(storage->Save());
+    EXPECT_EQ(Failures(), 2u) << "a new reason is reported";
+
+    prefs->fail = false;
+    EXPECT_TRUE(storage->Save());
+    EXPECT_FALSE(prefs->HasUnsavedChanges());
+    prefs->fail = true;
+    EXPECT_FALSE(storage->Save());
+    EXPECT_EQ(Failures(), 3u) << "after a success the same reason is news again";
 }
 
 TEST(PrefsStorageServiceConstruction, NeedsAStore) { EXPECT_THROW(PrefsStorageService(nullptr), std::invalid_argument); }
