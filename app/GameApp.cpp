@@ -11,6 +11,8 @@
 #include "EffectsDemoScene.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/Automation/PlayScriptRunner.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Ui/Screens/BootScreenPresenter.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/async/Task.h"
 #include "engine/core/Engine.h"
@@ -97,7 +99,16 @@ int GameApp::Loop(engine::EngineHost& host) {
         }
     }
     if (script && !ReportScript(*script)) return 1;
-    return Finish(host) ? 0 : 1;
+    if (!Finish(host)) return 1;
+    return ReportStartup() ? 0 : kStartupFailedStatus;
+}
+
+bool GameApp::ReportStartup() {
+    // The boot screen holds the failure it shows in place of the loading text.
+    const auto* bootScreen = ServiceLocator::Global().TryGet<BootScreenPresenter>();
+    if (!bootScreen || !bootScreen->StartupError()) return true;
+    std::fprintf(stderr, "parlor: the start-up failed (%s)\n", bootScreen->StartupError()->c_str());
+    return false;
 }
 
 engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) const {

@@ -23,6 +23,10 @@ namespace parlor::app {
 // game quits.
 class GameApp {
 public:
+    // The exit status of a run whose start-up failed ("BootFailed" on the boot screen), so that
+    // tools and CI can tell it from a run that reached the game.
+    static constexpr int kStartupFailedStatus = 3;
+
     explicit GameApp(AppOptions options);
     ~GameApp();
     int Run();
@@ -32,6 +36,8 @@ private:
     // The boot scene, or the demo screen with --demo.
     engine::Task<engine::Scene*> LoadFirstScene(engine::Engine& engine) const;
     bool Finish(engine::EngineHost& host);
+    // Says when the start-up failed; false then.
+    static bool ReportStartup();
     // Says how the play script ended; false unless it passed.
     static bool ReportScript(const PlayScriptRunner& script);
     AppOptions _options;

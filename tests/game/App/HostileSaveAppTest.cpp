@@ -295,4 +295,17 @@ TEST_F(HostileSaveAppTest, AFifoInPlaceOfTheAnalyticsJournalDoesNotBlockTheStart
     fs::remove_all(dir);
 }
 
+// A start-up that cannot go on says so on the boot screen and in the exit status.
+TEST_F(HostileSaveAppTest, AFailedStartExitsNonZero) {
+    const fs::path assets = root / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    fs::remove(assets / "Configs/StartGameConfig.json");  // a required config
+    const auto failed = Parlor(root / "data", assets);
+    EXPECT_EQ(failed.status, 3) << failed.output;
+    EXPECT_NE(failed.output.find("parlor: the start-up failed"), std::string::npos) << failed.output;
+
+    const auto started = Parlor(root / "data");
+    EXPECT_EQ(started.status, 0) << started.output;
+}
+
 }  // namespace
