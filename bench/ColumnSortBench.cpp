@@ -1,8 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "Game/Core/LevelSequenceData.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
+#include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
 
 namespace {
 
@@ -63,5 +70,35 @@ void BM_ColumnSortSetUpRandomLevel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ColumnSortSetUpRandomLevel);
+
+// The shipped sequence's boards as the game sets them up, read once outside the timing.
+std::vector<ColumnSortLevelModel> ShippedBoards() {
+    const auto configs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
+    std::ifstream sequenceFile(configs / "Sequences/ColumnSortLevelsSequence.json");
+    const auto sequence = nlohmann::json::parse(sequenceFile).get<parlor::LevelSequenceData>();
+    std::vector<ColumnSortLevelModel> boards;
+    for (const auto& entry : sequence.Levels) {
+        std::ifstream file(configs / "ColumnSort" / ("ColumnSort_" + entry.UuidText() + ".json"));
+        ColumnSortLevelData level;
+        level.ReadJson(nlohmann::json::parse(file));
+        boards.push_back(ColumnSortLevelModel::CreateForLevel(level, true));
+    }
+    return boards;
+}
+
+// Proving every shipped level solvable, one after another; items are levels.
+void BM_ColumnSortSolveShippedLevels(benchmark::State& state) {
+    const std::vector<ColumnSortLevelModel> boards = ShippedBoards();
+    int solved = 0;
+    for (auto _ : state) {
+        for (const ColumnSortLevelModel& board : boards)
+            solved += ColumnSortSolver::Solve(board).Outcome == ColumnSortSolver::Status::Solved ? 1 : 0;
+        benchmark::DoNotOptimize(solved);
+    }
+    if (solved != static_cast<int>(state.iterations() * static_cast<std::int64_t>(boards.size()))) state.SkipWithError("a shipped level was not solved");
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(boards.size()));
+    state.counters["levels"] = static_cast<double>(boards.size());
+}
+BENCHMARK(BM_ColumnSortSolveShippedLevels);
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include "ColumnSortLevelGenerator.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "ColumnSortDifficulty.h"
+#include "Game/Core/Tutorial/TutorialStep.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelValidator.h"
+#include "Utilities/SeededRandom.h"
+
+namespace parlor::columnsort {
+
+namespace {
+
+constexpr int RodSlots = 4;
+constexpr const char* SequenceName = "ColumnSortLevelsSequence";
+// Past its end the sequence repeats from this level on, so the teaching levels do not come back.
+constexpr int LoopFrom = 11;
+
+RodElement Piece(RodElementType type, RodItemColor color) { return {type, {RodItem::Donut, color}}; }
+
+RodData EmptyRod(RodType type) { return RodData(type, RodItemData{}, std::vector<RodElement>(RodSlots)); }
+
+template <class T>
+void Shuffle(std::vector<T>& items, SeededRandom& random) {
+    for (std::size_t n = items.size(); n > 1;) {
+        const auto k = static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(n)));
+        --n;
+        std::swap(items[n], items[k]);
+    }
+}
+
+// The hand-made first level: one move the hand shows (blue onto the blues completes them), then
+// one the player finds (the last red onto the reds).
+std::vector<RodData> FirstMoveRods() {
+    const RodElement red = Piece(RodElementType::Item, RodItemColor::Red);
+    const RodElement blue = Piece(RodElementType::Item, RodItemColor::Blue);
+    return {RodData(RodType::Normal, {}, {red, red, red, blue}), RodData(RodType::Normal, {}, {blue, blue, blue, {}}),
+            RodData(RodType::Normal, {}, {red, {}, {}, {}})};
+}
+
+TutorialStep PossibleRodsStep(std::string text) {
+    TutorialStep step;
+    step.isFadeIn = true;
+    step.bubbleText = std::move(text);
+    step.dynamicType = DynamicTutorialType::ColumnSortPossibleRods;
+    return step;
+}
+
+std::vector<TutorialStep> FirstMoveSteps() {
+    TutorialStep lift;
+    lift.isFadeIn = true;
+    lift.bubbleText = "Tap a rod to pick up its top pieces.";
+    lift.enableHand = true;
+    lift.handTarget = {0, 0, 0};
+    lift.isBlocking = true;
+    TutorialStep put = lift;
+    put.isFadeIn = false;
+    put.bubbleText = "Tap a rod with the same colour on top to put them there.";
+    put.handTarget = {1, 0, 0};
+    return {lift, put, PossibleRodsStep("Ticks show where the lifted pieces fit. Sort every colour onto a rod of its own.")};
+}
+
+// Which slots hold pieces, which are hidden, which rods are veiled or frozen; the colours are
+// the set-up's.
+std::vector<RodData> BuildRods(const ColumnSortLevelRecipe& recipe, int seed) {
+    SeededRandom random(seed ^ 0x5EED);
+    std::vector<RodData> full;
+    for (int r = 0; r < recipe.Colors; ++r)
+        full.emplace_back(RodType::Normal, RodItemData{},
+                          std::vector<RodElement>(RodSlots, Piece(RodElementType::Item, RodItemColor::Random)));
+
+    // Hidden pieces stand below a rod's top, where a move can bring them up.
+    std::vector<std::pair<int, int>> slots;
+    for (int r = 0; r < recipe.Colors; ++r)
+        for (int p = 0; p < RodSlots - 1; ++p) slots.emplace_back(r, p);
+    Shuffle(slots, random);
+    for (int h = 0; h < std::min<int>(recipe.HiddenPieces, static_cast<int>(slots.size())); ++h) {
+        const auto [r, p] = slots[static_cast<std::size_t>(h)];
+        full[static_cast<std::size_t>(r)].Items[static_cast<std::size_t>(p)].ElementType = RodElementType::HiddenItem;
+    }
+
+    std::vector<int> rods(static_cast<std::size_t>(recipe.Colors));
+    for (int r = 0; r < recipe.Colors; ++r) rods[static_cast<std::size_t>(r)] = r;
+    Shuffle(rods, random);
+    for (int v = 0; v < std::min(recipe.VeiledRods, recipe.Colors); ++v) {
+        RodData& rod = full[static_cast<std::size_t>(rods[static_cast<std::size_t>(v)])];
+        rod.Type = RodType::Covered;
+        rod.SetCoverData({RodItem::Donut, RodItemColor::Random});
+    }
+
+    Shuffle(full, random);
+    for (int e = 0; e < recipe.EmptyRods; ++e) full.push_back(EmptyRod(RodType::Normal));
+    for (int f = 0; f < recipe.FrozenRods; ++f) {
+        const auto at = static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(full.size() + 1)));
+        full.insert(full.begin() + static_cast<std::ptrdiff_t>(at), EmptyRod(RodType::Frozen));
+    }
+    return full;
+}
+
+}  // namespace
+
+std::optional<GeneratedColumnSortLevel> ColumnSortLevelGenerator::Generate(const ColumnSortLevelRecipe& recipe, int seed,
+                                                                           int levelNumber) const {
+    auto level = std::make_shared<ColumnSortLevelData>(LevelId(levelNumber));
+    level->SetLevelName(fmt::format("Column {}", levelNumber));
+    level->SetSeed(seed);
+    if (recipe.Steps == ColumnSortLevelRecipe::Tutorial::FirstMove) {
+        level->Rods = FirstMoveRods();
+        level->SetTutorialSteps(FirstMoveSteps());
+    } else {
+        level->Rods = BuildRods(recipe, seed);
+        if (recipe.Steps == ColumnSortLevelRecipe::Tutorial::PossibleRods)
+            level->SetTutorialSteps(std::vector<TutorialStep>{
+                PossibleRodsStep("Tap a rod to lift its top pieces: ticks show the rods where they fit.")});
+    }
+    if (!ColumnSortLevelValidator::Validate(*level).empty()) return std::nullopt;
+
+    const ColumnSortLevelModel board = ColumnSortLevelModel::CreateForLevel(*level, true);
+    // A rod sorted from the start gives the player nothing to do there.
+    for (const RodDataModel& rod : board.Rods())
+        if (!rod.IsEmpty() && rod.IsComplete()) return std::nullopt;
+
+    GeneratedColumnSortLevel generated;
+    generated.Proof = ColumnSortSolver::Solve(board, _options.Solver);
+    if (generated.Proof.Outcome != ColumnSortSolver::Status::Solved) return std::nullopt;
+    generated.Level = std::move(level);
+    generated.Difficulty = ColumnSortDifficulty::Of(board).Score();
+    generated.Label = recipe.Label;
+    return generated;
+}
+
+std::vector<GeneratedColumnSortLevel> ColumnSortLevelGenerator::GenerateSequence(int count) const {
+    const auto recipes = ColumnSortLevelRecipe::Sequence();
+    if (count < 0 || static_cast<std::size_t>(count) > recipes.size())
+        throw std::out_of_range(fmt::format("The sequence has {} recipes; {} levels were asked for.", recipes.size(), count));
+    std::vector<GeneratedColumnSortLevel> levels;
+    int lastNormal = 0;
+    for (int number = 1; number <= count; ++number) {
+        const ColumnSortLevelRecipe& recipe = recipes[static_cast<std::size_t>(number - 1)];
+        std::vector<GeneratedColumnSortLevel> candidates;
+        for (int attempt = 0; attempt < _options.Attempts && static_cast<int>(candidates.size()) < _options.Candidates; ++attempt) {
+            const int seed = _options.BaseSeed + number * 10007 + attempt * 7;
+            if (auto level = Generate(recipe, seed, number)) candidates.push_back(std::move(*level));
+        }
+        if (candidates.empty())
+            throw std::runtime_error(fmt::format("Level {}: no solvable board in {} seeds.", number, _options.Attempts));
+        const auto byDifficulty = [](const GeneratedColumnSortLevel& a, const GeneratedColumnSortLevel& b) {
+            return a.Difficulty < b.Difficulty;
+        };
+        std::ranges::stable_sort(candidates, byDifficulty);
+        auto chosen = candidates.end() - 1;
+        if (recipe.Label == LevelDifficulty::Normal) {
+            const auto atLeast = std::ranges::find_if(candidates, [&](const auto& c) { return c.Difficulty >= lastNormal; });
+            if (atLeast != candidates.end()) chosen = atLeast;
+            lastNormal = chosen->Difficulty;
+        }
+        levels.push_back(std::move(*chosen));
+    }
+    return levels;
+}
+
+LevelSequenceData ColumnSortLevelGenerator::Sequence(const std::vector<GeneratedColumnSortLevel>& levels) {
+    LevelSequenceData sequence(SequenceName);
+    sequence.LoopFromLevel = std::min(LoopFrom, std::max(1, static_cast<int>(levels.size())));
+    for (const GeneratedColumnSortLevel& level : levels)
+        sequence.Levels.emplace_back(level.Level->LevelGuid(), MiniGameType::ColumnSort, false, level.Label);
+    return sequence;
+}
+
+std::string ColumnSortLevelGenerator::MovesText(const std::vector<ColumnSortSolver::Move>& moves) {
+    std::string text;
+    for (const auto& move : moves) text += fmt::format("{}{}>{}", text.empty() ? "" : " ", move.From, move.To);
+    return text;
+}
+
+namespace {
+constexpr std::string_view GeneratedIdPrefix = "c0150000-0000-4000-8000-";
+}
+
+Guid ColumnSortLevelGenerator::LevelId(int levelNumber) {
+    return Guid::Parse(fmt::format("{}{:012d}", GeneratedIdPrefix, levelNumber));
+}
+
+bool ColumnSortLevelGenerator::IsGeneratedId(const Guid& id) { return id.ToString('D').starts_with(GeneratedIdPrefix); }
+
+}  // namespace parlor::columnsort
