@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game/Core/Tutorial/TutorialStep.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
@@ -14,7 +15,9 @@
 #include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
+#include "Services/LocatorService/ServiceLocator.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
+#include "support/BootSceneFixture.h"
 #include "support/ColumnSortReplay.h"
 #include "support/GlobalContextFixture.h"
 
@@ -134,6 +137,19 @@ TEST_F(ColumnSortShippedSequenceTest, TheFirstLevelsTeachWhatTheTutorialShows) {
     EXPECT_FALSE(HasVeil(*levels[firstBoxes]));
     EXPECT_FALSE(HasOpenBoxes(*levels[firstVeil]));
     for (std::size_t i = 2; i < levels.size(); ++i) EXPECT_FALSE(levels[i]->HasTutorial()) << "level " << i + 1;
+}
+
+using ColumnSortBootedSequenceTest = test::BootSceneTest;
+
+TEST_F(ColumnSortBootedSequenceTest, TheBootedGameServesTheShippedSequenceAsColumnSortsProgression) {
+    Build();
+    RunToMainMenu();
+    const LevelSequenceData* sequence = ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetSequenceData(MiniGameType::ColumnSort);
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_GE(sequence->Levels.size(), 30u);
+    const auto first = std::dynamic_pointer_cast<ColumnSortLevelData>(Find<JsonConfigService>().GetLevelData(0, *sequence, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->HasTutorial());
 }
 
 }  // namespace
