@@ -5,6 +5,7 @@
 #include "Game/Containers/GameModelContainerTypes.h"
 #include "Game/Core/GameConfigTypes.h"
 #include "Game/Core/GameLevelTypes.h"
+#include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/GameSingletonConfigs.h"
 #include "Game/Modules/Main/GameStates.h"
@@ -12,6 +13,9 @@
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Services/ModelContainerService/ModelContainerService.h"
+#include "Services/PrefabFactoryService/PrefabFactoryService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace parlor {
 
@@ -28,6 +32,8 @@ void GameRegistrations::RegisterGameStates(GameStateService& gameStates) { gameS
 
 void GameRegistrations::RegisterLevelTypes(JsonConfigService& levels) { GameLevelTypes::RegisterAll(levels.LevelTypes()); }
 
+void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) { TutorialView::RegisterTemplate(templates); }
+
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
 
 void GameRegistrations::Apply(ServiceComposition& composition) {
@@ -35,6 +41,9 @@ void GameRegistrations::Apply(ServiceComposition& composition) {
     if (composition.Contains<ModelContainerService>()) composition.Configure<ModelContainerService>(&RegisterContainers);
     if (composition.Contains<GameStateService>()) composition.Configure<GameStateService>(&RegisterGameStates);
     if (composition.Contains<JsonConfigService>()) composition.Configure<JsonConfigService>(&RegisterLevelTypes);
+    if (composition.Contains<PrefabFactoryService>())
+        composition.Configure<PrefabFactoryService>(
+            [](PrefabFactoryService& factory) { RegisterTemplates(factory.GetGameObject().GetEngine().Templates()); });
     composition.SetDataProviders(&CreateDataProviders);
 }
 

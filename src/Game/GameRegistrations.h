@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace engine {
+class TemplateRegistry;
+}
+
 namespace parlor {
 
 class ConfigService;
@@ -13,13 +17,15 @@ class VTDataProviderCollection;
 
 // Everything the game hands the framework, in one place: its config classes and singleton
 // configs, its model-container classes and the save's root, its data providers, its top-level
-// states and the level-data class of each mini-game. The framework's services know none of these on their own.
+// states, the level-data class of each mini-game and its object templates. The framework's services know none of these on their own.
 struct GameRegistrations {
     static void RegisterConfigs(ConfigService& configs);
     static void RegisterContainers(ModelContainerService& containers);
     static void RegisterGameStates(GameStateService& gameStates);
     // The level-data class of each mini-game (GameLevelTypes).
     static void RegisterLevelTypes(JsonConfigService& levels);
+    // The game's own object templates (the tutorial view).
+    static void RegisterTemplates(engine::TemplateRegistry& templates);
     static std::shared_ptr<VTDataProviderCollection> CreateDataProviders();
 
     // All of the above on the services of `composition` that it holds.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Signal.h"
+#include "engine/input/EventHandlers.h"
+
+namespace parlor {
+
+// A tappable layer: every tap raises OverlayClicked, then ProceedClick runs. Put it on an object
+// with a raycast-target graphic.
+class TutorialOverlaySimple : public engine::Component, public engine::IPointerClickHandler {
+public:
+    TutorialOverlaySimple() { _receivesUpdates = false; }
+
+    engine::Signal<>& OverlayClicked() { return _overlayClicked; }
+
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+
+protected:
+    virtual void ProceedClick(engine::PointerEventData& /*eventData*/) {}
+
+private:
+    engine::Signal<> _overlayClicked;
+};
+
+}  // namespace parlor
