@@ -21,6 +21,7 @@ constexpr int RodSlots = 4;
 constexpr const char* SequenceName = "ColumnSortLevelsSequence";
 // Past its end the sequence repeats from this level on, so the teaching levels do not come back.
 constexpr int LoopFrom = 11;
+constexpr std::string_view GeneratedIdPrefix = "c0150000-0000-4000-8000-";
 
 RodElement Piece(RodElementType type, RodItemColor color) { return {type, {RodItem::Donut, color}}; }
 
@@ -165,11 +166,15 @@ std::vector<GeneratedColumnSortLevel> ColumnSortLevelGenerator::GenerateSequence
     return levels;
 }
 
-LevelSequenceData ColumnSortLevelGenerator::Sequence(const std::vector<GeneratedColumnSortLevel>& levels) {
+LevelSequenceData ColumnSortLevelGenerator::Sequence(const std::vector<GeneratedColumnSortLevel>& levels,
+                                                      const LevelSequenceData* previous) {
     LevelSequenceData sequence(SequenceName);
-    sequence.LoopFromLevel = std::min(LoopFrom, std::max(1, static_cast<int>(levels.size())));
     for (const GeneratedColumnSortLevel& level : levels)
         sequence.Levels.emplace_back(level.Level->LevelGuid(), MiniGameType::ColumnSort, false, level.Label);
+    if (previous)
+        for (const LevelSequenceEntry& entry : previous->Levels)
+            if (!IsGeneratedId(entry.Id())) sequence.AddLevel(entry);
+    sequence.LoopFromLevel = std::min(LoopFrom, std::max(1, static_cast<int>(sequence.Levels.size())));
     return sequence;
 }
 
@@ -177,10 +182,6 @@ std::string ColumnSortLevelGenerator::MovesText(const std::vector<ColumnSortSolv
     std::string text;
     for (const auto& move : moves) text += fmt::format("{}{}>{}", text.empty() ? "" : " ", move.From, move.To);
     return text;
-}
-
-namespace {
-constexpr std::string_view GeneratedIdPrefix = "c0150000-0000-4000-8000-";
 }
 
 Guid ColumnSortLevelGenerator::LevelId(int levelNumber) {

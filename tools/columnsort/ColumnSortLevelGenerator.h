@@ -53,8 +53,10 @@ public:
     // solvable board, std::out_of_range for more levels than recipes.
     std::vector<GeneratedColumnSortLevel> GenerateSequence(int count) const;
 
-    // The level sequence file's record listing the levels in order.
-    static LevelSequenceData Sequence(const std::vector<GeneratedColumnSortLevel>& levels);
+    // The level sequence file's record listing the levels in order, followed by the entries of
+    // `previous` (the sequence file being replaced) that are not generated levels: hand-made
+    // levels stay listed when the generated ones are made again.
+    static LevelSequenceData Sequence(const std::vector<GeneratedColumnSortLevel>& levels, const LevelSequenceData* previous = nullptr);
     // The moves as "from>to" pairs separated by spaces.
     static std::string MovesText(const std::vector<ColumnSortSolver::Move>& moves);
     // The GUID of the sequence's n-th level (from 1): fixed, so regenerating keeps saves' ids.

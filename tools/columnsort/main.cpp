@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -93,13 +94,10 @@ int main(int argc, char** argv) {
         }
         if (!out.empty()) {
             const auto sequencePath = configs / "Sequences" / "ColumnSortLevelsSequence.json";
-            LevelSequenceData sequence = ColumnSortLevelGenerator::Sequence(levels);
-            // Hand-made levels listed after the generated ones stay listed.
-            if (std::ifstream existing(sequencePath, std::ios::binary); existing) {
-                const auto previous = nlohmann::json::parse(existing).get<LevelSequenceData>();
-                for (const LevelSequenceEntry& entry : previous.Levels)
-                    if (!ColumnSortLevelGenerator::IsGeneratedId(entry.Id())) sequence.Levels.push_back(entry);
-            }
+            std::optional<LevelSequenceData> previous;
+            if (std::ifstream existing(sequencePath, std::ios::binary); existing)
+                previous = nlohmann::json::parse(existing).get<LevelSequenceData>();
+            const LevelSequenceData sequence = ColumnSortLevelGenerator::Sequence(levels, previous ? &*previous : nullptr);
             WriteText(sequencePath, nlohmann::json(sequence).dump(2));
         }
     } catch (const std::exception& e) {

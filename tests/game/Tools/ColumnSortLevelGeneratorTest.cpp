@@ -118,6 +118,25 @@ TEST(ColumnSortLevelGeneratorTest, ShippedNormalLevelsNeverGetEasierAndEachTakes
     }
 }
 
+TEST(ColumnSortLevelGeneratorTest, ANewSequenceListsTheGeneratedLevelsThenKeepsTheHandMadeOnes) {
+    const auto levels = ColumnSortLevelGenerator(ColumnSortLevelGenerator::Shipped()).GenerateSequence(3);
+    const Guid handMade = Guid::Parse("5c0d1e2f-3a4b-4c5d-8e6f-7a8b9c0d1e01");
+    LevelSequenceData previous;
+    // An old generated level 3, since dropped or renumbered, goes; the hand-made one stays.
+    previous.Levels = {LevelSequenceEntry(ColumnSortLevelGenerator::LevelId(7), MiniGameType::ColumnSort, false, LevelDifficulty::Normal),
+                       LevelSequenceEntry(handMade, MiniGameType::ColumnSort, false, LevelDifficulty::Hard)};
+
+    const LevelSequenceData sequence = ColumnSortLevelGenerator::Sequence(levels, &previous);
+
+    ASSERT_EQ(sequence.Levels.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sequence.Levels[static_cast<std::size_t>(i)].Id(), ColumnSortLevelGenerator::LevelId(i + 1));
+    EXPECT_EQ(sequence.Levels[3].Id(), handMade);
+    EXPECT_EQ(sequence.Levels[3].Difficulty, LevelDifficulty::Hard);
+    EXPECT_EQ(sequence.SequenceName, "ColumnSortLevelsSequence");
+    EXPECT_EQ(sequence.LoopFromLevel, 4);
+    EXPECT_EQ(ColumnSortLevelGenerator::Sequence(levels).Levels.size(), 3u);
+}
+
 TEST(ColumnSortLevelGeneratorTest, MovesAreWrittenAsFromToPairsAndGeneratedIdsAreKnownAgain) {
     EXPECT_EQ(ColumnSortLevelGenerator::MovesText({{0, 2}, {11, 3}}), "0>2 11>3");
     EXPECT_EQ(ColumnSortLevelGenerator::MovesText({}), "");
