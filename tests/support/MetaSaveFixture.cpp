@@ -24,7 +24,7 @@ MetaSaveTest::MetaSaveTest(std::vector<ModelContainerMigrationService::Migration
 
     startConfig = {{"StartResources",
                     {{{"Config", Coins}, {"Amount", 100}},
-                     {{"Config", "7a3c9e51b2d84f06a1c3e5f7092b4d6e"}, {"Amount", 50}},
+                     {{"Config", Stars}, {"Amount", 50}},
                      {{"Config", AvatarA}, {"Amount", 1}}}}};
     minigames = {{"10101010101010101010101010101010", 0, 0, "TableSortLevelsSequence"},
                  {"50505050505050505050505050505050", 5, 10, "LiquidSortLevelsSequence"},
@@ -32,6 +32,7 @@ MetaSaveTest::MetaSaveTest(std::vector<ModelContainerMigrationService::Migration
                  {"60606060606060606060606060606060", 6, 30, "ARALevelsSequence"}};
     collection = {{"InitialMinigameSelectionCount", 0}};
     profileConfig = {{"Avatars", {AvatarA, "", AvatarB}}, {"DefaultAvatar", AvatarB}};
+    for (const char* id : {Coins, Stars, AvatarA, AvatarB}) resources.emplace_back(id, nlohmann::json::object());
 }
 
 MetaSaveTest::~MetaSaveTest() = default;
@@ -49,13 +50,20 @@ void MetaSaveTest::Boot() {
     for (const Minigame& game : minigames) {
         nlohmann::json fields{{"MiniGameType", game.type}, {"StarUnlockAmount", game.stars}, {"SequenceName", game.sequence}};
         if (!game.mastery.empty()) fields["MasteryConfig"] = game.mastery;
+        if (!game.starGallerySection.empty()) fields["StarGallerySection"] = game.starGallerySection;
         add("Minigame" + std::to_string(game.type), game.id, "MinigameConfig", fields);
         list.push_back(game.id);
     }
     if (!collection.contains("Minigames")) collection["Minigames"] = list;
     add("MinigameCollection", CollectionId, "MinigameCollectionConfig", collection);
     add("PlayerProfileConfig", ProfileConfigId, "PlayerProfileConfig", profileConfig);
-    for (const ExtraConfig& extra : extraConfigs) add(extra.name, extra.id, extra.type, extra.fields);
+    for (const auto& [id, fields] : resources) add("Resource_" + id, id, "ResourceConfig", fields);
+    std::vector<VTAssetReference> singletons{SerializableGuid(StartConfigId), SerializableGuid(CollectionId),
+                                             SerializableGuid(ProfileConfigId)};
+    for (const ExtraConfig& extra : extraConfigs) {
+        add(extra.name, extra.id, extra.type, extra.fields);
+        if (extra.singleton) singletons.push_back(SerializableGuid(extra.id));
+    }
     _assets.Write("Catalog/catalog.json", nlohmann::json{{"entries", entries}}.dump());
     for (const auto& [name, sequence] : sequences)
         _assets.Write("StreamingAssets/Configs/Sequences/" + name + ".json", sequence.dump());
@@ -63,8 +71,7 @@ void MetaSaveTest::Boot() {
 
     _catalog = std::make_unique<engine::AssetCatalog>(_assets.Root());
     configService->SetAssetCatalog(_catalog.get());
-    configService->SetSingletonConfigRefs(
-        {SerializableGuid(StartConfigId), SerializableGuid(CollectionId), SerializableGuid(ProfileConfigId)});
+    configService->SetSingletonConfigRefs(singletons);
     StreamingAssetsFileUtil::Initialize(_assets.Root() / "StreamingAssets");
     GlobalContextTest::Boot();
     auto task = configService->PreloadConfigs();

@@ -22,7 +22,8 @@ namespace parlor::test {
 // preferences, the config service over a test catalogue, the level files, the model containers,
 // the migration service and the game's data providers. The default catalogue holds a start
 // config, four mini-games in play order TableSort (0 stars), LiquidSort (10), ColumnSort (0) and
-// ArrowsAway (30), and a profile config with two avatars. Tests change the JSON below, then Boot().
+// ArrowsAway (30), a profile config with two avatars, and resource configs for the coins, the
+// stars and the two avatars. Tests change the JSON below (and add configs), then Boot().
 class MetaSaveTest : public FrameworkServicesTest {
 public:
     static constexpr const char* StartConfigId = "51515151515151515151515151515151";
@@ -31,6 +32,7 @@ public:
     static constexpr const char* Coins = "c01c01c01c01c01c01c01c01c01c01c0";
     static constexpr const char* AvatarA = "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1";
     static constexpr const char* AvatarB = "b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2";
+    static constexpr const char* Stars = "064045550e30347dca21bfb929a38de2";
     static constexpr const char* MetaKey = "Container_GameMetaModelContainer";
 
     struct Minigame {
@@ -40,6 +42,8 @@ public:
         std::string sequence;
         // The id of its mastery ladder; none when empty.
         std::string mastery = {};
+        // The id of its star-gallery section; none when empty.
+        std::string starGallerySection = {};
     };
 
     MetaSaveTest() : MetaSaveTest(ModelContainerMigrationService::MigrationCommands()) {}
@@ -64,12 +68,16 @@ public:
     nlohmann::json collection;
     std::vector<Minigame> minigames;
     nlohmann::json profileConfig;
-    // Further config assets, written into the catalogue at Boot.
+    // Resource configs by id (fields without "$id" and "$type").
+    std::vector<std::pair<std::string, nlohmann::json>> resources;
+    // Further config assets, written into the catalogue at Boot; singletons are also handed to
+    // the config service as such.
     struct ExtraConfig {
         std::string name;
         std::string id;
         std::string type;
         nlohmann::json fields;
+        bool singleton = false;
     };
     std::vector<ExtraConfig> extraConfigs;
     // Sequence files by name, written into the streaming assets.

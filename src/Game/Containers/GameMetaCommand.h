@@ -24,4 +24,15 @@ protected:
     std::shared_ptr<GameMetaModelContainer> _gameMetaModelContainer;
 };
 
+// Checks a child command afresh and executes it when it may run. Inside a chain the command
+// generation has not moved yet, so a status cached before an earlier child changed the models
+// would still be served; this one is not.
+template <class TCommand>
+bool ExecuteIfAllowedNow(TCommand& command) {
+    std::shared_ptr<const typename TCommand::Status> status;
+    if (!command.CanExecute(status, true)) return false;
+    command.Execute();
+    return true;
+}
+
 }  // namespace parlor

@@ -4,12 +4,18 @@
 #include "Framework/Vantor/Configs/ConfigTypeRegistry.h"
 #include "Game/Core/Camera/GameCameraConfig.h"
 #include "Game/Core/Tutorial/TutorialFlowConfig.h"
+#include "Game/Modules/Inventory/ResourceCategoryConfig.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Game/Modules/LevelProgression/MinigameLevelRewardsConfig.h"
+#include "Game/Modules/LevelProgression/SwidgetConfig.h"
+#include "Game/Modules/Lives/LifeRegenerationConfig.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Game/Modules/Mastery/MasteryProgressionConfig.h"
 #include "Game/Modules/PlayerProfile/PlayerProfileConfig.h"
+#include "Game/Modules/StarGallery/StarGalleryConfig.h"
+#include "Game/Modules/StarGallery/StarGallerySectionConfig.h"
 
 namespace parlor {
 
@@ -20,6 +26,12 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<MinigameCollectionConfig>(Requirement::Optional);
     registry.Register<MinigameConfig>(Requirement::Optional);
     registry.Register<ResourceConfig>(Requirement::Optional);
+    registry.Register<ResourceCategoryConfig>(Requirement::Optional);
+    registry.Register<LifeRegenerationConfig>(Requirement::Optional);
+    registry.Register<SwidgetConfig>(Requirement::Optional);
+    registry.Register<MinigameLevelRewardsConfig>(Requirement::Optional);
+    registry.Register<StarGalleryConfig>(Requirement::Optional);
+    registry.Register<StarGallerySectionConfig>(Requirement::Optional);
     registry.Register<PlayerProfileConfig>(Requirement::Optional);
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);

@@ -1,11 +1,67 @@
 #include "Services/AnalyticsService/IAnalyticsService.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Game/Modules/Inventory/ResourceCategoryConfigConstants.h"
+#include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
 #include "Game/Modules/PersonalEvents/PersonalEventData.h"
 #include "Schemas/GeneratedCode/PersonalEventEnded.h"
 #include "Schemas/GeneratedCode/PersonalEventStarted.h"
 
 namespace parlor {
+
+namespace {
+const char* SourceName(ResourceChanged::Source source) {
+    switch (source) {
+        case ResourceChanged::Source::AdReward: return "AdReward";
+        case ResourceChanged::Source::BoosterPurchase: return "BoosterPurchase";
+        case ResourceChanged::Source::BoosterUsed: return "BoosterUsed";
+        case ResourceChanged::Source::Cheat: return "Cheat";
+        case ResourceChanged::Source::DailyGoalReward: return "DailyGoalReward";
+        case ResourceChanged::Source::IapPurchase: return "IapPurchase";
+        case ResourceChanged::Source::InfiniteLifeGift: return "InfiniteLifeGift";
+        case ResourceChanged::Source::LevelReward: return "LevelReward";
+        case ResourceChanged::Source::LivesRefill: return "LivesRefill";
+        case ResourceChanged::Source::NewPlayerGrant: return "NewPlayerGrant";
+        case ResourceChanged::Source::PlayOn: return "PlayOn";
+        case ResourceChanged::Source::StarGallery: return "StarGallery";
+    }
+    return "Unknown";
+}
+}  // namespace
+
+void IAnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t previousAmount, ResourceChanged::Source source,
+                                       const std::optional<std::string>& sourceId) {
+    nlohmann::json fields{{"resource_id", delta.Config.ToStringId()},
+                          {"amount", delta.Amount},
+                          {"previous_amount", previousAmount},
+                          {"flow", delta.Amount < 0 ? "spent" : "earned"},
+                          {"source", SourceName(source)}};
+    if (sourceId) fields["source_id"] = *sourceId;
+    TrackCustomEvent("resource_changed", std::nullopt, fields);
+}
+
+void IAnalyticsService::TrackMinigameUnlocked(MiniGameType unlockedGame, std::int32_t unlockOrdinal, std::int32_t starsRequired,
+                                              std::int32_t totalStarsEarned, std::int32_t levelsPlayedTotal,
+                                              std::int32_t progressionLevel) {
+    TrackCustomEvent("minigame_unlocked", std::nullopt,
+                     {{"unlocked_game", std::string(MiniGameTypeName(unlockedGame))},
+                      {"unlock_ordinal", unlockOrdinal},
+                      {"stars_required", starsRequired},
+                      {"total_stars_earned", totalStarsEarned},
+                      {"levels_played_total", levelsPlayedTotal},
+                      {"progression_level", progressionLevel}});
+}
+
+void IAnalyticsService::TrackInfiniteLifeGift(std::int32_t durationSeconds) {
+    TrackCustomEvent("infinite_life_gift", std::nullopt,
+                     {{"resource_id", ResourceCategoryConfigConstants::MinigameEndlessLife.ToString()},
+                      {"resource_label", "InfiniteLifeGift"},
+                      {"amount", durationSeconds},
+                      {"flow", "earned"},
+                      {"source", SourceName(ResourceChanged::Source::InfiniteLifeGift)}});
+}
 
 void IAnalyticsService::TrackPersonalEventStarted(const AbstractPersonalEventConfig& config,
                                                   const PersonalEventData& eventData) {

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Game/Core/MiniGameType.h"
+#include "Schemas/GeneratedCode/ResourceChanged.h"
 #include "Utilities/Guid.h"
 
 namespace parlor {
@@ -16,6 +18,7 @@ struct PersonalEventData;
 
 // Why a personal event ended: its time was over, or a debug tool ended it.
 enum class PersonalEventEndTrigger { Expired = 0, Forced = 1 };
+struct ResourceData;
 
 // The analytics facade every subsystem reports through.
 class IAnalyticsService {
@@ -52,6 +55,16 @@ public:
                                          PersonalEventEndTrigger trigger);
     // The snapshot of the daily-goals event's completed goals; nothing without such an event.
     virtual void TrackDailyGoalCompletedGoals() {}
+
+    // The meta-game's reports. Until their typed records exist they go out as the free-form
+    // events "resource_changed", "minigame_unlocked" and "infinite_life_gift".
+    // One change of a resource (a grant is positive, a spend negative) and what was held before.
+    virtual void ResourceChange(const ResourceData& delta, std::int32_t previousAmount, ResourceChanged::Source source,
+                                const std::optional<std::string>& sourceId);
+    virtual void TrackMinigameUnlocked(MiniGameType unlockedGame, std::int32_t unlockOrdinal, std::int32_t starsRequired,
+                                       std::int32_t totalStarsEarned, std::int32_t levelsPlayedTotal,
+                                       std::int32_t progressionLevel);
+    virtual void TrackInfiniteLifeGift(std::int32_t durationSeconds);
 };
 
 }  // namespace parlor

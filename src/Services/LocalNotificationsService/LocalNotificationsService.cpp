@@ -7,6 +7,7 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Schemas/GeneratedCode/NotificationInteracted.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/DateService/IDateService.h"
@@ -44,6 +45,11 @@ void LocalNotificationsService::Init(ContextBase& context) {
         if (!meta) return std::nullopt;
         return meta->DailyLoginModel.CurrentLoginStreak;
     };
+    // The providers are registered before services start, and queried only when planning.
+    if (auto* lives = context.TryGetService<LivesDataProvider>()) {
+        _gameData.CurrentLives = [lives]() -> std::optional<int> { return lives->GetCurrentLives(); };
+        _gameData.TimeUntilFullLives = [lives]() -> std::optional<Ticks> { return lives->GetTimeUntilFullLives(); };
+    }
     CreateRules();
     TryUpdateNotificationState();
 

@@ -7,8 +7,9 @@
 
 namespace parlor {
 
-// What the reminder rules read of the save. Each source is filled by the module that owns the
-// data once it exists; an empty source (or one answering none) keeps its rule silent.
+// What the reminder rules read of the save. The service fills each source from the module that
+// owns the data (lives from LivesDataProvider, the streak from the save); an empty source (or one
+// answering none) keeps its rule silent.
 struct NotificationGameData {
     std::function<std::optional<int>()> CurrentLives;
     // Until lives are full again; none when they are full.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Utilities/Serialization/FieldJson.h"
 
 namespace parlor {
@@ -11,6 +12,12 @@ namespace parlor {
 std::int32_t InventoryModel::GetAmount(const SerializableGuid& resource) const {
     const auto it = Resources.find(resource);
     return it == Resources.end() ? 0 : it->second;
+}
+
+ResourceData InventoryModel::GetResource(const ResourceConfig* config) const {
+    if (!config) return ResourceData::Empty;
+    const SerializableGuid id(config->Id());
+    return ResourceData(id, GetAmount(id));
 }
 
 void InventoryModel::AddResource(const ResourceData& data) {

@@ -11,6 +11,8 @@
 
 namespace parlor {
 
+class ResourceConfig;
+
 // What the player owns: an amount per resource GUID. Saved as
 // {"Resources": {"<32 hex digits>": amount, ...}}.
 class InventoryModel : public VTModel {
@@ -19,8 +21,10 @@ public:
 
     // The held amount; 0 for a resource never held.
     std::int32_t GetAmount(const SerializableGuid& resource) const;
+    // The stored amount of that resource (0 when never held); Empty for no config.
+    ResourceData GetResource(const ResourceConfig* config) const;
     // Adds the data's amount (negative to take away); the result never goes below 0 nor past
-    // the largest 32-bit amount.
+    // the largest 32-bit amount. A resource spent to nothing keeps its 0 entry.
     void AddResource(const ResourceData& data);
 };
 

@@ -1,17 +1,65 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Framework/Vantor/Configs/VTConfig.h"
+#include "Game/Modules/Inventory/ResourceCategoryConfigReference.h"
+#include "Game/Modules/Inventory/ResourceTraitEntry.h"
+#include "Vantor/VTSpriteReference.h"
 
 namespace parlor {
 
-// The config asset of one resource (coins, stars, an avatar ...). Its traits and categories come
-// with the inventory module; until then it is known by its GUID alone.
+class ResourceCategoryConfig;
+
+// The config asset of one kind of resource (coins, stars, lives, a booster, an avatar ...); its
+// GUID is the resource's identity in the save. Behaviour comes from its traits, grouping from
+// its categories. Remote overrides reach the traits and categories (list deltas), the booster
+// texts and the icon references.
 class ResourceConfig : public VTConfig {
 public:
     using BaseConfig = VTConfig;
 
+    std::vector<ResourceTraitEntry> Traits;
+    std::vector<ResourceCategoryConfigReference> Categories;
+    std::string BoosterName;
+    std::string BoosterDescription;
+    std::string BoosterConfirmationDescription;
+    VTSpriteReference IconRef;
+    VTSpriteReference IconHiResRef;
+    VTSpriteReference IconShadowRef;
+
     template <class V>
-    void Fields(V&) {}
+    void Fields(V& v) {
+        v("Traits", Traits);
+        v("Categories", Categories);
+        v("BoosterName", BoosterName);
+        v("BoosterDescription", BoosterDescription);
+        v("BoosterConfirmationDescription", BoosterConfirmationDescription);
+        v("IconRef", IconRef);
+        v("IconHiResRef", IconHiResRef);
+        v("IconShadowRef", IconShadowRef);
+    }
+
+    bool IsInCategory(const ResourceCategoryConfig* category) const;
+    bool IsInCategory(const SerializableGuid& category) const;
+
+    // The first trait of class T, else null (a second of one class is ignored).
+    template <class T>
+    const T* GetTrait() const {
+        for (const ResourceTraitEntry& entry : Traits)
+            if (const T* trait = dynamic_cast<const T*>(entry.Get())) return trait;
+        return nullptr;
+    }
+    template <class T>
+    bool HasTrait() const {
+        return GetTrait<T>() != nullptr;
+    }
+    template <class T>
+    bool TryGetTrait(const T*& trait) const {
+        trait = GetTrait<T>();
+        return trait != nullptr;
+    }
 
     void ReadJson(const nlohmann::json& asset) override;
     void ApplyOverrides(const nlohmann::json& element) override;

@@ -26,11 +26,23 @@ public:
     std::int32_t BeyondContentStarCount = 0;
     bool HasSelectedInitialGameOption = false;
     std::int32_t SelectedInitialGameOptionIndex = 0;
+    std::int32_t FirstTryWins = 0;
+    // Rewarded wins since the main menu last collected its stars.
+    std::int32_t UncollectedMainMenuStars = 0;
+    // Whether the stars of the last win unlocked a mini-game.
+    bool UnlockedSequenceLastLevelWin = false;
+    // Not saved: index in its sequence of the level being played.
+    std::int32_t CurrentlyPlayingLevelIndexInSequence = 0;
 
     const std::vector<LevelProgressionSequenceModel>& LevelSequenceModels() const { return _levelSequenceModels; }
     void AddLevelSequenceModel(LevelProgressionSequenceModel model) { _levelSequenceModels.push_back(std::move(model)); }
     // std::out_of_range for an index outside the list.
     void RemoveLevelSequenceModel(std::size_t index);
+    // The first model of that mini-game, or null.
+    LevelProgressionSequenceModel* GetMinigameProgression(MiniGameType type) { return Find(type); }
+    const LevelProgressionSequenceModel* GetMinigameProgression(MiniGameType type) const { return Find(type); }
+    // The model of CurrentlyPlayingMiniGameType, or null.
+    const LevelProgressionSequenceModel* GetCurrentMinigameProgression() const { return Find(CurrentlyPlayingMiniGameType); }
     // The entry of that mini-game, or null.
     LevelProgressionSequenceModel* Find(MiniGameType type);
     const LevelProgressionSequenceModel* Find(MiniGameType type) const;
@@ -50,6 +62,9 @@ public:
         v("BeyondContentStarCount", BeyondContentStarCount);
         v("HasSelectedInitialGameOption", HasSelectedInitialGameOption);
         v("SelectedInitialGameOptionIndex", SelectedInitialGameOptionIndex);
+        v("FirstTryWins", FirstTryWins);
+        v("UncollectedMainMenuStars", UncollectedMainMenuStars);
+        v("UnlockedSequenceLastLevelWin", UnlockedSequenceLastLevelWin);
     }
     // Negative counts read as 0; of two migrated entries for one mini-game the first is kept.
     void OnAfterDeserialize();

@@ -3,18 +3,20 @@
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
 #include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
 #include "Game/Modules/RedDot/RedDotDataProvider.h"
+#include "Game/Modules/StarGallery/StarGalleryDataProvider.h"
 #include "Game/Modules/Tutorial/TutorialDataProvider.h"
 
 namespace parlor {
 
 std::shared_ptr<VTDataProviderCollection> GameDataProviders::Create() {
     // The modules not built yet take their places in the order when they are.
-    return VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider, MasteryDataProvider,
-                                            GeneralPersonalEventDataProvider, RedDotDataProvider,
-                                            TutorialDataProvider>();
+    return VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider, LivesDataProvider,
+                                            MasteryDataProvider, GeneralPersonalEventDataProvider, RedDotDataProvider,
+                                            StarGalleryDataProvider, TutorialDataProvider>();
 }
 
 }  // namespace parlor

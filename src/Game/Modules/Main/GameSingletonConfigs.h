@@ -13,7 +13,15 @@ struct GameSingletonConfigs {
     static inline const SerializableGuid StartGameConfigId{"3b8f2c6d1e4a4f7b9c0d2e5f6a7b8c91"};
     static inline const SerializableGuid MinigameCollectionConfigId{"8e2d4f6a0b1c4d3e9f5a7b6c8d0e1f23"};
 
-    static std::vector<VTAssetReference> Refs() { return {StartGameConfigId, MinigameCollectionConfigId}; }
+    static inline const SerializableGuid LifeRegenerationConfigId{"6c1f0a2e7d3b4e58a9c4b2d1e0f3a5b7"};
+    static inline const SerializableGuid SwidgetConfigId{"2e7a9c1d4b6f48e0a3c5d7e9f1b2c4d6"};
+    static inline const SerializableGuid MinigameLevelRewardsConfigId{"9a4c2e6b8d0f41a3b5c7d9e1f3a5b7c9"};
+    static inline const SerializableGuid StarGalleryConfigId{"5b3d7f9a1c2e4d6f8a0b2c4e6f8a1b3d"};
+
+    static std::vector<VTAssetReference> Refs() {
+        return {StartGameConfigId,          MinigameCollectionConfigId, LifeRegenerationConfigId,
+                SwidgetConfigId,            MinigameLevelRewardsConfigId, StarGalleryConfigId};
+    }
 };
 
 }  // namespace parlor

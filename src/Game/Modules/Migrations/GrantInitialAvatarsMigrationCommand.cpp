@@ -26,7 +26,7 @@ void GrantInitialAvatarsMigrationCommand::Migrate(GameMetaModelContainer& meta) 
         for (const auto& avatar : profileConfig->Avatars)
             if (!avatar.Uuid().IsEmpty()) catalog.push_back(avatar.Uuid());
         std::vector<SerializableGuid> starting;
-        for (const auto& item : startConfig->StartResources.Items) starting.push_back(item.ResourceId());
+        for (const auto& item : startConfig->StartResources) starting.push_back(item.ResourceId());
         const auto isOwned = [&](const SerializableGuid& id) { return inventory.GetAmount(id) > 0; };
         for (const SerializableGuid& avatar : AvatarGrantRules::AvatarsToGrant(&catalog, &starting, isOwned))
             inventory.AddResource(ResourceData(avatar, 1));

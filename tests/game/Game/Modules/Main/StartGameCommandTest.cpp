@@ -43,14 +43,15 @@ TEST_F(StartGameCommandTest, ANewSaveCountsEveryMigrationCreatesEveryProgression
               json({"TemplateMigration", "UseMinigameTypeForProgressionKey",
                     "DisableTutorialCompletionGiftForPostTutorialPlayersMigration", "GrantStarsFromGainedStars",
                     "GrantInitialAvatars"}));
-    // The 50 starting stars are granted after the states are set, so they unlock nothing.
-    EXPECT_EQ(States(stored), (std::map<int, int>{{0, 2}, {5, 0}, {1, 2}, {6, 0}}));
+    // The initial choice makes LiquidSort the game being unlocked; the 50 starting stars then
+    // unlock it, and only it: ArrowsAway (30) is next and waits for the next grant of stars.
+    EXPECT_EQ(States(stored), (std::map<int, int>{{0, 2}, {5, 2}, {1, 2}, {6, 1}}));
     const auto& progression = stored["LevelProgressionModel"];
-    EXPECT_TRUE(progression["UnlockingMiniGame"].is_null());
+    EXPECT_EQ(progression["UnlockingMiniGame"], 6);
     EXPECT_TRUE(progression["HasSelectedInitialGameOption"].get<bool>());
     EXPECT_EQ(progression["SelectedInitialGameOptionIndex"], 0);
     EXPECT_EQ(stored["InventoryModel"]["Resources"],
-              json({{Coins, 100}, {"7a3c9e51b2d84f06a1c3e5f7092b4d6e", 50}, {AvatarA, 1}}));
+              json({{Coins, 100}, {Stars, 50}, {AvatarA, 1}}));
     EXPECT_EQ(stored["PersonalEventsModel"]["UtcOffsetSeconds"], 7200);
     EXPECT_TRUE(stored["LivesModel"]["IsTutorialCompletionGiftAvailable"].get<bool>());
 }
@@ -129,7 +130,7 @@ TEST_F(StartGameCommandTest, OverridesReplaceTheSwitchesButNotTheStartingResourc
     EXPECT_TRUE(config.UseNewRewardScreen);
     EXPECT_EQ(config.TutorialCompletionGiftInSeconds, 60);
     EXPECT_EQ(config.ConfigOverride.ToStringId(), "0123456789abcdef0123456789abcdef");
-    EXPECT_EQ(config.StartResources.Items.size(), 3u);
+    EXPECT_EQ(config.StartResources.Count(), 3u);
 
     EXPECT_THROW(config.ApplyOverrides(json{{"ShowPlayerProfile", "yes"}}), std::invalid_argument);
     EXPECT_TRUE(config.ShowPlayerProfile) << "a bad element changes nothing";

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Framework/Vantor/Configs/VTConfig.h"
+#include "Game/Modules/Inventory/ResourceData.h"
+
+namespace parlor {
+
+// How lives regenerate, and the price of a full refill. A singleton config; "MaxLives" and
+// "RegenerationIntervalSeconds" can be overridden remotely, the refill price cannot.
+class LifeRegenerationConfig : public VTConfig {
+public:
+    using BaseConfig = VTConfig;
+
+    static constexpr std::int32_t DefaultMaxLives = 5;
+    static constexpr std::int32_t DefaultRegenerationIntervalSeconds = 1800;
+
+    std::int32_t MaxLives = DefaultMaxLives;
+    std::int32_t RegenerationIntervalSeconds = DefaultRegenerationIntervalSeconds;
+    ResourceData FullRefillCosts;
+
+    template <class V>
+    void Fields(V& v) {
+        v("MaxLives", MaxLives);
+        v("RegenerationIntervalSeconds", RegenerationIntervalSeconds);
+        v("FullRefillCosts", FullRefillCosts);
+    }
+
+    void ReadJson(const nlohmann::json& asset) override;
+    void ApplyOverrides(const nlohmann::json& element) override;
+};
+
+}  // namespace parlor
