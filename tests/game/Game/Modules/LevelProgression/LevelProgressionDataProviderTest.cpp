@@ -23,9 +23,9 @@ class LevelProgressionDataProviderTest : public test::MetaGameTest {
 protected:
     // Three games at 0, 10 and 25 stars, each with its own star-gallery section.
     void ThreeGames() {
-        minigames = {{"a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0", 0, 0, "A", "5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e01"},
-                     {"b0b1b0b1b0b1b0b1b0b1b0b1b0b1b0b1", 5, 10, "B", "5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e02"},
-                     {"c0c1c0c1c0c1c0c1c0c1c0c1c0c1c0c1", 1, 25, "C", "5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e03"}};
+        minigames = {{"a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0a0", 0, 0, "A", "", "5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e01"},
+                     {"b0b1b0b1b0b1b0b1b0b1b0b1b0b1b0b1", 5, 10, "B", "", "5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e02"},
+                     {"c0c1c0c1c0c1c0c1c0c1c0c1c0c1c0c1", 1, 25, "C", "", "5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e03"}};
     }
     void SetStars(int stars) { Meta()->InventoryModel.Resources[ResourceConfigConstants::Stars] = stars; }
     LevelProgressionSequenceModel& Progression(M type) { return *Meta()->LevelProgressionModel.Find(type); }
