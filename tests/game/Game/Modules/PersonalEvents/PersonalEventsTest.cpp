@@ -12,6 +12,7 @@
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventDataProvider.h"
 #include "Game/Modules/PersonalEvents/CheatForceStartPersonalEventCommand.h"
@@ -63,7 +64,7 @@ protected:
         satori = &AddService<SatoriService>();
         personalEvents = &AddService<PersonalEventsService>();
         Context().SetDataProviderCollection(
-            VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider, QuestEventDataProvider,
+            VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider, LivesDataProvider, QuestEventDataProvider,
                                              GeneralPersonalEventDataProvider, TutorialDataProvider>());
     }
     void SetUp() override {
