@@ -13,6 +13,7 @@
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
+#include "Game/Modules/StarGallery/StarGalleryDataProvider.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventDataProvider.h"
 #include "Game/Modules/PersonalEvents/CheatForceStartPersonalEventCommand.h"
@@ -64,8 +65,9 @@ protected:
         satori = &AddService<SatoriService>();
         personalEvents = &AddService<PersonalEventsService>();
         Context().SetDataProviderCollection(
-            VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider, LivesDataProvider, QuestEventDataProvider,
-                                             GeneralPersonalEventDataProvider, TutorialDataProvider>());
+            VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider, LivesDataProvider,
+                                             QuestEventDataProvider, GeneralPersonalEventDataProvider,
+                                             StarGalleryDataProvider, TutorialDataProvider>());
     }
     void SetUp() override {
         configService->Types().Register<QuestEventConfig>();
