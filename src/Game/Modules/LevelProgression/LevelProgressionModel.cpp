@@ -23,6 +23,9 @@ void LevelProgressionModel::OnAfterDeserialize() {
     notNegative(TotalLevelStarsEarned, "TotalLevelStarsEarned");
     notNegative(BeyondContentStarCount, "BeyondContentStarCount");
     notNegative(SelectedInitialGameOptionIndex, "SelectedInitialGameOptionIndex");
+    notNegative(TotalLevelsWon, "TotalLevelsWon");
+    notNegative(FirstTryWins, "FirstTryWins");
+    notNegative(UncollectedMainMenuStars, "UncollectedMainMenuStars");
     // Entries still keyed by a sequence name all carry the default type until migrated.
     std::vector<LevelProgressionSequenceModel> kept;
     kept.reserve(_levelSequenceModels.size());

@@ -5,9 +5,14 @@
 namespace parlor {
 
 void LevelProgressionSequenceModel::OnAfterDeserialize() {
-    if (CurrentLevelIndex >= 0) return;
-    FieldJson::Note("CurrentLevelIndex", "negative; set to 0");
-    CurrentLevelIndex = 0;
+    auto notNegative = [](std::int32_t& value, const char* field) {
+        if (value >= 0) return;
+        FieldJson::Note(field, "negative; set to 0");
+        value = 0;
+    };
+    notNegative(CurrentLevelIndex, "CurrentLevelIndex");
+    notNegative(AttemptCount, "AttemptCount");
+    notNegative(GainedStars, "GainedStars");
 }
 
 }  // namespace parlor

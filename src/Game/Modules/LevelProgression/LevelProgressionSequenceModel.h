@@ -35,7 +35,7 @@ struct LevelProgressionSequenceModel {
         v("AttemptCount", AttemptCount);
         v("LastPlayedTimestamp", LastPlayedTimestamp);
     }
-    // A negative level index reads as the first level.
+    // A negative level index reads as the first level, a negative count as 0.
     void OnAfterDeserialize();
     friend bool operator==(const LevelProgressionSequenceModel&, const LevelProgressionSequenceModel&) = default;
 };
