@@ -33,7 +33,8 @@ public:
 protected:
     void Init(ContextBase& context) override { InitCore(context); }
     void OnParamsChanged() override { ResetForSteps(ExtractStepsFromParams()); }
-    void UpdateWidget(float /*dt*/) override { FollowFloatingBubble(); }
+    // After the frame's updates, so the bubble sees where its target went this frame.
+    void LateUpdate(float /*dt*/) override { FollowFloatingBubble(); }
 
     // The level's steps, normally its level data's; none for a widget without scripted steps.
     virtual std::optional<std::vector<TutorialStep>> ExtractStepsFromParams() const = 0;

@@ -14,7 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -136,6 +138,38 @@ TEST_F(TutorialOverlayTest, AHoleOverAUiRectangleStartsAtItsLowerLeftCornerAndIs
     EXPECT_NEAR(hole.width, 0.2f * 1.04f, 1e-4f);
     EXPECT_NEAR(hole.height, 0.1f * 1.07f, 1e-4f);
     EXPECT_EQ(Tap({0.305f, 0.205f}), (std::vector<std::string>{"overlay", "button"})) << "the extra lies right and above";
+}
+
+TEST_F(TutorialOverlayTest, AUiStepSwallowsTapsOutsideItsElementAndItsOwnTapPressesItAndAdvances) {
+    // Two buttons under the overlay; the step cuts a hole over the first and presses it on a tap
+    // inside, which ends the step.
+    auto makeButton = [&](const char* name, engine::Vector2 position) {
+        engine::GameObject* object = canvasObject->CreateChild(name);
+        engine::RectTransform* rect = object->EnsureRectTransform();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetAnchoredPosition(position);
+        rect->SetSizeDelta({200, 200});
+        object->AddComponent<engine::Image>();
+        auto* button = object->AddComponent<engine::Button>();
+        object->SetSiblingIndex(0);  // beneath the tutorial view
+        return button;
+    };
+    engine::Button* play = makeButton("Play", {0, -500});
+    engine::Button* shop = makeButton("Shop", {300, 500});
+    int step = 0;
+    engine::Connection playClicks = play->OnClick().Connect([&] { log.push_back("play"); });
+    engine::Connection shopClicks = shop->OnClick().Connect([&] { log.push_back("shop"); });
+    Tick();
+    overlay->ConfigureCutout({0, 0}, {0, 0}, nullptr);  // no main hole this time
+    overlay->AddCutout(*play->GetGameObject().GetComponent<engine::RectTransform>(), [&] {
+        play->Click();
+        ++step;
+    });
+    // Play spans x 440..640, y 1360..1560 on screen; Shop x 740..940, y 360..560.
+    EXPECT_EQ(Tap({840.0f / 1080, 1 - 460.0f / 1920}), (std::vector<std::string>{"overlay"})) << "the shop stays shut";
+    EXPECT_EQ(step, 0);
+    EXPECT_EQ(Tap({540.0f / 1080, 1 - 1460.0f / 1920}), (std::vector<std::string>{"overlay", "play"}));
+    EXPECT_EQ(step, 1);
 }
 
 TEST_F(TutorialOverlayTest, TheViewStartsWithItsMessageModeAndColoursTheFullBubbleText) {

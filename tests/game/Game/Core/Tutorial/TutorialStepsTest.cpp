@@ -455,3 +455,70 @@ TEST_F(TutorialWidgetTest, ASkeletalHandStepShowsThatHandAndItsOverlay) {
 }
 
 }  // namespace parlor::tutorialstepstest
+
+namespace parlor::tutorialstepstest {
+
+class ContextualBubbleTest : public TutorialStepsTest {};
+
+TEST_F(ContextualBubbleTest, APermanentHandlerKeepsItsBubbleAndAnOrdinaryOneFadesTheViewOut) {
+    for (bool permanent : {true, false}) {
+        SCOPED_TRACE(permanent ? "permanent" : "ordinary");
+        std::unique_ptr<Driver> driver = Make(Kind::Legacy);
+        auto* tutorial = canvasObject->GetComponentInChildren<BoardTutorial>(true);
+        ASSERT_NE(tutorial, nullptr);
+        driver->Prepare(std::nullopt);
+        tutorial->ShowGameStateTutorial(BubbleTarget::Bottom, "Careful!", true, 0.2f);
+        TutorialView& view = *tutorial->View();
+        EXPECT_TRUE(driver->Shown());
+        EXPECT_EQ(view.BubbleText()->GetText(), "Careful!");
+        EXPECT_EQ(view.bubbleText->GetColor(), (engine::Color{1, 0, 0, 1})) << "an alert";
+        EXPECT_EQ(view.Bubble()->GetComponent<engine::RectTransform>()->Pivot(), (engine::Vector2{0.5f, 0}));
+        EXPECT_FALSE(view.Hand()->GetGameObject().ActiveSelf());
+        Tick(30);
+        EXPECT_FLOAT_EQ(view.View()->Alpha(), 1.0f);
+
+        LegacyHandler handler(*tutorial, permanent ? "Frozen" : "Veil", journal);
+        handler.IsPermanent = permanent;
+        tutorial->OnPassedTutorial(handler);
+        Tick(40);
+        EXPECT_EQ(driver->Shown(), permanent);
+        EXPECT_TRUE(tutorial->IsPassedTutorial(handler.TutorialType()));
+        engine->DestroyImmediate(&tutorial->GetGameObject());  // out of the next round's way
+    }
+}
+
+TEST_F(ContextualBubbleTest, AFloatingBubbleFollowsItsTargetUntilATopStepFollows) {
+    class MovingTarget : public BoardPlacements {
+    public:
+        engine::Vector3 point{0, 0, 0};
+        bool TryGetBubblePosition(const BubbleInfo& info, TutorialBubbleParams& params) override {
+            if (info.bubbleTarget != BubbleTarget::Float) return BoardPlacements::TryGetBubblePosition(info, params);
+            params.Position = point;
+            return true;
+        }
+    } target;
+    std::unique_ptr<Driver> driver = Make(Kind::Widget);
+    auto* widget = canvasObject->GetComponentInChildren<BoardTutorialWidget>(true);
+    auto params = std::make_shared<BoardParams>();
+    TutorialStep floating = Step(Target, true);
+    floating.bubbleTarget = BubbleTarget::Float;
+    params->steps = std::vector{floating, Step(Other, true)};
+    params->GameTutorialWidget = &target;
+    widget->SetParams(params);
+    widget->DoTutorialStep();
+    EXPECT_TRUE(widget->IsBubbleFloating());
+    engine::RectTransform* bubble = widget->View()->Bubble()->GetComponent<engine::RectTransform>();
+    const engine::Vector2 start = bubble->AnchoredPosition();
+    target.point = {2, 0, 0};
+    Tick();
+    const engine::Vector2 moved = bubble->AnchoredPosition();
+    EXPECT_NEAR(moved.x - start.x, 2 * camera->PixelsPerUnit(), 0.5f) << "canvas and window pixels agree here";
+
+    widget->FinishStep();
+    EXPECT_FALSE(widget->IsBubbleFloating());
+    target.point = {-2, 0, 0};
+    Tick();
+    EXPECT_EQ(bubble->AnchoredPosition(), (engine::Vector2{0, -100})) << "the top step's placement stays";
+}
+
+}  // namespace parlor::tutorialstepstest
