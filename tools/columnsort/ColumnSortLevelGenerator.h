@@ -39,6 +39,7 @@ public:
     static Options Shipped() {
         Options options;
         options.Solver.StateBudget = 1000000;
+        options.Solver.Shorten = true;
         return options;
     }
 

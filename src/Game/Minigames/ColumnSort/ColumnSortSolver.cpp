@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
@@ -30,20 +31,7 @@ public:
     std::size_t KeySize() const { return _rods * _blockSize; }
 
     void Write(const ColumnSortLevelModel& board, std::uint8_t* key) {
-        const auto& rods = board.Rods();
-        std::fill(_blocks.begin(), _blocks.end(), std::uint8_t{0});
-        for (std::size_t r = 0; r < _rods; ++r) {
-            const RodDataModel& rod = rods[r];
-            std::uint8_t* block = &_blocks[r * _blockSize];
-            block[0] = static_cast<std::uint8_t>(static_cast<int>(rod.Type()) & 0xFF);
-            // Only a veiled rod's veil matters to the rules.
-            block[1] = rod.Type() == RodType::Covered ? Find(rod.CoverData()) : 0;
-            block[2] = static_cast<std::uint8_t>(rod.Capacity());
-            block[3] = static_cast<std::uint8_t>(rod.Count());
-            std::size_t at = HeaderSize;
-            for (const RodElement& piece : rod.Items())
-                block[at++] = static_cast<std::uint8_t>(Find(piece.ItemData) | (piece.ElementType == RodElementType::HiddenItem ? 0x80 : 0));
-        }
+        FillBlocks(board);
         for (std::size_t r = 0; r < _rods; ++r) _order[r] = r;
         // Few rods: insertion sort beats the library's set-up.
         for (std::size_t i = 1; i < _rods; ++i) {
@@ -58,7 +46,43 @@ public:
         for (std::size_t r = 0; r < _rods; ++r) std::memcpy(key + r * _blockSize, &_blocks[_order[r] * _blockSize], _blockSize);
     }
 
+    // How the rods of `from` stand in `to` when the two boards are equal up to rod order:
+    // rod k of `from` is rod at[k] of `to`. False when they are not.
+    bool Match(const ColumnSortLevelModel& from, const ColumnSortLevelModel& to, std::vector<int>& at) {
+        FillBlocks(from);
+        const std::vector<std::uint8_t> fromBlocks = _blocks;
+        FillBlocks(to);
+        std::vector<bool> used(_rods, false);
+        at.assign(_rods, -1);
+        for (std::size_t k = 0; k < _rods; ++k) {
+            for (std::size_t r = 0; r < _rods && at[k] < 0; ++r) {
+                if (used[r] || std::memcmp(&fromBlocks[k * _blockSize], &_blocks[r * _blockSize], _blockSize) != 0) continue;
+                used[r] = true;
+                at[k] = static_cast<int>(r);
+            }
+            if (at[k] < 0) return false;
+        }
+        return true;
+    }
+
 private:
+    void FillBlocks(const ColumnSortLevelModel& board) {
+        const auto& rods = board.Rods();
+        std::fill(_blocks.begin(), _blocks.end(), std::uint8_t{0});
+        for (std::size_t r = 0; r < _rods; ++r) {
+            const RodDataModel& rod = rods[r];
+            std::uint8_t* block = &_blocks[r * _blockSize];
+            block[0] = static_cast<std::uint8_t>(static_cast<int>(rod.Type()) & 0xFF);
+            // Only a veiled rod's veil matters to the rules.
+            block[1] = rod.Type() == RodType::Covered ? Find(rod.CoverData()) : 0;
+            block[2] = static_cast<std::uint8_t>(rod.Capacity());
+            block[3] = static_cast<std::uint8_t>(rod.Count());
+            std::size_t at = HeaderSize;
+            for (const RodElement& piece : rod.Items())
+                block[at++] = static_cast<std::uint8_t>(Find(piece.ItemData) | (piece.ElementType == RodElementType::HiddenItem ? 0x80 : 0));
+        }
+    }
+
     static constexpr std::size_t HeaderSize = 4;
     // Piece numbers keep the top bit free for the hidden mark.
     static constexpr std::size_t MaxPieces = 127;
@@ -166,6 +190,85 @@ void ListMoves(const ColumnSortLevelModel& board, std::vector<Candidate>& moves)
     std::ranges::stable_sort(moves, [](const Candidate& a, const Candidate& b) { return a.Score > b.Score; });
 }
 
+std::vector<ColumnSortLevelModel> BoardsAlong(const ColumnSortLevelModel& start, const std::vector<ColumnSortSolver::Move>& moves) {
+    std::vector<ColumnSortLevelModel> boards{start};
+    boards.reserve(moves.size() + 1);
+    for (const auto& move : moves) {
+        boards.push_back(boards.back());
+        MoveData moveData;
+        RodType rodType;
+        boards.back().MoveFromTo(move.From, move.To, moveData, rodType);
+    }
+    return boards;
+}
+
+// Whether the moves win from the start through the rules without a failed board on the way.
+bool Wins(const ColumnSortLevelModel& start, const std::vector<ColumnSortSolver::Move>& moves) {
+    ColumnSortLevelModel board = start;
+    for (const auto& move : moves) {
+        MoveData moveData;
+        RodType rodType;
+        if (!board.CanPlay() || !board.MoveFromTo(move.From, move.To, moveData, rodType)) return false;
+    }
+    return board.IsLevelSolved();
+}
+
+// Cuts detours out of a winning line: from each board on it, one move that reaches a later board
+// of the line (up to rod order) replaces the moves between, and the rest of the line is renamed
+// to that board's rod order; a move that wins at once ends the line.
+std::vector<ColumnSortSolver::Move> Shorten(const ColumnSortLevelModel& start, std::vector<ColumnSortSolver::Move> moves,
+                                            BoardKeys& keys) {
+    std::vector<Candidate> options;
+    std::vector<int> at;
+    std::vector<std::uint8_t> key(keys.KeySize());
+    for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+        const std::vector<ColumnSortLevelModel> boards = BoardsAlong(start, moves);
+        const std::size_t n = moves.size();
+        std::vector<std::vector<std::uint8_t>> later(n);
+        for (std::size_t j = i + 2; j < n; ++j) {
+            later[j].resize(keys.KeySize());
+            keys.Write(boards[j], later[j].data());
+        }
+        std::size_t bestJ = 0;
+        ColumnSortSolver::Move best;
+        std::optional<ColumnSortLevelModel> bestBoard;
+        bool wins = false;
+        ListMoves(boards[i], options);
+        for (const Candidate& option : options) {
+            ColumnSortLevelModel child = boards[i];
+            MoveData moveData;
+            RodType rodType;
+            if (!child.MoveFromTo(option.Move.From, option.Move.To, moveData, rodType)) continue;
+            if (child.IsLevelSolved()) {
+                best = option.Move;
+                wins = true;
+                break;
+            }
+            if (child.IsLevelFailed()) continue;
+            keys.Write(child, key.data());
+            for (std::size_t j = n - 1; j > std::max(i + 1, bestJ); --j) {
+                if (later[j] != key) continue;
+                bestJ = j;
+                best = option.Move;
+                bestBoard = std::move(child);
+                break;
+            }
+        }
+        if (wins) {
+            moves.resize(i);
+            moves.push_back(best);
+            break;
+        }
+        if (bestJ == 0 || !keys.Match(boards[bestJ], *bestBoard, at)) continue;
+        std::vector<ColumnSortSolver::Move> shorter(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(i));
+        shorter.push_back(best);
+        for (std::size_t j = bestJ; j < n; ++j)
+            shorter.push_back({at[static_cast<std::size_t>(moves[j].From)], at[static_cast<std::size_t>(moves[j].To)]});
+        moves = std::move(shorter);
+    }
+    return moves;
+}
+
 struct Frame {
     explicit Frame(const ColumnSortLevelModel& b) : Board(b) {}
     ColumnSortLevelModel Board;
@@ -225,6 +328,11 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& boa
         if (child.Board.IsLevelSolved()) {
             line.push_back(move);
             result.Outcome = Status::Solved;
+            if (options.Shorten) {
+                std::vector<Move> shorter = Shorten(start, line, keys);
+                // The renamed line is checked through the rules again; the found one stands otherwise.
+                if (shorter.size() < line.size() && Wins(start, shorter)) line = std::move(shorter);
+            }
             result.Moves = std::move(line);
             result.StatesVisited = seen.Count() + 1;
             return result;

@@ -38,6 +38,9 @@ public:
         // Extra rods the player is allowed; they are added before the first move, where an empty
         // rod can only help.
         int ExtraRods = 0;
+        // Cut detours out of the line found (a few milliseconds on a large board): for tools
+        // that show the moves, not for a bare proof.
+        bool Shorten = false;
     };
 
     struct Result {

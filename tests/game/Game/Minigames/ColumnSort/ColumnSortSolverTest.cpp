@@ -44,6 +44,15 @@ TEST_P(ColumnSortSolverCases, AnswersAndEverySolutionWinsThroughTheRules) {
     } else {
         EXPECT_TRUE(result.Moves.empty());
     }
+
+    // Cutting detours keeps the answer and a line that still wins, never a longer one.
+    options.Shorten = true;
+    const ColumnSortSolver::Result shortened = ColumnSortSolver::Solve(board, options);
+    EXPECT_EQ(shortened.Outcome, result.Outcome);
+    EXPECT_LE(shortened.Moves.size(), result.Moves.size());
+    if (shortened.Outcome == Status::Solved) {
+        EXPECT_EQ(test::ReplayToWin(board, shortened.Moves, c.extraRods), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,6 +92,29 @@ TEST(ColumnSortSolverTest, AnUnsolvableBoardCutShortIsUnknownNeverUnsolvable) {
         EXPECT_LE(cut.StatesVisited, budget);
         EXPECT_TRUE(cut.Moves.empty());
     }
+}
+
+TEST(ColumnSortSolverTest, ShortenedLinesOfSetUpLevelsStillWinAndAreNoLonger) {
+    // Boards large enough for the search to wander: several seeds of a level of eight colours with
+    // hidden pieces and a veil.
+    ColumnSortLevelData level;
+    level.Rods = RodNotation::Rods({"????", "?*??", "*?*?", "????", "**??", "????", "?*??", "C?:????", "....", "...."});
+    int shorter = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        level.SetSeed(seed);
+        const ColumnSortLevelModel board = ColumnSortLevelModel::CreateForLevel(level, true);
+        ColumnSortSolver::Options options;
+        const ColumnSortSolver::Result found = ColumnSortSolver::Solve(board, options);
+        options.Shorten = true;
+        const ColumnSortSolver::Result shortened = ColumnSortSolver::Solve(board, options);
+        ASSERT_EQ(shortened.Outcome, found.Outcome);
+        if (found.Outcome != Status::Solved) continue;
+        EXPECT_EQ(test::ReplayToWin(board, shortened.Moves), "");
+        EXPECT_LE(shortened.Moves.size(), found.Moves.size());
+        if (shortened.Moves.size() < found.Moves.size()) ++shorter;
+    }
+    EXPECT_GT(shorter, 0) << "no line had a detour to cut";
 }
 
 TEST(ColumnSortSolverTest, BoardsThatDifferOnlyInRodOrderAreSearchedOnce) {
