@@ -176,6 +176,23 @@ std::int32_t LevelProgressionDataProvider::LastLevelIndexInMinigame(MiniGameType
 
 std::int32_t LevelProgressionDataProvider::GetCurrentlyPlayingLevelIndex() const { return GetLevelIndex(CurrentlyPlayingMinigame()); }
 
+std::optional<MiniGameType> LevelProgressionDataProvider::GetCurrentlyPlayingMinigame() const {
+    if (!Model() || !Model()->CurrentlyPlayingSequenceEntry || !Model()->CurrentlyPlayingSequenceEntry->LevelData) return std::nullopt;
+    return Model()->CurrentlyPlayingSequenceEntry->LevelData->Minigame();
+}
+
+std::optional<Guid> LevelProgressionDataProvider::GetCurrentlyPlayingLevelId() const {
+    if (!Model() || !Model()->CurrentlyPlayingSequenceEntry || !Model()->CurrentlyPlayingSequenceEntry->LevelData) return std::nullopt;
+    return Model()->CurrentlyPlayingSequenceEntry->LevelData->LevelGuid();
+}
+
+std::int32_t LevelProgressionDataProvider::CurrentlyPlayingProgressInGameplay() const {
+    const auto playing = GetCurrentlyPlayingMinigame();
+    if (!playing || !GetMinigameConfig(*playing)) return 0;
+    const LevelProgressionSequenceModel* progression = GetMinigameProgression(*playing);
+    return progression ? progression->CurrentLevelIndex : 0;
+}
+
 std::int32_t LevelProgressionDataProvider::CurrentlyPlayingAttemptCount() const {
     return RequireProgression(CurrentlyPlayingMinigame()).AttemptCount;
 }

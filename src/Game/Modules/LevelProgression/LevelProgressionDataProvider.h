@@ -85,6 +85,11 @@ public:
     LevelSequenceEntry GetMinigameSequenceLevel(MiniGameType type, std::int32_t entryIndex) const;
     std::int32_t LastLevelIndexInMinigame(MiniGameType type) const;
     std::int32_t GetCurrentlyPlayingLevelIndex() const;
+    // The game and level GUID of the level being played; none when none is, or it has no data.
+    std::optional<MiniGameType> GetCurrentlyPlayingMinigame() const;
+    std::optional<Guid> GetCurrentlyPlayingLevelId() const;
+    // The level index of the game being played when it is listed, else 0.
+    std::int32_t CurrentlyPlayingProgressInGameplay() const;
     std::int32_t CurrentlyPlayingAttemptCount() const;
 
     UnlockProgress GetUnlockProgress(MiniGameType type) const;

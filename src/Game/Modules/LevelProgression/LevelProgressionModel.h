@@ -8,6 +8,7 @@
 
 #include "Framework/Vantor/Models/VTModel.h"
 #include "Game/Core/MiniGameType.h"
+#include "Game/Core/MinigameLevelEntryData.h"
 #include "Game/Modules/LevelProgression/LevelProgressionSequenceModel.h"
 #include "Game/Modules/LevelProgression/SavedMiniGameType.h"
 
@@ -31,7 +32,8 @@ public:
     std::int32_t UncollectedMainMenuStars = 0;
     // Whether the stars of the last win unlocked a mini-game.
     bool UnlockedSequenceLastLevelWin = false;
-    // Not saved: index in its sequence of the level being played.
+    // Not saved: the level being played (none when no level is), and its index in its sequence.
+    std::optional<MinigameLevelEntryData> CurrentlyPlayingSequenceEntry;
     std::int32_t CurrentlyPlayingLevelIndexInSequence = 0;
 
     const std::vector<LevelProgressionSequenceModel>& LevelSequenceModels() const { return _levelSequenceModels; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 #include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/LevelProgression/SelectInitialMinigameCommand.h"
@@ -156,6 +157,27 @@ TEST_F(LevelProgressionDataProviderTest, LevelRewardsAreTheFirstEntryOfTheirDiff
     Start();
     EXPECT_EQ(Progression().GetLevelRewards(LevelDifficulty::Hard).Get(ResourceConfigConstants::Stars).Amount, 2);
     EXPECT_TRUE(Progression().GetLevelRewards(LevelDifficulty::Normal).IsEmpty());
+}
+
+TEST_F(LevelProgressionDataProviderTest, TheLevelBeingPlayedIsNeverSaved) {
+    ThreeGames();
+    Start();
+    EXPECT_EQ(Progression().GetCurrentlyPlayingMinigame(), std::nullopt);
+    EXPECT_EQ(Progression().CurrentlyPlayingProgressInGameplay(), 0);
+
+    auto level = std::make_shared<columnsort::ColumnSortLevelData>();
+    const Guid id = Guid::Parse("0123456789abcdef0123456789abcdef");
+    level->SetLevelGuid(id);
+    Meta()->LevelProgressionModel.CurrentlyPlayingSequenceEntry = MinigameLevelEntryData{};
+    EXPECT_EQ(Progression().GetCurrentlyPlayingLevelId(), std::nullopt) << "an entry without level data";
+    Meta()->LevelProgressionModel.CurrentlyPlayingSequenceEntry->LevelData = level;
+    Progression(M::ColumnSort).CurrentLevelIndex = 7;
+    EXPECT_EQ(Progression().GetCurrentlyPlayingMinigame(), M::ColumnSort);
+    EXPECT_EQ(Progression().GetCurrentlyPlayingLevelId(), id);
+    EXPECT_EQ(Progression().CurrentlyPlayingProgressInGameplay(), 7);
+
+    containers->SaveContainers(true);
+    EXPECT_FALSE(Stored()["LevelProgressionModel"].contains("CurrentlyPlayingSequenceEntry"));
 }
 
 // Seven games; TableSort is the one being played.
