@@ -16,7 +16,7 @@ MetaSaveTest::MetaSaveTest(std::vector<ModelContainerMigrationService::Migration
     AddService<PrefsStorageService>(prefs);
     configService = &AddService<ConfigService>();
     GameRegistrations::RegisterConfigs(*configService);
-    AddService<JsonConfigService>();
+    GameRegistrations::RegisterLevelTypes(AddService<JsonConfigService>());
     containers = &AddService<ModelContainerService>();
     GameRegistrations::RegisterContainers(*containers);
     migrations = &AddService<ModelContainerMigrationService>(std::move(migrationList));
@@ -68,6 +68,7 @@ void MetaSaveTest::Boot() {
     for (const auto& [name, sequence] : sequences)
         _assets.Write("StreamingAssets/Configs/Sequences/" + name + ".json", sequence.dump());
     _assets.Write("StreamingAssets/Configs/Sequences/.keep", "");
+    for (const auto& [path, level] : levelFiles) _assets.Write("StreamingAssets/Configs/" + path, level.dump());
 
     _catalog = std::make_unique<engine::AssetCatalog>(_assets.Root());
     configService->SetAssetCatalog(_catalog.get());

@@ -82,6 +82,8 @@ public:
     std::vector<ExtraConfig> extraConfigs;
     // Sequence files by name, written into the streaming assets.
     std::vector<std::pair<std::string, nlohmann::json>> sequences;
+    // Level files by path below the streaming assets' "Configs" ("ColumnSort/ColumnSort_<uuid>.json").
+    std::vector<std::pair<std::string, nlohmann::json>> levelFiles;
 
     std::shared_ptr<engine::MemoryPreferences> prefs = std::make_shared<engine::MemoryPreferences>();
     ConfigService* configService = nullptr;

@@ -24,6 +24,9 @@ public:
     // Per mini-game, the boosters (by their resource config's id) whose free first use is
     // spent; never cleared.
     std::map<MiniGameType, std::set<Guid>> FreeBoosterUsageDict;
+
+    // What a level start does: the uses of the new level count from none.
+    void ClearLevelUsage() { BoosterUsageDict.clear(); }
 };
 
 void to_json(nlohmann::json& json, const BoosterModel& model);

@@ -12,6 +12,9 @@ public:
     // Continues bought in the current level; every level start sets it back to 0.
     std::int32_t PlayOnsUsedInCurrentLevel = 0;
 
+    // What a level start does: the price ladder starts again.
+    void ClearLevelUsage() { PlayOnsUsedInCurrentLevel = 0; }
+
     template <class V>
     void Fields(V& v) {
         v("PlayOnsUsedInCurrentLevel", PlayOnsUsedInCurrentLevel);

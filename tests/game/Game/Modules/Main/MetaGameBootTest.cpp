@@ -14,6 +14,10 @@
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/LevelProgression/LevelProgressionModel.h"
+#include "Game/Modules/LevelProgression/RetryMinigameCommand.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Game/Modules/StarGallery/StarGalleryDataProvider.h"
@@ -107,6 +111,37 @@ TEST_F(MetaGameBootTest, StarsUnlockTheShippedPlayOrderOneGameAtATime) {
     EXPECT_EQ(progression.UnlockingMiniGame(), MiniGameType::TileSort);
     EXPECT_TRUE(progression.UnlockedSequenceLastLevelWin());
     EXPECT_EQ(Provider<InventoryDataProvider>().GetResourceAmount(C::Stars), 100);
+}
+
+}  // namespace
+}  // namespace parlor
+
+namespace parlor {
+namespace {
+
+TEST_F(MetaGameBootTest, TheShippedColumnSortLevelStartsAndEndsAndGamesWithoutTheirSetupSaySo) {
+    Boot();
+    auto& commands = Find<CommandService>();
+    auto& progression = Provider<LevelProgressionDataProvider>();
+    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, MiniGameType::ColumnSort);
+    std::shared_ptr<const StartMinigameCommand::Status> status;
+    ASSERT_TRUE(start.CanExecute(status, true)) << status->ReasonMessage;
+    start.Execute();
+    const auto& playing = progression.Model()->CurrentlyPlayingSequenceEntry;
+    ASSERT_TRUE(playing.has_value());
+    EXPECT_EQ(playing->LevelData->Minigame(), MiniGameType::ColumnSort);
+    EXPECT_EQ(progression.CurrentlyPlayingAttemptCount(), 1);
+    EXPECT_EQ(Provider<LivesDataProvider>().GetCurrentLives(), 4);
+
+    RetryMinigameCommandExtensions::ExecuteRetryMinigameCommand(commands);
+    EXPECT_EQ(progression.CurrentlyPlayingAttemptCount(), 2);
+    EndMinigameCommandExtensions::ExecuteEndMinigameCommand(commands);
+    EXPECT_FALSE(progression.Model()->CurrentlyPlayingSequenceEntry.has_value());
+
+    auto& liquid = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, MiniGameType::LiquidSort);
+    EXPECT_FALSE(liquid.CanExecute(status, true));
+    EXPECT_EQ(status->ReasonMessage, LevelSetupMissingMessage(MiniGameType::LiquidSort));
+    EXPECT_EQ(Provider<LivesDataProvider>().GetCurrentLives(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Contexts/ContextBase.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Core/LevelSequenceData.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
+#include "Services/DateService/IDateService.h"
+#include "Services/JsonConfigService/JsonConfigService.h"
+#include "engine/core/Random.h"
+
+namespace parlor {
+
+namespace {
+
+std::string SequenceText(const LevelSequenceData& sequence) {
+    return sequence.FileName.empty() ? sequence.SequenceName : sequence.FileName;
+}
+
+}  // namespace
+
+bool HasLevelSetupCommand(MiniGameType type) {
+    return type == MiniGameType::LiquidSort || type == MiniGameType::ArrowsAway || type == MiniGameType::CaptureCat ||
+           type == MiniGameType::TripleMatch;
+}
+
+std::string LevelSetupMissingMessage(MiniGameType type) {
+    return fmt::format("{} levels cannot start yet: the game's level set-up is not built", MiniGameTypeName(type));
+}
+
+void StartMinigameCommand::Init(ContextBase& context) {
+    GameMetaCommand::Init(context);
+    _levelProgressionDataProvider = &context.GetService<LevelProgressionDataProvider>();
+    _jsonConfigService = &context.GetService<JsonConfigService>();
+}
+
+StartMinigameCommand::Choice StartMinigameCommand::ChooseSequenceIndex(const LevelSequenceData& sequence,
+                                                                        std::int32_t levelIndex) {
+    const auto count = static_cast<std::int32_t>(sequence.Levels.size());
+    const std::string name = SequenceText(sequence);
+    if (count == 0) return {0, false, fmt::format("Sequence {} has no levels", name)};
+    if (levelIndex < 0) return {0, false, fmt::format("Level index {} lies before sequence {}", levelIndex, name)};
+    if (levelIndex < count) return {levelIndex, false, {}};
+
+    const std::int32_t loop = sequence.LoopFromLevel;
+    if (loop >= 1) {
+        if (loop > count)
+            return {0, true, fmt::format("Sequence {} loops from level {} but has only {} levels", name, loop, count)};
+        return {(loop - 1) + (levelIndex - count) % (count - loop + 1), true, {}};
+    }
+    // Drawing among the rewarded entries is the same as redrawing until one is rewarded, and
+    // always ends.
+    std::vector<std::int32_t> rewarded;
+    for (std::int32_t i = 0; i < count; ++i)
+        if (!sequence.Levels[static_cast<std::size_t>(i)].SkipReward) rewarded.push_back(i);
+    if (rewarded.empty())
+        return {0, true, fmt::format("Sequence {} has no rewarded level to play past its end", name)};
+    const int pick = engine::Random::Range(0, static_cast<int>(rewarded.size()));
+    return {rewarded[static_cast<std::size_t>(pick)], true, {}};
+}
+
+bool StartMinigameCommand::CanExecuteInternal(const Params&, Status& status) {
+    if (!_gameMetaModelContainer) {
+        status.ReasonMessage = NoSaveMessage;
+        return false;
+    }
+    if (_gameMetaModelContainer->LevelProgressionModel.CurrentlyPlayingSequenceEntry) {
+        status.ReasonMessage = AlreadyPlayingMessage;
+        return false;
+    }
+    return CanStartOnceEnded(status);
+}
+
+bool StartMinigameCommand::CanStartOnceEnded(Status& status) {
+    if (!_gameMetaModelContainer) {
+        status.ReasonMessage = NoSaveMessage;
+        return false;
+    }
+    const MiniGameType type = Parameters().MiniGameType;
+
+    auto& life = ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(*_commandService);
+    std::shared_ptr<const ConsumeMinigameLifeCommand::Status> lifeStatus;
+    if (!life.CanExecute(lifeStatus, true)) {
+        status.AreLivesMissing = true;
+        status.ExpireTime = lifeStatus->ExpireTime;
+        status.ReasonMessage = LivesMissingPrefix + lifeStatus->ReasonMessage;
+        return false;
+    }
+
+    const MinigameConfig* config = _levelProgressionDataProvider->GetMinigameConfig(type);
+    if (!config) {
+        status.ReasonMessage = fmt::format("{} is not a listed mini-game", MiniGameTypeName(type));
+        return false;
+    }
+    const LevelProgressionSequenceModel* progression = _gameMetaModelContainer->LevelProgressionModel.Find(type);
+    if (!progression) {
+        status.ReasonMessage = fmt::format("{} has no progression", MiniGameTypeName(type));
+        return false;
+    }
+    const LevelSequenceData& sequence = _jsonConfigService->GetNamedLevelSequence(config->SequenceName);
+    const Choice choice = ChooseSequenceIndex(sequence, progression->CurrentLevelIndex);
+    if (!choice.Refusal.empty()) {
+        status.ReasonMessage = choice.Refusal;
+        return false;
+    }
+    const LevelSequenceEntry& chosen = sequence.Levels[static_cast<std::size_t>(choice.Index)];
+    if (HasLevelSetupCommand(chosen.MiniGameType)) {
+        status.ReasonMessage = LevelSetupMissingMessage(chosen.MiniGameType);
+        return false;
+    }
+    // The attempt count from before this start picks the served layout, so retries rotate.
+    auto levelData = _jsonConfigService->GetLevelData(choice.Index, sequence, progression->AttemptCount);
+    if (!levelData) {
+        status.ReasonMessage =
+            fmt::format("Level {} of sequence {} has no level data", choice.Index + 1, SequenceText(sequence));
+        return false;
+    }
+    auto entry = std::make_shared<MinigameLevelEntryData>();
+    entry->LevelData = std::move(levelData);
+    entry->Difficulty = chosen.Difficulty;
+    entry->SkipReward = choice.BeyondSequence ? false : chosen.SkipReward;
+    status.LevelSequenceEntry = std::move(entry);
+    status.LevelSequenceIndex = choice.Index;
+    return true;
+}
+
+void StartMinigameCommand::ExecuteInternal(const Params& params, const Status& status, Result&) {
+    auto& meta = *_gameMetaModelContainer;
+    auto& levels = meta.LevelProgressionModel;
+    levels.CurrentlyPlayingMiniGameType = params.MiniGameType;
+    levels.CurrentlyPlayingSequenceEntry = *status.LevelSequenceEntry;
+    levels.CurrentlyPlayingLevelIndexInSequence = status.LevelSequenceIndex;
+
+    meta.PlayOnModel.ClearLevelUsage();
+    meta.BoosterModel.ClearLevelUsage();
+
+    LevelProgressionSequenceModel* progression = levels.Find(params.MiniGameType);
+    progression->AttemptCount += 1;
+    // The device's own clock: the debug time offset does not move the last-played stamp.
+    const auto deviceUtc = _dateService->UtcNow() - _dateService->DebugTimeOffset().value_or(VTTimestamp::Ticks::zero());
+    progression->LastPlayedTimestamp =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deviceUtc.time_since_epoch()).count();
+
+    ExecuteIfAllowedNow(ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(*_commandService));
+    // The games with a set-up command of their own are refused by the rule until it exists.
+}
+
+}  // namespace parlor
