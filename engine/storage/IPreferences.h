@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,20 @@ public:
     // Changes stay in memory until Save writes them.
     virtual void Save() = 0;
     virtual bool HasUnsavedChanges() const = 0;
+
+    // A store with a background writer marks the values for the next HandOverPending and
+    // returns at once, never throwing for the disk; others write now, as Save does.
+    virtual void SaveLater() { Save(); }
+    virtual bool WritesInBackground() const { return false; }
+    // Gives the values marked since the last call to the background writer, as one snapshot;
+    // called once a frame, so every save of a frame costs one write.
+    virtual void HandOverPending() {}
+    // Hands over what is marked and blocks until the background writer has written it (quit,
+    // pause). "" when the last write succeeded, else why it failed.
+    virtual std::string Flush() { return ""; }
+    // Told the outcome of every background write ("" or why it failed), on the writer's thread.
+    using WriteResultHandler = std::function<void(const std::string& error)>;
+    virtual void SetWriteResultHandler(WriteResultHandler onResult) { (void)onResult; }
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/SafeText.h"
+#include "engine/storage/SnapshotWriter.h"
 #include "engine/storage/Utf8.h"
 
 namespace engine {
@@ -154,10 +155,52 @@ void PreferencesStore::DeleteKey(const std::string& key) { _table.DeleteKey(key)
 
 void PreferencesStore::DeleteAll() { _table.DeleteAll(); }
 
+PreferencesStore::~PreferencesStore() {
+    if (_writer) Flush();
+}
+
 void PreferencesStore::Save() {
-    _file.Write(Serialize(_table.All()));
+    if (!_writer) {
+        _file.Write(Serialize(_table.All()));
+        _table.MarkSaved();
+        return;
+    }
+    _marked = true;
+    const std::string error = Flush();
+    if (!error.empty()) throw StorageError(error);
+}
+
+void PreferencesStore::StartBackgroundWriter() {
+    if (_writer) return;
+    _writer = std::make_unique<SnapshotWriter>([this](const std::string& snapshot) { _file.Write(snapshot); });
+}
+
+void PreferencesStore::SaveLater() {
+    if (!_writer) {
+        Save();
+        return;
+    }
+    _marked = true;
+}
+
+void PreferencesStore::HandOverPending() {
+    if (!_writer || !_marked) return;
+    _marked = false;
+    _writer->Submit(Serialize(_table.All()));
     _table.MarkSaved();
 }
+
+std::string PreferencesStore::Flush() {
+    if (!_writer) return "";
+    HandOverPending();
+    return _writer->Flush();
+}
+
+void PreferencesStore::SetWriteResultHandler(WriteResultHandler onResult) {
+    if (_writer) _writer->SetResultHandler(std::move(onResult));
+}
+
+std::uint64_t PreferencesStore::BackgroundWrites() const { return _writer ? _writer->WritesDone() : 0; }
 
 bool PreferencesStore::HasUnsavedChanges() const { return _table.HasUnsavedChanges(); }
 

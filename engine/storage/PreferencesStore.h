@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/storage/DurableFile.h"
@@ -15,12 +17,20 @@ namespace engine {
 // Floats that JSON cannot hold are written as the strings "nan", "inf" and "-inf".
 // Construction never throws for a bad file: it falls back to the previous version (or starts
 // empty) and reports why through the reporter and LastLoadError(). Save throws StorageError.
+// With StartBackgroundWriter, SaveLater and HandOverPending leave the writes to a thread of
+// their own, the only one that touches the file from then on.
+class SnapshotWriter;
 class PreferencesStore final : public IPreferences {
 public:
     static constexpr const char* FileName = "prefs.json";
     static constexpr const char* LoadErrorCode = "PreferencesLoadError";
 
     explicit PreferencesStore(const std::filesystem::path& dataDir, StorageErrorReporter onError = {});
+    // Writes what was handed over or marked, then stops the writer.
+    ~PreferencesStore() override;
+    // The writer thread holds on to this store.
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
 
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
     void SetInt(const std::string& key, std::int32_t value) override;
@@ -33,8 +43,20 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
 
+    // Written before it returns, through the writer when there is one.
     void Save() override;
+    // True while there are changes not yet saved nor handed over to the writer.
     bool HasUnsavedChanges() const override;
+
+    // Once; a store without it writes on the calling thread.
+    void StartBackgroundWriter();
+    void SaveLater() override;
+    bool WritesInBackground() const override { return _writer != nullptr; }
+    void HandOverPending() override;
+    std::string Flush() override;
+    void SetWriteResultHandler(WriteResultHandler onResult) override;
+    // Background writes finished so far, failed ones included.
+    std::uint64_t BackgroundWrites() const;
 
     // Empty when the file loaded cleanly or did not exist yet.
     const std::string& LastLoadError() const { return _lastLoadError; }
@@ -44,6 +66,8 @@ private:
     DurableFile _file;
     PreferenceTable _table;
     std::string _lastLoadError;
+    bool _marked = false;  // a SaveLater not yet handed over
+    std::unique_ptr<SnapshotWriter> _writer;  // last: stopped before the file goes
 };
 
 }  // namespace engine

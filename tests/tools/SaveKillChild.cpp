@@ -1,7 +1,7 @@
 // The child of the save kill test. It opens the save in a data folder, checks it and reports
 // "loaded <count>" (or "broken ..." / "storeerror ..."), then runs command chains that advance
-// the count for ever until it is killed, reporting "write" as each flush of the store begins and
-// "done <count>" after each chain has returned. With --verify it stops after the check. Reports
+// the count for ever until it is killed, reporting "write" as each save of the store is marked and
+// "done <count>" once each chain's save is on disk, written by the store's writer thread. With --verify it stops after the check. Reports
 // go straight to stdout, unbuffered, so that a kill loses none that was made.
 #include <unistd.h>
 
@@ -119,6 +119,14 @@ public:
         _inner->Save();
     }
     bool HasUnsavedChanges() const override { return _inner->HasUnsavedChanges(); }
+    void SaveLater() override {
+        Report("write");
+        _inner->SaveLater();
+    }
+    bool WritesInBackground() const override { return _inner->WritesInBackground(); }
+    void HandOverPending() override { _inner->HandOverPending(); }
+    std::string Flush() override { return _inner->Flush(); }
+    void SetWriteResultHandler(WriteResultHandler onResult) override { _inner->SetWriteResultHandler(std::move(onResult)); }
 
 private:
     std::shared_ptr<engine::IPreferences> _inner;
@@ -136,7 +144,8 @@ int Run(const std::string& dataDir, bool verifyOnly) {
     auto store = std::make_shared<engine::PreferencesStore>(dataDir, [](const std::string& code, const std::string& message) {
         Report("storeerror " + code + " " + message);
     });
-    boot->CreateChild("Storage")->AddComponent<PrefsStorageService>(std::make_shared<AnnouncingPreferences>(store));
+    store->StartBackgroundWriter();  // as the game writes
+    auto* storage = boot->CreateChild("Storage")->AddComponent<PrefsStorageService>(std::make_shared<AnnouncingPreferences>(store));
     boot->CreateChild("Configs")->AddComponent<ConfigService>();
     boot->CreateChild("Levels")->AddComponent<JsonConfigService>();
     auto* containers = boot->CreateChild("Containers")->AddComponent<ModelContainerService>();
@@ -172,6 +181,12 @@ int Run(const std::string& dataDir, bool verifyOnly) {
 
     for (;;) {
         IncrementCommandExtensions::ExecuteIncrementCommand(*commands);
+        // The chain is finished once the writer has it on disk; the frame's hand-over and the
+        // wait for it, as a pause does.
+        if (!storage->Flush()) {
+            Report("broken the write failed: " + store->Flush());
+            return 1;
+        }
         if (!crashlytics->PendingReports().empty()) {
             Report("broken report " + crashlytics->PendingReports().front().Title);
             return 1;

@@ -100,10 +100,14 @@ void BootScene::Build(engine::Scene& scene, const Setup& setup) {
     context->SetAutoInitializeOnStart(true);
 
     GlobalServicesSetup services;
-    if (setup.dataDirectory)
-        services.preferences = std::make_shared<engine::PreferencesStore>(*setup.dataDirectory, [](const std::string& code, const std::string& message) {
+    if (setup.dataDirectory) {
+        auto store = std::make_shared<engine::PreferencesStore>(*setup.dataDirectory, [](const std::string& code, const std::string& message) {
             ELog::LogError("[PreferencesStore] " + code + ": " + message);
         });
+        // The disk is written off the frame; the storage service hands over a frame's saves at once.
+        store->StartBackgroundWriter();
+        services.preferences = std::move(store);
+    }
     services.dataDirectory = setup.dataDirectory;
     services.catalog = catalog.get();
     // The screen stack's and the popups' layers, above the boot screen.

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,9 +15,12 @@
 
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/StorageService/StorageJsonCodec.h"
+#include "engine/core/Application.h"
 #include "engine/storage/MemoryPreferences.h"
+#include "engine/storage/PreferencesStore.h"
 #include "engine/storage/StorageError.h"
 #include "support/GlobalContextFixture.h"
+#include "support/TempAssetFolder.h"
 
 namespace parlor::storagetest {
 
@@ -195,6 +199,59 @@ TEST_F(FailingStorageTest, AFailedSaveIsReportedOnceAndTheValuesStay) {
     prefs->fail = true;
     EXPECT_FALSE(storage->Save());
     EXPECT_EQ(Failures(), 3u) << "after a success the same reason is news again";
+}
+
+// Over a store that writes on its own thread, as the game's is.
+class BackgroundStorageTest : public test::GlobalContextTest {
+protected:
+    void Start() {
+        store = std::make_shared<engine::PreferencesStore>(data.Root());
+        store->StartBackgroundWriter();
+        AddService<CrashlyticsService>();
+        storage = &AddService<PrefsStorageService>(store);
+        Boot();
+    }
+    std::size_t Failures() {
+        std::size_t count = 0;
+        for (const auto& report : Service<CrashlyticsService>().PendingReports())
+            if (report.Title == PrefsStorageService::SaveErrorTitle) ++count;
+        return count;
+    }
+    std::int32_t OnDisk(const std::string& key) { return engine::PreferencesStore(data.Root()).GetInt(key, -1); }
+
+    test::TempAssetFolder data{"background-storage"};
+    std::shared_ptr<engine::PreferencesStore> store;
+    PrefsStorageService* storage = nullptr;
+};
+
+// The writer's failure reaches the report on the main thread, once for a reason that stays,
+// and the file that could not be read is never replaced.
+TEST_F(BackgroundStorageTest, AWriterFailureIsReportedOnceFromTheMainThread) {
+    std::filesystem::create_directories(data.Root() / engine::PreferencesStore::FileName / "inside");
+    Start();
+    for (int frame = 0; frame < 3; ++frame) {
+        storage->Set("lives", frame);
+        storage->Save();
+        Tick();  // hands the save over
+        EXPECT_FALSE(storage->Flush());
+        Tick();  // drains the writer's outcome
+        EXPECT_EQ(Failures(), 1u) << "frame " << frame;
+    }
+    EXPECT_FALSE(storage->Save()) << "known to be failing";
+    EXPECT_TRUE(std::filesystem::is_directory(data.Root() / engine::PreferencesStore::FileName / "inside"));
+}
+
+// Nothing reaches the disk on the frame's thread; a pause writes what the frame saved.
+TEST_F(BackgroundStorageTest, APauseWritesTheSavesOfTheFrame) {
+    Start();
+    storage->Set("lives", 4);
+    EXPECT_TRUE(storage->Save());
+    EXPECT_EQ(OnDisk("lives"), -1);
+    engine::Application::SetPaused(true);
+    EXPECT_EQ(OnDisk("lives"), 4);
+    engine::Application::SetPaused(false);
+    Tick();
+    EXPECT_EQ(Failures(), 0u);
 }
 
 TEST(PrefsStorageServiceConstruction, NeedsAStore) { EXPECT_THROW(PrefsStorageService(nullptr), std::invalid_argument); }

@@ -38,6 +38,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemClock.h"
 #include "engine/storage/PreferencesStore.h"
+#include "Services/StorageService/PrefsStorageService.h"
 #include "support/BootSceneFixture.h"
 #include "support/RecordingAnalyticsService.h"
 #include "support/TempAssetFolder.h"
@@ -167,9 +168,52 @@ TEST_F(BootTest, MasteryAndRedDotsAreLiveInTheBootedGame) {
     auto& commands = locator.Get<CommandService>();
     AddRedDotCommandExtensions::ExecuteAddRedDotCommand(commands, RedDotIds::MasteryBadge(1, "TableSort"));
     EXPECT_EQ(locator.Get<RedDotDataProvider>().RedDotCount(RedDotIds::Profile), 1);
+    ASSERT_TRUE(Find<PrefsStorageService>().Flush());
     engine::PreferencesStore store(data.Root());
     const auto saved = nlohmann::json::parse(store.GetString("Container_GameMetaModelContainer", "{}"));
     EXPECT_EQ(saved["RedDotModel"]["Entries"], nlohmann::json({"profile.mastery_badges.1.TableSort"}));
+}
+
+// The red dots of the saved meta container in one version of the preferences file.
+std::vector<std::string> SavedRedDots(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const auto prefs = nlohmann::json::parse(in);
+    const auto meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    auto dots = meta["RedDotModel"]["Entries"].get<std::vector<std::string>>();
+    std::sort(dots.begin(), dots.end());
+    return dots;
+}
+
+// The disk is written off the frame: the chains of one frame reach it as one write (the version
+// before it, kept as the backup, is the one from before the burst), and quitting writes the
+// newest chain without another frame.
+TEST_F(BootTest, TheChainsOfOneFrameAreWrittenOnceAndQuittingWritesTheNewest) {
+    Build();
+    RunToMainMenu();
+    ASSERT_TRUE(Find<PrefsStorageService>().Flush());
+    const std::filesystem::path file = data.Root() / engine::PreferencesStore::FileName;
+    const std::vector<std::string> before = SavedRedDots(file);
+    auto& commands = ServiceLocator::Global().Get<CommandService>();
+    std::vector<std::string> burst = {RedDotIds::MasteryBadge(1, "TableSort"), RedDotIds::MasteryBadge(2, "TableSort"),
+                                      RedDotIds::MasteryBadge(3, "TableSort")};
+    for (const auto& id : burst) AddRedDotCommandExtensions::ExecuteAddRedDotCommand(commands, id);
+    EXPECT_EQ(SavedRedDots(file), before) << "a chain wrote on the frame's thread";
+
+    Tick();
+    ASSERT_TRUE(Find<PrefsStorageService>().Flush());
+    std::vector<std::string> after = before;
+    after.insert(after.end(), burst.begin(), burst.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(SavedRedDots(file), after);
+    EXPECT_EQ(SavedRedDots(data.Root() / "prefs.json.bak"), before) << "the burst was written more than once";
+
+    const std::string last = RedDotIds::MasteryBadge(4, "TableSort");
+    AddRedDotCommandExtensions::ExecuteAddRedDotCommand(commands, last);
+    root = nullptr;
+    engine.reset();  // quitting
+    after.push_back(last);
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(SavedRedDots(file), after);
 }
 
 TEST_F(BootTest, TheMainMenuReadsThePersonalEventScheduleFromTheLiveEvents) {
