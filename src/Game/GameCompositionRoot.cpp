@@ -1,6 +1,7 @@
 #include "Game/GameCompositionRoot.h"
 
 #include "Game/GameRegistrations.h"
+#include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/Migrations/ModelContainerMigrationService.h"
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AdsService/AdsService.h"
@@ -125,6 +126,7 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<FacebookService>();
     composition.Add<AdjustService>();
     composition.Add<AdsService>();
+    composition.Add<BoosterDispatchService>();
     composition.Add<PersonalEventsService>();
     composition.Add<StandInTransitionScreenPresenter>();
     composition.Add<BootScreenPresenter>();

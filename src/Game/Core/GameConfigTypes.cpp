@@ -4,6 +4,8 @@
 #include "Framework/Vantor/Configs/ConfigTypeRegistry.h"
 #include "Game/Core/Camera/GameCameraConfig.h"
 #include "Game/Core/Tutorial/TutorialFlowConfig.h"
+#include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Inventory/ResourceCategoryConfig.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
@@ -13,7 +15,9 @@
 #include "Game/Modules/Lives/LifeRegenerationConfig.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Game/Modules/Mastery/MasteryProgressionConfig.h"
+#include "Game/Modules/PlayOn/PlayOnConfig.h"
 #include "Game/Modules/PlayerProfile/PlayerProfileConfig.h"
+#include "Game/Modules/SeedColorVariant/SeedColorVariantConfig.h"
 #include "Game/Modules/StarGallery/StarGalleryConfig.h"
 #include "Game/Modules/StarGallery/StarGallerySectionConfig.h"
 
@@ -36,6 +40,10 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);
     registry.Register<GameCameraConfig>(Requirement::Optional);
+    registry.Register<BoosterConfig>(Requirement::Optional);
+    registry.Register<AddExtraTimeBoosterConfig>(Requirement::Optional);
+    registry.Register<PlayOnConfig>(Requirement::Optional);
+    registry.Register<SeedColorVariantConfig>(Requirement::Optional);
 }
 
 }  // namespace parlor

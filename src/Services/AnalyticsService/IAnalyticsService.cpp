@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Inventory/ResourceCategoryConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
@@ -61,6 +62,28 @@ void IAnalyticsService::TrackInfiniteLifeGift(std::int32_t durationSeconds) {
                       {"amount", durationSeconds},
                       {"flow", "earned"},
                       {"source", SourceName(ResourceChanged::Source::InfiniteLifeGift)}});
+}
+
+void IAnalyticsService::TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,
+                                              std::int32_t remainingInventory, BoosterAcquisitionSource) {
+    TrackCustomEvent("booster_activated", std::nullopt,
+                     {{"booster_id", boosterConfig.ToStringId()},
+                      {"booster_name", boosterConfig.Name()},
+                      {"usage_count_before", usageCountBefore},
+                      {"remaining_inventory", remainingInventory},
+                      {"acquisition_source", "Inventory"}});
+}
+
+void IAnalyticsService::TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
+                                             std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
+                                             MiniGameFailReason failReason) {
+    TrackCustomEvent("play_on:activated", std::nullopt,
+                     {{"use_count_in_attempt", useCountInAttempt},
+                      {"cost_resource", cost.Config.ToStringId()},
+                      {"cost_amount", cost.Amount},
+                      {"activation_method", activationMethod == PlayOnActivationMethod::Free ? "Free" : "Purchase"},
+                      {"fail_reason", std::string(MiniGameFailReasonName(failReason))},
+                      {"booster_id", boosterConfig.ToStringId()}});
 }
 
 void IAnalyticsService::TrackPersonalEventStarted(const AbstractPersonalEventConfig& config,

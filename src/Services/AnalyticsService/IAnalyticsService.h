@@ -7,18 +7,25 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Game/Core/MiniGameType.h"
+#include "Game/Modules/PlayOn/MiniGameFailReason.h"
 #include "Schemas/GeneratedCode/ResourceChanged.h"
 #include "Utilities/Guid.h"
 
 namespace parlor {
 
 class AbstractPersonalEventConfig;
+class BoosterConfig;
 class IGeneratedDataSchema;
 struct PersonalEventData;
 
 // Why a personal event ended: its time was over, or a debug tool ended it.
 enum class PersonalEventEndTrigger { Expired = 0, Forced = 1 };
 struct ResourceData;
+
+// Where a used booster came from.
+enum class BoosterAcquisitionSource { Inventory = 0 };
+// How a continue was paid: Free only for a cost of nothing, so a play-on token counts as Purchase.
+enum class PlayOnActivationMethod { Free = 0, Purchase = 1 };
 
 // The analytics facade every subsystem reports through.
 class IAnalyticsService {
@@ -65,6 +72,14 @@ public:
                                        std::int32_t totalStarsEarned, std::int32_t levelsPlayedTotal,
                                        std::int32_t progressionLevel);
     virtual void TrackInfiniteLifeGift(std::int32_t durationSeconds);
+    // "booster_activated": the booster, its uses in the level before this one and the stock
+    // before paying.
+    virtual void TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,
+                                       std::int32_t remainingInventory, BoosterAcquisitionSource acquisitionSource);
+    // "play_on:activated": one bought continue of the level.
+    virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
+                                      std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
+                                      MiniGameFailReason failReason);
 };
 
 }  // namespace parlor

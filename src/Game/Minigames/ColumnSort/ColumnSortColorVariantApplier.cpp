@@ -20,4 +20,19 @@ void ColumnSortColorVariantApplier::Apply(ColumnSortLevelModel& model, std::span
     model.MapColors(sourceColors, targetColors);
 }
 
+std::optional<std::string> ColumnSortColorVariantApplier::ApplyVariant(ColumnSortLevelModel& model,
+                                                                       const SeedColorVariantApplication::Level& level,
+                                                                       const SeedColorVariantDataProvider& provider,
+                                                                       SeedColorVariantModel& record) {
+    const std::vector<RodItemColor> colors = GetDistinctColors(model);
+    const auto variant = SeedColorVariantApplication::Choose(provider, level, std::span<const RodItemColor>(colors),
+                                                             [](RodItemColor color) { return RodItemColorName(color); });
+    if (!variant) return std::nullopt;
+    std::vector<RodItemColor> targets(colors.size());
+    for (std::size_t i = 0; i < colors.size(); ++i) targets[i] = colors[static_cast<std::size_t>(variant->Mapping[i])];
+    Apply(model, colors, targets);
+    SeedColorVariantApplication::Record(record, level, *variant);
+    return variant->MapPairs;
+}
+
 }  // namespace parlor::columnsort

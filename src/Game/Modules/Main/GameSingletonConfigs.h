@@ -17,10 +17,13 @@ struct GameSingletonConfigs {
     static inline const SerializableGuid SwidgetConfigId{"2e7a9c1d4b6f48e0a3c5d7e9f1b2c4d6"};
     static inline const SerializableGuid MinigameLevelRewardsConfigId{"9a4c2e6b8d0f41a3b5c7d9e1f3a5b7c9"};
     static inline const SerializableGuid StarGalleryConfigId{"5b3d7f9a1c2e4d6f8a0b2c4e6f8a1b3d"};
+    static inline const SerializableGuid PlayOnConfigId{"c7e1a3f5b9d24c6e8a0f2b4d6e8c1a35"};
+    static inline const SerializableGuid SeedColorVariantConfigId{"d2f4b6a8c0e14a3c9e5b7d9f1a3c5e79"};
 
     static std::vector<VTAssetReference> Refs() {
         return {StartGameConfigId,          MinigameCollectionConfigId, LifeRegenerationConfigId,
-                SwidgetConfigId,            MinigameLevelRewardsConfigId, StarGalleryConfigId};
+                SwidgetConfigId,            MinigameLevelRewardsConfigId, StarGalleryConfigId,
+                PlayOnConfigId,             SeedColorVariantConfigId};
     }
 };
 
