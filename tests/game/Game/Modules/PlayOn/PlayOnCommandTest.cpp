@@ -68,6 +68,14 @@ TEST_F(PlayOnCommandTest, PricesClimbTheLadderAndRepeatTheLastOne) {
     EXPECT_EQ(Check()->Cost.Amount, 100) << "a new level starts the ladder again";
 }
 
+TEST_F(PlayOnCommandTest, AfterTheTokensCoinsPayTheStepPriceOfThatContinue) {
+    StartWith({Offer(1, 0, B::Booster_Undo, 1, 0, {100, 200, 300})});
+    ASSERT_TRUE(Grant(ResourceCollection({ResourceData(C::Coins, 1000), ResourceData(C::PlayOnToken, 1)})));
+    EXPECT_EQ(ContinueTimes(3), (std::vector<std::int32_t>{0, 200, 300})) << "the token took the first step";
+    EXPECT_EQ(Amount(C::Coins), 500);
+    EXPECT_EQ(Amount(C::PlayOnToken), 0);
+}
+
 TEST_F(PlayOnCommandTest, ATokenGoesFirstAndTheLimitHoldsEvenWithOne) {
     StartWith({Offer(1, 0, B::Booster_Undo, 0, 2, {100, 200, 300})});
     ASSERT_TRUE(Grant(ResourceCollection({ResourceData(C::Coins, 1000), ResourceData(C::PlayOnToken, 3)})));
