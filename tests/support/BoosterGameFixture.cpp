@@ -103,7 +103,7 @@ void BoosterGameTest::Play(MiniGameType game, std::int32_t levelIndex) {
     auto* sequence = progression.GetMinigameProgression(game);
     ASSERT_NE(sequence, nullptr) << MiniGameTypeName(game);
     sequence->CurrentLevelIndex = levelIndex;
-    progression.CurrentlyPlayingSequenceEntry = std::make_shared<MinigameLevelEntryData>();
+    progression.CurrentlyPlayingSequenceEntry = MinigameLevelEntryData{};
     progression.CurrentlyPlayingSequenceEntry->LevelData = std::make_shared<PlayedLevel>(game);
 }
 

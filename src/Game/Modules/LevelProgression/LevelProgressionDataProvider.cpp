@@ -51,12 +51,6 @@ std::optional<MiniGameType> LevelProgressionDataProvider::UnlockingMiniGame() co
 MiniGameType LevelProgressionDataProvider::CurrentlyPlayingMinigame() const {
     return Model() ? Model()->CurrentlyPlayingMiniGameType : MiniGameType::TableSort;
 }
-std::optional<MiniGameType> LevelProgressionDataProvider::GetCurrentlyPlayingMinigame() const {
-    const LevelProgressionModel* model = Model();
-    if (!model || !model->CurrentlyPlayingSequenceEntry || !model->CurrentlyPlayingSequenceEntry->LevelData) return std::nullopt;
-    return model->CurrentlyPlayingSequenceEntry->LevelData->Minigame();
-}
-
 std::int32_t LevelProgressionDataProvider::CurrentlyPlayingLevelIndexInSequence() const {
     return Model() ? Model()->CurrentlyPlayingLevelIndexInSequence : 0;
 }

@@ -52,8 +52,6 @@ public:
     bool UnlockedSequenceLastLevelWin() const;
     std::optional<MiniGameType> UnlockingMiniGame() const;
     MiniGameType CurrentlyPlayingMinigame() const;
-    // The mini-game of the level being played; none when no level with level data is playing.
-    std::optional<MiniGameType> GetCurrentlyPlayingMinigame() const;
     std::int32_t CurrentlyPlayingLevelIndexInSequence() const;
     std::int32_t LevelsCompleteCount() const;
     bool HasNotPlayedAnyGame() const { return TotalLevelsWon() == 0; }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +35,6 @@ public:
     // Not saved: the level being played (none when no level is), and its index in its sequence.
     std::optional<MinigameLevelEntryData> CurrentlyPlayingSequenceEntry;
     std::int32_t CurrentlyPlayingLevelIndexInSequence = 0;
-    // Not saved: the level being played; a level is playing exactly while this is set.
-    std::shared_ptr<MinigameLevelEntryData> CurrentlyPlayingSequenceEntry;
 
     const std::vector<LevelProgressionSequenceModel>& LevelSequenceModels() const { return _levelSequenceModels; }
     void AddLevelSequenceModel(LevelProgressionSequenceModel model) { _levelSequenceModels.push_back(std::move(model)); }
