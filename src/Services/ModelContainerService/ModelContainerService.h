@@ -23,8 +23,8 @@ class IStorageService;
 class VTDataProviderCollection;
 
 // The model containers and the save. A container of class X lives under "Container_X" as compact
-// JSON. After every outermost command chain the persistent containers are written and the store
-// is flushed to disk, so a kill loses at most the chain in flight. Level containers are never
+// JSON. After every outermost command chain the persistent containers are written into the store
+// and it is saved; the game's store writes on its own thread, a frame's saves as one. Level containers are never
 // written. While the meta container's IsSaveGameFrozen is set, only a chain whose outermost
 // command is an ISaveFreezeCommand writes.
 class ModelContainerService final : public VTService<IModelContainerService>, public ICommandChainSaver {
