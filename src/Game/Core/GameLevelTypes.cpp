@@ -1,5 +1,6 @@
 #include "Game/Core/GameLevelTypes.h"
 
+#include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 
@@ -9,7 +10,7 @@ void GameLevelTypes::RegisterAll(LevelTypeMap& map) {
     map.RegisterNotBuilt(MiniGameType::TableSort, "TableSortLevelData");
     // Column sort and ColumnSortExt share ColumnSortLevelData; each has a folder of its own.
     columnsort::ColumnSortLevelReader::Register(map);
-    map.RegisterNotBuilt(MiniGameType::ClosetSort, "ClosetSortLevelData");
+    closetsort::ClosetSortLevelReader::Register(map);
     map.RegisterNotBuilt(MiniGameType::TileSort, "TileSortLevelData");
     map.RegisterNotBuilt(MiniGameType::LiquidSort, "LiquidSortLevelData");
     map.RegisterNotBuilt(MiniGameType::ArrowsAway, "ARALevelData");

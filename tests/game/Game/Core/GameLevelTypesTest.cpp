@@ -27,7 +27,7 @@ TEST_F(GameLevelTypesTest, TheRunningGameMapsEveryMiniGameToItsLevelClass) {
     const Case cases[] = {
         {MiniGameType::TableSort, "TableSortLevelData", false},
         {MiniGameType::ColumnSort, "ColumnSortLevelData", true},
-        {MiniGameType::ClosetSort, "ClosetSortLevelData", false},
+        {MiniGameType::ClosetSort, "ClosetSortLevelData", true},
         {MiniGameType::TileSort, "TileSortLevelData", false},
         {MiniGameType::ColumnSortExt, "ColumnSortLevelData", true},
         {MiniGameType::LiquidSort, "LiquidSortLevelData", false},

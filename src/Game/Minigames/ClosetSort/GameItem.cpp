@@ -1,0 +1,32 @@
+#include "Game/Minigames/ClosetSort/GameItem.h"
+
+#include <array>
+
+#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+
+namespace parlor::closetsort {
+
+namespace {
+
+using columnsort::RodEnumJson;
+
+constexpr std::array<RodEnumJson::Entry<GameItem>, 8> Names{{
+    {GameItem::Item1, "Item1"},
+    {GameItem::Item2, "Item2"},
+    {GameItem::Item3, "Item3"},
+    {GameItem::Item4, "Item4"},
+    {GameItem::Item5, "Item5"},
+    {GameItem::Item6, "Item6"},
+    {GameItem::Item7, "Item7"},
+    {GameItem::Item8, "Item8"},
+}};
+
+}  // namespace
+
+std::string_view GameItemName(GameItem value) { return RodEnumJson::NameOf<GameItem>(Names, value); }
+
+void to_json(nlohmann::json& json, const GameItem& value) { RodEnumJson::Write(json, value); }
+
+void from_json(const nlohmann::json& json, GameItem& value) { RodEnumJson::Read<GameItem>(json, Names, "GameItem", value); }
+
+}  // namespace parlor::closetsort
