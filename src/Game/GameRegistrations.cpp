@@ -14,6 +14,9 @@
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Services/ModelContainerService/ModelContainerService.h"
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
+#include "Services/UiManagerService/UiManagerServiceService.h"
+#include "Ui/PopUps/GameItemTutorialView.h"
+#include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -32,7 +35,14 @@ void GameRegistrations::RegisterGameStates(GameStateService& gameStates) { gameS
 
 void GameRegistrations::RegisterLevelTypes(JsonConfigService& levels) { GameLevelTypes::RegisterAll(levels.LevelTypes()); }
 
-void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) { TutorialView::RegisterTemplate(templates); }
+void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
+    TutorialView::RegisterTemplate(templates);
+    GameItemTutorialView::RegisterTemplate(templates);
+}
+
+void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
+    screens.RegisterWindowPrefab(ScreenIds::GameItemTutorialPopUp, GameItemTutorialView::TemplateKey);
+}
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
 
@@ -44,6 +54,8 @@ void GameRegistrations::Apply(ServiceComposition& composition) {
     if (composition.Contains<PrefabFactoryService>())
         composition.Configure<PrefabFactoryService>(
             [](PrefabFactoryService& factory) { RegisterTemplates(factory.GetGameObject().GetEngine().Templates()); });
+    if (composition.Contains<UiManagerServiceService>())
+        composition.Configure<UiManagerServiceService>([](UiManagerServiceService& screens) { RegisterScreens(screens); });
     composition.SetDataProviders(&CreateDataProviders);
 }
 

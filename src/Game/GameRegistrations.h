@@ -10,6 +10,7 @@ namespace parlor {
 
 class ConfigService;
 class GameStateService;
+class IUiManagerService;
 class JsonConfigService;
 class ModelContainerService;
 class ServiceComposition;
@@ -24,8 +25,10 @@ struct GameRegistrations {
     static void RegisterGameStates(GameStateService& gameStates);
     // The level-data class of each mini-game (GameLevelTypes).
     static void RegisterLevelTypes(JsonConfigService& levels);
-    // The game's own object templates (the tutorial view).
+    // The game's own object templates (the tutorial view, the game-item tutorial pop-up).
     static void RegisterTemplates(engine::TemplateRegistry& templates);
+    // The screen-stack pop-ups any scene may open (the game-item tutorial pop-up).
+    static void RegisterScreens(IUiManagerService& screens);
     static std::shared_ptr<VTDataProviderCollection> CreateDataProviders();
 
     // All of the above on the services of `composition` that it holds.

@@ -6,6 +6,7 @@ namespace parlor {
 // templates are registered and their screens opened under.
 struct ScreenIds {
     static constexpr const char* MainMenu = "MainMenu";
+    static constexpr const char* GameItemTutorialPopUp = "GameItemTutorialPopUp";
 };
 
 }  // namespace parlor

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "Game/Core/Tutorial/TutorialPopUpItemConfigScriptable.h"
 #include "engine/async/Task.h"
 
 namespace parlor {
@@ -16,6 +19,8 @@ public:
     virtual TutorialView* View() const = 0;
     virtual void DoTutorialStep() = 0;
     virtual engine::Task<void> TryActivateHandlerTutorial() = 0;
+    // The first pop-up config of the key; false (and null) when there is none.
+    virtual bool GetDataForTutorial(const std::string& tutorialType, TutorialPopUpItemConfigScriptable::Ptr& config) const = 0;
     virtual bool IsUiClickAllowed() const = 0;
     virtual void OnPassedTutorial(TutorialHandlerBaseExt& handler) = 0;
     // Counted: handlers stay locked until every acquire was released.

@@ -201,6 +201,11 @@ void TutorialViewManagerBase::SetIsPassedTutorial(const std::string& key) { _fla
 
 bool TutorialViewManagerBase::IsPassedTutorial(const std::string& key) const { return _flags.IsPassed(key); }
 
+bool TutorialViewManagerBase::GetDataForTutorial(const std::string& type, TutorialPopUpItemConfigScriptable::Ptr& config) const {
+    config = TutorialPopUpItemConfigScriptable::Find(_tutorialPopUpConfigs, type);
+    return config != nullptr;
+}
+
 void TutorialViewManagerBase::EnableHand(bool on) {
     TutorialView* view = _view.Get();
     if (!view) return;

@@ -9,6 +9,7 @@
 #include "Game/Core/Tutorial/TutorialFlags.h"
 #include "Game/Core/Tutorial/TutorialHandlerBase.h"
 #include "Game/Core/Tutorial/TutorialHighlightBounds.h"
+#include "Game/Core/Tutorial/TutorialPopUpItemConfigScriptable.h"
 #include "Game/Core/Tutorial/TutorialStep.h"
 #include "Services/LocatorService/IInitializableWithContextService.h"
 #include "engine/async/Task.h"
@@ -58,6 +59,8 @@ public:
     // A key already viewed (in any game) stays as it is.
     void SetIsPassedTutorial(const std::string& key);
     bool IsPassedTutorial(const std::string& key) const;
+    // The first pop-up config of the key; false (and null) when there is none.
+    bool GetDataForTutorial(const std::string& type, TutorialPopUpItemConfigScriptable::Ptr& config) const;
     void EnableHand(bool on);
 
     TutorialView* View() const { return _view.Get(); }
@@ -66,6 +69,8 @@ public:
     engine::Ref<TutorialView> _view;
     engine::Vector3 _handOffset;
     engine::Vector3 _bubbleOffset;
+    // The game's pop-up contents.
+    std::vector<TutorialPopUpItemConfigScriptable::Ptr> _tutorialPopUpConfigs;
 
 protected:
     TutorialViewManagerBase() { _receivesUpdates = false; }

@@ -263,6 +263,11 @@ void TutorialWidgetCore::SetIsPassedTutorial(const std::string& key) { _flags.Se
 
 bool TutorialWidgetCore::IsPassedTutorial(const std::string& key) const { return _flags.IsPassed(key); }
 
+bool TutorialWidgetCore::GetDataForTutorial(const std::string& tutorialType, TutorialPopUpItemConfigScriptable::Ptr& config) const {
+    config = TutorialPopUpItemConfigScriptable::Find(_tutorialPopUpConfigs, tutorialType);
+    return config != nullptr;
+}
+
 void TutorialWidgetCore::AcquireTutorialLock() {
     if (_tutorialLocks == 0)
         for (auto& handler : _tutorialHandlers) handler->IsLocked = true;

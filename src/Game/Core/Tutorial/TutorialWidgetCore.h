@@ -32,6 +32,7 @@ public:
     TutorialView* View() const override { return _view.Get(); }
     void DoTutorialStep() override;
     engine::Task<void> TryActivateHandlerTutorial() override;
+    bool GetDataForTutorial(const std::string& tutorialType, TutorialPopUpItemConfigScriptable::Ptr& config) const override;
     bool IsUiClickAllowed() const override;
     void OnPassedTutorial(TutorialHandlerBaseExt& handler) override;
     void AcquireTutorialLock() override;
@@ -60,6 +61,8 @@ public:
     engine::Ref<TutorialView> _view;
     engine::Vector3 _handOffset;
     engine::Vector3 _bubbleOffset;
+    // The game's pop-up contents.
+    std::vector<TutorialPopUpItemConfigScriptable::Ptr> _tutorialPopUpConfigs;
 
 protected:
     virtual ~TutorialWidgetCore() = default;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game/Core/Tutorial/TutorialGameItemView.h"
+#include "Services/PrefabFactoryService/Prefab.h"
+
+namespace parlor {
+
+// The content of one game-item tutorial pop-up. A game's subclass holds a value of its own
+// tutorial enumeration and answers that value's name as the key.
+class TutorialPopUpItemConfigScriptable {
+public:
+    using Ptr = std::shared_ptr<const TutorialPopUpItemConfigScriptable>;
+
+    virtual ~TutorialPopUpItemConfigScriptable() = default;
+
+    // The tutorial key this pop-up belongs to.
+    virtual std::string TutorialType() const = 0;
+
+    // The first of `configs` whose key equals `type` exactly; null when there is none.
+    static Ptr Find(const std::vector<Ptr>& configs, const std::string& type);
+
+    std::string Header = "New Item";
+    std::string Subheader = "Unlocked";
+    std::string BubbleDescription;
+    // The item shown in the pop-up; none shows the texts alone.
+    std::optional<Prefab<TutorialGameItemView>> TutorialPrefab;
+};
+
+}  // namespace parlor
