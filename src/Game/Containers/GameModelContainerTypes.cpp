@@ -2,6 +2,7 @@
 
 #include "Game/Containers/AbstractMinigameModelContainer.h"
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Minigames/ColumnSortExt/ColumnSortExtModelContainer.h"
 #include "Services/ModelContainerService/ModelContainerTypeRegistry.h"
 
 namespace parlor {
@@ -9,6 +10,7 @@ namespace parlor {
 void GameModelContainerTypes::RegisterAll(ModelContainerTypeRegistry& registry) {
     registry.RegisterSaveRoot<GameMetaModelContainer>();
     registry.Register<AbstractMinigameModelContainer>();
+    registry.Register<columnsortext::ColumnSortExtModelContainer>();
 }
 
 }  // namespace parlor

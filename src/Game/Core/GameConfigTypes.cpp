@@ -4,6 +4,7 @@
 #include "Framework/Vantor/Configs/ConfigTypeRegistry.h"
 #include "Game/Core/Camera/GameCameraConfig.h"
 #include "Game/Core/Tutorial/TutorialFlowConfig.h"
+#include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Inventory/ResourceCategoryConfig.h"
@@ -44,6 +45,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<AddExtraTimeBoosterConfig>(Requirement::Optional);
     registry.Register<PlayOnConfig>(Requirement::Optional);
     registry.Register<SeedColorVariantConfig>(Requirement::Optional);
+    registry.Register<columnsortext::RodItemConfig>(Requirement::Optional);
 }
 
 }  // namespace parlor
