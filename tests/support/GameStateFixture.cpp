@@ -5,6 +5,10 @@
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "engine/core/SceneManager.h"
 #include "Services/AdjustService/AdjustService.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/DateService/DateService.h"
+#include "Services/ModelContainerService/ModelContainerService.h"
 #include "Services/FirebaseService/FirebaseService.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
 #include "Services/Satori/SatoriService.h"
@@ -23,8 +27,13 @@ GameStateTest::GameStateTest() {
     crashlytics = &AddService<CrashlyticsService>();
     scenes = &AddService<SceneLifecycleService>();
     curtain = &AddService<StandInTransitionScreenPresenter>();
-    // What the main-menu state reads on entry: the event schedule and the identity report's SDKs.
+    // What the main-menu state reads on entry: the event schedule, the identity report's SDKs and
+    // what the profile-name sync runs its commands with (there is no save here).
     AddService<PrefsStorageService>(std::make_shared<engine::MemoryPreferences>());
+    AddService<CommandService>();
+    AddService<DateService>();
+    AddService<ConfigService>();
+    GameRegistrations::RegisterContainers(AddService<ModelContainerService>());
     AddService<PersonalEventsService>();
     AddService<AdjustService>();
     AddService<FirebaseService>();

@@ -5,10 +5,12 @@
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Inventory/ResourceCategoryConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
+#include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
 #include "Game/Modules/PersonalEvents/PersonalEventData.h"
 #include "Schemas/GeneratedCode/PersonalEventEnded.h"
 #include "Schemas/GeneratedCode/PersonalEventStarted.h"
+#include "Schemas/GeneratedCode/SettingsChanged.h"
 
 namespace parlor {
 
@@ -97,6 +99,16 @@ void IAnalyticsService::TrackPersonalEventEnded(const AbstractPersonalEventConfi
     TrackEvent(PersonalEventEnded(config.ToStringId(), eventData.StartTime.ToString(), eventData.EndTime.ToString(),
                                   trigger == PersonalEventEndTrigger::Forced ? PersonalEventEnded::Trigger::Forced
                                                                              : PersonalEventEnded::Trigger::Expired));
+}
+
+void IAnalyticsService::TrackProfileSaved(const ResourceConfig* avatar, bool nameChanged) {
+    SettingsChanged record;
+    if (avatar) record.AvatarId = avatar->ToStringId();
+    record.Enabled = false;
+    record.EntityType = SettingsChanged::EntityTypeValue::PlayerProfile;
+    record.NameChanged = nameChanged;
+    record.SettingId = "player_profile";
+    TrackEvent(record);
 }
 
 }  // namespace parlor

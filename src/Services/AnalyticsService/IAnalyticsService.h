@@ -16,6 +16,7 @@ namespace parlor {
 class AbstractPersonalEventConfig;
 class BoosterConfig;
 class IGeneratedDataSchema;
+class ResourceConfig;
 struct PersonalEventData;
 
 // Why a personal event ended: its time was over, or a debug tool ended it.
@@ -60,6 +61,9 @@ public:
     virtual void TrackPersonalEventStarted(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData);
     virtual void TrackPersonalEventEnded(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData,
                                          PersonalEventEndTrigger trigger);
+    // The "SettingsChanged" record of a saved profile: the chosen avatar's id (none without one)
+    // and whether the name changed.
+    virtual void TrackProfileSaved(const ResourceConfig* avatar, bool nameChanged);
     // The snapshot of the daily-goals event's completed goals; nothing without such an event.
     virtual void TrackDailyGoalCompletedGoals() {}
 

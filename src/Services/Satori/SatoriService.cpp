@@ -27,6 +27,21 @@ engine::Task<std::optional<std::vector<SatoriLiveEvent>>> SatoriService::GetLive
     return SimulatedAnswer::After<Answer>(_answerDelay, _liveEvents);
 }
 
+std::optional<std::string> SatoriService::GetPlayerId() const {
+    const std::string id = _storageService ? _storageService->Get<std::string>(PlayerIdStorageKey, "") : std::string();
+    if (id.empty()) return std::nullopt;
+    return id;
+}
+
+engine::Task<bool> SatoriService::UpdateUserPropertiesAsync(std::map<std::string, std::string> properties, bool) {
+    if (!_isConnected) co_return false;
+    ++_userPropertyRequests;
+    co_await SimulatedAnswer::Wait(_answerDelay);
+    if (!_acceptUserProperties) co_return false;
+    for (auto& [key, value] : properties) _userProperties[key] = std::move(value);
+    co_return true;
+}
+
 engine::Task<RemoteConfigsData> SatoriService::FetchFlagsAsync() { return SimulatedAnswer::After(_answerDelay, _flags); }
 
 }  // namespace parlor

@@ -44,6 +44,16 @@ public:
     // The player's live events; none without a session.
     engine::Task<std::optional<std::vector<SatoriLiveEvent>>> GetLiveEventsAsync();
 
+    // The stored player id; none before the first session.
+    std::optional<std::string> GetPlayerId() const;
+    // Sets custom user properties of the player; false without a session or when the back end
+    // refuses. The stand-in keeps what it accepted.
+    engine::Task<bool> UpdateUserPropertiesAsync(std::map<std::string, std::string> properties, bool recompute);
+    const std::map<std::string, std::string>& UserProperties() const { return _userProperties; }
+    // Requests made while connected.
+    int UserPropertyRequestCount() const { return _userPropertyRequests; }
+    void SetUserPropertiesAccepted(bool accepted) { _acceptUserProperties = accepted; }
+
     void SetFlags(RemoteConfigsData flags) { _flags = std::move(flags); }
     void SetExperiments(std::map<std::string, std::string> experiments) { _experiments = std::move(experiments); }
     void SetLiveEvents(std::vector<SatoriLiveEvent> liveEvents) { _liveEvents = std::move(liveEvents); }
@@ -57,6 +67,9 @@ private:
     std::map<std::string, std::string> _experiments;
     std::vector<SatoriLiveEvent> _liveEvents;
     std::optional<double> _answerDelay = 0.0;
+    std::map<std::string, std::string> _userProperties;
+    int _userPropertyRequests = 0;
+    bool _acceptUserProperties = true;
 };
 
 }  // namespace parlor

@@ -8,6 +8,7 @@
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
 #include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
 #include "Game/Modules/PlayOn/PlayOnDataProvider.h"
+#include "Game/Modules/PlayerProfile/PlayerProfileDataProvider.h"
 #include "Game/Modules/RedDot/RedDotDataProvider.h"
 #include "Game/Modules/SeedColorVariant/SeedColorVariantDataProvider.h"
 #include "Game/Modules/StarGallery/StarGalleryDataProvider.h"
@@ -18,9 +19,10 @@ namespace parlor {
 std::shared_ptr<VTDataProviderCollection> GameDataProviders::Create() {
     // The modules not built yet take their places in the order when they are.
     return VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider, LivesDataProvider,
-                                            MasteryDataProvider, GeneralPersonalEventDataProvider, RedDotDataProvider,
-                                            StarGalleryDataProvider, TutorialDataProvider, BoosterDataProvider,
-                                            PlayOnDataProvider, SeedColorVariantDataProvider>();
+                                            MasteryDataProvider, GeneralPersonalEventDataProvider,
+                                            PlayerProfileDataProvider, RedDotDataProvider, StarGalleryDataProvider,
+                                            TutorialDataProvider, BoosterDataProvider, PlayOnDataProvider,
+                                            SeedColorVariantDataProvider>();
 }
 
 }  // namespace parlor

@@ -1,6 +1,7 @@
 #include "Game/Modules/Main/MainMenuGameState.h"
 
 #include "Contexts/ContextBase.h"
+#include "Game/Modules/PlayerProfile/PlayerProfileNameSync.h"
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/FirebaseService/FirebaseService.h"
@@ -23,6 +24,8 @@ T ValueOrEmpty(const engine::Task<T>& task) {
 
 MainMenuGameState::MainMenuGameState(ContextBase& context) : _serviceContext(&context) {}
 
+MainMenuGameState::~MainMenuGameState() = default;
+
 template <class T>
 T& MainMenuGameState::Resolve() const {
     if (ContextBase* context = _serviceContext.Get()) return context->GetService<T>();
@@ -33,7 +36,10 @@ engine::Task<void> MainMenuGameState::OnEnter() {
     co_await GameStateSceneBase::OnEnter();
     auto& personalEvents = Resolve<PersonalEventsService>();
     if (!personalEvents.IsScheduleLoaded()) personalEvents.FetchEventScheduleAsync().Forget();
-    // The profile-name sync joins here when the player profile's live-operations sync exists.
+    if (ContextBase* context = _serviceContext.Get()) {
+        if (!_nameSync) _nameSync = std::make_unique<PlayerProfileNameSync>(*context);
+        _nameSync->EnsureInitializedAndSync();
+    }
     if (!_identityEventSent) {
         _identityEventSent = true;
         SendIdentityEvent().Forget();

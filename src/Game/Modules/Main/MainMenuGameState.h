@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +12,11 @@
 
 namespace parlor {
 
+class PlayerProfileNameSync;
+
 // The main-menu scene's state. It may be left for any state but itself and Boot. Each entry makes
-// sure the personal-event schedule is loaded; the first entry of a run also reports the player's
-// identities with every SDK.
+// sure the personal-event schedule is loaded and that the player's name is given and mirrored to
+// the back end; the first entry of a run also reports the player's identities with every SDK.
 class MainMenuGameState final : public GameStateSceneBase {
 public:
     static constexpr const char* MainMenuScene = "6594f5347105a4bf3b8bd7516c0365c5";
@@ -23,6 +26,7 @@ public:
 
     // `context` is the boot scene's, through which the state finds its services.
     explicit MainMenuGameState(ContextBase& context);
+    ~MainMenuGameState() override;
 
     GameStateType StateType() const override { return GameStateType::Main; }
     bool CanTransitionTo(GameStateType stateTo) const override {
@@ -45,6 +49,8 @@ private:
 
     engine::Ref<ContextBase> _serviceContext;
     bool _identityEventSent = false;
+    // Made on the first entry, kept for the run.
+    std::unique_ptr<PlayerProfileNameSync> _nameSync;
 };
 
 }  // namespace parlor

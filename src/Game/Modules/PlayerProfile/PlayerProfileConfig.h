@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Framework/Vantor/Configs/VTConfig.h"
@@ -7,20 +8,25 @@
 
 namespace parlor {
 
-// The avatar catalogue. A singleton config.
+// The word pools of generated names and the avatar catalogue. A singleton config.
 class PlayerProfileConfig : public VTConfig {
 public:
     using BaseConfig = VTConfig;
 
-    // Entries may be empty.
-    std::vector<ResourceConfigReference> Avatars;
-    // May be empty.
+    // Words of at most 6 letters, so that a generated name stays within the name limit.
+    std::vector<std::string> Adjectives;
+    std::vector<std::string> Animals;
+    // Shown until the player selects an avatar; may be empty.
     ResourceConfigReference DefaultAvatar;
+    // Every selectable avatar in the picker's order; entries may be empty.
+    std::vector<ResourceConfigReference> Avatars;
 
     template <class V>
     void Fields(V& v) {
-        v("Avatars", Avatars);
+        v("Adjectives", Adjectives);
+        v("Animals", Animals);
         v("DefaultAvatar", DefaultAvatar);
+        v("Avatars", Avatars);
     }
 
     void ReadJson(const nlohmann::json& asset) override;
