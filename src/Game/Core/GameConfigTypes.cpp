@@ -18,6 +18,7 @@
 #include "Game/Modules/Mastery/MasteryProgressionConfig.h"
 #include "Game/Modules/PlayOn/PlayOnConfig.h"
 #include "Game/Modules/PlayerProfile/PlayerProfileConfig.h"
+#include "Game/Modules/RateUs/RateUsConfig.h"
 #include "Game/Modules/SeedColorVariant/SeedColorVariantConfig.h"
 #include "Game/Modules/StarGallery/StarGalleryConfig.h"
 #include "Game/Modules/StarGallery/StarGallerySectionConfig.h"
@@ -38,6 +39,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<StarGalleryConfig>(Requirement::Optional);
     registry.Register<StarGallerySectionConfig>(Requirement::Optional);
     registry.Register<PlayerProfileConfig>(Requirement::Optional);
+    registry.Register<RateUsConfig>(Requirement::Optional);
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);
     registry.Register<GameCameraConfig>(Requirement::Optional);

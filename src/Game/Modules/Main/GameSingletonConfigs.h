@@ -13,6 +13,7 @@ struct GameSingletonConfigs {
     static inline const SerializableGuid StartGameConfigId{"3b8f2c6d1e4a4f7b9c0d2e5f6a7b8c91"};
     static inline const SerializableGuid MinigameCollectionConfigId{"8e2d4f6a0b1c4d3e9f5a7b6c8d0e1f23"};
     static inline const SerializableGuid PlayerProfileConfigId{"6c2e8a4f1b3d4e5f9a7c0b2d4e6f8a13"};
+    static inline const SerializableGuid RateUsConfigId{"2d7b9e1f3a5c4b6d8e0f1a3b5c7d9e24"};
 
     static inline const SerializableGuid LifeRegenerationConfigId{"6c1f0a2e7d3b4e58a9c4b2d1e0f3a5b7"};
     static inline const SerializableGuid SwidgetConfigId{"2e7a9c1d4b6f48e0a3c5d7e9f1b2c4d6"};
@@ -24,7 +25,8 @@ struct GameSingletonConfigs {
     static std::vector<VTAssetReference> Refs() {
         return {StartGameConfigId,          MinigameCollectionConfigId,   LifeRegenerationConfigId,
                 SwidgetConfigId,            MinigameLevelRewardsConfigId, StarGalleryConfigId,
-                PlayOnConfigId,             SeedColorVariantConfigId,     PlayerProfileConfigId};
+                PlayOnConfigId,             SeedColorVariantConfigId,     PlayerProfileConfigId,
+                RateUsConfigId};
     }
 };
 

@@ -32,7 +32,7 @@ protected:
         satori = &AddService<SatoriService>();
         profileConfig["Adjectives"] = {"Brave", "Clever", "Sunny", "Swift"};
         profileConfig["Animals"] = {"Otter", "Panda", "Fox"};
-        for (const char* id : {AvatarA, AvatarB, AvatarC}) extraConfigs.push_back({std::string("Avatar") + id[0], id, "ResourceConfig", {}});
+        resources.emplace_back(AvatarC, nlohmann::json::object());
     }
     void StartGame() {
         Boot();
