@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Game/Containers/GameMetaCommand.h"
 #include "Game/Minigames/ColumnSortExt/OpenRodCoverCommand.h"
 #include "Game/Minigames/ColumnSortExt/UnveilHiddenRodItemCommand.h"
 #include "Game/Minigames/ColumnSortExt/WinColumnSortLevelCommand.h"
@@ -14,13 +15,6 @@ namespace {
 bool Refuse(VTCommand<>::Status& status, const char* reason) {
     status.ReasonMessage = reason;
     return false;
-}
-
-// Children are checked afresh: the move has just changed what their cached answers saw.
-template <class TCommand>
-void ExecuteIfAccepted(TCommand& command) {
-    std::shared_ptr<const typename TCommand::Status> status;
-    if (command.CanExecute(status, true)) command.Execute();
 }
 
 }  // namespace
@@ -97,6 +91,7 @@ bool MoveRodItemCommand::CanExecuteInternal(const Params& params, Status& status
     return true;
 }
 
+// Children are checked afresh: the move has just changed what their cached answers saw.
 void MoveRodItemCommand::ExecuteInternal(const Params& params, const Status& status, Result&) {
     auto& source = _container->Rods[static_cast<std::size_t>(params.SourceRodIndex)];
     auto& target = _container->Rods[static_cast<std::size_t>(params.TargetRodIndex)];
@@ -107,14 +102,14 @@ void MoveRodItemCommand::ExecuteInternal(const Params& params, const Status& sta
                   target.Items[static_cast<std::size_t>(status.TargetRodStartElementIndex + i)]);
     if (status.IsTargetRodCompleted) target.IsCompleted = true;
 
-    ExecuteIfAccepted(UnveilHiddenRodItemCommandExtensions::GetUnveilHiddenRodItemCommand(*_commandService,
+    ExecuteIfAllowedNow(UnveilHiddenRodItemCommandExtensions::GetUnveilHiddenRodItemCommand(*_commandService,
                                                                                           params.SourceRodIndex));
     if (status.IsTargetRodCompleted) {
         for (int rod = 0; rod < static_cast<int>(_container->Rods.size()); ++rod)
             if (_container->Rods[static_cast<std::size_t>(rod)].IsCovered())
-                ExecuteIfAccepted(OpenRodCoverCommandExtensions::GetOpenRodCoverCommand(*_commandService, rod));
+                ExecuteIfAllowedNow(OpenRodCoverCommandExtensions::GetOpenRodCoverCommand(*_commandService, rod));
     }
-    ExecuteIfAccepted(WinColumnSortLevelCommandExtensions::GetWinColumnSortLevelCommand(*_commandService));
+    ExecuteIfAllowedNow(WinColumnSortLevelCommandExtensions::GetWinColumnSortLevelCommand(*_commandService));
 }
 
 }  // namespace parlor::columnsortext
