@@ -190,6 +190,7 @@ std::vector<std::string> SavedRedDots(const std::filesystem::path& file) {
 TEST_F(BootTest, TheChainsOfOneFrameAreWrittenOnceAndQuittingWritesTheNewest) {
     Build();
     RunToMainMenu();
+    Tick(5);  // the main menu's own answers (the profile-name stamp) come in first
     ASSERT_TRUE(Find<PrefsStorageService>().Flush());
     const std::filesystem::path file = data.Root() / engine::PreferencesStore::FileName;
     const std::vector<std::string> before = SavedRedDots(file);
