@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
+#include "Utilities/Vector2Int.h"
+
+namespace parlor::closetsort {
+
+// Exact search for a winning line of moves on a closet-sort board. Every move is made by the
+// board's own rules (ClosetSortLevelModel::MoveFromTo) and a board the rules call failed is a
+// dead end, as the game ends the level there. Boards are told apart by every cell's content, kept
+// whole, so Unsolvable is a proof: it is only claimed after every reachable board was tried. A
+// stop on the state budget or the depth limit gives Unknown. It sees what the boxes hold.
+class ClosetSortSolver {
+public:
+    enum class Status { Solved, Unsolvable, Unknown };
+
+    struct Move {
+        // Play addresses: (shelf index, cell index).
+        Vector2Int From;
+        Vector2Int To;
+        friend bool operator==(const Move&, const Move&) = default;
+    };
+
+    struct Options {
+        // Most distinct boards kept; reaching it gives Unknown.
+        int StateBudget = 200000;
+        // Longest line of moves followed; reaching it gives Unknown.
+        int MaxDepth = 500;
+    };
+
+    struct Result {
+        Status Outcome = Status::Unknown;
+        // For Solved: the moves, in order.
+        std::vector<Move> Moves;
+        int StatesVisited = 0;
+    };
+
+    static Result Solve(const ClosetSortLevelModel& board, const Options& options);
+    static Result Solve(const ClosetSortLevelModel& board) { return Solve(board, Options{}); }
+
+    static std::string_view StatusName(Status status);
+};
+
+}  // namespace parlor::closetsort
