@@ -14,6 +14,9 @@ struct MinigameLevelEntryData : VTData {
     bool SkipReward = false;
     LevelDifficulty Difficulty = LevelDifficulty::Normal;
     std::int32_t PlayOnCount = 0;
+    // Whether the start took a life (none is taken while infinite lives run); a win gives back
+    // only a life that was taken.
+    bool TookLife = false;
     std::shared_ptr<IMiniGameLevelData> LevelData;
 };
 

@@ -12,6 +12,7 @@
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Services/DateService/IDateService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,7 @@ void StartMinigameCommand::Init(ContextBase& context) {
     GameMetaCommand::Init(context);
     _levelProgressionDataProvider = &context.GetService<LevelProgressionDataProvider>();
     _jsonConfigService = &context.GetService<JsonConfigService>();
+    _livesDataProvider = &context.GetService<LivesDataProvider>();
 }
 
 StartMinigameCommand::Choice StartMinigameCommand::ChooseSequenceIndex(const LevelSequenceData& sequence,
@@ -136,6 +138,7 @@ void StartMinigameCommand::ExecuteInternal(const Params& params, const Status& s
     auto& levels = meta.LevelProgressionModel;
     levels.CurrentlyPlayingMiniGameType = params.MiniGameType;
     levels.CurrentlyPlayingSequenceEntry = *status.LevelSequenceEntry;
+    levels.CurrentlyPlayingSequenceEntry->TookLife = !_livesDataProvider->IsInfiniteLivesModeActive();
     levels.CurrentlyPlayingLevelIndexInSequence = status.LevelSequenceIndex;
 
     meta.PlayOnModel.ClearLevelUsage();

@@ -16,6 +16,7 @@ class IMiniGameLevelData;
 class JsonConfigService;
 class LevelProgressionDataProvider;
 class LevelSequenceData;
+class LivesDataProvider;
 
 struct StartMinigameCommandParams {
     parlor::MiniGameType MiniGameType = parlor::MiniGameType::TableSort;
@@ -62,6 +63,7 @@ protected:
 private:
     LevelProgressionDataProvider* _levelProgressionDataProvider = nullptr;
     JsonConfigService* _jsonConfigService = nullptr;
+    LivesDataProvider* _livesDataProvider = nullptr;
 };
 
 PARLOR_COMMAND_EXTENSIONS(StartMinigameCommand)

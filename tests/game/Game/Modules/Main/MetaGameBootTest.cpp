@@ -18,6 +18,7 @@
 #include "Game/Modules/LevelProgression/LevelProgressionModel.h"
 #include "Game/Modules/LevelProgression/RetryMinigameCommand.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/LevelProgression/WinMinigameCommand.h"
 #include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Game/Modules/StarGallery/StarGalleryDataProvider.h"
@@ -119,7 +120,7 @@ TEST_F(MetaGameBootTest, StarsUnlockTheShippedPlayOrderOneGameAtATime) {
 namespace parlor {
 namespace {
 
-TEST_F(MetaGameBootTest, TheShippedColumnSortLevelStartsAndEndsAndGamesWithoutTheirSetupSaySo) {
+TEST_F(MetaGameBootTest, TheShippedColumnSortLevelStartsEndsAndWinsAndGamesWithoutTheirSetupSaySo) {
     Boot();
     auto& commands = Find<CommandService>();
     auto& progression = Provider<LevelProgressionDataProvider>();
@@ -136,6 +137,13 @@ TEST_F(MetaGameBootTest, TheShippedColumnSortLevelStartsAndEndsAndGamesWithoutTh
     RetryMinigameCommandExtensions::ExecuteRetryMinigameCommand(commands);
     EXPECT_EQ(progression.CurrentlyPlayingAttemptCount(), 2);
     EndMinigameCommandExtensions::ExecuteEndMinigameCommand(commands);
+    EXPECT_FALSE(progression.Model()->CurrentlyPlayingSequenceEntry.has_value());
+
+    // A win of the older frame's game advances the sequence and gives the start's life back.
+    StartMinigameCommandExtensions::ExecuteStartMinigameCommand(commands, MiniGameType::ColumnSort);
+    WinPreCommandArchitectureMinigameCommandExtensions::ExecuteWinPreCommandArchitectureMinigameCommand(commands);
+    EXPECT_EQ(progression.GetLevelIndex(MiniGameType::ColumnSort), 1);
+    EXPECT_EQ(progression.TotalLevelsWon(), 1);
     EXPECT_FALSE(progression.Model()->CurrentlyPlayingSequenceEntry.has_value());
 
     auto& liquid = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, MiniGameType::LiquidSort);

@@ -1,0 +1,84 @@
+#include "Game/Modules/LevelProgression/WinMinigameCommand.h"
+
+#include "Contexts/ContextBase.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/AdsReward/CreateAdRewardSlotCommand.h"
+#include "Game/Modules/Inventory/AddResourcesCommand.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/LevelProgression/FirstTryWinRules.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/Lives/AddMinigameLifeCommand.h"
+#include "Game/Modules/Main/StartGameConfig.h"
+#include "Game/Modules/Mastery/MasteryDataProvider.h"
+#include "Game/Modules/RedDot/AddRedDotCommand.h"
+#include "Game/Modules/RedDot/RedDotIds.h"
+#include "Services/ConfigService/ConfigService.h"
+
+namespace parlor {
+
+void WinMinigameCommand::Init(ContextBase& context) {
+    GameMetaCommand::Init(context);
+    _levelProgressionDataProvider = &context.GetService<LevelProgressionDataProvider>();
+    _masteryDataProvider = &context.GetService<MasteryDataProvider>();
+    _configService = &context.GetService<ConfigService>();
+}
+
+bool WinMinigameCommand::CanExecuteInternal(const Params&, Status& status) {
+    // Without a playing level there is nothing to win; a stray call must not count a win.
+    const auto& levels = _gameMetaModelContainer ? &_gameMetaModelContainer->LevelProgressionModel : nullptr;
+    if (levels && levels->CurrentlyPlayingSequenceEntry && levels->Find(levels->CurrentlyPlayingMiniGameType)) return true;
+    status.ReasonMessage = NoLevelPlayingMessage;
+    return false;
+}
+
+void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& result) {
+    auto& levels = _gameMetaModelContainer->LevelProgressionModel;
+    const MinigameLevelEntryData entry = *levels.CurrentlyPlayingSequenceEntry;
+    const MiniGameType type = levels.CurrentlyPlayingMiniGameType;
+    LevelProgressionSequenceModel& progression = *levels.Find(type);
+    const StartGameConfig* startConfig = _configService->GetConfigSingleton<StartGameConfig>();
+
+    result.JustWonMiniGame = type;
+    result.JustWonLevelIndex = progression.CurrentLevelIndex;
+    result.JustWonLevelDifficulty = _levelProgressionDataProvider->GetMinigameSequenceLevel(type, progression.CurrentLevelIndex).Difficulty;
+
+    levels.TotalLevelsWon += 1;
+    if (FirstTryWinRules::IsFirstTryWin(entry.SkipReward, progression.AttemptCount)) levels.FirstTryWins += 1;
+
+    std::int32_t badgeBefore = -1, badgeAfter = -1;
+    _masteryDataProvider->GetBadgeAtLevelIndex(type, progression.CurrentLevelIndex, badgeBefore);
+    _masteryDataProvider->GetBadgeAtLevelIndex(type, progression.CurrentLevelIndex + 1, badgeAfter);
+    if (badgeAfter > badgeBefore) {
+        result.HasUnlockedMasteryBadge = true;
+        if (startConfig && startConfig->ShowPlayerProfile)
+            ExecuteIfAllowedNow(AddRedDotCommandExtensions::GetAddRedDotCommand(
+                *_commandService, RedDotIds::MasteryBadge(badgeAfter, MiniGameTypeName(type))));
+    }
+
+    progression.CurrentLevelIndex += 1;
+    levels.UnlockedSequenceLastLevelWin = false;
+
+    if (!entry.SkipReward) {
+        levels.TotalLevelStarsEarned += 1;
+        levels.UncollectedMainMenuStars += 1;
+        ResourceCollection rewards = _levelProgressionDataProvider->GetLevelRewards(entry.Difficulty);
+        if (!rewards.IsEmpty()) {
+            result.Rewards = rewards;
+            ExecuteIfAllowedNow(AddResourcesCommandExtensions::GetAddResourcesCommand(
+                *_commandService, rewards, ResourceChanged::Source::LevelReward, std::optional<std::string>()));
+        }
+        if (!startConfig || startConfig->IsWinLevelAdRewardEnabled)
+            ExecuteIfAllowedNow(CreateAdRewardSlotCommandExtensions::GetCreateAdRewardSlotCommand(
+                *_commandService, AdRewardSlotId::WinScreenIncreaseReward, result.Rewards.value_or(ResourceCollection())));
+    }
+
+    if (entry.TookLife) ExecuteIfAllowedNow(AddMinigameLifeCommandExtensions::GetAddMinigameLifeCommand(*_commandService));
+    ExecuteIfAllowedNow(EndMinigameCommandExtensions::GetEndMinigameCommand(*_commandService));
+    progression.AttemptCount = 0;
+}
+
+void WinPreCommandArchitectureMinigameCommand::ExecuteInternal(const Params&, const Status&, Result&) {
+    WinMinigameCommandExtensions::ExecuteWinMinigameCommand(*_commandService);
+}
+
+}  // namespace parlor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Framework/Vantor/Commands/VTCommandExtensions.h"
+#include "Game/Containers/GameMetaCommand.h"
+#include "Game/Core/LevelDifficulty.h"
+#include "Game/Core/MiniGameType.h"
+#include "Game/Modules/Inventory/ResourceCollection.h"
+
+namespace parlor {
+
+class ConfigService;
+class LevelProgressionDataProvider;
+class MasteryDataProvider;
+
+struct WinMinigameCommandResult : VTCommandResult<VTCommand<>::Params> {
+    MiniGameType JustWonMiniGame = MiniGameType::TableSort;
+    std::int32_t JustWonLevelIndex = 0;
+    LevelDifficulty JustWonLevelDifficulty = LevelDifficulty::Normal;
+    bool HasUnlockedMasteryBadge = false;
+    // None when the level gave nothing.
+    std::optional<ResourceCollection> Rewards;
+};
+
+// Wins the playing level: advances the sequence, counts the win, grants the reward of the
+// level's difficulty unless the level skips its reward, gives back the life the start took and
+// ends the level.
+class WinMinigameCommand final : public GameMetaCommand<VTCommand<>::Params, void, WinMinigameCommandResult> {
+public:
+    static constexpr const char* NoLevelPlayingMessage = "No level playing";
+
+    using GameMetaCommand::GameMetaCommand;
+    void Init(ContextBase& context) override;
+
+protected:
+    bool CanExecuteInternal(const Params& params, Status& status) override;
+    void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
+
+private:
+    LevelProgressionDataProvider* _levelProgressionDataProvider = nullptr;
+    MasteryDataProvider* _masteryDataProvider = nullptr;
+    ConfigService* _configService = nullptr;
+};
+
+PARLOR_COMMAND_EXTENSIONS(WinMinigameCommand)
+
+// The win of the games on the older game frame, run by their game manager.
+class WinPreCommandArchitectureMinigameCommand final : public VTCommand<VTCommand<>::Params> {
+public:
+    using VTCommand::VTCommand;
+    void UpdateContainers() override {}
+
+protected:
+    bool CanExecuteInternal(const Params&, Status&) override { return true; }
+    void ExecuteInternal(const Params&, const Status&, Result&) override;
+};
+
+PARLOR_COMMAND_EXTENSIONS(WinPreCommandArchitectureMinigameCommand)
+
+}  // namespace parlor

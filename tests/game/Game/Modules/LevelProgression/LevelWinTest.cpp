@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
+#include "Game/Modules/LevelProgression/FirstTryWinRules.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/RetryMinigameCommand.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/LevelProgression/WinMinigameCommand.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
+#include "support/MetaGameFixture.h"
+
+namespace parlor {
+namespace {
+
+using M = MiniGameType;
+using C = ResourceConfigConstants;
+using nlohmann::json;
+
+TEST(FirstTryWinRulesTest, OnlyARewardedLevelWonOnItsFirstStart) {
+    struct Case {
+        bool skip;
+        int attempts;
+        bool firstTry;
+    };
+    for (const Case& c : std::vector<Case>{{false, 1, true}, {true, 1, false}, {false, 2, false}, {false, 0, false}})
+        EXPECT_EQ(FirstTryWinRules::IsFirstTryWin(c.skip, c.attempts), c.firstTry) << c.skip << " " << c.attempts;
+}
+
+json Rods() {
+    json full = json::array(), empty = json::array();
+    for (int i = 0; i < 4; ++i) {
+        full.push_back({{"type", 1}, {"item_data", {{"id", 0}, {"color", 6}}}});
+        empty.push_back({{"type", 0}});
+    }
+    return json::array({{{"type", 0}, {"items", full}}, {{"type", 0}, {"items", empty}}});
+}
+
+// Column sort plays a hard rewarded level, a reward-less tutorial level, then a normal level,
+// whose difficulty has no rewards entry.
+class LevelWinTest : public test::MetaGameTest {
+protected:
+    static constexpr const char* Hard = "7e000000-0000-4000-8000-0000000000c1";
+    static constexpr const char* Tutorial = "7e000000-0000-4000-8000-0000000000c2";
+    static constexpr const char* Plain = "7e000000-0000-4000-8000-0000000000c3";
+
+    LevelWinTest() {
+        json levels = json::array();
+        for (auto [id, skip, difficulty] : {std::tuple{Hard, false, "hard"}, std::tuple{Tutorial, true, "hard"},
+                                            std::tuple{Plain, false, "normal"}}) {
+            levelFiles.emplace_back(std::string("ColumnSort/ColumnSort_") + id + ".json",
+                                    json{{"level_name", id}, {"seed", 3}, {"rods", Rods()}});
+            levels.push_back({{"uuid", id}, {"skip_reward", skip}, {"difficulty", difficulty}, {"mini_game_type", "column_sort"}});
+        }
+        sequences.emplace_back("ColumnSortLevelsSequence",
+                               json{{"sequence_name", "ColumnSortLevelsSequence"}, {"loop_from_level", 1}, {"levels", levels}});
+        extraConfigs.push_back({"Rewards", "7e7e7e7e7e7e7e7e7e7e7e7e7e7e7e7e", "MinigameLevelRewardsConfig",
+                                {{"LevelRewards",
+                                  {{{"Difficulty", "hard"},
+                                    {"Rewards", {{{"Config", C::Coins.ToString()}, {"Amount", 25}}}}}}}},
+                                true});
+    }
+
+    LevelProgressionModel& Levels() { return Meta()->LevelProgressionModel; }
+    LevelProgressionSequenceModel& Column() { return *Levels().Find(M::ColumnSort); }
+    void StartLevel() { StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Commands(), M::ColumnSort); }
+    WinMinigameCommandResult WinWithResult() {
+        std::optional<WinMinigameCommandResult> won;
+        WinMinigameCommandExtensions::ExecuteWinMinigameCommand(
+            Commands(), [&](const WinMinigameCommandResult& result, const CommandContext&) { won = result; });
+        EXPECT_TRUE(won.has_value());
+        return won.value_or(WinMinigameCommandResult{});
+    }
+    const std::vector<AdsRewardSlotEntry>& AdSlots() { return Meta()->AdsRewardModel.RewardedAdSlots; }
+};
+
+TEST_F(LevelWinTest, ARewardedWinAdvancesCountsGrantsGivesTheLifeBackAndEndsTheLevel) {
+    Start();
+    StartLevel();
+    ASSERT_EQ(Lives().GetCurrentLives(), 4);
+    const WinMinigameCommandResult won = WinWithResult();
+    EXPECT_EQ(won.JustWonMiniGame, M::ColumnSort);
+    EXPECT_EQ(won.JustWonLevelIndex, 0);
+    EXPECT_EQ(won.JustWonLevelDifficulty, LevelDifficulty::Hard);
+    ASSERT_TRUE(won.Rewards.has_value());
+    EXPECT_EQ(won.Rewards->Get(C::Coins).Amount, 25);
+
+    EXPECT_EQ(Column().CurrentLevelIndex, 1);
+    EXPECT_EQ(Levels().TotalLevelsWon, 1);
+    EXPECT_EQ(Levels().FirstTryWins, 1);
+    EXPECT_EQ(Levels().TotalLevelStarsEarned, 1);
+    EXPECT_EQ(Levels().UncollectedMainMenuStars, 1);
+    EXPECT_EQ(Amount(C::Coins), 25);
+    ASSERT_EQ(AdSlots().size(), 1u);
+    EXPECT_EQ(AdSlots()[0].SlotId, AdRewardSlotId::WinScreenIncreaseReward);
+    EXPECT_EQ(AdSlots()[0].Rewards, *won.Rewards);
+    EXPECT_EQ(Lives().GetCurrentLives(), 5);
+    EXPECT_FALSE(Levels().CurrentlyPlayingSequenceEntry.has_value());
+    EXPECT_EQ(Column().AttemptCount, 0);
+    EXPECT_EQ(RefusalNow(WinMinigameCommandExtensions::GetWinMinigameCommand(Commands())),
+              WinMinigameCommand::NoLevelPlayingMessage)
+        << "a win without a playing level counts nothing";
+}
+
+TEST_F(LevelWinTest, ATutorialLevelAdvancesAndReturnsTheLifeButGrantsAndCountsNothingElse) {
+    Start();
+    Column().CurrentLevelIndex = 1;
+    StartLevel();
+    const WinMinigameCommandResult won = WinWithResult();
+    EXPECT_FALSE(won.Rewards.has_value());
+    EXPECT_EQ(Column().CurrentLevelIndex, 2);
+    EXPECT_EQ(Levels().TotalLevelsWon, 1);
+    EXPECT_EQ(Levels().FirstTryWins, 0);
+    EXPECT_EQ(Levels().TotalLevelStarsEarned, 0);
+    EXPECT_EQ(Levels().UncollectedMainMenuStars, 0);
+    EXPECT_EQ(Amount(C::Coins), 0);
+    EXPECT_TRUE(AdSlots().empty());
+    EXPECT_EQ(Lives().GetCurrentLives(), 5);
+    EXPECT_FALSE(Levels().CurrentlyPlayingSequenceEntry.has_value());
+}
+
+TEST_F(LevelWinTest, ADifficultyWithoutRewardsGrantsNothingYetStillOpensTheAdSlot) {
+    Start();
+    Column().CurrentLevelIndex = 2;
+    StartLevel();
+    const WinMinigameCommandResult won = WinWithResult();
+    EXPECT_FALSE(won.Rewards.has_value());
+    EXPECT_EQ(Levels().TotalLevelStarsEarned, 1);
+    ASSERT_EQ(AdSlots().size(), 1u);
+    EXPECT_TRUE(AdSlots()[0].Rewards.IsEmpty());
+}
+
+TEST_F(LevelWinTest, AWinAfterARetryIsNoFirstTryWin) {
+    Start();
+    StartLevel();
+    RetryMinigameCommandExtensions::ExecuteRetryMinigameCommand(Commands());
+    ASSERT_EQ(Column().AttemptCount, 2);
+    WinWithResult();
+    EXPECT_EQ(Levels().FirstTryWins, 0);
+    EXPECT_EQ(Levels().TotalLevelsWon, 1);
+    EXPECT_EQ(Lives().GetCurrentLives(), 4) << "the retry's life comes back, the lost attempt's does not";
+}
+
+TEST_F(LevelWinTest, DuringInfiniteLivesTheStartTakesNoLifeAndTheWinGivesNoneBack) {
+    Start();
+    SetLivesStamp(1800 * 2);  // two lives
+    ASSERT_EQ(Lives().GetCurrentLives(), 2);
+    ASSERT_TRUE(Grant(ResourceCollection{ResourceData(C::MinigameLifeEndless30min, 1)}));
+    ASSERT_TRUE(Lives().IsInfiniteLivesModeActive());
+    const VTTimestamp stamp = Meta()->LivesModel.LifeCreationStartedTimestamp;
+    StartLevel();
+    WinPreCommandArchitectureMinigameCommandExtensions::ExecuteWinPreCommandArchitectureMinigameCommand(Commands());
+    EXPECT_EQ(Levels().TotalLevelsWon, 1);
+    EXPECT_EQ(Meta()->LivesModel.LifeCreationStartedTimestamp, stamp) << "no life was taken, so none is given";
+}
+
+}  // namespace
+}  // namespace parlor
