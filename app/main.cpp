@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "DevOps/ArgumentHelper.h"
 #include "GameApp.h"
 
 int main(int argc, char** argv) {
+    parlor::ArgumentHelper::SetCommandLine(argc, argv);  // the build properties read their overrides here
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = parlor::app::ParseArguments(args);
     if (!parsed.error.empty()) {

@@ -10,14 +10,22 @@ if [ ! -f "$dir/build.ninja" ]; then
   CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DPARLOR_FUZZ=ON -DPARLOR_BUILD_TESTS=OFF -DPARLOR_BUILD_BENCH=OFF
 fi
-cmake --build "$dir" --target parlor_fuzz_targets --parallel "$(nproc)"
+cmake --build "$dir" --target parlor_fuzz_targets --parallel "${PARLOR_JOBS:-$(nproc)}"
 
 for name in config_overrides level_files column_sort_levels preferences meta_container play_scripts; do
   corpus="$dir/fuzz-corpus/$name"  # grows with what the runs find; the seeds stay untouched
   mkdir -p "$corpus"
   cp -n "$root/fuzz/corpus/$name"/* "$corpus"/
   echo "fuzz: $name for ${seconds}s"
-  (cd "$dir" && "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$corpus")
+  # libFuzzer reports every new input; the log keeps that, the console gets the final figures,
+  # or the whole tail when the target crashed.
+  log="$dir/fuzz-$name.log"
+  if ! (cd "$dir" && "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$corpus") >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz: $name crashed (whole log: $log)"
+    exit 1
+  fi
+  grep -E '^(stat::|Done )' "$log" || true
 done
 echo "fuzz: no crash"

@@ -25,6 +25,24 @@ struct DeviceProfile {
     // 0 off Android.
     int androidScreenSizeClass = 0;
 
+    // The machine the game really runs on, whatever screen it pretends to have.
+    struct Machine {
+        std::string platform = "unknown";  // "linux", "macos", "windows", "android", "ios"
+        std::string osName;                // as the system names itself: "Linux"
+        std::string osVersion;             // its release: "6.1.0-18-amd64"
+        std::string processorType;         // "x86_64"
+        int processorCount = 0;
+        int systemMemoryMb = 0;
+    };
+    Machine machine;
+    // What draws the frames, and the refresh rate of the display showing them (0 without one).
+    // Set by the host.
+    std::string renderer;
+    int refreshRate = 0;
+
+    // The facts of this machine, read from the system.
+    static Machine ReadMachine();
+
     // The safe area in screen pixels with y measured up from the bottom edge.
     Rect SafeArea() const;
 

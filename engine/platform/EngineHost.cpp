@@ -39,7 +39,8 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
         host->_list.width = options.width;
         host->_list.height = options.height;
     }
-    DeviceProfile::SetCurrent(host->_device);
+    host->_device.machine = DeviceProfile::ReadMachine();
+    host->_device.renderer = "Software (headless)";
 
     // What the first frame needs comes first: the window and its renderer. Sprites are drawn
     // when first asked for, and the sound device opens on its own thread.
@@ -56,7 +57,10 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
         if (!host->_window) return nullptr;
         host->_sdlRenderer = SdlRenderer::Create(*host->_window, *host->_sprites, *host->_text, error);
         if (!host->_sdlRenderer) return nullptr;
+        host->_device.renderer = "SDL " + host->_sdlRenderer->BackendName();
+        host->_device.refreshRate = host->_window->RefreshRate();
     }
+    DeviceProfile::SetCurrent(host->_device);
 
     host->_engine = std::make_unique<Engine>();
     if (options.headless) {

@@ -86,6 +86,13 @@ bool Window::TakeExposed() {
 
 void Window::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 bool Window::PumpEvents(IInputSink* sink) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

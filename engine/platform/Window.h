@@ -44,6 +44,8 @@ public:
     SDL_Window* Handle() const { return _window; }
     // Size of the picture in real pixels (larger than the size in points on high-DPI screens).
     void DrawableSize(int& width, int& height) const;
+    // The refresh rate of the display the window is on; 0 when the display does not say.
+    int RefreshRate() const;
 
 private:
     explicit Window(SDL_Window* window) : _window(window) {}

@@ -536,6 +536,12 @@ int SdlRenderer::OutputHeight() const { return _impl->outputH; }
 int SdlRenderer::FrameCount() const { return _impl->frames; }
 bool SdlRenderer::LastRenderPresented() const { return _impl->lastPresented; }
 void SdlRenderer::Invalidate() { _impl->invalid = true; }
+
+std::string SdlRenderer::BackendName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_impl->renderer, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
 size_t SdlRenderer::SpriteTextureCount() const { return _impl->spriteTextures.size(); }
 size_t SdlRenderer::TextTextureCount() const { return _impl->textTextures.size(); }
 int SdlRenderer::TextTexturesMade() const { return _impl->textTexturesMade; }

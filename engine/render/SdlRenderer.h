@@ -38,6 +38,8 @@ public:
     bool LastRenderPresented() const;
     // The next Render draws even an unchanged list (the window was exposed or resized).
     void Invalidate();
+    // The name SDL gives the renderer it made ("opengl", "software", ...).
+    std::string BackendName() const;
     // Reads back what the window shows now (the last frame) and writes it as a PNG.
     bool SaveWindowPng(const std::string& path, std::string& error);
 

@@ -131,7 +131,9 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<StandInTransitionScreenPresenter>();
     composition.Add<BootScreenPresenter>();
     composition.Configure<BootScreenPresenter>(
-        [screen = setup.bootScreen, status = setup.bootStatus](BootScreenPresenter& boot) { boot.SetView(screen, status); });
+        [screen = setup.bootScreen, status = setup.bootStatus, retry = setup.bootRetry](BootScreenPresenter& boot) {
+            boot.SetView(screen, status, retry);
+        });
     composition.Add<GameStateService>();
     GameRegistrations::Apply(composition);
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 class AssetCatalog;
+class Button;
 class GameObject;
 class IPreferences;
 class RectTransform;
@@ -28,9 +29,10 @@ struct GlobalServicesSetup {
     // Where stack screens and framework popups are placed.
     engine::RectTransform* windowContainer = nullptr;
     engine::RectTransform* popupContainer = nullptr;
-    // The boot screen and its status line.
+    // The boot screen, its status line and its retry button.
     engine::GameObject* bootScreen = nullptr;
     engine::Text* bootStatus = nullptr;
+    engine::Button* bootRetry = nullptr;
 };
 
 // The game's one composition root: the global context of the boot scene is built from the list

@@ -3,6 +3,8 @@
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Utilities/Logging/DefaultInitializer.h"
+#include "Utilities/Logging/Log.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -12,6 +14,8 @@
 namespace parlor::test {
 
 BootSceneTest::BootSceneTest() : assets("boot-assets"), data("boot-data") {
+    DefaultInitializer::isInitialized = false;
+    Log::SetFallbackProvider(nullptr);
     ServiceLocator::ResetStatics();
     MainThreadHelper::Reset();
     engine::Console::SetStderrEnabled(false);
@@ -23,6 +27,8 @@ BootSceneTest::~BootSceneTest() {
     MainThreadHelper::Reset();
     ServiceLocator::ResetStatics();
     engine::Console::SetStderrEnabled(true);
+    DefaultInitializer::isInitialized = false;
+    Log::SetFallbackProvider(nullptr);
 }
 
 void BootSceneTest::Build(std::optional<std::filesystem::path> assetsRoot) {

@@ -11,6 +11,7 @@ std::string_view UserDeviceDetected::WireString(OsName name) {
         case OsName::MacOs: return "mac_os";
         case OsName::Unknown: return "unknown";
         case OsName::Windows: return "windows";
+        case OsName::Linux: return "linux";
     }
     return "";
 }

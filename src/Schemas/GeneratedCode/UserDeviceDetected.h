@@ -14,7 +14,7 @@ class UserDeviceDetected final : public IGeneratedDataSchema {
 public:
     static constexpr std::int64_t Version = 1;
 
-    enum class OsName : std::int32_t { Android = 0, IOs = 1, MacOs = 2, Unknown = 3, Windows = 4 };
+    enum class OsName : std::int32_t { Android = 0, IOs = 1, MacOs = 2, Unknown = 3, Windows = 4, Linux = 5 };
     enum class DeviceType : std::int32_t { Console = 0, Desktop = 1, Handheld = 2, Unknown = 3 };
     static std::string_view WireString(OsName name);
     static std::string_view WireString(DeviceType type);

@@ -18,6 +18,7 @@
 #include "Services/StorageService/IStorageService.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Application.h"
+#include "engine/platform/DeviceProfile.h"
 
 namespace parlor {
 
@@ -33,6 +34,8 @@ LocalNotificationsService::LocalNotificationsService(std::shared_ptr<engine::Loc
 }
 
 LocalNotificationsService::~LocalNotificationsService() = default;
+
+std::string LocalNotificationsService::PlatformName() { return engine::DeviceProfile::Current().machine.platform; }
 
 void LocalNotificationsService::Init(ContextBase& context) {
     _dateService = &context.GetService<IDateService>();
@@ -139,8 +142,8 @@ engine::Task<LocalNotificationsService::PermissionStatus> LocalNotificationsServ
     bool granted = answer == PermissionStatus::Granted;
     UpdateNotificationsAllowed(granted);
     _analyticsService->TrackCustomEvent("notification_pop", std::nullopt,
-                                        {{"userChoice", granted ? "agree" : "disagree"}, {"platform", Platform}});
-    _analyticsService->TrackEvent(NotificationInteracted(Platform, granted, NotificationInteracted::Action::PermissionPromptShown));
+                                        {{"userChoice", granted ? "agree" : "disagree"}, {"platform", PlatformName()}});
+    _analyticsService->TrackEvent(NotificationInteracted(PlatformName(), granted, NotificationInteracted::Action::PermissionPromptShown));
     co_return answer;
 }
 
@@ -165,7 +168,7 @@ engine::Task<void> LocalNotificationsService::CheckOpenedFromNotification() {
     auto opened = _center->TakeLastOpened();
     if (!opened) co_return;
     _analyticsService->TrackCustomEvent("notification_open", std::nullopt, nlohmann::json::object());
-    _analyticsService->TrackEvent(NotificationInteracted(Platform, std::nullopt, NotificationInteracted::Action::AppOpenedViaNotification));
+    _analyticsService->TrackEvent(NotificationInteracted(PlatformName(), std::nullopt, NotificationInteracted::Action::AppOpenedViaNotification));
 }
 
 void LocalNotificationsService::ScheduleLocalNotifications() {

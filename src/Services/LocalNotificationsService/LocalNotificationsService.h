@@ -36,7 +36,6 @@ public:
     static constexpr const char* IsPermissionRequestedKey = "LocalNotifications_RequestedPermission";
     static constexpr const char* IsPermissionGrantedKey = "LocalNotifications_IsPermissionGranted";
     static constexpr const char* ChannelId = "default";
-    static constexpr const char* Platform = "android";
     static constexpr int MinLoginStreakForReminder = 3;
 
     explicit LocalNotificationsService(std::shared_ptr<engine::LocalNotificationCenter> center);
@@ -71,6 +70,8 @@ public:
     void OnApplicationPause(bool paused);
 
 private:
+    // The platform the game runs on, as the notification reports name it.
+    static std::string PlatformName();
     void CreateRules();
     void TryUpdateNotificationState();
     engine::Task<void> CheckOpenedFromNotification();

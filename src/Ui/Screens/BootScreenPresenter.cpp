@@ -7,13 +7,26 @@
 #include "Services/GameStateService/IGameStateService.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace parlor {
 
-void BootScreenPresenter::SetView(engine::GameObject* screen, engine::Text* status) {
+void BootScreenPresenter::SetView(engine::GameObject* screen, engine::Text* status, engine::Button* retry) {
     _screen = screen;
     _status = status;
+    _retry = retry;
+    _retryClicked.Disconnect();
+    if (retry) {
+        _retryClicked = retry->OnClick().Connect([this] {
+            if (!IsRetryShown()) return;
+            SetRetryShown(false);
+            if (auto* label = _status.Get()) label->SetText(LoadingText);
+            TransitionToMain().Forget();
+        });
+        SetRetryShown(false);
+    }
 }
 
 void BootScreenPresenter::Init(ContextBase& context) {
@@ -29,7 +42,36 @@ engine::Task<void> BootScreenPresenter::TransitionToMain() {
     GameStateType target = GameStateType::Main;
     if (BootGameState::IsUsingLevelEditor)
         if (auto level = _gameStateService->LevelToPlay()) target = MiniGameTypeExtensions::ToGameStateType(level->Minigame());
-    co_await _gameStateService->ChangeState(target);
+    const StateChangeResult result = co_await _gameStateService->ChangeState(target);
+    if (result == StateChangeResult::Done) {
+        if (auto* screen = _screen.Get()) screen->SetActive(false);  // after a retry Boot is long gone
+        co_return;
+    }
+    ShowHandOffError(result == StateChangeResult::Failed ? "StateChangeFailed"
+                     : result == StateChangeResult::Dropped ? "StateChangeDropped"
+                                                            : "StateNotRegistered");
+}
+
+void BootScreenPresenter::ShowHandOffError(const std::string& code) {
+    _startupError = code;
+    auto* screen = _screen.Get();
+    if (!screen) return;
+    screen->SetActive(true);
+    if (auto* canvas = screen->GetComponent<engine::Canvas>()) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(ErrorSortingOrder);
+    }
+    if (auto* status = _status.Get()) status->SetText(std::string(HandOffErrorText) + "\n(" + code + ")");
+    SetRetryShown(true);
+}
+
+void BootScreenPresenter::SetRetryShown(bool shown) {
+    if (auto* retry = _retry.Get()) retry->GetGameObject().SetActive(shown);
+}
+
+bool BootScreenPresenter::IsRetryShown() const {
+    auto* retry = _retry.Get();
+    return retry && retry->GetGameObject().ActiveInHierarchy();
 }
 
 void BootScreenPresenter::ShowStartupError(const std::string& code) {

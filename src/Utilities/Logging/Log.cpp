@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Utilities/Logging/ELog.h"
 #include "Utilities/Logging/ILogFormatProvider.h"
 #include "Utilities/Logging/ILogProviderStatusReceiver.h"
 #include "Utilities/Logging/ILogTranscodedProvider.h"
@@ -90,9 +91,14 @@ void Log::SetSettingsVerbose(std::shared_ptr<IVerboseLoggingSettings> settings) 
 
 std::string Log::Format(std::string_view format, const LogArgs& args) {
     if (args.empty()) return std::string(format);
-    fmt::dynamic_format_arg_store<fmt::format_context> store;
-    for (const LogArg& arg : args) std::visit([&](const auto& value) { store.push_back(value); }, arg.Get());
-    return fmt::vformat(fmt::string_view(format.data(), format.size()), store);
+    try {
+        fmt::dynamic_format_arg_store<fmt::format_context> store;
+        for (const LogArg& arg : args) std::visit([&](const auto& value) { store.push_back(value); }, arg.Get());
+        return fmt::vformat(fmt::string_view(format.data(), format.size()), store);
+    } catch (const std::exception& e) {
+        // A wrong log line must not take its caller down: keep the raw text and say what went wrong.
+        return std::string(format) + BadFormatNote + e.what() + ")";
+    }
 }
 
 void Log::LogFormatContext(LogLevel level, std::string_view format, const LogArgs& args, const engine::Object* context,
@@ -105,15 +111,20 @@ void Log::LogFormatContext(LogLevel level, std::string_view format, const LogArg
     std::optional<std::string> formatted;  // once per dispatch, shared by the transcoded providers
     for (auto& provider : targets) {
         if (static_cast<std::int32_t>(level) < static_cast<std::int32_t>(provider->LogLevel())) continue;
-        if (auto* transcoded = dynamic_cast<ILogTranscodedProvider*>(provider.get())) {
-            if (!formatted) formatted = Format(format, args);
-            if (level == LogLevel::Info) transcoded->Info(context, *formatted, category);
-            else if (level == LogLevel::Warn) transcoded->Warn(context, *formatted, category);
-            else transcoded->Error(context, *formatted, category);
-        } else if (auto* formatter = dynamic_cast<ILogFormatProvider*>(provider.get())) {
-            if (level == LogLevel::Info) formatter->InfoFormat(context, format, args, category);
-            else if (level == LogLevel::Warn) formatter->WarnFormat(context, format, args, category);
-            else formatter->ErrorFormat(context, format, args, category);
+        try {
+            if (auto* transcoded = dynamic_cast<ILogTranscodedProvider*>(provider.get())) {
+                if (!formatted) formatted = Format(format, args);
+                if (level == LogLevel::Info) transcoded->Info(context, *formatted, category);
+                else if (level == LogLevel::Warn) transcoded->Warn(context, *formatted, category);
+                else transcoded->Error(context, *formatted, category);
+            } else if (auto* formatter = dynamic_cast<ILogFormatProvider*>(provider.get())) {
+                if (level == LogLevel::Info) formatter->InfoFormat(context, format, args, category);
+                else if (level == LogLevel::Warn) formatter->WarnFormat(context, format, args, category);
+                else formatter->ErrorFormat(context, format, args, category);
+            }
+        } catch (const std::exception& e) {
+            // One failing provider neither reaches the caller nor keeps the others from the message.
+            ELog::LogError(std::string("[Log] a log provider failed: ") + e.what() + "; the message was: " + std::string(format));
         }
     }
 }

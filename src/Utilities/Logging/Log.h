@@ -77,8 +77,12 @@ public:
     static std::shared_ptr<IVerboseLoggingSettings> SettingsVerbose();
     static void SetSettingsVerbose(std::shared_ptr<IVerboseLoggingSettings> settings);
 
+    // After the raw text of a format that does not match its arguments, followed by the reason.
+    static constexpr const char* BadFormatNote = " (bad log format: ";
+
     // `format` with "{0}"-style placeholders filled from `args`; unchanged when `args` is empty.
-    // A format that does not match its arguments throws (a std::runtime_error).
+    // A format that does not match its arguments never throws: the raw format comes back with
+    // BadFormatNote and the reason.
     static std::string Format(std::string_view format, const LogArgs& args);
 
     // The dispatch behind every levelled operation; present in every build so that code built

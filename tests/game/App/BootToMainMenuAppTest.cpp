@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/DeviceProfile.h"
 #include "support/Shell.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(BootToMainMenuAppTest, FirstRunReachesTheMainMenuAndTheSecondReusesItsSav
     auto complete = Named(events, "app_launch_complete");
     ASSERT_EQ(complete.size(), 1u);
     const json& fields = complete[0]["fields"];
-    EXPECT_EQ(fields["platform"], "android");
+    EXPECT_EQ(fields["platform"], engine::DeviceProfile::ReadMachine().platform) << "the platform the game runs on";
     EXPECT_EQ(fields["appVersion"], "0.1.0");
     EXPECT_TRUE(fields["initDurationSec"].is_number_integer());
     EXPECT_GE(fields["consentBlockMs"].get<long long>(), 0);
@@ -80,7 +81,14 @@ TEST_F(BootToMainMenuAppTest, FirstRunReachesTheMainMenuAndTheSecondReusesItsSav
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0]["event_id"], fields["event_id"]);
     EXPECT_EQ(launched[0]["record"]["is_first_session"], true);
-    EXPECT_EQ(Named(events, "UserDeviceDetected").size(), 1u);
+    auto device = Named(events, "UserDeviceDetected");
+    ASSERT_EQ(device.size(), 1u);
+    const json& facts = device[0]["record"];
+    EXPECT_EQ(facts["graphics_api"], "Software (headless)");
+    EXPECT_EQ(facts["device_type"], "desktop");
+    EXPECT_NE(facts["os_name"], "android");
+    EXPECT_EQ(facts["os_name"], "linux") << "the game is built and tested on Linux";
+    EXPECT_GT(facts["processor_count"].get<int>(), 0);
     EXPECT_EQ(Named(events, "UserIdentified").size(), 1u);
 
     const std::string save = Preferences(dir).at(SaveKey).at("v");

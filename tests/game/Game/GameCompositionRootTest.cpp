@@ -38,6 +38,8 @@
 #include "Services/TimerService/ITimerService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Services/UiManagerService/UiManagerServiceService.h"
+#include "Utilities/Logging/EngineConsoleLogProvider.h"
+#include "Utilities/Logging/Log.h"
 #include "Utilities/TypeName.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -103,6 +105,8 @@ TEST_F(CompositionRootTest, TheBootSceneStartsEveryServiceOfTheRootInItsDeclared
 
     for (const Expected& expected : FrameworkAndPresentationServices())
         EXPECT_NE(expected.find(), nullptr) << expected.name << " is not registered";
+    EXPECT_NE(dynamic_cast<EngineConsoleLogProvider*>(Log::FallbackProvider().get()), nullptr)
+        << "levelled logging goes to the engine console once the first scene is built";
 }
 
 class StandInConfirmation final : public BoosterConfirmationService {};

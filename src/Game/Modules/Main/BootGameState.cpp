@@ -1,11 +1,7 @@
 #include "Game/Modules/Main/BootGameState.h"
 
-#include <sys/utsname.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -76,126 +72,152 @@ engine::Task<void> BootGameState::OnEnter() {
     _isInitialized = true;
 }
 
+BootGameState::Services::Services(ServiceLocator& l)
+    : locator(l),
+      modelContainers(l.Get<IModelContainerService>()),
+      analytics(l.Get<IAnalyticsService>()),
+      att(l.Get<IAttService>()),
+      firebase(l.Get<FirebaseService>()),
+      configs(l.Get<ConfigService>()),
+      remoteConfig(l.Get<RemoteConfigService>()),
+      notifications(l.Get<LocalNotificationsService>()),
+      facebook(l.Get<FacebookService>()),
+      adjust(l.Get<AdjustService>()),
+      crashlytics(l.Get<ICrashlyticsService>()),
+      satori(l.Get<SatoriService>()),
+      dates(l.Get<DateService>()),
+      personalEvents(l.Get<PersonalEventsService>()),
+      bootScreen(l.Get<BootScreenPresenter>()),
+      ads(l.Get<AdsService>()) {}
+
 engine::Task<void> BootGameState::InitializeBootServices() {
-    // 1-2. Every service the sequence drives; a missing one is a programming error.
-    ServiceLocator& locator = ServiceLocator::Global();
     const auto startTime = engine::Engine::Current().Clock().UtcNow();
-    auto& modelContainers = locator.Get<IModelContainerService>();
-    auto& analytics = locator.Get<IAnalyticsService>();
-    auto& att = locator.Get<IAttService>();
-    auto& firebase = locator.Get<FirebaseService>();
-    auto& configService = locator.Get<ConfigService>();
-    auto& remoteConfig = locator.Get<RemoteConfigService>();
-    auto& notifications = locator.Get<LocalNotificationsService>();
-    auto& facebook = locator.Get<FacebookService>();
-    auto& adjust = locator.Get<AdjustService>();
-    auto& crashlytics = locator.Get<ICrashlyticsService>();
-    auto& satori = locator.Get<SatoriService>();
-    auto& dateService = locator.Get<DateService>();
-    auto& personalEvents = locator.Get<PersonalEventsService>();
-    auto& bootScreen = locator.Get<BootScreenPresenter>();
-    auto& ads = locator.Get<AdsService>();
+    Services services(ServiceLocator::Global());
+    CheckStreamingAssets(services);
+    StartAnalytics(services);
+    co_await LoadConfigs(services);
+    const bool adsEnabled = ConnectLiveOpsAndBeginAdConsent(services);
+    co_await ApplyRemoteAndLocalConfigs(services);
+    std::int64_t consentBlockMs = 0;
+    const AdTrackingStatus consent = co_await WaitForConsent(services, adsEnabled, consentBlockMs);
+    RequestNotificationsAndReportConsent(services, consent);
+    co_await SetUpOutsideSdks(services);
+    LoadOrCreateSave(services);
+    FinishLaunch(services, startTime, consentBlockMs);
+}
 
-    // 3. The boot scene points reading at the package's folder before the level service starts;
-    // without it no level can be read, which the menu survives.
+void BootGameState::CheckStreamingAssets(Services& services) {
+    // The boot scene points reading at the package's folder before the level service starts;
+    // without it no level can be read, which the menu survives. There is no developer console to
+    // switch off: the global context already limits the engine log.
     if (!StreamingAssetsFileUtil::IsInitialized())
-        ReportSkipped(crashlytics, "StreamingAssets", "streaming-asset reading was not prepared");
-    // 4. There is no developer console; the global context already limits the engine log.
+        ReportSkipped(services.crashlytics, "StreamingAssets", "streaming-asset reading was not prepared");
+}
 
-    // 5-6. Analytics first, so every later step can report.
-    Optional(crashlytics, "FirebaseSetup", [&] { firebase.Setup(); });
-    Optional(crashlytics, "AnalyticsSession", [&] {
-        analytics.SetAttributionAuthorization(att.IsAuthorized());
-        analytics.StartSession();
-        analytics.TrackAppLaunchStarted();
+void BootGameState::StartAnalytics(Services& services) {
+    Optional(services.crashlytics, "FirebaseSetup", [&] { services.firebase.Setup(); });
+    Optional(services.crashlytics, "AnalyticsSession", [&] {
+        services.analytics.SetAttributionAuthorization(services.att.IsAuthorized());
+        services.analytics.StartSession();
+        services.analytics.TrackAppLaunchStarted();
     });
+}
 
-    // 7. The configs are required: without them the game cannot run.
-    auto preload = configService.PreloadConfigs();
+engine::Task<void> BootGameState::LoadConfigs(Services& services) {
+    auto preload = services.configs.PreloadConfigs();
     if (!co_await BoundedWait::For(preload, RequiredStepTimeout))
         throw std::runtime_error("ConfigPreloadTimedOut: the config assets did not load within " +
                                  std::to_string(static_cast<int>(RequiredStepTimeout)) + " s");
+}
 
-    // 8-9.
-    Optional(crashlytics, "SatoriConnect", [&] { satori.Connect(); });
-    const auto* adConfig = configService.GetConfigSingleton<AdServiceConfig>();
+bool BootGameState::ConnectLiveOpsAndBeginAdConsent(Services& services) {
+    Optional(services.crashlytics, "SatoriConnect", [&] { services.satori.Connect(); });
+    const auto* adConfig = services.configs.GetConfigSingleton<AdServiceConfig>();
     const bool adsEnabled = !adConfig || adConfig->AdsEnabled;
-    if (adsEnabled) Optional(crashlytics, "AdsConsentFlow", [&] { ads.BeginConsentFlow(); });
+    if (adsEnabled) Optional(services.crashlytics, "AdsConsentFlow", [&] { services.ads.BeginConsentFlow(); });
+    return adsEnabled;
+}
 
-    // 10-13. Remote configuration, bounded by the network time-out, then the local overrides.
+engine::Task<void> BootGameState::ApplyRemoteAndLocalConfigs(Services& services) {
     {
         engine::CancellationTokenSource networkTimeout;
         networkTimeout.CancelAfter(RemoteConfigNetworkTimeout);
         try {
             // The service gives up at the time-out itself; the outer bound covers a service that does not.
-            auto fetch = remoteConfig.FetchAndSaveConfigs(networkTimeout.Token());
+            auto fetch = services.remoteConfig.FetchAndSaveConfigs(networkTimeout.Token());
             if (!co_await BoundedWait::For(fetch, RemoteConfigNetworkTimeout + 1.0))
-                ReportSkipped(crashlytics, "RemoteConfigFetch", "no answer within the network time-out");
+                ReportSkipped(services.crashlytics, "RemoteConfigFetch", "no answer within the network time-out");
         } catch (...) {
-            ReportSkipped(crashlytics, "RemoteConfigFetch", "the fetch failed", std::current_exception());
+            ReportSkipped(services.crashlytics, "RemoteConfigFetch", "the fetch failed", std::current_exception());
         }
     }
-    Optional(crashlytics, "RemoteConfigApply", [&] { remoteConfig.ApplySavedRemoteConfigs(); });
+    Optional(services.crashlytics, "RemoteConfigApply", [&] { services.remoteConfig.ApplySavedRemoteConfigs(); });
     try {
-        co_await ApplyConfigOverrides(configService, crashlytics);
+        co_await ApplyConfigOverrides(services.configs, services.crashlytics);
     } catch (...) {
-        ReportSkipped(crashlytics, "LocalConfigOverrides", "the local overrides failed", std::current_exception());
+        ReportSkipped(services.crashlytics, "LocalConfigOverrides", "the local overrides failed", std::current_exception());
     }
+}
 
-    // 14-16. Consent, bounded.
+engine::Task<AdTrackingStatus> BootGameState::WaitForConsent(Services& services, bool adsEnabled, std::int64_t& blockedMs) {
     const auto consentStart = engine::Engine::Current().Clock().UtcNow();
     AdTrackingStatus status = AdTrackingStatus::NotDetermined;
     try {
-        auto consent = adsEnabled ? ads.WaitForConsentAsync() : att.RequestAttAsync();
+        auto consent = adsEnabled ? services.ads.WaitForConsentAsync() : services.att.RequestAttAsync();
         if (auto answer = co_await BoundedWait::For(consent, ConsentWaitTimeout))
             status = *answer;
         else
-            ReportSkipped(crashlytics, "ConsentWait", "no consent answer in time; tracking counts as not authorized");
+            ReportSkipped(services.crashlytics, "ConsentWait", "no consent answer in time; tracking counts as not authorized");
     } catch (...) {
-        ReportSkipped(crashlytics, "ConsentWait", "the consent flow failed", std::current_exception());
+        ReportSkipped(services.crashlytics, "ConsentWait", "the consent flow failed", std::current_exception());
     }
-    const std::int64_t consentBlockMs = MillisecondsSince(consentStart);
-    att.SetAuthorization(status == AdTrackingStatus::Unavailable || status == AdTrackingStatus::Authorized);
+    blockedMs = MillisecondsSince(consentStart);
+    services.att.SetAuthorization(status == AdTrackingStatus::Unavailable || status == AdTrackingStatus::Authorized);
+    co_return status;
+}
 
-    // 17-18.
-    Optional(crashlytics, "NotificationPermission", [&] { notifications.RequestNotification(false).Forget(); });
-    Optional(crashlytics, "ConsentAnalytics", [&] { att.EmitConsentAnalytics(AdsService::MapAttChoice(status)); });
+void BootGameState::RequestNotificationsAndReportConsent(Services& services, AdTrackingStatus status) {
+    Optional(services.crashlytics, "NotificationPermission", [&] { services.notifications.RequestNotification(false).Forget(); });
+    Optional(services.crashlytics, "ConsentAnalytics", [&] { services.att.EmitConsentAnalytics(AdsService::MapAttChoice(status)); });
+}
 
-    // 19-20. Outside SDKs; the social SDK's set-up has no time-out of its own.
+engine::Task<void> BootGameState::SetUpOutsideSdks(Services& services) {
+    // The social SDK's set-up has no time-out of its own.
     try {
-        if (!co_await BoundedWait::ForVoid(facebook.Setup(att.IsAuthorized()), SdkWaitTimeout))
-            ReportSkipped(crashlytics, "FacebookSetup", "the social SDK did not report its initialisation in time");
+        if (!co_await BoundedWait::ForVoid(services.facebook.Setup(services.att.IsAuthorized()), SdkWaitTimeout))
+            ReportSkipped(services.crashlytics, "FacebookSetup", "the social SDK did not report its initialisation in time");
     } catch (...) {
-        ReportSkipped(crashlytics, "FacebookSetup", "the social SDK failed", std::current_exception());
+        ReportSkipped(services.crashlytics, "FacebookSetup", "the social SDK failed", std::current_exception());
     }
-    Optional(crashlytics, "AdjustSetup", [&] { adjust.Setup(); });
-    Optional(crashlytics, "CrashlyticsSetup", [&] { crashlytics.Setup(); });
+    Optional(services.crashlytics, "AdjustSetup", [&] { services.adjust.Setup(); });
+    Optional(services.crashlytics, "CrashlyticsSetup", [&] { services.crashlytics.Setup(); });
+}
 
-    // 21. The save: migrated, or created. An unreadable one has been kept under a backup key by
-    // the container service and reads as none, so the player starts afresh.
-    auto container = modelContainers.GetContainer<GameMetaModelContainer>();
+void BootGameState::LoadOrCreateSave(Services& services) {
+    // An unreadable save has been kept under a backup key by the container service and reads as
+    // none, so the player starts afresh.
+    auto container = services.modelContainers.GetContainer<GameMetaModelContainer>();
     // Read before the migrations: each of their chains saves and so re-stamps the container with
     // the unshifted clock, which would hide how far ahead the last save was.
     std::optional<VTTimestamp> savedAt;
     if (container) {
         savedAt = container->SaveTimestamp;
-        BootSaveSetup::ApplyMigrations(locator);
+        BootSaveSetup::ApplyMigrations(services.locator);
     } else {
-        CreateNewGame(locator);
-        container = modelContainers.GetContainer<GameMetaModelContainer>();
+        CreateNewGame(services.locator);
+        container = services.modelContainers.GetContainer<GameMetaModelContainer>();
         if (!container) throw std::runtime_error("NewSaveMissing: the new save could not be created");
     }
+    // The game clock never runs behind the last save.
+    services.dates.SetInitialTimeShiftFromSave(savedAt.value_or(container->SaveTimestamp));
+}
 
-    // 22. The game clock never runs behind the last save.
-    dateService.SetInitialTimeShiftFromSave(savedAt.value_or(container->SaveTimestamp));
-
-    // 23. Reward slots of an earlier run come with the ads subsystem; none can exist yet.
-    // 24-25.
-    Optional(crashlytics, "EventScheduleFetch", [&] { personalEvents.FetchEventScheduleAsync().Forget(); });
-    Optional(crashlytics, "LaunchCompleteEvent", [&] { SendLaunchCompleteEvent(analytics, startTime, consentBlockMs); });
-
-    // 26. Waits for this entry to return before it changes the state.
-    bootScreen.TransitionToMain().Forget();
+void BootGameState::FinishLaunch(Services& services, std::chrono::system_clock::time_point startTime, std::int64_t consentBlockMs) {
+    // Reward slots of an earlier run come with the ads subsystem; none can exist yet.
+    Optional(services.crashlytics, "EventScheduleFetch", [&] { services.personalEvents.FetchEventScheduleAsync().Forget(); });
+    Optional(services.crashlytics, "LaunchCompleteEvent", [&] { SendLaunchCompleteEvent(services.analytics, startTime, consentBlockMs); });
+    // Waits for this entry to return before it changes the state.
+    services.bootScreen.TransitionToMain().Forget();
 }
 
 void BootGameState::Optional(ICrashlyticsService& crashlytics, const char* step, const std::function<void()>& action) {
@@ -250,7 +272,7 @@ void BootGameState::SendLaunchCompleteEvent(IAnalyticsService& analyticsService,
     const std::int64_t elapsedMs = MillisecondsSince(startTime);
     const Guid eventId = Guid::NewGuid();
     analyticsService.TrackCustomEvent("app_launch_complete", 0.0f,
-                                      {{"platform", Platform},
+                                      {{"platform", engine::DeviceProfile::Current().machine.platform},
                                        {"appVersion", BuildProperties::ApplicationVersion()},
                                        {"initDurationSec", static_cast<std::int32_t>(elapsedMs / 1000)},
                                        {"consentBlockMs", consentBlockMs},
@@ -262,27 +284,19 @@ void BootGameState::SendLaunchCompleteEvent(IAnalyticsService& analyticsService,
 UserDeviceDetected BootGameState::BuildUserDeviceDetectedEvent() {
     const auto& device = engine::DeviceProfile::Current();
     UserDeviceDetected record;
-    long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGE_SIZE);
-    if (pages > 0 && pageSize > 0)
-        record.SystemMemoryMb = static_cast<std::int32_t>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+    record.SystemMemoryMb = device.machine.systemMemoryMb;
     record.SupportsHaptics = device.isHandheld;
     record.SupportsGyroscope = false;
     record.ScreenWidth = device.width;
     record.ScreenHeight = device.height;
-    const int refreshRate = engine::Engine::Current().GetTime().TargetFrameRate();
-    if (refreshRate >= 1) record.ScreenRefreshRate = refreshRate;
+    if (device.refreshRate >= 1) record.ScreenRefreshRate = device.refreshRate;
     record.ScreenDpi = device.dpi;
-    record.ProcessorCount = static_cast<std::int32_t>(std::thread::hardware_concurrency());
-    std::string operatingSystem = "Unknown";
-    struct utsname names {};
-    if (::uname(&names) == 0) {
-        operatingSystem = std::string(names.sysname) + " " + names.release;
-        record.ProcessorType = std::string(names.machine);
-        if (record.ProcessorType->empty()) record.ProcessorType.reset();
-    }
+    record.ProcessorCount = device.machine.processorCount;
+    if (!device.machine.processorType.empty()) record.ProcessorType = device.machine.processorType;
+    const std::string operatingSystem = device.machine.osName.empty() ? "Unknown" : device.machine.osName + " " + device.machine.osVersion;
     record.OsVersion = ParseOsVersion(operatingSystem);
     record.OsNameValue = ParseOsName(operatingSystem);
-    record.GraphicsApi = "Software";
+    record.GraphicsApi = device.renderer.empty() ? "Software" : device.renderer;
     record.DeviceTypeValue = MapDeviceType(device.isHandheld);
     record.DeviceModel = device.name;
     return record;
@@ -313,6 +327,7 @@ UserDeviceDetected::OsName BootGameState::ParseOsName(std::string_view operating
     if (StartsWithNoCase(operatingSystem, "Android")) return OsName::Android;
     if (StartsWithNoCase(operatingSystem, "Mac")) return OsName::MacOs;
     if (StartsWithNoCase(operatingSystem, "Windows")) return OsName::Windows;
+    if (StartsWithNoCase(operatingSystem, "Linux")) return OsName::Linux;
     return OsName::Unknown;
 }
 

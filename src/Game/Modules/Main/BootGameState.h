@@ -12,10 +12,23 @@
 
 namespace parlor {
 
+class AdjustService;
+class AdsService;
+class BootScreenPresenter;
 class ConfigService;
+class DateService;
+class FacebookService;
+class FirebaseService;
 class IAnalyticsService;
+class IAttService;
 class ICrashlyticsService;
+class IModelContainerService;
+class LocalNotificationsService;
+class PersonalEventsService;
+class RemoteConfigService;
+class SatoriService;
 class ServiceLocator;
+enum class AdTrackingStatus : std::int32_t;
 
 // The first game state: entering it runs the application's start-up sequence. Until that has
 // returned no change is allowed, and Boot is never entered again. No step may strand the game
@@ -30,7 +43,6 @@ public:
     // Called by the win flow instead of its normal win while IsUsingLevelEditor is set.
     static inline std::function<void()> BackToEditorDelegate;
 
-    static constexpr const char* Platform = "android";
     // The longest wait for this run's remote configuration.
     static constexpr double RemoteConfigNetworkTimeout = 3.0;
     // The longest wait for an outside SDK's set-up or the consent answer.
@@ -65,8 +77,45 @@ protected:
     engine::Task<void> OnEnter() override;
 
 private:
-    // The start-up sequence.
+    // Every service the sequence drives, resolved once; a missing one is a programming error.
+    struct Services {
+        explicit Services(ServiceLocator& locator);
+        ServiceLocator& locator;
+        IModelContainerService& modelContainers;
+        IAnalyticsService& analytics;
+        IAttService& att;
+        FirebaseService& firebase;
+        ConfigService& configs;
+        RemoteConfigService& remoteConfig;
+        LocalNotificationsService& notifications;
+        FacebookService& facebook;
+        AdjustService& adjust;
+        ICrashlyticsService& crashlytics;
+        SatoriService& satori;
+        DateService& dates;
+        PersonalEventsService& personalEvents;
+        BootScreenPresenter& bootScreen;
+        AdsService& ads;
+    };
+
+    // The start-up sequence, step by step in this order.
     engine::Task<void> InitializeBootServices();
+    static void CheckStreamingAssets(Services& services);
+    // Analytics first, so every later step can report.
+    static void StartAnalytics(Services& services);
+    // Required: the game cannot run without its configs.
+    static engine::Task<void> LoadConfigs(Services& services);
+    // The live-ops connection, and the ads' consent flow when ads are on; whether they are.
+    static bool ConnectLiveOpsAndBeginAdConsent(Services& services);
+    // This run's remote configuration (bounded), else the stored one, then the local overrides.
+    static engine::Task<void> ApplyRemoteAndLocalConfigs(Services& services);
+    // The consent answer, bounded; `blockedMs` is how long it held the start-up.
+    static engine::Task<AdTrackingStatus> WaitForConsent(Services& services, bool adsEnabled, std::int64_t& blockedMs);
+    static void RequestNotificationsAndReportConsent(Services& services, AdTrackingStatus status);
+    static engine::Task<void> SetUpOutsideSdks(Services& services);
+    // The save migrated or created, and the game clock corrected from its time stamp.
+    static void LoadOrCreateSave(Services& services);
+    static void FinishLaunch(Services& services, std::chrono::system_clock::time_point startTime, std::int64_t consentBlockMs);
     // Runs an optional step: a failure is reported and the sequence goes on.
     static void Optional(ICrashlyticsService& crashlytics, const char* step, const std::function<void()>& action);
     static void ReportSkipped(ICrashlyticsService& crashlytics, const std::string& step, const std::string& why,

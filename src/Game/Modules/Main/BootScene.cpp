@@ -7,7 +7,9 @@
 #include "Game/GameCompositionRoot.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Game/Modules/Main/MainMenuPlaceholderScene.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Screens/BootScreenPresenter.h"
+#include "Utilities/Logging/DefaultInitializer.h"
 #include "Utilities/Logging/ELog.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "engine/assets/AssetCatalog.h"
@@ -17,8 +19,10 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/storage/MemoryPreferences.h"
 #include "engine/storage/PreferencesStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -42,16 +46,26 @@ engine::RectTransform* StretchedChild(engine::GameObject& parent, const char* na
     return rect;
 }
 
-engine::Text* BootScreen(engine::Scene& scene, engine::GameObject*& screen) {
-    screen = scene.CreateObject("BootScreen");
+struct BootScreenView {
+    engine::GameObject* screen = nullptr;
+    engine::Text* status = nullptr;
+    engine::Button* retry = nullptr;
+};
+
+BootScreenView BootScreen(engine::Scene& scene) {
+    BootScreenView view;
+    engine::GameObject* screen = view.screen = scene.CreateObject("BootScreen");
     screen->AddComponent<engine::CanvasScaler>();
     screen->AddComponent<engine::Canvas>();
-    auto label = [&](const char* name, const char* text, float size, float y) {
+    auto box = [&](const char* name, float y, engine::Vector2 size) {
         auto* o = screen->CreateChild(name);
         auto* rt = o->EnsureRectTransform();
         rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rt->SetAnchoredPosition({0, y});
-        rt->SetSizeDelta({960, 200});
+        rt->SetSizeDelta(size);
+        return o;
+    };
+    auto label = [&](engine::GameObject* o, const char* text, float size) {
         auto* t = o->AddComponent<engine::Text>();
         t->SetText(text);
         t->SetFontSize(size);
@@ -59,10 +73,21 @@ engine::Text* BootScreen(engine::Scene& scene, engine::GameObject*& screen) {
         t->SetColor({0.97f, 0.95f, 0.9f, 1});
         return t;
     };
-    label("Title", "Puzzle Parlor", 96, 200)->SetBold(true);
-    auto* status = label("Status", BootScreenPresenter::LoadingText, 48, -120);
-    status->SetWrap(true);
-    return status;
+    label(box("Title", 200, {960, 200}), "Puzzle Parlor", 96)->SetBold(true);
+    view.status = label(box("Status", -120, {960, 200}), BootScreenPresenter::LoadingText, 48);
+    view.status->SetWrap(true);
+
+    engine::GameObject* retry = box("Retry", -420, {520, 160});
+    auto* background = retry->AddComponent<engine::Image>();
+    background->SetSprite("capsule");
+    background->SetColor({0.36f, 0.7f, 0.45f, 1});
+    view.retry = retry->AddComponent<engine::Button>();
+    retry->AddComponent<AutomatedInteractionId>(BootScreenPresenter::RetryId);
+    auto* caption = retry->CreateChild("Label");
+    caption->EnsureRectTransform()->StretchToParent();
+    label(caption, "Retry", 60)->SetRaycastTarget(false);
+    retry->SetActive(false);  // until a hand-off fails
+    return view;
 }
 
 }  // namespace
@@ -74,12 +99,14 @@ void BootScene::Register(engine::SceneRegistry& registry, Setup setup) {
 }
 
 void BootScene::Build(engine::Scene& scene, const Setup& setup) {
+    // The first scene: levelled logging goes to the engine console from here on.
+    DefaultInitializer::OnRuntimeMethodLoad();
+
     auto* camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(10);
     camera->SetBackgroundColor({0.16f, 0.18f, 0.27f, 1});
 
-    engine::GameObject* screen = nullptr;
-    engine::Text* status = BootScreen(scene, screen);
+    const BootScreenView bootScreen = BootScreen(scene);
 
     // Level files are read from the package's streaming assets; the level service takes the
     // folder when it activates.
@@ -117,8 +144,9 @@ void BootScene::Build(engine::Scene& scene, const Setup& setup) {
     ui->AddComponent<engine::Canvas>();
     services.windowContainer = StretchedChild(*ui, "Windows");
     services.popupContainer = StretchedChild(*ui, "Popups");
-    services.bootScreen = screen;
-    services.bootStatus = status;
+    services.bootScreen = bootScreen.screen;
+    services.bootStatus = bootScreen.status;
+    services.bootRetry = bootScreen.retry;
     GameCompositionRoot::Compose(services).Build(*root, *context);
 
     root->SetActive(true);

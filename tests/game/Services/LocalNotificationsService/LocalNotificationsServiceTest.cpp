@@ -19,6 +19,7 @@
 #include "Services/StorageService/PrefsStorageService.h"
 #include "engine/core/Application.h"
 #include "engine/storage/MemoryPreferences.h"
+#include "engine/platform/DeviceProfile.h"
 #include "support/GlobalContextFixture.h"
 #include "support/RecordingAnalyticsService.h"
 
@@ -42,7 +43,10 @@ protected:
         GameRegistrations::RegisterContainers(*containers);
         notifications = &AddService<LocalNotificationsService>(center);
     }
-    ~LocalNotificationsTest() override { engine::Application::SetPaused(false); }
+    ~LocalNotificationsTest() override {
+        engine::Application::SetPaused(false);
+        engine::DeviceProfile::SetCurrent(engine::DeviceProfile::Default());
+    }
 
     void Start(bool permissionAsked = true) {
         Boot();
@@ -162,6 +166,9 @@ TEST_F(LocalNotificationsTest, MutedOrNotAllowedPausesNeitherScheduleNorCancel) 
 }
 
 TEST_F(LocalNotificationsTest, ThePermissionPromptIsAskedOnceStoredAndReported) {
+    engine::DeviceProfile device = engine::DeviceProfile::Default();
+    device.machine.platform = "ios";  // the reports name the platform the device runs
+    engine::DeviceProfile::SetCurrent(device);
     center->SetUserAnswer(engine::LocalNotificationCenter::PermissionStatus::Denied);
     center->SetPromptFrames(3);
     Start(false);
@@ -175,7 +182,7 @@ TEST_F(LocalNotificationsTest, ThePermissionPromptIsAskedOnceStoredAndReported) 
     EXPECT_EQ(preferences->GetInt(LocalNotificationsService::IsPermissionGrantedKey, 7), 0);
     auto pop = analytics->Custom("notification_pop");
     ASSERT_EQ(pop.size(), 1u);
-    EXPECT_EQ(pop[0].fields, (nlohmann::json{{"userChoice", "disagree"}, {"platform", "android"}}));
+    EXPECT_EQ(pop[0].fields, (nlohmann::json{{"userChoice", "disagree"}, {"platform", "ios"}}));
     auto typed = analytics->Typed("NotificationInteracted");
     ASSERT_EQ(typed.size(), 1u);
     EXPECT_EQ(typed[0].record["permission_granted"], false);

@@ -169,10 +169,37 @@ TEST_F(LogTest, TranscodedProvidersGetTheFormattedTextAndFormatProvidersTheParts
     EXPECT_EQ(journal, (Journal{"t1 info {literal}", "f info {literal} args=0 []", "t2 info {literal}"}));
 }
 
-TEST_F(LogTest, AMismatchedFormatThrowsToTheCaller) {
-    Log::AddProvider(std::make_shared<TranscodedProvider>("t", journal));
-    EXPECT_THROW(Log::LogFormatContext(LogLevel::Info, "{0} {1}", {1}, nullptr, ""), std::runtime_error);
+TEST_F(LogTest, AMismatchedFormatLogsItsRawTextAndSaysSoInsteadOfThrowing) {
     EXPECT_EQ(Log::Format("{0:.2f}|{1}|{2}|{0}", {1.5, true, -4}), "1.50|true|-4|1.5");
+    struct Case {
+        const char* format;
+        LogArgs args;
+    };
+    const Case cases[] = {{"{0} {1}", {1}}, {"{0:d}", {"text"}}, {"{0", {2}}};
+    Log::AddProvider(std::make_shared<TranscodedProvider>("t", journal));
+    for (const Case& c : cases) {
+        journal.clear();
+        EXPECT_NO_THROW(Log::LogFormatContext(LogLevel::Info, c.format, c.args, nullptr, "")) << c.format;
+        ASSERT_EQ(journal.size(), 1u) << c.format;
+        EXPECT_EQ(journal[0].rfind(std::string("t info ") + c.format + Log::BadFormatNote, 0), 0u) << journal[0];
+    }
+}
+
+TEST_F(LogTest, AThrowingProviderNeitherReachesTheCallerNorSilencesTheOthers) {
+    class ThrowingProvider : public ILogProvider, public ILogTranscodedProvider {
+    public:
+        parlor::LogLevel LogLevel() const override { return LogLevel::Info; }
+        void Info(const engine::Object*, std::string_view, std::string_view) override { throw std::runtime_error("disk full"); }
+        void Warn(const engine::Object*, std::string_view, std::string_view) override {}
+        void Error(const engine::Object*, std::string_view, std::string_view) override {}
+    };
+    engine::ConsoleCapture console;
+    Log::AddProvider(std::make_shared<ThrowingProvider>());
+    Log::AddProvider(std::make_shared<TranscodedProvider>("t", journal));
+    journal.clear();
+    EXPECT_NO_THROW(Log::LogFormatContext(LogLevel::Info, "hello", {}, nullptr, ""));
+    EXPECT_EQ(journal, (Journal{"t info hello"}));
+    EXPECT_TRUE(console.Contains("[Log] a log provider failed: disk full"));
 }
 
 TEST_F(LogTest, AddAndRemoveProviders) {
