@@ -1,6 +1,6 @@
 #include "Services/AnalyticsService/AnalyticsService.h"
 
-#include <system_error>
+#include <deque>
 
 #include <nlohmann/json.hpp>
 
@@ -9,10 +9,45 @@
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Logging/ELog.h"
+#include "Utilities/MainThreadHelper.h"
 #include "engine/core/Engine.h"
-#include "engine/storage/RegularFile.h"
+#include "engine/storage/LineJournal.h"
 
 namespace parlor {
+
+struct AnalyticsService::Dispatch {
+    explicit Dispatch(std::unique_ptr<engine::LineJournal> j) : journal(std::move(j)) {}
+    void Drain() {
+        while (!pending.empty()) {
+            journal->Append(pending.front());
+            pending.pop_front();
+        }
+    }
+    std::unique_ptr<engine::LineJournal> journal;
+    std::deque<std::string> pending;
+};
+
+AnalyticsService::AnalyticsService() { _receivesUpdates = false; }
+
+AnalyticsService::~AnalyticsService() {
+    if (!_dispatch) return;
+    _dispatch->Drain();
+    _dispatch->journal->Flush();
+}
+
+void AnalyticsService::SetDataDirectory(std::filesystem::path dataDirectory, std::uintmax_t maxJournalBytes) {
+    if (_dispatch) _dispatch->Drain();
+    _dataDirectory = std::move(dataDirectory);
+    _dispatch = std::make_shared<Dispatch>(std::make_unique<engine::LineJournal>(
+        *_dataDirectory / EventsFile, maxJournalBytes,
+        [](const std::string& message) { ELog::LogError("[AnalyticsService] AnalyticsWriteError: " + message); }));
+}
+
+void AnalyticsService::Flush() {
+    if (_dispatch) _dispatch->journal->Flush();
+}
+
+void AnalyticsService::UpdateService(float) { Flush(); }
 
 void AnalyticsService::Init(ContextBase& context) { _storageService = context.TryGetService<IStorageService>(); }
 
@@ -67,21 +102,10 @@ void AnalyticsService::TrackEvent(const IGeneratedDataSchema& eventData, std::op
 }
 
 void AnalyticsService::AppendLine(const nlohmann::json& line) const {
-    auto path = EventsPath();
-    if (!path) return;
-    try {
-        std::error_code ignored;
-        // The journal carries the player's ids: its folder and file are the owner's only.
-        if (std::filesystem::create_directories(path->parent_path(), ignored))
-            std::filesystem::permissions(path->parent_path(), std::filesystem::perms::owner_all, ignored);
-        const std::string error = engine::RegularFile::Append(
-            *path, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n',
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        if (!error.empty())
-            ELog::LogError("[AnalyticsService] AnalyticsWriteError: cannot append to " + path->string() + ": " + error);
-    } catch (const std::exception& e) {
-        ELog::LogError(std::string("[AnalyticsService] AnalyticsWriteError: ") + e.what());
-    }
+    if (!_dispatch) return;
+    // Made now, written when the main thread next drains its queue.
+    _dispatch->pending.push_back(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    MainThreadHelper::QueueOnMainThread([dispatch = _dispatch] { dispatch->Drain(); });
 }
 
 }  // namespace parlor

@@ -12,9 +12,17 @@
 #include <nlohmann/json.hpp>
 
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
+#include "Utilities/MainThreadHelper.h"
 #include "engine/storage/TempFolder.h"
 
 namespace parlor::analyticstest {
+
+// What the global context does every frame: the main-thread queue drained, then the services'
+// updates (the journal's flush).
+void NextFrame(AnalyticsService& analytics) {
+    MainThreadHelper::Instance().Update();
+    analytics.UpdateService(0);
+}
 
 TEST(AnalyticsServiceTest, EveryEventIsOneJsonLineInTheDataDirectory) {
     enginetest::TempFolder folder("analytics");
@@ -23,6 +31,7 @@ TEST(AnalyticsServiceTest, EveryEventIsOneJsonLineInTheDataDirectory) {
     analytics.SetDataDirectory(folder.Path());
     analytics.TrackCustomEvent("screen_open", 0.0f, {{"screen_id", "Shop"}, {"event_id", "e1"}});
     analytics.TrackCustomEvent("app_launch_complete", std::nullopt, nlohmann::json());
+    NextFrame(analytics);
 
     std::istringstream lines(enginetest::ReadFile(folder.Path() / "analytics" / "events.jsonl"));
     std::vector<nlohmann::json> events;
@@ -45,6 +54,7 @@ TEST(AnalyticsServiceTest, TypedRecordIsWrittenUnderTheGivenEventIdOrAFreshOne) 
     const Guid id = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
     analytics.TrackEvent(SampleRecord(), id);
     analytics.TrackEvent(SampleRecord());
+    NextFrame(analytics);
 
     std::istringstream lines(enginetest::ReadFile(folder.Path() / "analytics" / "events.jsonl"));
     std::vector<nlohmann::json> events;
@@ -64,13 +74,49 @@ TEST(AnalyticsServiceTest, TheJournalIsTheOwnersOnlyAndNeverBlocks) {
     analytics.SetDataDirectory(folder.Path());
     const mode_t previous = ::umask(0);
     analytics.TrackCustomEvent("first", std::nullopt, nlohmann::json::object());
+    NextFrame(analytics);
     ::umask(previous);
     EXPECT_EQ(std::filesystem::status(journal).permissions(), std::filesystem::perms(0600));
 
     std::filesystem::remove(journal);
     ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
-    analytics.TrackCustomEvent("second", std::nullopt, nlohmann::json::object());  // returns
+    AnalyticsService later;  // a later run, which opens the journal afresh
+    later.SetDataDirectory(folder.Path());
+    later.TrackCustomEvent("second", std::nullopt, nlohmann::json::object());
+    NextFrame(later);  // returns
     EXPECT_EQ(std::filesystem::status(journal).type(), std::filesystem::file_type::fifo);
+}
+
+TEST(AnalyticsServiceTest, EventsAreDispatchedThroughTheMainThreadQueueAndBoundedOnDisk) {
+    MainThreadHelper::Reset();
+    enginetest::TempFolder folder("analytics");
+    const auto path = folder.Path() / "analytics" / "events.jsonl";
+    AnalyticsService analytics;
+    analytics.SetDataDirectory(folder.Path(), 1000);
+    analytics.TrackCustomEvent("screen_open", 0.0f, {{"screen_id", "Shop"}});
+    analytics.Flush();
+    EXPECT_TRUE(enginetest::ReadFile(path).empty()) << "nothing is written before the queue is drained";
+    NextFrame(analytics);
+    EXPECT_NE(enginetest::ReadFile(path).find("\"screen_id\":\"Shop\""), std::string::npos);
+
+    for (int i = 0; i < 100; ++i) analytics.TrackCustomEvent("tick", std::nullopt, {{"i", i}});
+    NextFrame(analytics);
+    EXPECT_LE(std::filesystem::file_size(path), 1100u);
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".1")) << "the older lines were rotated out";
+    MainThreadHelper::Reset();
+}
+
+TEST(AnalyticsServiceTest, EventsStillQueuedWhenTheServiceGoesAreWrittenThen) {
+    MainThreadHelper::Reset();
+    enginetest::TempFolder folder("analytics");
+    {
+        AnalyticsService analytics;
+        analytics.SetDataDirectory(folder.Path());
+        analytics.TrackCustomEvent("app_quit", std::nullopt, nlohmann::json::object());
+    }
+    EXPECT_NE(enginetest::ReadFile(folder.Path() / "analytics" / "events.jsonl").find("app_quit"), std::string::npos);
+    MainThreadHelper::Instance().Update();  // the queued dispatch finds nothing left to write
+    MainThreadHelper::Reset();
 }
 
 }  // namespace parlor::analyticstest
