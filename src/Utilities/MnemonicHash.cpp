@@ -1,9 +1,12 @@
 #include "Utilities/MnemonicHash.h"
 
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "Utilities/Sha256.h"
+#include "Utilities/WordListsMissingError.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/assets/TextFile.h"
@@ -15,18 +18,18 @@ constexpr size_t kListSize = 2048;
 constexpr size_t kDigitsUsed = 12;
 constexpr size_t kDigitsPerWord = 3;
 
-std::vector<std::string> LoadList(const char* fileName) {
-    const auto path = engine::AssetPaths::FindRoot() / "Wordlists" / fileName;
+std::vector<std::string> LoadList(const std::filesystem::path& folder, const char* fileName) {
+    const auto path = folder / fileName;
     std::string reason;
     auto text = engine::TextFile::TryRead(path, &reason);
-    if (!text) throw engine::AssetError("Word list '" + path.string() + "' cannot be read: " + reason);
+    if (!text) throw WordListsMissingError("Word list '" + path.string() + "' cannot be read: " + reason);
     std::vector<std::string> words;
     words.reserve(kListSize);
     std::istringstream in(*text);
     for (std::string word; in >> word;) words.push_back(std::move(word));
     // A short or padded list would shift every word after the damage.
     if (words.size() != kListSize)
-        throw engine::AssetError("Word list '" + path.string() + "' holds " + std::to_string(words.size()) +
+        throw WordListsMissingError("Word list '" + path.string() + "' holds " + std::to_string(words.size()) +
                                  " words, " + std::to_string(kListSize) + " expected");
     return words;
 }
@@ -38,17 +41,48 @@ int HexValue(char c) {
     throw std::invalid_argument(std::string("MnemonicHash: '") + c + "' is not a hexadecimal digit");
 }
 
+struct WordLists {
+    std::vector<std::string> english;
+    std::vector<std::string> italian;
+};
+
+std::unique_ptr<WordLists>& Loaded() {
+    static std::unique_ptr<WordLists> lists;
+    return lists;
+}
+
+std::optional<std::filesystem::path>& Folder() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+const WordLists& EnsureLoaded() {
+    if (!Loaded()) MnemonicHash::LoadWordLists();
+    return *Loaded();
+}
+
 }  // namespace
 
-const std::vector<std::string>& MnemonicHash::WORDLIST_ENGLISH() {
-    static const std::vector<std::string> list = LoadList("english.txt");
-    return list;
+void MnemonicHash::SetWordListFolder(std::filesystem::path folder) { Folder() = std::move(folder); }
+
+void MnemonicHash::LoadWordLists() {
+    const std::filesystem::path folder = Folder().value_or(engine::AssetPaths::FindRoot() / "Wordlists");
+    auto lists = std::make_unique<WordLists>();
+    lists->english = LoadList(folder, "english.txt");
+    lists->italian = LoadList(folder, "italian.txt");
+    Loaded() = std::move(lists);
 }
 
-const std::vector<std::string>& MnemonicHash::WORDLIST_ITALIAN() {
-    static const std::vector<std::string> list = LoadList("italian.txt");
-    return list;
+bool MnemonicHash::AreWordListsLoaded() { return Loaded() != nullptr; }
+
+void MnemonicHash::UnloadWordLists() {
+    Loaded().reset();
+    Folder().reset();
 }
+
+const std::vector<std::string>& MnemonicHash::WORDLIST_ENGLISH() { return EnsureLoaded().english; }
+
+const std::vector<std::string>& MnemonicHash::WORDLIST_ITALIAN() { return EnsureLoaded().italian; }
 
 std::string MnemonicHash::FromString(std::string_view text) {
     return FromBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));

@@ -7,14 +7,13 @@
 
 #include "Contexts/ContextBase.h"
 #include "Framework/Vantor/Views/IVTPopup.h"
-#include "Schemas/GeneratedCode/ScreenClosed.h"
-#include "Schemas/GeneratedCode/ScreenOpened.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/AnalyticsService/ScreenTouchSignals.h"
 #include "Services/DateService/IDateService.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
+#include "Services/UiManagerService/ScreenVisitReporting.h"
 #include "Utilities/Guid.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -91,29 +90,19 @@ bool PopupService::IsFirstLifetimeVisit(const std::string& screenId) {
 
 void PopupService::TrackPopupOpen(const std::string& screenId) {
     ScreenTouchSignals::RaisePopupShown(screenId);
-    const Guid eventId = Guid::NewGuid();
     const double sinceLaunch = GetEngine().GetTime().UnscaledTime();
-    const nlohmann::json fields = {{"screen_id", screenId},
-                                   {"time_since_app_launch_sec", static_cast<std::int32_t>(sinceLaunch)},
-                                   {"event_id", eventId.ToString('D')}};
-    _analyticsService->TrackScreenOpenEvent(fields);
-    const std::string gameState(EnumName(_gameStateService->CurrentState()));
-    _analyticsService->TrackEvent(ScreenOpened(sinceLaunch, screenId, IsFirstLifetimeVisit(screenId), gameState), eventId);
+    ScreenVisitReporting::ReportOpened(*_analyticsService, ScreenVisitReporting::DefaultFields(screenId, sinceLaunch), sinceLaunch,
+                                       screenId, IsFirstLifetimeVisit(screenId), std::string(EnumName(_gameStateService->CurrentState())));
 }
 
 void PopupService::TrackPopupClose(const IPopupHandle<>& handle) {
     const std::string screenId = handle.ScreenId();
     ScreenTouchSignals::RaisePopupHidden(screenId);
-    const Guid eventId = Guid::NewGuid();
     const double sinceLaunch = GetEngine().GetTime().UnscaledTime();
-    const nlohmann::json fields = {{"screen_id", screenId},
-                                   {"time_since_app_launch_sec", static_cast<std::int32_t>(sinceLaunch)},
-                                   {"event_id", eventId.ToString('D')}};
-    _analyticsService->TrackScreenCloseEvent(fields);
     const auto open = VTTimestamp(_dateService->UtcNow()).TicksSinceEpochTime - handle.OpenTime().TicksSinceEpochTime;
     const std::int64_t durationMs = open / 10'000;  // ticks of 100 ns, truncated
-    const std::string gameState(EnumName(_gameStateService->CurrentState()));
-    _analyticsService->TrackEvent(ScreenClosed(sinceLaunch, screenId, gameState, durationMs), eventId);
+    ScreenVisitReporting::ReportClosed(*_analyticsService, ScreenVisitReporting::DefaultFields(screenId, sinceLaunch), sinceLaunch,
+                                       screenId, std::string(EnumName(_gameStateService->CurrentState())), durationMs);
 }
 
 }  // namespace parlor

@@ -6,11 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Contexts/ContextBase.h"
-#include "Schemas/GeneratedCode/ScreenClosed.h"
-#include "Schemas/GeneratedCode/ScreenOpened.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/AnalyticsService/ScreenTouchSignals.h"
 #include "Services/GameStateService/IGameStateService.h"
+#include "Services/UiManagerService/ScreenVisitReporting.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
 #include "Utilities/Guid.h"
 #include "engine/core/Engine.h"
@@ -133,36 +132,24 @@ void UiScreen::Unsubscribe() {
 }
 
 nlohmann::json UiScreen::CreateScreenOpenParams() {
-    return {{"screen_id", ScreenId()},
-            {"time_since_app_launch_sec", static_cast<std::int32_t>(GetEngine().GetTime().UnscaledTime())}};
+    return ScreenVisitReporting::DefaultFields(ScreenId(), GetEngine().GetTime().UnscaledTime());
 }
 
 nlohmann::json UiScreen::CreateScreenCloseParams() { return CreateScreenOpenParams(); }
 
 void UiScreen::TrackScreenShow() {
     _showTimeMs = DeviceUtcMilliseconds(GetEngine());
-    nlohmann::json fields = CreateScreenOpenParams();
-    const Guid eventId = Guid::NewGuid();
-    fields["event_id"] = eventId.ToString('D');
-    if (_analyticsService) {
-        _analyticsService->TrackScreenOpenEvent(fields);
-        const ScreenOpened record(GetEngine().GetTime().UnscaledTime(), ScreenId(), GetIsFirstEntry(),
-                                  GameStateName(_gameStateService));
-        _analyticsService->TrackEvent(record, eventId);
-    }
+    if (_analyticsService)
+        ScreenVisitReporting::ReportOpened(*_analyticsService, CreateScreenOpenParams(), GetEngine().GetTime().UnscaledTime(),
+                                           ScreenId(), GetIsFirstEntry(), GameStateName(_gameStateService));
     ScreenTouchSignals::RaiseShown(ScreenId());
 }
 
 void UiScreen::TrackScreenHide() {
-    nlohmann::json fields = CreateScreenCloseParams();
-    const Guid eventId = Guid::NewGuid();
-    fields["event_id"] = eventId.ToString('D');
-    if (_analyticsService) {
-        _analyticsService->TrackScreenCloseEvent(fields);
-        const ScreenClosed record(GetEngine().GetTime().UnscaledTime(), ScreenId(), GameStateName(_gameStateService),
-                                  DeviceUtcMilliseconds(GetEngine()) - _showTimeMs);
-        _analyticsService->TrackEvent(record, eventId);
-    }
+    if (_analyticsService)
+        ScreenVisitReporting::ReportClosed(*_analyticsService, CreateScreenCloseParams(), GetEngine().GetTime().UnscaledTime(),
+                                           ScreenId(), GameStateName(_gameStateService),
+                                           DeviceUtcMilliseconds(GetEngine()) - _showTimeMs);
     ScreenTouchSignals::RaiseHidden(ScreenId());
 }
 

@@ -33,6 +33,7 @@
 #include "Utilities/ExceptionText.h"
 #include "Utilities/Guid.h"
 #include "Utilities/Logging/ELog.h"
+#include "Utilities/MnemonicHash.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/core/Engine.h"
@@ -96,6 +97,8 @@ engine::Task<void> BootGameState::InitializeBootServices() {
     CheckStreamingAssets(services);
     StartAnalytics(services);
     co_await LoadConfigs(services);
+    // Required too: read now, so that no fingerprint fails later in the game.
+    MnemonicHash::LoadWordLists();
     const bool adsEnabled = ConnectLiveOpsAndBeginAdConsent(services);
     co_await ApplyRemoteAndLocalConfigs(services);
     std::int64_t consentBlockMs = 0;

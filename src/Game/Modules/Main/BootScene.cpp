@@ -10,6 +10,7 @@
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Screens/BootScreenPresenter.h"
 #include "Utilities/Logging/DefaultInitializer.h"
+#include "Utilities/MnemonicHash.h"
 #include "Utilities/Logging/ELog.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "engine/assets/AssetCatalog.h"
@@ -108,6 +109,8 @@ void BootScene::Build(engine::Scene& scene, const Setup& setup) {
 
     const BootScreenView bootScreen = BootScreen(scene);
 
+    // The start-up loads the fingerprints' word lists from here, so a missing one stops it.
+    MnemonicHash::SetWordListFolder(setup.assetsRoot / "Wordlists");
     // Level files are read from the package's streaming assets; the level service takes the
     // folder when it activates.
     StreamingAssetsFileUtil::Initialize(setup.assetsRoot / "StreamingAssets");
