@@ -1,13 +1,23 @@
 #include "engine/storage/LineJournal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace engine {
 
+namespace {
+constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
+}
+
 LineJournal::LineJournal(std::filesystem::path path, std::uintmax_t maxBytes, ErrorReporter onError)
     : _path(std::move(path)), _maxBytes(maxBytes), _onError(std::move(onError)) {}
 
-LineJournal::~LineJournal() { Flush(); }
+LineJournal::~LineJournal() { Close(); }
 
 std::filesystem::path LineJournal::RotatedPath() const {
     std::filesystem::path rotated = _path;
@@ -20,55 +30,68 @@ void LineJournal::Report(const std::string& message) {
 }
 
 bool LineJournal::EnsureOpen() {
-    if (_out.is_open()) return true;
+    if (_fd >= 0) return true;
     std::error_code error;
-    std::filesystem::create_directories(_path.parent_path(), error);
-    _out.open(_path, std::ios::app | std::ios::binary);
-    if (!_out) {
-        if (!_failed) Report("cannot open " + _path.string());
+    if (std::filesystem::create_directories(_path.parent_path(), error))
+        std::filesystem::permissions(_path.parent_path(), std::filesystem::perms::owner_all, error);
+    const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, kFileMode);
+    struct stat info {};
+    std::string problem;
+    if (fd < 0)
+        problem = errno == EISDIR ? "a folder is in its place" : std::strerror(errno);
+    else if (::fstat(fd, &info) != 0)
+        problem = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        problem = "it is not a regular file";
+    else if ((info.st_mode & 07777 & ~kFileMode) != 0 && ::fchmod(fd, info.st_mode & kFileMode) != 0)
+        problem = std::strerror(errno);
+    if (!problem.empty()) {
+        if (fd >= 0) ::close(fd);
+        if (!_failed) Report("cannot open " + _path.string() + ": " + problem);
         _failed = true;
-        _out = std::ofstream();
         return false;
     }
     _failed = false;
+    _fd = fd;
     ++_openCount;
-    const std::uintmax_t existing = std::filesystem::file_size(_path, error);
-    _size = error ? 0 : existing;
+    _size = static_cast<std::uintmax_t>(info.st_size) + _buffer.size();
     return true;
 }
 
 void LineJournal::Append(std::string_view line) {
-    if (_size >= _maxBytes && _out.is_open()) Rotate();
     if (!EnsureOpen()) return;
-    if (_size >= _maxBytes) {  // an old file already past the bound
+    if (_size >= _maxBytes) {  // this run's lines, or an old file, past the bound
         Rotate();
         if (!EnsureOpen()) return;
     }
-    _out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    _out.put('\n');
+    _buffer.append(line);
+    _buffer.push_back('\n');
     _size += line.size() + 1;
-    _dirty = true;
-    if (!_out) {
-        Report("cannot append to " + _path.string());
-        _out = std::ofstream();
-    }
 }
 
 void LineJournal::Flush() {
-    if (!_dirty || !_out.is_open()) return;
-    _out.flush();
-    _dirty = false;
-    if (!_out) {
-        Report("cannot write " + _path.string());
-        _out = std::ofstream();
+    if (_fd < 0 || _buffer.empty()) return;
+    std::size_t written = 0;
+    while (written < _buffer.size()) {
+        const ssize_t n = ::write(_fd, _buffer.data() + written, _buffer.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Report("cannot write " + _path.string() + ": " + std::strerror(errno));
+            break;
+        }
+        written += static_cast<std::size_t>(n);
     }
+    _buffer.clear();  // lines that could not be written are dropped, not retried for ever
+}
+
+void LineJournal::Close() {
+    Flush();
+    if (_fd >= 0) ::close(_fd);
+    _fd = -1;
 }
 
 void LineJournal::Rotate() {
-    _out.flush();
-    _out.close();
-    _out = std::ofstream();
-    _dirty = false;
+    Close();
     std::error_code error;
     std::filesystem::rename(_path, RotatedPath(), error);
     if (error) {

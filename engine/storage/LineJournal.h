@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,7 +11,9 @@ namespace engine {
 // An append-only file of text lines, opened once (its folders made) on the first line and kept
 // open. Lines reach the disk on Flush, or when the journal closes. Past `maxBytes` the file is
 // rotated: it becomes "<name>.1" (replacing an older one) and a new file starts, so the journal
-// never takes more than about twice its bound. Errors go to the reporter; nothing throws.
+// never takes more than about twice its bound. The folder and file are the owner's only (a file
+// found more widely readable is narrowed), and only a regular file is written: a FIFO or device
+// in its place is refused, never waited on. Errors go to the reporter; nothing throws.
 class LineJournal {
 public:
     using ErrorReporter = std::function<void(const std::string& message)>;
@@ -40,10 +41,12 @@ private:
     std::filesystem::path _path;
     std::uintmax_t _maxBytes;
     ErrorReporter _onError;
-    std::ofstream _out;
-    std::uintmax_t _size = 0;
-    bool _dirty = false;
-    bool _failed = false;  // reported once; the next open tries again
+    void Close();
+
+    int _fd = -1;
+    std::string _buffer;  // lines not yet written
+    std::uintmax_t _size = 0;  // on disk and buffered
+    bool _failed = false;  // an open failure is reported once; the next line tries again
     int _openCount = 0;
 };
 

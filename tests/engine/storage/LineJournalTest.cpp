@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -84,6 +86,26 @@ TEST(LineJournalTest, AFileThatCannotBeOpenedIsReportedOnceAndNothingThrows) {
                                 [&](const std::string& message) { errors.push_back(message); });
     journal.Append("one");
     journal.Append("two");
+    journal.Flush();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cannot open"), std::string::npos) << errors[0];
+}
+
+TEST(LineJournalTest, TheFileIsTheOwnersOnlyAndAFifoInItsPlaceIsRefusedWithoutWaiting) {
+    TempFolder folder("journal");
+    const auto path = folder.Path() / "private" / "events.jsonl";
+    {
+        engine::LineJournal journal(path);
+        journal.Append("secret ids");
+    }
+    const auto perms = std::filesystem::status(path).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all), std::filesystem::perms::none);
+
+    const auto fifo = folder.Path() / "fifo.jsonl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> errors;
+    engine::LineJournal journal(fifo, 500, [&](const std::string& message) { errors.push_back(message); });
+    journal.Append("never written");
     journal.Flush();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("cannot open"), std::string::npos) << errors[0];
