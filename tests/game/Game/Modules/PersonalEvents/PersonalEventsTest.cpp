@@ -108,7 +108,8 @@ protected:
         return command.CanExecute(status, true) ? std::string() : status->ReasonMessage;
     }
     GeneralPersonalEventDataProvider& Events() { return Service<GeneralPersonalEventDataProvider>(); }
-    std::vector<json> Records(const std::string& name) const {
+    std::vector<json> Records(const std::string& name) {
+        Tick();  // the events reach the journal through the main-thread queue, once a frame
         std::vector<json> found;
         std::ifstream in(analyticsDir.Root() / AnalyticsService::EventsFile);
         for (std::string line; std::getline(in, line);) {
