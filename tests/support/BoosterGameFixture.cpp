@@ -1,5 +1,8 @@
 #include "support/BoosterGameFixture.h"
 
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Utilities/MainThreadHelper.h"
+
 #include <fstream>
 
 #include "Game/Containers/GameMetaModelContainer.h"
@@ -123,6 +126,9 @@ BoosterDispatchService& BoosterGameTest::Dispatch() { return Service<BoosterDisp
 BoosterDataProvider& BoosterGameTest::Boosters() { return Service<BoosterDataProvider>(); }
 
 std::vector<nlohmann::json> BoosterGameTest::Events(const std::string& name) const {
+    // The events reach the journal through the main-thread queue, as at the start of a frame.
+    MainThreadHelper::Instance().Update();
+    ServiceLocator::Global().Get<AnalyticsService>().Flush();
     std::vector<nlohmann::json> found;
     std::ifstream in(_data.Root() / AnalyticsService::EventsFile);
     std::string line;
