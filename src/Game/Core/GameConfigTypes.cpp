@@ -40,11 +40,8 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<StarGalleryConfig>(Requirement::Optional);
     registry.Register<StarGallerySectionConfig>(Requirement::Optional);
     registry.Register<PlayerProfileConfig>(Requirement::Optional);
-<<<<<<< HEAD
     registry.Register<RateUsConfig>(Requirement::Optional);
-=======
     registry.Register<AdServiceConfig>(Requirement::Optional);
->>>>>>> fea457c (Device report from the host's real machine, renderer and refresh rate; the start-up as named steps; a failed hand-off to the main menu offers a retry; log formats never throw; shipped ads and profile configs are singletons; Release builds compile with warnings as errors behind an option; fuzz runs print their final figures)
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);
     registry.Register<GameCameraConfig>(Requirement::Optional);

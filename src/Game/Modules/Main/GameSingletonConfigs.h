@@ -12,13 +12,9 @@ namespace parlor {
 struct GameSingletonConfigs {
     static inline const SerializableGuid StartGameConfigId{"3b8f2c6d1e4a4f7b9c0d2e5f6a7b8c91"};
     static inline const SerializableGuid MinigameCollectionConfigId{"8e2d4f6a0b1c4d3e9f5a7b6c8d0e1f23"};
-<<<<<<< HEAD
     static inline const SerializableGuid PlayerProfileConfigId{"6c2e8a4f1b3d4e5f9a7c0b2d4e6f8a13"};
     static inline const SerializableGuid RateUsConfigId{"2d7b9e1f3a5c4b6d8e0f1a3b5c7d9e24"};
-=======
-    static inline const SerializableGuid PlayerProfileConfigId{"9f3b6d1e8a2c4f57b0e4d6a1c8f2b3e5"};
     static inline const SerializableGuid AdServiceConfigId{"c41e7a9d2b6f4e38a05d1f7c3b9e6a24"};
->>>>>>> fea457c (Device report from the host's real machine, renderer and refresh rate; the start-up as named steps; a failed hand-off to the main menu offers a retry; log formats never throw; shipped ads and profile configs are singletons; Release builds compile with warnings as errors behind an option; fuzz runs print their final figures)
 
     static inline const SerializableGuid LifeRegenerationConfigId{"6c1f0a2e7d3b4e58a9c4b2d1e0f3a5b7"};
     static inline const SerializableGuid SwidgetConfigId{"2e7a9c1d4b6f48e0a3c5d7e9f1b2c4d6"};
@@ -28,17 +24,10 @@ struct GameSingletonConfigs {
     static inline const SerializableGuid SeedColorVariantConfigId{"d2f4b6a8c0e14a3c9e5b7d9f1a3c5e79"};
 
     static std::vector<VTAssetReference> Refs() {
-<<<<<<< HEAD
         return {StartGameConfigId,          MinigameCollectionConfigId,   LifeRegenerationConfigId,
                 SwidgetConfigId,            MinigameLevelRewardsConfigId, StarGalleryConfigId,
                 PlayOnConfigId,             SeedColorVariantConfigId,     PlayerProfileConfigId,
-                RateUsConfigId};
-=======
-        return {StartGameConfigId,    MinigameCollectionConfigId,   LifeRegenerationConfigId,
-                SwidgetConfigId,      MinigameLevelRewardsConfigId, StarGalleryConfigId,
-                PlayOnConfigId,       SeedColorVariantConfigId,     PlayerProfileConfigId,
-                AdServiceConfigId};
->>>>>>> fea457c (Device report from the host's real machine, renderer and refresh rate; the start-up as named steps; a failed hand-off to the main menu offers a retry; log formats never throw; shipped ads and profile configs are singletons; Release builds compile with warnings as errors behind an option; fuzz runs print their final figures)
+                RateUsConfigId,             AdServiceConfigId};
     }
 };
 
