@@ -14,10 +14,12 @@
 #include "Game/Modules/PlayerProfile/PlayerProfileNameSync.h"
 #include "Game/Modules/PlayerProfile/SaveProfileCommand.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/LocatorService/ServiceLocator.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "support/MetaSaveFixture.h"
 #include "support/TempAssetFolder.h"
+#include "Utilities/MainThreadHelper.h"
 
 namespace parlor {
 namespace {
@@ -49,6 +51,9 @@ protected:
     }
     // The typed "SettingsChanged" records sent so far.
     std::vector<nlohmann::json> SettingsRecords() const {
+        // The records reach the journal through the main-thread queue, as at the start of a frame.
+        MainThreadHelper::Instance().Update();
+        ServiceLocator::Global().Get<AnalyticsService>().Flush();
         std::vector<nlohmann::json> records;
         std::ifstream in(_data.Root() / AnalyticsService::EventsFile);
         for (std::string line; std::getline(in, line);) {
