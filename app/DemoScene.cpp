@@ -1,4 +1,5 @@
 #include "DemoScene.h"
+#include "DemoWidgets.h"
 
 #include <string>
 
@@ -41,24 +42,6 @@ private:
     Ref<Text> _label;
     int _taps = 0;
 };
-
-GameObject* Box(GameObject* parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject* o = parent->CreateChild(name);
-    RectTransform* rt = o->EnsureRectTransform();
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return o;
-}
-
-Text* Label(GameObject* parent, const char* name, const char* text, float size, Vector2 position, Vector2 box) {
-    auto* label = Box(parent, name, position, box)->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(TextAlign::MiddleCenter);
-    return label;
-}
 
 void BuildDemo(Scene& scene) {
     auto* cameraObject = scene.CreateObject("Main Camera");

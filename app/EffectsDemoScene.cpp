@@ -1,4 +1,5 @@
 #include "EffectsDemoScene.h"
+#include "DemoWidgets.h"
 
 #include <memory>
 #include <string>
@@ -60,25 +61,6 @@ private:
     int _count = 0;
 };
 
-GameObject* Box(GameObject* parent, const char* name, Vector2 position, Vector2 size) {
-    GameObject* o = parent->CreateChild(name);
-    RectTransform* rt = o->EnsureRectTransform();
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetAnchoredPosition(position);
-    rt->SetSizeDelta(size);
-    return o;
-}
-
-Text* Label(GameObject* parent, const char* name, const char* text, float size, Vector2 position, Vector2 box) {
-    auto* label = Box(parent, name, position, box)->AddComponent<Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(TextAlign::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
 // A hole around a box of the 1080 x 1920 reference canvas (centre origin, y up), `margin` wider.
 void HoleAround(HoleOverlay& overlay, bool main, Vector2 centre, Vector2 size, Vector2 margin) {
     Vector2 c{(540 + centre.x) / 1080, (960 + centre.y) / 1920};
@@ -105,14 +87,14 @@ void BuildEffectsDemo(Scene& scene) {
     canvasObject->AddComponent<CanvasScaler>();
     canvasObject->AddComponent<Canvas>();
 
-    auto* title = Label(canvasObject, "Title", "Tutorial preview", 80, {0, 360}, {900, 140});
+    auto* title = Label(canvasObject, "Title", "Tutorial preview", 80, {0, 360}, {900, 140}, false);
     title->SetBold(true);
     title->SetColor({0.97f, 0.95f, 0.9f, 1});
 
     const Vector2 coinAt{-300, 700}, playAt{0, -450}, playSize{420, 150};
     auto* coinIcon = Box(canvasObject, "CoinIcon", coinAt, {110, 110})->AddComponent<Image>();
     coinIcon->SetSprite("coin");
-    auto* count = Label(canvasObject, "CoinCount", "0 coins", 64, {-110, 700}, {300, 110});
+    auto* count = Label(canvasObject, "CoinCount", "0 coins", 64, {-110, 700}, {300, 110}, false);
     count->SetColor({1.0f, 0.85f, 0.3f, 1});
 
     auto* play = Box(canvasObject, "PlayButton", playAt, playSize)->AddComponent<Image>();
@@ -120,7 +102,7 @@ void BuildEffectsDemo(Scene& scene) {
     play->SetType(ImageMode::Sliced);
     play->SetBorder(75, 75, 75, 75);
     play->SetColor({0.36f, 0.7f, 0.45f, 1});
-    Label(&play->GetGameObject(), "Label", "Play", 72, {0, 0}, {380, 130})->SetBold(true);
+    Label(&play->GetGameObject(), "Label", "Play", 72, {0, 0}, {380, 130}, false)->SetBold(true);
     auto* button = play->GetGameObject().AddComponent<Button>();
     button->SetTargetGraphic(play);
     play->GetGameObject().AddComponent<AutomatedInteractionId>("PlayButton");
