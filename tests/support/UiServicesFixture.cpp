@@ -82,16 +82,7 @@ void UiServicesTest::TearDown() { engine.reset(); }
 
 void UiServicesTest::RegisterScreenTemplate(const std::string& key, const std::string& id, std::optional<engine::Color> color) {
     engine->Templates().Register(key, [id, color](engine::GameObject& root) {
-        engine::RectTransform* rect = root.EnsureRectTransform();
-        rect->StretchToParent();
-        auto* canvas = root.AddComponent<engine::Canvas>();
-        auto* group = root.AddComponent<engine::CanvasGroup>();
-        auto* animator = root.AddComponent<ScreenAnimator>();
-        animator->SetCanvasGroup(group);
-        auto* common = root.AddComponent<UiScreenCommon>();
-        common->SetRt(rect);
-        common->SetAnimator(animator);
-        common->SetScreenCanvas(canvas);
+        UiScreenCommon::AddTo(root);
         root.AddComponent<TestScreen>()->id = id;
         if (color) root.AddComponent<engine::Image>()->SetColor(*color);
     });

@@ -3,7 +3,9 @@
 #include "Services/LocatorService/ServiceLocatorExtensions.h"
 #include "Services/SafeAreaService/SafeAreaService.h"
 #include "Services/UiManagerService/ScreenAnimator.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace parlor {
@@ -11,6 +13,20 @@ namespace parlor {
 void UiScreenCommon::SetRt(engine::RectTransform* rt) { _rt = rt; }
 void UiScreenCommon::SetAnimator(ScreenAnimator* animator) { _animator = animator; }
 void UiScreenCommon::SetScreenCanvas(engine::Canvas* canvas) { _screenCanvas = canvas; }
+
+UiScreenCommon& UiScreenCommon::AddTo(engine::GameObject& root) {
+    engine::RectTransform* rect = root.EnsureRectTransform();
+    rect->StretchToParent();
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    auto* group = root.AddComponent<engine::CanvasGroup>();
+    auto* animator = root.AddComponent<ScreenAnimator>();
+    animator->SetCanvasGroup(group);
+    auto* common = root.AddComponent<UiScreenCommon>();
+    common->SetRt(rect);
+    common->SetAnimator(animator);
+    common->SetScreenCanvas(canvas);
+    return *common;
+}
 
 void UiScreenCommon::Awake() {
     engine::RectTransform* rt = _rt.Get();

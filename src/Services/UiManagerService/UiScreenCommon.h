@@ -10,6 +10,7 @@
 
 namespace engine {
 class Canvas;
+class GameObject;
 class RectTransform;
 }  // namespace engine
 
@@ -22,6 +23,10 @@ class ScreenAnimator;
 class UiScreenCommon : public engine::Component {
 public:
     UiScreenCommon() { _receivesUpdates = false; }
+
+    // Gives a screen template's root what every screen has: a rect stretched over its parent, a
+    // canvas, and an animator fading a canvas group.
+    static UiScreenCommon& AddTo(engine::GameObject& root);
 
     // Template set-up.
     void SetRt(engine::RectTransform* rt);

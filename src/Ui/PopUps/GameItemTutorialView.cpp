@@ -22,16 +22,7 @@ namespace parlor {
 
 void GameItemTutorialView::RegisterTemplate(engine::TemplateRegistry& templates) {
     templates.Register(TemplateKey, [](engine::GameObject& root) {
-        engine::RectTransform* rect = root.EnsureRectTransform();
-        rect->StretchToParent();
-        auto* canvas = root.AddComponent<engine::Canvas>();
-        auto* group = root.AddComponent<engine::CanvasGroup>();
-        auto* animator = root.AddComponent<ScreenAnimator>();
-        animator->SetCanvasGroup(group);
-        auto* common = root.AddComponent<UiScreenCommon>();
-        common->SetRt(rect);
-        common->SetAnimator(animator);
-        common->SetScreenCanvas(canvas);
+        UiScreenCommon::AddTo(root);
         auto* view = root.AddComponent<GameItemTutorialView>();
         // The dimmed backdrop takes every tap, so nothing below the pop-up is reached.
         root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});

@@ -14,16 +14,7 @@ namespace parlor {
 
 void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& templates) {
     templates.Register(TemplateKey, [](engine::GameObject& root) {
-        engine::RectTransform* rect = root.EnsureRectTransform();
-        rect->StretchToParent();
-        auto* canvas = root.AddComponent<engine::Canvas>();
-        auto* group = root.AddComponent<engine::CanvasGroup>();
-        auto* animator = root.AddComponent<ScreenAnimator>();
-        animator->SetCanvasGroup(group);
-        auto* common = root.AddComponent<UiScreenCommon>();
-        common->SetRt(rect);
-        common->SetAnimator(animator);
-        common->SetScreenCanvas(canvas);
+        UiScreenCommon::AddTo(root);
         root.AddComponent<MultiGameplayMainMenuScreen>();
         root.AddComponent<engine::Image>()->SetColor({0.16f, 0.18f, 0.27f, 1});
 

@@ -60,16 +60,7 @@ protected:
     void SetUp() override {
         automation = &Built<AutomatedInteractionService>();
         engine->Templates().Register("Screens/Menu", [](engine::GameObject& root) {
-            engine::RectTransform* rect = root.EnsureRectTransform();
-            rect->StretchToParent();
-            auto* canvas = root.AddComponent<engine::Canvas>();
-            auto* group = root.AddComponent<engine::CanvasGroup>();
-            auto* animator = root.AddComponent<ScreenAnimator>();
-            animator->SetCanvasGroup(group);
-            auto* common = root.AddComponent<UiScreenCommon>();
-            common->SetRt(rect);
-            common->SetAnimator(animator);
-            common->SetScreenCanvas(canvas);
+            UiScreenCommon::AddTo(root);
             auto* screen = root.AddComponent<MenuScreen>();
 
             engine::GameObject* playObject = root.CreateChild("Play");
