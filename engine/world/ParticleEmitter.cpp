@@ -1,10 +1,22 @@
 #include "engine/world/ParticleEmitter.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/world/Camera.h"
 
 namespace engine {
+
+namespace {
+
+const std::string& SheetSprite(const ParticleSimulation::Settings& settings, float lifeFraction) {
+    size_t slots = settings.sheetSprites.size();
+    auto slot = static_cast<size_t>(std::max(0.0f, lifeFraction) * static_cast<float>(slots));
+    return settings.sheetSprites[std::min(slot, slots - 1)];
+}
+
+}  // namespace
 
 void ParticleEmitter::Emit(int count) {
     _simulation.Emit(count, GetTransform().Position().XY(), GetTransform().Rotation());
@@ -25,7 +37,7 @@ void ParticleEmitter::Populate(DrawList& list, const Camera& camera) const {
         Vector2 position = _simulation.DrawnPosition(p);
         DrawItem item;
         item.kind = DrawKind::Quad;
-        item.sprite = settings.sprite;
+        item.sprite = settings.sheetSprites.empty() ? settings.sprite : SheetSprite(settings, t);
         item.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
         Vector2 s = camera.WorldToScreenPoint(Vector3{position.x, position.y, 0});
         item.corners[0] = {s.x - half, s.y + half};

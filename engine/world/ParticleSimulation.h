@@ -39,6 +39,9 @@ public:
         Color endColor = Color::White();
         size_t maxParticles = 1000;
         std::string sprite;
+        // Texture-sheet animation: when not empty, a particle shows slot floor(life fraction ×
+        // slots) instead of `sprite`, so the slots play over its life.
+        std::vector<std::string> sheetSprites;
         uint64_t seed = 1;
         Shape shape = Shape::Point;
         Vector2 shapeScale{1, 1};

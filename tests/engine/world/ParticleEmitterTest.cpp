@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -74,6 +77,25 @@ TEST(ParticleEmitterTest, MaxParticlesCapsTheCount) {
     EXPECT_EQ(s.emitter->ParticleCount(), 8u);
     s.emitter->Stop(true);
     EXPECT_EQ(s.emitter->ParticleCount(), 0u);
+}
+
+TEST(ParticleEmitterTest, TextureSheetSlotsPlayOverAParticlesLife) {
+    EmitterScene s;
+    auto& config = s.emitter->Config();
+    config.rate = 0;
+    config.minLifetime = config.maxLifetime = 1;
+    config.minSpeed = config.maxSpeed = 0;
+    config.sprite = "circle";
+    config.sheetSprites = {"star", "heart", "coin"};
+    s.emitter->Emit(1);
+    DrawList list;
+    std::vector<std::string> shown;
+    for (float age : {0.0f, 0.4f, 0.9f}) {
+        while (s.emitter->Simulation().Particles().front().age < age - 1e-4f) s.emitter->Simulate(0.1f);
+        BuildDrawList(s.engine, list, 1080, 1920);
+        shown.push_back(list.Items().back().sprite);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"star", "heart", "coin"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/MeshRenderer2D.h"
+#include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -139,6 +140,33 @@ TEST(MeshRenderer2DTest, TransformsVerticesAndRejectsBadIndices) {
     EXPECT_EQ(item.vertices[1].color, Color::White());
     EXPECT_THROW(mesh->SetMesh({{0, 0}}, {0, 0, 1}), std::invalid_argument);
     EXPECT_THROW(mesh->SetMesh({{0, 0}, {1, 1}, {2, 2}}, {0, 1}), std::invalid_argument);
+}
+
+TEST(WorldRenderSystemTest, ASortingGroupDrawsItsRenderersAsOneUnitAtTheGroupsOrder) {
+    WorldScene w;
+    // Two pieces of two parts each: the group keeps a piece's parts together, whatever their own
+    // orders say against the other piece's.
+    auto piece = [&](const std::string& name, int groupOrder) {
+        GameObject* root = w.scene.CreateObject(name);
+        auto* group = root->AddComponent<SortingGroup>();
+        group->SetSortingOrder(groupOrder);
+        for (auto [part, order] : {std::pair{"back", -50}, std::pair{"front", 50}}) {
+            auto* s = root->CreateChild(part)->AddComponent<SpriteRenderer>();
+            s->SetSprite(name + "-" + part);
+            s->SetOrderInLayer(order);
+        }
+        return group;
+    };
+    SortingGroup* upper = piece("upper", 10);
+    piece("lower", 5);
+    w.Sprite("loose", 0, 7);
+    EXPECT_EQ(Sprites(w.Draw()), (std::vector<std::string>{"lower-back", "lower-front", "loose", "upper-back", "upper-front"}));
+
+    upper->SetSortingOrder(0);
+    EXPECT_EQ(Sprites(w.Draw()), (std::vector<std::string>{"upper-back", "upper-front", "lower-back", "lower-front", "loose"}));
+    // A disabled group lets its renderers sort on their own again.
+    upper->SetEnabled(false);
+    EXPECT_EQ(Sprites(w.Draw()), (std::vector<std::string>{"upper-back", "lower-back", "lower-front", "loose", "upper-front"}));
 }
 
 }  // namespace
