@@ -3,6 +3,7 @@
 #include "Game/GameRegistrations.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/Migrations/ModelContainerMigrationService.h"
+#include "Game/Modules/Shop/GameShopService.h"
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AdsService/AdsService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
@@ -34,6 +35,7 @@
 #include "Services/Satori/SatoriService.h"
 #include "Services/SceneLifecycleService/SceneLifecycleService.h"
 #include "Services/StorageService/PrefsStorageService.h"
+#include "Services/StoreService/StoreService.h"
 #include "Services/TimerService/TimerService.h"
 #include "Services/UiManagerService/UiManagerServiceService.h"
 #include "Ui/Screens/BootScreenPresenter.h"
@@ -126,8 +128,10 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<FacebookService>();
     composition.Add<AdjustService>();
     composition.Add<AdsService>();
+    composition.Add<StoreService>();
     composition.Add<BoosterDispatchService>();
     composition.Add<PersonalEventsService>();
+    composition.Add<GameShopService>();
     composition.Add<StandInTransitionScreenPresenter>();
     composition.Add<BootScreenPresenter>();
     composition.Configure<BootScreenPresenter>(

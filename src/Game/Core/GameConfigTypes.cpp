@@ -20,6 +20,9 @@
 #include "Game/Modules/PlayerProfile/PlayerProfileConfig.h"
 #include "Game/Modules/RateUs/RateUsConfig.h"
 #include "Game/Modules/SeedColorVariant/SeedColorVariantConfig.h"
+#include "Game/Modules/Shop/ShopPageLayoutConfig.h"
+#include "Game/Modules/Shop/ShopPageSectionConfig.h"
+#include "Game/Modules/Shop/ShopProductConfig.h"
 #include "Game/Modules/StarGallery/StarGalleryConfig.h"
 #include "Game/Modules/StarGallery/StarGallerySectionConfig.h"
 #include "Services/AdsService/AdServiceConfig.h"
@@ -50,6 +53,9 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<PlayOnConfig>(Requirement::Optional);
     registry.Register<SeedColorVariantConfig>(Requirement::Optional);
     registry.Register<columnsortext::RodItemConfig>(Requirement::Optional);
+    registry.Register<ShopPageLayoutConfig>(Requirement::Optional);
+    registry.Register<ShopPageSectionConfig>(Requirement::Optional);
+    registry.Register<ShopProductConfig>(Requirement::Optional);
 }
 
 }  // namespace parlor

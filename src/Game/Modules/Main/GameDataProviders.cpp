@@ -11,6 +11,7 @@
 #include "Game/Modules/PlayerProfile/PlayerProfileDataProvider.h"
 #include "Game/Modules/RedDot/RedDotDataProvider.h"
 #include "Game/Modules/SeedColorVariant/SeedColorVariantDataProvider.h"
+#include "Game/Modules/Shop/GameShopDataProvider.h"
 #include "Game/Modules/StarGallery/StarGalleryDataProvider.h"
 #include "Game/Modules/Tutorial/TutorialDataProvider.h"
 
@@ -22,7 +23,7 @@ std::shared_ptr<VTDataProviderCollection> GameDataProviders::Create() {
                                             MasteryDataProvider, GeneralPersonalEventDataProvider,
                                             PlayerProfileDataProvider, RedDotDataProvider, StarGalleryDataProvider,
                                             TutorialDataProvider, BoosterDataProvider, PlayOnDataProvider,
-                                            SeedColorVariantDataProvider>();
+                                            SeedColorVariantDataProvider, GameShopDataProvider>();
 }
 
 }  // namespace parlor

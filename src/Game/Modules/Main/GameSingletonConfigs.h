@@ -15,6 +15,8 @@ struct GameSingletonConfigs {
     static inline const SerializableGuid PlayerProfileConfigId{"6c2e8a4f1b3d4e5f9a7c0b2d4e6f8a13"};
     static inline const SerializableGuid RateUsConfigId{"2d7b9e1f3a5c4b6d8e0f1a3b5c7d9e24"};
     static inline const SerializableGuid AdServiceConfigId{"c41e7a9d2b6f4e38a05d1f7c3b9e6a24"};
+    // The main menu's shop page.
+    static inline const SerializableGuid ShopPageLayoutConfigId{"1861505e1ef646dfb763d77f185c7ce1"};
 
     static inline const SerializableGuid LifeRegenerationConfigId{"6c1f0a2e7d3b4e58a9c4b2d1e0f3a5b7"};
     static inline const SerializableGuid SwidgetConfigId{"2e7a9c1d4b6f48e0a3c5d7e9f1b2c4d6"};
@@ -27,7 +29,7 @@ struct GameSingletonConfigs {
         return {StartGameConfigId,          MinigameCollectionConfigId,   LifeRegenerationConfigId,
                 SwidgetConfigId,            MinigameLevelRewardsConfigId, StarGalleryConfigId,
                 PlayOnConfigId,             SeedColorVariantConfigId,     PlayerProfileConfigId,
-                RateUsConfigId,             AdServiceConfigId};
+                RateUsConfigId,             AdServiceConfigId,            ShopPageLayoutConfigId};
     }
 };
 
