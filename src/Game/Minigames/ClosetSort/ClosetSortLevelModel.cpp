@@ -18,6 +18,9 @@ bool IsKnown(ShelfElementType type) { return !ShelfElementTypeName(type).empty()
 }  // namespace
 
 ClosetSortLevelModel::ClosetSortLevelModel(const std::vector<ShelfDto>& shelves) {
+    auto layout = std::make_shared<Layout>();
+    auto& shelvesDict = layout->ShelvesDict;
+    auto& gridPosToShelf = layout->GridPosToShelf;
     _shelves.reserve(shelves.size());
     for (const ShelfDto& dto : shelves) {
         if (!IsKnown(dto.Type)) throw std::invalid_argument(fmt::format("Unknown shelf type: {}", static_cast<int>(dto.Type)));
@@ -25,10 +28,10 @@ ClosetSortLevelModel::ClosetSortLevelModel(const std::vector<ShelfDto>& shelves)
             if (!IsKnown(cell.Type))
                 throw std::invalid_argument(fmt::format("Unknown shelf element type: {}", static_cast<int>(cell.Type)));
         const int index = static_cast<int>(_shelves.size());
-        if (!_shelvesDict.emplace(dto.Position(), index).second)
+        if (!shelvesDict.emplace(dto.Position(), index).second)
             throw std::invalid_argument(fmt::format("Two shelves stand at ({}, {})", dto.X, dto.Y));
         for (int i = 0; i < static_cast<int>(dto.Items.size()); ++i)
-            if (!_gridPosToShelf.emplace(Vector2Int{dto.X + i, dto.Y}, index).second)
+            if (!gridPosToShelf.emplace(Vector2Int{dto.X + i, dto.Y}, index).second)
                 throw std::invalid_argument(fmt::format("Shelf {} covers grid cell ({}, {}), which another shelf covers", index,
                                                         dto.X + i, dto.Y));
         _shelves.emplace_back(index, dto.Position(), dto.Type, dto.Items);
@@ -39,16 +42,18 @@ ClosetSortLevelModel::ClosetSortLevelModel(const std::vector<ShelfDto>& shelves)
             const int column = shelf.Position().x + i;
             std::optional<CellData> below;
             for (int row = shelf.Position().y + 1; row < GridRows && !below; ++row) {
-                const auto it = _gridPosToShelf.find({column, row});
-                if (it == _gridPosToShelf.end()) continue;
+                const auto it = gridPosToShelf.find({column, row});
+                if (it == gridPosToShelf.end()) continue;
                 const ShelfModel& target = _shelves[static_cast<std::size_t>(it->second)];
                 below = CellData{target.Position(), column - target.Position().x};
             }
             if (!below) break;
             falls.push_back({{shelf.Position(), i}, *below});
         }
-        if (shelf.Width() > 0 && static_cast<int>(falls.size()) == shelf.Width()) _shelfFallData.emplace(shelf.Position(), std::move(falls));
+        if (shelf.Width() > 0 && static_cast<int>(falls.size()) == shelf.Width())
+            layout->ShelfFallData.emplace(shelf.Position(), std::move(falls));
     }
+    _layout = std::move(layout);
 }
 
 const ShelfElement& ClosetSortLevelModel::CellAt(const CellData& cell) const {
@@ -99,13 +104,13 @@ void ClosetSortLevelModel::ApplyCascade(MoveData& moveData) {
     for (bool moved = true; moved;) {
         moved = false;
         for (const ShelfModel& shelf : _shelves)
-            if (_shelfFallData.contains(shelf.Position())) moved = TryDoFall(shelf, moveData) || moved;
+            if (_layout->ShelfFallData.contains(shelf.Position())) moved = TryDoFall(shelf, moveData) || moved;
     }
 }
 
 bool ClosetSortLevelModel::TryDoFall(const ShelfModel& shelf, MoveData& moveData) {
     if (shelf.IsEmpty()) return false;
-    const std::vector<FromToData>& falls = _shelfFallData.at(shelf.Position());
+    const std::vector<FromToData>& falls = _layout->ShelfFallData.at(shelf.Position());
     for (const FromToData& fall : falls)
         if (!CellAt(fall.To).IsEmpty()) return false;
     ShelfModel& source = ShelfAt(shelf.Position());
@@ -158,7 +163,7 @@ bool ClosetSortLevelModel::IsLevelFailed() const {
             }
         }
     }
-    for (const auto& [position, falls] : _shelfFallData) {
+    for (const auto& [position, falls] : _layout->ShelfFallData) {
         if (ShelfAt(position).IsEmpty()) continue;
         bool blocked = false;
         int full = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Game/Core/ILevelModel.h"
@@ -15,7 +16,8 @@ namespace parlor::closetsort {
 
 // The board of one closet-sort level while it is played, and every rule of the game: swapping,
 // runs of three, shelves falling onto the ones below, boxes opening, solved and failed. A plain
-// value without engine parts: copying it copies the board, which a solver may do freely.
+// value without engine parts: copying it copies the board, which a solver may do freely (the
+// fixed layout is shared between copies, only the cells are copied).
 //
 // Taps address a cell as (shelf index, cell index); matches, falls and reveals are reported by
 // the shelf's grid position and the cell index.
@@ -42,7 +44,7 @@ public:
                     bool& toShelfIsInteractable);
 
     // For each shelf that can fall, where each of its cells lands, in cell order.
-    const std::map<Vector2Int, std::vector<FromToData>>& FallTable() const { return _shelfFallData; }
+    const std::map<Vector2Int, std::vector<FromToData>>& FallTable() const { return _layout->ShelfFallData; }
 
     // Every shelf of every kind is empty.
     bool IsLevelSolved() const override;
@@ -53,9 +55,9 @@ public:
     friend bool operator==(const ClosetSortLevelModel& a, const ClosetSortLevelModel& b) { return a._shelves == b._shelves; }
 
 private:
-    ShelfModel& ShelfAt(Vector2Int position) { return _shelves[static_cast<std::size_t>(_shelvesDict.at(position))]; }
+    ShelfModel& ShelfAt(Vector2Int position) { return _shelves[static_cast<std::size_t>(_layout->ShelvesDict.at(position))]; }
     const ShelfModel& ShelfAt(Vector2Int position) const {
-        return _shelves[static_cast<std::size_t>(_shelvesDict.at(position))];
+        return _shelves[static_cast<std::size_t>(_layout->ShelvesDict.at(position))];
     }
     const ShelfElement& CellAt(const CellData& cell) const;
 
@@ -64,13 +66,17 @@ private:
     bool TryDoFall(const ShelfModel& shelf, MoveData& moveData);
     void ProceedLogic(std::vector<MoveData>& movesData);
 
+    // What never changes during a level: shelves never move or change kind.
+    struct Layout {
+        // Shelf grid position -> shelf index; indices keep a copied board self-contained.
+        std::map<Vector2Int, int> ShelvesDict;
+        // Covered grid cell -> shelf index.
+        std::map<Vector2Int, int> GridPosToShelf;
+        std::map<Vector2Int, std::vector<FromToData>> ShelfFallData;
+    };
+
     std::vector<ShelfModel> _shelves;
-    // Shelf grid position -> shelf index; indices keep a copied board self-contained.
-    std::map<Vector2Int, int> _shelvesDict;
-    // Covered grid cell -> shelf index.
-    std::map<Vector2Int, int> _gridPosToShelf;
-    // Shelves never move, so this is built once.
-    std::map<Vector2Int, std::vector<FromToData>> _shelfFallData;
+    std::shared_ptr<const Layout> _layout;
 };
 
 }  // namespace parlor::closetsort

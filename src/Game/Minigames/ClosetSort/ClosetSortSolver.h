@@ -29,6 +29,8 @@ public:
         int StateBudget = 200000;
         // Longest line of moves followed; reaching it gives Unknown.
         int MaxDepth = 500;
+        // Cut detours out of the line found: for tools that show the moves, not for a bare proof.
+        bool Shorten = false;
     };
 
     struct Result {
@@ -36,11 +38,14 @@ public:
         // For Solved: the moves, in order.
         std::vector<Move> Moves;
         int StatesVisited = 0;
+        // Boards the search left again without a win below them.
+        int Backtracks = 0;
     };
 
     static Result Solve(const ClosetSortLevelModel& board, const Options& options);
     static Result Solve(const ClosetSortLevelModel& board) { return Solve(board, Options{}); }
 
+    // "solved", "unsolvable" or "unknown".
     static std::string_view StatusName(Status status);
 };
 

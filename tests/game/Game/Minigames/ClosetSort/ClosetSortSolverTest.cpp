@@ -25,6 +25,7 @@ TEST(ClosetSortSolverTest, ProvesWinsByReplayAndUnsolvableOnlyAfterTheWholeSpace
         {"a box opens on landing and completes the win",
          {Shelf(0, 0, "a", ShelfType::Hidden), Shelf(0, 1, "211"), Shelf(4, 1, "22.")}, {}, Status::Solved},
         {"three shelves of mixed items", cycle, {}, Status::Solved},
+        {"the line with its detours cut", cycle, {.Shorten = true}, Status::Solved},
         {"items that fell onto a Locked shelf never clear",
          {Shelf(0, 0, "11."), Shelf(4, 0, "1.."), Shelf(0, 1, "2", ShelfType::Locked)}, {}, Status::Unsolvable},
         {"a board the rules call failed", {Shelf(0, 0, "12"), Shelf(3, 0, "12")}, {}, Status::Unsolvable},

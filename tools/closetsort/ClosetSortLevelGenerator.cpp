@@ -1,0 +1,233 @@
+#include "ClosetSortLevelGenerator.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "ClosetSortDifficulty.h"
+#include "Game/Core/Tutorial/TutorialStep.h"
+#include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
+#include "Utilities/SeededRandom.h"
+
+namespace parlor::closetsort {
+
+namespace {
+
+constexpr int ShelfWidth = 3;
+constexpr int ItemKinds = 8;
+constexpr const char* SequenceName = "ClosetSortLevelsSequence";
+// Past its end the sequence repeats from this level on, so the first, easy levels do not come back.
+constexpr int LoopFrom = 11;
+constexpr std::string_view GeneratedIdPrefix = "c1050000-0000-4000-8000-";
+
+template <class T>
+void Shuffle(std::vector<T>& items, SeededRandom& random) {
+    for (std::size_t n = items.size(); n > 1;) {
+        const auto k = static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(n)));
+        --n;
+        std::swap(items[n], items[k]);
+    }
+}
+
+ShelfElement Item(int kind) { return ShelfElement::Item(static_cast<GameItem>(kind)); }
+
+// The hand-made first level, three shelves side by side: the hand shows the last 2 of the first
+// shelf going between the 2s of the second (they vanish); the player then brings the last 1 over.
+std::vector<ShelfDto> FirstMoveShelves() {
+    return {{0, 0, ShelfType::Normal, {Item(0), Item(0), Item(1)}},
+            {ShelfWidth, 0, ShelfType::Normal, {Item(1), ShelfElement::Empty(), Item(1)}},
+            {2 * ShelfWidth, 0, ShelfType::Normal, {Item(0), ShelfElement::Empty(), ShelfElement::Empty()}}};
+}
+
+std::vector<TutorialStep> FirstMoveSteps() {
+    TutorialStep pick;
+    pick.isFadeIn = true;
+    pick.bubbleText = "Tap an item to pick it up.";
+    pick.enableHand = true;
+    pick.handTarget = {0, 0, 2};
+    pick.isBlocking = true;
+    TutorialStep put = pick;
+    put.isFadeIn = false;
+    put.bubbleText = "Tap a cell to swap it there. Three alike in a row vanish.";
+    put.handTarget = {ShelfWidth, 0, 1};
+    TutorialStep rest;
+    rest.isFadeIn = true;
+    rest.bubbleText = "Empty every shelf to win.";
+    return {pick, put, rest};
+}
+
+struct Slot {
+    std::size_t Shelf = 0;
+    std::size_t Cell = 0;
+};
+
+std::vector<ShelfDto> BuildShelves(const ClosetSortLevelRecipe& recipe, int seed) {
+    if (recipe.Columns < 1 || recipe.MaxStack < 1 || recipe.MaxStack > ClosetSortLevelModel::GridRows ||
+        recipe.Shelves < recipe.Columns || recipe.Shelves > recipe.Columns * recipe.MaxStack)
+        throw std::invalid_argument(fmt::format("{} shelves do not fit {} stacks of at most {}", recipe.Shelves, recipe.Columns,
+                                                recipe.MaxStack));
+    SeededRandom random(seed ^ 0xC105E7);
+
+    std::vector<int> heights(static_cast<std::size_t>(recipe.Columns), 1);
+    for (int extra = recipe.Shelves - recipe.Columns; extra > 0;) {
+        const auto column = static_cast<std::size_t>(random.Next(recipe.Columns));
+        if (heights[column] == recipe.MaxStack) continue;
+        ++heights[column];
+        --extra;
+    }
+    const int rows = *std::ranges::max_element(heights);
+
+    // Reading order: top row first, left to right.
+    std::vector<ShelfDto> shelves;
+    std::vector<std::size_t> upper;  // shelves with another below them
+    for (int row = 0; row < rows; ++row) {
+        for (int c = 0; c < recipe.Columns; ++c) {
+            if (row < rows - heights[static_cast<std::size_t>(c)]) continue;
+            if (row < rows - 1) upper.push_back(shelves.size());
+            shelves.push_back({c * ShelfWidth, row, ShelfType::Normal, std::vector<ShelfElement>(ShelfWidth)});
+        }
+    }
+    if (recipe.HiddenShelves + recipe.LockedShelves > static_cast<int>(upper.size()))
+        throw std::invalid_argument("more covered shelves than shelves standing on others");
+    Shuffle(upper, random);
+    for (int k = 0; k < recipe.HiddenShelves + recipe.LockedShelves; ++k)
+        shelves[upper[static_cast<std::size_t>(k)]].Type = k < recipe.HiddenShelves ? ShelfType::Hidden : ShelfType::Locked;
+
+    std::vector<Slot> open;
+    std::vector<Slot> filled;
+    for (std::size_t s = 0; s < shelves.size(); ++s)
+        for (std::size_t i = 0; i < ShelfWidth; ++i) (shelves[s].Type == ShelfType::Normal ? open : filled).push_back({s, i});
+    Shuffle(open, random);
+    if (recipe.EmptyCells > static_cast<int>(open.size())) throw std::invalid_argument("more empty cells than ordinary cells");
+    filled.insert(filled.end(), open.begin() + recipe.EmptyCells, open.end());
+
+    const int triples = static_cast<int>(filled.size()) / ShelfModel::RunLength;
+    if (static_cast<int>(filled.size()) % ShelfModel::RunLength != 0 || triples < recipe.Kinds || recipe.Kinds > ItemKinds ||
+        recipe.Kinds < 1)
+        throw std::invalid_argument(fmt::format("{} items cannot be {} kinds in triples", filled.size(), recipe.Kinds));
+    std::vector<int> kinds(ItemKinds);
+    for (int k = 0; k < ItemKinds; ++k) kinds[static_cast<std::size_t>(k)] = k;
+    Shuffle(kinds, random);
+    std::vector<int> items;
+    for (int t = 0; t < triples; ++t)
+        for (int n = 0; n < ShelfModel::RunLength; ++n) items.push_back(kinds[static_cast<std::size_t>(t % recipe.Kinds)]);
+    Shuffle(items, random);
+    std::vector<Slot> boxable;
+    for (std::size_t k = 0; k < filled.size(); ++k) {
+        const Slot slot = filled[k];
+        shelves[slot.Shelf].Items[slot.Cell] = Item(items[k]);
+        if (shelves[slot.Shelf].Y < rows - 1) boxable.push_back(slot);
+    }
+    // A box opens only by falling onto an ordinary shelf, so none stands on a bottom shelf.
+    Shuffle(boxable, random);
+    if (recipe.Boxes > static_cast<int>(boxable.size())) throw std::invalid_argument("more boxes than items above the bottom shelves");
+    for (int b = 0; b < recipe.Boxes; ++b) {
+        const Slot slot = boxable[static_cast<std::size_t>(b)];
+        shelves[slot.Shelf].Items[slot.Cell].Type = ShelfElementType::HiddenItem;
+    }
+    return shelves;
+}
+
+// A run already in place or a shelf already free to fall would be cleared or dropped by the first
+// move, whatever it is: the player would not have made it.
+bool StartsSettled(const ClosetSortLevelModel& board) {
+    for (const ShelfModel& shelf : board.Shelves()) {
+        ShelfModel copy = shelf;
+        MoveData unused;
+        if (copy.TryMatch(unused)) return false;
+    }
+    for (const auto& [position, falls] : board.FallTable()) {
+        const auto shelf = std::ranges::find_if(board.Shelves(), [&](const ShelfModel& s) { return s.Position() == position; });
+        if (shelf->IsEmpty()) continue;
+        const bool free = std::ranges::all_of(falls, [&](const FromToData& fall) {
+            const auto below = std::ranges::find_if(board.Shelves(), [&](const ShelfModel& s) { return s.Position() == fall.To.Shelf; });
+            return below->Items()[static_cast<std::size_t>(fall.To.Index)].IsEmpty();
+        });
+        if (free) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<GeneratedClosetSortLevel> ClosetSortLevelGenerator::Generate(const ClosetSortLevelRecipe& recipe, int seed,
+                                                                           int levelNumber) const {
+    auto level = std::make_shared<ClosetSortLevelData>(LevelId(levelNumber));
+    level->SetLevelName(fmt::format("Closet {}", levelNumber));
+    level->SetSeed(seed);
+    if (recipe.Steps == ClosetSortLevelRecipe::Tutorial::FirstMove) {
+        level->Shelves = FirstMoveShelves();
+        level->SetTutorialSteps(FirstMoveSteps());
+    } else {
+        level->Shelves = BuildShelves(recipe, seed);
+    }
+    const ClosetSortLevelModel board(level->Shelves);
+    if (!StartsSettled(board) || !board.CanPlay()) return std::nullopt;
+
+    GeneratedClosetSortLevel generated;
+    generated.Proof = ClosetSortSolver::Solve(board, _options.Solver);
+    if (generated.Proof.Outcome != ClosetSortSolver::Status::Solved) return std::nullopt;
+    generated.Level = std::move(level);
+    generated.Difficulty = ClosetSortDifficulty::Of(board).Score();
+    generated.Label = recipe.Label;
+    return generated;
+}
+
+std::vector<GeneratedClosetSortLevel> ClosetSortLevelGenerator::GenerateSequence(int count) const {
+    const auto recipes = ClosetSortLevelRecipe::Sequence();
+    if (count < 0 || static_cast<std::size_t>(count) > recipes.size())
+        throw std::out_of_range(fmt::format("The sequence has {} recipes; {} levels were asked for.", recipes.size(), count));
+    std::vector<GeneratedClosetSortLevel> levels;
+    int lastNormal = 0;
+    for (int number = 1; number <= count; ++number) {
+        const ClosetSortLevelRecipe& recipe = recipes[static_cast<std::size_t>(number - 1)];
+        std::vector<GeneratedClosetSortLevel> candidates;
+        // The hand-made level is the same for every seed.
+        const int wanted = recipe.Steps == ClosetSortLevelRecipe::Tutorial::FirstMove ? 1 : _options.Candidates;
+        for (int attempt = 0; attempt < _options.Attempts && static_cast<int>(candidates.size()) < wanted; ++attempt) {
+            const int seed = _options.BaseSeed + number * 10007 + attempt * 7;
+            if (auto level = Generate(recipe, seed, number)) candidates.push_back(std::move(*level));
+        }
+        if (candidates.empty())
+            throw std::runtime_error(fmt::format("Level {}: no solvable board in {} seeds.", number, _options.Attempts));
+        std::ranges::stable_sort(candidates, [](const auto& a, const auto& b) { return a.Difficulty < b.Difficulty; });
+        auto chosen = candidates.end() - 1;
+        if (recipe.Label == LevelDifficulty::Normal) {
+            const auto atLeast = std::ranges::find_if(candidates, [&](const auto& c) { return c.Difficulty >= lastNormal; });
+            if (atLeast != candidates.end()) chosen = atLeast;
+            lastNormal = chosen->Difficulty;
+        }
+        levels.push_back(std::move(*chosen));
+    }
+    return levels;
+}
+
+LevelSequenceData ClosetSortLevelGenerator::Sequence(const std::vector<GeneratedClosetSortLevel>& levels,
+                                                      const LevelSequenceData* previous) {
+    LevelSequenceData sequence(SequenceName);
+    for (const GeneratedClosetSortLevel& level : levels)
+        sequence.Levels.emplace_back(level.Level->LevelGuid(), MiniGameType::ClosetSort, false, level.Label);
+    if (previous)
+        for (const LevelSequenceEntry& entry : previous->Levels)
+            if (!IsGeneratedId(entry.Id())) sequence.AddLevel(entry);
+    sequence.LoopFromLevel = std::min(LoopFrom, std::max(1, static_cast<int>(sequence.Levels.size())));
+    return sequence;
+}
+
+std::string ClosetSortLevelGenerator::MovesText(const std::vector<ClosetSortSolver::Move>& moves) {
+    std::string text;
+    for (const auto& move : moves)
+        text += fmt::format("{}{}.{}>{}.{}", text.empty() ? "" : " ", move.From.x, move.From.y, move.To.x, move.To.y);
+    return text;
+}
+
+Guid ClosetSortLevelGenerator::LevelId(int levelNumber) {
+    return Guid::Parse(fmt::format("{}{:012d}", GeneratedIdPrefix, levelNumber));
+}
+
+bool ClosetSortLevelGenerator::IsGeneratedId(const Guid& id) { return id.ToString('D').starts_with(GeneratedIdPrefix); }
+
+}  // namespace parlor::closetsort
