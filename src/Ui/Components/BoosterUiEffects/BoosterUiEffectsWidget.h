@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Services/PrefabFactoryService/Prefab.h"
+#include "Ui/Components/BoosterUiEffects/BoosterUiEffectWidget.h"
+#include "Utilities/Guid.h"
+#include "engine/core/Ref.h"
+
+namespace parlor {
+
+// The HUD's container of booster overlays: one template per booster, at most one running overlay
+// per booster, started when the HUD applies a booster and hidden when it finishes it.
+class BoosterUiEffectsWidget : public VTWidget<VoidType> {
+public:
+    using CommandResult = BoosterUiEffectWidget::CommandResult;
+
+    void Setup();
+    // The overlay template of a booster; the first one added for a booster is used.
+    void AddEffect(const BoosterConfig& booster, Prefab<BoosterUiEffectWidget> effect);
+    // The board widget handed to every overlay shown from now on.
+    void SetGameWidget(VTView<>* gameWidget) { _gameWidget = engine::Ref<VTView<>>(gameWidget); }
+
+    // Shows the booster's overlay for `result`; nothing for a booster without a template.
+    engine::Task<void> ApplyBooster(const BoosterConfig& booster, const CommandResult* result);
+    // Hides and removes the booster's running overlay; nothing when none runs.
+    engine::Task<void> FinishBooster(const BoosterConfig& booster);
+    // Starts the hide of every running overlay, none awaited.
+    void FinishAll();
+
+    // The running overlay of a booster, or null.
+    BoosterUiEffectWidget* RunningEffect(const BoosterConfig& booster) const;
+
+protected:
+    void Init(ContextBase& context) override { _context = &context; }
+    void OnParamsChanged() override {}
+
+private:
+    struct Entry {
+        Guid booster;
+        Prefab<BoosterUiEffectWidget> effect;
+    };
+    engine::Task<void> ShowEffect(const Entry& entry, const BoosterConfig& booster, const CommandResult* result);
+
+    std::vector<Entry> _effects;
+    std::map<Guid, engine::Ref<BoosterUiEffectWidget>> _currentEffects;
+    engine::Ref<VTView<>> _gameWidget;
+    ContextBase* _context = nullptr;
+};
+
+}  // namespace parlor
