@@ -153,6 +153,7 @@ public:
         widget->appear = &appear;
         widget->InitAbstract(Context());
         widget->SetParams(std::make_shared<VoidType>());
+        alive = engine::Ref<TestConfirmation>(widget);
         return widget;
     }
 
@@ -174,7 +175,9 @@ public:
 
     // Nothing of a confirmation is left: no highlight, no lock, no bubble, no source.
     void ExpectIdle() {
-        EXPECT_FALSE(confirmation->IsWaitingForConfirmation());
+        if (TestConfirmation* live = alive.Get()) {
+            EXPECT_FALSE(live->IsWaitingForConfirmation());
+        }
         EXPECT_EQ(Layers(), (std::vector<int>{0, 0, 0}));
         EXPECT_FALSE(highlightCamera->GetGameObject().ActiveSelf());
         EXPECT_EQ(hud.BoosterLockCount(), 0);
@@ -191,6 +194,7 @@ public:
     std::optional<engine::TaskCompletionSource<>> appear;
     BoosterButtonWidget* button = nullptr;
     TestConfirmation* confirmation = nullptr;
+    engine::Ref<TestConfirmation> alive;  // null once the widget was destroyed
 };
 
 TEST_F(BoosterConfirmationWidgetBaseTest, AWrongTapIsSwallowedAndTheRightOneUsesTheBoosterOnIt) {
