@@ -6,6 +6,7 @@
 #include "Game/Core/GameConfigTypes.h"
 #include "Game/Core/GameLevelTypes.h"
 #include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
 #include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/GameSingletonConfigs.h"
 #include "Game/Modules/Main/GameStates.h"
@@ -38,6 +39,7 @@ void GameRegistrations::RegisterLevelTypes(JsonConfigService& levels) { GameLeve
 void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     TutorialView::RegisterTemplate(templates);
     GameItemTutorialView::RegisterTemplate(templates);
+    columnsort::ColumnSortViewTemplates::Register(templates);
 }
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {

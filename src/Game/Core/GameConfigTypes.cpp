@@ -4,6 +4,7 @@
 #include "Framework/Vantor/Configs/ConfigTypeRegistry.h"
 #include "Game/Core/Camera/GameCameraConfig.h"
 #include "Game/Core/Tutorial/TutorialFlowConfig.h"
+#include "Game/Minigames/ColumnSort/Layout/ColumnSortLayoutConfig.h"
 #include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
@@ -56,6 +57,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<ShopPageLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageSectionConfig>(Requirement::Optional);
     registry.Register<ShopProductConfig>(Requirement::Optional);
+    registry.Register<columnsort::ColumnSortLayoutConfig>(Requirement::Optional);
 }
 
 }  // namespace parlor

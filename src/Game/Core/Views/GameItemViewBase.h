@@ -16,8 +16,8 @@ class GameItemViewBase : public LayeredView {
 public:
     virtual void SetServices(IHapticsService& hapticsService) { _hapticsService = &hapticsService; }
 
-    void SetAnimator(engine::Animator* animator) { _animator = animator; }
-    engine::Animator* Animator() const { return _animator.Get(); }
+    void SetAnimator(engine::Animator* animator);
+    engine::Animator* Animator() const;
 
 protected:
     engine::Ref<engine::Animator> _animator;

@@ -17,6 +17,9 @@
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
+#include "Game/Minigames/ColumnSort/Layout/ColumnSortLayoutConfig.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "engine/core/Console.h"
 #include "support/BootSceneFixture.h"
 #include "support/ColumnSortReplay.h"
 #include "support/GlobalContextFixture.h"
@@ -150,6 +153,26 @@ TEST_F(ColumnSortBootedSequenceTest, TheBootedGameServesTheShippedSequenceAsColu
     const auto first = std::dynamic_pointer_cast<ColumnSortLevelData>(Find<JsonConfigService>().GetLevelData(0, *sequence, 0));
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->HasTutorial());
+}
+
+TEST_F(ColumnSortBootedSequenceTest, TheShippedLayoutsPlaceEveryRodOfEveryShippedLevel) {
+    engine::ConsoleCapture console;
+    Build();
+    RunToMainMenu();
+    auto* layouts = ServiceLocator::Global().Get<ConfigService>().GetConfigSingleton<ColumnSortLayoutConfig>();
+    ASSERT_NE(layouts, nullptr);
+    const LevelSequenceData* sequence = ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetSequenceData(MiniGameType::ColumnSort);
+    ASSERT_NE(sequence, nullptr);
+    for (int i = 0; i < static_cast<int>(sequence->Levels.size()); ++i) {
+        auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(Find<JsonConfigService>().GetLevelData(i, *sequence, 0));
+        ASSERT_NE(level, nullptr) << i;
+        const int rods = static_cast<int>(level->Rods.size());
+        PlatformLayoutConfig layout = layouts->GetLayout(rods, level->LayoutId);
+        EXPECT_EQ(layout.RodsCount(), rods) << "level " << i + 1;
+        EXPECT_GT(layout._cameraSize, 0);
+    }
+    EXPECT_FALSE(console.Contains(ColumnSortLayoutConfig::LayoutMissingTitle));
+    EXPECT_FALSE(console.Contains(ColumnSortLayoutConfig::LayoutMismatchTitle));
 }
 
 }  // namespace
