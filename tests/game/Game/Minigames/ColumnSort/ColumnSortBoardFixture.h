@@ -39,10 +39,7 @@ protected:
         presenter->Init(Context());
         ServiceLocator::Global().Register<columnsort::ColumnSortAudioPresenter>(presenter);
     }
-    void TearDown() override {
-        ServiceLocator::Global().Unregister<columnsort::ColumnSortAudioPresenter>();
-        engine.reset();
-    }
+    void TearDown() override { ServiceLocator::Global().Unregister<columnsort::ColumnSortAudioPresenter>(); }
 
     // One platform per entry at y = 0, 2.6, ... downwards.
     static columnsort::PlatformLayoutConfig Layout(std::vector<int> counts, float cameraSize = 6) {
