@@ -3,6 +3,7 @@
 #include "Framework/Vantor/Configs/ConfigOverrideMappingConfig.h"
 #include "Framework/Vantor/Configs/ConfigTypeRegistry.h"
 #include "Game/Core/Camera/GameCameraConfig.h"
+#include "Game/Core/Tutorial/Steps/TutorialStepCollection.h"
 #include "Game/Core/Tutorial/TutorialFlowConfig.h"
 #include "Game/Minigames/ColumnSort/Layout/ColumnSortLayoutConfig.h"
 #include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
@@ -48,6 +49,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<AdServiceConfig>(Requirement::Optional);
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);
+    registry.Register<TutorialStepCollection>(Requirement::Optional);
     registry.Register<GameCameraConfig>(Requirement::Optional);
     registry.Register<BoosterConfig>(Requirement::Optional);
     registry.Register<AddExtraTimeBoosterConfig>(Requirement::Optional);

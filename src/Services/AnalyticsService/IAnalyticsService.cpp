@@ -88,6 +88,26 @@ void IAnalyticsService::TrackPlayOnActivated(const ResourceData& cost, const Boo
                       {"booster_id", boosterConfig.ToStringId()}});
 }
 
+void IAnalyticsService::TrackTutorialStarted(const std::string& tutorialType, std::int32_t totalSteps) {
+    TrackCustomEvent("tutorial_started", std::nullopt, {{"tutorial_type", tutorialType}, {"total_steps", totalSteps}});
+}
+
+void IAnalyticsService::TrackTutorialStepStarted(const std::string& tutorialType, const std::string& stepName,
+                                                 std::int32_t stepNumber, std::int32_t totalSteps) {
+    TrackCustomEvent("tutorial_step_started", std::nullopt,
+                     {{"tutorial_type", tutorialType}, {"step_name", stepName}, {"step_number", stepNumber}, {"total_steps", totalSteps}});
+}
+
+void IAnalyticsService::TrackTutorialStepCompleted(const std::string& tutorialType, const std::string& stepName,
+                                                   std::int32_t stepNumber, std::int32_t totalSteps) {
+    TrackCustomEvent("tutorial_step_completed", std::nullopt,
+                     {{"tutorial_type", tutorialType}, {"step_name", stepName}, {"step_number", stepNumber}, {"total_steps", totalSteps}});
+}
+
+void IAnalyticsService::TrackTutorialCompleted(const std::string& tutorialType, std::int32_t totalSteps) {
+    TrackCustomEvent("tutorial_completed", std::nullopt, {{"tutorial_type", tutorialType}, {"total_steps", totalSteps}});
+}
+
 void IAnalyticsService::TrackPersonalEventStarted(const AbstractPersonalEventConfig& config,
                                                   const PersonalEventData& eventData) {
     TrackEvent(PersonalEventStarted(config.ToStringId(), eventData.StartTime.ToString(), eventData.EndTime.ToString(),

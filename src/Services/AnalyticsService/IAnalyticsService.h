@@ -80,6 +80,15 @@ public:
     // before paying.
     virtual void TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,
                                        std::int32_t remainingInventory, BoosterAcquisitionSource acquisitionSource);
+    // The funnel of a tutorial step sequence, as the free-form events "tutorial_started",
+    // "tutorial_step_started", "tutorial_step_completed" and "tutorial_completed"; step numbers
+    // count from 1.
+    virtual void TrackTutorialStarted(const std::string& tutorialType, std::int32_t totalSteps);
+    virtual void TrackTutorialStepStarted(const std::string& tutorialType, const std::string& stepName, std::int32_t stepNumber,
+                                          std::int32_t totalSteps);
+    virtual void TrackTutorialStepCompleted(const std::string& tutorialType, const std::string& stepName,
+                                            std::int32_t stepNumber, std::int32_t totalSteps);
+    virtual void TrackTutorialCompleted(const std::string& tutorialType, std::int32_t totalSteps);
     // "play_on:activated": one bought continue of the level.
     virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
                                       std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,

@@ -12,6 +12,13 @@ struct InteractionId {
     std::string RuntimeSubId;
     bool AnyRuntimeSubId = false;
 
+    template <class V>
+    void Fields(V& v) {
+        v("Id", Id);
+        v("RuntimeSubId", RuntimeSubId);
+        v("AnyRuntimeSubId", AnyRuntimeSubId);
+    }
+
     // Equal ids (ordinal), and either side allows any sub-id, or both sub-ids are empty, or they
     // are equal.
     bool Equals(const InteractionId& other) const;
