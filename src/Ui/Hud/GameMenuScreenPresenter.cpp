@@ -38,7 +38,7 @@ void GameMenuScreenPresenter::SetBoosterEffects(BoosterUiEffectsWidget* effects)
     _boosterEffects = engine::Ref<BoosterUiEffectsWidget>(effects);
 }
 
-engine::Task<void> GameMenuScreenPresenter::ApplyBooster(const BoosterConfig& booster, const CommandResult* result,
+engine::Task<void> GameMenuScreenPresenter::ApplyBooster(const BoosterConfig& booster, const CommandResult& result,
                                                          bool lockBoosterUsage) {
     if (lockBoosterUsage) TakeBoosterLock();
     if (BoosterUiEffectsWidget* effects = _boosterEffects.Get()) return effects->ApplyBooster(booster, result);

@@ -36,6 +36,7 @@ public:
 
     // While any lock is held, the booster buttons ignore taps that would use a booster.
     int BoosterLockCount() const { return _boosterLocks; }
+    bool IsBoosterUsageLocked() const { return _boosterLocks > 0; }
 
     // Takes one lock and shows the confirmation bubble over the booster's button.
     engine::Task<void> BoosterConfirmationStarted(const BoosterConfig& booster);
@@ -46,7 +47,7 @@ public:
 
     // Shows the booster's overlay for the command result that applied it; with the flag it also
     // takes one lock. `result` is read before the first wait only.
-    engine::Task<void> ApplyBooster(const BoosterConfig& booster, const CommandResult* result, bool lockBoosterUsage);
+    engine::Task<void> ApplyBooster(const BoosterConfig& booster, const CommandResult& result, bool lockBoosterUsage);
     // Hides the overlay again; with the flag it releases one lock.
     engine::Task<void> FinishBooster(const BoosterConfig& booster, bool lockBoosterUsage);
     void SetBoosterEffects(BoosterUiEffectsWidget* effects);

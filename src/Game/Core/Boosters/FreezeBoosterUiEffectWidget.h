@@ -51,7 +51,7 @@ public:
     bool IsSkipped() const { return _skipped; }
     bool IsEffectApplied() const { return _applied; }
 
-    engine::Task<void> ShowBoosterEffect(const CommandResult* result) override {
+    engine::Task<void> ShowBoosterEffect(const CommandResult& result) override {
         if (_skipped) return engine::Task<void>::CompletedTask();
         if (engine::UiParticleEmitter* container = _container.Get()) {
             container->GetGameObject().SetActive(true);

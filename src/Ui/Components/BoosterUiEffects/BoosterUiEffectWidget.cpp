@@ -43,7 +43,7 @@ engine::Task<bool> BoosterUiEffectWidget::WaitFrames(int frames) {
     co_return completed;
 }
 
-engine::Task<void> BoosterUiEffectWidget::ShowBoosterEffect(const CommandResult* /*result*/) {
+engine::Task<void> BoosterUiEffectWidget::ShowBoosterEffect(const CommandResult& /*result*/) {
     GetGameObject().SetActive(true);
     PlayAppearAnimation();
     co_await WaitFrames(_appearDurationInFrames);

@@ -37,7 +37,7 @@ public:
 
     // `result` is the command result that applied the booster; it is read before the first wait
     // only, as the caller's reference lasts no longer.
-    virtual engine::Task<void> ShowBoosterEffect(const CommandResult* result);
+    virtual engine::Task<void> ShowBoosterEffect(const CommandResult& result);
     virtual engine::Task<void> HideBoosterEffect();
 
 protected:

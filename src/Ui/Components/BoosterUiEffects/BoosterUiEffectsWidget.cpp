@@ -22,14 +22,14 @@ BoosterUiEffectWidget* BoosterUiEffectsWidget::RunningEffect(const BoosterConfig
     return it == _currentEffects.end() ? nullptr : it->second.Get();
 }
 
-engine::Task<void> BoosterUiEffectsWidget::ApplyBooster(const BoosterConfig& booster, const CommandResult* result) {
+engine::Task<void> BoosterUiEffectsWidget::ApplyBooster(const BoosterConfig& booster, const CommandResult& result) {
     for (const Entry& entry : _effects)
         if (entry.booster == booster.Id()) return ShowEffect(entry, booster, result);
     return engine::Task<void>::CompletedTask();
 }
 
 engine::Task<void> BoosterUiEffectsWidget::ShowEffect(const Entry& entry, const BoosterConfig& booster,
-                                                      const CommandResult* result) {
+                                                      const CommandResult& result) {
     if (_currentEffects.contains(booster.Id())) {
         engine::Console::LogError("[BoosterUiEffectsWidget] UI effect for booster " + booster.Name() + " already in progress");
         return engine::Task<void>::CompletedTask();

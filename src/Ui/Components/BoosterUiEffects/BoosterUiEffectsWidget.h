@@ -24,7 +24,7 @@ public:
     void SetGameWidget(VTView<>* gameWidget) { _gameWidget = engine::Ref<VTView<>>(gameWidget); }
 
     // Shows the booster's overlay for `result`; nothing for a booster without a template.
-    engine::Task<void> ApplyBooster(const BoosterConfig& booster, const CommandResult* result);
+    engine::Task<void> ApplyBooster(const BoosterConfig& booster, const CommandResult& result);
     // Hides and removes the booster's running overlay; nothing when none runs.
     engine::Task<void> FinishBooster(const BoosterConfig& booster);
     // Starts the hide of every running overlay, none awaited.
@@ -42,7 +42,7 @@ private:
         Guid booster;
         Prefab<BoosterUiEffectWidget> effect;
     };
-    engine::Task<void> ShowEffect(const Entry& entry, const BoosterConfig& booster, const CommandResult* result);
+    engine::Task<void> ShowEffect(const Entry& entry, const BoosterConfig& booster, const CommandResult& result);
 
     std::vector<Entry> _effects;
     std::map<Guid, engine::Ref<BoosterUiEffectWidget>> _currentEffects;

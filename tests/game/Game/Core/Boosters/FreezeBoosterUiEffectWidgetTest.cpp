@@ -58,7 +58,7 @@ public:
         if (withButton) hud.AddBoosterButton(*button);
     }
     FreezeEffect* Shown() {
-        hud.ApplyBooster(freeze, nullptr, false).Forget();
+        hud.ApplyBooster(freeze, freezeResult, false).Forget();
         return dynamic_cast<FreezeEffect*>(effects->RunningEffect(freeze));
     }
     engine::Animator& FrozenLook(FreezeEffect& effect) {
@@ -74,6 +74,7 @@ public:
 
     GameMenuScreenPresenter hud;
     BoosterConfig freeze;
+    VTCommand<>::Result freezeResult;
     test::RecordingHaptics* haptics = nullptr;
     CtcTimerWidget* timer = nullptr;
     BoosterButtonWidget* button = nullptr;

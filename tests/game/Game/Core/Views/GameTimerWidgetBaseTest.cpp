@@ -11,16 +11,21 @@
 #include <vector>
 
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
+#include "Game/Core/Boosters/FreezeBoosterUiEffectWidget.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Containers/AbstractMinigameTimeBasedModelContainer.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/TimerService/TimerService.h"
+#include "Ui/Components/BoosterButtonWidget.h"
+#include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
 #include "Ui/Hud/CtcTimerWidget.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "support/GlobalContextFixture.h"
+#include "support/RecordingFeedback.h"
 
 namespace parlor::gametimertest {
 
@@ -41,6 +46,8 @@ struct Game {
     bool Allows(const std::string& name) const { return !refused.contains(name); }
 };
 Game* g_game = nullptr;
+// The freeze booster whose overlay the HUD shows while the game's clock is frozen; none when null.
+const BoosterConfig* g_freezeBooster = nullptr;
 
 // A record of its own per command, so that each command's result is a type of its own.
 template <class Tag>
@@ -133,6 +140,10 @@ protected:
         GameTimerWidgetBase::InitializeResultHandlers(dispatcher);
         dispatcher.Register<FreezeCommand::Result>([this](const FreezeCommand::Result& r, const CommandContext&) {
             Freeze(static_cast<double>(r.Params.Milliseconds) / 1000.0);
+            if (g_freezeBooster) MenuPresenter->ApplyBooster(*g_freezeBooster, r, false).Forget();
+        });
+        dispatcher.Register<FreezeEndedCommand::Result>([this](const FreezeEndedCommand::Result&, const CommandContext&) {
+            if (g_freezeBooster) MenuPresenter->FinishBooster(*g_freezeBooster, false).Forget();
         });
         dispatcher.Register<ExtraTimeCommand::Result>(
             [this](const ExtraTimeCommand::Result&, const CommandContext&) { OnExtraTimeAdded(); });
@@ -181,6 +192,7 @@ public:
     void SetUp() override {
         g_game = &game;
         timers = &AddService<TimerService>();
+        haptics = &AddService<test::RecordingHaptics>();
         Boot();
         ServiceLocator::Global().Register<GameMenuScreenPresenter>(presenter);
         ServiceLocator::Global().Register<IUiManagerService>(windows);
@@ -193,6 +205,7 @@ public:
         engine::Application::SetPaused(false);
         engine.reset();
         g_game = nullptr;
+        g_freezeBooster = nullptr;
     }
 
     TimedBoard& MakeBoard() {
@@ -231,6 +244,7 @@ public:
 
     Game game;
     TimerService* timers = nullptr;
+    test::RecordingHaptics* haptics = nullptr;
     GameMenuScreenPresenter presenter;
     std::shared_ptr<OpenWindows> windows = std::make_shared<OpenWindows>();
     CtcTimerWidget* hud = nullptr;
@@ -444,6 +458,67 @@ TEST_F(GameTimerWidgetBaseTest, ADisposedBoardLeavesNoTimerBehind) {
     Seconds(12);
     EXPECT_TRUE(timers->GetActiveTimerIds().empty());
     EXPECT_EQ(game.level.RemainingTimeInSeconds(), 10);
+}
+
+// The whole clock of a timed level with the freeze booster's overlay over the HUD: the clock is
+// held while frozen and while a popup is open, the frozen look comes with the first flake and
+// goes with the freeze, then a loss, extra time and the end by time.
+TEST_F(GameTimerWidgetBaseTest, TheFreezeBoosterHoldsTheClockUnderItsOverlayThroughAPopupExtraTimeAndTheEnd) {
+    BoosterConfig freeze;
+    freeze.SetName("Booster_TimeFreeze");
+    g_freezeBooster = &freeze;
+    FreezeBoosterUiEffectWidget<TimedBoard>::RegisterTemplate(engine->Templates(), "Test/FreezeEffect");
+    engine::Scene& scene = engine->Scenes().ActiveScene();
+    auto* button = scene.CreateObject("FreezeButton")->AddComponent<BoosterButtonWidget>();
+    button->Setup(MiniGameType::CaptureCat, &freeze);
+    presenter.AddBoosterButton(*button);
+    auto* effects = scene.CreateObject("BoosterEffects")->AddComponent<BoosterUiEffectsWidget>();
+    effects->InitAbstract(Context());
+    effects->AddEffect(freeze, {"Test/FreezeEffect"});
+    presenter.SetBoosterEffects(effects);
+
+    StartedBoard();
+    Seconds(2);
+    Perform<FreezeCommand>(Commands(), std::int64_t{3000});
+    EXPECT_EQ(State(), "frozen");
+    ASSERT_NE(effects->RunningEffect(freeze), nullptr);
+    engine::Ref<engine::GameObject> overlay(&effects->RunningEffect(freeze)->GetGameObject());
+    EXPECT_FALSE(hud->IsFrozenLook()) << "the snow is still flying";
+    for (int frame = 0; frame < 90 && !hud->IsFrozenLook(); ++frame) Frame();
+    EXPECT_TRUE(hud->IsFrozenLook());
+    EXPECT_EQ(haptics->played, (std::vector<HapticEffect>{HapticEffect::FreezeBoosterActivated}));
+    EXPECT_EQ(Hud(), "00:08 of 10") << "no time went while the snow flew";
+
+    OpenPopup();
+    EXPECT_EQ(State(), "paused");
+    Seconds(10);
+    ClosePopup();
+    Frame();
+    EXPECT_EQ(State(), "frozen");
+    Seconds(2);
+    EXPECT_TRUE(hud->IsFrozenLook());
+    Seconds(1);
+    EXPECT_EQ(State(), "running") << "the freeze's three seconds are over";
+    EXPECT_FALSE(hud->IsFrozenLook()) << "and its overlay goes with it";
+    EXPECT_EQ(effects->RunningEffect(freeze), nullptr);
+    Frame();
+    Frame();
+    EXPECT_EQ(overlay.Get(), nullptr);
+    Seconds(5);
+    EXPECT_EQ(Hud(), "00:03 of 10");
+
+    Perform<LoseCommand>(Commands());
+    OpenPopup();
+    Seconds(4);
+    EXPECT_EQ(State(), "paused");
+    Perform<ExtraTimeCommand>(Commands(), std::int64_t{15000});
+    ClosePopup();
+    Frame();
+    EXPECT_EQ(Hud(), "00:18 of 18");
+    Seconds(18);
+    EXPECT_EQ(State(), "finished");
+    EXPECT_EQ(game.executed.back(), "out of time");
+    EXPECT_EQ(haptics->played.size(), 1u);
 }
 
 }  // namespace parlor::gametimertest
