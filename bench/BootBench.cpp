@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "Contexts/ProcessState.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
-#include "Utilities/MainThreadHelper.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -23,8 +23,7 @@ namespace fs = std::filesystem;
 
 // Frames until the main menu is current; -1 when it was not reached within 10 s of frames.
 int BootOnce(const fs::path& dataDir) {
-    parlor::ServiceLocator::ResetStatics();
-    parlor::MainThreadHelper::Reset();
+    parlor::ProcessState::Reset();
     auto engine = std::make_unique<engine::Engine>();
     parlor::BootScene::Setup setup;
     setup.dataDirectory = dataDir;
@@ -38,8 +37,7 @@ int BootOnce(const fs::path& dataDir) {
         if (states && states->CurrentState() == parlor::GameStateType::Main && !states->IsTransitioning()) break;
     }
     engine.reset();
-    parlor::ServiceLocator::ResetStatics();
-    parlor::MainThreadHelper::Reset();
+    parlor::ProcessState::Reset();
     return frames < 600 ? frames + 1 : -1;
 }
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Contexts/ProcessState.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Game/Modules/RedDot/AddRedDotCommand.h"
 #include "Game/Modules/RedDot/ClearRedDotCommand.h"
@@ -20,7 +21,6 @@
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/StorageService/PrefsStorageService.h"
-#include "Utilities/MainThreadHelper.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -43,9 +43,8 @@ fs::path FreshDir(const char* name) {
 class BootedGame {
 public:
     explicit BootedGame(const char* name) : _dir(FreshDir(name)) {
+        parlor::ProcessState::Reset();
         engine::Console::SetStderrEnabled(false);
-        parlor::ServiceLocator::ResetStatics();
-        parlor::MainThreadHelper::Reset();
         _engine = std::make_unique<engine::Engine>();
         parlor::BootScene::Setup setup;
         setup.dataDirectory = _dir;
@@ -61,8 +60,7 @@ public:
     }
     ~BootedGame() {
         _engine.reset();
-        parlor::ServiceLocator::ResetStatics();
-        parlor::MainThreadHelper::Reset();
+        parlor::ProcessState::Reset();
         fs::remove_all(_dir);
     }
     engine::Engine& Engine() { return *_engine; }

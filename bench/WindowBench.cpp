@@ -12,10 +12,10 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "Contexts/ProcessState.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
-#include "Utilities/MainThreadHelper.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -56,9 +56,8 @@ enum class Screen { MainMenu, Demo };
 
 // A window host showing `screen`, stepped until it is up; null without a display.
 std::unique_ptr<engine::EngineHost> OpenScreen(Screen screen, const fs::path& dataDir) {
+    parlor::ProcessState::Reset();
     engine::Console::SetStderrEnabled(false);
-    parlor::ServiceLocator::ResetStatics();
-    parlor::MainThreadHelper::Reset();
     engine::HostOptions options;
     options.headless = false;
     std::string error;
@@ -103,8 +102,7 @@ void WindowFrame(benchmark::State& state, Screen screen) {
         state.counters["presented"] = benchmark::Counter(static_cast<double>(presented), benchmark::Counter::kAvgIterations);
         host.reset();
     }
-    parlor::ServiceLocator::ResetStatics();
-    parlor::MainThreadHelper::Reset();
+    parlor::ProcessState::Reset();
     fs::remove_all(dir);
 }
 

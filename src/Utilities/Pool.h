@@ -62,6 +62,12 @@ public:
         _stack.push_back(std::move(item));
     }
 
+    // Forgets idle and handed-out objects alike, without resetting them.
+    void Clear() {
+        _stack.clear();
+        _activeObjects.clear();
+    }
+
     // From the last handed out to the first, so they come out again in their original order.
     void ReturnAllActiveObjectsToPool() {
         for (int i = static_cast<int>(_activeObjects.size()) - 1; i >= 0; --i) {

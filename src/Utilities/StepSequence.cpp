@@ -65,6 +65,11 @@ Pool<std::shared_ptr<StepSequence::Step>>& StepSequence::StepPool() {
     return pool;
 }
 
+void StepSequence::ClearPools() {
+    SequencePool().Clear();
+    StepPool().Clear();
+}
+
 std::shared_ptr<StepSequence> StepSequence::Get() { return SequencePool().GetFromPool(); }
 
 int StepSequence::PooledCount() { return SequencePool().PoolSize(); }

@@ -12,6 +12,7 @@ namespace parlor {
 
 template <class T>
 class Pool;
+class ProcessState;
 
 // A pooled, single-use sequencer of presentation steps: each step is one or more parts started
 // together (a tween, a callback, a timed wait or any awaitable work) and the next step starts
@@ -73,6 +74,10 @@ public:
     };
 
 private:
+    friend class ProcessState;
+    // Forgets every pooled and handed-out sequence and step.
+    static void ClearPools();
+
     engine::Task<void> PlaySteps(engine::CancellationToken ct);
     void AddNewStep(TaskFactory task, engine::Tween tween = {});
     void InsertNewStep(TaskFactory task, engine::Tween tween = {});

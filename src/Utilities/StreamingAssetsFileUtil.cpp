@@ -48,6 +48,11 @@ void StreamingAssetsFileUtil::Initialize(const std::filesystem::path& root) {
     state.root = std::move(slashed);
 }
 
+void StreamingAssetsFileUtil::Forget() {
+    Current().reader.reset();
+    Current().root.clear();
+}
+
 bool StreamingAssetsFileUtil::IsInitialized() { return Current().reader != nullptr; }
 
 const std::string& StreamingAssetsFileUtil::StreamingAssetsPath() { return Current().root; }

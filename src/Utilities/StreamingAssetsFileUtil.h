@@ -8,6 +8,8 @@
 
 namespace parlor {
 
+class ProcessState;
+
 // Reads the files shipped in the streaming-assets folder (level files and sequences) by full
 // path: the folder's root, then the path inside it. Nothing here throws or logs: a missing,
 // unreadable or out-of-folder file reads as nullopt (false, an empty list); callers report what
@@ -35,6 +37,11 @@ public:
     // Names, without folder and extension, of the files directly in `relativeFolder` whose names
     // end with `extension` in any letter case, sorted by name.
     static std::vector<std::string> GetStreamingAssetFileNames(std::string_view relativeFolder, std::string_view extension);
+
+private:
+    friend class ProcessState;
+    // Back to the state before Initialize.
+    static void Forget();
 };
 
 }  // namespace parlor

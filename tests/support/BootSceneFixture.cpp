@@ -1,11 +1,8 @@
 #include "support/BootSceneFixture.h"
 
+#include "Contexts/ProcessState.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
-#include "Services/LocatorService/ServiceLocator.h"
-#include "Utilities/Logging/DefaultInitializer.h"
-#include "Utilities/Logging/Log.h"
-#include "Utilities/MainThreadHelper.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -14,22 +11,12 @@
 namespace parlor::test {
 
 BootSceneTest::BootSceneTest() : assets("boot-assets"), data("boot-data") {
-    DefaultInitializer::isInitialized = false;
-    Log::SetFallbackProvider(nullptr);
-    ServiceLocator::ResetStatics();
-    MainThreadHelper::Reset();
     engine::Console::SetStderrEnabled(false);
     engine->SetClock(clock);
 }
 
-BootSceneTest::~BootSceneTest() {
-    engine.reset();
-    MainThreadHelper::Reset();
-    ServiceLocator::ResetStatics();
-    engine::Console::SetStderrEnabled(true);
-    DefaultInitializer::isInitialized = false;
-    Log::SetFallbackProvider(nullptr);
-}
+// The engine goes before its data folder.
+BootSceneTest::~BootSceneTest() { engine.reset(); }
 
 void BootSceneTest::Build(std::optional<std::filesystem::path> assetsRoot) {
     BootScene::Setup setup;
@@ -43,8 +30,9 @@ void BootSceneTest::Build(std::optional<std::filesystem::path> assetsRoot) {
 void BootSceneTest::Relaunch(std::optional<std::filesystem::path> assetsRoot) {
     root = nullptr;
     engine.reset();
-    MainThreadHelper::Reset();
-    ServiceLocator::ResetStatics();
+    // A new process: nothing of the first launch but its files.
+    ProcessState::Reset();
+    engine::Console::SetStderrEnabled(false);
     engine = std::make_unique<engine::Engine>();
     engine->SetClock(clock);
     Build(std::move(assetsRoot));

@@ -5,7 +5,6 @@
 #include "Services/CommandService/CommandService.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/DateService/DateService.h"
-#include "Utilities/MainThreadHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -13,9 +12,6 @@
 namespace parlor::test {
 
 GlobalContextTest::GlobalContextTest() {
-    ServiceLocator::ResetStatics();
-    MainThreadHelper::Reset();
-    _filter = engine::Console::Filter();
     engine::Console::SetStderrEnabled(false);
     engine->SetClock(clock);
     _boot = engine->Scenes().ActiveScene().CreateObject("GlobalContext");
@@ -26,13 +22,8 @@ GlobalContextTest::GlobalContextTest() {
     _context->SetDataProviderCollection(VTDataProviderCollection::Create<>());
 }
 
-GlobalContextTest::~GlobalContextTest() {
-    engine.reset();
-    engine::Console::SetFilter(_filter);
-    engine::Console::SetStderrEnabled(true);
-    MainThreadHelper::Reset();
-    ServiceLocator::ResetStatics();
-}
+// The engine goes before the console capture and the clock.
+GlobalContextTest::~GlobalContextTest() { engine.reset(); }
 
 void GlobalContextTest::Compose(const ServiceComposition& composition) { composition.Build(*_boot, *_context); }
 

@@ -51,7 +51,6 @@ public:
 private:
     engine::GameObject* _boot = nullptr;
     GlobalContext* _context = nullptr;
-    engine::LogType _filter{};
 };
 
 // The framework's global services every command needs: crash reporter, analytics, command

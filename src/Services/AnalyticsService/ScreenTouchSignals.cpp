@@ -22,4 +22,11 @@ engine::Signal<const std::string&>& ScreenTouchSignals::PopupHidden() {
     return signal;
 }
 
+void ScreenTouchSignals::DisconnectAll() {
+    Shown().DisconnectAll();
+    Hidden().DisconnectAll();
+    PopupShown().DisconnectAll();
+    PopupHidden().DisconnectAll();
+}
+
 }  // namespace parlor

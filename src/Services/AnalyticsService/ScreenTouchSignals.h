@@ -6,6 +6,8 @@
 
 namespace parlor {
 
+class ProcessState;
+
 // The screen-touch tracker's signals: screens and popups shown and hidden, by screen id.
 class ScreenTouchSignals {
 public:
@@ -20,6 +22,9 @@ public:
     static void RaisePopupHidden(const std::string& screenId) { Raise(PopupHidden(), screenId); }
 
 private:
+    friend class ProcessState;
+    static void DisconnectAll();
+
     static void Raise(engine::Signal<const std::string&>& signal, const std::string& screenId) {
         if (signal.ListenerCount() > 0) signal.Emit(screenId);
     }

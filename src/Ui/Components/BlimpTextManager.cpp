@@ -37,6 +37,13 @@ BlimpTextManager::~BlimpTextManager() = default;
 
 BlimpTextManager* BlimpTextManager::Instance() { return Current().Get(); }
 
+void BlimpTextManager::ForgetInstance() { Current().Reset(); }
+
+// Released with its canvas, so a later scene's requests never reach a dead one.
+void BlimpTextManager::OnDestroy() {
+    if (Current().Get() == this) Current().Reset();
+}
+
 void BlimpTextManager::SpawnBlimpOnScreen(engine::RectTransform& referenceTransform, std::string blimpText) {
     BlimpTextManager* manager = Instance();
     if (!manager) return;

@@ -19,6 +19,7 @@ namespace parlor {
 
 template <class T>
 class Pool;
+class ProcessState;
 
 // Shows floating texts over interface elements: a request waits a frame for its label to be
 // sized, is placed over the element's centre inside the safe area (kept screenPadding from its
@@ -51,8 +52,12 @@ public:
 protected:
     void Awake() override;
     void Update(float dt) override;
+    void OnDestroy() override;
 
 private:
+    friend class ProcessState;
+    static void ForgetInstance();
+
     void ClampPositionToScreen(BlimpHandle& blimpHandle, BlimpTextInstance& blimpInstance);
     void Play(BlimpHandle& blimpHandle, BlimpTextInstance& blimpInstance);
     void ReturnHandle(size_t index);

@@ -58,10 +58,12 @@ TEST(SpriteLibraryTest, PanelsCarryASliceBorderThatHoldsTheCorner) {
 }
 
 TEST(SpriteLibraryTest, UnknownKeyGivesThePlaceholderAndLogsOnce) {
+    // A library of its own: the shared one has logged the key already when the case runs again.
+    SpriteLibrary library;
     ConsoleCapture console;
     Console::SetStderrEnabled(false);
-    const Sprite& first = Shared().Get("no_such_sprite");
-    const Sprite& second = Shared().Get("no_such_sprite");
+    const Sprite& first = library.Get("no_such_sprite");
+    const Sprite& second = library.Get("no_such_sprite");
     Console::SetStderrEnabled(true);
     EXPECT_TRUE(first.placeholder);
     EXPECT_EQ(&first, &second);
@@ -69,7 +71,7 @@ TEST(SpriteLibraryTest, UnknownKeyGivesThePlaceholderAndLogsOnce) {
     ASSERT_EQ(console.Lines().size(), 1u);
     EXPECT_TRUE(console.Contains("SpriteLoadFailed"));
     EXPECT_TRUE(console.Contains("no_such_sprite"));
-    EXPECT_EQ(Shared().Find("no_such_sprite"), nullptr);
+    EXPECT_EQ(library.Find("no_such_sprite"), nullptr);
 }
 
 class SpriteOverrideTest : public ::testing::Test {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "Contexts/ProcessState.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
-#include "Utilities/MainThreadHelper.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Console.h"
@@ -27,18 +27,15 @@ namespace fs = std::filesystem;
 class HostStartUpTest : public ::testing::Test {
 protected:
     HostStartUpTest() : dir(fs::temp_directory_path() / ("parlor-startup-" + std::to_string(::getpid()))) {
+        ProcessState::Reset();
         engine::Console::SetStderrEnabled(false);
-        ServiceLocator::ResetStatics();
-        MainThreadHelper::Reset();
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
     ~HostStartUpTest() override {
         host.reset();
-        ServiceLocator::ResetStatics();
-        MainThreadHelper::Reset();
+        ProcessState::Reset();
         fs::remove_all(dir);
-        engine::Console::SetStderrEnabled(true);
     }
 
     bool BootToMainMenu() {

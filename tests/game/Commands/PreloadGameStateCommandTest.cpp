@@ -19,14 +19,7 @@ TEST_F(PreloadGameStateCommandTest, AsksTheCurrentStateAndPreloadsWithoutAskingA
     EXPECT_EQ(StatusOf(TileSortGameMenuGameState::SceneAddress), SceneStatus::PreWarmed);
 }
 
-class PreloadWithoutServiceTest : public test::EngineTest {
-protected:
-    PreloadWithoutServiceTest() { ServiceLocator::ResetStatics(); }
-    ~PreloadWithoutServiceTest() override {
-        engine.reset();
-        ServiceLocator::ResetStatics();
-    }
-};
+class PreloadWithoutServiceTest : public test::EngineTest {};
 
 TEST_F(PreloadWithoutServiceTest, CannotExecuteAndFailsWhenRunAnyway) {
     PreloadGameStateCommand command(GameStateType::Main);

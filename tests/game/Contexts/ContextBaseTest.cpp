@@ -114,7 +114,6 @@ public:
 class ContextBaseTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        ServiceLocator::ResetStatics();
         scene = &engine->Scenes().ActiveScene();
         scene->CreateObject("SceneLocator")->AddComponent<ServiceLocatorScene>();
         sceneLocator = ServiceLocator::GetSceneLocator(*scene);
@@ -122,7 +121,6 @@ protected:
     }
     void TearDown() override {
         engine.reset();  // its destroy callbacks still write to the journal
-        ServiceLocator::ResetStatics();
     }
 
     RecordingContext* MakeContext(std::vector<std::string> installerNames) {

@@ -94,19 +94,8 @@ VTService<>* Add(engine::GameObject& object, char name, std::optional<std::type_
 
 class GlobalContextTest : public test::EngineTest {
 protected:
-    void SetUp() override {
-        ServiceLocator::ResetStatics();
-        MainThreadHelper::Reset();
-        filter = engine::Console::Filter();
-    }
-    void TearDown() override {
-        engine.reset();
-        engine::Console::SetFilter(filter);
-        MainThreadHelper::Reset();
-        ServiceLocator::ResetStatics();
-    }
+    void TearDown() override { engine.reset(); }
 
-    engine::LogType filter{};
     Journal journal;
     engine::ConsoleCapture console;
 };

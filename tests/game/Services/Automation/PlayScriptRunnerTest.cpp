@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Contexts/ProcessState.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/Automation/PlayScriptRunner.h"
 #include "Services/GameStateService/IGameStateService.h"
@@ -74,7 +75,7 @@ public:
 class PlayScriptRunnerTest : public ::testing::Test {
 public:
     PlayScriptRunnerTest() {
-        ServiceLocator::ResetStatics();
+        ProcessState::Reset();
         engine::Console::SetStderrEnabled(false);
         std::string error;
         engine::HostOptions options;
@@ -84,8 +85,7 @@ public:
     }
     ~PlayScriptRunnerTest() override {
         host.reset();
-        ServiceLocator::ResetStatics();
-        engine::Console::SetStderrEnabled(true);
+        ProcessState::Reset();
     }
 
     void BuildScreen() {

@@ -47,7 +47,6 @@ public:
 class ServiceLocatorTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        ServiceLocator::ResetStatics();
         scene = &engine->Scenes().ActiveScene();
         sceneLocatorObject = scene->CreateObject("SceneLocator");
         sceneLocatorObject->AddComponent<ServiceLocatorScene>();
@@ -61,7 +60,6 @@ protected:
     }
     void TearDown() override {
         engine.reset();  // while the console capture still listens
-        ServiceLocator::ResetStatics();
     }
 
     static void Put(ServiceLocator& locator, const std::string& where) { locator.Register<Marker>(std::make_shared<Marker>(Marker{where})); }

@@ -13,7 +13,6 @@
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
-#include "Utilities/MainThreadHelper.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -91,17 +90,8 @@ TEST_F(ColumnSortLevelLoadTest, BothColumnSortGamesReadTheirFilesAndRefuseUnwinn
 // ships passes the check.
 class ColumnSortShippedLevelsTest : public test::EngineTest {
 protected:
-    ColumnSortShippedLevelsTest() {
-        ServiceLocator::ResetStatics();
-        MainThreadHelper::Reset();
-        engine::Console::SetStderrEnabled(false);
-    }
-    ~ColumnSortShippedLevelsTest() override {
-        engine.reset();
-        MainThreadHelper::Reset();
-        ServiceLocator::ResetStatics();
-        engine::Console::SetStderrEnabled(true);
-    }
+    ColumnSortShippedLevelsTest() { engine::Console::SetStderrEnabled(false); }
+    ~ColumnSortShippedLevelsTest() override { engine.reset(); }
 
     test::TempAssetFolder data{"column-sort-boot"};
 };
