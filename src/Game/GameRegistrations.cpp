@@ -6,6 +6,7 @@
 #include "Game/Core/GameConfigTypes.h"
 #include "Game/Core/GameLevelTypes.h"
 #include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
 #include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/GameSingletonConfigs.h"
@@ -40,6 +41,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     TutorialView::RegisterTemplate(templates);
     GameItemTutorialView::RegisterTemplate(templates);
     columnsort::ColumnSortViewTemplates::Register(templates);
+    closetsort::ClosetSortViewTemplates::Register(templates);
 }
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
