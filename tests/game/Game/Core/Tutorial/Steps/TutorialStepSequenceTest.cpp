@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -63,8 +64,11 @@ protected:
 // game's tutorial view, and a widget that runs the sequence it is given.
 class TutorialStepSequenceTest : public test::BootSceneTest {
 protected:
+    // The game's own assets unless a test brings others.
+    virtual std::optional<std::filesystem::path> Assets() { return std::nullopt; }
+
     void SetUp() override {
-        Build();
+        Build(Assets());
         ASSERT_LT(RunToMainMenu(), 5.0);
         Tick(30);
         canvas = engine->Scenes().ActiveScene().CreateObject("Canvas");
@@ -307,6 +311,46 @@ TEST_F(TutorialStepSequenceTest, APredicateThatSaysNoSkipsTheSequence) {
     EXPECT_TRUE(run.IsCompleted());
     EXPECT_TRUE(Funnel().empty());
     EXPECT_FALSE(Viewed());
+}
+
+// The game's assets copied, with a card template in the catalogue.
+class TutorialPrefabStepTest : public TutorialStepSequenceTest {
+protected:
+    static constexpr const char* Card = "7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c7c";
+
+    std::optional<std::filesystem::path> Assets() override {
+        const std::filesystem::path root = assets.Root() / "game";
+        std::filesystem::copy(PARLOR_ASSETS_DIR, root, std::filesystem::copy_options::recursive);
+        const std::filesystem::path catalogFile = root / "Catalog" / "catalog.json";
+        json catalog = json::parse(std::ifstream(catalogFile));
+        catalog["entries"].push_back({{"address", Card}, {"labels", json::array()}, {"kind", "template"}});
+        std::ofstream(catalogFile, std::ios::trunc) << catalog.dump();
+        engine->Templates().Register(Card, [](engine::GameObject& root) {
+            root.EnsureRectTransform();
+            root.AddComponent<AutomatedInteractionId>("Card");
+        });
+        return root;
+    }
+};
+
+TEST_F(TutorialPrefabStepTest, AShownTemplateStandsInTheViewsContainerUntilItsStepIsDisposed) {
+    engine::Task<void> run = Run(json::array({{{"$type", "MultiTutorialStep"},
+                                               {"_stepName", "card"},
+                                               {"Steps",
+                                                {{{"$type", "ShowPrefabUiStep"}, {"_stepName", "card.show"}, {"_uiPrefab", Card}},
+                                                 Wait("card.wait", 1.0)}}}}));
+    Tick(10);
+    engine::GameObject& container = view->Container()->GetGameObject();
+    auto shown = [&] {
+        int count = 0;
+        for (engine::GameObject* child : container.Children())
+            if (child->GetComponent<AutomatedInteractionId>() && !child->IsDestroyRequested()) ++count;
+        return count;
+    };
+    EXPECT_EQ(shown(), 1);
+    Tick(70);
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST(TutorialStepCollectionTest, StepListsReadEveryKindAndRefuseUnknownOnes) {
