@@ -40,7 +40,7 @@ engine::Task<bool> GameShopService::PurchaseProduct(const ShopProductConfig& pro
     const StorePurchaseResult result = co_await _storeService->PurchaseAsync(product.SkuId);
     if (result.Outcome == StorePurchaseOutcome::Cancelled) co_return false;
     if (result.Outcome == StorePurchaseOutcome::Failed) {
-        ELog::LogWarning("[GameShopService] Purchase of " + product.SkuId + " failed: " + result.Error);
+        PARLOR_ELOG_WARNING("[GameShopService] Purchase of " + product.SkuId + " failed: " + result.Error);
         co_return false;
     }
     // The store took the money. A purchase the save cannot take now stays unfinished, so a real
