@@ -66,6 +66,28 @@ void IAnalyticsService::TrackInfiniteLifeGift(std::int32_t durationSeconds) {
                       {"source", SourceName(ResourceChanged::Source::InfiniteLifeGift)}});
 }
 
+void IAnalyticsService::LevelColumnSortItemClick(std::int32_t position, bool atLeastOneItemMoved, bool isNormalRod,
+                                                 bool rodIsEmptyOrSolved, LevelClickType clickType) {
+    bool isMovable = true, isPlayable = true;
+    switch (clickType) {
+        case LevelClickType::Selection:
+            isMovable = !rodIsEmptyOrSolved;
+            isPlayable = isMovable && isNormalRod;
+            break;
+        case LevelClickType::Deselection: break;
+        case LevelClickType::Move:
+            isMovable = atLeastOneItemMoved || !rodIsEmptyOrSolved;
+            isPlayable = atLeastOneItemMoved;
+            break;
+    }
+    TrackCustomEvent("level_item_click", std::nullopt,
+                     {{"position", position}, {"is_movable", isMovable}, {"is_playable", isPlayable}});
+}
+
+void IAnalyticsService::LevelMoveDone(std::int32_t from, std::int32_t to) {
+    TrackCustomEvent("level_move_done", std::nullopt, {{"from", from}, {"to", to}});
+}
+
 void IAnalyticsService::TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,
                                               std::int32_t remainingInventory, BoosterAcquisitionSource) {
     TrackCustomEvent("booster_activated", std::nullopt,

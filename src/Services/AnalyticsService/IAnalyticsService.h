@@ -8,6 +8,7 @@
 
 #include "Game/Core/MiniGameType.h"
 #include "Game/Modules/PlayOn/MiniGameFailReason.h"
+#include "Services/AnalyticsService/LevelClickType.h"
 #include "Schemas/GeneratedCode/ResourceChanged.h"
 #include "Utilities/Guid.h"
 
@@ -66,6 +67,13 @@ public:
     virtual void TrackProfileSaved(const ResourceConfig* avatar, bool nameChanged);
     // The snapshot of the daily-goals event's completed goals; nothing without such an event.
     virtual void TrackDailyGoalCompletedGoals() {}
+
+    // A mini-game's board taps and moves, as the free-form events "level_item_click" (the
+    // item's position, whether it could move and whether the tap was a real play) and
+    // "level_move_done" (from and to).
+    virtual void LevelColumnSortItemClick(std::int32_t position, bool atLeastOneItemMoved, bool isNormalRod,
+                                          bool rodIsEmptyOrSolved, LevelClickType clickType);
+    virtual void LevelMoveDone(std::int32_t from, std::int32_t to);
 
     // The meta-game's reports. Until their typed records exist they go out as the free-form
     // events "resource_changed", "minigame_unlocked" and "infinite_life_gift".
