@@ -8,6 +8,7 @@
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
 #include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/GameSingletonConfigs.h"
 #include "Game/Modules/Main/GameStates.h"
@@ -42,6 +43,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     GameItemTutorialView::RegisterTemplate(templates);
     columnsort::ColumnSortViewTemplates::Register(templates);
     closetsort::ClosetSortViewTemplates::Register(templates);
+    columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
 }
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {

@@ -58,7 +58,9 @@ std::shared_ptr<const engine::AnimatorController> VeilController() {
     return controller;
 }
 
-void BuildItem(engine::GameObject& root) {
+}  // namespace
+
+void ColumnSortViewTemplates::BuildItem(engine::GameObject& root) {
     auto* view = root.AddComponent<RodItemView>();
     view->SetAnimator(PieceAnimator(root));
     engine::GameObject* visual = root.CreateChild("Visual");
@@ -75,7 +77,7 @@ void BuildItem(engine::GameObject& root) {
     view->flyDownLevelCurve = [](float t) { return t * t; };
 }
 
-void BuildHiddenItem(engine::GameObject& root) {
+void ColumnSortViewTemplates::BuildHiddenItem(engine::GameObject& root) {
     auto* view = root.AddComponent<RodHiddenItemView>();
     view->SetAnimator(PieceAnimator(root));
     engine::GameObject* visual = root.CreateChild("Visual");
@@ -85,14 +87,14 @@ void BuildHiddenItem(engine::GameObject& root) {
     view->LayersData() = {{view->mainSpriteBack.Get(), -2}, {view->mainSpriteFront.Get(), 5}};
 }
 
-void BuildHintItem(engine::GameObject& root) {
+void ColumnSortViewTemplates::BuildHintItem(engine::GameObject& root) {
     auto* view = root.AddComponent<RodHintItemView>();
     view->back = Sprite(root, "Back", "capsule", {0.78f, 0.2f}, engine::Color::Clear(), {0, 0.06f, 0});
     view->front = Sprite(root, "Front", "capsule", {0.92f, 0.26f}, engine::Color::Clear());
     view->LayersData() = {{view->back.Get(), -1}, {view->front.Get(), 1}};
 }
 
-void BuildRod(engine::GameObject& root) {
+void ColumnSortViewTemplates::BuildRod(engine::GameObject& root) {
     auto* rod = root.AddComponent<RodView>();
     rod->cfg = ColumnSortConfig::Default();
     auto* collider = root.AddComponent<engine::BoxCollider2D>();
@@ -109,7 +111,7 @@ void BuildRod(engine::GameObject& root) {
     engine::GameObject* shine = glassObject->CreateChild("Shine");
     Sprite(*shine, "Star", "star", {0.3f, 0.3f}, {1, 1, 1, 0.9f}, {0.3f, -0.2f, 0});
     glass->particles = shine;
-    glass->LayersData() = {{glass->glassSprite.Get(), 0}, {shine->GetComponentInChildren<engine::SpriteRenderer>(), 1}};
+    glass->LayersData() = {{glass->glassSprite.Get(), 0}, {shine->GetComponentInChildren<engine::SpriteRenderer>(true), 1}};
     rod->glassView = glass;
 
     engine::GameObject* veilObject = root.CreateChild("Veil");
@@ -144,6 +146,8 @@ void BuildRod(engine::GameObject& root) {
     particles->LayersData() = {{sparks, 0}};
     rod->appearParticles = particles;
 }
+
+namespace {
 
 void BuildPlatform(engine::GameObject& root) {
     auto* platform = root.AddComponent<PlatformView>();

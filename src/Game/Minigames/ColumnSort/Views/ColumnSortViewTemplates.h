@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class TemplateRegistry;
 }
 
@@ -16,6 +17,12 @@ struct ColumnSortViewTemplates {
     static constexpr const char* HintItem = "ColumnSort/HintItem";
 
     static void Register(engine::TemplateRegistry& templates);
+
+    // The builders, for templates that add to these objects.
+    static void BuildRod(engine::GameObject& root);
+    static void BuildItem(engine::GameObject& root);
+    static void BuildHiddenItem(engine::GameObject& root);
+    static void BuildHintItem(engine::GameObject& root);
 };
 
 }  // namespace parlor::columnsort

@@ -38,7 +38,13 @@ void SetAlpha(engine::SpriteRenderer* sprite, float alpha) {
 }  // namespace
 
 void RodView::Init(int rodIndex, const RodDataModel& rodModel, float width) {
-    _capacity = rodModel.Capacity();
+    Configure(rodIndex, rodModel.Capacity(), width);
+    if (VeilView* veil = veilView.Get(); veil && cfg) veil->Init(RodHeight(), rodModel, _rodSortingOrder + _capacity * 100, *cfg);
+    CreateHintItem();
+}
+
+void RodView::Configure(int rodIndex, int capacity, float width) {
+    _capacity = capacity;
     _rodIndex = rodIndex;
     _rodSortingOrder = _capacity * 100 + 100;
     const float rodHeight = RodHeight();
@@ -55,14 +61,10 @@ void RodView::Init(int rodIndex, const RodDataModel& rodModel, float width) {
     }
     const int coverOrder = _rodSortingOrder + _capacity * 100;
     if (GlassView* glass = glassView.Get()) glass->Init(rodHeight, coverOrder);
-    if (VeilView* veil = veilView.Get()) {
-        veil->SetAudio(_columnSortAudioPresenter);
-        if (cfg) veil->Init(rodHeight, rodModel, coverOrder, *cfg);
-    }
+    if (VeilView* veil = veilView.Get()) veil->SetAudio(_columnSortAudioPresenter);
     if (engine::BoxCollider2D* box = collider.Get()) box->SetSize({width, box->Size().y});
     UpdateColliderSize(_capacity, false);
     _items.clear();
-    CreateHintItem();
 }
 
 void RodView::SetServices(IHapticsService& hapticsService) {
@@ -76,7 +78,7 @@ RodItemViewBase* RodView::Item(int index) const {
     return _items[static_cast<size_t>(index)].Get();
 }
 
-void RodView::Add(RodItemViewBase& piece, int row) {
+void RodView::AddItem(RodItemViewBase& piece, int row) {
     piece.GetTransform().SetLocalPosition({0, SlotHeight(row), 0});
     piece.Configure(_rodSortingOrder, _capacity);
     if (_hapticsService) piece.SetServices(*_hapticsService);
@@ -97,7 +99,7 @@ bool RodView::CreateItemsAtIndex(const RodDataModel& rodModel, int index) {
         if (!item) return false;
         item->Configure(_rodSortingOrder, _capacity);
         item->Init(sprites);
-        Add(*item, index);
+        AddItem(*item, index);
         return true;
     }
     if (element.ElementType != RodElementType::HiddenItem) return false;
@@ -108,7 +110,7 @@ bool RodView::CreateItemsAtIndex(const RodDataModel& rodModel, int index) {
     if (!box) return false;
     box->Configure(_rodSortingOrder, _capacity);
     box->Init(itemPrefab, sprites);
-    Add(*box, index);
+    AddItem(*box, index);
     return true;
 }
 
@@ -257,8 +259,12 @@ void RodView::AnimateRodAppear(std::function<void()> callback) {
 }
 
 void RodView::CreateHintItem() {
-    if (!cfg || _hintItem.Get()) return;
-    engine::GameObject* object = GetGameObject().GetEngine().Templates().Instantiate(cfg->HintItemPrefab().Key, &GetGameObject());
+    if (cfg) CreateHintItem(cfg->HintItemPrefab().Key);
+}
+
+void RodView::CreateHintItem(const std::string& templateKey) {
+    if (_hintItem.Get()) return;
+    engine::GameObject* object = GetGameObject().GetEngine().Templates().Instantiate(templateKey, &GetGameObject());
     RodHintItemView* hint = object ? object->GetComponent<RodHintItemView>() : nullptr;
     if (!hint) return;
     object->SetActive(false);
@@ -266,11 +272,16 @@ void RodView::CreateHintItem() {
 }
 
 void RodView::ConfigureHintItem(const RodItemData& piece) {
-    RodHintItemView* hint = _hintItem.Get();
-    if (!hint || !cfg) return;
+    if (!cfg) return;
     Prefab<RodItemView> prefab;
     RodItemSprites sprites;
     cfg->TryGetItemView(piece.Id, piece.Color, prefab, sprites);
+    ConfigureHintItem(sprites);
+}
+
+void RodView::ConfigureHintItem(const RodItemSprites& sprites) {
+    RodHintItemView* hint = _hintItem.Get();
+    if (!hint) return;
     hint->Init(sprites);
     hint->Configure(_rodSortingOrder, _capacity);
     hint->ConfigureLayerOrder(ItemsCount() + 1);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/Minigames/ColumnSort/RodItemData.h"
@@ -30,6 +31,7 @@ class GlassView;
 class RodDataModel;
 class RodHintItemView;
 class RodItemViewBase;
+struct RodItemSprites;
 class VeilView;
 
 // One rod: its pieces' views bottom first, veil, completion glass, shadow, hint piece and tap
@@ -42,6 +44,8 @@ public:
     RodView() { _receivesUpdates = false; }
 
     void Init(int rodIndex, const RodDataModel& rodModel, float width);
+    // Init without a model: sizes, orders, glass, tap area and hint piece; the veil is left alone.
+    void Configure(int rodIndex, int capacity, float width);
     // Keeps the haptics service and resolves the sound presenter.
     void SetServices(IHapticsService& hapticsService);
     // The piece view of the model's slot `index`; false when there is none (no piece there, or no
@@ -63,7 +67,12 @@ public:
     void EnableShadow(bool isEnabled, float delay, bool force);
     void AnimateRodAppear(std::function<void()> callback);
     void CreateHintItem();
+    // From that template instead of the config's.
+    void CreateHintItem(const std::string& templateKey);
     void ConfigureHintItem(const RodItemData& piece);
+    void ConfigureHintItem(const RodItemSprites& sprites);
+    // A piece made for slot `row` joins the rod on top.
+    void AddItem(RodItemViewBase& piece, int row);
     void EnableHintItem(bool isActive);
     void UpdateColliderSize(int capacity, bool isUp);
 
@@ -108,7 +117,6 @@ public:
 
 private:
     void SetShadowAlpha(float alpha);
-    void Add(RodItemViewBase& piece, int row);
 
     int _capacity = 0;
     ColumnSortAudioPresenter* _columnSortAudioPresenter = nullptr;

@@ -13,15 +13,21 @@
 namespace parlor::columnsort {
 
 void VeilView::Init(float rodHeight, const RodDataModel& rodModel, int sortingOrder, const ColumnSortConfig& config) {
-    _sortingOrder = sortingOrder;
-    ConfigureLayerOrder(0);
     Prefab<RodItemView> template_;
     RodItemSprites sprites;
-    if (rodModel.Type() != RodType::Covered ||
-        !config.TryGetItemView(rodModel.CoverData().Id, rodModel.CoverData().Color, template_, sprites)) {
+    const bool covered = rodModel.Type() == RodType::Covered &&
+                         config.TryGetItemView(rodModel.CoverData().Id, rodModel.CoverData().Color, template_, sprites);
+    Init(rodHeight, covered ? &sprites : nullptr, sortingOrder);
+}
+
+void VeilView::Init(float rodHeight, const RodItemSprites* cover, int sortingOrder) {
+    _sortingOrder = sortingOrder;
+    ConfigureLayerOrder(0);
+    if (!cover) {
         EnableVeil(false, false);
         return;
     }
+    const RodItemSprites& sprites = *cover;
     if (engine::SpriteRenderer* front = veilSpriteFront.Get()) {
         front->SetSprite(sprites.preview);
         front->SetColor(sprites.tint);

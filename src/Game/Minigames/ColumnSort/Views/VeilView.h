@@ -16,6 +16,7 @@ namespace parlor::columnsort {
 class ColumnSortAudioPresenter;
 class ColumnSortConfig;
 class RodDataModel;
+struct RodItemSprites;
 
 // The veil over a covered rod, showing the piece that lifts it.
 class VeilView : public LayeredView {
@@ -27,6 +28,8 @@ public:
     // A Covered rod whose cover piece the config knows shows its veil at once, in that piece's
     // colours; any other rod hides it.
     void Init(float rodHeight, const RodDataModel& rodModel, int sortingOrder, const ColumnSortConfig& config);
+    // The same, given the cover piece's colours; null for a rod without a veil.
+    void Init(float rodHeight, const RodItemSprites* cover, int sortingOrder);
     // Removing it animated plays the cloak sound and the animator's "Reveal", and switches the
     // veil off 80 frames later; anything else switches it at once.
     void EnableVeil(bool isEnabled, bool animated);

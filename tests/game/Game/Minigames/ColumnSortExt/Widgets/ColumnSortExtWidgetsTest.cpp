@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Minigames/ColumnSort/Views/GlassView.h"
+#include "Game/Minigames/ColumnSort/Views/RodHiddenItemView.h"
+#include "Game/Minigames/ColumnSort/Views/RodHintItemView.h"
+#include "Game/Minigames/ColumnSort/Views/RodItemView.h"
+#include "Game/Minigames/ColumnSort/Views/VeilView.h"
+#include "Game/Minigames/ColumnSortExt/ColumnSortExtModelContainer.h"
+#include "Game/Minigames/ColumnSortExt/MoveRodItemCommand.h"
+#include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/RodHiddenItemWidget.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/RodItemSpritesLoader.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/RodWidget.h"
+#include "Services/AssetReference/AssetReferenceService.h"
+#include "Services/PrefabFactoryService/PrefabFactoryService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/world/SpriteRenderer.h"
+#include "support/MetaSaveFixture.h"
+#include "support/RecordingFeedback.h"
+
+namespace parlor::columnsortext {
+namespace {
+
+// Rods as text, bottom slot first: a lower-case letter is an item of that kind, an upper-case
+// one a hidden item of it, '.' an empty slot; "k:" in front veils the rod with kind k.
+RodItemConfigReference Kind(char letter) { return RodItemConfigReference(SerializableGuid(std::string(32, letter))); }
+
+RodModel Rod(std::string slots) {
+    RodModel rod;
+    if (slots.size() > 1 && slots[1] == ':') {
+        rod.CoverModel = RodCoverModel(Kind(slots[0]));
+        slots = slots.substr(2);
+    }
+    for (char c : slots) {
+        if (c == '.')
+            rod.Items.emplace_back();
+        else
+            rod.Items.emplace_back(Kind(static_cast<char>(std::tolower(c))), std::isupper(c) != 0);
+    }
+    return rod;
+}
+
+// The rods of a ColumnSortExt level, drawn by the game's templates on column sort's views.
+class ColumnSortExtWidgetsTest : public test::MetaSaveTest {
+public:
+    ColumnSortExtWidgetsTest() {
+        AddService<PrefabFactoryService>();
+        AddService<AssetReferenceService>().SetFallbackSprite("white");
+        haptics = &AddService<test::RecordingHaptics>();
+    }
+    void SetUp() override {
+        Boot();
+        ColumnSortExtWidgetTemplates::Register(engine->Templates());
+    }
+
+    void Play(const std::vector<std::string>& rods) {
+        ColumnSortExtLevelConfig config;
+        for (const std::string& rod : rods) config.Rods.push_back(Rod(rod));
+        containers->DestroyContainer<ColumnSortExtModelContainer>();
+        level = std::make_shared<ColumnSortExtModelContainer>(config, nullptr);
+        containers->SetContainer(level);
+    }
+
+    // The rod with a piece for every slot that has one, once made.
+    RodWidget* MakeRod(int index, float x = 0) {
+        auto& factory = Service<IPrefabFactoryService>();
+        engine::Task<RodWidget*> made = RodWidget::InstantiateSetupAsync(
+            {ColumnSortExtWidgetTemplates::Rod}, factory, {x, 0, 0}, nullptr, index, level->Rods[static_cast<size_t>(index)], 1.2f);
+        Tick(3);
+        RodWidget* rod = made.IsCompleted() ? made.Result() : nullptr;
+        if (!rod) return nullptr;
+        const RodModel& model = level->Rods[static_cast<size_t>(index)];
+        for (int slot = 0; slot < model.Capacity(); ++slot) {
+            engine::Task<bool> piece = rod->CreateItemsAtIndex(model, slot);
+            Tick(3);
+            created.push_back(piece.IsCompleted() && piece.Result());
+        }
+        return rod;
+    }
+
+    // Orders of a piece's renderers, front first then back, as "front/back".
+    static std::string Orders(columnsort::RodItemViewBase& piece) {
+        int front = -1000, back = -1000;
+        for (const RendererOrderData& layer : piece.LayersData()) {
+            if (!layer.Renderer) continue;
+            const int order = layer.Renderer->OrderInLayer() - layer.Order;
+            (layer.Order >= 0 ? front : back) = order;
+        }
+        return std::to_string(front) + "/" + std::to_string(back);
+    }
+
+    std::shared_ptr<ColumnSortExtModelContainer> level;
+    test::RecordingHaptics* haptics = nullptr;
+    std::vector<bool> created;
+};
+
+TEST_F(ColumnSortExtWidgetsTest, ARodOfFourDrawsItsPiecesGlassAndVeilInTheirOrders) {
+    Play({"aBc."});
+    RodWidget* rod = MakeRod(0);
+    ASSERT_NE(rod, nullptr);
+    columnsort::RodView& view = *rod->View();
+    EXPECT_EQ(created, (std::vector<bool>{true, true, true, false})) << "the empty slot has no piece";
+    EXPECT_EQ(view.RodSortingOrder(), 500);
+    ASSERT_EQ(view.ItemsCount(), 3);
+    // Front parts from 500 up a row at a time, back parts from 100 up, each plus its offset.
+    EXPECT_EQ(Orders(*view.Item(0)), "500/100");
+    EXPECT_EQ(Orders(*view.Item(1)), "600/200");
+    EXPECT_EQ(Orders(*view.Item(2)), "700/300");
+    auto* box = dynamic_cast<columnsort::RodHiddenItemView*>(view.Item(1));
+    ASSERT_NE(box, nullptr) << "the hidden item is a box";
+    ASSERT_NE(box->Item(), nullptr) << "holding its piece";
+    EXPECT_FALSE(box->Item()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Orders(*box->Item()), "600/200");
+    for (const RendererOrderData& layer : view.glassView->LayersData())
+        EXPECT_EQ(layer.Renderer->OrderInLayer(), 900 + layer.Order) << "glass";
+    for (const RendererOrderData& layer : view.veilView->LayersData())
+        EXPECT_EQ(layer.Renderer->OrderInLayer(), 900 + layer.Order) << "veil";
+    EXPECT_FALSE(view.veilView->IsShown()) << "no cover";
+    EXPECT_NE(view.HintItem(), nullptr);
+    EXPECT_FALSE(view.HintItem()->GetGameObject().ActiveSelf());
+    EXPECT_NEAR(view.Item(2)->GetTransform().LocalPosition().y, 0.13f + 0.3f * 2, 1e-5f);
+}
+
+TEST_F(ColumnSortExtWidgetsTest, ACoveredRodShowsItsVeil) {
+    Play({"b:aa..", "...."});
+    EXPECT_TRUE(MakeRod(0)->View()->veilView->IsShown());
+    EXPECT_FALSE(MakeRod(1, 2)->View()->veilView->IsShown());
+}
+
+TEST_F(ColumnSortExtWidgetsTest, EveryUnveilOpensTheBoxOfItsRodOnly) {
+    Play({"aBCd", "....", "....", "aB.."});
+    RodWidget* first = MakeRod(0);
+    RodWidget* other = MakeRod(3, 6);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(other, nullptr);
+    auto* lower = dynamic_cast<columnsort::RodHiddenItemView*>(first->View()->Item(1));
+    auto* upper = dynamic_cast<columnsort::RodHiddenItemView*>(first->View()->Item(2));
+    auto* elsewhere = dynamic_cast<columnsort::RodHiddenItemView*>(other->View()->Item(1));
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    ASSERT_NE(elsewhere, nullptr);
+
+    // Moving d away unveils C; moving c away, in a chain of its own, unveils B.
+    MoveRodItemCommandExtensions::GetMoveRodItemCommand(Commands(), 0, 1).Execute();
+    EXPECT_TRUE(upper->IsRevealed());
+    EXPECT_FALSE(lower->IsRevealed());
+    MoveRodItemCommandExtensions::GetMoveRodItemCommand(Commands(), 0, 2).Execute();
+    EXPECT_TRUE(lower->IsRevealed()) << "a later chain's unveil is heard too";
+    EXPECT_FALSE(elsewhere->IsRevealed()) << "another rod's box stays closed";
+    EXPECT_FALSE(haptics->played.empty()) << "the box opens with its cue";
+}
+
+TEST_F(ColumnSortExtWidgetsTest, ATapOnTheRodRaisesItsClick) {
+    Play({"aa.."});
+    RodWidget* rod = MakeRod(0);
+    std::vector<int> clicked;
+    engine::Connection connection = rod->OnClicked().Connect([&](RodWidget& tapped) { clicked.push_back(tapped.Index()); });
+    engine::PointerEventData tap;
+    rod->View()->OnPointerDown(tap);
+    EXPECT_EQ(clicked, (std::vector<int>{0}));
+}
+
+TEST_F(ColumnSortExtWidgetsTest, AKindsGlowColoursReachThePieceViewsAsRgba) {
+    RodItemConfig kind;
+    kind.ActiveSpriteGlowColor = {0x11, 0x22, 0x33, 0x44};
+    kind.ActiveSpriteOutlineGlowColor = {0xff, 0x00, 0x80, 0xff};
+    engine::Task<columnsort::RodItemSprites> loading = RodItemSpritesLoader::LoadAsync(kind);
+    Tick(3);
+    ASSERT_TRUE(loading.IsCompleted());
+    const columnsort::RodItemSprites sprites = loading.Result();
+    EXPECT_EQ(sprites.activeSpriteGlowColor, 0x11223344u);
+    EXPECT_EQ(sprites.activeSpriteOutlineGlowColor, 0xff0080ffu);
+    EXPECT_EQ(sprites.front, "white") << "a kind without sprites draws the fallback";
+}
+
+}  // namespace
+}  // namespace parlor::columnsortext
