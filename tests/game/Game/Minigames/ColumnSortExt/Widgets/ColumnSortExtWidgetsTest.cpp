@@ -15,6 +15,7 @@
 #include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/RodHiddenItemWidget.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/RodHintItemWidget.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/RodItemSpritesLoader.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/RodWidget.h"
 #include "Services/AssetReference/AssetReferenceService.h"
@@ -181,6 +182,45 @@ TEST_F(ColumnSortExtWidgetsTest, AKindsGlowColoursReachThePieceViewsAsRgba) {
     EXPECT_EQ(sprites.activeSpriteGlowColor, 0x11223344u);
     EXPECT_EQ(sprites.activeSpriteOutlineGlowColor, 0xff0080ffu);
     EXPECT_EQ(sprites.front, "white") << "a kind without sprites draws the fallback";
+}
+
+}  // namespace
+}  // namespace parlor::columnsortext
+
+#include "support/BootSceneFixture.h"
+
+namespace parlor::columnsortext {
+namespace {
+
+class ColumnSortExtWidgetsBootTest : public test::BootSceneTest {};
+
+TEST_F(ColumnSortExtWidgetsBootTest, TheRunningGameBuildsTheRodAndPieceTemplates) {
+    Build();
+    Tick();
+    const struct {
+        const char* key;
+        bool (*has)(const engine::GameObject&);
+    } templates[] = {
+        {ColumnSortExtWidgetTemplates::Rod,
+         [](const engine::GameObject& o) { return o.GetComponent<RodWidget>() && o.GetComponent<columnsort::RodView>(); }},
+        {ColumnSortExtWidgetTemplates::Item,
+         [](const engine::GameObject& o) { return o.GetComponent<RodItemWidget>() && o.GetComponent<columnsort::RodItemView>(); }},
+        {ColumnSortExtWidgetTemplates::HiddenItem,
+         [](const engine::GameObject& o) {
+             return o.GetComponent<RodHiddenItemWidget>() && o.GetComponent<columnsort::RodHiddenItemView>();
+         }},
+        {ColumnSortExtWidgetTemplates::HintItem,
+         [](const engine::GameObject& o) {
+             return o.GetComponent<RodHintItemWidget>() && o.GetComponent<columnsort::RodHintItemView>();
+         }},
+    };
+    for (const auto& t : templates) {
+        SCOPED_TRACE(t.key);
+        ASSERT_TRUE(engine->Templates().Has(t.key));
+        engine::GameObject* object = engine->Templates().Instantiate(t.key, root);
+        EXPECT_TRUE(t.has(*object));
+        engine->DestroyImmediate(object);
+    }
 }
 
 }  // namespace
