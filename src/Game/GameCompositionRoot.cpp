@@ -1,7 +1,10 @@
 #include "Game/GameCompositionRoot.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Game/GameRegistrations.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
+#include "Game/Modules/DailyGoalsEvent/DGEEventConfigConstants.h"
 #include "Game/Modules/Migrations/ModelContainerMigrationService.h"
 #include "Game/Modules/Shop/GameShopService.h"
 #include "Services/AdjustService/AdjustService.h"
@@ -123,6 +126,11 @@ void GameCompositionRoot::AddPresentationServices(ServiceComposition& compositio
 void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const GlobalServicesSetup& setup) {
     composition.Add<ModelContainerMigrationService>();
     composition.Add<SatoriService>();
+    // Until the live-operations back end exists, its stand-in publishes the daily-goals event
+    // every day, as the live schedule would.
+    composition.Configure<SatoriService>([](SatoriService& satori) {
+        satori.SetDailyLiveEvents({nlohmann::json{{"config_uuid", DGEEventConfigConstants::DailyGoals.ToString()}}.dump()});
+    });
     composition.Add<AttService>();
     composition.Add<FirebaseService>();
     composition.Add<FacebookService>();

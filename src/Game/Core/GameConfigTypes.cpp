@@ -9,6 +9,8 @@
 #include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
+#include "Game/Modules/DailyGoalsEvent/DGEGoalConfig.h"
 #include "Game/Modules/Inventory/ResourceCategoryConfig.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
@@ -60,6 +62,8 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<ShopPageSectionConfig>(Requirement::Optional);
     registry.Register<ShopProductConfig>(Requirement::Optional);
     registry.Register<columnsort::ColumnSortLayoutConfig>(Requirement::Optional);
+    registry.Register<DGEEventConfig>(Requirement::Optional);
+    registry.Register<DGEGoalConfig>(Requirement::Optional);
 }
 
 }  // namespace parlor

@@ -1,16 +1,28 @@
 #include "Services/AnalyticsService/IAnalyticsService.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/DailyGoalsEvent/DGECompleteGoalsGoalConfig.h"
+#include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
+#include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
+#include "Game/Modules/DailyGoalsEvent/DGEGoalConfig.h"
+#include "Game/Modules/DailyGoalsEvent/DGEWinLevelGoalConfig.h"
 #include "Game/Modules/Inventory/ResourceCategoryConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
 #include "Game/Modules/PersonalEvents/PersonalEventData.h"
+#include "Schemas/GeneratedCode/DailyGoalCompleted.h"
+#include "Schemas/GeneratedCode/DailyGoalProgressUpdated.h"
+#include "Schemas/GeneratedCode/DailyGoalServed.h"
+#include "Schemas/GeneratedCode/DailyGoalsEventEnded.h"
 #include "Schemas/GeneratedCode/PersonalEventEnded.h"
 #include "Schemas/GeneratedCode/PersonalEventStarted.h"
 #include "Schemas/GeneratedCode/SettingsChanged.h"
+#include "Services/LocatorService/ServiceLocator.h"
 
 namespace parlor {
 
@@ -31,6 +43,31 @@ const char* SourceName(ResourceChanged::Source source) {
         case ResourceChanged::Source::StarGallery: return "StarGallery";
     }
     return "Unknown";
+}
+
+void RequireKnownEventKind(const AbstractPersonalEventConfig& config) {
+    if (!dynamic_cast<const DGEEventConfig*>(&config)) throw std::invalid_argument("Unknown personal event config type");
+}
+
+// The daily-goals provider: the goal records need the goals' configs and targets.
+const DGEDataProvider& DailyGoals() {
+    const DGEDataProvider* provider = ServiceLocator::Global().TryGet<DGEDataProvider>();
+    if (!provider) throw std::logic_error("The daily-goals records need the daily-goals provider");
+    return *provider;
+}
+
+// The goal fields every goal record carries.
+template <class TRecord>
+TRecord GoalRecord(const DGEGoalConfig& config, const Guid& eventConfigId, const VTTimestamp& eventStartTime) {
+    TRecord record;
+    record.GoalConfigId = config.ToStringId();
+    record.Bucket = DGEBucketTypeName(config.BucketType);
+    const auto* win = dynamic_cast<const DGEWinLevelGoalConfig*>(config.Goal.get());
+    record.GoalType = win ? "WinLevel" : "CompleteGoals";
+    if (win && !win->AnyMinigame) record.MinigameType = win->MinigameType;
+    record.EventConfigId = eventConfigId.ToString('N');
+    record.EventStartTime = eventStartTime.ToString();
+    return record;
 }
 }  // namespace
 
@@ -132,15 +169,61 @@ void IAnalyticsService::TrackTutorialCompleted(const std::string& tutorialType, 
 
 void IAnalyticsService::TrackPersonalEventStarted(const AbstractPersonalEventConfig& config,
                                                   const PersonalEventData& eventData) {
+    RequireKnownEventKind(config);
     TrackEvent(PersonalEventStarted(config.ToStringId(), eventData.StartTime.ToString(), eventData.EndTime.ToString(),
                                     config.DurationSeconds));
 }
 
 void IAnalyticsService::TrackPersonalEventEnded(const AbstractPersonalEventConfig& config,
                                                 const PersonalEventData& eventData, PersonalEventEndTrigger trigger) {
+    RequireKnownEventKind(config);
     TrackEvent(PersonalEventEnded(config.ToStringId(), eventData.StartTime.ToString(), eventData.EndTime.ToString(),
                                   trigger == PersonalEventEndTrigger::Forced ? PersonalEventEnded::Trigger::Forced
                                                                              : PersonalEventEnded::Trigger::Expired));
+}
+
+void IAnalyticsService::TrackDailyGoalsEventEnded(const PersonalEventData& eventData) {
+    const DGEDataProvider& goals = DailyGoals();
+    DailyGoalsEventEnded record;
+    record.EventConfigId = eventData.EventConfig.Id().ToString('N');
+    record.EventStartTime = eventData.StartTime.ToString();
+    for (const DGEActiveGoalData& goal : goals.GetSortedGoals()) {
+        const DGEGoalConfig& config = goals.GetGoalConfig(goal);
+        record.GoalStates.push_back({DGEBucketTypeName(config.BucketType), config.ToStringId(), goal.Progress,
+                                     goal.IsComplete() ? "Complete" : "Incomplete", goals.GetGoalTarget(config)});
+        ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
+    }
+    record.TotalCount = static_cast<std::int64_t>(record.GoalStates.size());
+    record.AllGoalsCompleted = record.TotalCount > 0 && record.IncompleteCount == 0;
+    TrackEvent(record);
+}
+
+void IAnalyticsService::TrackDailyGoalServed(const DGEGoalConfig& config, std::int32_t slotNumber,
+                                             const Guid& eventConfigId, const VTTimestamp& eventStartTime) {
+    auto record = GoalRecord<DailyGoalServed>(config, eventConfigId, eventStartTime);
+    record.SlotNumber = slotNumber;
+    record.TargetCount = DailyGoals().GetGoalTarget(config);
+    TrackEvent(record);
+}
+
+void IAnalyticsService::TrackDailyGoalProgressUpdated(const DGEActiveGoalData& goal, std::int32_t previousProgress,
+                                                      std::int32_t targetCount, const Guid& eventConfigId,
+                                                      const VTTimestamp& eventStartTime) {
+    auto record = GoalRecord<DailyGoalProgressUpdated>(DailyGoals().GetGoalConfig(goal), eventConfigId, eventStartTime);
+    record.PreviousProgress = previousProgress;
+    record.NewProgress = goal.Progress;
+    record.TargetCount = targetCount;
+    TrackEvent(record);
+}
+
+void IAnalyticsService::TrackDailyGoalCompleted(const DGEActiveGoalData& goal, const Guid& eventConfigId,
+                                                const VTTimestamp& eventStartTime) {
+    const DGEGoalConfig& config = DailyGoals().GetGoalConfig(goal);
+    auto record = GoalRecord<DailyGoalCompleted>(config, eventConfigId, eventStartTime);
+    record.IsCompletionGoal = dynamic_cast<const DGECompleteGoalsGoalConfig*>(config.Goal.get()) != nullptr;
+    record.RewardResourceId = config.Reward.Config.Uuid().ToString();
+    record.RewardAmount = config.Reward.Amount;
+    TrackEvent(record);
 }
 
 void IAnalyticsService::TrackProfileSaved(const ResourceConfig* avatar, bool nameChanged) {

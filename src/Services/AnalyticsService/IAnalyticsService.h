@@ -16,9 +16,12 @@ namespace parlor {
 
 class AbstractPersonalEventConfig;
 class BoosterConfig;
+class DGEGoalConfig;
+struct DGEActiveGoalData;
 class IGeneratedDataSchema;
 class ResourceConfig;
 struct PersonalEventData;
+struct VTTimestamp;
 
 // Why a personal event ended: its time was over, or a debug tool ended it.
 enum class PersonalEventEndTrigger { Expired = 0, Forced = 1 };
@@ -58,7 +61,8 @@ public:
     // "app_launch_started" and its AppLaunchStarted record under one event id.
     virtual void TrackAppLaunchStarted() {}
     // The "PersonalEventStarted" and "PersonalEventEnded" records of a run: the config's id, the
-    // run's start and end, and the config's duration or what ended the run.
+    // run's start and end, and the config's duration or what ended the run. Only daily-goals
+    // configs are events of a known kind: any other is std::invalid_argument.
     virtual void TrackPersonalEventStarted(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData);
     virtual void TrackPersonalEventEnded(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData,
                                          PersonalEventEndTrigger trigger);
@@ -67,6 +71,16 @@ public:
     virtual void TrackProfileSaved(const ResourceConfig* avatar, bool nameChanged);
     // The snapshot of the daily-goals event's completed goals; nothing without such an event.
     virtual void TrackDailyGoalCompletedGoals() {}
+    // The daily-goals records. They read the goals' configs and targets through the daily-goals
+    // provider, so the end of a run is reported before its goals are dropped.
+    virtual void TrackDailyGoalsEventEnded(const PersonalEventData& eventData);
+    virtual void TrackDailyGoalServed(const DGEGoalConfig& config, std::int32_t slotNumber, const Guid& eventConfigId,
+                                      const VTTimestamp& eventStartTime);
+    virtual void TrackDailyGoalProgressUpdated(const DGEActiveGoalData& goal, std::int32_t previousProgress,
+                                               std::int32_t targetCount, const Guid& eventConfigId,
+                                               const VTTimestamp& eventStartTime);
+    virtual void TrackDailyGoalCompleted(const DGEActiveGoalData& goal, const Guid& eventConfigId,
+                                         const VTTimestamp& eventStartTime);
 
     // A mini-game's board taps and moves, as the free-form events "level_item_click" (the
     // item's position, whether it could move and whether the tap was a real play) and

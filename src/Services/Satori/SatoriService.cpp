@@ -1,13 +1,19 @@
 #include "Services/Satori/SatoriService.h"
 
+#include <chrono>
+
 #include "Contexts/ContextBase.h"
+#include "Services/DateService/IDateService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Guid.h"
 #include "Utilities/SimulatedAnswer.h"
 
 namespace parlor {
 
-void SatoriService::Init(ContextBase& context) { _storageService = context.TryGetService<IStorageService>(); }
+void SatoriService::Init(ContextBase& context) {
+    _storageService = context.TryGetService<IStorageService>();
+    _dateService = context.TryGetService<IDateService>();
+}
 
 void SatoriService::Connect() {
     if (_isConnected) return;
@@ -24,7 +30,18 @@ engine::Task<std::map<std::string, std::string>> SatoriService::GetUserExperimen
 engine::Task<std::optional<std::vector<SatoriLiveEvent>>> SatoriService::GetLiveEventsAsync() {
     using Answer = std::optional<std::vector<SatoriLiveEvent>>;
     if (!_isConnected) return engine::Task<Answer>::FromResult(std::nullopt);
-    return SimulatedAnswer::After<Answer>(_answerDelay, _liveEvents);
+    std::vector<SatoriLiveEvent> events = _liveEvents;
+    if (_dateService && !_dailyLiveEvents.empty()) {
+        using namespace std::chrono;
+        const auto today = floor<days>(time_point_cast<seconds>(_dateService->UtcNow()));
+        for (const std::string& value : _dailyLiveEvents)
+            for (int day = -1; day <= 1; ++day) {
+                const auto start = sys_seconds(today + days(day));
+                events.push_back({value, std::to_string(start.time_since_epoch().count()),
+                                  std::to_string((start + days(1)).time_since_epoch().count())});
+            }
+    }
+    return SimulatedAnswer::After<Answer>(_answerDelay, std::move(events));
 }
 
 std::optional<std::string> SatoriService::GetPlayerId() const {

@@ -11,6 +11,7 @@
 
 namespace parlor {
 
+class IDateService;
 class IStorageService;
 
 // One live event of the back end as the schedule reads it: its value (a JSON payload naming the
@@ -57,15 +58,21 @@ public:
     void SetFlags(RemoteConfigsData flags) { _flags = std::move(flags); }
     void SetExperiments(std::map<std::string, std::string> experiments) { _experiments = std::move(experiments); }
     void SetLiveEvents(std::vector<SatoriLiveEvent> liveEvents) { _liveEvents = std::move(liveEvents); }
+    // Events published every day: each answer adds, after the set ones, a run of each value for
+    // the day before, the day and the day after (UTC days of the game clock, 00:00 to 24:00), so
+    // that whatever the player's offset one of them is running.
+    void SetDailyLiveEvents(std::vector<std::string> values) { _dailyLiveEvents = std::move(values); }
     // None: the back end never answers.
     void SetAnswerDelay(std::optional<double> seconds) { _answerDelay = seconds; }
 
 private:
     IStorageService* _storageService = nullptr;
+    IDateService* _dateService = nullptr;
     bool _isConnected = false;
     RemoteConfigsData _flags{std::vector<RemoteConfigFlag>{}};
     std::map<std::string, std::string> _experiments;
     std::vector<SatoriLiveEvent> _liveEvents;
+    std::vector<std::string> _dailyLiveEvents;
     std::optional<double> _answerDelay = 0.0;
     std::map<std::string, std::string> _userProperties;
     int _userPropertyRequests = 0;

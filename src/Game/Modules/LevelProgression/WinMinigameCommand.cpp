@@ -3,6 +3,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/AdsReward/CreateAdRewardSlotCommand.h"
+#include "Game/Modules/DailyGoalsEvent/ApplyDailyGoalsProgressCommand.h"
 #include "Game/Modules/Inventory/AddResourcesCommand.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/FirstTryWinRules.h"
@@ -70,6 +71,10 @@ void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& r
         if (!startConfig || startConfig->IsWinLevelAdRewardEnabled)
             ExecuteIfAllowedNow(CreateAdRewardSlotCommandExtensions::GetCreateAdRewardSlotCommand(
                 *_commandService, AdRewardSlotId::WinScreenIncreaseReward, result.Rewards.value_or(ResourceCollection())));
+        // A win counts one unit towards the daily goals when an event runs that has a goal for it.
+        const MiniGameType wonGame = entry.LevelData ? entry.LevelData->Minigame() : type;
+        ExecuteIfAllowedNow(ApplyDailyGoalsProgressCommandExtensions::GetApplyDailyGoalsProgressCommand(
+            *_commandService, DGEWinLevelGoalConfig(wonGame, false, 1)));
     }
 
     if (entry.TookLife) ExecuteIfAllowedNow(AddMinigameLifeCommandExtensions::GetAddMinigameLifeCommand(*_commandService));

@@ -25,8 +25,8 @@ struct WinMinigameCommandResult : VTCommandResult<VTCommand<>::Params> {
 };
 
 // Wins the playing level: advances the sequence, counts the win, grants the reward of the
-// level's difficulty unless the level skips its reward, gives back the life the start took and
-// ends the level.
+// level's difficulty and counts towards the daily goals unless the level skips its reward,
+// gives back the life the start took and ends the level.
 class WinMinigameCommand final : public GameMetaCommand<VTCommand<>::Params, void, WinMinigameCommandResult> {
 public:
     static constexpr const char* NoLevelPlayingMessage = "No level playing";

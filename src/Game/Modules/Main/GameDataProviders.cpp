@@ -2,6 +2,7 @@
 
 #include "Framework/Vantor/DataProviders/VTDataProviderCollection.h"
 #include "Game/Modules/Booster/BoosterDataProvider.h"
+#include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
@@ -20,7 +21,7 @@ namespace parlor {
 std::shared_ptr<VTDataProviderCollection> GameDataProviders::Create() {
     // The modules not built yet take their places in the order when they are.
     return VTDataProviderCollection::Create<InventoryDataProvider, LevelProgressionDataProvider, LivesDataProvider,
-                                            MasteryDataProvider, GeneralPersonalEventDataProvider,
+                                            MasteryDataProvider, GeneralPersonalEventDataProvider, DGEDataProvider,
                                             PlayerProfileDataProvider, RedDotDataProvider, StarGalleryDataProvider,
                                             TutorialDataProvider, BoosterDataProvider, PlayOnDataProvider,
                                             SeedColorVariantDataProvider, GameShopDataProvider>();

@@ -5,6 +5,8 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
+#include "Game/Modules/DailyGoalsEvent/StartDailyGoalsEventCommand.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
 #include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
 
@@ -37,8 +39,10 @@ void CheatForceStartPersonalEventCommand::ExecuteInternal(const Params& params, 
     run.StartTime = VTTimestamp(status.ExecutionTime);
     run.EndTime = run.StartTime + std::chrono::seconds(params.EventConfig->DurationSeconds);
     run.EventConfig = AbstractPersonalEventConfigReference(SerializableGuid(params.EventConfig->Id()));
-    _gameMetaModelContainer->PersonalEventsModel.ParticipatingEvents.push_back(std::move(run));
-    // The daily-goals run starts its goals here once it exists.
+    _gameMetaModelContainer->PersonalEventsModel.ParticipatingEvents.push_back(run);
+    if (const auto* dailyGoals = dynamic_cast<const DGEEventConfig*>(params.EventConfig))
+        ExecuteIfAllowedNow(
+            StartDailyGoalsEventCommandExtensions::GetStartDailyGoalsEventCommand(*_commandService, dailyGoals, run));
 }
 
 }  // namespace parlor

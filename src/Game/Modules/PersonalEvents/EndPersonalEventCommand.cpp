@@ -6,9 +6,12 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
+#include "Game/Modules/DailyGoalsEvent/DailyGoalsEventModelContainer.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
 #include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
 
 namespace parlor {
 
@@ -52,9 +55,10 @@ std::optional<PersonalEventData> EndPersonalEventCommand::EndEvent(const Abstrac
     for (auto it = events.begin(); it != events.end(); ++it) {
         if (it->EventConfig.Id() != config.Id()) continue;
         PersonalEventData ended = *it;
-        // The daily-goals run reports its goals here, before they go, once it exists.
+        const bool dailyGoals = dynamic_cast<const DGEEventConfig*>(&config) != nullptr;
+        if (dailyGoals) _analyticsService->TrackDailyGoalsEventEnded(ended);
         events.erase(it);
-        // ...and drops its goals container here.
+        if (typeid(config) == typeid(DGEEventConfig)) _containerService->DestroyContainer<DailyGoalsEventModelContainer>();
         return ended;
     }
     return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
+#include "Game/Modules/DailyGoalsEvent/StartDailyGoalsEventCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
 #include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
@@ -72,7 +74,9 @@ bool StartPersonalEventCommand::CanExecuteInternal(const Params& params, Status&
 void StartPersonalEventCommand::ExecuteInternal(const Params& params, const Status& status, Result&) {
     _gameMetaModelContainer->PersonalEventsModel.ParticipatingEvents.push_back(*status.EventData);
     _analyticsService->TrackPersonalEventStarted(*params.EventConfig, *status.EventData);
-    // The daily-goals event starts its goals here once it exists.
+    if (const auto* dailyGoals = dynamic_cast<const DGEEventConfig*>(params.EventConfig))
+        ExecuteIfAllowedNow(StartDailyGoalsEventCommandExtensions::GetStartDailyGoalsEventCommand(*_commandService, dailyGoals,
+                                                                                                  *status.EventData));
 }
 
 }  // namespace parlor

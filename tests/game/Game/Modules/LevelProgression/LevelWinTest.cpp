@@ -5,6 +5,15 @@
 #include <vector>
 
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/AdsReward/CreateAdRewardSlotCommand.h"
+#include "Game/Modules/DailyGoalsEvent/ApplyDailyGoalsProgressCommand.h"
+#include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
+#include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
+#include "Game/Modules/Inventory/AddResourcesCommand.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/Lives/AddMinigameLifeCommand.h"
+#include "Game/Modules/PersonalEvents/CheatForceStartPersonalEventCommand.h"
+#include "Game/Modules/RedDot/AddRedDotCommand.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/FirstTryWinRules.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -156,6 +165,69 @@ TEST_F(LevelWinTest, DuringInfiniteLivesTheStartTakesNoLifeAndTheWinGivesNoneBac
     WinPreCommandArchitectureMinigameCommandExtensions::ExecuteWinPreCommandArchitectureMinigameCommand(Commands());
     EXPECT_EQ(Levels().TotalLevelsWon, 1);
     EXPECT_EQ(Meta()->LivesModel.LifeCreationStartedTimestamp, stamp) << "no life was taken, so none is given";
+}
+
+// The steps of a win: the order in which its child commands ran (each child's listeners run in
+// that order after the chain) beside what the model steps left.
+TEST_F(LevelWinTest, AWinRunsItsStepsInOrderWithTheDailyGoalsBetweenTheRewardsAndTheLife) {
+    constexpr const char* Ladder = "3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a";
+    constexpr const char* Event = "9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e";
+    constexpr const char* ColumnGoal = "9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d";
+    minigames[2].mastery = Ladder;  // ColumnSort's first badge comes with its first win
+    startConfig["ShowPlayerProfile"] = true;
+    for (auto& extra : extraConfigs)
+        if (extra.name == "Rewards") extra.fields["LevelRewards"][0]["Rewards"].push_back({{"Config", C::Stars.ToString()}, {"Amount", 10}});
+    extraConfigs.push_back({"Ladder", Ladder, "MasteryProgressionConfig", {{"Entries", {{{"RequiredWins", 1}, {"BadgeName", "Bronze"}}, {{"RequiredWins", 2}, {"BadgeName", "Silver"}}}}}});
+    extraConfigs.push_back({"ColumnGoal", ColumnGoal, "DGEGoalConfig",
+                            {{"BucketType", 0},
+                             {"Goal", {{"$type", "DGEWinLevelGoalConfig"}, {"MinigameType", 1}, {"Amount", 1}}},
+                             {"Reward", {{"Config", C::Coins.ToString()}, {"Amount", 7}}}}});
+    extraConfigs.push_back({"Event", Event, "DGEEventConfig", {{"DurationSeconds", 3600}, {"GoalPool", {ColumnGoal}}}});
+    Start();
+    CheatForceStartPersonalEventCommandExtensions::ExecuteCheatForceStartPersonalEventCommand(
+        Commands(), configService->GetConfig<DGEEventConfig>(Guid::Parse(Event)));
+    ASSERT_EQ(Service<DGEDataProvider>().GetGoals().size(), 1u);
+    ASSERT_TRUE(Levels().UnlockingMiniGame.has_value());
+    EXPECT_EQ(*Levels().UnlockingMiniGame, M::LiquidSort);
+
+    std::vector<std::string> steps;
+    auto note = [&](std::string name) {
+        return [&steps, name](const auto& result, const CommandContext& context) {
+            const auto* parent = context.AncestorResults.empty() ? nullptr : context.AncestorResults.front().get();
+            std::string step = name;
+            if constexpr (std::is_same_v<std::decay_t<decltype(result)>, AddResourcesCommand::Result>)
+                step += result.Params.Source == ResourceChanged::Source::LevelReward ? "(level)" : "(goal)";
+            if (!dynamic_cast<const WinMinigameCommandResult*>(parent)) step = "  " + step;  // not the win's own step
+            steps.push_back(step);
+        };
+    };
+    auto& commands = Commands();
+    AddRedDotCommandExtensions::RegisterAddRedDotCommand(commands, note("red dot"));
+    AddResourcesCommandExtensions::RegisterAddResourcesCommand(commands, note("rewards"));
+    CreateAdRewardSlotCommandExtensions::RegisterCreateAdRewardSlotCommand(commands, note("ad slot"));
+    ApplyDailyGoalsProgressCommandExtensions::RegisterApplyDailyGoalsProgressCommand(commands, note("daily goals"));
+    AddMinigameLifeCommandExtensions::RegisterAddMinigameLifeCommand(commands, note("life"));
+    EndMinigameCommandExtensions::RegisterEndMinigameCommand(commands, note("end"));
+
+    StartLevel();
+    steps.clear();
+    const WinMinigameCommandResult won = WinWithResult();
+    EXPECT_EQ(steps, (std::vector<std::string>{"red dot", "rewards(level)", "ad slot", "daily goals", "  rewards(goal)", "life", "end"}));
+    EXPECT_EQ(won.JustWonLevelIndex, 0) << "read before the index moves on";
+    EXPECT_TRUE(won.HasUnlockedMasteryBadge) << "the badge of the level after the win";
+    EXPECT_EQ(Column().CurrentLevelIndex, 1);
+    EXPECT_TRUE(Levels().UnlockedSequenceLastLevelWin) << "cleared before the rewards' stars unlocked the next game";
+    EXPECT_EQ(Amount(C::Coins), 25 + 7);
+    EXPECT_EQ(Column().AttemptCount, 0);
+    EXPECT_EQ(Levels().FirstTryWins, 1) << "counted from the attempt before it was reset";
+
+    // A tutorial level advances and gives the life back, and nothing else runs.
+    StartLevel();
+    steps.clear();
+    WinWithResult();
+    EXPECT_EQ(steps, (std::vector<std::string>{"life", "end"}));
+    EXPECT_EQ(Column().CurrentLevelIndex, 2);
+    EXPECT_FALSE(Levels().UnlockedSequenceLastLevelWin);
 }
 
 }  // namespace

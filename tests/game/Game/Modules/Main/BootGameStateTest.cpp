@@ -227,10 +227,12 @@ TEST_F(BootTest, TheMainMenuReadsThePersonalEventScheduleFromTheLiveEvents) {
     auto& personalEvents = Find<PersonalEventsService>();
     ASSERT_TRUE(personalEvents.IsScheduleLoaded());
     ASSERT_NE(personalEvents.BackendEvents(), nullptr);
-    ASSERT_EQ(personalEvents.BackendEvents()->size(), 1u);
+    // After it, the stand-in back end's daily runs of the shipped daily-goals event.
+    ASSERT_EQ(personalEvents.BackendEvents()->size(), 4u);
     EXPECT_EQ(personalEvents.BackendEvents()->front().StartTime, VTTimestamp(std::chrono::sys_seconds(1709251200s)));
     auto& events = ServiceLocator::Global().Get<GeneralPersonalEventDataProvider>();
-    EXPECT_TRUE(events.GetAllParticipatingEvents().empty());
+    ASSERT_EQ(events.GetAllParticipatingEvents().size(), 1u) << "only the daily-goals event is joined";
+    EXPECT_NE(events.GetAllParticipatingEvents()[0].EventConfig.Id(), Guid::Parse("0123456789abcdef0123456789abcdef"));
     EXPECT_EQ(events.UtcOffsetSeconds(), 3600) << "the device's offset when the save was created";
 }
 

@@ -14,6 +14,8 @@
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Game/Modules/StarGallery/StarGalleryDataProvider.h"
+#include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
+#include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventConfig.h"
 #include "Game/Modules/PersonalEvents/AbstractPersonalEventDataProvider.h"
 #include "Game/Modules/PersonalEvents/CheatForceStartPersonalEventCommand.h"
@@ -35,20 +37,15 @@ namespace {
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-// A kind of personal event of the tests, and one derived from it.
-class QuestEventConfig : public AbstractPersonalEventConfig {
+// The quests are daily-goals events without goals; a side quest is of a class derived from it.
+using QuestEventConfig = DGEEventConfig;
+class SideQuestEventConfig : public DGEEventConfig {
 public:
-    using BaseConfig = AbstractPersonalEventConfig;
+    using BaseConfig = DGEEventConfig;
     template <class V>
     void Fields(V&) {}
 };
-class SideQuestEventConfig : public QuestEventConfig {
-public:
-    using BaseConfig = QuestEventConfig;
-    template <class V>
-    void Fields(V&) {}
-};
-class QuestEventDataProvider final : public AbstractPersonalEventDataProvider<QuestEventConfig> {};
+using QuestEventDataProvider = DGEDataProvider;
 
 // The save of MetaSaveTest, device two hours ahead of UTC, with two quest configs and a
 // side-quest config. Times are given as the schedule's wall-clock times.
@@ -70,10 +67,9 @@ protected:
                                              StarGalleryDataProvider, TutorialDataProvider>());
     }
     void SetUp() override {
-        configService->Types().Register<QuestEventConfig>();
         configService->Types().Register<SideQuestEventConfig>();
-        extraConfigs = {{"QuestA", QuestA, "QuestEventConfig", {{"DurationSeconds", 3600}}},
-                        {"QuestB", QuestB, "QuestEventConfig", {{"IsDisabled", true}}},
+        extraConfigs = {{"QuestA", QuestA, "DGEEventConfig", {{"DurationSeconds", 3600}}},
+                        {"QuestB", QuestB, "DGEEventConfig", {{"IsDisabled", true}}},
                         {"SideQuest", SideQuest, "SideQuestEventConfig", json::object()}};
         Boot();
         StartNewGame(Offset);
@@ -271,16 +267,24 @@ TEST_F(PersonalEventsTest, EntryConditionsAreCheckedInOrderWithTheirReasons) {
 }
 
 TEST_F(PersonalEventsTest, ConditionsReadFromTheAssetAndItsOverrides) {
+    // The general override list of every personal-event config; the daily-goals config replaces it.
+    const json general = json::parse(R"({"IsDisabled": true, "DurationSeconds": 60, "Conditions": [
+        {"$action": "add", "value": {"$type": "PersonalEventTotalLevelWinsCondition", "RequiredTotalWins": 9}}]})");
     QuestEventConfig* config = Config(QuestA);
-    config->ApplyOverrides(json::parse(R"({"IsDisabled": true, "DurationSeconds": 60, "Conditions": [
-        {"$action": "add", "value": {"$type": "PersonalEventTotalLevelWinsCondition", "RequiredTotalWins": 9}}]})"));
+    config->ApplyOverrides(general);
+    EXPECT_FALSE(config->IsDisabled);
+    EXPECT_EQ(config->DurationSeconds, 3600);
+    EXPECT_TRUE(config->Conditions.empty());
+
+    auto* base = static_cast<AbstractPersonalEventConfig*>(config);
+    base->AbstractPersonalEventConfig::ApplyOverrides(general);
     EXPECT_TRUE(config->IsDisabled);
     EXPECT_EQ(config->DurationSeconds, 60);
     ASSERT_EQ(config->Conditions.size(), 1u);
     EXPECT_EQ(FieldJson::Write(config->Conditions)[0]["RequiredTotalWins"], 9);
 
     // An unknown kind is an error, and the config keeps what it had.
-    EXPECT_THROW(config->ApplyOverrides(json::parse(
+    EXPECT_THROW(base->AbstractPersonalEventConfig::ApplyOverrides(json::parse(
                      R"({"IsDisabled": false, "Conditions": [{"$action": "add", "value": {"$type": "Anything"}}]})")),
                  FieldJsonError);
     EXPECT_TRUE(config->IsDisabled);

@@ -1,0 +1,21 @@
+#include "Schemas/GeneratedCode/DailyGoalProgressUpdated.h"
+
+#include <nlohmann/json.hpp>
+
+namespace parlor {
+
+std::string DailyGoalProgressUpdated::ToJson() const {
+    nlohmann::json json = {{"bucket", Bucket},
+                           {"event_config_id", EventConfigId},
+                           {"event_start_time", EventStartTime},
+                           {"goal_config_id", GoalConfigId},
+                           {"goal_type", GoalType},
+                           {"schema_version", SchemaVersion}};
+    if (MinigameType) json["minigame_type"] = *MinigameType;
+    json["previous_progress"] = PreviousProgress;
+    json["new_progress"] = NewProgress;
+    json["target_count"] = TargetCount;
+    return json.dump();
+}
+
+}  // namespace parlor
