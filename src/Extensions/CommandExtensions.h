@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace parlor {
 
 class ICommand;
@@ -9,6 +11,8 @@ public:
     // Starts the command without waiting for it when it can execute; nothing otherwise. A failure
     // of the started command is logged when it ends. The command must outlive its execution.
     static void ExecuteCommand(ICommand& command);
+    // The same, holding the command until its execution has ended.
+    static void ExecuteCommand(std::shared_ptr<ICommand> command);
 };
 
 }  // namespace parlor

@@ -5,6 +5,7 @@
 #include "Game/GameRegistrations.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfigConstants.h"
+#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "Game/Modules/Migrations/ModelContainerMigrationService.h"
 #include "Game/Modules/Shop/GameShopService.h"
 #include "Services/AdjustService/AdjustService.h"
@@ -138,6 +139,7 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<AdsService>();
     composition.Add<StoreService>();
     composition.Add<BoosterDispatchService>();
+    composition.Add<PlayableMiniGamesService>();
     composition.Add<PersonalEventsService>();
     composition.Add<GameShopService>();
     composition.Add<StandInTransitionScreenPresenter>();

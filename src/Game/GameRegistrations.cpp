@@ -12,6 +12,7 @@
 #include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/GameSingletonConfigs.h"
 #include "Game/Modules/Main/GameStates.h"
+#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
@@ -19,9 +20,11 @@
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "Services/UiManagerService/UiManagerServiceService.h"
 #include "Ui/PopUps/GameItemTutorialView.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
 
 namespace parlor {
 
@@ -44,11 +47,22 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     columnsort::ColumnSortViewTemplates::Register(templates);
     closetsort::ClosetSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
+    LevelFlowPopUpView::RegisterTemplates(templates);
 }
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::GameItemTutorialPopUp, GameItemTutorialView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::PlayOnPopUp, LevelFlowPopUpView::PlayOnTemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::PlayOnAreYouSurePopUp, LevelFlowPopUpView::PlayOnAreYouSureTemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::LosePopUp, LevelFlowPopUpView::LoseTemplateKey);
 }
+
+void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService&) {
+    // None of the mini-games plays its levels yet; each adds itself here, e.g.
+    // playable.Add(MiniGameType::ColumnSort, "Column sort"), beside its scene in RegisterScenes.
+}
+
+void GameRegistrations::RegisterScenes(engine::SceneRegistry&) {}
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
 
@@ -62,6 +76,8 @@ void GameRegistrations::Apply(ServiceComposition& composition) {
             [](PrefabFactoryService& factory) { RegisterTemplates(factory.GetGameObject().GetEngine().Templates()); });
     if (composition.Contains<UiManagerServiceService>())
         composition.Configure<UiManagerServiceService>([](UiManagerServiceService& screens) { RegisterScreens(screens); });
+    if (composition.Contains<PlayableMiniGamesService>())
+        composition.Configure<PlayableMiniGamesService>(&RegisterPlayableGames);
     composition.SetDataProviders(&CreateDataProviders);
 }
 

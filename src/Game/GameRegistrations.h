@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace engine {
+class SceneRegistry;
 class TemplateRegistry;
 }
 
@@ -13,6 +14,7 @@ class GameStateService;
 class IUiManagerService;
 class JsonConfigService;
 class ModelContainerService;
+class PlayableMiniGamesService;
 class ServiceComposition;
 class VTDataProviderCollection;
 
@@ -25,10 +27,16 @@ struct GameRegistrations {
     static void RegisterGameStates(GameStateService& gameStates);
     // The level-data class of each mini-game (GameLevelTypes).
     static void RegisterLevelTypes(JsonConfigService& levels);
-    // The game's own object templates (the tutorial view, the game-item tutorial pop-up).
+    // The game's own object templates (the tutorial view, the pop-ups below).
     static void RegisterTemplates(engine::TemplateRegistry& templates);
-    // The screen-stack pop-ups any scene may open (the game-item tutorial pop-up).
+    // The screen-stack pop-ups any scene may open (the game-item tutorial, play-on and lose pop-ups).
     static void RegisterScreens(IUiManagerService& screens);
+    // The mini-games the main menu offers: each game adds itself here once its scene (registered
+    // in RegisterScenes) plays its levels.
+    static void RegisterPlayableGames(PlayableMiniGamesService& playable);
+    // The scene builders of the mini-games whose scenes exist, registered by the boot scene before
+    // the empty stand-ins fill the other addresses.
+    static void RegisterScenes(engine::SceneRegistry& scenes);
     static std::shared_ptr<VTDataProviderCollection> CreateDataProviders();
 
     // All of the above on the services of `composition` that it holds.

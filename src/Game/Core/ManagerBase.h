@@ -20,7 +20,7 @@ public:
     }
     void Activate() override {}
     virtual void ResolveServices() {}
-    virtual void DeInit() {}
+    void DeInit() override {}
 
 protected:
     ContextBase* Context = nullptr;

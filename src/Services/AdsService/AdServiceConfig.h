@@ -14,11 +14,14 @@ public:
     bool AdsEnabled = true;
     // Bounds the boot's wait for the consent flow (clamped to 0..5 seconds).
     std::int32_t BootConsentBlockSeconds = 2;
+    // From this many won levels on, a level start asks for the background fill of an ad.
+    std::int32_t WarmFillStartLevelIndex = 6;
 
     template <class V>
     void Fields(V& v) {
         v("AdsEnabled", AdsEnabled);
         v("BootConsentBlockSeconds", BootConsentBlockSeconds);
+        v("WarmFillStartLevelIndex", WarmFillStartLevelIndex);
     }
 
     void ReadJson(const nlohmann::json& asset) override;

@@ -23,6 +23,13 @@ engine::Task<void> AdsService::RunConsentFlow() {
     _isConsentResolved = true;
 }
 
+void AdsService::NotifyLevelStarted(int totalLevelsWon) {
+    const auto* config = _configService ? _configService->GetConfigSingleton<AdServiceConfig>() : nullptr;
+    if (config && !config->AdsEnabled) return;
+    const int warmFillLevel = config ? config->WarmFillStartLevelIndex : 6;
+    if (totalLevelsWon >= warmFillLevel) _isWarmFillRequested = true;
+}
+
 double AdsService::ConsentBlockSeconds() const {
     const auto* config = _configService ? _configService->GetConfigSingleton<AdServiceConfig>() : nullptr;
     if (!config) return DefaultConsentBlockSeconds;

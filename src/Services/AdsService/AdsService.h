@@ -34,6 +34,11 @@ public:
     double ConsentBlockSeconds() const;
     AdTrackingStatus CurrentTrackingStatus() const { return _status; }
 
+    // A level started: once ads are enabled and `totalLevelsWon` reaches the config's warm-fill
+    // level (6 without a config), the background fill is marked as requested.
+    void NotifyLevelStarted(int totalLevelsWon);
+    bool IsWarmFillRequested() const { return _isWarmFillRequested; }
+
     // "restricted", "deny" or "allow"; none for Unavailable and NotDetermined.
     static std::optional<std::string> MapAttChoice(AdTrackingStatus status);
 
@@ -48,6 +53,7 @@ private:
     ConfigService* _configService = nullptr;
     engine::Task<void> _consentFlow;
     bool _isConsentResolved = false;
+    bool _isWarmFillRequested = false;
     AdTrackingStatus _status = AdTrackingStatus::NotDetermined;
     AdTrackingStatus _answer = AdTrackingStatus::Unavailable;
     std::optional<double> _answerDelay = 0.0;

@@ -1,15 +1,18 @@
 #include "Services/AnalyticsService/IAnalyticsService.h"
 
 #include <stdexcept>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Core/IMiniGameLevelData.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGECompleteGoalsGoalConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEGoalConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEWinLevelGoalConfig.h"
+#include "Game/Modules/Inventory/ResourceCollection.h"
 #include "Game/Modules/Inventory/ResourceCategoryConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
@@ -234,6 +237,42 @@ void IAnalyticsService::TrackProfileSaved(const ResourceConfig* avatar, bool nam
     record.NameChanged = nameChanged;
     record.SettingId = "player_profile";
     TrackEvent(record);
+}
+
+namespace {
+nlohmann::json ParametersJson(const std::optional<AnalyticsParameters>& parameters) {
+    nlohmann::json fields = nlohmann::json::object();
+    if (!parameters) return fields;
+    for (const auto& [key, value] : *parameters)
+        std::visit([&fields, &key](const auto& v) { fields[key] = v; }, value);
+    return fields;
+}
+}  // namespace
+
+void IAnalyticsService::LevelStart(MiniGameType minigame, const IMiniGameLevelData& levelData,
+                                   const ResourceCollection& resources,
+                                   const std::optional<AnalyticsParameters>& additionalParams) {
+    nlohmann::json held = nlohmann::json::object();
+    for (const ResourceData& resource : resources) held[resource.Config.ToStringId()] = resource.Amount;
+    TrackCustomEvent("level_start", std::nullopt,
+                     {{"minigame", MiniGameTypeName(minigame)},
+                      {"level_id", levelData.LevelGuid().ToString('D')},
+                      {"resources", std::move(held)},
+                      {"parameters", ParametersJson(additionalParams)}});
+}
+
+void IAnalyticsService::FireLevelEnded(bool isWin, std::optional<MiniGameFailReason> failReason) {
+    nlohmann::json fields{{"outcome", isWin ? "win" : "lose"}};
+    if (!isWin && failReason) fields["fail_reason"] = MiniGameFailReasonName(*failReason);
+    TrackCustomEvent("level_end", std::nullopt, fields);
+}
+
+void IAnalyticsService::LevelComplete(const std::optional<AnalyticsParameters>& additionalParams) {
+    TrackCustomEvent("level_complete", std::nullopt, ParametersJson(additionalParams));
+}
+
+void IAnalyticsService::LevelFail(const std::optional<AnalyticsParameters>& additionalParams) {
+    TrackCustomEvent("level_fail", std::nullopt, ParametersJson(additionalParams));
 }
 
 }  // namespace parlor

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Game/Core/MiniGameType.h"
+#include "Services/AnalyticsService/AnalyticsParameters.h"
 #include "Game/Modules/PlayOn/MiniGameFailReason.h"
 #include "Services/AnalyticsService/LevelClickType.h"
 #include "Schemas/GeneratedCode/ResourceChanged.h"
@@ -19,6 +20,8 @@ class BoosterConfig;
 class DGEGoalConfig;
 struct DGEActiveGoalData;
 class IGeneratedDataSchema;
+class IMiniGameLevelData;
+class ResourceCollection;
 class ResourceConfig;
 struct PersonalEventData;
 struct VTTimestamp;
@@ -112,6 +115,15 @@ public:
                                             std::int32_t stepNumber, std::int32_t totalSteps);
     virtual void TrackTutorialCompleted(const std::string& tutorialType, std::int32_t totalSteps);
     // "play_on:activated": one bought continue of the level.
+    // The level reports of the game frame. Until their typed records exist they go out as the
+    // free-form events "level_start" (the game, the level's id, the resources held and the
+    // game's own parameters), "level_end" (outcome "win" or "lose", a loss with its reason),
+    // "level_complete" and "level_fail" (the game's own parameters).
+    virtual void LevelStart(MiniGameType minigame, const IMiniGameLevelData& levelData, const ResourceCollection& resources,
+                            const std::optional<AnalyticsParameters>& additionalParams);
+    virtual void FireLevelEnded(bool isWin, std::optional<MiniGameFailReason> failReason);
+    virtual void LevelComplete(const std::optional<AnalyticsParameters>& additionalParams);
+    virtual void LevelFail(const std::optional<AnalyticsParameters>& additionalParams);
     virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
                                       std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
                                       MiniGameFailReason failReason);

@@ -45,6 +45,16 @@ void CrashlyticsService::Log(const std::string& message) {
     }
 }
 
+void CrashlyticsService::SetLevelInfo(const std::string& levelUuid, MiniGameType minigame, std::int32_t playerProgress) {
+    try {
+        _customKeys["level_uuid"] = levelUuid;
+        _customKeys["minigame_type"] = std::string(MiniGameTypeName(minigame));
+        _customKeys["player_progress"] = std::to_string(playerProgress);
+        Log("Level started: " + levelUuid + " - " + std::string(MiniGameTypeName(minigame)));
+    } catch (...) {
+    }
+}
+
 void CrashlyticsService::SetGameState(GameStateType state) {
     try {
         std::string name(EnumName(state));

@@ -38,6 +38,7 @@ public:
                   bool suppressLog = false) override;
     void Log(const std::string& message) override;
     void SetGameState(GameStateType state) override;
+    void SetLevelInfo(const std::string& levelUuid, MiniGameType minigame, std::int32_t playerProgress) override;
     void Setup() override;
     // Empty until Setup found a stored user id.
     const std::string& UserId() const { return _userId; }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
+#include "Game/Core/MiniGameType.h"
 #include "Services/GameStateService/GameStateType.h"
 
 namespace parlor {
@@ -22,6 +24,12 @@ public:
     // Sets the custom key "game_state" to the state's name and writes the breadcrumb
     // "State: " + that name.
     virtual void SetGameState(GameStateType state) = 0;
+    // Sets the custom keys "level_uuid", "minigame_type" and "player_progress" and writes the
+    // breadcrumb "Level started: <uuid> - <game>". Reporters without keys write the breadcrumb only.
+    virtual void SetLevelInfo(const std::string& levelUuid, MiniGameType minigame, std::int32_t playerProgress) {
+        (void)playerProgress;
+        Log("Level started: " + levelUuid + " - " + std::string(MiniGameTypeName(minigame)));
+    }
     // Starts reporting for this run: the user id from the stored "GA_UserId", the custom key
     // "ab_test" from the stored "Crashlytics_AbTest" when present, and the breadcrumb
     // "Crashlytics initialized".

@@ -52,6 +52,10 @@ public:
     engine::Task<void> FinishBooster(const BoosterConfig& booster, bool lockBoosterUsage);
     void SetBoosterEffects(BoosterUiEffectsWidget* effects);
 
+    // Redraws what the HUD shows of the level (a new level was launched under it).
+    void Refresh() { _refreshed.Emit(); }
+    engine::Signal<>& OnRefreshed() { return _refreshed; }
+
     void NotifyPopUpOpened() { _popUpOpened.Emit(); }
     void NotifyPopUpClosed() { _popUpClosed.Emit(); }
 
@@ -62,6 +66,7 @@ private:
 
     engine::Signal<> _popUpOpened;
     engine::Signal<> _popUpClosed;
+    engine::Signal<> _refreshed;
     engine::Ref<CtcTimerWidget> _timerWidget;
     std::vector<engine::Ref<BoosterButtonWidget>> _boosterButtons;
     engine::Ref<BoosterUiEffectsWidget> _boosterEffects;

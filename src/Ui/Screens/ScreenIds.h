@@ -7,6 +7,9 @@ namespace parlor {
 struct ScreenIds {
     static constexpr const char* MainMenu = "MainMenu";
     static constexpr const char* GameItemTutorialPopUp = "GameItemTutorialPopUp";
+    static constexpr const char* PlayOnPopUp = "PlayOnPopUp";
+    static constexpr const char* PlayOnAreYouSurePopUp = "PlayOnAreYouSurePopUp";
+    static constexpr const char* LosePopUp = "LosePopUp";
 };
 
 }  // namespace parlor

@@ -8,13 +8,10 @@
 #include <variant>
 #include <vector>
 
+#include "Services/AnalyticsService/AnalyticsParameters.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 
 namespace parlor {
-
-// A per-level analytics value: a whole number or a text.
-using AnalyticsValue = std::variant<std::int64_t, std::string>;
-using AnalyticsParameters = std::map<std::string, AnalyticsValue>;
 
 // Builds the parameters only a mini-game knows (how its board was built, its obstacles, how it
 // ended) for the level reports. Each game manager builds one over its level model.

@@ -37,7 +37,7 @@ public:
     void Init(ContextBase& context) override;
     void Activate() override {}
     virtual parlor::MiniGameType MiniGameType() const = 0;
-    virtual void DeInit();
+    void DeInit() override;
 
     void ApplySafeArea();
     // Step 0 of the level's steps, hidden.

@@ -5,6 +5,7 @@
 
 #include "Contexts/GlobalContext.h"
 #include "Game/GameCompositionRoot.h"
+#include "Game/GameRegistrations.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Game/Modules/Main/MainMenuPlaceholderScene.h"
 #include "Services/Automation/AutomatedInteractionId.h"
@@ -95,6 +96,7 @@ BootScreenView BootScreen(engine::Scene& scene) {
 
 void BootScene::Register(engine::SceneRegistry& registry, Setup setup) {
     registry.Register(Address, [setup](engine::Scene& scene) { Build(scene, setup); });
+    GameRegistrations::RegisterScenes(registry);
     MainMenuPlaceholderScene::Register(registry);
     GameStateScenes::RegisterEmptyScenes(registry);
 }

@@ -30,6 +30,13 @@ std::vector<std::string> GameStateScenes::Addresses() {
     };
 }
 
+std::string GameStateScenes::AddressOf(GameStateType state) {
+    const int index = static_cast<int>(state) - static_cast<int>(GameStateType::Main);
+    const std::vector<std::string> addresses = Addresses();
+    if (index < 0 || index >= static_cast<int>(addresses.size())) return {};
+    return addresses[static_cast<size_t>(index)];
+}
+
 void GameStateScenes::RegisterEmptyScenes(engine::SceneRegistry& registry) {
     for (const std::string& address : Addresses()) {
         if (registry.Has(address)) continue;

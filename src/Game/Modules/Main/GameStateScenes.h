@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Services/GameStateService/GameStateType.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -19,6 +21,8 @@ public:
 
     // The main menu's first, then the mini-games' in game-state order.
     static std::vector<std::string> Addresses();
+    // The scene of the main menu or of a mini-game state; empty for Boot and Loading.
+    static std::string AddressOf(GameStateType state);
     // Registers an empty scene under every such address that has no builder yet, so that every
     // game state can be entered before its scene is filled.
     static void RegisterEmptyScenes(engine::SceneRegistry& registry);

@@ -1,10 +1,13 @@
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
 
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/UiManagerService/ScreenAnimator.h"
+#include "Ui/Components/UiButton.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +18,7 @@ namespace parlor {
 void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& templates) {
     templates.Register(TemplateKey, [](engine::GameObject& root) {
         UiScreenCommon::AddTo(root);
-        root.AddComponent<MultiGameplayMainMenuScreen>();
+        auto* screen = root.AddComponent<MultiGameplayMainMenuScreen>();
         root.AddComponent<engine::Image>()->SetColor({0.16f, 0.18f, 0.27f, 1});
 
         auto box = [](engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
@@ -39,8 +42,39 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
             return t;
         };
         label("Title", "Puzzle Parlor", 96, 150)->SetBold(true);
-        label("Subtitle", SubtitleText, 64, -80);
+        label("Subtitle", SubtitleText, 64, 20);
+        screen->_playButtons = box(panel->GetGameObject(), "PlayButtons", {0, -200}, {820, 400});
     });
+}
+
+UiButton& MultiGameplayMainMenuScreen::AddPlayButton(const std::string& automationId, const std::string& title) {
+    engine::GameObject* parent = _playButtons.Get();
+    if (!parent) parent = &GetGameObject();
+    engine::GameObject* object = parent->CreateChild("Play" + std::to_string(_playButtonCount));
+    auto* rt = object->EnsureRectTransform();
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetAnchoredPosition({0, -70.0f - 150.0f * static_cast<float>(_playButtonCount)});
+    rt->SetSizeDelta({560, 130});
+    ++_playButtonCount;
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite("rounded_rect");
+    image->SetType(engine::ImageMode::Sliced);
+    image->SetColor({0.3f, 0.7f, 0.35f, 1});
+    auto* button = object->AddComponent<engine::Button>();
+    auto* labelObject = object->CreateChild("Label");
+    auto* labelRect = labelObject->EnsureRectTransform();
+    labelRect->SetAnchors({0, 0}, {1, 1});
+    labelRect->SetSizeDelta({0, 0});
+    auto* label = labelObject->AddComponent<engine::Text>();
+    label->SetFontSize(56);
+    label->SetAlignment(engine::TextAlign::MiddleCenter);
+    label->SetRaycastTarget(false);
+    auto* uiButton = object->AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    uiButton->SetText(label);
+    uiButton->Init(title);
+    object->AddComponent<AutomatedInteractionId>(automationId);
+    return *uiButton;
 }
 
 }  // namespace parlor

@@ -3,16 +3,20 @@
 #include <string>
 
 #include "Services/UiManagerService/UiScreen.h"
+#include "engine/core/Ref.h"
 #include "Ui/Screens/ScreenIds.h"
 
 namespace engine {
+class GameObject;
 class TemplateRegistry;
 }
 
 namespace parlor {
 
+class UiButton;
+
 // The main menu's screen on the screen stack. Until the menu's grid, bars and tabs exist it shows
-// the game's title and "Main menu".
+// the game's title, "Main menu" and a play button for each playable mini-game.
 class MultiGameplayMainMenuScreen : public UiScreen {
 public:
     static constexpr const char* TemplateKey = "Screens/MainMenu";
@@ -21,6 +25,14 @@ public:
     static void RegisterTemplate(engine::TemplateRegistry& templates);
 
     std::string ScreenId() const override { return ScreenIds::MainMenu; }
+
+    // A play button under the last one, with its automation id.
+    UiButton& AddPlayButton(const std::string& automationId, const std::string& title);
+    int PlayButtonCount() const { return _playButtonCount; }
+
+private:
+    engine::Ref<engine::GameObject> _playButtons;
+    int _playButtonCount = 0;
 };
 
 }  // namespace parlor

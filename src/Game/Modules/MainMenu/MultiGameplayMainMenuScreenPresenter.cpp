@@ -1,11 +1,19 @@
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreenPresenter.h"
 
+#include <memory>
+
+#include "Commands/PlayMinigameCommand.h"
 #include "Contexts/ContextBase.h"
+#include "Extensions/CommandExtensions.h"
+#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Services/GameStateService/IGameStateService.h"
+#include "Ui/Components/UiButton.h"
 #include "Game/Modules/Main/UpdateDailyLoginStreakCommand.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
 
 namespace parlor {
+
 
 void MultiGameplayMainMenuScreenPresenter::ConfigureView() {
     ScreenPresenterBase::ConfigureView();
@@ -17,6 +25,19 @@ void MultiGameplayMainMenuScreenPresenter::ConfigureView() {
     auto& personalEvents = Context().GetService<PersonalEventsService>();
     _scheduleUpdated = personalEvents.ScheduleUpdated.Connect([&personalEvents] { personalEvents.ParticipateInNextEvent(); });
     personalEvents.ParticipateInNextEvent();
+
+    MultiGameplayMainMenuScreen* view = View();
+    auto* playable = Context().TryGetService<PlayableMiniGamesService>();
+    auto* gameStates = Context().TryGetService<IGameStateService>();
+    if (!view || !playable || !gameStates) return;
+    auto& commands = Context().GetService<CommandService>();
+    for (const auto& entry : playable->Entries()) {
+        auto play = std::make_shared<PlayMinigameCommand>(commands, *gameStates, entry.Game);
+        view->AddPlayButton(PlayableMiniGamesService::PlayButtonId(entry.Game), entry.Title).Subscribe([play] {
+            // The menu closes as the game's state opens, taking this presenter with it.
+            CommandExtensions::ExecuteCommand(std::shared_ptr<ICommand>(play));
+        });
+    }
 }
 
 }  // namespace parlor

@@ -7,7 +7,8 @@
 namespace parlor {
 
 // The main-menu screen's presenter. Every set-up of the screen counts the day's login, when the
-// streak can count it, and takes part in the next personal event the schedule allows.
+// streak can count it, takes part in the next personal event the schedule allows and shows a
+// play button for each playable mini-game, which runs that game's PlayMinigameCommand.
 class MultiGameplayMainMenuScreenPresenter : public ScreenPresenterBase<MultiGameplayMainMenuScreen> {
 public:
     using ScreenPresenterBase::ScreenPresenterBase;

@@ -1,0 +1,79 @@
+#include "support/FixtureGameTest.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Framework/Vantor/Commands/VTCommandExtensions.h"
+#include "Game/Modules/Inventory/AddResourcesCommand.h"
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Utilities/MainThreadHelper.h"
+
+namespace parlor::test {
+
+void FixtureGameTest::BootToMenu() {
+    Build();
+    FixtureMiniGame::Register(*engine);
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    Tick(30);
+}
+
+void FixtureGameTest::StartLevel() {
+    StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Commands(), MiniGameType::ColumnSort);
+    Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSort).Forget();
+    ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Game_ColumnSort) && Installer() && Manager().starts > 0; }));
+}
+
+bool FixtureGameTest::TickUntil(const std::function<bool()>& condition, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (condition()) return true;
+        Tick();
+    }
+    return condition();
+}
+
+bool FixtureGameTest::IsState(GameStateType state) {
+    auto& states = Find<GameStateService>();
+    return !states.IsTransitioning() && states.CurrentState() == state;
+}
+
+CommandService& FixtureGameTest::Commands() { return Find<CommandService>(); }
+
+int FixtureGameTest::Lives() { return ServiceLocator::Global().Get<LivesDataProvider>().GetCurrentLives(); }
+
+void FixtureGameTest::GrantCoins(int amount) {
+    AddResourcesCommandExtensions::ExecuteAddResourcesCommand(Commands(), ResourceCollection(ResourceData(ResourceConfigConstants::Coins, amount)),
+                                                              ResourceChanged::Source::Cheat, std::optional<std::string>());
+}
+
+LevelFlowPopUpView* FixtureGameTest::PopUp(const std::string& screenId) {
+    LevelFlowPopUpView* view = nullptr;
+    Find<IUiManagerService>().TryGetTopWindow(screenId, view);
+    return view && view->ScreenId() == screenId && view->IsShown() ? view : nullptr;
+}
+
+bool FixtureGameTest::Click(const std::string& screenId, bool primary) {
+    if (!TickUntil([&] { return PopUp(screenId) != nullptr; })) return false;
+    LevelFlowPopUpView* view = PopUp(screenId);
+    (primary ? view->PrimaryButton() : view->SecondaryButton())->InvokeClick();
+    return true;
+}
+
+int FixtureGameTest::EventCount(const std::string& name) {
+    MainThreadHelper::Instance().Update();
+    ServiceLocator::Global().Get<AnalyticsService>().Flush();
+    std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (nlohmann::json::parse(line).value("name", "") == name) ++count;
+    return count;
+}
+
+}  // namespace parlor::test

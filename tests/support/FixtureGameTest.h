@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Game/Core/MiniGameType.h"
+#include "support/BootSceneFixture.h"
+#include "support/FixtureMiniGame.h"
+
+namespace parlor {
+class CommandService;
+class LevelFlowPopUpView;
+}
+
+namespace parlor::test {
+
+// The shipped game booted to its main menu, with the fixture game as column sort's scene.
+class FixtureGameTest : public BootSceneTest {
+protected:
+    void BootToMenu();
+    // The level start as a play button runs it, then the game's state; ticks until the level has
+    // started (past its handler tutorials).
+    void StartLevel();
+    // Ticks until `condition` holds, at most `frames` frames; whether it held.
+    bool TickUntil(const std::function<bool()>& condition, int frames = 600);
+    bool IsState(GameStateType state);
+    CommandService& Commands();
+    FixtureGameInstaller* Installer() { return FixtureMiniGame::Installer(*engine); }
+    FixtureGameManager& Manager() { return *Installer()->Manager(); }
+    int Lives();
+    void GrantCoins(int amount);
+    // The top window when it is the level-flow pop-up `screenId`; null otherwise.
+    LevelFlowPopUpView* PopUp(const std::string& screenId);
+    // Waits for the pop-up, then clicks one of its buttons; false when it did not show.
+    bool Click(const std::string& screenId, bool primary);
+    // The free-form analytics events of that name sent so far.
+    int EventCount(const std::string& name);
+};
+
+}  // namespace parlor::test
