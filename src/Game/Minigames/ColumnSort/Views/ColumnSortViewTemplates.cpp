@@ -147,13 +147,13 @@ void ColumnSortViewTemplates::BuildRod(engine::GameObject& root) {
     rod->appearParticles = particles;
 }
 
-namespace {
-
-void BuildPlatform(engine::GameObject& root) {
+void ColumnSortViewTemplates::BuildPlatform(engine::GameObject& root) {
     auto* platform = root.AddComponent<PlatformView>();
     platform->spriteRenderer = Sprite(root, "Platform", "rounded_rect", {1, 0.22f}, {0.45f, 0.3f, 0.2f, 1});
     platform->spriteRenderer->SetOrderInLayer(-10);
 }
+
+namespace {
 
 void BuildView(engine::GameObject& root) {
     auto* view = root.AddComponent<ColumnSortView>();

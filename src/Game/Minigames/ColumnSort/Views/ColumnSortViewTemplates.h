@@ -23,6 +23,7 @@ struct ColumnSortViewTemplates {
     static void BuildItem(engine::GameObject& root);
     static void BuildHiddenItem(engine::GameObject& root);
     static void BuildHintItem(engine::GameObject& root);
+    static void BuildPlatform(engine::GameObject& root);
 };
 
 }  // namespace parlor::columnsort

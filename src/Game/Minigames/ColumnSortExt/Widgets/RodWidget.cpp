@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "Contexts/ContextBase.h"
+#include "Game/Minigames/ColumnSort/Views/GlassView.h"
 #include "Game/Minigames/ColumnSort/Views/VeilView.h"
 #include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
 #include "Game/Minigames/ColumnSortExt/UnveilHiddenRodItemCommand.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/GlassWidget.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/RodHiddenItemWidget.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/RodItemSpritesLoader.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/RodItemWidget.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/VeilWidget.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +34,23 @@ engine::Task<RodWidget*> RodWidget::InstantiateSetupAsync(Prefab<RodWidget> pref
         std::move(prefab), globalPosition, parent,
         [rodIndex, rodModel = std::move(rodModel), width](RodWidget& rod) { rod.Setup(rodIndex, rodModel, width); });
 }
+
+namespace {
+
+GlassWidget* GlassOf(const columnsort::RodView& view) {
+    columnsort::GlassView* glass = view.glassView.Get();
+    return glass ? glass->GetGameObject().GetComponent<GlassWidget>() : nullptr;
+}
+
+VeilWidget* VeilOf(const columnsort::RodView& view) {
+    columnsort::VeilView* veil = view.veilView.Get();
+    return veil ? veil->GetGameObject().GetComponent<VeilWidget>() : nullptr;
+}
+
+}  // namespace
+
+GlassWidget* RodWidget::Glass() const { return View() ? GlassOf(*View()) : nullptr; }
+VeilWidget* RodWidget::Veil() const { return View() ? VeilOf(*View()) : nullptr; }
 
 void RodWidget::Init(ContextBase& context) {
     _hapticsService = &context.GetService<IHapticsService>();
@@ -59,19 +79,10 @@ void RodWidget::OnParamsChanged() {
     columnsort::RodView* view = View();
     if (!params || !view) return;
     view->Configure(params->RodIndex, params->RodModel.Capacity(), params->Width);
-    AddPrepareTask(ShowVeil(params->RodModel));
+    const int coverOrder = view->RodSortingOrder() + view->Capacity() * 100;
+    if (GlassWidget* glass = GlassOf(*view)) glass->Setup(view->RodHeight(), coverOrder);
+    if (VeilWidget* veil = VeilOf(*view)) veil->Setup(view->RodHeight(), params->RodModel, coverOrder);
     view->CreateHintItem(prefabs->RodItemHintPrefab);
-}
-
-engine::Task<void> RodWidget::ShowVeil(RodModel rodModel) {
-    const RodItemConfig* cover =
-        rodModel.IsCovered() ? RodItemSpritesLoader::Find(rodModel.CoverModel->UnlockItemConfig, _configs) : nullptr;
-    columnsort::RodItemSprites sprites;
-    if (cover) sprites = co_await RodItemSpritesLoader::LoadAsync(*cover);
-    columnsort::RodView* view = View();
-    columnsort::VeilView* veil = view ? view->veilView.Get() : nullptr;
-    if (!veil) co_return;
-    veil->Init(view->RodHeight(), rodModel.IsCovered() ? &sprites : nullptr, view->RodSortingOrder() + view->Capacity() * 100);
 }
 
 engine::Task<bool> RodWidget::CreateItemsAtIndex(RodModel rodModel, int index) {

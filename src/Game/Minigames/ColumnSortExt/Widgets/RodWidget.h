@@ -16,6 +16,9 @@ class IHapticsService;
 
 namespace parlor::columnsortext {
 
+class GlassWidget;
+class VeilWidget;
+
 struct RodWidgetParam {
     int RodIndex = 0;
     parlor::columnsortext::RodModel RodModel;
@@ -40,6 +43,8 @@ public:
     engine::Task<bool> CreateItemsAtIndex(RodModel rodModel, int index);
 
     columnsort::RodView* View() const { return GetGameObject().GetComponent<columnsort::RodView>(); }
+    GlassWidget* Glass() const;
+    VeilWidget* Veil() const;
     int Index() const { return Params() ? Params()->RodIndex : -1; }
     int Capacity() const { return Params() ? Params()->RodModel.Capacity() : 0; }
     // Raised with the rod when it is tapped.
@@ -54,8 +59,6 @@ protected:
     void Dispose() override;
 
 private:
-    engine::Task<void> ShowVeil(RodModel rodModel);
-
     IHapticsService* _hapticsService = nullptr;
     IPrefabFactoryService* _prefabFactory = nullptr;
     ConfigService* _configs = nullptr;

@@ -13,7 +13,16 @@
 #include "Game/Minigames/ColumnSortExt/ColumnSortExtModelContainer.h"
 #include "Game/Minigames/ColumnSortExt/MoveRodItemCommand.h"
 #include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
+#include "Game/Core/Camera/CameraManager.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/BackgroundWidget.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/CameraGameWidget.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/FrameWidget.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/GlassWidget.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/PlatformWidget.h"
+#include "Game/Minigames/ColumnSortExt/Widgets/VeilWidget.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "engine/world/Camera.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/RodHiddenItemWidget.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/RodHintItemWidget.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/RodItemSpritesLoader.h"
@@ -184,6 +193,87 @@ TEST_F(ColumnSortExtWidgetsTest, AKindsGlowColoursReachThePieceViewsAsRgba) {
     EXPECT_EQ(sprites.front, "white") << "a kind without sprites draws the fallback";
 }
 
+TEST_F(ColumnSortExtWidgetsTest, ACompletedRodClosesItsGlassAndAnOpenedCoverLiftsItsVeil) {
+    Play({"b:aaa."});
+    RodWidget* rod = MakeRod(0);
+    ASSERT_NE(rod->Glass(), nullptr);
+    ASSERT_NE(rod->Veil(), nullptr);
+    EXPECT_FALSE(rod->View()->glassView->IsShown());
+    const float closing = rod->Glass()->Enable(true, true, 0.1f);
+    EXPECT_NEAR(closing, 0.1f + 14 / 60.0f + 1.0f, 1e-4f) << "the delay, the fade and squash, then its rest";
+    EXPECT_FALSE(rod->View()->glassView->IsShown()) << "not before its delay";
+    Tick(8);
+    EXPECT_TRUE(rod->View()->glassView->IsShown());
+    EXPECT_EQ(rod->Glass()->Enable(false, true, 0), 0) << "hiding is at once";
+    EXPECT_FALSE(rod->View()->glassView->IsShown());
+
+    EXPECT_TRUE(rod->View()->veilView->IsShown());
+    rod->Veil()->EnableVeil(false, true);
+    Tick(70);
+    EXPECT_TRUE(rod->View()->veilView->IsShown()) << "still lifting";
+    Tick(15);
+    EXPECT_FALSE(rod->View()->veilView->IsShown());
+}
+
+TEST_F(ColumnSortExtWidgetsTest, ThePlatformFrameCameraAndBackgroundFollowTheBoard) {
+    engine::Scene& scene = engine->Scenes().ActiveScene();
+    engine::GameObject* platformObject = engine->Templates().Instantiate(ColumnSortExtWidgetTemplates::Platform, nullptr);
+    auto* platform = platformObject->GetComponent<PlatformWidget>();
+    platform->InitAbstract(Context());
+    platform->Setup(3);
+    EXPECT_NEAR(platform->SizeX(), (2 * 60 + 339 * 3) / 336.0f, 1e-4f);
+    EXPECT_NEAR(platform->GetPositionForItem(1).x - platform->GetPositionForItem(0).x, 339 / 336.0f, 1e-4f);
+    EXPECT_NEAR(platform->GetPositionForItem(0).x, (60 + 339 / 2.0f) / 336.0f - platform->SizeX() / 2, 1e-4f);
+    EXPECT_NEAR(platform->GetPositionForItem(0).y, 0.12f, 1e-4f);
+
+    engine::GameObject* frameObject = scene.CreateObject("Frame");
+    auto sprite = [&](const char* name, engine::Vector2 size) {
+        auto* renderer = frameObject->CreateChild(name)->AddComponent<engine::SpriteRenderer>();
+        renderer->SetSize(size);
+        return renderer;
+    };
+    auto* frame = frameObject->AddComponent<FrameWidget>();
+    frame->background = sprite("Background", {1, 1});
+    frame->overlay = sprite("Overlay", {1, 1});
+    frame->overlayBottom = sprite("OverlayBottom", {1, 0.5f});
+    frame->InitAbstract(Context());
+    frame->Setup({6, 10}, {0, 1, 0});
+    EXPECT_NEAR(frameObject->GetTransform().LocalPosition().y, 1, 1e-5f);
+    EXPECT_NEAR(frame->background->Size().y, 10, 1e-5f);
+    EXPECT_NEAR(frame->overlayBottom->GetTransform().LocalPosition().y, 0.2f - 5, 1e-5f);
+    EXPECT_NEAR(frame->overlayBottom->Size().x, 5.9f, 1e-5f);
+    EXPECT_NEAR(frame->overlay->GetTransform().LocalPosition().y, 0.5f + 0.2f - 5, 1e-5f);
+    EXPECT_NEAR(frame->overlay->Size().y, 10 - 0.2f - 0.5f, 1e-5f);
+
+    auto* camera = scene.CreateObject("BoardCamera")->AddComponent<engine::Camera>();
+    camera->SetScreenSize({1080, 1920});
+    auto* fit = camera->GetGameObject().AddComponent<CameraGameWidget>();
+    fit->camera = camera;
+    fit->InitAbstract(Context());
+    struct Case {
+        float width, minimum, size;
+    };
+    for (const Case& c : {Case{5, -1, 7.8f / 1.125f}, Case{10, -1, 10.8f / 1.125f}, Case{5, 8, 8}}) {
+        fit->minCameraSize = c.minimum;
+        fit->Setup(c.width);
+        EXPECT_NEAR(camera->OrthographicSize(), c.size, 1e-4f) << c.width;
+        EXPECT_NEAR(fit->CameraSize(), c.size, 1e-4f);
+    }
+
+    CameraManager cameras(*camera, 7, 0.8f, -1);
+    cameras.Prepare(5);
+    ServiceLocator::Global().Register<CameraManager>(cameras);
+    auto* backgroundRenderer = scene.CreateObject("Background")->AddComponent<engine::SpriteRenderer>();
+    backgroundRenderer->SetSize({2, 4});
+    auto* background = backgroundRenderer->GetGameObject().AddComponent<BackgroundWidget>();
+    background->InitAbstract(Context());
+    background->Setup(backgroundRenderer);
+    const float s = cameras.CameraSize();
+    EXPECT_NEAR(backgroundRenderer->GetTransform().LocalScale().x, 2 * s * cameras.CameraAspectRatio() * 1.1f / 2, 1e-4f);
+    EXPECT_NEAR(backgroundRenderer->GetTransform().Position().y, s, 1e-4f) << "a phone";
+    ServiceLocator::Global().Unregister<CameraManager>();
+}
+
 }  // namespace
 }  // namespace parlor::columnsortext
 
@@ -194,7 +284,7 @@ namespace {
 
 class ColumnSortExtWidgetsBootTest : public test::BootSceneTest {};
 
-TEST_F(ColumnSortExtWidgetsBootTest, TheRunningGameBuildsTheRodAndPieceTemplates) {
+TEST_F(ColumnSortExtWidgetsBootTest, TheRunningGameBuildsTheRodPieceAndPlatformTemplates) {
     Build();
     Tick();
     const struct {
@@ -208,6 +298,10 @@ TEST_F(ColumnSortExtWidgetsBootTest, TheRunningGameBuildsTheRodAndPieceTemplates
         {ColumnSortExtWidgetTemplates::HiddenItem,
          [](const engine::GameObject& o) {
              return o.GetComponent<RodHiddenItemWidget>() && o.GetComponent<columnsort::RodHiddenItemView>();
+         }},
+        {ColumnSortExtWidgetTemplates::Platform,
+         [](const engine::GameObject& o) {
+             return o.GetComponent<PlatformWidget>() && o.GetComponent<columnsort::PlatformView>();
          }},
         {ColumnSortExtWidgetTemplates::HintItem,
          [](const engine::GameObject& o) {
