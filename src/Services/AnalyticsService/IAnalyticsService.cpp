@@ -22,6 +22,7 @@
 #include "Schemas/GeneratedCode/DailyGoalProgressUpdated.h"
 #include "Schemas/GeneratedCode/DailyGoalServed.h"
 #include "Schemas/GeneratedCode/DailyGoalsEventEnded.h"
+#include "Schemas/GeneratedCode/DailyGoalsSessionSnapshot.h"
 #include "Schemas/GeneratedCode/PersonalEventEnded.h"
 #include "Schemas/GeneratedCode/PersonalEventStarted.h"
 #include "Schemas/GeneratedCode/SettingsChanged.h"
@@ -197,6 +198,19 @@ void IAnalyticsService::TrackDailyGoalsEventEnded(const PersonalEventData& event
         ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
     }
     record.TotalCount = static_cast<std::int64_t>(record.GoalStates.size());
+    record.AllGoalsCompleted = record.TotalCount > 0 && record.IncompleteCount == 0;
+    TrackEvent(record);
+}
+
+void IAnalyticsService::TrackDailyGoalCompletedGoals() {
+    const DGEDataProvider* goals = ServiceLocator::Global().TryGet<DGEDataProvider>();
+    std::optional<PersonalEventData> event;
+    if (!goals || !goals->IsParticipating(event)) return;
+    DailyGoalsSessionSnapshot record;
+    record.EventConfigId = event->EventConfig.Id().ToString('N');
+    record.EventStartTime = event->StartTime.ToString();
+    for (const DGEActiveGoalData& goal : goals->GetGoals()) ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
+    record.TotalCount = record.CompleteCount + record.IncompleteCount;
     record.AllGoalsCompleted = record.TotalCount > 0 && record.IncompleteCount == 0;
     TrackEvent(record);
 }

@@ -73,7 +73,7 @@ public:
     // and whether the name changed.
     virtual void TrackProfileSaved(const ResourceConfig* avatar, bool nameChanged);
     // The snapshot of the daily-goals event's completed goals; nothing without such an event.
-    virtual void TrackDailyGoalCompletedGoals() {}
+    virtual void TrackDailyGoalCompletedGoals();
     // The daily-goals records. They read the goals' configs and targets through the daily-goals
     // provider, so the end of a run is reported before its goals are dropped.
     virtual void TrackDailyGoalsEventEnded(const PersonalEventData& eventData);

@@ -7,6 +7,7 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Schemas/GeneratedCode/NotificationInteracted.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
@@ -52,6 +53,12 @@ void LocalNotificationsService::Init(ContextBase& context) {
     if (auto* lives = context.TryGetService<LivesDataProvider>()) {
         _gameData.CurrentLives = [lives]() -> std::optional<int> { return lives->GetCurrentLives(); };
         _gameData.TimeUntilFullLives = [lives]() -> std::optional<Ticks> { return lives->GetTimeUntilFullLives(); };
+    }
+    if (auto* dailyGoals = context.TryGetService<DGEDataProvider>()) {
+        _gameData.HasAnyCompletedDailyGoal = [dailyGoals] { return dailyGoals->HasAnyCompletedGoal(); };
+        _gameData.TimeUntilDailyGoalsEnd = [dailyGoals](VTTimestamp::DateTime utcNow) {
+            return dailyGoals->GetTimeUntilEventEnds(utcNow);
+        };
     }
     CreateRules();
     TryUpdateNotificationState();

@@ -8,8 +8,8 @@
 namespace parlor {
 
 // What the reminder rules read of the save. The service fills each source from the module that
-// owns the data (lives from LivesDataProvider, the streak from the save); an empty source (or one
-// answering none) keeps its rule silent.
+// owns the data (lives from LivesDataProvider, the daily goals from DGEDataProvider, the streak
+// from the save); an empty source (or one answering none) keeps its rule silent.
 struct NotificationGameData {
     std::function<std::optional<int>()> CurrentLives;
     // Until lives are full again; none when they are full.

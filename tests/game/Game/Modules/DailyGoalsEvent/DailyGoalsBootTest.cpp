@@ -12,6 +12,7 @@
 #include "Game/Modules/LevelProgression/WinMinigameCommand.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/ConfigService/ConfigService.h"
+#include "Services/LocalNotificationsService/LocalNotificationsService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "support/BootSceneFixture.h"
 
@@ -49,6 +50,21 @@ TEST_F(DailyGoalsBootTest, TheShippedEventIsJoinedAtTheMainMenuAndAColumnSortWin
     StartMinigameCommandExtensions::ExecuteStartMinigameCommand(commands, MiniGameType::ColumnSort);
     WinPreCommandArchitectureMinigameCommandExtensions::ExecuteWinPreCommandArchitectureMinigameCommand(commands);
     EXPECT_EQ(progressOf(MiniGameType::ColumnSort), 1);
+
+    // The reminder that new goals are here waits for a completed goal, then for the run's end.
+    auto& notifications = Find<LocalNotificationsService>();
+    auto dailyReminder = [&]() -> std::optional<std::string> {
+        notifications.ScheduleLocalNotifications();
+        for (const auto& s : notifications.Diagnostics().LastSuppressions())
+            if (s.NotificationId == LocalNotificationsService::DailyGoalsRefreshedNotificationId) return s.Reason;
+        return std::nullopt;
+    };
+    EXPECT_EQ(dailyReminder(), "no daily goals completed in active event (or no active event)");
+    StartMinigameCommandExtensions::ExecuteStartMinigameCommand(commands, MiniGameType::ColumnSort);
+    WinPreCommandArchitectureMinigameCommandExtensions::ExecuteWinPreCommandArchitectureMinigameCommand(commands);
+    ASSERT_EQ(progressOf(MiniGameType::ColumnSort), 2);
+    EXPECT_TRUE(goals.HasAnyCompletedGoal());
+    EXPECT_EQ(dailyReminder(), std::nullopt) << "planned";
 }
 
 }  // namespace

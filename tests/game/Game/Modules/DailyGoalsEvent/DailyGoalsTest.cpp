@@ -425,6 +425,24 @@ TEST_F(DailyGoalsTest, WithoutAnEventNothingCountsAndEveryQuestionHasItsEmptyAns
               ApplyDailyGoalsProgressCommand::EventOverMessage);
 }
 
+TEST_F(DailyGoalsTest, TheSessionSnapshotCountsTheGoalsOfTheRunningEventOnly) {
+    AddGoal(1, Breadth, WinGoal(M::TableSort, 1));
+    AddGoal(2, General, WinGoal(M::ColumnSort, 3, true));
+    Start();
+    Service<AnalyticsService>().TrackDailyGoalCompletedGoals();
+    EXPECT_TRUE(Records("DailyGoalsSessionSnapshot").empty()) << "no event";
+    Join();
+    WinLevel(M::TableSort);
+    Service<AnalyticsService>().TrackDailyGoalCompletedGoals();
+    const auto snapshots = Records("DailyGoalsSessionSnapshot");
+    ASSERT_EQ(snapshots.size(), 1u);
+    EXPECT_EQ(snapshots[0]["total_count"], 2);
+    EXPECT_EQ(snapshots[0]["complete_count"], 1);
+    EXPECT_EQ(snapshots[0]["incomplete_count"], 1);
+    EXPECT_EQ(snapshots[0]["all_goals_completed"], false);
+    EXPECT_EQ(snapshots[0]["event_config_id"], EventId);
+}
+
 TEST_F(DailyGoalsTest, SavedGoalsReadBackAndThoseWhoseConfigIsGoneAreDropped) {
     AddGoal(1, Breadth, WinGoal(M::TableSort, 2));
     AddGoal(2, General, WinGoal(M::TableSort, 3, true));
