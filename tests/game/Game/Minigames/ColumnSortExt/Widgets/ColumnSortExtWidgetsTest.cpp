@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -191,6 +192,43 @@ TEST_F(ColumnSortExtWidgetsTest, AKindsGlowColoursReachThePieceViewsAsRgba) {
     EXPECT_EQ(sprites.activeSpriteGlowColor, 0x11223344u);
     EXPECT_EQ(sprites.activeSpriteOutlineGlowColor, 0xff0080ffu);
     EXPECT_EQ(sprites.front, "white") << "a kind without sprites draws the fallback";
+}
+
+// The rods run column sort's moves on ColumnSortExt pieces: a run lifted off a rod whose whole
+// stack it is, flown onto another, lands with one cue and completes it.
+TEST_F(ColumnSortExtWidgetsTest, ALiftedRunFliesOntoAnotherRodAndLandsWithOneCue) {
+    Play({"aa..", "aa.."});
+    RodWidget* from = MakeRod(0);
+    RodWidget* to = MakeRod(1, 2);
+    columnsort::RodView& source = *from->View();
+    columnsort::RodView& target = *to->View();
+    source.ConfigureShadow();
+    target.ConfigureShadow();
+    EXPECT_TRUE(source.IsShadowOn());
+    haptics->played.clear();
+
+    const float lifted = source.MoveItems(2, true);
+    EXPECT_GT(lifted, 0);
+    Tick(30);
+    EXPECT_FALSE(source.IsShadowOn()) << "the whole stack is up";
+    EXPECT_EQ(haptics->played, (std::vector<HapticEffect>{HapticEffect::GameItemSelected}));
+
+    haptics->played.clear();
+    const engine::Vector3 oldFlyTo = source.FlyToPoint();
+    float landing = 0;
+    for (int index = 0; index < 2; ++index) {
+        columnsort::RodItemViewBase* piece = nullptr;
+        ASSERT_TRUE(source.TryRemoveTopItem(piece));
+        landing = std::max(landing, target.AddTopItem(*piece, index, oldFlyTo, index == 1));
+    }
+    EXPECT_EQ(source.ItemsCount(), 0);
+    EXPECT_EQ(target.ItemsCount(), 4);
+    Tick(static_cast<int>(landing * 60) + 5);
+    const auto hits = std::count(haptics->played.begin(), haptics->played.end(), HapticEffect::GameItemHit);
+    EXPECT_EQ(hits, 1) << "only the first landing piece";
+    EXPECT_EQ(std::count(haptics->played.begin(), haptics->played.end(), HapticEffect::Complete), 1);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_NEAR(target.Item(row)->GetTransform().LocalPosition().y, 0.13f + 0.3f * static_cast<float>(row), 1e-4f) << row;
 }
 
 TEST_F(ColumnSortExtWidgetsTest, ACompletedRodClosesItsGlassAndAnOpenedCoverLiftsItsVeil) {
