@@ -104,9 +104,11 @@ protected:
     IModelContainerService* ModelContainerService = nullptr;
 
 private:
+    // Once per level: the tear-down's DeInit finds them reset already.
     void ResetViews() {
         for (auto& ref : _views)
             if (VTView<void>* view = ref.Get()) view->Reset();
+        _views.clear();
         _gameWidget = nullptr;
     }
 

@@ -8,7 +8,10 @@
 #include "Game/Core/Managers/GameManagerBase.h"
 #include "Game/Core/Managers/GameManagerLegacyBase.h"
 #include "Game/Modules/Booster/ApplyBoosterCommand.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "engine/core/Console.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
@@ -212,6 +215,14 @@ TEST_F(GameManagerLifeCycleTest, AFailingBoosterEffectOrVerdictReleasesTheHudLoc
                                                               std::shared_ptr<BoosterAdditionalDataBase>());
     Tick();
     EXPECT_EQ(Installer()->Effect()->applied, 1);
+    EXPECT_EQ(Manager().MenuPresenter()->BoosterLockCount(), 0);
+
+    // A booster the game has no effect for is logged and leaves the HUD alone.
+    auto* undo = Find<ConfigService>().GetConfig<BoosterConfig>(BoosterConfigConstants::Booster_Undo);
+    ASSERT_NE(undo, nullptr);
+    engine::ConsoleCapture console;
+    Manager().ApplyBooster(*undo, ApplyBoosterCommand::Result{});
+    EXPECT_TRUE(console.Contains(std::string(GameManagerLegacyBase::UnknownBoosterMessage) + undo->Name()));
     EXPECT_EQ(Manager().MenuPresenter()->BoosterLockCount(), 0);
 
     Manager().model->throwOnCheck = true;
