@@ -79,6 +79,10 @@ ILevelModel* FixtureGameManager::CreateLevelModel() {
 engine::Task<void> FixtureGameManager::StartGame() {
     ++starts;
     co_await GameManagerLegacyBase::StartGame();
+    if (failOnStart) {
+        model->failed = true;
+        EvaluateWinLoseConditions(0).Forget();
+    }
 }
 
 std::optional<AnalyticsParameters> FixtureGameManager::CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus) {

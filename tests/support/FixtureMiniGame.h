@@ -104,6 +104,8 @@ public:
     std::optional<AnalyticsParameters> CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus status) override;
     ILevelModel* BaseLevelModel() const override { return model.get(); }
 
+    // Every fixture level from now on fails as soon as it has started, as a player out of moves.
+    static inline bool failOnStart = false;
     std::unique_ptr<FixtureLevelModel> model;
     int launches = 0;
     int starts = 0;
