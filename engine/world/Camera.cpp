@@ -20,9 +20,10 @@ void Camera::OnEnable() { EnabledCameras().push_back(this); }
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 Camera* Camera::Main(Engine& engine) {
+    Camera* main = nullptr;
     for (Camera* c : EnabledCameras())
-        if (&c->GetEngine() == &engine) return c;
-    return nullptr;
+        if (&c->GetEngine() == &engine && (!main || c->_depth > main->_depth)) main = c;
+    return main;
 }
 
 void Camera::SetScreenSize(Vector2 pixels) { _screenSize = {std::max(pixels.x, 1.0f), std::max(pixels.y, 1.0f)}; }

@@ -14,8 +14,11 @@ public:
     Camera() { _receivesUpdates = false; }
     ~Camera() override;
 
-    // The first enabled camera of the engine, in enable order; null without one.
+    // The enabled camera of the engine with the highest depth, the first enabled of equal ones;
+    // null without one. A scene's own camera takes over from the boot scene's with a higher depth.
     static Camera* Main(Engine& engine);
+    int Depth() const { return _depth; }
+    void SetDepth(int depth) { _depth = depth; }
 
     float OrthographicSize() const { return _size; }
     void SetOrthographicSize(float size) { _size = size > 0 ? size : _size; }
@@ -36,6 +39,7 @@ protected:
 
 private:
     float _size = 5;
+    int _depth = 0;
     Color _background{0.12f, 0.12f, 0.16f, 1};
     Vector2 _screenSize{1080, 1920};
 };

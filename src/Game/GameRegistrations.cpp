@@ -7,6 +7,7 @@
 #include "Game/Core/GameLevelTypes.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
+#include "Game/Minigames/ColumnSort/ColumnSortScene.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
 #include "Game/Modules/Main/GameDataProviders.h"
@@ -57,12 +58,12 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::LosePopUp, LevelFlowPopUpView::LoseTemplateKey);
 }
 
-void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService&) {
-    // None of the mini-games plays its levels yet; each adds itself here, e.g.
-    // playable.Add(MiniGameType::ColumnSort, "Column sort"), beside its scene in RegisterScenes.
+void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {
+    // Each game adds itself here beside its scene in RegisterScenes.
+    playable.Add(MiniGameType::ColumnSort, "Column sort");
 }
 
-void GameRegistrations::RegisterScenes(engine::SceneRegistry&) {}
+void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) { columnsort::ColumnSortScene::Register(scenes); }
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
 

@@ -53,5 +53,19 @@ TEST(CameraTest, MainIsTheFirstEnabledCameraOfThatEngine) {
     EXPECT_EQ(Camera::Main(engine), nullptr);
 }
 
+TEST(CameraTest, AHigherDepthTakesOverAsMainWhileEnabled) {
+    Engine engine;
+    auto* boot = engine.Scenes().ActiveScene().CreateObject("Boot")->AddComponent<Camera>();
+    auto* board = engine.Scenes().ActiveScene().CreateObject("Board")->AddComponent<Camera>();
+    auto* other = engine.Scenes().ActiveScene().CreateObject("Other")->AddComponent<Camera>();
+    board->SetDepth(1);
+    other->SetDepth(1);
+    EXPECT_EQ(Camera::Main(engine), board) << "the first enabled of the highest depth";
+    board->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(engine), other);
+    other->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(engine), boot);
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,9 +8,7 @@
 
 namespace parlor::columnsort {
 
-BoosterConfigReference ColumnSortExtraRodManager::BoosterConfig() const {
-    return BoosterConfigReference(BoosterConfigConstants::Booster_ExtraSpace);
-}
+ColumnSortExtraRodManager::ColumnSortExtraRodManager() : _boosterConfig(BoosterConfigConstants::Booster_ExtraSpace) {}
 
 void ColumnSortExtraRodManager::Init(ContextBase& context) {
     ManagerBase::Init(context);
@@ -18,10 +16,12 @@ void ColumnSortExtraRodManager::Init(ContextBase& context) {
     _cameraManager = context.TryGetService<CameraManager>();
 }
 
-bool ColumnSortExtraRodManager::CanApply() const { return _levelModel && _levelModel->CanAddExtraRod(); }
+bool ColumnSortExtraRodManager::CanApply() { return CanApplyNow(); }
+
+bool ColumnSortExtraRodManager::CanApplyNow() const { return _levelModel && _levelModel->CanAddExtraRod(); }
 
 engine::Task<void> ColumnSortExtraRodManager::ApplyAsync() {
-    if (!CanApply()) return engine::Task<void>::CompletedTask();
+    if (!CanApplyNow()) return engine::Task<void>::CompletedTask();
     int rodIndex = 0, extraRodIndex = 0;
     RodDataModel rod;
     if (!_levelModel->TryAddExtraRod(rodIndex, extraRodIndex, rod)) return engine::Task<void>::CompletedTask();

@@ -8,16 +8,16 @@
 
 namespace parlor::columnsort {
 
-BoosterConfigReference ColumnSortUndoManager::BoosterConfig() const {
-    return BoosterConfigReference(BoosterConfigConstants::Booster_Undo);
-}
+ColumnSortUndoManager::ColumnSortUndoManager() : _boosterConfig(BoosterConfigConstants::Booster_Undo) {}
 
 void ColumnSortUndoManager::Init(ContextBase& context) {
     ManagerBase::Init(context);
     _rodsManager = context.TryGetService<ColumnSortRodsManager>();
 }
 
-bool ColumnSortUndoManager::CanApply() const { return _levelModel && !_levelModel->IsLevelFailed() && !_moveHistory.empty(); }
+bool ColumnSortUndoManager::CanApply() { return CanApplyNow(); }
+
+bool ColumnSortUndoManager::CanApplyNow() const { return _levelModel && !_levelModel->IsLevelFailed() && !_moveHistory.empty(); }
 
 void ColumnSortUndoManager::RecordMove(int from, int to, const MoveData& moveData) {
     _moveHistory.push_back({from, to, moveData.MovedCount, moveData.IsRodCompleted});
@@ -29,7 +29,7 @@ void ColumnSortUndoManager::Prepare(ColumnSortLevelModel& levelModel) {
 }
 
 engine::Task<void> ColumnSortUndoManager::ApplyAsync() {
-    if (!CanApply()) co_return;
+    if (!CanApplyNow()) co_return;
     ColumnSortMoveRecord record = _moveHistory.back();
     _moveHistory.pop_back();
     _levelModel->UndoMove(record.FromRod, record.ToRod, record.MovedCount);

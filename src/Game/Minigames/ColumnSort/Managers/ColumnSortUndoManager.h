@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Game/Core/IViewDependant.h"
+#include "Game/Core/Managers/IBoosterEffect.h"
 #include "Game/Core/ManagerBase.h"
 #include "Game/Minigames/ColumnSort/Managers/ColumnSortMoveRecord.h"
 #include "Game/Minigames/ColumnSort/MoveData.h"
@@ -16,13 +17,15 @@ class ColumnSortRodsManager;
 
 // The undo booster: takes back the last recorded move, pieces only (revealed pieces and lifted
 // veils stay), as often as there are moves in this launch's history.
-class ColumnSortUndoManager : public ManagerBase, public IViewDependant {
+class ColumnSortUndoManager : public ManagerBase, public IBoosterEffect, public IViewDependant {
 public:
-    BoosterConfigReference BoosterConfig() const;
+    ColumnSortUndoManager();
+    const BoosterConfigReference& BoosterConfig() const override { return _boosterConfig; }
     // A level set, not failed, with a move to take back.
-    bool CanApply() const;
+    bool CanApply() override;
+    bool CanApplyNow() const;
     // Takes the last move back and waits until its pieces are home.
-    engine::Task<void> ApplyAsync();
+    engine::Task<void> ApplyAsync() override;
 
     void RecordMove(int from, int to, const MoveData& moveData);
     void ClearHistory() { _moveHistory.clear(); }
@@ -35,6 +38,7 @@ public:
     void OnViewChanged() override {}
 
 private:
+    BoosterConfigReference _boosterConfig;
     ColumnSortRodsManager* _rodsManager = nullptr;
     ColumnSortLevelModel* _levelModel = nullptr;
     std::vector<ColumnSortMoveRecord> _moveHistory;

@@ -11,7 +11,7 @@ class IColumnSortLevelFlow {
 public:
     virtual ~IColumnSortLevelFlow() = default;
     virtual const ColumnSortLevelData* LevelData() const = 0;
-    virtual ColumnSortLevelModel* LevelModel() = 0;
+    virtual ColumnSortLevelModel* BoardModel() = 0;
     // Starts the delayed win or loss evaluation; does not wait for it.
     virtual void OnRodsStateUpdated(float duration) = 0;
 };

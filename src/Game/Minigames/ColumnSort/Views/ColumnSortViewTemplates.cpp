@@ -12,6 +12,7 @@
 #include "Game/Minigames/ColumnSort/Views/RodItemView.h"
 #include "Game/Minigames/ColumnSort/Views/RodView.h"
 #include "Game/Minigames/ColumnSort/Views/VeilView.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -97,6 +98,8 @@ void ColumnSortViewTemplates::BuildHintItem(engine::GameObject& root) {
 void ColumnSortViewTemplates::BuildRod(engine::GameObject& root) {
     auto* rod = root.AddComponent<RodView>();
     rod->cfg = ColumnSortConfig::Default();
+    // Play scripts and tutorials find a rod as "Rod" with its index as the sub-id.
+    rod->automationId = root.AddComponent<AutomatedInteractionId>("Rod");
     auto* collider = root.AddComponent<engine::BoxCollider2D>();
     collider->SetSize({1, 1});
     rod->collider = collider;
@@ -107,7 +110,7 @@ void ColumnSortViewTemplates::BuildRod(engine::GameObject& root) {
     engine::GameObject* glassObject = root.CreateChild("Glass");
     auto* glass = glassObject->AddComponent<GlassView>();
     glass->glassSprite = Sprite(*glassObject, "GlassSprite", "rounded_rect", {1.0f, 1}, {0.85f, 0.95f, 1, 1});
-    glass->glassSprite->SetColor({0.85f, 0.95f, 1, 1});
+    glass->shownAlpha = 0.4f;
     engine::GameObject* shine = glassObject->CreateChild("Shine");
     Sprite(*shine, "Star", "star", {0.3f, 0.3f}, {1, 1, 1, 0.9f}, {0.3f, -0.2f, 0});
     glass->particles = shine;

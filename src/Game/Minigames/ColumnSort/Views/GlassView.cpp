@@ -38,7 +38,7 @@ float GlassView::Enable(bool isEnabled, bool animated, float delay) {
         Show(isEnabled);
         if (glass) {
             engine::Color c = glass->GetColor();
-            glass->SetColor({c.r, c.g, c.b, 1});
+            glass->SetColor({c.r, c.g, c.b, shownAlpha});
             glass->GetTransform().SetLocalScale({1, 1, 1});
         }
         return 0;
@@ -50,7 +50,7 @@ float GlassView::Enable(bool isEnabled, bool animated, float delay) {
         engine::Color c = glass->GetColor();
         glass->SetColor({c.r, c.g, c.b, 0});
     });
-    sequence.Append(engine::Tweens::Float(0, 1, FadeTime, [glass](float a) {
+    sequence.Append(engine::Tweens::Float(0, shownAlpha, FadeTime, [glass](float a) {
                         engine::Color c = glass->GetColor();
                         glass->SetColor({c.r, c.g, c.b, a});
                     }).SetEase(engine::Ease::InOutCubic));

@@ -33,6 +33,8 @@ public:
     engine::EaseFunction completeCurveOx;
     engine::EaseFunction completeCurveOy;
     float glassOffsetOy = 0.1f;
+    // How opaque the glass stands once shown.
+    float shownAlpha = 1.0f;
 
 private:
     void Show(bool shown);

@@ -1,6 +1,7 @@
 #include "Game/Minigames/ColumnSort/Views/RodView.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Game/Core/Views/ParticlesView.h"
 #include "Game/Minigames/ColumnSort/Audio/ColumnSortAudioPresenter.h"
@@ -11,6 +12,7 @@
 #include "Game/Minigames/ColumnSort/Views/RodHintItemView.h"
 #include "Game/Minigames/ColumnSort/Views/RodItemView.h"
 #include "Game/Minigames/ColumnSort/Views/VeilView.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "Services/LocatorService/ServiceLocatorExtensions.h"
 #include "engine/core/Engine.h"
@@ -47,6 +49,7 @@ void RodView::Configure(int rodIndex, int capacity, float width) {
     _capacity = capacity;
     _rodIndex = rodIndex;
     _rodSortingOrder = _capacity * 100 + 100;
+    if (AutomatedInteractionId* id = automationId.Get()) id->SetRuntimeSubId(std::to_string(rodIndex));
     const float rodHeight = RodHeight();
     if (engine::SpriteRenderer* rod = rodSprite.Get()) {
         rod->SetSize({rod->Size().x, rodHeight});

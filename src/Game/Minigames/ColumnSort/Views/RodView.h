@@ -19,6 +19,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace parlor {
+class AutomatedInteractionId;
 class IHapticsService;
 class ParticlesView;
 }  // namespace parlor
@@ -101,6 +102,8 @@ public:
     engine::Signal<int>& OnClicked() { return _onClicked; }
 
     std::shared_ptr<const ColumnSortConfig> cfg;
+    // Takes the rod's index as its sub-id.
+    engine::Ref<AutomatedInteractionId> automationId;
     engine::Ref<GlassView> glassView;
     engine::Ref<VeilView> veilView;
     engine::Ref<engine::BoxCollider2D> collider;

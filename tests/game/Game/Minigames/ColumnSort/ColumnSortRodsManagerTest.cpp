@@ -26,7 +26,7 @@ using test::RodNotation;
 class FakeFlow : public IColumnSortLevelFlow {
 public:
     const ColumnSortLevelData* LevelData() const override { return &level; }
-    ColumnSortLevelModel* LevelModel() override { return model; }
+    ColumnSortLevelModel* BoardModel() override { return model; }
     void OnRodsStateUpdated(float duration) override { evaluations.push_back(duration); }
 
     ColumnSortLevelData level;

@@ -35,11 +35,13 @@ protected:
     }
 };
 
-TEST_F(MainMenuPlayButtonsTest, TheShippedMenuOffersNoGameUntilOneRegistersAsPlayable) {
+TEST_F(MainMenuPlayButtonsTest, TheShippedMenuOffersExactlyTheGamesThatRegisteredAsPlayable) {
     BootToMenu();
     ASSERT_NE(Menu(), nullptr);
-    EXPECT_EQ(Menu()->PlayButtonCount(), 0) << "no mini-game plays its levels yet";
-    EXPECT_TRUE(Find<PlayableMiniGamesService>().Entries().empty());
+    ASSERT_TRUE(TickUntil([this] { return PlayButton(MiniGameType::ColumnSort) != nullptr; }));
+    EXPECT_EQ(Menu()->PlayButtonCount(), 1) << "column sort is the one game that plays its levels so far";
+    ASSERT_EQ(Find<PlayableMiniGamesService>().Entries().size(), 1u);
+    EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[0].Game, MiniGameType::ColumnSort);
 }
 
 TEST_F(MainMenuPlayButtonsTest, APlayableGamesButtonStartsItsLevelAndTheEndOfTheLevelComesBackToTheMenu) {
