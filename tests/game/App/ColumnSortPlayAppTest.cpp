@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using parlor::test::CommandRun;
+using parlor::test::Shell;
+
+// A data folder and working folder of the test's own, removed afterwards.
+class ColumnSortPlayAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("parlor-columnsort-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    CommandRun Play(const std::string& script) {
+        std::string path = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + script;
+        return Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" + (dir / "data").string() +
+                     "' --script '" + path + "'");
+    }
+    nlohmann::json ReadMeta() {
+        std::ifstream in(dir / "data" / "prefs.json");
+        nlohmann::json prefs = nlohmann::json::parse(in);
+        return nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    }
+    nlohmann::json& ColumnSortProgress(nlohmann::json& meta) {
+        for (nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
+            if (sequence["MiniGameType"] == 1) return sequence;
+        throw std::runtime_error("no column-sort progression in the save");
+    }
+    // Moves column sort's progression to `levelIndex` in the stored save.
+    void JumpTo(int levelIndex) {
+        std::ifstream in(dir / "data" / "prefs.json");
+        nlohmann::json prefs = nlohmann::json::parse(in);
+        in.close();
+        nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+        ColumnSortProgress(meta)["CurrentLevelIndex"] = levelIndex;
+        prefs["entries"]["Container_GameMetaModelContainer"]["v"] = meta.dump();
+        fs::remove(dir / "data" / "prefs.json.bak");
+        std::ofstream(dir / "data" / "prefs.json") << prefs.dump();
+    }
+    void ExpectScreenshot(const char* name) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+        if (fs::exists(dir / name)) {
+            EXPECT_GT(fs::file_size(dir / name), 1000u) << name;
+        }
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ColumnSortPlayAppTest, TheFirstLevelIsWonThroughTapsOnItsRodsAndAScriptedLossEndsAtHome) {
+    CommandRun win = Play("column_sort_win.play");
+    ASSERT_EQ(win.status, 0) << win.output;
+    EXPECT_NE(win.output.find("column_sort_win.play passed"), std::string::npos) << win.output;
+    ExpectScreenshot("column_sort_win_before.png");
+    ExpectScreenshot("column_sort_win_after.png");
+    nlohmann::json meta = ReadMeta();
+    EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 1) << "the win moved the sequence on";
+
+    // The sixth level can be lost in four moves.
+    JumpTo(5);
+    CommandRun lose = Play("column_sort_lose.play");
+    ASSERT_EQ(lose.status, 0) << lose.output;
+    ExpectScreenshot("column_sort_lose_before.png");
+    ExpectScreenshot("column_sort_lose_after.png");
+    meta = ReadMeta();
+    EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 5) << "a loss keeps the level";
+    EXPECT_EQ(ColumnSortProgress(meta)["AttemptCount"], 1);
+}
+
+}  // namespace
