@@ -10,24 +10,59 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Console.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
+
+namespace {
+
+// SDL2_mixer and the codecs it pulls in (some thirty libraries) are loaded by the thread that
+// opens the sound device, not at process start: the first frame needs none of them.
+struct MixerLibrary {
+    SharedLibrary library{PARLOR_SDL2_MIXER_SONAME};
+    decltype(&::Mix_OpenAudio) OpenAudio = library.Function<decltype(::Mix_OpenAudio)>("Mix_OpenAudio");
+    decltype(&::Mix_QuerySpec) QuerySpec = library.Function<decltype(::Mix_QuerySpec)>("Mix_QuerySpec");
+    decltype(&::Mix_AllocateChannels) AllocateChannels = library.Function<decltype(::Mix_AllocateChannels)>("Mix_AllocateChannels");
+    decltype(&::Mix_CloseAudio) CloseAudio = library.Function<decltype(::Mix_CloseAudio)>("Mix_CloseAudio");
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = library.Function<decltype(::Mix_QuickLoad_RAW)>("Mix_QuickLoad_RAW");
+    decltype(&::Mix_FreeChunk) FreeChunk = library.Function<decltype(::Mix_FreeChunk)>("Mix_FreeChunk");
+    decltype(&::Mix_PlayChannel) PlayChannel = library.Function<decltype(::Mix_PlayChannel)>("Mix_PlayChannel");
+    decltype(&::Mix_HaltChannel) HaltChannel = library.Function<decltype(::Mix_HaltChannel)>("Mix_HaltChannel");
+    decltype(&::Mix_Pause) Pause = library.Function<decltype(::Mix_Pause)>("Mix_Pause");
+    decltype(&::Mix_Resume) Resume = library.Function<decltype(::Mix_Resume)>("Mix_Resume");
+    decltype(&::Mix_Volume) Volume = library.Function<decltype(::Mix_Volume)>("Mix_Volume");
+    decltype(&::Mix_Playing) Playing = library.Function<decltype(::Mix_Playing)>("Mix_Playing");
+
+    bool Complete() const {
+        return OpenAudio && QuerySpec && AllocateChannels && CloseAudio && QuickLoad_RAW && FreeChunk && PlayChannel &&
+               HaltChannel && Pause && Resume && Volume && Playing;
+    }
+};
+
+MixerLibrary& Mixer() {
+    static MixerLibrary mixer;
+    return mixer;
+}
+
+}  // namespace
 
 std::unique_ptr<IAudioBackend> SdlMixerBackend::CreateOrNull() {
     auto fallback = [](const std::string& why) -> std::unique_ptr<IAudioBackend> {
         Console::LogWarning("AudioDeviceUnavailable: " + why + "; sounds are recorded, not played");
         return std::make_unique<NullAudioBackend>();
     };
+    MixerLibrary& mixer = Mixer();
+    if (!mixer.Complete()) return fallback(mixer.library.Error());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fallback(SDL_GetError());
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        std::string why = Mix_GetError();
+    if (mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return fallback(why);
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(Channels);
+    mixer.QuerySpec(&frequency, &format, &channels);
+    mixer.AllocateChannels(Channels);
     return std::unique_ptr<IAudioBackend>(new SdlMixerBackend(frequency, channels));
 }
 
@@ -35,9 +70,9 @@ SdlMixerBackend::SdlMixerBackend(int frequency, int channels)
     : _frequency(frequency), _outputChannels(std::max(1, channels)), _channelVoice(Channels, 0) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [key, converted] : _chunks) Mix_FreeChunk(converted.chunk);
-    Mix_CloseAudio();
+    Mixer().HaltChannel(-1);
+    for (auto& [key, converted] : _chunks) Mixer().FreeChunk(converted.chunk);
+    Mixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
@@ -61,7 +96,7 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
         auto sample = static_cast<int16_t>(std::clamp(a + (b - a) * frac, -1.0f, 1.0f) * 32767);
         for (int ch = 0; ch < _outputChannels; ++ch) c.pcm[f * _outputChannels + ch] = sample;
     }
-    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * 2));
+    c.chunk = Mixer().QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * 2));
     return c.chunk;
 }
 
@@ -70,9 +105,9 @@ VoiceId SdlMixerBackend::Play(const VoiceRequest& request) {
     float pitch = std::clamp(request.pitch, 0.1f, 4.0f);
     Mix_Chunk* chunk = ChunkFor(request.clip, pitch);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+    int channel = Mixer().PlayChannel(-1, chunk, request.loop ? -1 : 0);
     if (channel < 0 || channel >= Channels) {
-        if (!_reportedNoChannel) Console::LogWarning(std::string("AudioNoFreeChannel: ") + Mix_GetError());
+        if (!_reportedNoChannel) Console::LogWarning(std::string("AudioNoFreeChannel: ") + SDL_GetError());
         _reportedNoChannel = true;
         return 0;
     }
@@ -93,7 +128,7 @@ VoiceId SdlMixerBackend::Play(const VoiceRequest& request) {
 void SdlMixerBackend::Stop(VoiceId voice) {
     auto it = _voices.find(voice);
     if (it == _voices.end()) return;
-    Mix_HaltChannel(it->second.channel);
+    Mixer().HaltChannel(it->second.channel);
     _channelVoice[it->second.channel] = 0;
     _voices.erase(it);
 }
@@ -103,21 +138,21 @@ void SdlMixerBackend::SetPaused(VoiceId voice, bool paused) {
     if (it == _voices.end()) return;
     it->second.voice.paused = paused;
     if (paused)
-        Mix_Pause(it->second.channel);
+        Mixer().Pause(it->second.channel);
     else
-        Mix_Resume(it->second.channel);
+        Mixer().Resume(it->second.channel);
 }
 
 void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
     auto it = _voices.find(voice);
     if (it == _voices.end()) return;
     it->second.voice.volume = volume;
-    Mix_Volume(it->second.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mixer().Volume(it->second.channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool SdlMixerBackend::IsActive(VoiceId voice) const {
     auto it = _voices.find(voice);
-    return it != _voices.end() && Mix_Playing(it->second.channel) != 0;
+    return it != _voices.end() && Mixer().Playing(it->second.channel) != 0;
 }
 
 float SdlMixerBackend::Position(VoiceId voice) const {
@@ -130,7 +165,7 @@ void SdlMixerBackend::Advance(float dt) {
         auto& playing = it->second;
         // The device decides when a sound has ended; the frame time only estimates the position.
         if (!playing.voice.Advance(dt) && !playing.voice.loop) playing.voice.position = playing.voice.clip->Length();
-        if (Mix_Playing(playing.channel) == 0) {
+        if (Mixer().Playing(playing.channel) == 0) {
             _channelVoice[playing.channel] = 0;
             it = _voices.erase(it);
         } else {

@@ -21,6 +21,23 @@
 
 namespace engine {
 
+namespace {
+
+// The sound device, opened on its own thread; its clips are synthesized there once it has opened,
+// so a clip's first play does not synthesize it on the frame.
+std::unique_ptr<IAudioBackend> OpenSoundDevice(const AudioClipLibrary& library) {
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+    for (const auto& key : library.Keys()) clips.push_back(library.Get(key));
+    return std::make_unique<DeferredAudioBackend>([clips = std::move(clips)] {
+        auto device = SdlMixerBackend::CreateOrNull();
+        if (device->Name() != "null")
+            for (const auto& clip : clips) clip->Samples();
+        return device;
+    });
+}
+
+}  // namespace
+
 std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::string& error) {
     std::unique_ptr<EngineHost> host(new EngineHost());
     if (!options.device.empty()) {
@@ -43,18 +60,24 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
     host->_device.renderer = "Software (headless)";
 
     // What the first frame needs comes first: the window and its renderer. Sprites are drawn
-    // when first asked for, and the sound device opens on its own thread.
+    // when first asked for, and the sound device opens on its own thread, started as soon as the
+    // window exists so that it (and loading the mixer library) overlaps the renderer's creation.
     host->_sprites = std::make_unique<SpriteLibrary>();
     if (!options.spriteOverrides.empty()) host->_sprites->LoadOverrides(options.spriteOverrides);
     SpriteLibrary::SetCurrent(host->_sprites.get());
     host->_text = std::make_unique<TextService>();
     ITextMeasurer::SetCurrent(host->_text.get());
-    if (!options.headless) {
+    if (options.headless) {
+        // Nothing is heard headless, so no clip is ever synthesized.
+        host->_audio = std::make_unique<AudioSystem>(std::make_unique<NullAudioBackend>());
+    } else {
         WindowOptions windowOptions;
         windowOptions.width = options.width;
         windowOptions.height = options.height;
         host->_window = Window::TryOpen(windowOptions, error);
         if (!host->_window) return nullptr;
+        host->_audio = std::make_unique<AudioSystem>(nullptr);
+        host->_audio->SetBackend(OpenSoundDevice(host->_audio->Clips()));
         host->_sdlRenderer = SdlRenderer::Create(*host->_window, *host->_sprites, *host->_text, error);
         if (!host->_sdlRenderer) return nullptr;
         host->_device.renderer = "SDL " + host->_sdlRenderer->BackendName();
@@ -63,21 +86,6 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
     DeviceProfile::SetCurrent(host->_device);
 
     host->_engine = std::make_unique<Engine>();
-    if (options.headless) {
-        // Nothing is heard headless, so no clip is ever synthesized.
-        host->_audio = std::make_unique<AudioSystem>(std::make_unique<NullAudioBackend>());
-    } else {
-        host->_audio = std::make_unique<AudioSystem>(nullptr);
-        std::vector<std::shared_ptr<const AudioClip>> clips;
-        for (const auto& key : host->_audio->Clips().Keys()) clips.push_back(host->_audio->Clips().Get(key));
-        host->_audio->SetBackend(std::make_unique<DeferredAudioBackend>([clips = std::move(clips)] {
-            auto device = SdlMixerBackend::CreateOrNull();
-            // Ready before they are played: a clip's first play must not synthesize it on the frame.
-            if (device->Name() != "null")
-                for (const auto& clip : clips) clip->Samples();
-            return device;
-        }));
-    }
     host->_audio->Attach(*host->_engine);
 
     auto& persistent = host->_engine->Scenes().DontDestroyOnLoadScene();

@@ -7,10 +7,24 @@
 #include <stdexcept>
 
 #include "engine/core/Console.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 
 namespace {
+
+// SDL2_image and its codecs load with the first PNG read or written (sprite overrides,
+// screenshots), not at process start.
+struct ImageLibrary {
+    SharedLibrary library{PARLOR_SDL2_IMAGE_SONAME};
+    decltype(&::IMG_Load) Load = library.Function<decltype(::IMG_Load)>("IMG_Load");
+    decltype(&::IMG_SavePNG) SavePNG = library.Function<decltype(::IMG_SavePNG)>("IMG_SavePNG");
+};
+
+ImageLibrary& Image() {
+    static ImageLibrary image;
+    return image;
+}
 
 uint8_t Premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((c * a + 127) / 255); }
 
@@ -81,16 +95,18 @@ bool Bitmap::SavePng(const std::string& path) const {
         Console::LogError(std::string("PngWriteFailed: ") + SDL_GetError());
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Console::LogError("PngWriteFailed: " + path + ": " + IMG_GetError());
+    ImageLibrary& library = Image();
+    bool ok = library.SavePNG && library.SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Console::LogError("PngWriteFailed: " + path + ": " + (library.SavePNG ? SDL_GetError() : library.library.Error()));
     SDL_FreeSurface(surface);
     return ok;
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ImageLibrary& library = Image();
+    SDL_Surface* loaded = library.Load ? library.Load(path.c_str()) : nullptr;
     if (!loaded) {
-        Console::LogError("PngReadFailed: " + path + ": " + IMG_GetError());
+        Console::LogError("PngReadFailed: " + path + ": " + (library.Load ? SDL_GetError() : library.library.Error()));
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

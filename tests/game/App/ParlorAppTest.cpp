@@ -58,6 +58,26 @@ TEST(ParlorAppTest, CommandLineHelpAndErrors) {
     }
 }
 
+// The mixer and image libraries (and the codecs they pull in) are loaded when first needed, not
+// at process start: a headless start to the main menu loads neither, a screenshot loads only the
+// image library.
+TEST(ParlorAppTest, TheStartLoadsTheMixerAndImageLibrariesOnlyWhenTheyAreNeeded) {
+    const fs::path dir = TempDir("libraries");
+    struct Case {
+        std::string args;
+        bool imageLoaded;
+    };
+    const std::string common = " --headless --frames 9 --data-dir '" + (dir / "data").string() + "'";
+    for (const Case& c : {Case{common, false}, Case{common + " --screenshot '" + (dir / "menu.png").string() + "'", true}}) {
+        CommandRun run = Shell("LD_DEBUG=files " + App() + c.args);
+        EXPECT_EQ(run.status, 0) << c.args;
+        EXPECT_EQ(run.output.find("libSDL2_mixer"), std::string::npos) << c.args;
+        EXPECT_EQ(run.output.find("libSDL2_image") != std::string::npos, c.imageLoaded) << c.args;
+    }
+    EXPECT_TRUE(fs::exists(dir / "menu.png"));
+    fs::remove_all(dir);
+}
+
 TEST(ParlorAppTest, WithoutADisplayTheWindowRunSaysHowToRunHeadless) {
     CommandRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + App() + " --frames 1");
     EXPECT_EQ(run.status, 1) << run.output;
