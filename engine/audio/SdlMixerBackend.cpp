@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-// SDL2_mixer and the codecs it pulls in (some thirty libraries) are loaded by the thread that
+// SDL2_mixer and the codec libraries it pulls in are loaded by the thread that
 // opens the sound device, not at process start: the first frame needs none of them.
 struct MixerLibrary {
     SharedLibrary library{PARLOR_SDL2_MIXER_SONAME};
