@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
+#include "Game/Minigames/ColumnSort/Managers/ColumnSortGameInstaller.h"
+#include "Game/Minigames/ColumnSort/Managers/ColumnSortGameManager.h"
+#include "Game/Minigames/ColumnSort/Managers/ColumnSortRodsManager.h"
+#include "Game/Minigames/ColumnSort/Tutorial/ColumnSortTutorialViewManager.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Minigames/ColumnSort/Views/ColumnSortBoardView.h"
+#include "Game/Modules/Main/GameStateScenes.h"
+#include "Services/LocatorService/ServiceLocatorExtensions.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "support/BootSceneFixture.h"
+
+namespace parlor::columnsort {
+namespace {
+
+// The booted game with column sort's real scene, started at a chosen level of its sequence.
+class ColumnSortBootTest : public test::BootSceneTest {
+protected:
+    ColumnSortGameInstaller* Installer() {
+        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
+            if (auto* root = scene->Find(GameStateScenes::RootName))
+                if (auto* installer = root->GetComponent<ColumnSortGameInstaller>()) return installer;
+        return nullptr;
+    }
+    bool TickUntil(const std::function<bool()>& condition, int frames = 600) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            Tick();
+        }
+        return condition();
+    }
+    void StartAt(int levelIndex) {
+        Build();
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        Tick(30);
+        auto meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
+        meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ColumnSort)->CurrentLevelIndex = levelIndex;
+        StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Find<CommandService>(), MiniGameType::ColumnSort);
+        Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSort).Forget();
+        ASSERT_TRUE(TickUntil([this] { return Installer() && Installer()->Manager() && Installer()->Manager()->BoardModel(); }));
+    }
+    bool Launched() {
+        ColumnSortGameManager* manager = Installer()->Manager();
+        return !manager->IsLaunchingGame() && Rods().BoardView() && Rods().BoardView()->RodsCount() > 0;
+    }
+    ColumnSortRodsManager& Rods() { return ServiceLocatorExtensions::GetService<ColumnSortRodsManager>(*Installer()); }
+    ColumnSortTutorialViewManager& Tutorial() {
+        return dynamic_cast<ColumnSortTutorialViewManager&>(ServiceLocatorExtensions::GetService<TutorialViewManagerBase>(*Installer()));
+    }
+    std::vector<std::string> ShownMarks() {
+        std::vector<std::string> marks;
+        for (auto& image : Tutorial().Marks())
+            if (image && image->GetGameObject().ActiveInHierarchy()) marks.push_back(image->Sprite());
+        return marks;
+    }
+};
+
+TEST_F(ColumnSortBootTest, TheSecondLevelMarksWhereTheLiftedRunMayGoUntilItIsPutBack) {
+    StartAt(1);
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    ColumnSortLevelModel& board = *Installer()->Manager()->BoardModel();
+    ASSERT_EQ(board.Rods().size(), 5u);
+    Rods().OnRodClicked(2);
+    ASSERT_TRUE(Rods().HasSelectedRod());
+    std::vector<std::string> expected;
+    for (int i = 0; i < 5; ++i)
+        if (i != 2) expected.push_back(board.CanMoveFromTo(2, i) ? "check" : "cross");
+    EXPECT_EQ(ShownMarks(), expected);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), "check"), expected.end());
+    Rods().OnRodClicked(2);
+    EXPECT_FALSE(Rods().HasSelectedRod());
+    EXPECT_TRUE(ShownMarks().empty());
+    EXPECT_EQ(Tutorial().Marks().size(), 4u) << "the marks are made once and reused";
+}
+
+TEST_F(ColumnSortBootTest, TheFirstVeiledLevelExplainsVeilsBeforeItStarts) {
+    StartAt(10);  // the first level with a veiled rod
+    ASSERT_TRUE(TickUntil([this] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::GameItemTutorialPopUp); }));
+    EXPECT_TRUE(Installer()->Manager()->IsLaunchingGame()) << "the level waits for the explanation";
+}
+
+}  // namespace
+}  // namespace parlor::columnsort
