@@ -11,6 +11,8 @@
 #include "Game/Minigames/ColumnSort/Managers/ColumnSortGameManager.h"
 #include "Game/Minigames/ColumnSort/Managers/ColumnSortRodsManager.h"
 #include "Game/Minigames/ColumnSort/Tutorial/ColumnSortTutorialViewManager.h"
+#include "Game/Modules/Booster/UseInventoryBoosterCommand.h"
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortBoardView.h"
 #include "Game/Modules/Main/GameStateScenes.h"
@@ -93,6 +95,39 @@ TEST_F(ColumnSortBootTest, TheFirstVeiledLevelExplainsVeilsBeforeItStarts) {
     StartAt(10);  // the first level with a veiled rod
     ASSERT_TRUE(TickUntil([this] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::GameItemTutorialPopUp); }));
     EXPECT_TRUE(Installer()->Manager()->IsLaunchingGame()) << "the level waits for the explanation";
+}
+
+TEST_F(ColumnSortBootTest, TheUndoAndExtraRodBoostersActOnTheBoardOfTheRunningLevel) {
+    StartAt(5);  // boosters unlock after the fifth level; the sixth has neither boxes nor veils
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    ColumnSortLevelModel& board = *Installer()->Manager()->BoardModel();
+    const ColumnSortLevelModel before = board;
+    int from = -1, to = -1;
+    for (int a = 0; a < static_cast<int>(board.Rods().size()) && from < 0; ++a)
+        for (int b = 0; b < static_cast<int>(board.Rods().size()); ++b)
+            if (board.CanMoveFromTo(a, b)) {
+                from = a;
+                to = b;
+                break;
+            }
+    ASSERT_GE(from, 0);
+    Rods().OnRodClicked(from);
+    Rods().OnRodClicked(to);
+    ASSERT_FALSE(board == before);
+    Tick(120);
+
+    auto& commands = Find<CommandService>();
+    auto use = [&](const SerializableGuid& stock) {
+        UseInventoryBoosterCommandExtensions::ExecuteUseInventoryBoosterCommand(commands, MiniGameType::ColumnSort, stock,
+                                                                                std::shared_ptr<BoosterAdditionalDataBase>());
+        Tick(90);
+    };
+    use(ResourceConfigConstants::Booster_Undo);
+    EXPECT_TRUE(board == before) << "the move was taken back";
+    const int rods = Rods().BoardView()->RodsCount();
+    use(ResourceConfigConstants::Booster_ExtraSpace);
+    EXPECT_EQ(board.ExtraRodsCount(), 1);
+    EXPECT_EQ(Rods().BoardView()->RodsCount(), rods + 1);
 }
 
 }  // namespace
