@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Minigames/ColumnSort/ColumnSortColorVariantApplier.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "Game/Minigames/ColumnSort/Managers/ColumnSortGameInstaller.h"
 #include "Game/Minigames/ColumnSort/Managers/ColumnSortGameManager.h"
@@ -47,12 +49,13 @@ protected:
         }
         return condition();
     }
-    void StartAt(int levelIndex) {
+    void StartAt(int levelIndex, int attemptsBefore = 0) {
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);
         Tick(30);
         auto meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
         meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ColumnSort)->CurrentLevelIndex = levelIndex;
+        meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ColumnSort)->AttemptCount = attemptsBefore;
         StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Find<CommandService>(), MiniGameType::ColumnSort);
         Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSort).Forget();
         ASSERT_TRUE(TickUntil([this] { return Installer() && Installer()->Manager() && Installer()->Manager()->BoardModel(); }));
@@ -128,6 +131,24 @@ TEST_F(ColumnSortBootTest, TheUndoAndExtraRodBoostersActOnTheBoardOfTheRunningLe
     use(ResourceConfigConstants::Booster_ExtraSpace);
     EXPECT_EQ(board.ExtraRodsCount(), 1);
     EXPECT_EQ(Rods().BoardView()->RodsCount(), rods + 1);
+}
+
+TEST_F(ColumnSortBootTest, ARetryFromTheThirdLevelOnPlaysAColourVariantAndRecordsIt) {
+    StartAt(3, 1);  // the shipped variant: column sort, from level 3, on retries only
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    const ColumnSortGameManager& manager = *Installer()->Manager();
+    const ColumnSortLevelData& level = *manager.LevelData();
+    auto meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
+    const SeedColorVariantModel& record = meta->SeedColorVariantModel;
+    EXPECT_EQ(Guid(record.LastVariantLevelId), level.LevelGuid());
+    EXPECT_EQ(record.LastVariantAttemptNumber, 2);
+    EXPECT_FALSE(record.LastVariantMapPairs.empty());
+    // The recoloured board keeps the set-up's colours and shape.
+    const ColumnSortLevelModel setUp = ColumnSortLevelModel::CreateForLevel(level, true);
+    ColumnSortLevelModel& board = *Installer()->Manager()->BoardModel();
+    EXPECT_EQ(ColumnSortColorVariantApplier::GetDistinctColors(board), ColumnSortColorVariantApplier::GetDistinctColors(setUp));
+    ASSERT_EQ(board.Rods().size(), setUp.Rods().size());
+    for (size_t i = 0; i < board.Rods().size(); ++i) EXPECT_EQ(board.Rods()[i].Count(), setUp.Rods()[i].Count()) << i;
 }
 
 }  // namespace
