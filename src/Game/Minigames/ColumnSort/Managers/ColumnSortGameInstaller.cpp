@@ -17,12 +17,12 @@ namespace parlor::columnsort {
 
 void ColumnSortGameInstaller::CreateGameServices() {
     GameInstallerBase::CreateGameServices();
-    const ColumnSortLayoutConfig* layouts = _layoutConfig;
+    ColumnSortLayoutConfig* layouts = _layoutConfig;
     if (!layouts) {
         _fallbackLayouts = std::make_unique<ColumnSortLayoutConfig>();
         layouts = _fallbackLayouts.get();
     }
-    ServiceLocatorExtensions::RegisterAsSceneService<ColumnSortLayoutConfig>(*this, const_cast<ColumnSortLayoutConfig&>(*layouts));
+    ServiceLocatorExtensions::RegisterAsSceneService<ColumnSortLayoutConfig>(*this, *layouts);
     engine::GameObject* viewParent = _viewParent.Get() ? _viewParent.Get() : &GetGameObject();
     AddViewManager(std::make_shared<ColumnSortGameViewManager>(_viewPrefab, *viewParent));
     AddToInitList(std::make_shared<ColumnSortRodsManager>());

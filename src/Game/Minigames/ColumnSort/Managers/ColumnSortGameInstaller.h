@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::SpriteRenderer> _bg;
     engine::Ref<ColumnSortFrameView> _frameView;
     // The shipped layouts; without them every rod count gets a generated layout.
-    const ColumnSortLayoutConfig* _layoutConfig = nullptr;
+    ColumnSortLayoutConfig* _layoutConfig = nullptr;
 
 protected:
     void CreateGameServices() override;
