@@ -13,7 +13,8 @@
 #include "Game/Minigames/ClosetSort/Views/ShelfCellView.h"
 #include "Game/Minigames/ClosetSort/Views/ShelfView.h"
 #include "Game/Minigames/ColumnSort/Views/PlatformView.h"
-#include "Game/Minigames/ColumnSort/Views/RodView.h"  // PlatformView keeps its rods by reference
+#include "Game/Minigames/ColumnSort/Views/RodView.h"
+#include "Services/Automation/AutomatedInteractionId.h"  // PlatformView keeps its rods by reference
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -89,6 +90,8 @@ void BuildCell(engine::GameObject& root) {
     auto* collider = root.AddComponent<engine::BoxCollider2D>();
     collider->SetSize({1, cell->_cellSizeY});
     cell->_collider = collider;
+    // Scripts and tests tap a cell as "ClosetSortCell" with the sub-id "shelf.cell".
+    root.AddComponent<AutomatedInteractionId>(ShelfCellView::AutomationId);
 }
 
 PlatformCoverView* Cover(engine::GameObject& root, const char* name, const char* key, engine::Color color) {

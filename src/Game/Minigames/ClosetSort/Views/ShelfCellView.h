@@ -29,6 +29,8 @@ public:
     // Seconds a placement takes per unit of distance.
     static constexpr float MoveTimePerDistance = 30 / 60.0f;
 
+    static constexpr const char* AutomationId = "ClosetSortCell";
+
     ShelfCellView() { _receivesUpdates = false; }
 
     void SetServices(IHapticsService* hapticsService, ClosetSortAudioPresenter* audioPresenter);

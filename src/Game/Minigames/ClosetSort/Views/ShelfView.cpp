@@ -1,5 +1,7 @@
 #include "Game/Minigames/ClosetSort/Views/ShelfView.h"
 
+#include <fmt/format.h>
+
 #include "Game/Core/Views/PlatformCoverView.h"
 #include "Game/Minigames/ClosetSort/Audio/ClosetSortAudioPresenter.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortConstants.h"
@@ -9,6 +11,7 @@
 #include "Game/Minigames/ClosetSort/Views/ShelfItemViewBase.h"
 #include "Game/Minigames/ColumnSort/Views/PlatformView.h"
 #include "Game/Minigames/ColumnSort/Views/RodView.h"  // PlatformView keeps its rods by reference
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +46,7 @@ void ShelfView::ConfigureForItems(ShelfType type, int index, Vector2Int position
         }
         cell->SetServices(_hapticsService, _audioPresenter);
         cell->Init(i, cells[static_cast<std::size_t>(i)], width);
+        if (auto* id = object->GetComponent<AutomatedInteractionId>()) id->SetRuntimeSubId(fmt::format("{}.{}", index, i));
         _cellClicks.push_back(cell->OnClicked().Connect([this](int at) { _onClicked.Emit(Vector2Int{_index, at}); }));
         _cells.emplace_back(cell);
     }
