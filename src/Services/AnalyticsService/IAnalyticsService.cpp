@@ -129,6 +129,27 @@ void IAnalyticsService::LevelMoveDone(std::int32_t from, std::int32_t to) {
     TrackCustomEvent("level_move_done", std::nullopt, {{"from", from}, {"to", to}});
 }
 
+void IAnalyticsService::LevelClosetSortItemClick(Vector2Int position, closetsort::ShelfElementType elementType,
+                                                 bool shelfIsInteractable, LevelClickType clickType) {
+    const bool holdsItem =
+        elementType == closetsort::ShelfElementType::Item || elementType == closetsort::ShelfElementType::HiddenItem;
+    bool isMovable = true, isPlayable = true;
+    switch (clickType) {
+        case LevelClickType::Selection:
+            isMovable = holdsItem;
+            isPlayable = holdsItem && shelfIsInteractable;
+            break;
+        case LevelClickType::Deselection: break;
+        case LevelClickType::Move: isPlayable = shelfIsInteractable; break;
+    }
+    TrackCustomEvent("level_item_click", std::nullopt,
+                     {{"position", {position.x, position.y}}, {"is_movable", isMovable}, {"is_playable", isPlayable}});
+}
+
+void IAnalyticsService::LevelMoveDone(Vector2Int from, Vector2Int to) {
+    TrackCustomEvent("level_move_done", std::nullopt, {{"from", {from.x, from.y}}, {"to", {to.x, to.y}}});
+}
+
 void IAnalyticsService::TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,
                                               std::int32_t remainingInventory, BoosterAcquisitionSource) {
     TrackCustomEvent("booster_activated", std::nullopt,

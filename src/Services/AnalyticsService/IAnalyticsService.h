@@ -7,11 +7,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Game/Core/MiniGameType.h"
-#include "Services/AnalyticsService/AnalyticsParameters.h"
+#include "Game/Minigames/ClosetSort/ShelfElementType.h"
 #include "Game/Modules/PlayOn/MiniGameFailReason.h"
+#include "Services/AnalyticsService/AnalyticsParameters.h"
 #include "Services/AnalyticsService/LevelClickType.h"
 #include "Schemas/GeneratedCode/ResourceChanged.h"
 #include "Utilities/Guid.h"
+#include "Utilities/Vector2Int.h"
 
 namespace parlor {
 
@@ -91,6 +93,12 @@ public:
     virtual void LevelColumnSortItemClick(std::int32_t position, bool atLeastOneItemMoved, bool isNormalRod,
                                           bool rodIsEmptyOrSolved, LevelClickType clickType);
     virtual void LevelMoveDone(std::int32_t from, std::int32_t to);
+    // Closet sort's: the position is (shelf index, cell index). A tap is movable when it puts an
+    // item back or moves it, or picks a cell holding an item or a box; it is a real play when it
+    // puts an item back, or moves or picks one on an ordinary shelf.
+    virtual void LevelClosetSortItemClick(Vector2Int position, closetsort::ShelfElementType elementType, bool shelfIsInteractable,
+                                          LevelClickType clickType);
+    virtual void LevelMoveDone(Vector2Int from, Vector2Int to);
 
     // The meta-game's reports. Until their typed records exist they go out as the free-form
     // events "resource_changed", "minigame_unlocked" and "infinite_life_gift".
