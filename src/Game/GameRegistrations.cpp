@@ -6,6 +6,7 @@
 #include "Game/Core/GameConfigTypes.h"
 #include "Game/Core/GameLevelTypes.h"
 #include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Minigames/ClosetSort/ClosetSortScene.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
 #include "Game/Minigames/ColumnSort/ColumnSortScene.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
@@ -61,9 +62,13 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {
     // Each game adds itself here beside its scene in RegisterScenes.
     playable.Add(MiniGameType::ColumnSort, "Column sort");
+    playable.Add(MiniGameType::ClosetSort, "Closet sort");
 }
 
-void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) { columnsort::ColumnSortScene::Register(scenes); }
+void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
+    columnsort::ColumnSortScene::Register(scenes);
+    closetsort::ClosetSortScene::Register(scenes);
+}
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
 

@@ -39,9 +39,11 @@ TEST_F(MainMenuPlayButtonsTest, TheShippedMenuOffersExactlyTheGamesThatRegistere
     BootToMenu();
     ASSERT_NE(Menu(), nullptr);
     ASSERT_TRUE(TickUntil([this] { return PlayButton(MiniGameType::ColumnSort) != nullptr; }));
-    EXPECT_EQ(Menu()->PlayButtonCount(), 1) << "column sort is the one game that plays its levels so far";
-    ASSERT_EQ(Find<PlayableMiniGamesService>().Entries().size(), 1u);
+    EXPECT_EQ(Menu()->PlayButtonCount(), 2) << "column sort and closet sort play their levels so far";
+    ASSERT_EQ(Find<PlayableMiniGamesService>().Entries().size(), 2u);
     EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[0].Game, MiniGameType::ColumnSort);
+    EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[1].Game, MiniGameType::ClosetSort);
+    EXPECT_NE(PlayButton(MiniGameType::ClosetSort), nullptr);
 }
 
 TEST_F(MainMenuPlayButtonsTest, APlayableGamesButtonStartsItsLevelAndTheEndOfTheLevelComesBackToTheMenu) {
@@ -50,7 +52,7 @@ TEST_F(MainMenuPlayButtonsTest, APlayableGamesButtonStartsItsLevelAndTheEndOfThe
     Find<PlayableMiniGamesService>().Add(MiniGameType::ColumnSort, "Column sort");
     ASSERT_LT(RunToMainMenu(), 5.0);
     ASSERT_TRUE(TickUntil([this] { return PlayButton(MiniGameType::ColumnSort) != nullptr; }));
-    EXPECT_EQ(Menu()->PlayButtonCount(), 1);
+    EXPECT_EQ(Menu()->PlayButtonCount(), 2) << "the shipped games, column sort played by the fixture";
     EXPECT_EQ(Lives(), 5);
 
     PlayButton(MiniGameType::ColumnSort)->InvokeClick();

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The executable, headless, plays the first shipped closet-sort level from the main menu's play
+// button to its win by taps on the cells; the tap made during the move's animations is not
+// counted.
+TEST(ClosetSortPlayScriptTest, TheFirstShippedLevelIsPlayedFromTheMenuToItsWin) {
+    const fs::path data = fs::temp_directory_path() / ("parlor-closet-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/closet_sort_first_level.play";
+    parlor::test::CommandRun run = parlor::test::Shell(std::string("'") + PARLOR_APP_PATH + "' --headless --data-dir '" +
+                                                       data.string() + "' --script '" + script + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("closet_sort_first_level.play passed (12 steps)"), std::string::npos) << run.output;
+
+    std::ifstream journal(data / "analytics" / "events.jsonl");
+    ASSERT_TRUE(journal) << "no analytics journal";
+    int clicks = 0, moves = 0, touches = 0, completed = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        const std::string name = event.value("name", "");
+        clicks += name == "level_item_click";
+        moves += name == "level_move_done";
+        touches += name == "GameElementTouched";
+        completed += name == "level_complete";
+    }
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(touches, 4);
+    EXPECT_EQ(completed, 1);
+    fs::remove_all(data);
+}
+
+}  // namespace

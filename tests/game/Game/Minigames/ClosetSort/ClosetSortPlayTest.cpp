@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ClosetSortBoardText.h"
+
+#include "Game/Minigames/ClosetSort/Managers/ClosetSortGameInstaller.h"
+#include "Game/Minigames/ClosetSort/Managers/ClosetSortGameManager.h"
+#include "Game/Minigames/ClosetSort/Managers/ClosetSortGameViewManager.h"
+#include "Game/Minigames/ClosetSort/Managers/ClosetSortShelvesManager.h"
+#include "Game/Minigames/ClosetSort/Views/ClosetSortBoardView.h"
+#include "Game/Minigames/ClosetSort/Views/ShelfCellView.h"
+#include "Game/Minigames/ClosetSort/Views/ShelfView.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelProgressionModel.h"
+#include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
+#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Game/Modules/Main/GameStateScenes.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Components/UiButton.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "Utilities/MainThreadHelper.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/PointerEventData.h"
+#include "support/FixtureGameTest.h"
+
+namespace parlor::closetsort {
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+
+// The shipped game booted to its main menu; closet sort started from its play button.
+class ClosetSortPlayTest : public test::FixtureGameTest {
+protected:
+    UiButton* PlayButton() {
+        MultiGameplayMainMenuScreen* menu = nullptr;
+        Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
+        if (!menu || !menu->IsShown()) return nullptr;
+        for (auto* id : menu->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
+            if (id->Id().Id == PlayableMiniGamesService::PlayButtonId(MiniGameType::ClosetSort)) return id->GetGameObject().GetComponent<UiButton>();
+        return nullptr;
+    }
+    ClosetSortGameInstaller* ClosetInstaller() {
+        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
+            if (auto* root = scene->Find(GameStateScenes::RootName))
+                if (auto* installer = root->GetComponent<ClosetSortGameInstaller>()) return installer;
+        return nullptr;
+    }
+    ClosetSortGameManager& GameManager() { return *dynamic_cast<ClosetSortGameManager*>(ClosetInstaller()->GameManager()); }
+    ClosetSortShelvesManager& Shelves() {
+        return ServiceLocator::ForScene(ClosetInstaller()->GetGameObject().GetScene()).Get<ClosetSortShelvesManager>();
+    }
+    ClosetSortBoardView& Board() {
+        return *ServiceLocator::ForScene(ClosetInstaller()->GetGameObject().GetScene()).Get<ClosetSortGameViewManager>().View()->BoardView();
+    }
+    // A tap on the cell as the player's pointer gives it.
+    void Tap(Vector2Int address) {
+        engine::PointerEventData data;
+        Board().GetShelf(address.x)->GetCell(address.y)->OnPointerClick(data);
+    }
+    // Every journalled analytics line so far, oldest first.
+    std::vector<nlohmann::json> Records() {
+        MainThreadHelper::Instance().Update();
+        ServiceLocator::Global().Get<AnalyticsService>().Flush();
+        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+    bool Playing() { return ServiceLocator::Global().Get<LevelProgressionDataProvider>().Model()->CurrentlyPlayingSequenceEntry.has_value(); }
+    // Through the menu's play button to the first level's board, its tutorial showing.
+    void StartFromTheMenu() {
+        Build();
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        ASSERT_TRUE(TickUntil([this] { return PlayButton() != nullptr; }));
+        PlayButton()->InvokeClick();
+        ASSERT_TRUE(TickUntil([this] {
+            return IsState(GameStateType::Game_ClosetSort) && ClosetInstaller() && GameManager().Model() &&
+                   !GameManager().IsLaunchingGame();
+        }));
+    }
+};
+
+TEST_F(ClosetSortPlayTest, TheMenusButtonStartsTheFirstShippedLevelWhichTheTutorialsMovesAndOneMoreWin) {
+    StartFromTheMenu();
+    ASSERT_NE(GameManager().LevelData(), nullptr);
+    EXPECT_EQ(GameManager().LevelData()->LevelGuid().ToString('D'), "c1050000-0000-4000-8000-000000000001");
+    ASSERT_EQ(Board().Shelves().size(), 3u);
+
+    // The tutorial lets only the hand's cell through.
+    Tap({2, 0});
+    EXPECT_EQ(Shelves().SelectedGameItem(), ClosetSortShelvesManager::NO_SELECTED_GAME_ITEM);
+    EXPECT_EQ(Shelves().TouchNumber(), 0);
+    Tap({0, 2});
+    EXPECT_EQ(Shelves().SelectedGameItem(), (Vector2Int{0, 2}));
+    Tap({1, 1});
+    EXPECT_TRUE(Shelves().IsCascading());
+    // Taps during the cascade are ignored entirely.
+    const int touches = Shelves().TouchNumber();
+    Tap({2, 0});
+    EXPECT_EQ(Shelves().TouchNumber(), touches);
+    EXPECT_EQ(Shelves().SelectedGameItem(), ClosetSortShelvesManager::NO_SELECTED_GAME_ITEM);
+    ASSERT_TRUE(TickUntil([this] { return !Shelves().IsCascading(); }, 120));
+    EXPECT_FALSE(GameManager().HasTriggeredWinOrLose());
+
+    Tap({2, 0});
+    Tap({0, 2});
+    EXPECT_TRUE(GameManager().Model()->IsLevelSolved());
+    ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main) && PlayButton(); }));
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetLevelIndex(MiniGameType::ClosetSort), 1);
+}
+
+TEST_F(ClosetSortPlayTest, TheVerdictComesSixTenthsOfASecondAfterTheMovesAnimationsHaveRun) {
+    StartFromTheMenu();
+    Tap({0, 2});
+    Tap({1, 1});
+    // The first move's verdict (the level goes on) has come and gone.
+    Tick(120);
+    EXPECT_FALSE(GameManager().HasTriggeredWinOrLose());
+    Tap({2, 0});
+    Tap({0, 2});
+    // The last move: the 1 slides two cells along and the run vanishes.
+    const float animations = Board().Distance({6, 0}, 0, {0, 0}, 2) * ShelfCellView::MoveTimePerDistance + ShelfView::MatchTime;
+    const int verdictFrame = static_cast<int>((animations + ClosetSortShelvesManager::VerdictDelay) / Frame);
+    int frames = 0;
+    while (!GameManager().HasTriggeredWinOrLose() && frames < 300) {
+        Tick();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, verdictFrame, 2);
+}
+
+TEST_F(ClosetSortPlayTest, RefusedTapsGiveTheWrongTapFeedbackAndReportWhatTheyDid) {
+    StartFromTheMenu();
+    // Past the tutorial's hand steps, then a board with glass and curtained shelves in place of
+    // the level's, as a replay would build it.
+    Tap({0, 2});
+    Tap({1, 1});
+    ASSERT_TRUE(TickUntil([this] { return !Shelves().IsCascading(); }, 120));
+    auto& viewManager = ServiceLocator::ForScene(ClosetInstaller()->GetGameObject().GetScene()).Get<ClosetSortGameViewManager>();
+    Shelves().BeforeViewChanged();
+    viewManager.TearDownView();
+    viewManager.CreateView();
+    Shelves().OnViewChanged();
+    ClosetSortLevelModel board({boardtext::Shelf(0, 0, "12."), boardtext::Shelf(4, 0, "31", ShelfType::Locked),
+                                boardtext::Shelf(7, 0, "2", ShelfType::Hidden), boardtext::Shelf(9, 0, "1.1")});
+    ASSERT_TRUE(board.CanPlay());
+    Shelves().Prepare(board);
+    Tick();
+    const auto journalFrom = Records().size();
+
+    Tap({1, 0});  // glass, nothing picked: refused
+    EXPECT_EQ(Shelves().SelectedGameItem(), ClosetSortShelvesManager::NO_SELECTED_GAME_ITEM);
+    Tap({0, 2});  // an empty cell: refused
+    Tap({0, 0});  // picked
+    EXPECT_EQ(Shelves().SelectedGameItem(), (Vector2Int{0, 0}));
+    Tap({0, 0});  // put back
+    EXPECT_EQ(Shelves().SelectedGameItem(), ClosetSortShelvesManager::NO_SELECTED_GAME_ITEM);
+    Tap({0, 1});  // picked
+    Tap({2, 0});  // onto the curtain: the move is refused, the item put back, nothing picked
+    EXPECT_EQ(Shelves().SelectedGameItem(), ClosetSortShelvesManager::NO_SELECTED_GAME_ITEM);
+    EXPECT_EQ(boardtext::Rows(board), (std::vector<std::string>{"12.", "31", "2", "1.1"}));
+    Tap({0, 0});
+    Tap({0, 2});  // a move into the empty cell
+    EXPECT_EQ(boardtext::Rows(board), (std::vector<std::string>{".21", "31", "2", "1.1"}));
+
+    struct Expected {
+        std::vector<int> cell;
+        bool movable;
+        bool playable;
+        int outcome;
+    };
+    const Expected expected[] = {
+        {{1, 0}, false, false, 2}, {{0, 2}, false, false, 2}, {{0, 0}, true, true, 1}, {{0, 0}, true, true, 2},
+        {{0, 1}, true, true, 1},   {{2, 0}, true, false, 0}, {{0, 0}, true, true, 1}, {{0, 2}, true, true, 0},
+    };
+    std::vector<nlohmann::json> clicks;
+    std::vector<nlohmann::json> touches;
+    std::vector<nlohmann::json> moves;
+    const auto records = Records();
+    for (std::size_t i = journalFrom; i < records.size(); ++i) {
+        const std::string name = records[i].value("name", "");
+        if (name == "level_item_click") clicks.push_back(records[i]["fields"]);
+        if (name == "GameElementTouched") touches.push_back(records[i]["record"]);
+        if (name == "level_move_done") moves.push_back(records[i]["fields"]);
+    }
+    ASSERT_EQ(clicks.size(), std::size(expected));
+    ASSERT_EQ(touches.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(testing::Message() << "tap " << i);
+        EXPECT_EQ(clicks[i]["position"], nlohmann::json(expected[i].cell));
+        EXPECT_EQ(clicks[i]["is_movable"], expected[i].movable);
+        EXPECT_EQ(clicks[i]["is_playable"], expected[i].playable);
+        EXPECT_EQ(touches[i]["outcome"], expected[i].outcome);
+        EXPECT_EQ(touches[i]["cell_x"], expected[i].cell[0]);
+        EXPECT_EQ(touches[i]["cell_y"], expected[i].cell[1]);
+    }
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0]["from"], nlohmann::json({0, 0}));
+    EXPECT_EQ(moves[0]["to"], nlohmann::json({0, 2}));
+}
+
+}  // namespace
+}  // namespace parlor::closetsort
