@@ -60,6 +60,11 @@ void Build(engine::Scene& scene) {
     camera->SetDepth(10);
     camera->SetBackgroundColor({0.16f, 0.12f, 0.2f, 1});
     camera->SetOrthographicSize(6.5f);
+    // The window's size is known from the camera drawing now; the board's first placements (the
+    // tutorial's hand and bubble) come before this camera and canvas are first drawn.
+    engine::Vector2 screen = engine::Canvas::DefaultScreenSize;
+    if (engine::Camera* current = engine::Camera::Main(scene.GetEngine())) screen = current->ScreenSize();
+    camera->SetScreenSize(screen);
 
     auto* background = Backdrop(content, "Background", "white", {1, 1}, {0.2f, 0.16f, 0.27f, 1}, -3000);
     engine::GameObject* frameObject = content.CreateChild("Frame");
@@ -80,7 +85,7 @@ void Build(engine::Scene& scene) {
     engine::GameObject* tutorialCanvas = tutorial->GetGameObject().CreateChild("TutorialCanvas");
     tutorialCanvas->EnsureRectTransform();
     tutorialCanvas->AddComponent<engine::CanvasScaler>();
-    tutorialCanvas->AddComponent<engine::Canvas>();
+    tutorialCanvas->AddComponent<engine::Canvas>()->SetScreenSize(screen);
     if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))
         if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialCanvas))
             if ((tutorial->_view = view->GetComponent<TutorialView>())) {
