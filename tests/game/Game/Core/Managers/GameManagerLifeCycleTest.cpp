@@ -19,6 +19,7 @@
 #include "Game/Modules/LevelProgression/LevelProgressionModel.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/LevelProgression/WinMinigameCommand.h"
+#include "Game/Modules/Main/BootGameState.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -35,7 +36,11 @@ using test::FixtureTutorial;
 
 class GameManagerLifeCycleTest : public FixtureGameTest {
 protected:
-    void TearDown() override { FixtureTutorial::holdHandlerTutorials = false; }
+    void TearDown() override {
+        FixtureTutorial::holdHandlerTutorials = false;
+        BootGameState::IsUsingLevelEditor = false;
+        BootGameState::BackToEditorDelegate = nullptr;
+    }
     LevelProgressionDataProvider& Progression() { return ServiceLocator::Global().Get<LevelProgressionDataProvider>(); }
     bool IsPlaying() { return Progression().Model()->CurrentlyPlayingSequenceEntry.has_value(); }
     int Coins() { return ServiceLocator::Global().Get<InventoryDataProvider>().GetResourceAmount(ResourceConfigConstants::Coins); }
@@ -91,6 +96,15 @@ TEST_F(GameManagerLifeCycleTest, ASolvedLevelRunsTheWinFlowOnceAndGoesBackToTheM
     BootToMenu();
     StartLevel();
     Manager().model->solved = true;
+    // From the level editor a win only goes back to the editor, and counts as no win.
+    int backToEditor = 0;
+    BootGameState::IsUsingLevelEditor = true;
+    BootGameState::BackToEditorDelegate = [&backToEditor] { ++backToEditor; };
+    Manager().TriggerWin();
+    BootGameState::IsUsingLevelEditor = false;
+    BootGameState::BackToEditorDelegate = nullptr;
+    EXPECT_EQ(backToEditor, 1);
+    EXPECT_FALSE(Manager().HasTriggeredWinOrLose());
     // Two moves in quick succession: one evaluation, after the first one's delay.
     Manager().EvaluateWinLoseConditions(0.2f).Forget();
     Manager().EvaluateWinLoseConditions(0.2f).Forget();
