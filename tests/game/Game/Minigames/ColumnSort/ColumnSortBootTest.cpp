@@ -27,7 +27,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Minigames/ColumnSort/Views/RodView.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderSystem.h"
+#include "engine/world/Camera.h"
 #include "support/BootSceneFixture.h"
 
 namespace parlor::columnsort {
@@ -53,6 +58,7 @@ protected:
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);
         Tick(30);
+        if (engine::Camera* boot = engine::Camera::Main(*engine)) boot->SetScreenSize(window);
         auto meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
         meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ColumnSort)->CurrentLevelIndex = levelIndex;
         meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ColumnSort)->AttemptCount = attemptsBefore;
@@ -68,6 +74,9 @@ protected:
     ColumnSortTutorialViewManager& Tutorial() {
         return dynamic_cast<ColumnSortTutorialViewManager&>(ServiceLocatorExtensions::GetService<TutorialViewManagerBase>(*Installer()));
     }
+    // The window's size, as the boot scene's camera last drew it.
+    engine::Vector2 window{1080, 1920};
+
     std::vector<std::string> ShownMarks() {
         std::vector<std::string> marks;
         for (auto& image : Tutorial().Marks())
@@ -149,6 +158,26 @@ TEST_F(ColumnSortBootTest, ARetryFromTheThirdLevelOnPlaysAColourVariantAndRecord
     EXPECT_EQ(ColumnSortColorVariantApplier::GetDistinctColors(board), ColumnSortColorVariantApplier::GetDistinctColors(setUp));
     ASSERT_EQ(board.Rods().size(), setUp.Rods().size());
     for (size_t i = 0; i < board.Rods().size(); ++i) EXPECT_EQ(board.Rods()[i].Count(), setUp.Rods()[i].Count()) << i;
+}
+
+TEST_F(ColumnSortBootTest, TheFirstStepsHandPointsAtItsRodInAWindowOfAnySize) {
+    window = {540, 960};
+    StartAt(0);
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    Tick(60);
+    // What the next drawn frame does to the canvases: nothing may move then.
+    engine::UiRenderSystem::UpdateCanvases(*engine, window);
+    TutorialView* view = Tutorial()._view.Get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Hand(), nullptr);
+    ASSERT_TRUE(view->Hand()->GetGameObject().ActiveInHierarchy());
+    auto corners = view->Hand()->GetWorldCorners();
+    engine::Vector2 handCentre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    RodView& rod = *Rods().BoardView()->GetRodView(0);
+    engine::Camera& camera = *Installer()->_cameraGameField;
+    engine::Vector2 expected = camera.WorldToScreenPoint(rod.TutorialHandPosition());
+    EXPECT_NEAR(handCentre.x, expected.x, 60) << "window pixels";
+    EXPECT_NEAR(handCentre.y, expected.y, 60);
 }
 
 }  // namespace
