@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +37,61 @@ struct SpriteKeyHash {
     size_t operator()(const SpriteKey& k) const { return std::hash<const void*>()(k.sprite) ^ (static_cast<size_t>(k.level) * 0x9e3779b97f4a7c15ull); }
 };
 
+// A sprite's texture at one level of detail, with what drawing it can skip.
+struct SpriteEntry {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every texel has full alpha: drawn without blending
+    // A rectangle where filtering reads texels of one premultiplied colour only, as texture
+    // fractions (left, right across; bottom, top up): drawn as a plain quad, no texture reads.
+    bool hasFlat = false;
+    float flatU0 = 0, flatU1 = 0, flatV0 = 0, flatV1 = 0;
+    Rgba8 flatColor;
+};
+
+// Stops along one side of a quad: where its slices and its flat part begin and end, as a
+// fraction of the side and of the texture.
+struct Axis {
+    struct Stop {
+        float local, tex;
+    };
+    Stop stops[6];
+    int count = 0;
+    void Add(float local, float tex) { stops[count++] = {local, tex}; }
+    // A stop at texture fraction `tex`, placed through the slice it falls in.
+    void Split(float tex) {
+        for (int i = 0; i + 1 < count; ++i) {
+            const Stop &a = stops[i], &b = stops[i + 1];
+            if (tex <= a.tex || tex >= b.tex) continue;
+            float local = a.local + (b.local - a.local) * (tex - a.tex) / (b.tex - a.tex);
+            for (int k = count; k > i + 1; --k) stops[k] = stops[k - 1];
+            stops[i + 1] = {local, tex};
+            ++count;
+            return;
+        }
+    }
+};
+
+// The rectangle of texels equal to the seed's (texels x0..x1, y0..y1, rows top down), grown a
+// texel at a time on every side that stays one colour. False when the seed is not one colour.
+bool GrowFlat(const Bitmap& image, int& x0, int& y0, int& x1, int& y1) {
+    const uint8_t* seed = image.At(x0, y0);
+    auto same = [&](int ax, int ay, int bx, int by) {
+        for (int y = ay; y < by; ++y)
+            for (int x = ax; x < bx; ++x)
+                if (std::memcmp(image.At(x, y), seed, 4) != 0) return false;
+        return true;
+    };
+    if (!same(x0, y0, x1, y1)) return false;
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (x0 > 0 && same(x0 - 1, y0, x0, y1)) --x0, grew = true;
+        if (x1 < image.Width() && same(x1, y0, x1 + 1, y1)) ++x1, grew = true;
+        if (y0 > 0 && same(x0, y0 - 1, x1, y0)) --y0, grew = true;
+        if (y1 < image.Height() && same(x0, y1, x1, y1 + 1)) ++y1, grew = true;
+    }
+    return true;
+}
+
 struct TextEntry {
     SDL_Texture* texture = nullptr;  // null: nothing to draw (blank text, no fonts)
     int width = 0, height = 0;       // texture size in output pixels
@@ -68,9 +122,8 @@ struct SdlRenderer::Impl {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool premultiplied = false;
 
-    std::unordered_map<SpriteKey, SDL_Texture*, SpriteKeyHash> spriteTextures;
-    // Per sliced sprite: the one premultiplied colour of its middle, when it has one.
-    std::unordered_map<const Sprite*, std::optional<Rgba8>> uniformMiddles;
+    std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> spriteTextures;
+    std::unordered_map<const Sprite*, bool> opaqueSprites;
     uint64_t spriteGeneration = 0;
     std::unordered_map<std::string, TextEntry> textTextures;
     int textTexturesMade = 0;
@@ -95,7 +148,7 @@ struct SdlRenderer::Impl {
     Impl(SDL_Renderer* r, const SpriteLibrary& s, const TextService& t) : renderer(r), sprites(s), text(t) {}
 
     ~Impl() {
-        for (auto& [key, texture] : spriteTextures) SDL_DestroyTexture(texture);
+        for (auto& [key, entry] : spriteTextures) SDL_DestroyTexture(entry.texture);
         for (auto& [key, entry] : textTextures)
             if (entry.texture) SDL_DestroyTexture(entry.texture);
         SDL_DestroyRenderer(renderer);
@@ -149,46 +202,56 @@ struct SdlRenderer::Impl {
 
     void ForgetReplacedSprites() {
         if (sprites.Generation() == spriteGeneration) return;
-        for (auto& [key, texture] : spriteTextures) SDL_DestroyTexture(texture);
+        for (auto& [key, entry] : spriteTextures) SDL_DestroyTexture(entry.texture);
         spriteTextures.clear();
-        uniformMiddles.clear();
+        opaqueSprites.clear();
         spriteGeneration = sprites.Generation();
     }
 
-    // A panel's middle is usually one colour: drawn as a plain quad it needs no texture reads,
-    // which is most of a large panel's cost. One texel of the borders around it must match too,
-    // since filtering reaches that far.
-    const std::optional<Rgba8>& UniformMiddle(const Sprite& sprite) {
+    bool Opaque(const Sprite& sprite) {
         ForgetReplacedSprites();
-        auto [it, added] = uniformMiddles.try_emplace(&sprite);
-        if (!added) return it->second;
-        const Bitmap& image = sprite.image;
-        int x0 = std::max(0, static_cast<int>(std::floor(sprite.border[0])) - 1);
-        int x1 = std::min(image.Width(), image.Width() - static_cast<int>(std::floor(sprite.border[2])) + 1);
-        int y0 = std::max(0, static_cast<int>(std::floor(sprite.border[3])) - 1);
-        int y1 = std::min(image.Height(), image.Height() - static_cast<int>(std::floor(sprite.border[1])) + 1);
-        if (x0 >= x1 || y0 >= y1) return it->second;
-        const uint8_t* first = image.At(x0, y0);
-        for (int y = y0; y < y1; ++y)
-            if (std::memcmp(image.At(x0, y), first, 4) != 0 ||
-                std::memcmp(image.At(x0, y), image.At(x1 - 1, y), 4) != 0)
-                return it->second;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (std::memcmp(image.At(x, y), first, 4) != 0) return it->second;
-        it->second = Rgba8{first[0], first[1], first[2], first[3]};
+        auto [it, added] = opaqueSprites.try_emplace(&sprite, true);
+        if (added) {
+            const auto& px = sprite.image.Data();
+            for (size_t i = 3; i < px.size() && it->second; i += 4) it->second = px[i] == 255;
+        }
         return it->second;
     }
 
-    SDL_Texture* SpriteTexture(const Sprite& sprite, int level) {
+    // Null texture when SDL could not make one.
+    const SpriteEntry& SpriteTexture(const Sprite& sprite, int level) {
         ForgetReplacedSprites();
         SpriteKey key{&sprite, level};
         if (auto it = spriteTextures.find(key); it != spriteTextures.end()) return it->second;
         const Bitmap& image = level == 0 ? sprite.image : sprite.mips[level - 1];
+        SpriteEntry entry;
+        entry.opaque = Opaque(sprite);  // halvings of opaque texels stay opaque
+        // Seed the flat part with a sliced sprite's middle, else with the centre texel.
+        int w = image.Width(), h = image.Height();
+        float toLevel = static_cast<float>(w) / std::max(1, sprite.Width());
+        const auto& b = sprite.border;
+        int x0 = static_cast<int>(std::ceil(b[0] * toLevel)), x1 = w - static_cast<int>(std::ceil(b[2] * toLevel));
+        int y0 = static_cast<int>(std::ceil(b[3] * toLevel)), y1 = h - static_cast<int>(std::ceil(b[1] * toLevel));
+        bool flat = w > 0 && h > 0 && sprite.HasBorder() && x0 < x1 && y0 < y1 && GrowFlat(image, x0, y0, x1, y1);
+        if (!flat && w > 0 && h > 0) {
+            x0 = w / 2, y0 = h / 2, x1 = x0 + 1, y1 = y0 + 1;
+            flat = GrowFlat(image, x0, y0, x1, y1);
+        }
+        if (flat) {
+            // Bilinear reads reach half a texel past a sample; the image's edge is clamped.
+            float u0 = x0 == 0 ? 0 : x0 + 0.5f, u1 = x1 == w ? static_cast<float>(w) : x1 - 0.5f;
+            float r0 = y0 == 0 ? 0 : y0 + 0.5f, r1 = y1 == h ? static_cast<float>(h) : y1 - 0.5f;
+            if (u0 < u1 && r0 < r1) {
+                entry.hasFlat = true;
+                entry.flatU0 = u0 / w, entry.flatU1 = u1 / w;
+                entry.flatV0 = 1 - r1 / h, entry.flatV1 = 1 - r0 / h;
+                const uint8_t* c = image.At(x0, y0);
+                entry.flatColor = {c[0], c[1], c[2], c[3]};
+            }
+        }
         std::vector<uint8_t> pixels = image.Data();
-        SDL_Texture* texture = MakeTexture(image.Width(), image.Height(), pixels);
-        spriteTextures.emplace(key, texture);
-        return texture;
+        entry.texture = MakeTexture(w, h, pixels);
+        return spriteTextures.emplace(key, entry).first->second;
     }
 
     void UpdateOutput(const DrawList& list) {
@@ -205,9 +268,40 @@ struct SdlRenderer::Impl {
         }
     }
 
+    // Whether `item` is an opaque rectangle over the whole picture, and if so whether it is plain
+    // colour (drawn as the clear) or textured (drawn, but nothing under it is).
+    enum class Cover { None, Plain, Textured };
+    Cover Covers(const DrawItem& item) {
+        if (item.kind != DrawKind::Quad || item.color.a < 1) return Cover::None;
+        if (item.mode == ImageMode::Filled && item.fillAmount < 1) return Cover::None;
+        const Vector2* c = item.corners;
+        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return Cover::None;
+        if (std::min(c[0].x, c[2].x) > 0 || std::max(c[0].x, c[2].x) < logicalW || std::min(c[0].y, c[1].y) > 0 ||
+            std::max(c[0].y, c[1].y) < logicalH)
+            return Cover::None;
+        if (item.sprite.empty()) return Cover::Plain;
+        return Opaque(sprites.Get(item.sprite)) ? Cover::Textured : Cover::None;
+    }
+
     void Draw(const DrawList& list) {
+        // What the last opaque rectangle over the whole picture hides is not drawn; a plain one
+        // becomes the clear.
+        const auto& items = list.Items();
+        size_t first = 0;
+        Color background = list.clearColor;
+        int depth = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
+            if (item.kind == DrawKind::PushClip) ++depth;
+            else if (item.kind == DrawKind::PopClip) depth = std::max(0, depth - 1);
+            if (depth != 0) continue;
+            Cover cover = Covers(item);
+            if (cover == Cover::Plain) first = i + 1, background = item.color;
+            else if (cover == Cover::Textured) first = i;
+        }
+
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_Color clear = VertexColor(list.clearColor);
+        SDL_Color clear = VertexColor(background);
         int pixelW = 0, pixelH = 0;
         SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
         if (pixelW == outputW && pixelH == outputH) {
@@ -226,7 +320,8 @@ struct SdlRenderer::Impl {
 
         clips.clear();
         bool empty = false;  // inside a clip with nothing left
-        for (const DrawItem& item : list.Items()) {
+        for (size_t i = first; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
             switch (item.kind) {
                 case DrawKind::PushClip: PushClip(item, empty); break;
                 case DrawKind::PopClip:
@@ -269,10 +364,15 @@ struct SdlRenderer::Impl {
         vertices.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
     }
 
-    void Flush(SDL_Texture* texture) {
-        if (!vertices.empty())
+    // Opaque colours replace what is under them: no blend, so the driver reads nothing back.
+    void Flush(SDL_Texture* texture, bool opaque = false) {
+        if (!vertices.empty()) {
+            SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : blend;
+            if (texture) SDL_SetTextureBlendMode(texture, mode);
+            else SDL_SetRenderDrawBlendMode(renderer, mode);
             SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                                indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        }
         vertices.clear();
         indices.clear();
     }
@@ -291,7 +391,7 @@ struct SdlRenderer::Impl {
         auto at = [&](float u, float v) { return origin + ex * u + ey * v; };
         auto add = [&](float u, float v, float tu, float tv) { AddVertex(at(u, v), {tu, 1 - tv}, color); };
 
-        SDL_Texture* texture = nullptr;
+        const SpriteEntry* entry = nullptr;
         float sw = sprite ? static_cast<float>(sprite->Width()) : 1, sh = sprite ? static_cast<float>(sprite->Height()) : 1;
         bool sliced = sprite && item.mode == ImageMode::Sliced;
         float b[4] = {item.sliceBorder[0], item.sliceBorder[1], item.sliceBorder[2], item.sliceBorder[3]};
@@ -304,12 +404,21 @@ struct SdlRenderer::Impl {
                 for (int i = 0; i < 4; ++i)
                     if (b[i] > 0) texelsPerPixel = std::max(texelsPerPixel, sprite->border[i] / (b[i] * scale));
             }
-            texture = SpriteTexture(*sprite, MipLevel(*sprite, texelsPerPixel));
-            if (!texture) return;
+            entry = &SpriteTexture(*sprite, MipLevel(*sprite, texelsPerPixel));
+            if (!entry->texture) return;
         }
+        SDL_Texture* texture = entry ? entry->texture : nullptr;
+        bool opaque = color.a == 255 && (!entry || entry->opaque);
 
+        if (!sliced && fill < 1 && item.fillMethod == FillMethod::Radial360) {
+            RadialFan(fill, width, height, add);
+            Flush(texture, opaque);
+            return;
+        }
+        // The quad as a grid: slices keep their borders' texels and stretch the middle, a fill
+        // ends at its amount, and the sprite's flat part is cut out and drawn without its texture.
+        Axis across, up;
         if (sliced) {
-            // A 4 x 4 grid of corners: borders keep their texels, the middle stretches.
             auto fit = [](float& b0, float& b1, float length) {
                 if (b0 + b1 > length && b0 + b1 > 0) {
                     float f = length / (b0 + b1);
@@ -318,44 +427,52 @@ struct SdlRenderer::Impl {
             };
             fit(b[0], b[2], width);
             fit(b[1], b[3], height);
-            float us[4] = {0, b[0] / width, 1 - b[2] / width, 1};
-            float vs[4] = {0, b[1] / height, 1 - b[3] / height, 1};
             const auto& s = sprite->border;
-            float tus[4] = {0, s[0] / sw, 1 - s[2] / sw, 1};
-            float tvs[4] = {0, s[1] / sh, 1 - s[3] / sh, 1};
-            for (int j = 0; j < 4; ++j)
-                for (int i = 0; i < 4; ++i) add(us[i], vs[j], tus[i], tvs[j]);
-            const std::optional<Rgba8>& middle = UniformMiddle(*sprite);
-            for (int j = 0; j < 3; ++j)
-                for (int i = 0; i < 3; ++i) {
-                    if (i == 1 && j == 1 && middle) continue;
-                    int k = j * 4 + i;
-                    indices.insert(indices.end(), {k, k + 1, k + 5, k, k + 5, k + 4});
-                }
-            if (middle) {
-                Flush(texture);
-                // Premultiplied texel times the tint, as the texture would have given it.
-                float a = middle->a / 255.0f;
-                Color straight = a > 0 ? Color{middle->r / 255.0f / a, middle->g / 255.0f / a, middle->b / 255.0f / a, a}
-                                       : Color{0, 0, 0, 0};
-                SDL_Color c = Modulated(straight, item.color);
-                if (c.a == 0) return;
-                AddVertex(at(us[1], vs[1]), {0, 0}, c), AddVertex(at(us[1], vs[2]), {0, 0}, c);
-                AddVertex(at(us[2], vs[2]), {0, 0}, c), AddVertex(at(us[2], vs[1]), {0, 0}, c);
-                indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
-                texture = nullptr;
-            }
-        } else if (fill >= 1 || item.fillMethod == FillMethod::Horizontal) {
-            float f = std::min(fill, 1.0f);
-            add(0, 0, 0, 0), add(0, 1, 0, 1), add(f, 1, f, 1), add(f, 0, f, 0);
-            indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
-        } else if (item.fillMethod == FillMethod::Vertical) {
-            add(0, 0, 0, 0), add(0, fill, 0, fill), add(1, fill, 1, fill), add(1, 0, 1, 0);
-            indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+            across.Add(0, 0), across.Add(b[0] / width, s[0] / sw), across.Add(1 - b[2] / width, 1 - s[2] / sw), across.Add(1, 1);
+            up.Add(0, 0), up.Add(b[1] / height, s[1] / sh), up.Add(1 - b[3] / height, 1 - s[3] / sh), up.Add(1, 1);
         } else {
-            RadialFan(fill, width, height, add);
+            bool vertical = item.fillMethod == FillMethod::Vertical;
+            float fu = vertical ? 1 : std::min(fill, 1.0f), fv = vertical ? std::min(fill, 1.0f) : 1;
+            across.Add(0, 0), across.Add(fu, fu);
+            up.Add(0, 0), up.Add(fv, fv);
         }
-        Flush(texture);
+        bool flat = entry && entry->hasFlat;
+        if (flat) {
+            across.Split(entry->flatU0), across.Split(entry->flatU1);
+            up.Split(entry->flatV0), up.Split(entry->flatV1);
+        }
+        auto inFlat = [&](const Axis& axis, int i, float lo, float hi) {
+            return axis.stops[i].tex >= lo && axis.stops[i + 1].tex <= hi;
+        };
+        float flatLocal[4] = {1, 1, 0, 0};  // the flat cells' bounds: u0, v0, u1, v1
+        for (int j = 0; j < up.count; ++j)
+            for (int i = 0; i < across.count; ++i) add(across.stops[i].local, up.stops[j].local, across.stops[i].tex, up.stops[j].tex);
+        for (int j = 0; j + 1 < up.count; ++j)
+            for (int i = 0; i + 1 < across.count; ++i) {
+                if (across.stops[i + 1].local <= across.stops[i].local || up.stops[j + 1].local <= up.stops[j].local) continue;
+                if (flat && inFlat(across, i, entry->flatU0, entry->flatU1) && inFlat(up, j, entry->flatV0, entry->flatV1)) {
+                    flatLocal[0] = std::min(flatLocal[0], across.stops[i].local), flatLocal[2] = std::max(flatLocal[2], across.stops[i + 1].local);
+                    flatLocal[1] = std::min(flatLocal[1], up.stops[j].local), flatLocal[3] = std::max(flatLocal[3], up.stops[j + 1].local);
+                    continue;
+                }
+                int k = j * across.count + i;
+                indices.insert(indices.end(), {k, k + 1, k + 1 + across.count, k, k + 1 + across.count, k + across.count});
+            }
+        if (indices.empty()) vertices.clear();
+        Flush(texture, opaque);
+        if (!flat || flatLocal[0] >= flatLocal[2]) return;
+        // The premultiplied texel times the tint, as the texture would have given it.
+        const Rgba8& m = entry->flatColor;
+        float a = m.a / 255.0f;
+        if (a <= 0) return;  // a transparent middle draws nothing
+        Color straight{m.r / 255.0f / a, m.g / 255.0f / a, m.b / 255.0f / a, a};
+        SDL_Color fc = Modulated(straight, item.color);
+        if (fc.a == 0) return;
+        float u0 = flatLocal[0], v0 = flatLocal[1], u1 = flatLocal[2], v1 = flatLocal[3];
+        AddVertex(at(u0, v0), {0, 0}, fc), AddVertex(at(u0, v1), {0, 0}, fc);
+        AddVertex(at(u1, v1), {0, 0}, fc), AddVertex(at(u1, v0), {0, 0}, fc);
+        indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+        Flush(nullptr, fc.a == 255);
     }
 
     // Clockwise from twelve o'clock: a fan from the centre along the rectangle's edge.
@@ -406,16 +523,22 @@ struct SdlRenderer::Impl {
             }
         }
         if (indices.empty()) return;
-        for (const DrawVertex& v : vs) AddVertex(v.position, {v.uv.x, 1 - v.uv.y}, Modulated(v.color, item.color));
+        bool opaque = true;
+        for (const DrawVertex& v : vs) {
+            AddVertex(v.position, {v.uv.x, 1 - v.uv.y}, Modulated(v.color, item.color));
+            opaque = opaque && vertices.back().color.a == 255;
+        }
         SDL_Texture* texture = nullptr;
         if (sprite) {
-            texture = SpriteTexture(*sprite, MipLevel(*sprite, texelsPerPixel >= 1e30f ? 1 : texelsPerPixel));
+            const SpriteEntry& entry = SpriteTexture(*sprite, MipLevel(*sprite, texelsPerPixel >= 1e30f ? 1 : texelsPerPixel));
+            texture = entry.texture;
+            opaque = opaque && entry.opaque;
             if (!texture) {
                 vertices.clear(), indices.clear();
                 return;
             }
         }
-        Flush(texture);
+        Flush(texture, opaque);
     }
 
     const TextEntry& TextRun(const DrawItem& item, float wrapPx) {
@@ -510,6 +633,9 @@ struct SdlRenderer::Impl {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(Window& window, const SpriteLibrary& sprites, const TextService& text,
                                                  std::string& error) {
+    // Flat 2D drawing tests no depth: without a depth buffer a software GL driver also takes its
+    // fast path for plain and opaque fills. Read when the renderer makes its GL context.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {

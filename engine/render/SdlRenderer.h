@@ -19,7 +19,10 @@ class Window;
 // screenshots; this one matches it within a few levels per channel (edges are not antialiased).
 // The list's coordinate space is the renderer's logical size (letterboxed to the list's aspect),
 // so mouse positions arrive in list pixels. A list equal to the last one drawn is not drawn
-// again. Destroy it before its window.
+// again. Fill is what a frame costs, so it draws no more than the picture needs: an opaque
+// rectangle over the whole picture hides what is under it (a plain one becomes the clear), a
+// sprite's one-coloured part is drawn as a plain quad, and opaque colours are not blended.
+// Destroy it before its window.
 class SdlRenderer final : public IRenderer {
 public:
     // Null with `error` set when SDL cannot make a renderer for the window.

@@ -144,9 +144,40 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         return std::vector<DrawItem>{TextItem("Puzzle Parlor", 120, 380, 420, 440),
                                      TextItem("left, wrapped onto more lines", 120, 460, 420, 580, TextAlign::UpperLeft)};
     };
+    // Sprites whose one-coloured parts are drawn without their texture: a hole, a stretched
+    // capsule, a panel small enough to use a smaller level, an opaque tinted square.
+    auto flatParts = [] {
+        DrawItem small = Quad(120, 380, 220, 440, {0.9f, 0.4f, 0.6f, 0.8f}, "panel");
+        small.mode = ImageMode::Sliced;
+        small.sliceBorder[0] = small.sliceBorder[1] = small.sliceBorder[2] = small.sliceBorder[3] = 8;
+        return std::vector<DrawItem>{Quad(240, 380, 420, 580, {0.2f, 0.7f, 0.9f, 1}, "ring"), small,
+                                     Quad(120, 460, 230, 520, {0.4f, 0.8f, 0.3f, 1}, "capsule"),
+                                     Quad(130, 530, 200, 580, {0.5f, 0.3f, 0.1f, 1}, "white")};
+    };
+    // A rectangle over the whole picture hides what is under it, unless it is see-through or clipped.
+    DrawItem everything = Quad(0, 0, 540, 960, {0.1f, 0.3f, 0.2f, 1});
+    auto backdrop = [&](Color color, std::string sprite) {
+        DrawItem cover = everything;
+        cover.color = color;
+        cover.sprite = std::move(sprite);
+        return std::vector<DrawItem>{Quad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 1}), cover,
+                                     Quad(170, 400, 370, 560, {1, 0.9f, 0.3f, 1}, "circle")};
+    };
+    auto clippedBackdrop = [&] {
+        DrawItem clip = Quad(200, 420, 300, 540, Color::White());
+        clip.kind = DrawKind::PushClip;
+        DrawItem pop;
+        pop.kind = DrawKind::PopClip;
+        return std::vector<DrawItem>{Quad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 1}), clip, everything, pop};
+    };
+    Bitmap stripes(540, 960);  // opaque, drawn one texel to a pixel
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540; ++x) stripes.SetPixel(x, y, (y / 16) % 2 ? Rgba8{40, 60, 90, 255} : Rgba8{70, 50, 30, 255});
+    sprites.Add("stripes", stripes);
     struct Case {
         const char* name;
         std::function<std::vector<DrawItem>()> items;
+        double outside = 0.1;  // mean difference allowed over the whole picture
     };
     const std::vector<Case> cases = {
         {"horizontal fill", [&] { return filled(FillMethod::Horizontal, 0.4f); }},
@@ -158,6 +189,12 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         {"mesh with vertex colours", mesh},
         {"clip and pop", clipped},
         {"text", texts},
+        {"flat parts of sprites", flatParts},
+        {"opaque backdrop", [&] { return backdrop({0.1f, 0.3f, 0.2f, 1}, ""); }},
+        // Blended over the whole picture: the two round a level apart here and there.
+        {"see-through backdrop", [&] { return backdrop({0.1f, 0.3f, 0.2f, 0.5f}, ""); }, 0.5},
+        {"opaque picture as backdrop", [&] { return backdrop(Color::White(), "stripes"); }},
+        {"clipped backdrop", clippedBackdrop},
     };
     Console::SetStderrEnabled(false);
     for (const Case& c : cases) {
@@ -176,7 +213,7 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         double drawn = MeanDifference(expected, blank, 110, 370, 430, 590);
         EXPECT_GT(drawn, 1.0) << c.name << ": the case draws nothing";
         EXPECT_LT(MeanDifference(expected, shown, 110, 370, 430, 590), 0.1 * drawn) << c.name;
-        EXPECT_LT(MeanDifference(expected, shown, 0, 0, 540, 960), 0.1) << c.name << ": outside the box";
+        EXPECT_LT(MeanDifference(expected, shown, 0, 0, 540, 960), c.outside) << c.name << ": outside the box";
     }
     Console::SetStderrEnabled(true);
 }
