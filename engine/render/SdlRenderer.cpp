@@ -24,6 +24,8 @@ namespace {
 constexpr float Pi = 3.14159265358979f;
 // Text runs not drawn for this many frames give their textures back.
 constexpr int kTextIdleFrames = 120;
+// Text textures are drawn in tiles of this many texels a side; tiles without ink are left out.
+constexpr int kTextTile = 8;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
@@ -97,6 +99,7 @@ struct TextEntry {
     int width = 0, height = 0;       // texture size in output pixels
     int inkX = 0, inkY = 0;          // texture's top-left from the block's top-left, in output pixels
     Vector2 block;                   // laid-out size (widest line, all lines) in output pixels
+    std::vector<SDL_Rect> inked;     // the texture's parts with ink, in texels: only these are drawn
     int lastUsed = 0;
 };
 
@@ -594,6 +597,22 @@ struct SdlRenderer::Impl {
         // Drawn at whole output pixels, one texel to a pixel: nearest sampling is exact and cheaper.
         entry.texture = MakeTexture(w, h, pixels, SDL_ScaleModeNearest);
         entry.width = w, entry.height = h, entry.inkX = x0, entry.inkY = y0;
+        // Most of a run's box is the space between and around glyphs: runs of inked tiles per row.
+        auto inked = [&](int tx, int ty, int tw, int th) {
+            for (int y = ty; y < ty + th; ++y)
+                for (int x = tx; x < tx + tw; ++x)
+                    if (coverage[static_cast<size_t>(y) * w + x] != 0) return true;
+            return false;
+        };
+        for (int ty = 0; ty < h; ty += kTextTile) {
+            int th = std::min(kTextTile, h - ty), start = -1;
+            for (int tx = 0; tx < w; tx += kTextTile) {
+                bool ink = inked(tx, ty, std::min(kTextTile, w - tx), th);
+                if (ink && start < 0) start = tx;
+                if (!ink && start >= 0) entry.inked.push_back({start, ty, tx - start, th}), start = -1;
+            }
+            if (start >= 0) entry.inked.push_back({start, ty, w - start, th});
+        }
         return entry;
     }
 
@@ -611,10 +630,16 @@ struct SdlRenderer::Impl {
         // Whole output pixels keep glyphs as crisp as they were rendered.
         float x = static_cast<float>(std::lround(blockX) + run.inkX), y = static_cast<float>(std::lround(blockY) + run.inkY);
         SDL_Color c = VertexColor(item.color);
-        SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(run.texture, c.a);
-        SDL_FRect dest{x / scale, y / scale, run.width / scale, run.height / scale};
-        SDL_RenderCopyF(renderer, run.texture, nullptr, &dest);
+        float tw = static_cast<float>(run.width), th = static_cast<float>(run.height);
+        for (const SDL_Rect& r : run.inked) {
+            int k = static_cast<int>(vertices.size());
+            float left = (x + r.x) / scale, top = (y + r.y) / scale, right = (x + r.x + r.w) / scale, bottom = (y + r.y + r.h) / scale;
+            float u0 = r.x / tw, v0 = r.y / th, u1 = (r.x + r.w) / tw, v1 = (r.y + r.h) / th;
+            AddVertex({left, top}, {u0, v0}, c), AddVertex({left, bottom}, {u0, v1}, c);
+            AddVertex({right, bottom}, {u1, v1}, c), AddVertex({right, top}, {u1, v0}, c);
+            indices.insert(indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+        }
+        Flush(run.texture);
     }
 
     void SweepText() {
