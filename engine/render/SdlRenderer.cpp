@@ -43,10 +43,15 @@ struct SpriteKeyHash {
 struct SpriteEntry {
     SDL_Texture* texture = nullptr;
     bool opaque = false;  // every texel has full alpha: drawn without blending
-    // A rectangle where filtering reads texels of one premultiplied colour only, as texture
-    // fractions (left, right across; bottom, top up): drawn as a plain quad, no texture reads.
-    bool hasFlat = false;
-    float flatU0 = 0, flatU1 = 0, flatV0 = 0, flatV1 = 0;
+    // Rectangles where filtering reads texels of one premultiplied colour only, as texture
+    // fractions (left, bottom, right, top; v up): drawn as plain quads, no texture reads. Up to
+    // three: grown evenly, wide first and tall first, which together cover a rounded panel but
+    // for its corners.
+    struct Rect {
+        float u0, v0, u1, v1;
+    };
+    Rect flat[3];
+    int flatCount = 0;
     Rgba8 flatColor;
 };
 
@@ -56,7 +61,7 @@ struct Axis {
     struct Stop {
         float local, tex;
     };
-    Stop stops[6];
+    Stop stops[10];  // four slice edges and two edges of each of three flat rectangles
     int count = 0;
     void Add(float local, float tex) { stops[count++] = {local, tex}; }
     // A stop at texture fraction `tex`, placed through the slice it falls in.
@@ -74,8 +79,9 @@ struct Axis {
 };
 
 // The rectangle of texels equal to the seed's (texels x0..x1, y0..y1, rows top down), grown a
-// texel at a time on every side that stays one colour. False when the seed is not one colour.
-bool GrowFlat(const Bitmap& image, int& x0, int& y0, int& x1, int& y1) {
+// texel at a time on every side that stays one colour; `first` 1 grows across as far as it goes
+// before growing up and down, 2 the other way round, 0 evenly. False when the seed is not one colour.
+bool GrowFlat(const Bitmap& image, int& x0, int& y0, int& x1, int& y1, int first = 0) {
     const uint8_t* seed = image.At(x0, y0);
     auto same = [&](int ax, int ay, int bx, int by) {
         for (int y = ay; y < by; ++y)
@@ -84,13 +90,18 @@ bool GrowFlat(const Bitmap& image, int& x0, int& y0, int& x1, int& y1) {
         return true;
     };
     if (!same(x0, y0, x1, y1)) return false;
-    for (bool grew = true; grew;) {
-        grew = false;
-        if (x0 > 0 && same(x0 - 1, y0, x0, y1)) --x0, grew = true;
-        if (x1 < image.Width() && same(x1, y0, x1 + 1, y1)) ++x1, grew = true;
-        if (y0 > 0 && same(x0, y0 - 1, x1, y0)) --y0, grew = true;
-        if (y1 < image.Height() && same(x0, y1, x1, y1 + 1)) ++y1, grew = true;
-    }
+    auto grow = [&](bool across, bool upDown) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            if (across && x0 > 0 && same(x0 - 1, y0, x0, y1)) --x0, grew = true;
+            if (across && x1 < image.Width() && same(x1, y0, x1 + 1, y1)) ++x1, grew = true;
+            if (upDown && y0 > 0 && same(x0, y0 - 1, x1, y0)) --y0, grew = true;
+            if (upDown && y1 < image.Height() && same(x0, y1, x1, y1 + 1)) ++y1, grew = true;
+        }
+    };
+    if (first == 1) grow(true, false);
+    if (first == 2) grow(false, true);
+    grow(true, true);
     return true;
 }
 
@@ -145,6 +156,8 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<SDL_Rect> clips;
+    std::vector<int> flatCells;
+    std::vector<SDL_Vertex> grid;
     std::string textKey;
     bool reportedBadMesh = false;
 
@@ -235,22 +248,25 @@ struct SdlRenderer::Impl {
         const auto& b = sprite.border;
         int x0 = static_cast<int>(std::ceil(b[0] * toLevel)), x1 = w - static_cast<int>(std::ceil(b[2] * toLevel));
         int y0 = static_cast<int>(std::ceil(b[3] * toLevel)), y1 = h - static_cast<int>(std::ceil(b[1] * toLevel));
-        bool flat = w > 0 && h > 0 && sprite.HasBorder() && x0 < x1 && y0 < y1 && GrowFlat(image, x0, y0, x1, y1);
-        if (!flat && w > 0 && h > 0) {
-            x0 = w / 2, y0 = h / 2, x1 = x0 + 1, y1 = y0 + 1;
-            flat = GrowFlat(image, x0, y0, x1, y1);
-        }
-        if (flat) {
+        bool seeded = w > 0 && h > 0 && sprite.HasBorder() && x0 < x1 && y0 < y1 && GrowFlat(image, x0, y0, x1, y1);
+        if (!seeded && w > 0 && h > 0) x0 = w / 2, y0 = h / 2, x1 = x0 + 1, y1 = y0 + 1;
+        const int seed[4] = {x0, y0, x1, y1};
+        for (int first = 0; first < 3; ++first) {
+            int r[4] = {seed[0], seed[1], seed[2], seed[3]};
+            if (w <= 0 || h <= 0 || !GrowFlat(image, r[0], r[1], r[2], r[3], first)) break;
             // Bilinear reads reach half a texel past a sample; the image's edge is clamped.
-            float u0 = x0 == 0 ? 0 : x0 + 0.5f, u1 = x1 == w ? static_cast<float>(w) : x1 - 0.5f;
-            float r0 = y0 == 0 ? 0 : y0 + 0.5f, r1 = y1 == h ? static_cast<float>(h) : y1 - 0.5f;
-            if (u0 < u1 && r0 < r1) {
-                entry.hasFlat = true;
-                entry.flatU0 = u0 / w, entry.flatU1 = u1 / w;
-                entry.flatV0 = 1 - r1 / h, entry.flatV1 = 1 - r0 / h;
-                const uint8_t* c = image.At(x0, y0);
-                entry.flatColor = {c[0], c[1], c[2], c[3]};
+            float u0 = r[0] == 0 ? 0 : r[0] + 0.5f, u1 = r[2] == w ? static_cast<float>(w) : r[2] - 0.5f;
+            float t0 = r[1] == 0 ? 0 : r[1] + 0.5f, t1 = r[3] == h ? static_cast<float>(h) : r[3] - 0.5f;
+            if (u0 >= u1 || t0 >= t1) continue;
+            SpriteEntry::Rect rect{u0 / w, 1 - t1 / h, u1 / w, 1 - t0 / h};
+            bool inside = false;  // one already found holds it
+            for (int i = 0; i < entry.flatCount; ++i) {
+                const SpriteEntry::Rect& o = entry.flat[i];
+                inside = inside || (o.u0 <= rect.u0 && o.v0 <= rect.v0 && o.u1 >= rect.u1 && o.v1 >= rect.v1);
             }
+            if (!inside) entry.flat[entry.flatCount++] = rect;
+            const uint8_t* c = image.At(r[0], r[1]);
+            entry.flatColor = {c[0], c[1], c[2], c[3]};
         }
         std::vector<uint8_t> pixels = image.Data();
         entry.texture = MakeTexture(w, h, pixels);
@@ -439,42 +455,50 @@ struct SdlRenderer::Impl {
             across.Add(0, 0), across.Add(fu, fu);
             up.Add(0, 0), up.Add(fv, fv);
         }
-        bool flat = entry && entry->hasFlat;
-        if (flat) {
-            across.Split(entry->flatU0), across.Split(entry->flatU1);
-            up.Split(entry->flatV0), up.Split(entry->flatV1);
+        int flats = entry ? entry->flatCount : 0;
+        for (int f = 0; f < flats; ++f) {
+            across.Split(entry->flat[f].u0), across.Split(entry->flat[f].u1);
+            up.Split(entry->flat[f].v0), up.Split(entry->flat[f].v1);
         }
-        auto inFlat = [&](const Axis& axis, int i, float lo, float hi) {
-            return axis.stops[i].tex >= lo && axis.stops[i + 1].tex <= hi;
+        auto inFlat = [&](int i, int j) {
+            for (int f = 0; f < flats; ++f) {
+                const SpriteEntry::Rect& r = entry->flat[f];
+                if (across.stops[i].tex >= r.u0 && across.stops[i + 1].tex <= r.u1 && up.stops[j].tex >= r.v0 && up.stops[j + 1].tex <= r.v1)
+                    return true;
+            }
+            return false;
         };
-        float flatLocal[4] = {1, 1, 0, 0};  // the flat cells' bounds: u0, v0, u1, v1
+        // The grid's cells: textured ones now, flat ones after with the flat colour.
+        flatCells.clear();
         for (int j = 0; j < up.count; ++j)
             for (int i = 0; i < across.count; ++i) add(across.stops[i].local, up.stops[j].local, across.stops[i].tex, up.stops[j].tex);
         for (int j = 0; j + 1 < up.count; ++j)
             for (int i = 0; i + 1 < across.count; ++i) {
                 if (across.stops[i + 1].local <= across.stops[i].local || up.stops[j + 1].local <= up.stops[j].local) continue;
-                if (flat && inFlat(across, i, entry->flatU0, entry->flatU1) && inFlat(up, j, entry->flatV0, entry->flatV1)) {
-                    flatLocal[0] = std::min(flatLocal[0], across.stops[i].local), flatLocal[2] = std::max(flatLocal[2], across.stops[i + 1].local);
-                    flatLocal[1] = std::min(flatLocal[1], up.stops[j].local), flatLocal[3] = std::max(flatLocal[3], up.stops[j + 1].local);
+                int k = j * across.count + i;
+                if (inFlat(i, j)) {
+                    flatCells.push_back(k);
                     continue;
                 }
-                int k = j * across.count + i;
                 indices.insert(indices.end(), {k, k + 1, k + 1 + across.count, k, k + 1 + across.count, k + across.count});
             }
+        if (flatCells.empty()) {
+            Flush(texture, opaque);
+            return;
+        }
+        grid.assign(vertices.begin(), vertices.end());
         if (indices.empty()) vertices.clear();
         Flush(texture, opaque);
-        if (!flat || flatLocal[0] >= flatLocal[2]) return;
         // The premultiplied texel times the tint, as the texture would have given it.
         const Rgba8& m = entry->flatColor;
         float a = m.a / 255.0f;
-        if (a <= 0) return;  // a transparent middle draws nothing
+        if (a <= 0) return;  // a transparent part draws nothing
         Color straight{m.r / 255.0f / a, m.g / 255.0f / a, m.b / 255.0f / a, a};
         SDL_Color fc = Modulated(straight, item.color);
         if (fc.a == 0) return;
-        float u0 = flatLocal[0], v0 = flatLocal[1], u1 = flatLocal[2], v1 = flatLocal[3];
-        AddVertex(at(u0, v0), {0, 0}, fc), AddVertex(at(u0, v1), {0, 0}, fc);
-        AddVertex(at(u1, v1), {0, 0}, fc), AddVertex(at(u1, v0), {0, 0}, fc);
-        indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+        vertices.swap(grid);
+        for (SDL_Vertex& v : vertices) v.color = fc, v.tex_coord = {0, 0};
+        for (int k : flatCells) indices.insert(indices.end(), {k, k + 1, k + 1 + across.count, k, k + 1 + across.count, k + across.count});
         Flush(nullptr, fc.a == 255);
     }
 
