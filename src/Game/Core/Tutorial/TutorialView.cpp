@@ -9,6 +9,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HoleOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -52,8 +53,11 @@ engine::GameObject* Box(engine::GameObject& parent, const char* name, engine::Ve
     return object;
 }
 
-engine::Text* Label(engine::GameObject& parent, const char* name, const char* text, float fontSize, engine::Vector2 size) {
-    auto* label = Box(parent, name, {0, 0}, size)->AddComponent<engine::Text>();
+// Stretched over its parent less `inset` across and down (the parent's width may shrink to fit the screen).
+engine::Text* Label(engine::GameObject& parent, const char* name, const char* text, float fontSize, engine::Vector2 inset) {
+    engine::GameObject* object = Stretched(parent, name);
+    object->GetComponent<engine::RectTransform>()->SetSizeDelta({-inset.x, -inset.y});
+    auto* label = object->AddComponent<engine::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
     label->SetAlignment(engine::TextAlign::MiddleCenter);
@@ -67,6 +71,8 @@ void TutorialView::RegisterTemplate(engine::TemplateRegistry& templates) {
     templates.Register(TemplateKey, [](engine::GameObject& root) {
         engine::RectTransform* rootRect = root.EnsureRectTransform();
         rootRect->StretchToParent();
+        // Laid out for the reference resolution; the scaler counts only where this is the root canvas.
+        root.AddComponent<engine::CanvasScaler>();
         auto* canvas = root.AddComponent<engine::Canvas>();
         canvas->SetOverrideSorting(true);
         canvas->SetSortingOrder(20000);  // above the HUD and its popups
@@ -93,14 +99,14 @@ void TutorialView::RegisterTemplate(engine::TemplateRegistry& templates) {
         view->overlayBubble = bubbleOverlayObject->AddComponent<TutorialOverlaySimple>();
         bubbleOverlayObject->SetActive(false);
 
-        auto* bubblePanel = Box(*container, "Bubble", {0, 0}, {820, 260})->AddComponent<engine::Image>();
+        auto* bubblePanel = Box(*container, "Bubble", {0, 0}, {view->bubbleWidth, 260})->AddComponent<engine::Image>();
         bubblePanel->SetSprite("panel");
         bubblePanel->SetType(engine::ImageMode::Sliced);
         bubblePanel->SetColor({0.97f, 0.95f, 0.9f, 1});
         bubblePanel->SetRaycastTarget(false);
         engine::GameObject& bubbleObject = bubblePanel->GetGameObject();
         view->bubble = &bubbleObject;
-        view->bubbleText = Label(bubbleObject, "Text", "", 52, {760, 220});
+        view->bubbleText = Label(bubbleObject, "Text", "", 52, {60, 40});
         view->bubbleTextColor = {64, 51, 89, 255};
         view->UpdateBubbleTextColor(false);
         auto arrow = [&](const char* name, float y, float rotation) {
@@ -115,12 +121,12 @@ void TutorialView::RegisterTemplate(engine::TemplateRegistry& templates) {
         view->bubbleUpArrow = arrow("UpArrow", 160, 90);
         view->bubbleDownArrow = arrow("DownArrow", -160, -90);
 
-        engine::GameObject* simple = Box(*container, "SimpleMessage", {0, 0}, {900, 160});
+        engine::GameObject* simple = Box(*container, "SimpleMessage", {0, 0}, {view->simpleMessageWidth, 160});
         view->simpleMessage = simple;
-        view->simpleMessageText = Label(*simple, "Text", "", 56, {900, 160});
+        view->simpleMessageText = Label(*simple, "Text", "", 56, {0, 0});
 
         engine::GameObject* tap = Box(*container, "TapToContinue", {0, -760}, {900, 100});
-        Label(*tap, "Text", "Tap to continue", 44, {900, 100});
+        Label(*tap, "Text", "Tap to continue", 44, {0, 0});
         view->tapToContinueText = tap;
 
         auto* handImage = Box(root, "Hand", {0, 0}, {140, 140})->AddComponent<engine::Image>();

@@ -54,6 +54,8 @@ public:
 
     // The full bubble's text (in either message mode) in the alert colour or the normal one.
     void UpdateBubbleTextColor(bool isAlert);
+    // The width Bubble() takes when there is room for it.
+    float PreferredBubbleWidth() const { return useSimpleMessage ? simpleMessageWidth : bubbleWidth; }
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::CanvasGroup> view;
@@ -73,6 +75,11 @@ public:
     Color32 bubbleTextColor{255, 255, 255, 255};
     Color32 bubbleTextAlertColor{255, 0, 0, 255};
     engine::Ref<engine::GameObject> tapToContinueText;
+    // The widths the bubble and the simple message take when the safe area has room for them.
+    float bubbleWidth = 820;
+    float simpleMessageWidth = 900;
+    // The least gap between the bubble and the safe area's edges, in canvas units.
+    float bubbleMargin = 24;
 
 protected:
     // Before first use: the tap-to-continue text hidden, the simple message or the bubble shown.

@@ -1,5 +1,7 @@
 #include "Game/Core/Tutorial/TutorialViewFx.h"
 
+#include <algorithm>
+
 #include "Game/Core/Tutorial/TutorialOverlay.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Utilities/UIPositionHelper.h"
@@ -66,6 +68,43 @@ void TutorialViewFx::PlaceOverWorldPoint(TutorialView& view, engine::RectTransfo
     if (!canvas) return;
     if (!reference) reference = canvas->GetGameObject().GetComponent<engine::RectTransform>();
     UIPositionHelper::SetUIElementToWorldPosition(world, element, *canvas, camera, reference);
+}
+
+namespace {
+
+// The shift that brings [low, low + size] inside [min, max]; to `min` when it cannot fit.
+float ShiftInto(float low, float size, float min, float max) {
+    if (low < min || size > max - min) return min - low;
+    if (low + size > max) return max - (low + size);
+    return 0;
+}
+
+}  // namespace
+
+void TutorialViewFx::FitBubbleInSafeArea(TutorialView& view) {
+    engine::GameObject* bubble = view.Bubble();
+    engine::RectTransform* rect = bubble ? bubble->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    // Measured in the parent's (the safe area's) own units, at the bubble's resting scale of 1.
+    const engine::Rect area = rect->ParentRect();
+    const float margin = view.bubbleMargin;
+    const float width = std::max(0.0f, std::min(view.PreferredBubbleWidth(), area.width - 2 * margin));
+    rect->SetSizeWithCurrentAnchors(0, width);
+
+    const engine::Vector2 at = rect->LocalPosition().XY();
+    const engine::Rect own = rect->GetRect();
+    const engine::Vector2 shift{ShiftInto(at.x + own.x, own.width, area.x + margin, area.x + area.width - margin),
+                                ShiftInto(at.y + own.y, own.height, area.y + margin, area.y + area.height - margin)};
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + shift);
+
+    // The arrows stay on the bubble, as near their point as its rounded ends allow.
+    const float reach = std::max(0.0f, own.width * 0.5f - 60);
+    for (engine::GameObject* arrow : {view.BubbleUpArrow(), view.BubbleDownArrow()}) {
+        auto* arrowRect = arrow ? arrow->GetComponent<engine::RectTransform>() : nullptr;
+        if (!arrowRect || arrow->Parent() != bubble) continue;
+        const engine::Vector2 p = arrowRect->AnchoredPosition();
+        arrowRect->SetAnchoredPosition({std::clamp(-shift.x, -reach, reach), p.y});
+    }
 }
 
 engine::Vector2 TutorialViewFx::ViewportPoint(const engine::Camera& camera, engine::Vector3 world) {

@@ -31,6 +31,10 @@ struct TutorialViewFx {
     // (the view's canvas without one).
     static void PlaceOverWorldPoint(TutorialView& view, engine::RectTransform& element, engine::Vector3 world,
                                     const engine::Camera& camera, const engine::RectTransform* reference);
+    // The bubble (the simple message in that mode) no wider than the safe area less the view's
+    // margins and moved the least that keeps it wholly inside; its arrows shift back along the
+    // bubble so that they still point where the bubble was placed.
+    static void FitBubbleInSafeArea(TutorialView& view);
     // The main hole over the box: centre at the camera's viewport point of the box's centre, size
     // the box over the camera's cached extent (2 × size × aspect wide, 2 × size tall).
     static void CutoutOverBounds(TutorialOverlay& overlay, const engine::Camera& camera, float cameraSize, float aspect,

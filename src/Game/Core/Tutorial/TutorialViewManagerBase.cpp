@@ -109,7 +109,11 @@ void TutorialViewManagerBase::ConfigureBubble(BubbleTarget target, const std::st
     if (target != BubbleTarget::Float && target != BubbleTarget::Top && target != BubbleTarget::Bottom)
         throw std::out_of_range("bubbleTarget");
     engine::Vector3 position;
-    if (!rect || !TryGetBubblePosition(target, position)) return;
+    if (!rect) return;
+    if (!TryGetBubblePosition(target, position)) {
+        TutorialViewFx::FitBubbleInSafeArea(*view);
+        return;
+    }
     switch (target) {
         case BubbleTarget::Top:
         case BubbleTarget::Bottom: {
@@ -124,6 +128,7 @@ void TutorialViewManagerBase::ConfigureBubble(BubbleTarget target, const std::st
                 TutorialViewFx::PlaceOverWorldPoint(*view, *rect, position + _bubbleOffset, *camera, view->Container());
             break;
     }
+    TutorialViewFx::FitBubbleInSafeArea(*view);
 }
 
 void TutorialViewManagerBase::FinishStep() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -76,6 +77,8 @@ class BoardTutorial : public TutorialViewManagerBase {
 public:
     Journal* journal = nullptr;
     std::vector<HandlerSpec> handlers;
+    // A world point for a floating bubble, an offset from the anchor for the others.
+    engine::Vector3 bubblePoint{0, -100, 0};
     parlor::MiniGameType MiniGameType() const override { return MiniGameType::ColumnSort; }
 
 protected:
@@ -84,7 +87,7 @@ protected:
         for (const HandlerSpec& h : handlers) _tutorialHandlers.push_back(std::make_unique<LegacyHandler>(*this, h.key, *journal, h.applies));
     }
     bool TryGetBubblePosition(BubbleTarget, engine::Vector3& position) override {
-        position = {0, -100, 0};
+        position = bubblePoint;
         return true;
     }
     bool TryGetHandPosition(const Vector3Int& cell, engine::Vector3& position, TutorialHighlightBounds& bounds) override {
@@ -520,5 +523,87 @@ TEST_F(ContextualBubbleTest, AFloatingBubbleFollowsItsTargetUntilATopStepFollows
     Tick();
     EXPECT_EQ(bubble->AnchoredPosition(), (engine::Vector2{0, -100})) << "the top step's placement stays";
 }
+
+}  // namespace parlor::tutorialstepstest
+
+namespace parlor::tutorialstepstest {
+
+struct BubbleFitCase {
+    const char* name;
+    engine::Vector2 screen;
+    BubbleTarget target;
+    // Float: the target's point as a fraction of the window (y down); else the anchor's offset.
+    engine::Vector2 point;
+};
+
+class BubbleFitTest : public TutorialStepsTest {};
+
+engine::Rect WorldRect(const engine::RectTransform& rect) {
+    engine::Vector2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+    for (engine::Vector2 c : rect.GetWorldCorners()) {
+        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+    }
+    return engine::Rect::MinMax(min, max);
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float slack = 0.01f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+const BubbleFitCase BubbleFitCases[] = {
+    {"LeftEdge", {1080, 1920}, BubbleTarget::Float, {0.02f, 0.5f}},
+    {"RightEdge", {1080, 1920}, BubbleTarget::Float, {0.98f, 0.5f}},
+    {"TopEdge", {1080, 1920}, BubbleTarget::Float, {0.5f, 0.01f}},
+    {"BottomEdge", {1080, 1920}, BubbleTarget::Float, {0.5f, 0.99f}},
+    {"TopLeftCorner", {1080, 1920}, BubbleTarget::Float, {0.0f, 0.0f}},
+    {"NarrowWindowLeft", {540, 960}, BubbleTarget::Float, {0.1f, 0.5f}},
+    {"NarrowWindowRight", {540, 960}, BubbleTarget::Float, {0.9f, 0.7f}},
+    {"TopAnchorPushedUp", {1080, 1920}, BubbleTarget::Top, {0, 400}},
+    {"TopAnchorPushedLeft", {540, 960}, BubbleTarget::Top, {-300, -100}},
+    {"BottomAnchorPushedDown", {1080, 1920}, BubbleTarget::Bottom, {0, -300}},
+    {"BottomAnchorPushedRight", {1080, 1920}, BubbleTarget::Bottom, {500, 100}}};
+
+TEST_F(BubbleFitTest, TheBubbleStaysInsideTheCanvasWithItsTextAndItsArrowTowardsTheTarget) {
+    for (const BubbleFitCase& c : BubbleFitCases) {
+        SCOPED_TRACE(c.name);
+        camera->SetScreenSize(c.screen);
+        canvasObject->GetComponent<engine::Canvas>()->SetScreenSize(c.screen);
+        cameraManager->Prepare(5);
+        Make(Kind::Legacy);
+        auto* tutorial = canvasObject->GetComponentInChildren<BoardTutorial>(true);
+        ASSERT_NE(tutorial, nullptr);
+        const engine::Vector2 targetPixel{c.point.x * c.screen.x, c.point.y * c.screen.y};
+        tutorial->bubblePoint = c.target == BubbleTarget::Float ? camera->ScreenToWorldPoint(targetPixel) : engine::Vector3{c.point.x, c.point.y, 0};
+        TutorialStep step = Step(Target, true);
+        step.bubbleTarget = c.target;
+        step.bubbleText = "Tap a rod to pick up its top pieces, then tap another rod to drop them.";
+        columnsort::ColumnSortLevelData level;
+        level.SetTutorialSteps(std::vector{step});
+        tutorial->Prepare(level);
+        tutorial->DoTutorialStep();
+
+        TutorialView& view = *tutorial->View();
+        ASSERT_TRUE(view.Bubble()->ActiveSelf());
+        const engine::Rect canvas = WorldRect(*canvasObject->GetComponent<engine::RectTransform>());
+        const engine::Rect bubble = WorldRect(*view.Bubble()->GetComponent<engine::RectTransform>());
+        EXPECT_TRUE(Inside(bubble, canvas)) << "bubble " << bubble.x << "," << bubble.y << " " << bubble.width << "x" << bubble.height
+                                            << " canvas " << canvas.width << "x" << canvas.height;
+        EXPECT_GT(bubble.x, canvas.x) << "a margin from the left edge";
+        EXPECT_LT(bubble.x + bubble.width, canvas.x + canvas.width) << "a margin from the right edge";
+        EXPECT_TRUE(Inside(WorldRect(*view.BubbleText()->GetGameObject().GetComponent<engine::RectTransform>()), bubble))
+            << "the text wraps inside the bubble";
+        if (c.target == BubbleTarget::Float) {
+            // The arrow stays on the bubble, as near the target as the bubble's ends let it.
+            const float arrowX = WorldRect(*view.BubbleDownArrow()->GetComponent<engine::RectTransform>()).Center().x;
+            const float scale = canvasObject->GetComponent<engine::Canvas>()->ScaleFactor();
+            EXPECT_NEAR(arrowX, std::clamp(targetPixel.x, bubble.x + 60 * scale, bubble.x + bubble.width - 60 * scale), 0.5f);
+        }
+        engine->DestroyImmediate(&tutorial->GetGameObject());  // out of the next case's way
+    }
+}
+
 
 }  // namespace parlor::tutorialstepstest
