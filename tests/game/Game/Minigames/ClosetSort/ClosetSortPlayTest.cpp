@@ -25,12 +25,17 @@
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/UiManagerService/IUiManagerService.h"
+#include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Core/Tutorial/TutorialViewManagerBase.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderSystem.h"
+#include "engine/world/Camera.h"
 #include "support/FixtureGameTest.h"
 
 namespace parlor::closetsort {
@@ -118,6 +123,36 @@ TEST_F(ClosetSortPlayTest, TheMenusButtonStartsTheFirstShippedLevelWhichTheTutor
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main) && PlayButton(); }));
     EXPECT_FALSE(Playing());
     EXPECT_EQ(ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetLevelIndex(MiniGameType::ClosetSort), 1);
+}
+
+TEST_F(ClosetSortPlayTest, TheFirstStepsBubbleAndHandStandInsideANarrowWindow) {
+    const engine::Vector2 window{540, 960};
+    Build();
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    engine::Camera* boot = engine::Camera::Main(*engine);
+    ASSERT_NE(boot, nullptr);
+    boot->SetScreenSize(window);
+    ASSERT_TRUE(TickUntil([this] { return PlayButton() != nullptr; }));
+    PlayButton()->InvokeClick();
+    ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Game_ClosetSort) && ClosetInstaller() && GameManager().Model() && !GameManager().IsLaunchingGame(); }));
+    Tick(60);
+    // What the next drawn frame does to the canvases: nothing may move then.
+    engine::UiRenderSystem::UpdateCanvases(*engine, window);
+    TutorialView* view = ClosetInstaller()->_tutorialViewManager->View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->Bubble()->ActiveInHierarchy());
+    for (engine::Vector2 corner : view->Bubble()->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+        EXPECT_GE(corner.x, 0);
+        EXPECT_LE(corner.x, window.x);
+        EXPECT_GE(corner.y, 0);
+        EXPECT_LE(corner.y, window.y);
+    }
+    ASSERT_TRUE(view->Hand()->GetGameObject().ActiveInHierarchy());
+    auto corners = view->Hand()->GetWorldCorners();
+    const engine::Vector2 handCentre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const engine::Vector2 cell = boot->WorldToScreenPoint(Board().GetShelf(0)->GetCell(2)->GetTransform().Position());
+    EXPECT_NEAR(handCentre.x, cell.x, 40) << "window pixels";
+    EXPECT_NEAR(handCentre.y, cell.y, 40);
 }
 
 TEST_F(ClosetSortPlayTest, TheVerdictComesSixTenthsOfASecondAfterTheMovesAnimationsHaveRun) {

@@ -178,6 +178,14 @@ TEST_F(ColumnSortBootTest, TheFirstStepsHandPointsAtItsRodInAWindowOfAnySize) {
     engine::Vector2 expected = camera.WorldToScreenPoint(rod.TutorialHandPosition());
     EXPECT_NEAR(handCentre.x, expected.x, 60) << "window pixels";
     EXPECT_NEAR(handCentre.y, expected.y, 60);
+    // Its bubble stands wholly inside the window.
+    ASSERT_TRUE(view->Bubble()->ActiveInHierarchy());
+    for (engine::Vector2 corner : view->Bubble()->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+        EXPECT_GE(corner.x, 0);
+        EXPECT_LE(corner.x, window.x);
+        EXPECT_GE(corner.y, 0);
+        EXPECT_LE(corner.y, window.y);
+    }
 }
 
 }  // namespace
