@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "ClosetSortDifficulty.h"
+#include "LevelSequencePicker.h"
 #include "Game/Core/Tutorial/TutorialStep.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "Utilities/SeededRandom.h"
@@ -177,44 +178,18 @@ std::optional<GeneratedClosetSortLevel> ClosetSortLevelGenerator::Generate(const
 }
 
 std::vector<GeneratedClosetSortLevel> ClosetSortLevelGenerator::GenerateSequence(int count) const {
-    const auto recipes = ClosetSortLevelRecipe::Sequence();
-    if (count < 0 || static_cast<std::size_t>(count) > recipes.size())
-        throw std::out_of_range(fmt::format("The sequence has {} recipes; {} levels were asked for.", recipes.size(), count));
-    std::vector<GeneratedClosetSortLevel> levels;
-    int lastNormal = 0;
-    for (int number = 1; number <= count; ++number) {
-        const ClosetSortLevelRecipe& recipe = recipes[static_cast<std::size_t>(number - 1)];
-        std::vector<GeneratedClosetSortLevel> candidates;
-        // The hand-made level is the same for every seed.
-        const int wanted = recipe.Steps == ClosetSortLevelRecipe::Tutorial::FirstMove ? 1 : _options.Candidates;
-        for (int attempt = 0; attempt < _options.Attempts && static_cast<int>(candidates.size()) < wanted; ++attempt) {
-            const int seed = _options.BaseSeed + number * 10007 + attempt * 7;
-            if (auto level = Generate(recipe, seed, number)) candidates.push_back(std::move(*level));
-        }
-        if (candidates.empty())
-            throw std::runtime_error(fmt::format("Level {}: no solvable board in {} seeds.", number, _options.Attempts));
-        std::ranges::stable_sort(candidates, [](const auto& a, const auto& b) { return a.Difficulty < b.Difficulty; });
-        auto chosen = candidates.end() - 1;
-        if (recipe.Label == LevelDifficulty::Normal) {
-            const auto atLeast = std::ranges::find_if(candidates, [&](const auto& c) { return c.Difficulty >= lastNormal; });
-            if (atLeast != candidates.end()) chosen = atLeast;
-            lastNormal = chosen->Difficulty;
-        }
-        levels.push_back(std::move(*chosen));
-    }
-    return levels;
+    return leveltools::PickSequence<GeneratedClosetSortLevel>(
+        ClosetSortLevelRecipe::Sequence(), count, _options.BaseSeed, _options.Attempts,
+        [&](const ClosetSortLevelRecipe& recipe) {
+            // The hand-made level is the same for every seed.
+            return recipe.Steps == ClosetSortLevelRecipe::Tutorial::FirstMove ? 1 : _options.Candidates;
+        },
+        [&](const ClosetSortLevelRecipe& recipe, int seed, int number) { return Generate(recipe, seed, number); });
 }
 
 LevelSequenceData ClosetSortLevelGenerator::Sequence(const std::vector<GeneratedClosetSortLevel>& levels,
                                                       const LevelSequenceData* previous) {
-    LevelSequenceData sequence(SequenceName);
-    for (const GeneratedClosetSortLevel& level : levels)
-        sequence.Levels.emplace_back(level.Level->LevelGuid(), MiniGameType::ClosetSort, false, level.Label);
-    if (previous)
-        for (const LevelSequenceEntry& entry : previous->Levels)
-            if (!IsGeneratedId(entry.Id())) sequence.AddLevel(entry);
-    sequence.LoopFromLevel = std::min(LoopFrom, std::max(1, static_cast<int>(sequence.Levels.size())));
-    return sequence;
+    return leveltools::SequenceOf(levels, SequenceName, MiniGameType::ClosetSort, LoopFrom, GeneratedIdPrefix, previous);
 }
 
 std::string ClosetSortLevelGenerator::MovesText(const std::vector<ClosetSortSolver::Move>& moves) {
@@ -224,10 +199,8 @@ std::string ClosetSortLevelGenerator::MovesText(const std::vector<ClosetSortSolv
     return text;
 }
 
-Guid ClosetSortLevelGenerator::LevelId(int levelNumber) {
-    return Guid::Parse(fmt::format("{}{:012d}", GeneratedIdPrefix, levelNumber));
-}
+Guid ClosetSortLevelGenerator::LevelId(int levelNumber) { return leveltools::GeneratedLevelId(GeneratedIdPrefix, levelNumber); }
 
-bool ClosetSortLevelGenerator::IsGeneratedId(const Guid& id) { return id.ToString('D').starts_with(GeneratedIdPrefix); }
+bool ClosetSortLevelGenerator::IsGeneratedId(const Guid& id) { return leveltools::IsGeneratedLevelId(GeneratedIdPrefix, id); }
 
 }  // namespace parlor::closetsort

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "ColumnSortDifficulty.h"
+#include "LevelSequencePicker.h"
 #include "Game/Core/Tutorial/TutorialStep.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelValidator.h"
@@ -137,45 +138,15 @@ std::optional<GeneratedColumnSortLevel> ColumnSortLevelGenerator::Generate(const
 }
 
 std::vector<GeneratedColumnSortLevel> ColumnSortLevelGenerator::GenerateSequence(int count) const {
-    const auto recipes = ColumnSortLevelRecipe::Sequence();
-    if (count < 0 || static_cast<std::size_t>(count) > recipes.size())
-        throw std::out_of_range(fmt::format("The sequence has {} recipes; {} levels were asked for.", recipes.size(), count));
-    std::vector<GeneratedColumnSortLevel> levels;
-    int lastNormal = 0;
-    for (int number = 1; number <= count; ++number) {
-        const ColumnSortLevelRecipe& recipe = recipes[static_cast<std::size_t>(number - 1)];
-        std::vector<GeneratedColumnSortLevel> candidates;
-        for (int attempt = 0; attempt < _options.Attempts && static_cast<int>(candidates.size()) < _options.Candidates; ++attempt) {
-            const int seed = _options.BaseSeed + number * 10007 + attempt * 7;
-            if (auto level = Generate(recipe, seed, number)) candidates.push_back(std::move(*level));
-        }
-        if (candidates.empty())
-            throw std::runtime_error(fmt::format("Level {}: no solvable board in {} seeds.", number, _options.Attempts));
-        const auto byDifficulty = [](const GeneratedColumnSortLevel& a, const GeneratedColumnSortLevel& b) {
-            return a.Difficulty < b.Difficulty;
-        };
-        std::ranges::stable_sort(candidates, byDifficulty);
-        auto chosen = candidates.end() - 1;
-        if (recipe.Label == LevelDifficulty::Normal) {
-            const auto atLeast = std::ranges::find_if(candidates, [&](const auto& c) { return c.Difficulty >= lastNormal; });
-            if (atLeast != candidates.end()) chosen = atLeast;
-            lastNormal = chosen->Difficulty;
-        }
-        levels.push_back(std::move(*chosen));
-    }
-    return levels;
+    return leveltools::PickSequence<GeneratedColumnSortLevel>(
+        ColumnSortLevelRecipe::Sequence(), count, _options.BaseSeed, _options.Attempts,
+        [&](const ColumnSortLevelRecipe&) { return _options.Candidates; },
+        [&](const ColumnSortLevelRecipe& recipe, int seed, int number) { return Generate(recipe, seed, number); });
 }
 
 LevelSequenceData ColumnSortLevelGenerator::Sequence(const std::vector<GeneratedColumnSortLevel>& levels,
                                                       const LevelSequenceData* previous) {
-    LevelSequenceData sequence(SequenceName);
-    for (const GeneratedColumnSortLevel& level : levels)
-        sequence.Levels.emplace_back(level.Level->LevelGuid(), MiniGameType::ColumnSort, false, level.Label);
-    if (previous)
-        for (const LevelSequenceEntry& entry : previous->Levels)
-            if (!IsGeneratedId(entry.Id())) sequence.AddLevel(entry);
-    sequence.LoopFromLevel = std::min(LoopFrom, std::max(1, static_cast<int>(sequence.Levels.size())));
-    return sequence;
+    return leveltools::SequenceOf(levels, SequenceName, MiniGameType::ColumnSort, LoopFrom, GeneratedIdPrefix, previous);
 }
 
 std::string ColumnSortLevelGenerator::MovesText(const std::vector<ColumnSortSolver::Move>& moves) {
@@ -184,10 +155,8 @@ std::string ColumnSortLevelGenerator::MovesText(const std::vector<ColumnSortSolv
     return text;
 }
 
-Guid ColumnSortLevelGenerator::LevelId(int levelNumber) {
-    return Guid::Parse(fmt::format("{}{:012d}", GeneratedIdPrefix, levelNumber));
-}
+Guid ColumnSortLevelGenerator::LevelId(int levelNumber) { return leveltools::GeneratedLevelId(GeneratedIdPrefix, levelNumber); }
 
-bool ColumnSortLevelGenerator::IsGeneratedId(const Guid& id) { return id.ToString('D').starts_with(GeneratedIdPrefix); }
+bool ColumnSortLevelGenerator::IsGeneratedId(const Guid& id) { return leveltools::IsGeneratedLevelId(GeneratedIdPrefix, id); }
 
 }  // namespace parlor::columnsort

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,20 +13,16 @@
 #include "game/Game/Minigames/ClosetSort/ClosetSortBoardText.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "support/ClosetSortReplay.h"
+#include "support/ShippedAssets.h"
+#include "support/ShippedSequenceCheck.h"
 
 namespace parlor::closetsort {
 namespace {
 
 using boardtext::Shelf;
 
-const std::filesystem::path ShippedConfigs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using test::ReadText;
+using test::ShippedConfigs;
 
 TEST(ClosetSortDifficultyTest, CountsWhatMakesABoardHardAndWeighsIt) {
     struct Case {
@@ -113,27 +107,13 @@ TEST(ClosetSortLevelGeneratorTest, TheShippedFilesAreWhatTheGeneratorMakes) {
 }
 
 TEST(ClosetSortLevelGeneratorTest, ShippedNormalLevelsNeverGetEasierAndEachTakesItsRecipesLabel) {
-    const auto sequence = nlohmann::json::parse(ReadText(ShippedConfigs / "Sequences/ClosetSortLevelsSequence.json"));
     const auto recipes = ClosetSortLevelRecipe::Sequence();
     ASSERT_GE(recipes.size(), 30u);
-    // Hand-made levels may follow the generated ones.
-    ASSERT_GE(sequence["levels"].size(), recipes.size());
-    int lastNormal = 0;
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "level " << i + 1);
-        const auto& entry = sequence["levels"][i];
-        EXPECT_EQ(entry["difficulty"].get<LevelDifficulty>(), recipes[i].Label);
+    test::ExpectShippedSequenceFollowsRecipes("ClosetSort", recipes, [](const nlohmann::json& json) {
         ClosetSortLevelData level;
-        level.ReadJson(nlohmann::json::parse(ReadText(ShippedConfigs / "ClosetSort" /
-                                                      ("ClosetSort_" + entry["uuid"].get<std::string>() + ".json"))));
-        const int difficulty = ClosetSortDifficulty::Of(ClosetSortLevelModel(level.Shelves)).Score();
-        if (recipes[i].Label != LevelDifficulty::Normal) {
-            EXPECT_GT(difficulty, lastNormal);
-            continue;
-        }
-        EXPECT_GE(difficulty, lastNormal);
-        lastNormal = difficulty;
-    }
+        level.ReadJson(json);
+        return ClosetSortDifficulty::Of(ClosetSortLevelModel(level.Shelves)).Score();
+    });
 }
 
 TEST(ClosetSortLevelGeneratorTest, ANewSequenceListsTheGeneratedLevelsThenKeepsTheHandMadeOnes) {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,20 +14,16 @@
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "support/ColumnSortReplay.h"
 #include "support/RodNotation.h"
+#include "support/ShippedAssets.h"
+#include "support/ShippedSequenceCheck.h"
 
 namespace parlor::columnsort {
 namespace {
 
 using test::RodNotation;
 
-const std::filesystem::path ShippedConfigs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using test::ReadText;
+using test::ShippedConfigs;
 
 struct DifficultyCase {
     std::vector<std::string_view> rods;
@@ -96,26 +90,12 @@ TEST(ColumnSortLevelGeneratorTest, TheShippedFilesAreWhatTheGeneratorMakes) {
 }
 
 TEST(ColumnSortLevelGeneratorTest, ShippedNormalLevelsNeverGetEasierAndEachTakesItsRecipesLabel) {
-    const auto sequence = nlohmann::json::parse(ReadText(ShippedConfigs / "Sequences/ColumnSortLevelsSequence.json"));
     const auto recipes = ColumnSortLevelRecipe::Sequence();
-    // Hand-made levels may follow the generated ones.
-    ASSERT_GE(sequence["levels"].size(), recipes.size());
-    int lastNormal = 0;
-    for (std::size_t i = 0; i < recipes.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "level " << i + 1);
-        const auto& entry = sequence["levels"][i];
-        EXPECT_EQ(entry["difficulty"].get<LevelDifficulty>(), recipes[i].Label);
+    test::ExpectShippedSequenceFollowsRecipes("ColumnSort", recipes, [](const nlohmann::json& json) {
         ColumnSortLevelData level;
-        level.ReadJson(nlohmann::json::parse(ReadText(ShippedConfigs / "ColumnSort" /
-                                                      ("ColumnSort_" + entry["uuid"].get<std::string>() + ".json"))));
-        const int difficulty = ColumnSortDifficulty::Of(ColumnSortLevelModel::CreateForLevel(level, true)).Score();
-        if (recipes[i].Label != LevelDifficulty::Normal) {
-            EXPECT_GT(difficulty, lastNormal);
-            continue;
-        }
-        EXPECT_GE(difficulty, lastNormal);
-        lastNormal = difficulty;
-    }
+        level.ReadJson(json);
+        return ColumnSortDifficulty::Of(ColumnSortLevelModel::CreateForLevel(level, true)).Score();
+    });
 }
 
 TEST(ColumnSortLevelGeneratorTest, ANewSequenceListsTheGeneratedLevelsThenKeepsTheHandMadeOnes) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace parlor::test {
+
+// The configs folder of the assets the game ships with.
+inline const std::filesystem::path ShippedConfigs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
+
+// The file's bytes as they are, or "" when it cannot be read.
+inline std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace parlor::test
