@@ -19,7 +19,7 @@ engine::Task<bool> LevelFlowSteps::StartNextAttempt(GameManagerBase& gameManager
     auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(gameManager.Commands(), gameManager.Minigame());
     std::shared_ptr<const StartMinigameCommand::Status> status;
     if (!start.CanExecute(status, true)) {
-        ELog::Log("[LevelFlow] The next attempt cannot start (" + (status ? status->ReasonMessage : std::string()) +
+        PARLOR_ELOG("[LevelFlow] The next attempt cannot start (" + (status ? status->ReasonMessage : std::string()) +
                   "): back to the main menu");
         co_await BackToMainMenu();
         co_return false;

@@ -87,7 +87,7 @@ void GameManagerBase::UpdateLevelData() {
     auto meta = _modelContainerService->GetContainer<GameMetaModelContainer>();
     const auto& entry = meta ? meta->LevelProgressionModel.CurrentlyPlayingSequenceEntry : std::nullopt;
     if (!entry) {
-        ELog::LogWarning("[GameManager] No level is playing: the scene has no level to launch");
+        PARLOR_ELOG_WARNING("[GameManager] No level is playing: the scene has no level to launch");
         return;
     }
     ConfigureLevelData(entry->LevelData, entry->SkipReward);
@@ -176,7 +176,7 @@ void GameManagerBase::TriggerLose() {
         if (end.CanExecute(status))
             end.Execute();
         else  // the level is over either way: the player still gets the lose flow
-            ELog::LogWarning("[GameManager] The level's end was refused: " + (status ? status->GetReasonMessage() : std::string()));
+            ELog::LogError("[GameManager] The level's end was refused: " + (status ? status->GetReasonMessage() : std::string()));
     }
     ExecuteCommand(std::make_shared<GameLevelLoseCommand>(*Context, *this));
 }
@@ -200,7 +200,7 @@ engine::Task<bool> GameManagerBase::ProceedLose(MiniGameFailReason failReason, B
         }
         if (playedOn) co_return false;
         // Accepted, but the continue can no longer be paid or applied: the level is lost.
-        ELog::LogWarning("[GameManager] The play-on could not run: " + refusal);
+        ELog::LogError("[GameManager] The play-on could not run: " + refusal);
     }
     TriggerLose();
     co_return true;
