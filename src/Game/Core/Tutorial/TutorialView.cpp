@@ -28,6 +28,12 @@ void TutorialView::UpdateBubbleTextColor(bool isAlert) {
     text->SetColor({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
 }
 
+void TutorialView::PrepareOverWorldBoard(engine::Vector2 screenSize) {
+    if (engine::Canvas* own = Canvas()) own->SetScreenSize(screenSize);
+    if (TutorialOverlay* holes = Overlay())
+        if (auto* overlayHoles = holes->GetGameObject().GetComponent<engine::HoleOverlay>()) overlayHoles->letTapsThrough = true;
+}
+
 void TutorialView::Awake() {
     if (engine::GameObject* tap = tapToContinueText.Get()) tap->SetActive(false);
     if (engine::GameObject* simple = simpleMessage.Get()) simple->SetActive(useSimpleMessage);

@@ -37,6 +37,11 @@ public:
     // The game's tutorial view: a full-screen canvas with every part, hidden parts switched off.
     static void RegisterTemplate(engine::TemplateRegistry& templates);
 
+    // Over a board drawn in the world: the canvas starts at the window's size, since a level's first
+    // step places its bubble and hand before the canvas is first drawn, and a tap in a hole goes
+    // through to the board, whose tutorial manager decides whether the board takes it.
+    void PrepareOverWorldBoard(engine::Vector2 screenSize);
+
     engine::Canvas* Canvas() const { return canvas.Get(); }
     engine::CanvasGroup* View() const { return view.Get(); }
     engine::RectTransform* Container() const { return container.Get(); }

@@ -2,7 +2,6 @@
 
 #include "Contexts/ContextBase.h"
 #include "Extensions/MiniGameTypeExtensions.h"
-#include "Game/Core/Tutorial/TutorialOverlay.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/ClosetSort/Audio/ClosetSortAudioInstaller.h"
 #include "Game/Minigames/ClosetSort/Audio/ClosetSortAudioView.h"
@@ -16,8 +15,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/HoleOverlay.h"
 #include "engine/world/Camera.h"
 
 namespace parlor::closetsort {
@@ -40,13 +37,7 @@ void ClosetSortScene::Build(engine::Scene& scene) {
     tutorial->_bubbleOffset = {4.7f, -2.5f, 0};
     if (engine::GameObject* view = templates.Instantiate(TutorialView::TemplateKey, tutorialObject)) {
         tutorial->_view = view->GetComponent<TutorialView>();
-        // The window's size is known from the camera drawing now; the first step's bubble and hand
-        // are placed before this canvas is first drawn.
-        if (engine::Canvas* canvas = tutorial->_view->Canvas()) canvas->SetScreenSize(camera->ScreenSize());
-        // The board lies beneath the overlay, in the world: a tap in the hand's hole goes through
-        // to the cell, and the tutorial manager decides whether the board takes it.
-        if (TutorialOverlay* overlay = tutorial->_view->Overlay())
-            if (auto* holes = overlay->GetGameObject().GetComponent<engine::HoleOverlay>()) holes->letTapsThrough = true;
+        tutorial->_view->PrepareOverWorldBoard(camera->ScreenSize());
     }
 
     auto* audioView = templates.Instantiate(ClosetSortViewTemplates::Audio, &content)->GetComponent<ClosetSortAudioView>();

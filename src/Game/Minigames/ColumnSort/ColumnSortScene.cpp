@@ -2,7 +2,6 @@
 
 #include "Contexts/ContextBase.h"
 #include "Extensions/MiniGameTypeExtensions.h"
-#include "Game/Core/Tutorial/TutorialOverlay.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/ColumnSort/Audio/ColumnSortAudioInstaller.h"
 #include "Game/Minigames/ColumnSort/Audio/ColumnSortAudioView.h"
@@ -21,7 +20,6 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HoleOverlay.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
@@ -88,11 +86,7 @@ void Build(engine::Scene& scene) {
     tutorialCanvas->AddComponent<engine::Canvas>()->SetScreenSize(screen);
     if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))
         if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialCanvas))
-            if ((tutorial->_view = view->GetComponent<TutorialView>())) {
-                // A tap in the hole reaches the rod below, which asks the tutorial whether it may.
-                if (TutorialOverlay* overlay = tutorial->_view->Overlay())
-                    if (auto* holes = overlay->GetGameObject().GetComponent<engine::HoleOverlay>()) holes->letTapsThrough = true;
-            }
+            if ((tutorial->_view = view->GetComponent<TutorialView>())) tutorial->_view->PrepareOverWorldBoard(screen);
     tutorial->_tutorialPopUpConfigs = {
         PopUp(ColumnSortGameItemTutorial::Veil, "Veiled rods", "A veiled rod opens once a rod of its colour is complete."),
         PopUp(ColumnSortGameItemTutorial::HiddenBoxPopUp, "Hidden boxes", "A box shows its colour when it comes to the top."),
