@@ -1,24 +1,34 @@
 #pragma once
 
+#include <chrono>
+#include <charconv>
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Game/Core/LevelSequenceData.h"
+#include "Game/Core/MiniGameType.h"
+#include "Utilities/Serialization/FieldJsonError.h"
+#include "engine/assets/TextFile.h"
 
 namespace parlor::leveltools {
 
 // The command line shared by the level tools:
 //   TOOL [--count N] [--seed S] [--budget B] [--out ASSETS] [game options]
-//   TOOL --solve LEVEL.json [--budget B] [game options]
-// `Generator` is a level generator (Options with BaseSeed and Solver.StateBudget, Shipped(),
+//   TOOL --solve LEVEL.json [--budget B] [--memory-mb M] [--seconds T] [game options]
+// `Generator` is a level generator (Options with BaseSeed and Solver, Shipped(),
 // GenerateSequence, Sequence, MovesText).
 template <class Generator>
 struct LevelTool {
@@ -37,11 +47,58 @@ struct LevelTool {
     std::function<int(const nlohmann::json& level, const Options& options)> Solve;
 };
 
+// A hand-made level is a few kilobytes; more is not a level the game ships.
+inline constexpr std::size_t MaxLevelFileBytes = std::size_t{1} << 20;
+
+// A command-line value that is not a whole number from `least` to `most`.
+class ArgumentError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+inline int WholeNumber(const std::string& arg, const std::string& text, int least, int most = std::numeric_limits<int>::max()) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || at != end || number < least || number > most)
+        throw ArgumentError(fmt::format("{} takes a whole number from {} to {}, not \"{}\"", arg, least, most, text));
+    return number;
+}
+
+// Prints why the level is refused, one reason a line; the exit code 1.
+inline int PrintRefusal(const std::vector<std::string>& reasons) {
+    for (const std::string& reason : reasons) std::cout << "refused: " << reason << "\n";
+    return 1;
+}
+
+// Why a record read from a file of another game is no level of this tool's: the game's level
+// folders hold one game each, and another game's record reads as an empty board here.
+inline std::vector<std::string> OtherGame(MiniGameType found, std::initializer_list<MiniGameType> own) {
+    for (const MiniGameType type : own)
+        if (found == type) return {};
+    const std::string_view name = MiniGameTypeName(found);
+    return {fmt::format("The file is a level of {}, not of {}.", name.empty() ? std::string_view("another game") : name,
+                        MiniGameTypeName(*own.begin()))};
+}
+
+// Why a board the game would open is no level to solve: the generator drops such boards too.
+template <class Board>
+std::vector<std::string> StartRefusals(const Board& board) {
+    if (board.IsLevelSolved()) return {"The board starts solved."};
+    if (board.IsLevelFailed()) return {"The board starts lost: no move can win it."};
+    return {};
+}
+
 // Prints the solver's answer for a board of difficulty `difficulty`; 0 when it was solved.
 template <class Solver, class Generator>
 int PrintSolution(const typename Solver::Result& result, int difficulty) {
-    std::cout << Solver::StatusName(result.Outcome) << " after " << result.StatesVisited << " boards, difficulty "
-              << difficulty << "\n";
+    std::cout << Solver::StatusName(result.Outcome) << " after " << result.StatesVisited << " boards, difficulty " << difficulty;
+    if (result.Outcome == Solver::Status::Unknown) {
+        // The tools stop a search only for their time limit.
+        const bool timedOut = result.StoppedBy == Solver::Limit::Stopped;
+        std::cout << " (" << (timedOut ? std::string_view("time limit") : Solver::LimitName(result.StoppedBy)) << ")";
+    }
+    std::cout << "\n";
     if (result.Outcome == Solver::Status::Solved)
         std::cout << result.Moves.size() << " moves: " << Generator::MovesText(result.Moves) << "\n";
     return result.Outcome == Solver::Status::Solved ? 0 : 1;
@@ -54,23 +111,28 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
     if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
-// Runs the tool: 0 on success, 1 on failure (or an unsolved level), 2 for an unknown argument.
+// Runs the tool: 0 on success, 1 on failure (or an unsolved or refused level), 2 for an unknown
+// argument or a value that does not fit its option.
 template <class Generator>
 int RunLevelTool(const LevelTool<Generator>& tool, int argc, char** argv) {
     typename Generator::Options options = Generator::Shipped();
     int count = tool.Count;
+    int memoryMb = 1024;
+    int seconds = 60;
     std::string out;
     std::string solve;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
             const std::function<std::string()> value = [&]() -> std::string {
-                if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+                if (i + 1 >= argc) throw ArgumentError(arg + " needs a value");
                 return argv[++i];
             };
-            if (arg == "--count") count = std::stoi(value());
-            else if (arg == "--seed") options.BaseSeed = std::stoi(value());
-            else if (arg == "--budget") options.Solver.StateBudget = std::stoi(value());
+            if (arg == "--count") count = WholeNumber(arg, value(), 0);
+            else if (arg == "--seed") options.BaseSeed = WholeNumber(arg, value(), std::numeric_limits<int>::min());
+            else if (arg == "--budget") options.Solver.StateBudget = WholeNumber(arg, value(), 1);
+            else if (arg == "--memory-mb") memoryMb = WholeNumber(arg, value(), 1, 1 << 20);
+            else if (arg == "--seconds") seconds = WholeNumber(arg, value(), 1, 86400);
             else if (arg == "--out") out = value();
             else if (arg == "--solve") solve = value();
             else if (!tool.Option || !tool.Option(arg, value, options)) {
@@ -78,14 +140,33 @@ int RunLevelTool(const LevelTool<Generator>& tool, int argc, char** argv) {
                 return 2;
             }
         }
+    } catch (const ArgumentError& e) {
+        std::cerr << tool.Name << ": " << e.what() << "\n" << tool.Usage;
+        return 2;
+    }
+    try {
         if (!solve.empty()) {
-            const std::filesystem::path path = solve;
-            std::ifstream file(path, std::ios::binary);
-            if (!file) {
-                std::cerr << "cannot read " << path << "\n";
+            // Only a regular file, as the game reads its levels: a FIFO or a device is never waited on.
+            std::string reason;
+            const std::optional<std::string> text = engine::TextFile::TryRead(solve, &reason, MaxLevelFileBytes);
+            if (!text) {
+                std::cerr << tool.Name << ": cannot read " << solve << ": " << reason << "\n";
                 return 1;
             }
-            return tool.Solve(nlohmann::json::parse(file), options);
+            const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+            if (json.is_discarded()) return PrintRefusal({"The file is not JSON."});
+            // A level file, unlike the generator's own boards, may ask for any search: bounded
+            // in memory and time, it answers unknown rather than take the machine.
+            options.Solver.MemoryBudget = static_cast<std::size_t>(memoryMb) << 20;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+            options.Solver.Stop = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
+            try {
+                return tool.Solve(json, options);
+            } catch (const FieldJsonError& e) {
+                return PrintRefusal({e.what()});
+            } catch (const nlohmann::json::exception& e) {
+                return PrintRefusal({e.what()});
+            }
         }
 
         const Generator generator(options);
@@ -103,8 +184,11 @@ int RunLevelTool(const LevelTool<Generator>& tool, int argc, char** argv) {
         if (!out.empty()) {
             const auto sequencePath = configs / "Sequences" / (tool.Game + "LevelsSequence.json");
             std::optional<LevelSequenceData> previous;
-            if (std::ifstream existing(sequencePath, std::ios::binary); existing)
-                previous = nlohmann::json::parse(existing).template get<LevelSequenceData>();
+            std::string reason;
+            if (const auto existing = engine::TextFile::TryRead(sequencePath, &reason))
+                previous = nlohmann::json::parse(*existing).template get<LevelSequenceData>();
+            else if (std::filesystem::exists(sequencePath))
+                throw std::runtime_error("cannot read " + sequencePath.string() + ": " + reason);
             const LevelSequenceData sequence = Generator::Sequence(levels, previous ? &*previous : nullptr);
             WriteText(sequencePath, nlohmann::json(sequence).dump(2));
         }

@@ -8,12 +8,21 @@
 
 #include <fmt/format.h>
 
+#include "Game/Minigames/ClosetSort/GameItem.h"
+
 namespace parlor::closetsort {
 
 namespace {
 
 bool IsKnown(ShelfType type) { return !ShelfTypeName(type).empty(); }
 bool IsKnown(ShelfElementType type) { return !ShelfElementTypeName(type).empty(); }
+bool IsKnown(GameItem item) { return !GameItemName(item).empty(); }
+
+// Whole shelves inside the grid keep every cell and row number of the board small.
+bool InGrid(const ShelfDto& dto) {
+    const auto right = static_cast<std::int64_t>(dto.X) + static_cast<std::int64_t>(dto.Items.size());
+    return dto.X >= 0 && right <= ClosetSortLevelModel::GridColumns && dto.Y >= 0 && dto.Y < ClosetSortLevelModel::GridRows;
+}
 
 }  // namespace
 
@@ -24,10 +33,16 @@ ClosetSortLevelModel::ClosetSortLevelModel(const std::vector<ShelfDto>& shelves)
     _shelves.reserve(shelves.size());
     for (const ShelfDto& dto : shelves) {
         if (!IsKnown(dto.Type)) throw std::invalid_argument(fmt::format("Unknown shelf type: {}", static_cast<int>(dto.Type)));
-        for (const ShelfElement& cell : dto.Items)
+        for (const ShelfElement& cell : dto.Items) {
             if (!IsKnown(cell.Type))
                 throw std::invalid_argument(fmt::format("Unknown shelf element type: {}", static_cast<int>(cell.Type)));
+            if (!cell.IsEmpty() && !IsKnown(cell.Data.Id))
+                throw std::invalid_argument(fmt::format("Unknown game item: {}", static_cast<int>(cell.Data.Id)));
+        }
         const int index = static_cast<int>(_shelves.size());
+        if (!InGrid(dto))
+            throw std::invalid_argument(fmt::format("Shelf {} at ({}, {}) reaches outside the grid (columns 0 to {}, rows 0 to {})",
+                                                    index, dto.X, dto.Y, GridColumns - 1, GridRows - 1));
         if (!shelvesDict.emplace(dto.Position(), index).second)
             throw std::invalid_argument(fmt::format("Two shelves stand at ({}, {})", dto.X, dto.Y));
         for (int i = 0; i < static_cast<int>(dto.Items.size()); ++i)

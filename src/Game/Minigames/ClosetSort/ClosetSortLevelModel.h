@@ -23,11 +23,14 @@ namespace parlor::closetsort {
 // the shelf's grid position and the cell index.
 class ClosetSortLevelModel final : public ILevelModel {
 public:
-    // Rows searched for a cell below: 0 (top) to GridRows - 1.
+    // The grid every shelf stands in: rows 0 (top) to GridRows - 1, the rows searched for a cell
+    // below, and columns 0 to GridColumns - 1, more than a screen shows side by side.
     static constexpr int GridRows = 8;
+    static constexpr int GridColumns = 16;
 
-    // Throws std::invalid_argument for an unknown shelf or cell kind, two shelves at one grid
-    // position, or two shelves covering one grid cell.
+    // Throws std::invalid_argument for an unknown shelf kind, cell kind or item, a shelf with a
+    // cell outside the grid, two shelves at one grid position, or two shelves covering one grid
+    // cell.
     explicit ClosetSortLevelModel(const std::vector<ShelfDto>& shelves);
 
     const std::vector<ShelfModel>& Shelves() const { return _shelves; }

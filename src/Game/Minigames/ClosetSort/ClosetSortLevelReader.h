@@ -8,9 +8,10 @@ namespace parlor::closetsort {
 
 class ClosetSortLevelData;
 
-// Reads closet-sort level files and refuses those whose board cannot be set up.
+// Reads closet-sort level files and refuses those whose board cannot be set up or won.
 struct ClosetSortLevelReader {
-    // Throws std::invalid_argument with the reason when the shelves cannot form a board.
+    // Throws std::invalid_argument with ClosetSortLevelValidator's reasons for a level that
+    // cannot be played.
     static void ThrowIfInvalid(const ClosetSortLevelData& level);
     static void Register(LevelTypeMap& levelTypes);
 };

@@ -164,6 +164,16 @@ struct Frame {
     std::size_t Next = 0;
 };
 
+// What one more frame of a board holds, its move list aside.
+std::size_t FrameBytes(const ClosetSortLevelModel& board) {
+    std::size_t bytes = sizeof(Frame) + board.Shelves().size() * sizeof(ShelfModel);
+    for (const ShelfModel& shelf : board.Shelves()) bytes += shelf.Items().size() * sizeof(ShelfElement);
+    return bytes;
+}
+
+// A key in the set of boards seen: the text, the string and the hash node around it.
+constexpr std::size_t SeenOverhead = sizeof(std::string) + 4 * sizeof(void*);
+
 }  // namespace
 
 ClosetSortSolver::Result ClosetSortSolver::Solve(const ClosetSortLevelModel& board, const Options& options) {
@@ -186,9 +196,21 @@ ClosetSortSolver::Result ClosetSortSolver::Solve(const ClosetSortLevelModel& boa
     std::vector<Frame> frames;
     frames.emplace_back(board);
     ListMoves(frames[0].Board, frames[0].Moves, a, b);
+    const std::size_t frameBytes = FrameBytes(board);
+    const std::size_t keyBytes = key.size() + SeenOverhead;
+    std::size_t movesBytes = frames[0].Moves.capacity() * sizeof(Candidate);
     std::vector<Move> line;
     std::size_t depth = 0;
-    bool cut = false;
+    // Whether a limit ends the search here; it is then the answer's.
+    const auto over = [&] {
+        Limit limit = Limit::None;
+        if (static_cast<int>(seen.size()) >= options.StateBudget) limit = Limit::StateBudget;
+        else if (options.MemoryBudget > 0 && seen.size() * keyBytes + frames.size() * frameBytes + movesBytes > options.MemoryBudget)
+            limit = Limit::MemoryBudget;
+        else if (options.Stop && options.Stop()) limit = Limit::Stopped;
+        if (limit != Limit::None) result.StoppedBy = limit;
+        return limit != Limit::None;
+    };
     for (;;) {
         Frame& frame = frames[depth];
         if (frame.Next == frame.Moves.size()) {
@@ -211,29 +233,40 @@ ClosetSortSolver::Result ClosetSortSolver::Solve(const ClosetSortLevelModel& boa
             }
             result.Outcome = Status::Solved;
             result.Moves = std::move(line);
+            result.StoppedBy = Limit::None;  // a cut elsewhere does not matter once won
             result.StatesVisited = static_cast<int>(seen.size());
             return result;
         }
         WriteKey(child.Board, key);
-        if (static_cast<int>(seen.size()) >= options.StateBudget) {
-            cut = true;
-            break;
-        }
+        if (over()) break;
         if (!seen.insert(key).second) continue;
         // The game ends the level on a failed board: nothing below it counts.
         if (child.Board.IsLevelFailed()) continue;
         if (static_cast<int>(depth) + 1 >= options.MaxDepth) {
-            cut = true;
+            result.StoppedBy = Limit::MaxDepth;
             continue;
         }
         line.push_back(move);
         ++depth;
         child.Next = 0;
+        movesBytes -= child.Moves.capacity() * sizeof(Candidate);
         ListMoves(child.Board, child.Moves, a, b);
+        movesBytes += child.Moves.capacity() * sizeof(Candidate);
     }
-    result.Outcome = cut ? Status::Unknown : Status::Unsolvable;
+    result.Outcome = result.StoppedBy != Limit::None ? Status::Unknown : Status::Unsolvable;
     result.StatesVisited = static_cast<int>(seen.size());
     return result;
+}
+
+std::string_view ClosetSortSolver::LimitName(Limit limit) {
+    switch (limit) {
+        case Limit::None: return "";
+        case Limit::StateBudget: return "board budget";
+        case Limit::MaxDepth: return "depth limit";
+        case Limit::MemoryBudget: return "memory limit";
+        case Limit::Stopped: return "stopped";
+    }
+    return "";
 }
 
 std::string_view ClosetSortSolver::StatusName(Status status) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace parlor::closetsort {
 class ClosetSortSolver {
 public:
     enum class Status { Solved, Unsolvable, Unknown };
+    // What ended a search that answered Unknown.
+    enum class Limit { None, StateBudget, MaxDepth, MemoryBudget, Stopped };
 
     struct Move {
         // Play addresses: (shelf index, cell index).
@@ -27,6 +31,11 @@ public:
     struct Options {
         // Most distinct boards kept; reaching it gives Unknown.
         int StateBudget = 200000;
+        // Most bytes the search's own records (the boards seen, the boards and move lists along
+        // the line) may take; reaching it gives Unknown. 0: no limit.
+        std::size_t MemoryBudget = 0;
+        // Asked after each board; true stops the search with Unknown (a tool's time limit).
+        std::function<bool()> Stop = {};
         // Longest line of moves followed; reaching it gives Unknown.
         int MaxDepth = 500;
         // Cut detours out of the line found: for tools that show the moves, not for a bare proof.
@@ -38,6 +47,7 @@ public:
         // For Solved: the moves, in order.
         std::vector<Move> Moves;
         int StatesVisited = 0;
+        Limit StoppedBy = Limit::None;
         // Boards the search left again without a win below them.
         int Backtracks = 0;
     };
@@ -47,6 +57,8 @@ public:
 
     // "solved", "unsolvable" or "unknown".
     static std::string_view StatusName(Status status);
+    // "board budget", "depth limit", "memory limit" or "stopped"; empty for None.
+    static std::string_view LimitName(Limit limit);
 };
 
 }  // namespace parlor::closetsort

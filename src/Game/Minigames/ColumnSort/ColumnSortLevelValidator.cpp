@@ -11,6 +11,9 @@
 #include "Game/Minigames/ColumnSort/ColumnSortConstants.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
+#include "Game/Minigames/ColumnSort/RodElementType.h"
+#include "Game/Minigames/ColumnSort/RodItem.h"
+#include "Game/Minigames/ColumnSort/RodType.h"
 
 namespace parlor::columnsort {
 
@@ -81,12 +84,34 @@ private:
     std::set<std::pair<std::size_t, std::vector<int>>> _failed;
 };
 
+// Kinds the game knows nothing of: it would take such a slot for no piece, or draw nothing.
+void CheckKinds(const ColumnSortLevelData& level, std::vector<std::string>& reasons) {
+    for (std::size_t r = 0; r < level.Rods.size(); ++r) {
+        const RodData& rod = level.Rods[r];
+        if (RodTypeName(rod.Type).empty())
+            reasons.push_back(fmt::format("Unknown rod type: {} (rod {})", static_cast<int>(rod.Type), r));
+        for (const RodElement& slot : rod.Items) {
+            if (RodElementTypeName(slot.ElementType).empty())
+                reasons.push_back(fmt::format("Unknown rod element type: {} (rod {})", static_cast<int>(slot.ElementType), r));
+            else if (slot.IsPiece() && RodItemName(slot.ItemData.Id).empty())
+                reasons.push_back(fmt::format("Unknown rod item: {} (rod {})", static_cast<int>(slot.ItemData.Id), r));
+        }
+    }
+}
+
 void CheckRecord(const ColumnSortLevelData& level, std::vector<std::string>& reasons) {
+    if (level.Rods.empty()) {
+        reasons.emplace_back("The level has no rods.");
+        return;
+    }
+    CheckKinds(level, reasons);
+    if (!reasons.empty()) return;
     int randomSlots = 0;
     std::vector<RodItemColor> colors;  // fixed colours in order of first appearance
     std::map<RodItemColor, int> fixedCounts;
     for (std::size_t r = 0; r < level.Rods.size(); ++r) {
         const RodData& rod = level.Rods[r];
+        if (rod.Capacity() == 0) reasons.push_back(fmt::format("Rod {} has no slots; it can never hold a piece.", r));
         if (rod.Capacity() > RodDataModel::MaxCapacity)
             reasons.push_back(fmt::format("Rod {} has {} slots; a rod holds at most {}.", r, rod.Capacity(), RodDataModel::MaxCapacity));
         int pieces = 0;

@@ -110,6 +110,9 @@ public:
     explicit BoardSet(std::size_t keySize) : _keySize(keySize), _slots(1024, 0) {}
 
     int Count() const { return static_cast<int>(_hashes.size()); }
+    std::size_t Bytes() const {
+        return _slots.capacity() * sizeof(std::uint32_t) + _hashes.capacity() * sizeof(std::uint64_t) + _keys.capacity();
+    }
 
     // Adds the key; false when it was there already.
     bool Insert(const std::uint8_t* key) {
@@ -276,6 +279,11 @@ struct Frame {
     std::size_t Next = 0;
 };
 
+// What one more frame of a board holds, its move list aside (room for the extra rods included).
+std::size_t FrameBytes(const ColumnSortLevelModel& board) {
+    return sizeof(Frame) + (board.Rods().size() + ColumnSortLevelModel::MaxExtraRodCount) * sizeof(RodDataModel);
+}
+
 }  // namespace
 
 ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& board, const Options& options) {
@@ -306,9 +314,20 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& boa
     std::vector<Frame> frames;
     frames.emplace_back(start);
     ListMoves(frames[0].Board, frames[0].Moves);
+    const std::size_t frameBytes = FrameBytes(start);
+    std::size_t movesBytes = frames[0].Moves.capacity() * sizeof(Candidate);
     std::vector<Move> line;
     std::size_t depth = 0;
-    bool cut = false;
+    // Whether a limit ends the search here; it is then the answer's.
+    const auto over = [&] {
+        Limit limit = Limit::None;
+        if (seen.Count() >= options.StateBudget) limit = Limit::StateBudget;
+        else if (options.MemoryBudget > 0 && seen.Bytes() + frames.size() * frameBytes + movesBytes > options.MemoryBudget)
+            limit = Limit::MemoryBudget;
+        else if (options.Stop && options.Stop()) limit = Limit::Stopped;
+        if (limit != Limit::None) result.StoppedBy = limit;
+        return limit != Limit::None;
+    };
     for (;;) {
         Frame& frame = frames[depth];
         if (frame.Next == frame.Moves.size()) {
@@ -328,6 +347,7 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& boa
         if (child.Board.IsLevelSolved()) {
             line.push_back(move);
             result.Outcome = Status::Solved;
+            result.StoppedBy = Limit::None;  // a cut elsewhere does not matter once won
             if (options.Shorten) {
                 std::vector<Move> shorter = Shorten(start, line, keys);
                 // The renamed line is checked through the rules again; the found one stands otherwise.
@@ -338,29 +358,39 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& boa
             return result;
         }
         keys.Write(child.Board, key.data());
-        if (seen.Count() >= options.StateBudget) {
-            cut = true;
-            break;
-        }
+        if (over()) break;
         if (!seen.Insert(key.data())) continue;
         // The game ends the level on a failed board: nothing below it counts.
         if (child.Board.IsLevelFailed()) continue;
         if (static_cast<int>(depth) + 1 >= options.MaxDepth) {
-            cut = true;
+            result.StoppedBy = Limit::MaxDepth;
             continue;
         }
         line.push_back(move);
         ++depth;
         child.Next = 0;
+        movesBytes -= child.Moves.capacity() * sizeof(Candidate);
         ListMoves(child.Board, child.Moves);
+        movesBytes += child.Moves.capacity() * sizeof(Candidate);
     }
     result.StatesVisited = seen.Count();
-    result.Outcome = cut ? Status::Unknown : Status::Unsolvable;
+    result.Outcome = result.StoppedBy != Limit::None ? Status::Unknown : Status::Unsolvable;
     return result;
 }
 
 ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelData& level, const Options& options) {
     return Solve(ColumnSortLevelModel::CreateForLevel(level, true), options);
+}
+
+std::string_view ColumnSortSolver::LimitName(Limit limit) {
+    switch (limit) {
+        case Limit::None: return "";
+        case Limit::StateBudget: return "board budget";
+        case Limit::MaxDepth: return "depth limit";
+        case Limit::MemoryBudget: return "memory limit";
+        case Limit::Stopped: return "stopped";
+    }
+    return "";
 }
 
 std::string_view ColumnSortSolver::StatusName(Status status) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,8 @@ class ColumnSortLevelData;
 class ColumnSortSolver {
 public:
     enum class Status { Solved, Unsolvable, Unknown };
+    // What ended a search that answered Unknown.
+    enum class Limit { None, StateBudget, MaxDepth, MemoryBudget, Stopped };
 
     struct Move {
         int From = 0;
@@ -33,6 +37,11 @@ public:
     struct Options {
         // Most distinct boards kept; reaching it gives Unknown.
         int StateBudget = 250000;
+        // Most bytes the search's own records (the boards seen, the boards and move lists along
+        // the line) may take; reaching it gives Unknown. 0: no limit.
+        std::size_t MemoryBudget = 0;
+        // Asked after each board; true stops the search with Unknown (a tool's time limit).
+        std::function<bool()> Stop = {};
         // Longest line of moves followed; reaching it gives Unknown.
         int MaxDepth = 5000;
         // Extra rods the player is allowed; they are added before the first move, where an empty
@@ -49,6 +58,7 @@ public:
         std::vector<Move> Moves;
         // Distinct boards the search kept.
         int StatesVisited = 0;
+        Limit StoppedBy = Limit::None;
         // Boards the search left again without a win below them.
         int Backtracks = 0;
     };
@@ -60,6 +70,8 @@ public:
     static Result Solve(const ColumnSortLevelData& level, const Options& options);
 
     static std::string_view StatusName(Status status);
+    // "board budget", "depth limit", "memory limit" or "stopped"; empty for None.
+    static std::string_view LimitName(Limit limit);
 };
 
 }  // namespace parlor::columnsort

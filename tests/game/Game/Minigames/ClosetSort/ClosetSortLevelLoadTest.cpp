@@ -73,7 +73,7 @@ protected:
         AddService<CrashlyticsService>();
         service = &AddService<JsonConfigService>();
         ClosetSortLevelReader::Register(service->LevelTypes());
-        Write(Playable, {{{"x", 0}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0), Cell(1, 0), Cell(0, 0)}}}});
+        Write(Playable, {{{"x", 0}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0), Cell(1, 0), Cell(0, 0), Cell(1, 0)}}}});
         Write(Overlapping, {{{"x", 0}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0), Cell(1, 0)}}},
                             {{"x", 1}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0)}}}});
         StreamingAssetsFileUtil::Initialize(files.Root() / "StreamingAssets");
@@ -91,7 +91,7 @@ protected:
 TEST_F(ClosetSortLevelLoadTest, ReadsLevelFilesAndRefusesBoardsThatCannotBeSetUp) {
     const auto level = std::dynamic_pointer_cast<ClosetSortLevelData>(service->GetLevelData(Guid::Parse(Playable), MiniGameType::ClosetSort));
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->Shelves, (std::vector<ShelfDto>{Shelf(0, 0, "11.")}));
+    EXPECT_EQ(level->Shelves, (std::vector<ShelfDto>{Shelf(0, 0, "11.1")}));
 
     EXPECT_EQ(service->GetLevelData(Guid::Parse(Overlapping), MiniGameType::ClosetSort), nullptr);
     bool refused = false;

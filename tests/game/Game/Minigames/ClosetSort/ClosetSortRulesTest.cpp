@@ -213,8 +213,7 @@ TEST(ClosetSortRulesTest, AShelfFallsOnlyWhenEveryCellHasAShelfBelowWithinTheGri
         {"the nearest shelf below takes the cell", {Shelf(0, 0, "1"), Shelf(0, 4, "."), Shelf(0, 2, ".")},
          std::vector<FromToData>{Fall({0, 0}, 0, {0, 2}, 0)}},
         {"one cell over nothing", {Shelf(0, 0, "12"), Shelf(0, 3, ".")}, std::nullopt},
-        {"the shelf below is past the last row", {Shelf(0, 0, "1"), Shelf(0, 8, ".")}, std::nullopt},
-        {"on the last row", {Shelf(0, 7, "1"), Shelf(0, 9, ".")}, std::nullopt},
+        {"on the last row", {Shelf(0, 7, "1"), Shelf(1, 7, ".")}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,6 +282,9 @@ TEST(ClosetSortRulesTest, ABoardThatCannotBeSetUpIsRefused) {
     unknownShelf.Type = static_cast<ShelfType>(5);
     ShelfDto unknownCell = Shelf(0, 0, "1");
     unknownCell.Items[0].Type = static_cast<ShelfElementType>(9);
+    ShelfDto unknownItem = Shelf(0, 0, "1.");
+    unknownItem.Items[0].Data.Id = static_cast<GameItem>(99);
+    unknownItem.Items[1].Data.Id = static_cast<GameItem>(99);  // an empty cell's item means nothing
     struct Case {
         const char* name;
         std::vector<ShelfDto> shelves;
@@ -291,6 +293,17 @@ TEST(ClosetSortRulesTest, ABoardThatCannotBeSetUpIsRefused) {
     const Case cases[] = {
         {"an unknown shelf type", {Shelf(0, 1, "1"), unknownShelf}, "Unknown shelf type: 5"},
         {"an unknown cell kind", {unknownCell}, "Unknown shelf element type: 9"},
+        {"an unknown item", {unknownItem}, "Unknown game item: 99"},
+        {"below the last row", {Shelf(0, 0, "1"), Shelf(0, 8, ".")},
+         "Shelf 1 at (0, 8) reaches outside the grid (columns 0 to 15, rows 0 to 7)"},
+        {"far above the first row", {Shelf(0, -2000000000, "111")},
+         "Shelf 0 at (0, -2000000000) reaches outside the grid (columns 0 to 15, rows 0 to 7)"},
+        {"left of the first column", {Shelf(-1, 0, "111")},
+         "Shelf 0 at (-1, 0) reaches outside the grid (columns 0 to 15, rows 0 to 7)"},
+        {"cells past the last column", {Shelf(14, 0, "111")},
+         "Shelf 0 at (14, 0) reaches outside the grid (columns 0 to 15, rows 0 to 7)"},
+        {"cells past the largest number", {Shelf(2147483646, 2147483647, "111")},
+         "Shelf 0 at (2147483646, 2147483647) reaches outside the grid (columns 0 to 15, rows 0 to 7)"},
         {"two shelves at one position", {Shelf(2, 1, "1"), Shelf(2, 1, "2")}, "Two shelves stand at (2, 1)"},
         {"two shelves over one grid cell", {Shelf(0, 0, "123"), Shelf(2, 0, "4")},
          "Shelf 1 covers grid cell (2, 0), which another shelf covers"},
