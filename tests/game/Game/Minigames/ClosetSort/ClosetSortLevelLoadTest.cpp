@@ -16,6 +16,8 @@
 #include "Utilities/Serialization/FieldJson.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
+#include "support/RefusedLevelFiles.h"
+#include "support/ShippedAssets.h"
 #include "support/TempAssetFolder.h"
 
 namespace parlor::closetsort {
@@ -76,6 +78,12 @@ protected:
         Write(Playable, {{{"x", 0}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0), Cell(1, 0), Cell(0, 0), Cell(1, 0)}}}});
         Write(Overlapping, {{{"x", 0}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0), Cell(1, 0)}}},
                             {{"x", 1}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0)}}}});
+        for (const test::RefusedLevelFile& refused : test::ClosetSortRefusedFiles) {
+            const json level = json::parse(test::ReadText(test::LevelCorpus / "closet_sort_levels" / (std::string(refused.name) + ".json")));
+            const std::string id = level.at("uuid");
+            files.Write("StreamingAssets/Configs/ClosetSort/ClosetSort_" + id + ".json", level.dump());
+            refusedIds.push_back(Guid::Parse(id));
+        }
         StreamingAssetsFileUtil::Initialize(files.Root() / "StreamingAssets");
         Boot();
     }
@@ -86,6 +94,8 @@ protected:
 
     test::TempAssetFolder files{"closet-sort-levels"};
     JsonConfigService* service = nullptr;
+    // Those of test::ClosetSortRefusedFiles, in order.
+    std::vector<Guid> refusedIds;
 };
 
 TEST_F(ClosetSortLevelLoadTest, ReadsLevelFilesAndRefusesBoardsThatCannotBeSetUp) {
@@ -100,6 +110,22 @@ TEST_F(ClosetSortLevelLoadTest, ReadsLevelFilesAndRefusesBoardsThatCannotBeSetUp
                               line.text.find(std::string("Failed to deserialize level ") + Overlapping) != std::string::npos &&
                               line.text.find("Shelf 1 covers grid cell (1, 0), which another shelf covers") != std::string::npos);
     EXPECT_TRUE(refused);
+}
+
+// Each at once, without a freeze or an overflow on the way.
+TEST_F(ClosetSortLevelLoadTest, RefusesEveryLevelFileThatCannotBeWonWithItsReason) {
+    for (std::size_t i = 0; i < refusedIds.size(); ++i) {
+        const test::RefusedLevelFile& refused = test::ClosetSortRefusedFiles[i];
+        SCOPED_TRACE(refused.name);
+        console.Clear();
+        EXPECT_EQ(service->GetLevelData(refusedIds[i], MiniGameType::ClosetSort), nullptr);
+        ASSERT_EQ(console.Count(engine::LogType::Error), 1u);
+        for (const auto& line : console.Lines()) {
+            if (line.type != engine::LogType::Error) continue;
+            EXPECT_NE(line.text.find(std::string(": The level cannot be played: ") + refused.reason + " (file "), std::string::npos)
+                << line.text;
+        }
+    }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "engine/core/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/GlobalContextFixture.h"
+#include "support/RefusedLevelFiles.h"
+#include "support/ShippedAssets.h"
 #include "support/TempAssetFolder.h"
 
 namespace parlor::columnsort {
@@ -51,6 +53,12 @@ protected:
             Write(folder, Playable, {RodJson(0, {6, 6, 6, 6}, 4), RodJson(0, {}, 4)});
             Write(folder, Frozen, {RodJson(2, {6, 6, 6, 6}, 4), RodJson(0, {}, 4)});
         }
+        for (const test::RefusedLevelFile& refused : test::ColumnSortRefusedFiles) {
+            const json level = json::parse(test::ReadText(test::LevelCorpus / "column_sort_levels" / (std::string(refused.name) + ".json")));
+            const std::string id = level.at("uuid");
+            files.Write("StreamingAssets/Configs/ColumnSort/ColumnSort_" + id + ".json", level.dump());
+            refusedIds.push_back(Guid::Parse(id));
+        }
         StreamingAssetsFileUtil::Initialize(files.Root() / "StreamingAssets");
         Boot();
     }
@@ -67,6 +75,8 @@ protected:
 
     test::TempAssetFolder files{"column-sort-levels"};
     JsonConfigService* service = nullptr;
+    // Those of test::ColumnSortRefusedFiles, in order.
+    std::vector<Guid> refusedIds;
 };
 
 TEST_F(ColumnSortLevelLoadTest, BothColumnSortGamesReadTheirFilesAndRefuseUnwinnableOnes) {
@@ -84,6 +94,18 @@ TEST_F(ColumnSortLevelLoadTest, BothColumnSortGamesReadTheirFilesAndRefuseUnwinn
                (files.Root() / "StreamingAssets/Configs" / folder / (folder + "_" + Frozen + ".json")).string() + ")";
     };
     EXPECT_EQ(Errors(), (std::vector<std::string>{refusal("ColumnSort"), refusal("ColumnSortExt")}));
+}
+
+TEST_F(ColumnSortLevelLoadTest, RefusesEveryLevelFileThatCannotBeWonWithItsReason) {
+    for (std::size_t i = 0; i < refusedIds.size(); ++i) {
+        const test::RefusedLevelFile& refused = test::ColumnSortRefusedFiles[i];
+        SCOPED_TRACE(refused.name);
+        console.Clear();
+        EXPECT_EQ(service->GetLevelData(refusedIds[i], MiniGameType::ColumnSort), nullptr);
+        const std::vector<std::string> errors = Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string(": The level cannot be played: ") + refused.reason + " (file "), std::string::npos) << errors[0];
+    }
 }
 
 // The game as it boots reads column-sort levels through the checking reader, and every level it
