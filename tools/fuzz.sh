@@ -12,7 +12,7 @@ if [ ! -f "$dir/build.ninja" ]; then
 fi
 cmake --build "$dir" --target parlor_fuzz_targets --parallel "${PARLOR_JOBS:-$(nproc)}"
 
-for name in config_overrides level_files column_sort_levels preferences meta_container play_scripts; do
+for name in config_overrides level_files column_sort_levels closet_sort_levels preferences meta_container play_scripts; do
   corpus="$dir/fuzz-corpus/$name"  # grows with what the runs find; the seeds stay untouched
   mkdir -p "$corpus"
   cp -n "$root/fuzz/corpus/$name"/* "$corpus"/

@@ -2,6 +2,15 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Utilities/Guid.h"
+#include "support/ShippedAssets.h"
+#include "support/TempAssetFolder.h"
 
 namespace parlor::test {
 
@@ -31,5 +40,19 @@ inline constexpr RefusedLevelFile ClosetSortRefusedFiles[] = {
     {"shelf_at_int_max", "Shelf 1 at (2147483647, 0) reaches outside the grid (columns 0 to 15, rows 0 to 7)"},
     {"shelf_far_above", "Shelf 0 at (0, -2000000000) reaches outside the grid (columns 0 to 15, rows 0 to 7)"},
 };
+
+// Writes each of `files` from the corpus folder `corpus` into `folder` as a level file of `game`
+// (its folder and file prefix); their level ids, in order.
+inline std::vector<Guid> WriteRefusedLevels(const TempAssetFolder& folder, std::string_view game, std::string_view corpus,
+                                            std::span<const RefusedLevelFile> files) {
+    std::vector<Guid> ids;
+    for (const RefusedLevelFile& file : files) {
+        const auto level = nlohmann::json::parse(ReadText(LevelCorpus / corpus / (std::string(file.name) + ".json")));
+        const std::string id = level.at("uuid");
+        folder.Write("StreamingAssets/Configs/" + std::string(game) + "/" + std::string(game) + "_" + id + ".json", level.dump());
+        ids.push_back(Guid::Parse(id));
+    }
+    return ids;
+}
 
 }  // namespace parlor::test

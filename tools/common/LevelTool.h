@@ -96,7 +96,7 @@ int PrintSolution(const typename Solver::Result& result, int difficulty) {
     if (result.Outcome == Solver::Status::Unknown) {
         // The tools stop a search only for their time limit.
         const bool timedOut = result.StoppedBy == Solver::Limit::Stopped;
-        std::cout << " (" << (timedOut ? std::string_view("time limit") : Solver::LimitName(result.StoppedBy)) << ")";
+        std::cout << " (" << (timedOut ? std::string_view("time limit") : SearchLimitName(result.StoppedBy)) << ")";
     }
     std::cout << "\n";
     if (result.Outcome == Solver::Status::Solved)

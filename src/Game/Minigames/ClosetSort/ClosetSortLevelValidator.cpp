@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Game/Core/Levels/LevelRefusal.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "Game/Minigames/ClosetSort/GameItem.h"
@@ -31,12 +32,6 @@ std::vector<std::string> ClosetSortLevelValidator::Validate(const ClosetSortLeve
     return reasons;
 }
 
-void ClosetSortLevelValidator::ThrowIfInvalid(const ClosetSortLevelData& level) {
-    const std::vector<std::string> reasons = Validate(level);
-    if (reasons.empty()) return;
-    std::string text = "The level cannot be played:";
-    for (const std::string& reason : reasons) text += " " + reason;
-    throw std::invalid_argument(text);
-}
+void ClosetSortLevelValidator::ThrowIfInvalid(const ClosetSortLevelData& level) { LevelRefusal::ThrowIfAny(Validate(level)); }
 
 }  // namespace parlor::closetsort

@@ -258,17 +258,6 @@ ClosetSortSolver::Result ClosetSortSolver::Solve(const ClosetSortLevelModel& boa
     return result;
 }
 
-std::string_view ClosetSortSolver::LimitName(Limit limit) {
-    switch (limit) {
-        case Limit::None: return "";
-        case Limit::StateBudget: return "board budget";
-        case Limit::MaxDepth: return "depth limit";
-        case Limit::MemoryBudget: return "memory limit";
-        case Limit::Stopped: return "stopped";
-    }
-    return "";
-}
-
 std::string_view ClosetSortSolver::StatusName(Status status) {
     switch (status) {
         case Status::Solved: return "solved";

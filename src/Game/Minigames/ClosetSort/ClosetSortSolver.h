@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Game/Core/SearchLimit.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "Utilities/Vector2Int.h"
 
@@ -19,7 +20,7 @@ class ClosetSortSolver {
 public:
     enum class Status { Solved, Unsolvable, Unknown };
     // What ended a search that answered Unknown.
-    enum class Limit { None, StateBudget, MaxDepth, MemoryBudget, Stopped };
+    using Limit = SearchLimit;
 
     struct Move {
         // Play addresses: (shelf index, cell index).
@@ -57,8 +58,6 @@ public:
 
     // "solved", "unsolvable" or "unknown".
     static std::string_view StatusName(Status status);
-    // "board budget", "depth limit", "memory limit" or "stopped"; empty for None.
-    static std::string_view LimitName(Limit limit);
 };
 
 }  // namespace parlor::closetsort

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "Game/Core/Levels/LevelRefusal.h"
 #include "Game/Minigames/ColumnSort/ColumnSortConstants.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
@@ -208,12 +209,6 @@ std::vector<std::string> ColumnSortLevelValidator::Validate(const ColumnSortLeve
     return reasons;
 }
 
-void ColumnSortLevelValidator::ThrowIfInvalid(const ColumnSortLevelData& level) {
-    const std::vector<std::string> reasons = Validate(level);
-    if (reasons.empty()) return;
-    std::string text = "The level cannot be played:";
-    for (const std::string& reason : reasons) text += " " + reason;
-    throw std::invalid_argument(text);
-}
+void ColumnSortLevelValidator::ThrowIfInvalid(const ColumnSortLevelData& level) { LevelRefusal::ThrowIfAny(Validate(level)); }
 
 }  // namespace parlor::columnsort

@@ -382,17 +382,6 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelData& leve
     return Solve(ColumnSortLevelModel::CreateForLevel(level, true), options);
 }
 
-std::string_view ColumnSortSolver::LimitName(Limit limit) {
-    switch (limit) {
-        case Limit::None: return "";
-        case Limit::StateBudget: return "board budget";
-        case Limit::MaxDepth: return "depth limit";
-        case Limit::MemoryBudget: return "memory limit";
-        case Limit::Stopped: return "stopped";
-    }
-    return "";
-}
-
 std::string_view ColumnSortSolver::StatusName(Status status) {
     switch (status) {
         case Status::Solved: return "solved";

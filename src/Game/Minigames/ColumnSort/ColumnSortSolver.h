@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Game/Core/SearchLimit.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 
 namespace parlor::columnsort {
@@ -26,7 +27,7 @@ class ColumnSortSolver {
 public:
     enum class Status { Solved, Unsolvable, Unknown };
     // What ended a search that answered Unknown.
-    enum class Limit { None, StateBudget, MaxDepth, MemoryBudget, Stopped };
+    using Limit = SearchLimit;
 
     struct Move {
         int From = 0;
@@ -70,8 +71,6 @@ public:
     static Result Solve(const ColumnSortLevelData& level, const Options& options);
 
     static std::string_view StatusName(Status status);
-    // "board budget", "depth limit", "memory limit" or "stopped"; empty for None.
-    static std::string_view LimitName(Limit limit);
 };
 
 }  // namespace parlor::columnsort

@@ -17,7 +17,6 @@
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
 #include "support/RefusedLevelFiles.h"
-#include "support/ShippedAssets.h"
 #include "support/TempAssetFolder.h"
 
 namespace parlor::closetsort {
@@ -78,12 +77,7 @@ protected:
         Write(Playable, {{{"x", 0}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0), Cell(1, 0), Cell(0, 0), Cell(1, 0)}}}});
         Write(Overlapping, {{{"x", 0}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0), Cell(1, 0)}}},
                             {{"x", 1}, {"y", 0}, {"type", 0}, {"items", {Cell(1, 0)}}}});
-        for (const test::RefusedLevelFile& refused : test::ClosetSortRefusedFiles) {
-            const json level = json::parse(test::ReadText(test::LevelCorpus / "closet_sort_levels" / (std::string(refused.name) + ".json")));
-            const std::string id = level.at("uuid");
-            files.Write("StreamingAssets/Configs/ClosetSort/ClosetSort_" + id + ".json", level.dump());
-            refusedIds.push_back(Guid::Parse(id));
-        }
+        refusedIds = test::WriteRefusedLevels(files, "ClosetSort", "closet_sort_levels", test::ClosetSortRefusedFiles);
         StreamingAssetsFileUtil::Initialize(files.Root() / "StreamingAssets");
         Boot();
     }

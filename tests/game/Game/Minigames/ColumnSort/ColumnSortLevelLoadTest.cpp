@@ -21,7 +21,6 @@
 #include "support/EngineFixture.h"
 #include "support/GlobalContextFixture.h"
 #include "support/RefusedLevelFiles.h"
-#include "support/ShippedAssets.h"
 #include "support/TempAssetFolder.h"
 
 namespace parlor::columnsort {
@@ -53,12 +52,7 @@ protected:
             Write(folder, Playable, {RodJson(0, {6, 6, 6, 6}, 4), RodJson(0, {}, 4)});
             Write(folder, Frozen, {RodJson(2, {6, 6, 6, 6}, 4), RodJson(0, {}, 4)});
         }
-        for (const test::RefusedLevelFile& refused : test::ColumnSortRefusedFiles) {
-            const json level = json::parse(test::ReadText(test::LevelCorpus / "column_sort_levels" / (std::string(refused.name) + ".json")));
-            const std::string id = level.at("uuid");
-            files.Write("StreamingAssets/Configs/ColumnSort/ColumnSort_" + id + ".json", level.dump());
-            refusedIds.push_back(Guid::Parse(id));
-        }
+        refusedIds = test::WriteRefusedLevels(files, "ColumnSort", "column_sort_levels", test::ColumnSortRefusedFiles);
         StreamingAssetsFileUtil::Initialize(files.Root() / "StreamingAssets");
         Boot();
     }
