@@ -88,6 +88,19 @@ protected:
         return won.value_or(WinMinigameCommandResult{});
     }
     const std::vector<AdsRewardSlotEntry>& AdSlots() { return Meta()->AdsRewardModel.RewardedAdSlots; }
+    // Starts the game inside a daily-goals event of one goal: a column-sort win, paying 7 coins.
+    void StartWithColumnGoalEvent() {
+        constexpr const char* Event = "9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e";
+        constexpr const char* ColumnGoal = "9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d";
+        extraConfigs.push_back({"ColumnGoal", ColumnGoal, "DGEGoalConfig",
+                                {{"BucketType", 0},
+                                 {"Goal", {{"$type", "DGEWinLevelGoalConfig"}, {"MinigameType", 1}, {"Amount", 1}}},
+                                 {"Reward", {{"Config", C::Coins.ToString()}, {"Amount", 7}}}}});
+        extraConfigs.push_back({"Event", Event, "DGEEventConfig", {{"DurationSeconds", 3600}, {"GoalPool", {ColumnGoal}}}});
+        Start();
+        CheatForceStartPersonalEventCommandExtensions::ExecuteCheatForceStartPersonalEventCommand(
+            Commands(), configService->GetConfig<DGEEventConfig>(Guid::Parse(Event)));
+    }
 };
 
 TEST_F(LevelWinTest, ARewardedWinAdvancesCountsGrantsGivesTheLifeBackAndEndsTheLevel) {
@@ -198,16 +211,7 @@ TEST_F(LevelWinTest, TheWinGivesBackALifeExactlyWhenTheStartTookOne) {
 // A step of the win that throws (here the daily goals, holding a goal whose config is gone) is
 // reported; the other steps still run and the level ends, so the next start works.
 TEST_F(LevelWinTest, AStepThatThrowsIsReportedAndTheLevelStillEnds) {
-    constexpr const char* Event = "9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e";
-    constexpr const char* ColumnGoal = "9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d";
-    extraConfigs.push_back({"ColumnGoal", ColumnGoal, "DGEGoalConfig",
-                            {{"BucketType", 0},
-                             {"Goal", {{"$type", "DGEWinLevelGoalConfig"}, {"MinigameType", 1}, {"Amount", 1}}},
-                             {"Reward", {{"Config", C::Coins.ToString()}, {"Amount", 7}}}}});
-    extraConfigs.push_back({"Event", Event, "DGEEventConfig", {{"DurationSeconds", 3600}, {"GoalPool", {ColumnGoal}}}});
-    Start();
-    CheatForceStartPersonalEventCommandExtensions::ExecuteCheatForceStartPersonalEventCommand(
-        Commands(), configService->GetConfig<DGEEventConfig>(Guid::Parse(Event)));
+    StartWithColumnGoalEvent();
     auto event = containers->GetContainer<DailyGoalsEventModelContainer>();
     ASSERT_NE(event, nullptr);
     DGEActiveGoalData stale = event->GoalsModel.GoalStates.at(0);
@@ -249,21 +253,12 @@ TEST_F(LevelWinTest, AWinReportsOnlyTheRewardsItGranted) {
 // that order after the chain) beside what the model steps left.
 TEST_F(LevelWinTest, AWinRunsItsStepsInOrderWithTheDailyGoalsBetweenTheRewardsAndTheLife) {
     constexpr const char* Ladder = "3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a";
-    constexpr const char* Event = "9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e";
-    constexpr const char* ColumnGoal = "9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d";
     minigames[2].mastery = Ladder;  // ColumnSort's first badge comes with its first win
     startConfig["ShowPlayerProfile"] = true;
     for (auto& extra : extraConfigs)
         if (extra.name == "Rewards") extra.fields["LevelRewards"][0]["Rewards"].push_back({{"Config", C::Stars.ToString()}, {"Amount", 10}});
     extraConfigs.push_back({"Ladder", Ladder, "MasteryProgressionConfig", {{"Entries", {{{"RequiredWins", 1}, {"BadgeName", "Bronze"}}, {{"RequiredWins", 2}, {"BadgeName", "Silver"}}}}}});
-    extraConfigs.push_back({"ColumnGoal", ColumnGoal, "DGEGoalConfig",
-                            {{"BucketType", 0},
-                             {"Goal", {{"$type", "DGEWinLevelGoalConfig"}, {"MinigameType", 1}, {"Amount", 1}}},
-                             {"Reward", {{"Config", C::Coins.ToString()}, {"Amount", 7}}}}});
-    extraConfigs.push_back({"Event", Event, "DGEEventConfig", {{"DurationSeconds", 3600}, {"GoalPool", {ColumnGoal}}}});
-    Start();
-    CheatForceStartPersonalEventCommandExtensions::ExecuteCheatForceStartPersonalEventCommand(
-        Commands(), configService->GetConfig<DGEEventConfig>(Guid::Parse(Event)));
+    StartWithColumnGoalEvent();
     ASSERT_EQ(Service<DGEDataProvider>().GetGoals().size(), 1u);
     ASSERT_TRUE(Levels().UnlockingMiniGame.has_value());
     EXPECT_EQ(*Levels().UnlockingMiniGame, M::LiquidSort);
