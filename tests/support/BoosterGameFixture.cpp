@@ -70,6 +70,7 @@ BoosterGameTest::BoosterGameTest() {
     minigames.push_back({"70707070707070707070707070707070", 7, 0, "CaptureCatLevelsSequence"});
     minigames.push_back({"80808080808080808080808080808080", 8, 0, "TRMLevelsSequence"});
     resources.emplace_back(UndoStock, StockResource(B::Booster_Undo));
+    resources.back().second["BoosterName"] = "Undo";
     resources.emplace_back(ShuffleStock, StockResource(B::Booster_Shuffle));
     resources.emplace_back(ExtraTimeStock, StockResource(B::Booster_ExtraTime));
     resources.emplace_back(TimeFreezeStock, StockResource(B::Booster_TimeFreeze,

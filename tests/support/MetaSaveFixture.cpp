@@ -1,6 +1,8 @@
 #include "Game/GameRegistrations.h"
 #include "support/MetaSaveFixture.h"
 
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
+
 #include <gtest/gtest.h>
 
 #include "Game/Modules/Main/StartGameCommand.h"
@@ -37,6 +39,15 @@ MetaSaveTest::MetaSaveTest(std::vector<ModelContainerMigrationService::Migration
 
 MetaSaveTest::~MetaSaveTest() = default;
 
+std::string MetaSaveTest::ResourceAssetName(const std::string& id) {
+    // The shipped resources by their shipped names, which refusals tell the player.
+    using C = ResourceConfigConstants;
+    for (const auto& [guid, name] : {std::pair{&C::Coins, "Coins"}, std::pair{&C::Stars, "Stars"}, std::pair{&C::MinigameLife, "MinigameLife"},
+                                     std::pair{&C::PlayOnToken, "PlayOnToken"}})
+        if (guid->ToString() == id) return name;
+    return "Resource_" + id;
+}
+
 void MetaSaveTest::Boot() {
     auto entries = nlohmann::json::array();
     auto add = [&](const std::string& name, const std::string& id, const std::string& type, nlohmann::json fields) {
@@ -57,7 +68,7 @@ void MetaSaveTest::Boot() {
     if (!collection.contains("Minigames")) collection["Minigames"] = list;
     add("MinigameCollection", CollectionId, "MinigameCollectionConfig", collection);
     add("PlayerProfileConfig", ProfileConfigId, "PlayerProfileConfig", profileConfig);
-    for (const auto& [id, fields] : resources) add("Resource_" + id, id, "ResourceConfig", fields);
+    for (const auto& [id, fields] : resources) add(ResourceAssetName(id), id, "ResourceConfig", fields);
     std::vector<VTAssetReference> singletons{SerializableGuid(StartConfigId), SerializableGuid(CollectionId),
                                              SerializableGuid(ProfileConfigId)};
     for (const ExtraConfig& extra : extraConfigs) {

@@ -80,6 +80,8 @@ public:
         bool singleton = false;
     };
     std::vector<ExtraConfig> extraConfigs;
+    // The asset name a resource config gets: the shipped name for the shipped resources.
+    static std::string ResourceAssetName(const std::string& id);
     // Sequence files by name, written into the streaming assets.
     std::vector<std::pair<std::string, nlohmann::json>> sequences;
     // Level files by path below the streaming assets' "Configs" ("ColumnSort/ColumnSort_<uuid>.json").

@@ -47,6 +47,10 @@ public:
     virtual void DestroyAllContainers() = 0;
     // The loaded containers in the order they were loaded or set (the order of saving).
     virtual std::vector<std::shared_ptr<VTModelContainer>> GetAllContainers() const = 0;
+    // Once the configs are loaded: the containers read from the store before that run their
+    // OnAfterLoad now (a container read later runs it at once), then the dependants fetch
+    // again. Nothing while no config is loaded.
+    virtual void ApplyLoadedConfigs() = 0;
 
 protected:
     // Returns a container whose class is exactly `type`, or null.

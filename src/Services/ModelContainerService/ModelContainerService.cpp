@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -77,9 +78,27 @@ std::shared_ptr<VTModelContainer> ModelContainerService::GetContainerOfType(std:
     if (text.empty()) return nullptr;
     std::shared_ptr<VTModelContainer> container = Load(key, type, create, text);
     if (!container) return nullptr;
-    container->OnAfterLoad(*_configService);
+    // A container read before the configs waits for them: it would judge its references
+    // against an empty set.
+    if (_configService->HasLoadedConfigs())
+        container->OnAfterLoad(*_configService);
+    else
+        _awaitingConfigs.push_back(key);
     SetContainer(container);
     return container;
+}
+
+void ModelContainerService::ApplyLoadedConfigs() {
+    RequireInit();
+    if (!_configService->HasLoadedConfigs()) return;
+    const std::vector<std::string> waiting = std::exchange(_awaitingConfigs, {});
+    for (const std::string& key : waiting) {
+        auto loaded = FindLoaded(key);
+        if (loaded == _loadedContainers.end()) continue;  // destroyed meanwhile
+        const std::shared_ptr<VTModelContainer> container = loaded->second;
+        container->OnAfterLoad(*_configService);
+        UpdateDependants(typeid(*container));
+    }
 }
 
 std::shared_ptr<VTModelContainer> ModelContainerService::Load(const std::string& key, std::type_index type,
@@ -171,6 +190,7 @@ void ModelContainerService::DestroyContainer(std::type_index containerType) {
     RequireInit();
     const std::string key = StorageKey(containerType);
     _storageService->DeleteKey(key);
+    std::erase(_awaitingConfigs, key);
     auto loaded = FindLoaded(key);
     if (loaded == _loadedContainers.end()) return;
     const std::shared_ptr<VTModelContainer> container = std::move(loaded->second);

@@ -60,6 +60,7 @@ public:
     void SaveContainers(bool force) override;
     void DestroyAllContainers() override;
     std::vector<std::shared_ptr<VTModelContainer>> GetAllContainers() const override;
+    void ApplyLoadedConfigs() override;
 
     // Forced exactly when the outermost command is an ISaveFreezeCommand.
     void SaveAfterChain(const VTCommand<>& outermostCommand) override;
@@ -87,6 +88,8 @@ private:
     ModelContainerTypeRegistry _containerTypes;
     // Insertion order is the order of saving.
     std::vector<Entry> _loadedContainers;
+    // Keys of the containers read before the configs were loaded, whose OnAfterLoad waits.
+    std::vector<std::string> _awaitingConfigs;
     IStorageService* _storageService = nullptr;
     engine::Ref<CommandService> _commandService;
     IDateService* _dateService = nullptr;

@@ -4,8 +4,11 @@
 #include "Game/Core/Tutorial/TutorialPopUpItemConfigScriptable.h"
 #include "Services/AudioService/MetaWrqGameScreenAudioService.h"
 #include "Services/AudioService/PooledEmitter.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/UiManagerService/ScreenAnimator.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/Screens/ScreenIds.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -49,10 +52,11 @@ void GameItemTutorialView::RegisterTemplate(engine::TemplateRegistry& templates)
             return t;
         };
         const engine::Color ink{0.25f, 0.2f, 0.35f, 1};
-        // Two header lines drawn one over the other: a shadow and the face.
-        view->_headerBottom = label("HeaderBottom", 88, 477, {0.1f, 0.08f, 0.15f, 0.5f});
-        view->_headerTop = label("HeaderTop", 88, 480, ink);
+        // One bold header line: a second label under it never lines up with the face at every
+        // size, so both header fields name this one.
+        view->_headerTop = label("Header", 88, 480, ink);
         view->_headerTop->SetBold(true);
+        view->_headerBottom = view->_headerTop;
         view->_subheader = label("Subheader", 60, 370, {0.85f, 0.45f, 0.1f, 1});
         view->_container = box(*panelObject, "Item", {0, 60}, {420, 420})->GetComponent<engine::RectTransform>();
         view->_bubbleDescription = label("Description", 48, -260, ink);
@@ -71,13 +75,14 @@ void GameItemTutorialView::RegisterTemplate(engine::TemplateRegistry& templates)
         uiButton->SetButton(button);
         uiButton->SetText(buttonLabel);
         uiButton->Init("Got it!");
+        buttonObject->AddComponent<AutomatedInteractionId>(LevelFlowPopUpView::PrimaryButtonId(ScreenIds::GameItemTutorialPopUp));
         view->_btn = uiButton;
     });
 }
 
 void GameItemTutorialView::Configure(const TutorialPopUpItemConfigScriptable& cfg) {
     if (engine::Text* text = _headerTop.Get()) text->SetText(cfg.Header);
-    if (engine::Text* text = _headerBottom.Get()) text->SetText(cfg.Header);
+    if (engine::Text* text = _headerBottom.Get(); text && text != _headerTop.Get()) text->SetText(cfg.Header);
     if (engine::Text* text = _subheader.Get()) text->SetText(cfg.Subheader);
     if (engine::Text* text = _bubbleDescription.Get()) text->SetText(cfg.BubbleDescription);
     if (engine::GameObject* previous = _item.Get()) GetEngine().Destroy(previous);

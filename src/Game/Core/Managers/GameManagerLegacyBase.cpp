@@ -38,6 +38,9 @@ engine::Task<void> GameManagerLegacyBase::StartGame() {
     OfferEffectsToDispatch();
     _hasInitiatedCondition = false;
     co_await GameManagerBase::StartGame();
+    // Only a decided board: an evaluation pending on an open one would swallow the first move's.
+    ILevelModel* model = BaseLevelModel();
+    if (model && (model->IsLevelFailed() || model->IsLevelSolved())) EvaluateWinLoseConditions(SetUpVerdictDelay).Forget();
 }
 
 void GameManagerLegacyBase::TriggerPlayOn() { ProceedLose(MiniGameFailReason::OutOfAttempts, PlayOnBoosterFilter()).Forget(); }

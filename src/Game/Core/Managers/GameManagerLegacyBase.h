@@ -19,6 +19,8 @@ class IBoosterEffect;
 class GameManagerLegacyBase : public GameManagerBase {
 public:
     static constexpr const char* UnknownBoosterMessage = "Unknown booster type: ";
+    // The board shows before the verdict on a board decided at its set-up.
+    static constexpr float SetUpVerdictDelay = 0.5f;
 
     ~GameManagerLegacyBase() override;
 
@@ -27,7 +29,8 @@ public:
     // are no longer heard.
     void DeInit() override;
     // Listens to applied boosters, offers the effects to the booster dispatch, clears the
-    // evaluation guard, then the base's start.
+    // evaluation guard, then the base's start. A board already failed or solved then gets its
+    // verdict as after a move, SetUpVerdictDelay seconds later: no tap could bring one.
     engine::Task<void> StartGame() override;
     // The play-on offer filtered by the boosters this game can apply, then the lose flow.
     void TriggerPlayOn() override;

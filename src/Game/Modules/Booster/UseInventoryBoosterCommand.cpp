@@ -35,7 +35,7 @@ bool UseInventoryBoosterCommand::CanExecuteInternal(const Params& params, Status
     const BoosterResourceTrait* trait = resource ? resource->GetTrait<BoosterResourceTrait>() : nullptr;
     status.Config = trait ? trait->BoosterConfig.Get(_configService) : nullptr;
     if (!status.Config) {
-        status.ReasonMessage = "Invalid booster config on resource " + params.BoosterResourceConfig.ToString();
+        status.ReasonMessage = "Invalid booster config on resource " + _inventoryDataProvider->GetResourceName(params.BoosterResourceConfig);
         return false;
     }
     if (_levelProgressionDataProvider->GetCurrentlyPlayingLevelIndex() <= LastLockedLevelIndex) {

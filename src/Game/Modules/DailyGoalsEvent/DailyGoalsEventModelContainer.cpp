@@ -1,9 +1,11 @@
 #include "Game/Modules/DailyGoalsEvent/DailyGoalsEventModelContainer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Game/Modules/DailyGoalsEvent/DGEGoalConfig.h"
 #include "Services/ConfigService/ConfigService.h"
+#include "Utilities/Logging/ELog.h"
 #include "Utilities/Serialization/FieldJson.h"
 
 namespace parlor {
@@ -13,7 +15,9 @@ void DailyGoalsEventModelContainer::OnAfterLoad(ConfigService& configService) {
     if (!configService.HasLoadedConfigs()) return;
     std::erase_if(GoalsModel.GoalStates, [&](const DGEActiveGoalData& goal) {
         DGEGoalConfig* config = nullptr;
-        return goal.Config.Uuid().IsEmpty() || !configService.TryGetConfig(goal.Config.Id(), config);
+        if (!goal.Config.Uuid().IsEmpty() && configService.TryGetConfig(goal.Config.Id(), config)) return false;
+        ELog::LogError(std::string(DroppedGoalMessage) + goal.Config.Uuid().ToString());
+        return true;
     });
 }
 

@@ -12,6 +12,8 @@ namespace parlor {
 // container means no event. Registered globally while loaded.
 class DailyGoalsEventModelContainer final : public VTModelContainer {
 public:
+    static constexpr const char* DroppedGoalMessage = "[DailyGoalsEvent] Dropped a saved goal whose config is not loaded: ";
+
     DGEModel GoalsModel;
 
     template <class V>

@@ -28,14 +28,15 @@ bool DeductResourcesCommand::CanExecuteInternal(const Params& params, Status& st
             return false;
         }
         if (entry.Amount <= 0) {
-            status.ReasonMessage = "Can't deduct an amount of " + std::to_string(entry.Amount) + " of " + entry.Config.ToStringId();
+            status.ReasonMessage = "Can't deduct an amount of " + std::to_string(entry.Amount) + " of " +
+                                  _inventoryDataProvider->GetResourceName(entry.ResourceId());
             return false;
         }
         totals.Add(entry);
     }
     for (const ResourceData& total : totals) {
         if (_inventoryDataProvider->GetResourceAmount(total.ResourceId()) < total.Amount) {
-            status.ReasonMessage = "Can't afford. To little " + total.Config.ToStringId();
+            status.ReasonMessage = "Can't afford. To little " + _inventoryDataProvider->GetResourceName(total.ResourceId());
             return false;
         }
     }

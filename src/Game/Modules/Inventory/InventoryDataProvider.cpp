@@ -31,6 +31,12 @@ ResourceData InventoryDataProvider::GetResource(const SerializableGuid& resource
     return ResourceData(resource, Model() ? Model()->GetAmount(resource) : 0);
 }
 
+std::string InventoryDataProvider::GetResourceName(const SerializableGuid& resource) const {
+    ResourceConfig* config = nullptr;
+    if (resource.IsEmpty() || !_configService || !_configService->TryGetConfig(resource.Value(), config)) return UnknownResourceName;
+    return config->DisplayName().empty() ? std::string(UnknownResourceName) : config->DisplayName();
+}
+
 ResourceData InventoryDataProvider::GetResource(const ResourceConfig* config) const {
     return config ? GetResource(SerializableGuid(config->Id())) : ResourceData::Empty;
 }

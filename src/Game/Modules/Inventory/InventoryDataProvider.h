@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Framework/Vantor/DataProviders/VTDataProvider.h"
 #include "Game/Modules/Inventory/ResourceCollection.h"
@@ -19,6 +20,8 @@ class ResourceConfig;
 class InventoryDataProvider : public VTDataProvider {
 public:
     static constexpr const char* InvalidResourceTitle = "InvalidResourceConfig";
+    // The name told for a resource whose config is not loaded.
+    static constexpr const char* UnknownResourceName = "an unknown resource";
 
     void ResolveServices(ContextBase& context) override;
     void UpdateContainers() override;
@@ -30,6 +33,8 @@ public:
     std::int32_t GetResourceAmount(const SerializableGuid& resource) const { return GetResource(resource).Amount; }
     bool HasResource(const ResourceConfig* config) const { return GetResourceAmount(config) > 0; }
     bool HasResource(const SerializableGuid& resource) const { return GetResourceAmount(resource) > 0; }
+    // The resource's name for the player (ResourceConfig::DisplayName), never its GUID.
+    std::string GetResourceName(const SerializableGuid& resource) const;
     // Everything owned, zero amounts included, in stored order, then lives when there are any.
     // A saved resource whose config is not loaded is reported and left out (the save keeps it).
     ResourceCollection GetAllResources() const;

@@ -1,9 +1,12 @@
 #include "Game/Modules/Inventory/PurchaseResourcesCommand.h"
 
+#include <string>
+
 #include "Contexts/ContextBase.h"
 #include "Game/Modules/Inventory/AddResourcesCommand.h"
 #include "Game/Modules/Inventory/CostResourceTrait.h"
 #include "Game/Modules/Inventory/DeductResourcesCommand.h"
+#include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Services/ConfigService/ConfigService.h"
 
@@ -19,7 +22,9 @@ bool PurchaseResourcesCommand::CanExecuteInternal(const Params& params, Status& 
         ResourceConfig* config = nullptr;
         const CostResourceTrait* cost = nullptr;
         if (!_configService->TryGetConfig(entry.ResourceId(), config) || !config->TryGetTrait(cost)) {
-            status.ReasonMessage = "Can't buy resource without costs (" + entry.Config.ToStringId() + ")";
+            const std::string name = config && !config->DisplayName().empty() ? config->DisplayName()
+                                                                              : std::string(InventoryDataProvider::UnknownResourceName);
+            status.ReasonMessage = "Can't buy resource without costs (" + name + ")";
             return false;
         }
         status.Cost.Add(cost->Costs);

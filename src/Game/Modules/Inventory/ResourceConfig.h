@@ -41,6 +41,9 @@ public:
         v("IconShadowRef", IconShadowRef);
     }
 
+    // What the player is told the resource is: a booster's name, else the asset's name.
+    const std::string& DisplayName() const { return BoosterName.empty() ? Name() : BoosterName; }
+
     bool IsInCategory(const ResourceCategoryConfig* category) const;
     bool IsInCategory(const SerializableGuid& category) const;
 

@@ -138,7 +138,6 @@ void StartMinigameCommand::ExecuteInternal(const Params& params, const Status& s
     auto& levels = meta.LevelProgressionModel;
     levels.CurrentlyPlayingMiniGameType = params.MiniGameType;
     levels.CurrentlyPlayingSequenceEntry = *status.LevelSequenceEntry;
-    levels.CurrentlyPlayingSequenceEntry->TookLife = !_livesDataProvider->IsInfiniteLivesModeActive();
     levels.CurrentlyPlayingLevelIndexInSequence = status.LevelSequenceIndex;
 
     meta.PlayOnModel.ClearLevelUsage();
@@ -151,7 +150,11 @@ void StartMinigameCommand::ExecuteInternal(const Params& params, const Status& s
     progression->LastPlayedTimestamp =
         std::chrono::duration_cast<std::chrono::milliseconds>(deviceUtc.time_since_epoch()).count();
 
-    ExecuteIfAllowedNow(ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(*_commandService));
+    // Taking a life always moves the regeneration stamp and a free start never does, so the
+    // stamp tells what the win may give back, whatever the infinite lives do meanwhile.
+    const VTTimestamp stampBefore = meta.LivesModel.LifeCreationStartedTimestamp;
+    const bool consumed = ExecuteIfAllowedNow(ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(*_commandService));
+    levels.CurrentlyPlayingSequenceEntry->TookLife = consumed && meta.LivesModel.LifeCreationStartedTimestamp != stampBefore;
     // The games with a set-up command of their own are refused by the rule until it exists.
 }
 

@@ -1,5 +1,7 @@
 #include "Game/Modules/LevelProgression/WinMinigameCommand.h"
 
+#include <string>
+
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/AdsReward/CreateAdRewardSlotCommand.h"
@@ -14,6 +16,9 @@
 #include "Game/Modules/RedDot/AddRedDotCommand.h"
 #include "Game/Modules/RedDot/RedDotIds.h"
 #include "Services/ConfigService/ConfigService.h"
+#include "Services/CrashlyticsService/ICrashlyticsService.h"
+#include "Utilities/ExceptionText.h"
+#include "Utilities/Logging/ELog.h"
 
 namespace parlor {
 
@@ -32,6 +37,19 @@ bool WinMinigameCommand::CanExecuteInternal(const Params&, Status& status) {
     return false;
 }
 
+void WinMinigameCommand::RunStep(const char* step, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (...) {
+        // The level still ends: a win stopped half-way would refuse every later start.
+        const std::string text = std::string("[WinMinigameCommand] The win's ") + step + " step failed; the level ends all the same";
+        if (_crashlyticsService)
+            _crashlyticsService->LogError(StepFailedTitle, text, std::current_exception());
+        else
+            ELog::LogError(text + ": " + ExceptionText(std::current_exception()));
+    }
+}
+
 void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& result) {
     auto& levels = _gameMetaModelContainer->LevelProgressionModel;
     const MinigameLevelEntryData entry = *levels.CurrentlyPlayingSequenceEntry;
@@ -41,20 +59,24 @@ void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& r
 
     result.JustWonMiniGame = type;
     result.JustWonLevelIndex = progression.CurrentLevelIndex;
-    result.JustWonLevelDifficulty = _levelProgressionDataProvider->GetMinigameSequenceLevel(type, progression.CurrentLevelIndex).Difficulty;
+    RunStep("difficulty", [&] {
+        result.JustWonLevelDifficulty =
+            _levelProgressionDataProvider->GetMinigameSequenceLevel(type, progression.CurrentLevelIndex).Difficulty;
+    });
 
     levels.TotalLevelsWon += 1;
     if (FirstTryWinRules::IsFirstTryWin(entry.SkipReward, progression.AttemptCount)) levels.FirstTryWins += 1;
 
-    std::int32_t badgeBefore = -1, badgeAfter = -1;
-    _masteryDataProvider->GetBadgeAtLevelIndex(type, progression.CurrentLevelIndex, badgeBefore);
-    _masteryDataProvider->GetBadgeAtLevelIndex(type, progression.CurrentLevelIndex + 1, badgeAfter);
-    if (badgeAfter > badgeBefore) {
+    RunStep("mastery badge", [&] {
+        std::int32_t badgeBefore = -1, badgeAfter = -1;
+        _masteryDataProvider->GetBadgeAtLevelIndex(type, progression.CurrentLevelIndex, badgeBefore);
+        _masteryDataProvider->GetBadgeAtLevelIndex(type, progression.CurrentLevelIndex + 1, badgeAfter);
+        if (badgeAfter <= badgeBefore) return;
         result.HasUnlockedMasteryBadge = true;
         if (startConfig && startConfig->ShowPlayerProfile)
             ExecuteIfAllowedNow(AddRedDotCommandExtensions::GetAddRedDotCommand(
                 *_commandService, RedDotIds::MasteryBadge(badgeAfter, MiniGameTypeName(type))));
-    }
+    });
 
     progression.CurrentLevelIndex += 1;
     levels.UnlockedSequenceLastLevelWin = false;
@@ -62,23 +84,32 @@ void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& r
     if (!entry.SkipReward) {
         levels.TotalLevelStarsEarned += 1;
         levels.UncollectedMainMenuStars += 1;
-        ResourceCollection rewards = _levelProgressionDataProvider->GetLevelRewards(entry.Difficulty);
-        if (!rewards.IsEmpty()) {
-            result.Rewards = rewards;
-            ExecuteIfAllowedNow(AddResourcesCommandExtensions::GetAddResourcesCommand(
-                *_commandService, rewards, ResourceChanged::Source::LevelReward, std::optional<std::string>()));
-        }
+        RunStep("rewards", [&] {
+            ResourceCollection rewards = _levelProgressionDataProvider->GetLevelRewards(entry.Difficulty);
+            // Reported only once granted: a refused grant gave the player nothing.
+            if (!rewards.IsEmpty() &&
+                ExecuteIfAllowedNow(AddResourcesCommandExtensions::GetAddResourcesCommand(
+                    *_commandService, rewards, ResourceChanged::Source::LevelReward, std::optional<std::string>())))
+                result.Rewards = rewards;
+        });
         if (!startConfig || startConfig->IsWinLevelAdRewardEnabled)
-            ExecuteIfAllowedNow(CreateAdRewardSlotCommandExtensions::GetCreateAdRewardSlotCommand(
-                *_commandService, AdRewardSlotId::WinScreenIncreaseReward, result.Rewards.value_or(ResourceCollection())));
+            RunStep("ad slot", [&] {
+                ExecuteIfAllowedNow(CreateAdRewardSlotCommandExtensions::GetCreateAdRewardSlotCommand(
+                    *_commandService, AdRewardSlotId::WinScreenIncreaseReward, result.Rewards.value_or(ResourceCollection())));
+            });
         // A win counts one unit towards the daily goals when an event runs that has a goal for it.
         const MiniGameType wonGame = entry.LevelData ? entry.LevelData->Minigame() : type;
-        ExecuteIfAllowedNow(ApplyDailyGoalsProgressCommandExtensions::GetApplyDailyGoalsProgressCommand(
-            *_commandService, DGEWinLevelGoalConfig(wonGame, false, 1)));
+        RunStep("daily goals", [&] {
+            ExecuteIfAllowedNow(ApplyDailyGoalsProgressCommandExtensions::GetApplyDailyGoalsProgressCommand(
+                *_commandService, DGEWinLevelGoalConfig(wonGame, false, 1)));
+        });
     }
 
-    if (entry.TookLife) ExecuteIfAllowedNow(AddMinigameLifeCommandExtensions::GetAddMinigameLifeCommand(*_commandService));
-    ExecuteIfAllowedNow(EndMinigameCommandExtensions::GetEndMinigameCommand(*_commandService));
+    if (entry.TookLife)
+        RunStep("life", [&] { ExecuteIfAllowedNow(AddMinigameLifeCommandExtensions::GetAddMinigameLifeCommand(*_commandService)); });
+    RunStep("end", [&] { ExecuteIfAllowedNow(EndMinigameCommandExtensions::GetEndMinigameCommand(*_commandService)); });
+    // Ended whatever the end command did: the won level must not stay playing.
+    levels.CurrentlyPlayingSequenceEntry.reset();
     progression.AttemptCount = 0;
 }
 

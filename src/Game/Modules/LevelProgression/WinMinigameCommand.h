@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
@@ -26,10 +27,13 @@ struct WinMinigameCommandResult : VTCommandResult<VTCommand<>::Params> {
 
 // Wins the playing level: advances the sequence, counts the win, grants the reward of the
 // level's difficulty and counts towards the daily goals unless the level skips its reward,
-// gives back the life the start took and ends the level.
+// gives back the life the start took and ends the level. A step that throws is reported and the
+// others still run: the level always ends.
 class WinMinigameCommand final : public GameMetaCommand<VTCommand<>::Params, void, WinMinigameCommandResult> {
 public:
     static constexpr const char* NoLevelPlayingMessage = "No level playing";
+    // The crash-report title of a step of the win that threw.
+    static constexpr const char* StepFailedTitle = "LevelWinStepFailed";
 
     using GameMetaCommand::GameMetaCommand;
     void Init(ContextBase& context) override;
@@ -39,6 +43,9 @@ protected:
     void ExecuteInternal(const Params& params, const Status& status, Result& result) override;
 
 private:
+    // Runs one step of the win; a step that throws is reported and the win goes on.
+    void RunStep(const char* step, const std::function<void()>& action);
+
     LevelProgressionDataProvider* _levelProgressionDataProvider = nullptr;
     MasteryDataProvider* _masteryDataProvider = nullptr;
     ConfigService* _configService = nullptr;

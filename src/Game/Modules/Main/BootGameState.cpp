@@ -197,6 +197,9 @@ engine::Task<void> BootGameState::SetUpOutsideSdks(Services& services) {
 }
 
 void BootGameState::LoadOrCreateSave(Services& services) {
+    // The data providers read some containers while the services started; with every config
+    // and override in place they are judged now (saved goals whose config is gone are dropped).
+    services.modelContainers.ApplyLoadedConfigs();
     // An unreadable save has been kept under a backup key by the container service and reads as
     // none, so the player starts afresh.
     auto container = services.modelContainers.GetContainer<GameMetaModelContainer>();

@@ -228,7 +228,10 @@ TEST_F(ModelContainerServiceTest, AChainWritesEveryPersistentContainerAsCompactJ
     EXPECT_EQ(prefs->saves, savesBefore + 1);
 }
 
-TEST_F(ModelContainerServiceTest, StoredContainerIsReadOnceAndOnAfterLoadRunsOnce) {
+// Read while no config is loaded (as the data providers do while the services start), the
+// container's OnAfterLoad waits for the configs (the boot's ApplyLoadedConfigs, shown by the
+// daily goals' boot test), so it never judges its references against an empty set.
+TEST_F(ModelContainerServiceTest, StoredContainerIsReadOnceAndOnAfterLoadWaitsForTheConfigs) {
     Store(TestKey, R"({"Value":3,"Names":["a"],"Unknown":1})");
 
     auto first = service->GetContainer<TestContainer>();
@@ -238,7 +241,9 @@ TEST_F(ModelContainerServiceTest, StoredContainerIsReadOnceAndOnAfterLoadRunsOnc
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->Value, 3);
     EXPECT_EQ(first->Names, std::vector<std::string>{"a"});
-    EXPECT_EQ(first->afterLoadCalls, 1);
+    EXPECT_EQ(first->afterLoadCalls, 0);
+    service->ApplyLoadedConfigs();
+    EXPECT_EQ(first->afterLoadCalls, 0) << "still no config loaded";
     EXPECT_EQ(prefs->reads[TestKey], 1);
     EXPECT_EQ(service->GetAllContainers().size(), 1u);
 }

@@ -106,6 +106,8 @@ void ColumnSortViewTemplates::BuildRod(engine::GameObject& root) {
     rod->shadowSprite = Sprite(root, "Shadow", "circle", {1.1f, 0.22f}, {0, 0, 0, 0.35f}, {0, -0.02f, 0});
     rod->baseSprite = Sprite(root, "Base", "capsule", {0.86f, 0.14f}, {0.55f, 0.38f, 0.25f, 1}, {0, 0.02f, 0});
     rod->rodSprite = Sprite(root, "Rod", "rounded_rect", {0.11f, 1}, {0.86f, 0.72f, 0.52f, 1});
+    rod->iceSprite = Sprite(root, "Ice", "rounded_rect", {0.96f, 1}, {0.72f, 0.9f, 1, 0.78f});
+    rod->iceSprite->GetGameObject().SetActive(false);
 
     engine::GameObject* glassObject = root.CreateChild("Glass");
     auto* glass = glassObject->AddComponent<GlassView>();

@@ -6,6 +6,7 @@
 #include "Game/Core/Views/ParticlesView.h"
 #include "Game/Minigames/ColumnSort/Audio/ColumnSortAudioPresenter.h"
 #include "Game/Minigames/ColumnSort/RodDataModel.h"
+#include "Game/Minigames/ColumnSort/RodType.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortConfig.h"
 #include "Game/Minigames/ColumnSort/Views/GlassView.h"
 #include "Game/Minigames/ColumnSort/Views/RodHiddenItemView.h"
@@ -41,6 +42,8 @@ void SetAlpha(engine::SpriteRenderer* sprite, float alpha) {
 
 void RodView::Init(int rodIndex, const RodDataModel& rodModel, float width) {
     Configure(rodIndex, rodModel.Capacity(), width);
+    // A frozen rod takes no taps; without the ice it would look like an empty rod ignoring them.
+    ShowIce(rodModel.Type() == RodType::Frozen);
     if (VeilView* veil = veilView.Get(); veil && cfg) veil->Init(RodHeight(), rodModel, _rodSortingOrder + _capacity * 100, *cfg);
     CreateHintItem();
 }
@@ -64,10 +67,26 @@ void RodView::Configure(int rodIndex, int capacity, float width) {
     }
     const int coverOrder = _rodSortingOrder + _capacity * 100;
     if (GlassView* glass = glassView.Get()) glass->Init(rodHeight, coverOrder);
+    if (engine::SpriteRenderer* ice = iceSprite.Get()) {
+        const float iceHeight = iceBelowOy + rodHeight + iceAboveOy;
+        ice->SetSize({std::max(width, ice->Size().x), iceHeight});
+        ice->GetTransform().SetLocalPosition({0, iceHeight / 2 - iceBelowOy, 0});
+        ice->SetOrderInLayer(coverOrder + 2);
+    }
+    ShowIce(false);
     if (VeilView* veil = veilView.Get()) veil->SetAudio(_columnSortAudioPresenter);
     if (engine::BoxCollider2D* box = collider.Get()) box->SetSize({width, box->Size().y});
     UpdateColliderSize(_capacity, false);
     _items.clear();
+}
+
+void RodView::ShowIce(bool shown) {
+    if (engine::SpriteRenderer* ice = iceSprite.Get()) ice->GetGameObject().SetActive(shown);
+}
+
+bool RodView::IsIceShown() const {
+    const engine::SpriteRenderer* ice = iceSprite.Get();
+    return ice && ice->GetGameObject().ActiveInHierarchy();
 }
 
 void RodView::SetServices(IHapticsService& hapticsService) {

@@ -86,6 +86,7 @@ public:
     RodItemViewBase* Item(int index) const;
     RodHintItemView* HintItem() const { return _hintItem.Get(); }
     bool IsShadowOn() const { return _isShadowOn; }
+    bool IsIceShown() const;
     bool IsLifted() const { return _isLifted; }
 
     float SlotHeight(int index) const { return itemInitialOffsetOy + itemOffsetOy * static_cast<float>(index); }
@@ -110,6 +111,8 @@ public:
     engine::Ref<engine::SpriteRenderer> rodSprite;
     engine::Ref<engine::SpriteRenderer> baseSprite;
     engine::Ref<engine::SpriteRenderer> shadowSprite;
+    // The ice over a frozen rod, from the platform below its base to above its top.
+    engine::Ref<engine::SpriteRenderer> iceSprite;
     engine::Ref<ParticlesView> appearParticles;
     float flyToOffsetOy = 0.4f;
     float itemInitialOffsetOy = 0.13f;
@@ -117,9 +120,13 @@ public:
     float rodMinSizeOy = 0.1f;
     float bubbleOffsetOy = 0.5f;
     float highlightOffsetOy = 0.2f;
+    // How far the ice reaches below the rod's origin (over the platform) and above its top.
+    float iceBelowOy = 0.2f;
+    float iceAboveOy = 0.12f;
 
 private:
     void SetShadowAlpha(float alpha);
+    void ShowIce(bool shown);
 
     int _capacity = 0;
     ColumnSortAudioPresenter* _columnSortAudioPresenter = nullptr;

@@ -8,6 +8,16 @@
 
 #include "ClosetSortBoardText.h"
 
+#include "Contexts/ContextBase.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/PlayOn/PlayOnDataProvider.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/LocatorService/ServiceLocatorScene.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
+
 #include "Game/Minigames/ClosetSort/Managers/ClosetSortGameInstaller.h"
 #include "Game/Minigames/ClosetSort/Managers/ClosetSortGameManager.h"
 #include "Game/Minigames/ClosetSort/Managers/ClosetSortGameViewManager.h"
@@ -243,6 +253,62 @@ TEST_F(ClosetSortPlayTest, RefusedTapsGiveTheWrongTapFeedbackAndReportWhatTheyDi
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0]["from"], nlohmann::json({0, 0}));
     EXPECT_EQ(moves[0]["to"], nlohmann::json({0, 2}));
+}
+
+// A hand-made board that is lost the moment it is set up gets its verdict at once, as after a
+// move. Closet sort ships no play-on (it has no booster effect to run one), so the loss goes
+// straight to the lose pop-up, whose home button leads back to the menu.
+TEST_F(ClosetSortPlayTest, ABoardLostAtItsSetUpGoesStraightToTheLosePopUpAndHome) {
+    Build();
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    EXPECT_EQ(ServiceLocator::Global().Get<PlayOnDataProvider>().GetPlayOnConfig(MiniGameType::ClosetSort, MiniGameFailReason::OutOfAttempts),
+              nullptr)
+        << "no play-on the game cannot run";
+    StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Find<CommandService>(), MiniGameType::ClosetSort);
+    auto lost = std::make_shared<ClosetSortLevelData>(Guid::Parse("0dd0dd0d-0000-4000-8000-000000000001"));
+    lost->Shelves = {boardtext::Shelf(0, 0, "123"), boardtext::Shelf(3, 0, "456")};
+    ASSERT_TRUE(ClosetSortLevelModel(lost->Shelves).IsLevelFailed());
+    Find<IModelContainerService>().GetContainer<GameMetaModelContainer>()->LevelProgressionModel.CurrentlyPlayingSequenceEntry->LevelData = lost;
+    Find<GameStateService>().ChangeState(GameStateType::Game_ClosetSort).Forget();
+
+    bool offeredPlayOn = false;
+    ASSERT_TRUE(TickUntil([&] {
+        offeredPlayOn |= Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp);
+        return Find<IUiManagerService>().IsWindowOpen(ScreenIds::LosePopUp);
+    }, 600));
+    EXPECT_FALSE(offeredPlayOn);
+    EXPECT_TRUE(GameManager().HasTriggeredWinOrLose());
+
+    LevelFlowPopUpView* lose = nullptr;
+    ASSERT_TRUE(Find<IUiManagerService>().TryGetTopWindow(ScreenIds::LosePopUp, lose));
+    Tick(60);
+    for (auto* id : lose->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
+        if (id->Id().Id == LevelFlowPopUpView::SecondaryButtonId(ScreenIds::LosePopUp)) id->GetGameObject().GetComponent<UiButton>()->InvokeClick();
+    EXPECT_TRUE(TickUntil([this] { return IsState(GameStateType::Main); }, 600));
+}
+
+// Without a view parent or a camera the scene cannot show a board: the installer refuses and
+// says which is missing, rather than following a null reference.
+TEST_F(ClosetSortPlayTest, TheInstallerRefusesWithoutAViewParentOrACameraAndSaysWhich) {
+    Build();
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    struct SceneContext : ContextBase {};
+    engine::Scene& scene = engine->Scenes().CreateScene("ClosetSortWithout");
+    scene.CreateObject("ServiceLocator")->AddComponent<ServiceLocatorScene>();
+    engine::GameObject* root = scene.CreateObject("SceneContext");
+    auto* installer = root->AddComponent<ClosetSortGameInstaller>();
+    auto* context = root->AddComponent<SceneContext>();
+    const auto refusal = [&] {
+        try {
+            installer->Register(*context);
+        } catch (const std::invalid_argument& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(refusal(), std::string(ClosetSortGameInstaller::RefusalPrefix) + "no view parent is set");
+    installer->_viewParent = scene.CreateObject("Board");
+    EXPECT_EQ(refusal(), std::string(ClosetSortGameInstaller::RefusalPrefix) + "no camera is set");
 }
 
 }  // namespace

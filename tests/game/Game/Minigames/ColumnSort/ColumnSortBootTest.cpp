@@ -33,7 +33,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderSystem.h"
 #include "engine/world/Camera.h"
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Ui/Components/UiButton.h"
+#include "Ui/PopUps/GameItemTutorialView.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
 #include "support/BootSceneFixture.h"
+#include "support/RodNotation.h"
 
 namespace parlor::columnsort {
 namespace {
@@ -54,7 +61,8 @@ protected:
         }
         return condition();
     }
-    void StartAt(int levelIndex, int attemptsBefore = 0) {
+    // The level at `levelIndex` starts, with `board` in place of its level data when one is given.
+    void StartAt(int levelIndex, int attemptsBefore = 0, std::shared_ptr<ColumnSortLevelData> board = nullptr) {
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);
         Tick(30);
@@ -63,8 +71,27 @@ protected:
         meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ColumnSort)->CurrentLevelIndex = levelIndex;
         meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ColumnSort)->AttemptCount = attemptsBefore;
         StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Find<CommandService>(), MiniGameType::ColumnSort);
+        if (board) meta->LevelProgressionModel.CurrentlyPlayingSequenceEntry->LevelData = std::move(board);
         Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSort).Forget();
         ASSERT_TRUE(TickUntil([this] { return Installer() && Installer()->Manager() && Installer()->Manager()->BoardModel(); }));
+    }
+    // The one-time explanation's button, by the id play scripts tap; null while none is open.
+    UiButton* ExplanationButton() {
+        GameItemTutorialView* view = nullptr;
+        if (!Find<IUiManagerService>().TryGetTopWindow(ScreenIds::GameItemTutorialPopUp, view) || !view) return nullptr;
+        for (auto* id : view->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
+            if (id->Id().Id == LevelFlowPopUpView::PrimaryButtonId(ScreenIds::GameItemTutorialPopUp))
+                return id->GetGameObject().GetComponent<UiButton>();
+        return nullptr;
+    }
+    // Waits for each explanation the level shows, lets its button wake (a second) and taps it.
+    void CloseExplanations() {
+        ASSERT_TRUE(TickUntil([this] { return ExplanationButton() != nullptr; }));
+        while (ExplanationButton()) {
+            Tick(150);
+            ExplanationButton()->InvokeClick();
+            TickUntil([this] { return ExplanationButton() != nullptr || Launched(); });
+        }
     }
     bool Launched() {
         ColumnSortGameManager* manager = Installer()->Manager();
@@ -107,6 +134,62 @@ TEST_F(ColumnSortBootTest, TheFirstVeiledLevelExplainsVeilsBeforeItStarts) {
     StartAt(10);  // the first level with a veiled rod
     ASSERT_TRUE(TickUntil([this] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::GameItemTutorialPopUp); }));
     EXPECT_TRUE(Installer()->Manager()->IsLaunchingGame()) << "the level waits for the explanation";
+}
+
+// The box explanation shows its header once, in one bold line, and its button answers to the
+// pop-up's "<screen id>.Primary" like the level flow's pop-ups; the button lets the level start.
+TEST_F(ColumnSortBootTest, TheBoxExplanationDrawsItsHeaderOnceAndItsButtonHasThePopUpsPrimaryId) {
+    StartAt(6);  // the first level with boxes
+    auto& screens = Find<IUiManagerService>();
+    ASSERT_TRUE(TickUntil([&] { return screens.IsWindowOpen(ScreenIds::GameItemTutorialPopUp); }));
+    GameItemTutorialView* view = nullptr;
+    ASSERT_TRUE(screens.TryGetTopWindow(ScreenIds::GameItemTutorialPopUp, view));
+    int headers = 0;
+    for (auto* text : view->GetGameObject().GetComponentsInChildren<engine::Text>())
+        headers += text->GetGameObject().ActiveInHierarchy() && text->GetText() == "Hidden boxes";
+    EXPECT_EQ(headers, 1);
+    ASSERT_NE(ExplanationButton(), nullptr);
+    CloseExplanations();
+    EXPECT_TRUE(TickUntil([this] { return Launched(); }));
+}
+
+// A frozen rod lies under ice that covers the rod and the platform below it; the others do not.
+TEST_F(ColumnSortBootTest, TheFirstFrozenLevelDrawsItsFrozenRodsUnderIce) {
+    StartAt(15);  // the first level with frozen rods, veiled rods besides
+    CloseExplanations();
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    const ColumnSortLevelModel& board = *Installer()->Manager()->BoardModel();
+    int frozen = 0;
+    for (int i = 0; i < static_cast<int>(board.Rods().size()); ++i) {
+        SCOPED_TRACE(testing::Message() << "rod " << i);
+        RodView* rod = Rods().BoardView()->GetRodView(i);
+        ASSERT_NE(rod, nullptr);
+        const bool isFrozen = board.Rods()[static_cast<std::size_t>(i)].Type() == RodType::Frozen;
+        frozen += isFrozen;
+        EXPECT_EQ(rod->IsIceShown(), isFrozen);
+        if (!isFrozen) continue;
+        const engine::SpriteRenderer& ice = *rod->iceSprite;
+        const float bottom = ice.GetTransform().LocalPosition().y - ice.Size().y / 2;
+        const float top = ice.GetTransform().LocalPosition().y + ice.Size().y / 2;
+        EXPECT_LT(bottom, 0.0f) << "over the platform below the base";
+        EXPECT_GT(top, rod->RodHeight()) << "over the whole rod";
+        EXPECT_GT(ice.OrderInLayer(), rod->rodSprite->OrderInLayer());
+        EXPECT_GE(ice.Size().x, rod->baseSprite->Size().x);
+    }
+    EXPECT_GT(frozen, 0);
+}
+
+// A board already decided when it is set up gets its verdict at once, as after a move: no tap
+// could bring one. Here a hand-made board is lost from the start.
+TEST_F(ColumnSortBootTest, ABoardLostAtItsSetUpIsJudgedAtOnce) {
+    auto lost = std::make_shared<ColumnSortLevelData>(Guid::Parse("0dd0dd0d-0000-4000-8000-000000000002"));
+    lost->Rods = {test::RodNotation::Rod("rbrb"), test::RodNotation::Rod("brbr")};
+    ASSERT_TRUE(ColumnSortLevelModel::CreateForLevel(*lost, true).IsLevelFailed());
+    StartAt(5, 0, lost);
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    auto& screens = Find<IUiManagerService>();
+    EXPECT_TRUE(TickUntil([&] { return screens.IsWindowOpen(ScreenIds::PlayOnPopUp) || screens.IsWindowOpen(ScreenIds::LosePopUp); }));
+    EXPECT_TRUE(Installer()->Manager()->HasTriggeredWinOrLose() || screens.IsWindowOpen(ScreenIds::PlayOnPopUp));
 }
 
 TEST_F(ColumnSortBootTest, TheUndoAndExtraRodBoostersActOnTheBoardOfTheRunningLevel) {

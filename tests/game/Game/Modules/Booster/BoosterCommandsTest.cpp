@@ -86,7 +86,7 @@ TEST_F(BoosterCommandsTest, TheFirstUseInEachMinigameIsFreeAndLaterOnesCostOneUn
     EXPECT_EQ(Amount(UndoStock), 0) << "paid";
     const auto empty = Check(G::ColumnSort, UndoStock);
     EXPECT_TRUE(empty->HasToBuyBooster);
-    EXPECT_EQ(empty->ReasonMessage, "Can't deduct booster: Can't afford. To little " + std::string(UndoStock));
+    EXPECT_EQ(empty->ReasonMessage, "Can't deduct booster: Can't afford. To little Undo");
     EXPECT_EQ(Uses(B::Booster_Undo), 2);
 
     Play(G::TableSort);
@@ -231,8 +231,8 @@ TEST_F(BoosterCommandsTest, RefusalsOfTheRunningGameAndTheResource) {
     StartGame();
     RegisterEveryGameCommand();
     Play(G::LiquidSort);
-    EXPECT_EQ(RefusalNow(Use(G::LiquidSort, OrphanStock)), "Invalid booster config on resource " + std::string(OrphanStock));
-    EXPECT_EQ(RefusalNow(Use(G::LiquidSort, Coins)), "Invalid booster config on resource " + std::string(Coins));
+    EXPECT_EQ(RefusalNow(Use(G::LiquidSort, OrphanStock)), "Invalid booster config on resource " + test::MetaSaveTest::ResourceAssetName(OrphanStock));
+    EXPECT_EQ(RefusalNow(Use(G::LiquidSort, Coins)), "Invalid booster config on resource " + test::MetaSaveTest::ResourceAssetName(Coins));
 
     RecordingGameCommand::Refusal = "Board is busy";
     EXPECT_EQ(RefusalNow(Use(G::LiquidSort, UndoStock)), "Can't apply booster: Can't apply booster: Board is busy");

@@ -69,7 +69,8 @@ TEST_F(ResourceCommandsTest, AGrantRefusesAnInvalidEntryAsAWholeAndSkipsAUniqueR
 TEST_F(ResourceCommandsTest, DeductingChecksEachResourceOnItsSummedAmount) {
     Start();
     Meta()->InventoryModel.Resources[C::Coins] = 10;
-    const std::string tooLittle = "Can't afford. To little " + C::Coins.ToString();
+    // The player is told the resource's name, never its GUID.
+    const std::string tooLittle = "Can't afford. To little Coins";
     struct Case {
         const char* name;
         ResourceCollection spend;
@@ -78,10 +79,10 @@ TEST_F(ResourceCommandsTest, DeductingChecksEachResourceOnItsSummedAmount) {
     const std::vector<Case> cases = {
         {"two entries of one resource are summed", ResourceCollection(std::vector{R(C::Coins, 6), R(C::Coins, 6)}), tooLittle},
         {"an empty reference", {ResourceData::Empty}, "Can't deduct a resource without a config."},
-        {"a zero amount", {R(C::Coins, 0)}, "Can't deduct an amount of 0 of " + C::Coins.ToString()},
-        {"a negative amount would be a grant", {R(C::Coins, -50)}, "Can't deduct an amount of -50 of " + C::Coins.ToString()},
+        {"a zero amount", {R(C::Coins, 0)}, "Can't deduct an amount of 0 of Coins"},
+        {"a negative amount would be a grant", {R(C::Coins, -50)}, "Can't deduct an amount of -50 of Coins"},
         {"more than held", {R(C::Coins, 11)}, tooLittle},
-        {"more lives than there are", {R(C::MinigameLife, 6)}, "Can't afford. To little " + C::MinigameLife.ToString()},
+        {"more lives than there are", {R(C::MinigameLife, 6)}, "Can't afford. To little MinigameLife"},
         {"exactly what is held", ResourceCollection(std::vector{R(C::Coins, 4), R(C::Coins, 6)}), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(RefusalToDeduct(c.spend), c.refusal) << c.name;
@@ -97,7 +98,7 @@ TEST_F(ResourceCommandsTest, SpendingLivesTakesThemOneByOne) {
     Start();
     ASSERT_TRUE(Deduct({R(C::MinigameLife, 3)}, ResourceChanged::Source::PlayOn));
     EXPECT_EQ(Lives().GetCurrentLives(), 2);
-    EXPECT_EQ(RefusalToDeduct({R(C::MinigameLife, 3)}), "Can't afford. To little " + C::MinigameLife.ToString());
+    EXPECT_EQ(RefusalToDeduct({R(C::MinigameLife, 3)}), "Can't afford. To little MinigameLife");
 }
 
 TEST_F(ResourceCommandsTest, APurchasePaysEachEntrysPriceOnce) {
@@ -107,11 +108,11 @@ TEST_F(ResourceCommandsTest, APurchasePaysEachEntrysPriceOnce) {
     EXPECT_EQ(Amount(C::Coins), 150) << "100 coins for the entry, not 300";
     EXPECT_EQ(Amount(Booster), 3);
 
-    EXPECT_EQ(RefusalToPurchase({R(Booster, 1), R(C::Stars, 1)}), "Can't buy resource without costs (" + C::Stars.ToString() + ")");
-    EXPECT_EQ(RefusalToPurchase({R(Booster, 1), R(Booster, 1)}), "Can't afford. To little " + C::Coins.ToString())
+    EXPECT_EQ(RefusalToPurchase({R(Booster, 1), R(C::Stars, 1)}), "Can't buy resource without costs (Stars)");
+    EXPECT_EQ(RefusalToPurchase({R(Booster, 1), R(Booster, 1)}), "Can't afford. To little Coins")
         << "two entries cost twice";
     ASSERT_TRUE(Purchase({R(Booster, 1)}));
-    EXPECT_EQ(RefusalToPurchase({R(Booster, 1)}), "Can't afford. To little " + C::Coins.ToString());
+    EXPECT_EQ(RefusalToPurchase({R(Booster, 1)}), "Can't afford. To little Coins");
     EXPECT_EQ(Amount(C::Coins), 50);
 }
 

@@ -9,6 +9,9 @@
 #include "Game/Modules/DailyGoalsEvent/ApplyDailyGoalsProgressCommand.h"
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
+#include "Game/Modules/DailyGoalsEvent/DailyGoalsEventModelContainer.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/DateService/IDateService.h"
 #include "Game/Modules/Inventory/AddResourcesCommand.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/Lives/AddMinigameLifeCommand.h"
@@ -85,6 +88,19 @@ protected:
         return won.value_or(WinMinigameCommandResult{});
     }
     const std::vector<AdsRewardSlotEntry>& AdSlots() { return Meta()->AdsRewardModel.RewardedAdSlots; }
+    // Starts the game inside a daily-goals event of one goal: a column-sort win, paying 7 coins.
+    void StartWithColumnGoalEvent() {
+        constexpr const char* Event = "9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e";
+        constexpr const char* ColumnGoal = "9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d";
+        extraConfigs.push_back({"ColumnGoal", ColumnGoal, "DGEGoalConfig",
+                                {{"BucketType", 0},
+                                 {"Goal", {{"$type", "DGEWinLevelGoalConfig"}, {"MinigameType", 1}, {"Amount", 1}}},
+                                 {"Reward", {{"Config", C::Coins.ToString()}, {"Amount", 7}}}}});
+        extraConfigs.push_back({"Event", Event, "DGEEventConfig", {{"DurationSeconds", 3600}, {"GoalPool", {ColumnGoal}}}});
+        Start();
+        CheatForceStartPersonalEventCommandExtensions::ExecuteCheatForceStartPersonalEventCommand(
+            Commands(), configService->GetConfig<DGEEventConfig>(Guid::Parse(Event)));
+    }
 };
 
 TEST_F(LevelWinTest, ARewardedWinAdvancesCountsGrantsGivesTheLifeBackAndEndsTheLevel) {
@@ -167,25 +183,82 @@ TEST_F(LevelWinTest, DuringInfiniteLivesTheStartTakesNoLifeAndTheWinGivesNoneBac
     EXPECT_EQ(Meta()->LivesModel.LifeCreationStartedTimestamp, stamp) << "no life was taken, so none is given";
 }
 
+// Whether the start took a life decides what the win gives back, whatever the infinite lives did
+// during the level.
+TEST_F(LevelWinTest, TheWinGivesBackALifeExactlyWhenTheStartTookOne) {
+    Start();
+    struct Case {
+        const char* name;
+        bool infiniteAtStart;
+        bool infiniteAtWin;
+        bool lifeBack;
+    };
+    for (const Case& c : std::vector<Case>{{"infinite lives end during the level", true, false, false},
+                                           {"infinite lives begin during the level", false, true, true},
+                                           {"no infinite lives", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        SetLivesStamp(1800 * 2);  // two lives
+        Meta()->LivesModel.UnlimitedLivesEndsTimestamp = VTTimestamp(Service<IDateService>().UtcNow()) + std::chrono::minutes(c.infiniteAtStart ? 10 : -10);
+        StartLevel();
+        ASSERT_EQ(Levels().CurrentlyPlayingSequenceEntry->TookLife, !c.infiniteAtStart);
+        Meta()->LivesModel.UnlimitedLivesEndsTimestamp = VTTimestamp(Service<IDateService>().UtcNow()) + std::chrono::minutes(c.infiniteAtWin ? 10 : -10);
+        const VTTimestamp stamp = Meta()->LivesModel.LifeCreationStartedTimestamp;
+        WinWithResult();
+        EXPECT_EQ(Meta()->LivesModel.LifeCreationStartedTimestamp != stamp, c.lifeBack);
+    }
+}
+
+// A step of the win that throws (here the daily goals, holding a goal whose config is gone) is
+// reported; the other steps still run and the level ends, so the next start works.
+TEST_F(LevelWinTest, AStepThatThrowsIsReportedAndTheLevelStillEnds) {
+    StartWithColumnGoalEvent();
+    auto event = containers->GetContainer<DailyGoalsEventModelContainer>();
+    ASSERT_NE(event, nullptr);
+    DGEActiveGoalData stale = event->GoalsModel.GoalStates.at(0);
+    stale.Config = DGEGoalConfigReference(SerializableGuid("0dd0dd0dd0dd0dd0dd0dd0dd0dd0dd0d"));
+    event->GoalsModel.GoalStates.insert(event->GoalsModel.GoalStates.begin(), stale);
+
+    StartLevel();
+    const WinMinigameCommandResult won = WinWithResult();
+    EXPECT_FALSE(Levels().CurrentlyPlayingSequenceEntry.has_value());
+    EXPECT_EQ(Column().CurrentLevelIndex, 1);
+    EXPECT_EQ(Column().AttemptCount, 0);
+    ASSERT_TRUE(won.Rewards.has_value());
+    EXPECT_EQ(Amount(C::Coins), 25) << "the level's reward came before the failed step";
+    EXPECT_EQ(Lives().GetCurrentLives(), 5) << "the life came back after it";
+    bool reported = false;
+    for (const auto& report : Service<CrashlyticsService>().PendingReports())
+        reported |= report.Title == WinMinigameCommand::StepFailedTitle && report.Text.find("daily goals") != std::string::npos;
+    EXPECT_TRUE(reported);
+    StartLevel();
+    EXPECT_TRUE(Levels().CurrentlyPlayingSequenceEntry.has_value()) << "the next start is not refused";
+}
+
+// A reward the grant refused is not reported as won, nor offered on the win screen's ad.
+TEST_F(LevelWinTest, AWinReportsOnlyTheRewardsItGranted) {
+    for (auto& extra : extraConfigs)
+        if (extra.name == "Rewards")
+            extra.fields["LevelRewards"][0]["Rewards"].push_back({{"Config", "0dd0dd0dd0dd0dd0dd0dd0dd0dd0dd0d"}, {"Amount", 3}});
+    Start();
+    StartLevel();
+    const WinMinigameCommandResult won = WinWithResult();
+    EXPECT_FALSE(won.Rewards.has_value()) << "the grant naming an unknown resource was refused";
+    EXPECT_EQ(Amount(C::Coins), 0);
+    ASSERT_EQ(AdSlots().size(), 1u);
+    EXPECT_TRUE(AdSlots()[0].Rewards.IsEmpty());
+    EXPECT_FALSE(Levels().CurrentlyPlayingSequenceEntry.has_value());
+}
+
 // The steps of a win: the order in which its child commands ran (each child's listeners run in
 // that order after the chain) beside what the model steps left.
 TEST_F(LevelWinTest, AWinRunsItsStepsInOrderWithTheDailyGoalsBetweenTheRewardsAndTheLife) {
     constexpr const char* Ladder = "3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a";
-    constexpr const char* Event = "9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e9e";
-    constexpr const char* ColumnGoal = "9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d9d";
     minigames[2].mastery = Ladder;  // ColumnSort's first badge comes with its first win
     startConfig["ShowPlayerProfile"] = true;
     for (auto& extra : extraConfigs)
         if (extra.name == "Rewards") extra.fields["LevelRewards"][0]["Rewards"].push_back({{"Config", C::Stars.ToString()}, {"Amount", 10}});
     extraConfigs.push_back({"Ladder", Ladder, "MasteryProgressionConfig", {{"Entries", {{{"RequiredWins", 1}, {"BadgeName", "Bronze"}}, {{"RequiredWins", 2}, {"BadgeName", "Silver"}}}}}});
-    extraConfigs.push_back({"ColumnGoal", ColumnGoal, "DGEGoalConfig",
-                            {{"BucketType", 0},
-                             {"Goal", {{"$type", "DGEWinLevelGoalConfig"}, {"MinigameType", 1}, {"Amount", 1}}},
-                             {"Reward", {{"Config", C::Coins.ToString()}, {"Amount", 7}}}}});
-    extraConfigs.push_back({"Event", Event, "DGEEventConfig", {{"DurationSeconds", 3600}, {"GoalPool", {ColumnGoal}}}});
-    Start();
-    CheatForceStartPersonalEventCommandExtensions::ExecuteCheatForceStartPersonalEventCommand(
-        Commands(), configService->GetConfig<DGEEventConfig>(Guid::Parse(Event)));
+    StartWithColumnGoalEvent();
     ASSERT_EQ(Service<DGEDataProvider>().GetGoals().size(), 1u);
     ASSERT_TRUE(Levels().UnlockingMiniGame.has_value());
     EXPECT_EQ(*Levels().UnlockingMiniGame, M::LiquidSort);

@@ -111,6 +111,27 @@ TEST_F(LivesTest, ARemoteMaximumTakesEffectAtOnce) {
     EXPECT_EQ(Lives().GetFullRefillCost(), ResourceData(C::Coins, 900)) << "the refill price has no remote key";
 }
 
+// No lives at all would lock the player out of every level: such a maximum is refused where it
+// is read, from the asset or a remote override, and the value before it stays.
+TEST_F(LivesTest, AMaximumBelowOneIsRefusedWhereverItIsReadAndLevelsStillStart) {
+    livesConfig["MaxLives"] = 0;
+    Start();
+    EXPECT_EQ(Config().MaxLives, LifeRegenerationConfig::DefaultMaxLives) << "the asset's 0";
+    EXPECT_TRUE(console.Contains(LifeRegenerationConfig::RefusedMaxLivesMessage));
+    EXPECT_EQ(Lives().GetCurrentLives(), LifeRegenerationConfig::DefaultMaxLives);
+    EXPECT_EQ(RefusalNow(Consume()), "");
+
+    Config().ApplyOverrides(nlohmann::json{{"MaxLives", 3}});
+    for (int remote : {0, -4}) {
+        console.Clear();
+        Config().ApplyOverrides(nlohmann::json{{"MaxLives", remote}, {"RegenerationIntervalSeconds", 600}});
+        EXPECT_EQ(Config().MaxLives, 3) << remote;
+        EXPECT_EQ(Config().RegenerationIntervalSeconds, 600) << "the rest of the override applies";
+        EXPECT_TRUE(console.Contains(LifeRegenerationConfig::RefusedMaxLivesMessage)) << remote;
+        EXPECT_EQ(RefusalNow(Consume()), "") << remote;
+    }
+}
+
 TEST_F(LivesTest, TheInfiniteLivesWindowEndsAtItsStampAndDoesNotStopRegeneration) {
     Start();
     OpenWindow(0s);
@@ -174,7 +195,7 @@ TEST_F(LivesTest, GivingALifeAtFullLivesOnlyMovesTheStampBack) {
 
 TEST_F(LivesTest, RefillRefusalsAndAPaidRefill) {
     Start();
-    const std::string cantAfford = "Can't afford: Can't afford. To little " + C::Coins.ToString();
+    const std::string cantAfford = "Can't afford: Can't afford. To little Coins";
     struct Case {
         const char* name;
         double livesStampAgo;

@@ -96,7 +96,7 @@ TEST_F(PlayOnCommandTest, ATokenGoesFirstAndTheLimitHoldsEvenWithOne) {
 TEST_F(PlayOnCommandTest, TheStatusCarriesTheOfferTextsAndCost) {
     StartWith({Offer(1, 0, B::Booster_Undo, 1, 0, {250})});
     const auto status = Check();
-    EXPECT_EQ(status->ReasonMessage, "Not able to afford: Can't afford. To little " + C::Coins.ToString());
+    EXPECT_EQ(status->ReasonMessage, "Not able to afford: Can't afford. To little Coins");
     EXPECT_TRUE(status->IsOnlyMissingResources) << "the offer still shows, with a way to get coins";
     EXPECT_EQ(status->Cost, ResourceData(C::Coins, 250));
     EXPECT_EQ(status->HeaderText, "Keep going?");

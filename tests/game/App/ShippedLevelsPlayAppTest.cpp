@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "Game/Core/Tutorial/TutorialStep.h"
+#include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
+#include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
+#include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
+#include "Game/Minigames/ClosetSort/ClosetSortSolver.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
+#include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
+#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/JsonConfigService/JsonConfigService.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "Utilities/StreamingAssetsFileUtil.h"
+#include "support/GlobalContextFixture.h"
+#include "support/Shell.h"
+
+namespace parlor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every shipped level of a game played in sequence by the executable, headless, on a fresh data
+// folder: from the main menu's play button through the level's tutorial moves and then the
+// solver's line, as taps by automation id, any one-time explanation closed by its button, the
+// win back to the menu, and the next level. The script is written from the shipped levels here,
+// so a regenerated sequence is played as it ships.
+class ShippedLevelsPlayAppTest : public test::GlobalContextTest {
+protected:
+    ShippedLevelsPlayAppTest() {
+        AddService<CrashlyticsService>();
+        levels = &AddService<JsonConfigService>();
+        columnsort::ColumnSortLevelReader::Register(levels->LevelTypes());
+        closetsort::ClosetSortLevelReader::Register(levels->LevelTypes());
+        StreamingAssetsFileUtil::Initialize(fs::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
+        Boot();
+        dir = fs::temp_directory_path() / ("parlor-all-levels-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~ShippedLevelsPlayAppTest() override { fs::remove_all(dir); }
+
+    const LevelSequenceData& Sequence(const char* name) { return levels->GetNamedLevelSequence(name); }
+
+    // The blocking hand steps in pairs: where the hand lifts, then where it puts.
+    static std::vector<std::pair<Vector3Int, Vector3Int>> TutorialMoves(const IMiniGameLevelData& level) {
+        std::vector<std::pair<Vector3Int, Vector3Int>> moves;
+        if (!level.HasTutorial()) return moves;
+        std::vector<Vector3Int> hands;
+        for (const TutorialStep& step : *level.TutorialSteps())
+            if (step.enableHand && step.isBlocking) hands.push_back(step.handTarget);
+        for (std::size_t i = 0; i + 1 < hands.size(); i += 2) moves.emplace_back(hands[i], hands[i + 1]);
+        return moves;
+    }
+
+    // Runs the script; the run's output, its status checked.
+    std::string Play(const std::string& script) {
+        const fs::path path = dir / "all_levels.play";
+        std::ofstream(path) << script;
+        const test::CommandRun run = test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
+                                                 (dir / "data").string() + "' --script '" + path.string() + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("all_levels.play passed"), std::string::npos) << run.output;
+        return run.output;
+    }
+
+    // The game's progression in the saved meta container.
+    nlohmann::json SavedProgression(MiniGameType game) {
+        std::ifstream in(dir / "data" / "prefs.json");
+        const nlohmann::json prefs = nlohmann::json::parse(in);
+        const nlohmann::json meta =
+            nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+        for (const nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
+            if (sequence["MiniGameType"] == static_cast<int>(game)) return sequence;
+        ADD_FAILURE() << "no progression of " << MiniGameTypeName(game) << " in the save";
+        return {};
+    }
+
+    // The names of the journalled analytics events, in order.
+    std::vector<std::string> JournalledEvents() {
+        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+        EXPECT_TRUE(journal) << "no analytics journal";
+        std::vector<std::string> names;
+        for (std::string line; std::getline(journal, line);) names.push_back(nlohmann::json::parse(line).value("name", ""));
+        return names;
+    }
+
+    // What every level shares: from the menu into the level, and its win back to the menu.
+    static std::string StartLevel(MiniGameType game, std::size_t index) {
+        return fmt::format("# level {}\nexpect screen {}\ntap id:{}\nexpect state Game_{}\n", index + 1, ScreenIds::MainMenu,
+                           PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game));
+    }
+    static std::string EndLevel() { return "expect state Main\n"; }
+
+    void ExpectEveryLevelWon(MiniGameType game, std::size_t count) {
+        const nlohmann::json progression = SavedProgression(game);
+        EXPECT_EQ(progression.value("CurrentLevelIndex", -1), static_cast<int>(count)) << "every win moved the sequence on";
+        EXPECT_EQ(progression.value("AttemptCount", -1), 0);
+        const std::vector<std::string> events = JournalledEvents();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "level_complete"), static_cast<long>(count));
+        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count)) << "each level won first time";
+    }
+
+    JsonConfigService* levels = nullptr;
+    fs::path dir;
+};
+
+TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromTheMainMenu) {
+    using namespace columnsort;
+    const LevelSequenceData& sequence = Sequence("ColumnSortLevelsSequence");
+    ASSERT_GE(sequence.Levels.size(), 30u);
+    // Each explanation shows once, before the first level it is for.
+    bool veilsExplained = false, boxesExplained = false;
+    std::string script = "timeout 20s\nexpect state Main\n";
+    for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
+        ASSERT_NE(level, nullptr);
+        script += StartLevel(MiniGameType::ColumnSort, i);
+        bool veils = false, boxes = false;
+        for (const RodData& rod : level->Rods)
+            for (const RodElement& slot : rod.Items) {
+                veils |= rod.Type == RodType::Covered;
+                boxes |= rod.Type != RodType::Covered && slot.ElementType == RodElementType::HiddenItem;
+            }
+        const int explanations = (veils && !veilsExplained) + (boxes && !boxesExplained);
+        veilsExplained |= veils;
+        boxesExplained |= boxes;
+        for (int e = 0; e < explanations; ++e)  // its button wakes a second after the pop-up is in
+            script += fmt::format("expect screen {}\nwait 2.5s\ntap id:{}\n", ScreenIds::GameItemTutorialPopUp,
+                                  LevelFlowPopUpView::PrimaryButtonId(ScreenIds::GameItemTutorialPopUp));
+
+        ColumnSortLevelModel board = ColumnSortLevelModel::CreateForLevel(*level, true);
+        const auto tutorial = TutorialMoves(*level);
+        for (const auto& [from, to] : tutorial) {
+            MoveData move;
+            RodType type;
+            ASSERT_TRUE(board.MoveFromTo(from.x, to.x, move, type));
+            // The hand moves on once the tap's step has finished.
+            script += fmt::format("wait 0.5s\ntap id:Rod:{}\nwait 0.5s\ntap id:Rod:{}\nwait 1.5s\n", from.x, to.x);
+        }
+        ColumnSortSolver::Options options;
+        options.Shorten = true;
+        const ColumnSortSolver::Result solved = ColumnSortSolver::Solve(board, options);
+        ASSERT_EQ(solved.Outcome, ColumnSortSolver::Status::Solved);
+        if (tutorial.empty()) script += "wait 0.5s\n";  // the rods rise into place
+        for (const ColumnSortSolver::Move& move : solved.Moves)
+            script += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", move.From, move.To);
+        script += EndLevel();
+    }
+    Play(script);
+    ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size());
+}
+
+TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromTheMainMenu) {
+    using namespace closetsort;
+    const LevelSequenceData& sequence = Sequence("ClosetSortLevelsSequence");
+    ASSERT_GE(sequence.Levels.size(), 30u);
+    std::string script = "timeout 20s\nexpect state Main\n";
+    const auto cell = [](Vector2Int address) { return fmt::format("tap id:ClosetSortCell:{}.{}\n", address.x, address.y); };
+    for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        const auto level = std::dynamic_pointer_cast<ClosetSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
+        ASSERT_NE(level, nullptr);
+        script += StartLevel(MiniGameType::ClosetSort, i);
+        ClosetSortLevelModel board(level->Shelves);
+        // The hand's cells are (shelf grid x, shelf grid y, cell); taps take play addresses.
+        const auto address = [&](const Vector3Int& hand) {
+            for (const ShelfModel& shelf : board.Shelves())
+                if (shelf.Position() == Vector2Int{hand.x, hand.y}) return Vector2Int{shelf.Index(), hand.z};
+            ADD_FAILURE() << "no shelf at (" << hand.x << ", " << hand.y << ")";
+            return Vector2Int{-1, -1};
+        };
+        std::vector<ClosetSortSolver::Move> moves;
+        for (const auto& [from, to] : TutorialMoves(*level)) {
+            const ClosetSortSolver::Move move{address(from), address(to)};
+            std::vector<MoveData> steps;
+            ShelfElement replaced;
+            bool interactable = false;
+            ASSERT_TRUE(board.MoveFromTo(move.From, move.To, steps, replaced, interactable));
+            moves.push_back(move);
+        }
+        ClosetSortSolver::Options options;
+        options.Shorten = true;
+        const ClosetSortSolver::Result solved = ClosetSortSolver::Solve(board, options);
+        ASSERT_EQ(solved.Outcome, ClosetSortSolver::Status::Solved);
+        moves.insert(moves.end(), solved.Moves.begin(), solved.Moves.end());
+        // A tap while items fall or a run clears is ignored: each move waits for the last.
+        for (const ClosetSortSolver::Move& move : moves) script += cell(move.From) + cell(move.To) + "wait 1.2s\n";
+        script += EndLevel();
+    }
+    Play(script);
+    ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size());
+}
+
+}  // namespace
+}  // namespace parlor
