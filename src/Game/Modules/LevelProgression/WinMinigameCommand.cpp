@@ -5,6 +5,7 @@
 #include "Game/Modules/AdsReward/CreateAdRewardSlotCommand.h"
 #include "Game/Modules/DailyGoalsEvent/ApplyDailyGoalsProgressCommand.h"
 #include "Game/Modules/Inventory/AddResourcesCommand.h"
+#include "Game/Modules/Inventory/ResourceAmount.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/FirstTryWinRules.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -43,8 +44,10 @@ void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& r
     result.JustWonLevelIndex = progression.CurrentLevelIndex;
     result.JustWonLevelDifficulty = _levelProgressionDataProvider->GetMinigameSequenceLevel(type, progression.CurrentLevelIndex).Difficulty;
 
-    levels.TotalLevelsWon += 1;
-    if (FirstTryWinRules::IsFirstTryWin(entry.SkipReward, progression.AttemptCount)) levels.FirstTryWins += 1;
+    // Counters saturate like amounts: a save at the top of the range must not wrap negative.
+    levels.TotalLevelsWon = ResourceAmount::Add(levels.TotalLevelsWon, 1);
+    if (FirstTryWinRules::IsFirstTryWin(entry.SkipReward, progression.AttemptCount))
+        levels.FirstTryWins = ResourceAmount::Add(levels.FirstTryWins, 1);
 
     std::int32_t badgeBefore = -1, badgeAfter = -1;
     _masteryDataProvider->GetBadgeAtLevelIndex(type, progression.CurrentLevelIndex, badgeBefore);
@@ -60,8 +63,8 @@ void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& r
     levels.UnlockedSequenceLastLevelWin = false;
 
     if (!entry.SkipReward) {
-        levels.TotalLevelStarsEarned += 1;
-        levels.UncollectedMainMenuStars += 1;
+        levels.TotalLevelStarsEarned = ResourceAmount::Add(levels.TotalLevelStarsEarned, 1);
+        levels.UncollectedMainMenuStars = ResourceAmount::Add(levels.UncollectedMainMenuStars, 1);
         ResourceCollection rewards = _levelProgressionDataProvider->GetLevelRewards(entry.Difficulty);
         if (!rewards.IsEmpty()) {
             result.Rewards = rewards;
