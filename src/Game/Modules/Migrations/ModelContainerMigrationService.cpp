@@ -82,6 +82,8 @@ void ModelContainerMigrationService::RestoreLostList() {
     // missing was applied. Granting again (stars) or dropping again (progression) would cost the player.
     for (const MigrationEntry& entry : _migrations)
         if (std::find(applied.begin(), applied.end(), entry.Name) == applied.end()) applied.push_back(entry.Name);
+    // Saved at once, as a migration's chain would be, so the next start finds the list whole.
+    _containerService->SaveContainers(false);
     ELog::LogError(std::string("[ModelContainerMigrationService] ") + ListRestoredMessage +
                    ": the save's progression is migrated but its list of applied migrations was lost; recorded them all, ran none");
 }
