@@ -465,4 +465,33 @@ TEST_F(HostileSaveAppTest, ANumberOutOfRangeInAnAssetIsAMalformedAsset) {
     }
 }
 
+// What the game keeps is the owner's only: the folders it finds readable to others are
+// narrowed, and a damaged save it keeps aside is owner-only like the save.
+TEST_F(HostileSaveAppTest, FoldersAndKeptCopiesAreTheOwnersOnly) {
+    const fs::path dir = ReturningPlayer("private");
+    WriteText(dir / "prefs.json", "damaged");
+    fs::permissions(dir / "prefs.json", fs::perms(0644));
+    fs::permissions(dir, fs::perms(0755));
+    fs::permissions(dir / "analytics", fs::perms(0755));
+    const auto run = Parlor(dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(fs::status(dir).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(dir / "analytics").permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(dir / "prefs.json.corrupt-1").permissions(), fs::perms(0600));
+}
+
+// A disk that refuses every analytics flush for the same reason is reported once, not once a frame.
+TEST_F(HostileSaveAppTest, AWriteErrorThatRepeatsIsReportedOnce) {
+    const fs::path dir = ReturningPlayer("full");
+    // A file size limit stands in for a full disk: every append past it fails with one reason.
+    const auto run = parlor::test::Shell("ulimit -f 1; trap '' XFSZ; '" + std::string(PARLOR_APP_PATH) +
+                                         "' --headless --frames 120 --data-dir '" + dir.string() + "' 2>&1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::size_t reports = 0;
+    for (auto at = run.output.find("AnalyticsWriteError"); at != std::string::npos; at = run.output.find("AnalyticsWriteError", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 1u) << run.output;
+    EXPECT_NE(run.output.find("File too large"), std::string::npos) << run.output;
+}
+
 }  // namespace
