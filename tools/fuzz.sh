@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# fuzz.sh [SECONDS] [DIR]: builds the libFuzzer targets of fuzz/ with clang 16 in DIR (build-fuzz)
-# and runs each for SECONDS (30) from its seed corpus. Exits non-zero when a target crashes.
+# fuzz.sh [SECONDS] [DIR]: builds the libFuzzer targets of fuzz/ with clang 16 in DIR (build-fuzz),
+# replays every input of the seed corpora (the crashes found so far among them), then runs each
+# target for SECONDS (30) from its corpus. Exits non-zero when a target crashes.
 # Needs the Debian packages clang-16 and libclang-rt-16-dev.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +13,21 @@ if [ ! -f "$dir/build.ninja" ]; then
 fi
 cmake --build "$dir" --target parlor_fuzz_targets --parallel "${PARLOR_JOBS:-$(nproc)}"
 
-for name in config_overrides level_files column_sort_levels closet_sort_levels preferences meta_container play_scripts; do
+names="config_overrides level_files column_sort_levels closet_sort_levels preferences meta_container play_scripts asset_files"
+
+# Each seed once, before any fuzzing: an input that crashed once must never crash again, however
+# short the fuzzing run that follows.
+for name in $names; do
+  log="$dir/replay-$name.log"
+  if ! (cd "$dir" && "$dir/fuzz/fuzz_$name" -timeout=10 -rss_limit_mb=2048 "$root/fuzz/corpus/$name"/*) >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz: $name crashed on a seed of fuzz/corpus/$name (whole log: $log)"
+    exit 1
+  fi
+  echo "fuzz: $name replayed $(ls "$root/fuzz/corpus/$name" | wc -l) seeds"
+done
+
+for name in $names; do
   corpus="$dir/fuzz-corpus/$name"  # grows with what the runs find; the seeds stay untouched
   mkdir -p "$corpus"
   cp -n "$root/fuzz/corpus/$name"/* "$corpus"/

@@ -93,7 +93,7 @@ void AssetCatalog::LoadFromFile(const std::filesystem::path& catalogFile) {
     json document;
     try {
         document = json::parse(*text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number out of range ("1e400")
         throw AssetError(fmt::format("Asset catalogue '{}' is not valid JSON: {}", name, e.what()));
     }
     const auto list = document.is_object() ? document.find("entries") : document.end();

@@ -62,7 +62,7 @@ ConfigAssetLoader::Report ConfigAssetLoader::LoadByLabel(std::string_view label)
         json config;
         try {
             config = json::parse(*text);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // a syntax error, or a number out of range ("1e400")
             fail(std::string("malformed JSON: ") + e.what());
             continue;
         }

@@ -141,8 +141,9 @@ bool EngineHost::SaveScreenshot(const std::string& path, std::string& error) {
     if (_sdlRenderer) return _sdlRenderer->SaveWindowPng(path, error);
     SoftwareRenderer software(*_sprites, *_text);
     software.Render(_list);
-    if (!software.SavePng(path)) {
-        error = "cannot write the screenshot \"" + path + "\"";
+    std::string reason;
+    if (!software.SavePng(path, &reason)) {
+        error = "cannot write the screenshot \"" + path + "\": " + reason;
         return false;
     }
     return true;

@@ -3,7 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Console.h"
@@ -18,8 +24,46 @@ namespace {
 struct ImageLibrary {
     SharedLibrary library{PARLOR_SDL2_IMAGE_SONAME};
     decltype(&::IMG_Load) Load = library.Function<decltype(::IMG_Load)>("IMG_Load");
-    decltype(&::IMG_SavePNG) SavePNG = library.Function<decltype(::IMG_SavePNG)>("IMG_SavePNG");
+    decltype(&::IMG_SavePNG_RW) SavePNG = library.Function<decltype(::IMG_SavePNG_RW)>("IMG_SavePNG_RW");
 };
+
+// An SDL stream that collects what is written to it.
+Sint64 BufferSize(SDL_RWops* stream) { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1)->size()); }
+Sint64 BufferSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    // Only asked where it stands: the encoder writes straight through.
+    return offset == 0 && whence != RW_SEEK_SET ? BufferSize(stream) : -1;
+}
+size_t BufferRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t BufferWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1);
+    const auto* from = static_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), from, from + size * count);
+    return count;
+}
+int BufferClose(SDL_RWops*) { return 0; }
+
+// The whole file, checked to its close; "" or the system's reason. A file that was not
+// completed is removed, so no empty or cut picture is left behind.
+std::string WriteWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return std::strerror(errno);
+    std::string error;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+    if (!error.empty() && regular) ::unlink(path.c_str());
+    return error;
+}
 
 ImageLibrary& Image() {
     static ImageLibrary image;
@@ -76,11 +120,13 @@ Bitmap Bitmap::Downsampled() const {
     return half;
 }
 
-bool Bitmap::SavePng(const std::string& path) const {
-    if (Empty()) {
-        Console::LogError("PngWriteFailed: empty image for " + path);
+bool Bitmap::SavePng(const std::string& path, std::string* reason) const {
+    auto fail = [&](const std::string& why) {
+        Console::LogError("PngWriteFailed: " + path + ": " + why);
+        if (reason) *reason = why;
         return false;
-    }
+    };
+    if (Empty()) return fail("the image is empty");
     std::vector<uint8_t> straight(_data.size());
     for (size_t i = 0; i < _data.size(); i += 4) {
         uint8_t a = _data[i + 3];
@@ -91,15 +137,34 @@ bool Bitmap::SavePng(const std::string& path) const {
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), _width, _height, 32, _width * 4,
                                                               SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Console::LogError(std::string("PngWriteFailed: ") + SDL_GetError());
-        return false;
-    }
+    if (!surface) return fail(SDL_GetError());
     ImageLibrary& library = Image();
-    bool ok = library.SavePNG && library.SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Console::LogError("PngWriteFailed: " + path + ": " + (library.SavePNG ? SDL_GetError() : library.library.Error()));
+    if (!library.SavePNG) {
+        SDL_FreeSurface(surface);
+        return fail(library.library.Error());
+    }
+    // Encoded in memory, then written with every write and the close checked: the library's own
+    // file writes do not report a full disk.
+    std::vector<uint8_t> png;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        SDL_FreeSurface(surface);
+        return fail(SDL_GetError());
+    }
+    stream->size = BufferSize;
+    stream->seek = BufferSeek;
+    stream->read = BufferRead;
+    stream->write = BufferWrite;
+    stream->close = BufferClose;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &png;
+    const bool encoded = library.SavePNG(surface, stream, 0) == 0;
+    SDL_FreeRW(stream);
     SDL_FreeSurface(surface);
-    return ok;
+    if (!encoded) return fail(SDL_GetError());
+    const std::string error = WriteWhole(path, png);
+    if (!error.empty()) return fail(error);
+    return true;
 }
 
 std::optional<Bitmap> Bitmap::Load(const std::string& path) {

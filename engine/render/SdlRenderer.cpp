@@ -766,8 +766,9 @@ bool SdlRenderer::SaveWindowPng(const std::string& path, std::string& error) {
         // What the window shows is opaque; the bitmap keeps premultiplied pixels either way.
         for (size_t i = 3; i < bitmap.Data().size(); i += 4) bitmap.Data()[i] = 255;
     }
-    if (!bitmap.SavePng(path)) {
-        error = "cannot write the screenshot \"" + path + "\"";
+    std::string reason;
+    if (!bitmap.SavePng(path, &reason)) {
+        error = "cannot write the screenshot \"" + path + "\": " + reason;
         return false;
     }
     return true;

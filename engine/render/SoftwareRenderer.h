@@ -42,7 +42,7 @@ public:
     const Bitmap& GetBitmap() const { return _image; }
     // Straight-alpha pixel of the last frame; throws std::out_of_range outside the image.
     Rgba8 Pixel(int x, int y) const;
-    bool SavePng(const std::string& path) const { return _image.SavePng(path); }
+    bool SavePng(const std::string& path, std::string* reason = nullptr) const { return _image.SavePng(path, reason); }
 
 private:
     struct Clip {

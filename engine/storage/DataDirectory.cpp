@@ -1,6 +1,7 @@
 #include "engine/storage/DataDirectory.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -24,6 +25,15 @@ fs::path DataDirectory::Choose(std::string_view overrideDir, std::string_view xd
     return (fs::absolute(fs::path(home)) / ".local" / "share" / AppFolderName).lexically_normal();
 }
 
+std::string DataDirectory::Narrow(const fs::path& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return std::strerror(errno);
+    if (!S_ISDIR(info.st_mode) || (info.st_mode & S_ISVTX) != 0 || info.st_uid != ::geteuid()) return "";
+    if ((info.st_mode & 077) == 0) return "";
+    if (::chmod(folder.c_str(), info.st_mode & 07700) != 0) return std::strerror(errno);
+    return "";
+}
+
 fs::path DataDirectory::Resolve(std::string_view overrideDir) {
     auto env = [](const char* name) -> std::string_view {
         const char* value = std::getenv(name);
@@ -32,7 +42,10 @@ fs::path DataDirectory::Resolve(std::string_view overrideDir) {
     const fs::path folder = Choose(overrideDir, env("XDG_DATA_HOME"), env("HOME"));
 
     std::error_code ec;
-    if (fs::is_directory(folder, ec)) return folder;
+    if (fs::is_directory(folder, ec)) {
+        Narrow(folder);  // one an older version or the user made readable to others
+        return folder;
+    }
     fs::create_directories(folder.parent_path(), ec);
     if (ec) throw StorageError("Could not create data directory '" + folder.string() + "': " + ec.message());
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,8 +16,12 @@ public:
     // XDG_DATA_HOME is ignored, as the XDG rules ask. Throws StorageError when nothing fits.
     static std::filesystem::path Choose(std::string_view overrideDir, std::string_view xdgDataHome,
                                         std::string_view home);
-    // Chooses from the process environment and creates the folder (owner-only when new).
+    // Chooses from the process environment and creates the folder owner-only; an existing one
+    // is narrowed to the owner (Narrow).
     static std::filesystem::path Resolve(std::string_view overrideDir = {});
+    // Takes the group's and others' access away from a folder of the user's files. A folder
+    // shared on purpose (sticky, as /tmp) or another user's is left alone. "" or why it failed.
+    static std::string Narrow(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -30,23 +30,29 @@ enum class Outcome {
     Partial,     // taken, with parts dropped
     Missing,
     Unreadable,  // there, but not readable as a file: not corruption
-    Corrupt,     // read, and the content is not this file's format
+    Newer,       // a later version of the format: not corruption either
+    Corrupt,     // read, and the content is not this file's format (or too large to read)
 };
 
 struct Attempt {
     Outcome outcome = Outcome::Missing;
     std::string reason;
+    bool empty = false;  // taken, holding nothing
 };
 
-Attempt TryLoad(const fs::path& path, const DurableFile::Parser& parse) {
-    RegularFile::ReadResult read = RegularFile::Read(path);
+bool Taken(const Attempt& attempt) { return attempt.outcome == Outcome::Ok || attempt.outcome == Outcome::Partial; }
+
+Attempt TryLoad(const fs::path& path, const DurableFile::Parser& parse, std::size_t maxBytes) {
+    RegularFile::ReadResult read = RegularFile::Read(path, maxBytes);
     if (read.status == RegularFile::Status::Missing) return {};
+    // A regular file that was read and cannot be used is as good as corrupt.
+    if (read.status == RegularFile::Status::TooLarge) return {Outcome::Corrupt, std::move(read.reason)};
     if (read.status == RegularFile::Status::Failed) return {Outcome::Unreadable, std::move(read.reason)};
     if (read.text.empty()) return {Outcome::Corrupt, "the file is empty"};
     DurableFile::Parsed parsed = parse(read.text);
-    if (!parsed.refused.empty()) return {Outcome::Corrupt, std::move(parsed.refused)};
-    if (!parsed.dropped.empty()) return {Outcome::Partial, std::move(parsed.dropped)};
-    return {Outcome::Ok, ""};
+    if (!parsed.refused.empty()) return {parsed.newer ? Outcome::Newer : Outcome::Corrupt, std::move(parsed.refused)};
+    if (!parsed.dropped.empty()) return {Outcome::Partial, std::move(parsed.dropped), parsed.empty};
+    return {Outcome::Ok, "", parsed.empty};
 }
 
 // Moves `from` to `to` unless something is there already (EEXIST then).
@@ -59,12 +65,19 @@ bool MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
     return true;
 }
 
-// Moves a file aside under the first free "<name>.corrupt-<n>"; returns the new name.
-std::optional<fs::path> Quarantine(const fs::path& path, std::string& why) {
+// Moves a file aside under the first free "<name>.corrupt-<n>", readable by `mode` at most;
+// returns the new name.
+std::optional<fs::path> Quarantine(const fs::path& path, fs::perms mode, std::string& why) {
     for (int n = 1; n < 10000; ++n) {
         fs::path target = path;
         target += ".corrupt-" + std::to_string(n);
-        if (MoveWithoutReplacing(path, target)) return target;
+        if (MoveWithoutReplacing(path, target)) {
+            // It may hold ids, and may have been written more widely readable by hand or by an older version.
+            struct stat info {};
+            if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+                ::chmod(target.c_str(), info.st_mode & static_cast<mode_t>(mode) & 07777);
+            return target;
+        }
         if (errno == EEXIST) continue;
         why = ErrnoText(errno);
         return std::nullopt;
@@ -74,9 +87,9 @@ std::optional<fs::path> Quarantine(const fs::path& path, std::string& why) {
 }
 
 // Moves the file aside; `kept` tells whether it was. The text says what happened.
-std::string KeepAside(const fs::path& path, bool& kept) {
+std::string KeepAside(const fs::path& path, fs::perms mode, bool& kept) {
     std::string why;
-    if (auto target = Quarantine(path, why)) {
+    if (auto target = Quarantine(path, mode, why)) {
         kept = true;
         return "kept it as " + Quote(*target);
     }
@@ -101,8 +114,8 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-DurableFile::DurableFile(std::filesystem::path path, std::filesystem::perms mode)
-    : _path(std::move(path)), _mode(mode) {}
+DurableFile::DurableFile(std::filesystem::path path, std::filesystem::perms mode, std::size_t maxBytes)
+    : _path(std::move(path)), _mode(mode), _maxBytes(maxBytes) {}
 
 std::filesystem::path DurableFile::BackupPath() const {
     fs::path backup = _path;
@@ -116,24 +129,55 @@ std::filesystem::path DurableFile::TempPath() const {
     return temp;
 }
 
-DurableFile::LoadResult DurableFile::Load(const Parser& parse) {
+std::filesystem::path DurableFile::NewBackupPath() const {
+    fs::path staged = _path;
+    staged += ".bak.new";
+    return staged;
+}
+
+DurableFile::LoadResult DurableFile::Load(const Parser& parse, const Supplement& supplement) {
     // A temporary file is a write that never reached its rename: the main file is still the truth.
     ::unlink(TempPath().c_str());
+    ::unlink(NewBackupPath().c_str());
     _mainTrusted = true;
     _backupTrusted = true;
     _writeRefusal.clear();
 
-    const Attempt main = TryLoad(_path, parse);
-    if (main.outcome == Outcome::Ok) return {true, ""};
+    const fs::path backup = BackupPath();
+    const Attempt main = TryLoad(_path, parse, _maxBytes);
+    if (main.outcome == Outcome::Ok && !main.empty) return {true, ""};
     if (main.outcome == Outcome::Partial) {
         // The original is kept as it was; the next write starts a new main file from what was read.
         bool kept = false;
-        std::string problem = fmt::format("{} was read in part ({}); {}", Quote(_path), main.reason, KeepAside(_path, kept));
+        std::string problem =
+            fmt::format("{} was read in part ({}); {}", Quote(_path), main.reason, KeepAside(_path, _mode, kept));
         if (!kept) {
             _mainTrusted = false;
             _writeRefusal = fmt::format("{} was read in part and could not be kept aside; it is not overwritten", Quote(_path));
         }
+        // What the main file lost may be sound in the previous version.
+        if (supplement) {
+            const RegularFile::ReadResult previous = RegularFile::Read(backup, _maxBytes);
+            if (previous.status == RegularFile::Status::Ok && !previous.text.empty()) {
+                const std::string taken = supplement(previous.text);
+                if (!taken.empty()) problem += fmt::format("; took {} from the previous version {}", taken, Quote(backup));
+            }
+        }
         return {true, problem};
+    }
+    if (main.outcome == Outcome::Ok) {
+        // An empty main file beside a backup that holds something lost what the backup holds.
+        const Attempt previous = TryLoad(backup, parse, _maxBytes);
+        if (!Taken(previous) || previous.empty) return {true, ""};
+        bool kept = false;
+        std::string problem = fmt::format("{} holds nothing while its previous version does; {}", Quote(_path),
+                                          KeepAside(_path, _mode, kept));
+        if (!kept) {
+            _mainTrusted = false;
+            _writeRefusal = fmt::format("{} holds nothing and could not be moved aside; it is not overwritten", Quote(_path));
+        }
+        std::string part = previous.outcome == Outcome::Partial ? " in part (" + previous.reason + ")" : "";
+        return {true, fmt::format("{}; loaded the previous version from {}{}", problem, Quote(backup), part)};
     }
 
     std::string problem;
@@ -142,9 +186,15 @@ DurableFile::LoadResult DurableFile::Load(const Parser& parse) {
         _writeRefusal = fmt::format("{} could not be read ({}); it is not overwritten", Quote(_path), main.reason);
         problem = fmt::format("{} could not be read ({}); left it as it is and will not overwrite it", Quote(_path),
                               main.reason);
+    } else if (main.outcome == Outcome::Newer) {
+        // A newer build must still find it: neither moved aside nor overwritten.
+        _mainTrusted = false;
+        _writeRefusal = fmt::format("{} was written by a newer version ({}); it is not overwritten", Quote(_path), main.reason);
+        problem = fmt::format("{} was written by a newer version ({}); left it as it is and will not overwrite it",
+                              Quote(_path), main.reason);
     } else if (main.outcome == Outcome::Corrupt) {
         bool kept = false;
-        problem = fmt::format("{} is unreadable ({}); {}", Quote(_path), main.reason, KeepAside(_path, kept));
+        problem = fmt::format("{} is unreadable ({}); {}", Quote(_path), main.reason, KeepAside(_path, _mode, kept));
         if (!kept) {
             _mainTrusted = false;
             _writeRefusal = fmt::format("{} is unreadable and could not be moved aside; it is not overwritten", Quote(_path));
@@ -153,9 +203,8 @@ DurableFile::LoadResult DurableFile::Load(const Parser& parse) {
         problem = Quote(_path) + " is missing";
     }
 
-    const fs::path backup = BackupPath();
-    const Attempt previous = TryLoad(backup, parse);
-    if (previous.outcome == Outcome::Ok || previous.outcome == Outcome::Partial) {
+    const Attempt previous = TryLoad(backup, parse, _maxBytes);
+    if (Taken(previous)) {
         std::string part = previous.outcome == Outcome::Partial ? " in part (" + previous.reason + ")" : "";
         return {true, fmt::format("{}; loaded the previous version from {}{}", problem, Quote(backup), part)};
     }
@@ -167,10 +216,14 @@ DurableFile::LoadResult DurableFile::Load(const Parser& parse) {
         _backupTrusted = false;
         problem += fmt::format("; the previous version {} could not be read either ({}); left it as it is", Quote(backup),
                                previous.reason);
+    } else if (previous.outcome == Outcome::Newer) {
+        _backupTrusted = false;
+        problem += fmt::format("; the previous version {} was written by a newer version too ({}); left it as it is",
+                               Quote(backup), previous.reason);
     } else {
         bool kept = false;
         problem += fmt::format("; the previous version {} is unreadable too ({}); {}", Quote(backup), previous.reason,
-                               KeepAside(backup, kept));
+                               KeepAside(backup, _mode, kept));
         if (!kept) _backupTrusted = false;
     }
     return {false, problem + "; starting empty"};
@@ -178,19 +231,42 @@ DurableFile::LoadResult DurableFile::Load(const Parser& parse) {
 
 void DurableFile::KeepBackup() const {
     const fs::path backup = BackupPath();
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) Fail("replace", backup, errno);
+    // The old backup is replaced only by a rename that puts the new one in its place: a write
+    // that fails on the way leaves it as it was.
+    const fs::path staged = NewBackupPath();
+    if (::unlink(staged.c_str()) != 0 && errno != ENOENT) Fail("remove", staged, errno);
     // A hard link keeps the main file in place throughout; rename is the fallback where links fail.
-    if (::link(_path.c_str(), backup.c_str()) == 0) {
+    if (::link(_path.c_str(), staged.c_str()) == 0) {
         // A file written by an older version may be readable more widely.
-        ::chmod(backup.c_str(), static_cast<mode_t>(_mode));
+        ::chmod(staged.c_str(), static_cast<mode_t>(_mode));
+        if (::rename(staged.c_str(), backup.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(staged.c_str());
+            Fail("replace", backup, error);
+        }
         return;
     }
     if (::rename(_path.c_str(), backup.c_str()) != 0) Fail("keep a backup of", _path, errno);
     ::chmod(backup.c_str(), static_cast<mode_t>(_mode));
 }
 
+void DurableFile::RemoveBackup() {
+    if (!_backupTrusted) return;
+    const fs::path backup = BackupPath();
+    if (::unlink(backup.c_str()) != 0) {
+        if (errno == ENOENT) return;
+        Fail("remove", backup, errno);
+    }
+    SyncFolder(_path.parent_path().empty() ? fs::path(".") : _path.parent_path());
+}
+
 void DurableFile::Write(std::string_view text) {
     if (!_writeRefusal.empty()) throw StorageError(_writeRefusal);
+    // What a load would refuse to read must never replace a file it can read.
+    if (text.size() > _maxBytes) {
+        throw StorageError(fmt::format("Could not write {}: {} bytes are more than the {} a load reads", Quote(_path),
+                                       text.size(), _maxBytes));
+    }
     const fs::path folder = _path.parent_path().empty() ? fs::path(".") : _path.parent_path();
     std::error_code ec;
     fs::create_directories(folder, ec);

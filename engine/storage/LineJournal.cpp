@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/storage/DataDirectory.h"
+
 namespace engine {
 
 namespace {
@@ -34,6 +36,8 @@ bool LineJournal::EnsureOpen() {
     std::error_code error;
     if (std::filesystem::create_directories(_path.parent_path(), error))
         std::filesystem::permissions(_path.parent_path(), std::filesystem::perms::owner_all, error);
+    else if (!error && _fd < 0 && _openCount == 0)
+        DataDirectory::Narrow(_path.parent_path());  // found readable to others: once a run
     const int fd = ::open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, kFileMode);
     struct stat info {};
     std::string problem;
@@ -76,11 +80,15 @@ void LineJournal::Flush() {
         const ssize_t n = ::write(_fd, _buffer.data() + written, _buffer.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Report("cannot write " + _path.string() + ": " + std::strerror(errno));
+            const std::string problem = std::strerror(errno);
+            // A full disk fails every flush: said once, and again when the reason changes.
+            if (problem != _writeError) Report("cannot write " + _path.string() + ": " + problem);
+            _writeError = problem;
             break;
         }
         written += static_cast<std::size_t>(n);
     }
+    if (written == _buffer.size()) _writeError.clear();
     _buffer.clear();  // lines that could not be written are dropped, not retried for ever
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 // rotated: it becomes "<name>.1" (replacing an older one) and a new file starts, so the journal
 // never takes more than about twice its bound. The folder and file are the owner's only (a file
 // found more widely readable is narrowed), and only a regular file is written: a FIFO or device
-// in its place is refused, never waited on. Errors go to the reporter; nothing throws.
+// in its place is refused, never waited on; an existing folder is narrowed to the owner. Errors go
+// to the reporter, a failure that repeats with the same reason once; nothing throws.
 class LineJournal {
 public:
     using ErrorReporter = std::function<void(const std::string& message)>;
@@ -47,6 +48,7 @@ private:
     std::string _buffer;  // lines not yet written
     std::uintmax_t _size = 0;  // on disk and buffered
     bool _failed = false;  // an open failure is reported once; the next line tries again
+    std::string _writeError;  // the last flush's failure, reported once while it repeats
     int _openCount = 0;
 };
 

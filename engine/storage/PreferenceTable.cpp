@@ -1,11 +1,21 @@
 #include "engine/storage/PreferenceTable.h"
 
+#include <bit>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/storage/Utf8.h"
 
 namespace engine {
+
+namespace {
+// Floats bit for bit, so NaN equals itself and -0 differs from 0, as they are written.
+bool SameValue(const PreferenceTable::Value& a, const PreferenceTable::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* f = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+}  // namespace
 
 template <class T>
 T PreferenceTable::Read(const std::string& key, const T& defaultValue) const {
@@ -32,6 +42,8 @@ void PreferenceTable::Set(const std::string& key, Value value) {
     if (const auto* text = std::get_if<std::string>(&value); text && !IsValidUtf8(*text)) {
         throw std::invalid_argument("Preference value for key '" + key + "' is not valid UTF-8");
     }
+    const auto it = _entries.find(key);
+    if (it != _entries.end() && SameValue(it->second, value)) return;  // the same bytes need no write
     _entries.insert_or_assign(key, std::move(value));
     _dirty = true;
 }
@@ -45,6 +57,8 @@ void PreferenceTable::DeleteAll() {
     _entries.clear();
     _dirty = true;
 }
+
+void PreferenceTable::MarkChanged() { _dirty = true; }
 
 void PreferenceTable::ReplaceAll(Entries entries) {
     _entries = std::move(entries);

@@ -16,7 +16,8 @@ public:
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const;
     float GetFloat(const std::string& key, float defaultValue) const;
     std::string GetString(const std::string& key, const std::string& defaultValue) const;
-    void Set(const std::string& key, Value value);  // throws std::invalid_argument for non-UTF-8 text
+    // Throws std::invalid_argument for non-UTF-8 text; the value a key already holds changes nothing.
+    void Set(const std::string& key, Value value);
 
     bool HasKey(const std::string& key) const { return _entries.contains(key); }
     void DeleteKey(const std::string& key);
@@ -27,6 +28,8 @@ public:
 
     bool HasUnsavedChanges() const { return _dirty; }
     void MarkSaved() { _dirty = false; }
+    // The values must be written even if none changed (what is on disk is not what was loaded).
+    void MarkChanged();
 
 private:
     template <class T>

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -72,38 +74,45 @@ bool ValueFromJson(const json& entry, PreferenceTable::Value& out) {
     return false;
 }
 
-// Fills `entries` with every sound entry. Refuses a text that is not a preferences file at all;
-// malformed entries are dropped and named.
-DurableFile::Parsed ParseEntries(const std::string& text, PreferenceTable::Entries& entries) {
+// Names, a few at most, so a file of bad entries cannot flood the log.
+std::string NameSome(const std::vector<std::string>& keys) {
+    std::string names;
+    for (std::size_t i = 0; i < keys.size() && i < MaxDroppedNamed; ++i) names += (i ? ", " : "") + SafeText::Name(keys[i]);
+    if (keys.size() > MaxDroppedNamed) names += " and " + std::to_string(keys.size() - MaxDroppedNamed) + " more";
+    return names;
+}
+
+// Fills `entries` with every sound entry and `dropped` with the keys of the others. Refuses a
+// text that is not a preferences file at all; malformed entries are dropped and named.
+DurableFile::Parsed ParseEntries(const std::string& text, PreferenceTable::Entries& entries, std::vector<std::string>& dropped) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number out of range ("1e400")
         return SafeText::JsonError(e);
     }
     if (!document.is_object()) return "not a JSON object";
     const auto version = document.find("version");
     if (version == document.end() || !version->is_number_integer()) return "no format version";
-    if (version->get<std::int64_t>() != FormatVersion) {
-        return "unsupported format version " + std::to_string(version->get<std::int64_t>());
+    if (version->is_number_unsigned() ? version->get<std::uint64_t>() > FormatVersion : version->get<std::int64_t>() > FormatVersion) {
+        return DurableFile::Parsed::Newer("format version " + version->dump());
     }
+    if (version->get<std::int64_t>() != FormatVersion) return "unsupported format version " + version->dump();
     const auto list = document.find("entries");
     if (list == document.end() || !list->is_object()) return std::string("no \"entries\" object");
-    std::string dropped;
-    std::size_t droppedCount = 0;
     for (const auto& [key, entry] : list->items()) {
         PreferenceTable::Value value;
         if (IsValidUtf8(key) && ValueFromJson(entry, value)) {
             entries.emplace(key, std::move(value));
             continue;
         }
-        // Named, a few at most, so a file of bad entries cannot flood the log.
-        if (droppedCount++ < MaxDroppedNamed) dropped += (dropped.empty() ? "" : ", ") + SafeText::Name(key);
+        dropped.push_back(key);
     }
-    if (droppedCount == 0) return {};
-    if (droppedCount > MaxDroppedNamed) dropped += " and " + std::to_string(droppedCount - MaxDroppedNamed) + " more";
-    return DurableFile::Parsed::Partly("dropped the malformed " + std::string(droppedCount == 1 ? "entry " : "entries ") +
-                                       dropped);
+    if (dropped.empty()) return list->empty() ? DurableFile::Parsed::Nothing() : DurableFile::Parsed{};
+    DurableFile::Parsed parsed = DurableFile::Parsed::Partly("dropped the malformed " + std::string(dropped.size() == 1 ? "entry " : "entries ") +
+                                                             NameSome(dropped));
+    parsed.empty = entries.empty();
+    return parsed;
 }
 
 std::string Serialize(const PreferenceTable::Entries& entries) {
@@ -121,13 +130,38 @@ std::string Serialize(const PreferenceTable::Entries& entries) {
 
 PreferencesStore::PreferencesStore(const std::filesystem::path& dataDir, StorageErrorReporter onError)
     : _file(dataDir / FileName, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) {
-    const auto result = _file.Load([this](const std::string& text) {
+    std::vector<std::string> lost;  // keys the file read last dropped
+    const auto parse = [this, &lost](const std::string& text) {
         PreferenceTable::Entries entries;
-        DurableFile::Parsed parsed = ParseEntries(text, entries);
-        if (parsed.refused.empty()) _table.ReplaceAll(std::move(entries));
+        std::vector<std::string> dropped;
+        DurableFile::Parsed parsed = ParseEntries(text, entries, dropped);
+        if (parsed.refused.empty()) {
+            _table.ReplaceAll(std::move(entries));
+            lost = std::move(dropped);
+        }
         return parsed;
-    });
+    };
+    // An entry the main file lost is taken from the backup when it is sound there.
+    const auto supplement = [this, &lost](const std::string& backupText) {
+        PreferenceTable::Entries previous;
+        std::vector<std::string> ignored;
+        if (!ParseEntries(backupText, previous, ignored).refused.empty()) return std::string();
+        std::vector<std::string> taken;
+        for (const std::string& key : lost) {
+            const auto it = previous.find(key);
+            if (it == previous.end()) continue;
+            try {
+                _table.Set(key, it->second);
+                taken.push_back(key);
+            } catch (const std::invalid_argument&) {  // text that is not UTF-8 stays lost
+            }
+        }
+        return taken.empty() ? std::string() : NameSome(taken);
+    };
+    const auto result = _file.Load(parse, supplement);
     _lastLoadError = result.error;
+    // What is on disk is not what was read: the next save writes it even if nothing changes.
+    if (result.loaded && !_lastLoadError.empty()) _table.MarkChanged();
     if (!_lastLoadError.empty() && onError) onError(LoadErrorCode, _lastLoadError);
 }
 
@@ -159,9 +193,15 @@ PreferencesStore::~PreferencesStore() {
     if (_writer) Flush();
 }
 
+void PreferencesStore::WriteSnapshot(const std::string& snapshot) {
+    _file.Write(snapshot);
+    // Emptied on purpose: the backup would be taken for what the empty file lost.
+    if (snapshot == Serialize({})) _file.RemoveBackup();
+}
+
 void PreferencesStore::Save() {
     if (!_writer) {
-        _file.Write(Serialize(_table.All()));
+        WriteSnapshot(Serialize(_table.All()));
         _table.MarkSaved();
         return;
     }
@@ -172,12 +212,12 @@ void PreferencesStore::Save() {
 
 void PreferencesStore::StartBackgroundWriter() {
     if (_writer) return;
-    _writer = std::make_unique<SnapshotWriter>([this](const std::string& snapshot) { _file.Write(snapshot); });
+    _writer = std::make_unique<SnapshotWriter>([this](const std::string& snapshot) { WriteSnapshot(snapshot); });
 }
 
 void PreferencesStore::SaveLater() {
     if (!_writer) {
-        Save();
+        if (_table.HasUnsavedChanges()) Save();
         return;
     }
     _marked = true;
@@ -186,6 +226,8 @@ void PreferencesStore::SaveLater() {
 void PreferencesStore::HandOverPending() {
     if (!_writer || !_marked) return;
     _marked = false;
+    // Unchanged values are on disk already, unless the last write failed.
+    if (!_table.HasUnsavedChanges() && _writer->LastError().empty()) return;
     _writer->Submit(Serialize(_table.All()));
     _table.MarkSaved();
 }

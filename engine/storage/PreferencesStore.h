@@ -18,7 +18,8 @@ namespace engine {
 // Construction never throws for a bad file: it falls back to the previous version (or starts
 // empty) and reports why through the reporter and LastLoadError(). Save throws StorageError.
 // With StartBackgroundWriter, SaveLater and HandOverPending leave the writes to a thread of
-// their own, the only one that touches the file from then on.
+// their own, the only one that touches the file from then on. A save of values that did not
+// change since the last write that succeeded writes nothing.
 class SnapshotWriter;
 class PreferencesStore final : public IPreferences {
 public:
@@ -63,6 +64,8 @@ public:
     const std::filesystem::path& FilePath() const { return _file.Path(); }
 
 private:
+    void WriteSnapshot(const std::string& snapshot);
+
     DurableFile _file;
     PreferenceTable _table;
     std::string _lastLoadError;

@@ -36,8 +36,10 @@ RegularFile::ReadResult RegularFile::Read(const std::filesystem::path& path, std
     result.status = Status::Failed;
     struct stat info {};
     result.reason = CheckRegular(fd, info);
-    if (result.reason.empty() && static_cast<std::size_t>(info.st_size) > maxBytes)
+    if (result.reason.empty() && static_cast<std::size_t>(info.st_size) > maxBytes) {
+        result.status = Status::TooLarge;
         result.reason = "larger than " + std::to_string(maxBytes) + " bytes";
+    }
     if (!result.reason.empty()) {
         ::close(fd);
         return result;
@@ -56,6 +58,7 @@ RegularFile::ReadResult RegularFile::Read(const std::filesystem::path& path, std
         if (n == 0) break;
         // The file may grow while it is read.
         if (text.size() + static_cast<std::size_t>(n) > maxBytes) {
+            result.status = Status::TooLarge;
             result.reason = "larger than " + std::to_string(maxBytes) + " bytes";
             ::close(fd);
             return result;

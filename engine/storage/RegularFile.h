@@ -15,6 +15,7 @@ public:
         Ok,
         Missing,  // nothing under that name
         Failed,   // there, but not readable as a regular file: see the reason
+        TooLarge, // a regular file, read up to the size limit and no further
     };
 
     struct ReadResult {

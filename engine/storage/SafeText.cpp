@@ -17,7 +17,10 @@ std::string SafeText::Name(std::string_view name) {
 std::string SafeText::JsonError(const std::exception& error) {
     if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error))
         return "not valid JSON (at byte " + std::to_string(parse->byte) + ")";
-    if (dynamic_cast<const nlohmann::json::exception*>(&error)) return "not the expected JSON";
+    if (const auto* json = dynamic_cast<const nlohmann::json::exception*>(&error)) {
+        // The parser's "number overflow" (406) quotes the number read.
+        return json->id == 406 ? "not valid JSON (a number out of range)" : "not the expected JSON";
+    }
     return Bounded(error.what());
 }
 

@@ -40,6 +40,11 @@ std::uint64_t SnapshotWriter::WritesDone() const {
     return _writesDone;
 }
 
+std::string SnapshotWriter::LastError() const {
+    std::lock_guard lock(_mutex);
+    return _lastError;
+}
+
 void SnapshotWriter::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {

@@ -34,6 +34,8 @@ public:
     void SetResultHandler(ResultHandler onResult);
     // Writes finished, failed ones included.
     std::uint64_t WritesDone() const;
+    // The error of the last finished write; "" when it succeeded or none finished.
+    std::string LastError() const;
 
 private:
     void Run();

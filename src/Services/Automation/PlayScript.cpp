@@ -1,7 +1,10 @@
 #include "Services/Automation/PlayScript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -86,13 +89,31 @@ bool ParseSeconds(const std::string& text, float& out) {
     return ParseFloat(text.substr(0, text.size() - 1), out) && out >= 0;
 }
 
+// Written as a number ("99999999999", "1e400"): too large for its type rather than malformed.
+bool IsNumeral(const std::string& text, const char* digits) {
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && text.find_first_not_of(digits) == std::string::npos;
+}
+
+bool IsHugeFrames(const std::string& text) { return IsNumeral(text, "0123456789"); }
+
+bool IsHugeSeconds(const std::string& text) {
+    if (text.size() < 2 || text.back() != 's') return false;
+    const std::string number = text.substr(0, text.size() - 1);
+    return IsNumeral(number, "0123456789.eE+-") && std::isinf(std::strtof(number.c_str(), nullptr));
+}
+
+std::string TooLong(const char* verb) {
+    return std::string(verb) + " is longer than the longest a script may wait (" + std::to_string(PlayScript::MaxFrames) +
+           " frames or " + std::to_string(static_cast<int>(PlayScript::MaxSeconds)) + "s)";
+}
+
 engine::Vector2 ParsePoint(const std::string& text) {
     size_t comma = text.find(',');
     float x = 0, y = 0;
     if (comma == std::string::npos || !ParseFloat(text.substr(0, comma), x) || !ParseFloat(text.substr(comma + 1), y))
-        throw SyntaxError("\"" + text + "\" is not a point X,Y");
+        throw SyntaxError("\"" + PlayScript::Echo(text) + "\" is not a point X,Y");
     if (x < 0 || y < 0 || x > kReferenceWidth || y > kReferenceHeight)
-        throw SyntaxError("the point " + text + " lies outside the 1080 x 1920 reference frame");
+        throw SyntaxError("the point " + PlayScript::Echo(text) + " lies outside the 1080 x 1920 reference frame");
     return {x, y};
 }
 
@@ -109,7 +130,7 @@ InteractionId ParseElement(const std::string& text) {
         else
             id.RuntimeSubId = sub;
     }
-    if (id.Id.empty()) throw SyntaxError("\"" + text + "\" names no automation id");
+    if (id.Id.empty()) throw SyntaxError("\"" + PlayScript::Echo(text) + "\" names no automation id");
     return id;
 }
 
@@ -133,15 +154,21 @@ PlayScriptStep ParseLine(const std::vector<std::string>& w, const std::vector<bo
     if (verb == "wait") {
         Expect(w.size(), 2, "wait FRAMES or wait SECONDSs (wait 30, wait 0.5s)");
         if (ParseFrames(w[1], step.frames)) {
+            if (step.frames > PlayScript::MaxFrames) throw SyntaxError(TooLong("wait"));
             step.kind = Kind::WaitFrames;
         } else if (ParseSeconds(w[1], step.seconds)) {
+            if (step.seconds > PlayScript::MaxSeconds) throw SyntaxError(TooLong("wait"));
             step.kind = Kind::WaitSeconds;
+        } else if (IsHugeFrames(w[1]) || IsHugeSeconds(w[1])) {
+            throw SyntaxError(TooLong("wait"));
         } else {
-            throw SyntaxError("wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"" + w[1] + "\"");
+            throw SyntaxError("wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"" + PlayScript::Echo(w[1]) + "\"");
         }
     } else if (verb == "timeout") {
         Expect(w.size(), 2, "timeout SECONDSs (timeout 3s)");
-        if (!ParseSeconds(w[1], step.seconds)) throw SyntaxError("timeout needs seconds (timeout 3s), got \"" + w[1] + "\"");
+        if (IsHugeSeconds(w[1])) throw SyntaxError(TooLong("timeout"));
+        if (!ParseSeconds(w[1], step.seconds)) throw SyntaxError("timeout needs seconds (timeout 3s), got \"" + PlayScript::Echo(w[1]) + "\"");
+        if (step.seconds > PlayScript::MaxSeconds) throw SyntaxError(TooLong("timeout"));
         step.kind = Kind::Timeout;
     } else if (verb == "tap") {
         Expect(w.size(), 2, "tap id:NAME or tap X,Y");
@@ -169,22 +196,46 @@ PlayScriptStep ParseLine(const std::vector<std::string>& w, const std::vector<bo
             step.kind = Kind::ExpectText;
         } else if (w[1] == "state") {
             Expect(w.size(), 3, "expect state STATE");
-            if (!GameStateTypeFromName(w[2])) throw SyntaxError("unknown game state \"" + w[2] + "\" (one of " + StateNames() + ")");
+            if (!GameStateTypeFromName(w[2])) throw SyntaxError("unknown game state \"" + PlayScript::Echo(w[2]) + "\" (one of " + StateNames() + ")");
             step.kind = Kind::ExpectState;
         } else if (w[1] == "screen") {
             Expect(w.size(), 3, "expect screen SCREEN_ID");
             step.kind = Kind::ExpectScreen;
         } else {
-            throw SyntaxError("expect needs text, state or screen, got \"" + w[1] + "\"");
+            throw SyntaxError("expect needs text, state or screen, got \"" + PlayScript::Echo(w[1]) + "\"");
         }
         step.text = w[2];
     } else {
-        throw SyntaxError("unknown step \"" + verb + "\" (wait, timeout, tap, drag, screenshot, expect)");
+        throw SyntaxError("unknown step \"" + PlayScript::Echo(verb) + "\" (wait, timeout, tap, drag, screenshot, expect)");
     }
     return step;
 }
 
 }  // namespace
+
+std::string PlayScript::Echo(const std::string& text) {
+    std::size_t shown = std::min(text.size(), MaxEchoedBytes);
+    // Not in the middle of a UTF-8 sequence: back to the start of the one cut.
+    if (shown < text.size())
+        while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) --shown;
+    std::string echoed;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n') echoed += "\\n";
+        else if (c == '\t') echoed += "\\t";
+        else if (c == '\r') echoed += "\\r";
+        else if (c < 0x20 || c == 0x7f) {
+            static constexpr char Hex[] = "0123456789abcdef";
+            echoed += "\\x";
+            echoed += Hex[c >> 4];
+            echoed += Hex[c & 0xf];
+        } else {
+            echoed += static_cast<char>(c);
+        }
+    }
+    if (shown < text.size()) echoed += "...";
+    return echoed;
+}
 
 PlayScript::ParseResult PlayScript::Parse(const std::string& text, const std::string& name) {
     ParseResult result;

@@ -16,6 +16,15 @@ public:
     struct ParseResult;
 
     static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+    // Longer waits and time-outs are refused: a script that would run for ever is an error.
+    static constexpr float MaxSeconds = 3600;
+    static constexpr int MaxFrames = 3600 * 60;
+    // Echoed texts (words, lines) are cut after this many bytes.
+    static constexpr std::size_t MaxEchoedBytes = 120;
+
+    // `text` for an error line: control bytes as \n, \t, \xNN (a NUL would cut the line short
+    // where it is printed), cut after MaxEchoedBytes with "...".
+    static std::string Echo(const std::string& text);
 
     // `name` heads error messages (usually the file's path). A leading byte-order mark is
     // skipped; a script without a single step is an error.

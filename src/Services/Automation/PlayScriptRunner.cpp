@@ -33,7 +33,8 @@ std::string Seconds(float seconds) {
     return buffer;
 }
 
-std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+// Texts from the script and the screen, escaped and bounded.
+std::string Quote(const std::string& text) { return "\"" + PlayScript::Echo(text) + "\""; }
 
 template <class Visit>
 void ForEachRoot(engine::Engine& engine, Visit visit) {
@@ -169,7 +170,7 @@ PlayScriptRunner::Outcome PlayScriptRunner::ExpectState(const PlayScriptStep& st
     if (!states) return WaitOrFail("there is no game-state service to ask");
     std::string current(EnumName(states->CurrentState()));
     if (current == step.text) return Outcome::Done;
-    return WaitOrFail("the game state is " + current + ", not " + step.text);
+    return WaitOrFail("the game state is " + current + ", not " + PlayScript::Echo(step.text));
 }
 
 PlayScriptRunner::Outcome PlayScriptRunner::ExpectScreen(const PlayScriptStep& step) {
@@ -186,7 +187,7 @@ PlayScriptRunner::Outcome PlayScriptRunner::WaitOrFail(const std::string& reason
 
 PlayScriptRunner::Outcome PlayScriptRunner::Fail(const std::string& reason) {
     const PlayScriptStep& step = _script.Steps()[_index];
-    _error = _script.Name() + ":" + std::to_string(step.line) + ": " + step.source + ": " + reason;
+    _error = _script.Name() + ":" + std::to_string(step.line) + ": " + PlayScript::Echo(step.source) + ": " + reason;
     _status = Status::Failed;
     return Outcome::Fail;
 }

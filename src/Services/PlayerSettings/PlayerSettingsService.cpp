@@ -20,9 +20,12 @@ bool PlayerSettingsService::Read(const char* key) const {
 
 void PlayerSettingsService::Write(const char* key, bool value, const engine::Signal<bool>& changed) {
     if (!_storageService) throw std::logic_error("PlayerSettingsService: used before Init");
-    _storageService->Set<bool>(key, value);
-    // The switch holds for this run; the next save of the store tries again.
-    if (!_storageService->Save()) _crashlyticsService->LogError(SaveErrorTitle, key, nullptr, false);
+    // The value it holds already (a missing key reads as false) needs no write.
+    if (Read(key) != value) {
+        _storageService->Set<bool>(key, value);
+        // The switch holds for this run; the next save of the store tries again.
+        if (!_storageService->Save()) _crashlyticsService->LogError(SaveErrorTitle, key, nullptr, false);
+    }
     changed.Emit(value);
 }
 

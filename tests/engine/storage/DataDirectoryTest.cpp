@@ -45,6 +45,18 @@ TEST(DataDirectoryTest, ResolveCreatesTheFolderForOwnerOnly) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(DataDirectory::Resolve(wanted.string()), wanted) << "an existing folder is fine";
 
+    // One found readable to others is narrowed; a shared one (sticky, as /tmp) is left alone.
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    DataDirectory::Resolve(wanted.string());
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    const auto shared = root.Path() / "shared";
+    std::filesystem::create_directories(shared);
+    std::filesystem::permissions(shared, std::filesystem::perms(01777));
+    DataDirectory::Resolve(shared.string());
+    ASSERT_EQ(::stat(shared.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 01777u);
+
     enginetest::WriteFile(root.Path() / "plain-file", "x");
     EXPECT_THROW(DataDirectory::Resolve((root.Path() / "plain-file").string()), engine::StorageError);
 }

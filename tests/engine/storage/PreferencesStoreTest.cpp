@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "TempFolder.h"
+#include "engine/storage/DurableFile.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/storage/StorageError.h"
 
@@ -141,8 +142,11 @@ TEST_F(PreferencesStoreTest, InterruptedWritesFallBackToThePreviousVersion) {
         {"empty main file", [](const fs::path& main, const fs::path&) { WriteFile(main, ""); }, 1, "empty"},
         {"wrong layout", [](const fs::path& main, const fs::path&) { WriteFile(main, R"({"version":1,"entries":[]})"); },
          1, "no \"entries\" object"},
-        {"newer format", [](const fs::path& main, const fs::path&) { WriteFile(main, R"({"version":9,"entries":{}})"); },
-         1, "unsupported format version 9"},
+        {"an older format", [](const fs::path& main, const fs::path&) { WriteFile(main, R"({"version":0,"entries":{}})"); },
+         1, "unsupported format version 0"},
+        {"a number no double holds", [](const fs::path& main, const fs::path&) {
+             WriteFile(main, R"({"version":1,"entries":{"version":{"t":"i","v":3},"x":{"t":"f","v":1e400}}})");
+         }, 1, "a number out of range"},
         {"missing main file", [](const fs::path& main, const fs::path&) { fs::remove(main); }, 1, "is missing"},
     };
     for (const auto& c : cases) {
@@ -335,6 +339,11 @@ TEST_F(PreferencesStoreTest, ACorruptFileThatCannotBeMovedAsideIsNeverOverwritte
 
 TEST_F(PreferencesStoreTest, TheFileAndItsBackupAreTheOwnersOnly) {
     const mode_t previous = ::umask(0);
+    // A copy kept aside holds what the file held: owner-only too.
+    WriteFile(Main(), "damaged");
+    fs::permissions(Main(), fs::perms(0644));
+    Open();
+    EXPECT_EQ(fs::status(Corrupt(Main(), 1)).permissions(), fs::perms(0600));
     WriteFile(Main(), R"({"version":1,"entries":{}})");
     fs::permissions(Main(), fs::perms(0644));  // as an older version wrote it
     {
@@ -359,6 +368,158 @@ TEST_F(PreferencesStoreTest, LoadErrorsNeverQuoteTheFile) {
     EXPECT_NE(store.LastLoadError().find("not valid JSON (at byte"), std::string::npos) << store.LastLoadError();
     EXPECT_EQ(store.LastLoadError().find("player-id"), std::string::npos) << store.LastLoadError();
     EXPECT_LT(store.LastLoadError().size(), 400u);
+}
+
+// An entry the main file lost is taken from a sound backup, so the player keeps it; the backup
+// then serves until a main file holding that entry has replaced it.
+TEST_F(PreferencesStoreTest, AnEntryTheMainFileLostIsTakenFromTheBackup) {
+    struct Case {
+        const char* name;
+        std::string damaged;  // the main file's entry for "player"
+        bool inBackup;        // the backup holds "player"
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a flipped type letter", R"({"t":"S","v":"id-2"})", true, "id-1"},
+        {"a wrong type", R"({"t":"i","v":"id-2"})", true, "id-1"},
+        {"lost in both", R"({"t":"S","v":"id-2"})", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_folder.Path());
+        fs::create_directories(_folder.Path());
+        WriteFile(Backup(), std::string(R"({"version":1,"entries":{)") + (c.inBackup ? R"("player":{"t":"s","v":"id-1"},)" : "") +
+                                R"("lives":{"t":"i","v":1}}})");
+        WriteFile(Main(), R"({"version":1,"entries":{"player":)" + c.damaged + R"(,"lives":{"t":"i","v":2}}})");
+
+        Report report;
+        auto store = Open(&report);
+        EXPECT_EQ(store.GetString("player", ""), c.expected);
+        EXPECT_EQ(store.GetInt("lives", 0), 2) << "the main file's sound entries win";
+        EXPECT_EQ(store.LastLoadError().find("id-"), std::string::npos) << "no content in the log";
+        EXPECT_EQ(store.LastLoadError().find("took 'player' from the previous version") != std::string::npos, c.inBackup)
+            << store.LastLoadError();
+        // Two saves later the restored entry is in both files.
+        store.Save();
+        store.SetInt("lives", 3);
+        store.Save();
+        EXPECT_EQ(Open().GetString("player", ""), c.expected);
+        fs::remove(Main());
+        EXPECT_EQ(Open().GetString("player", ""), c.expected) << "the backup holds it too";
+    }
+}
+
+// A main file without entries beside a backup that has some lost them: the backup is loaded and
+// the empty file kept aside. A store emptied on purpose stays empty.
+TEST_F(PreferencesStoreTest, AnEmptyMainFileBesideAFullBackupIsDamage) {
+    SaveTwoVersions();
+    WriteFile(Main(), R"({"version":1,"entries":{}})");
+    Report report;
+    {
+        auto store = Open(&report);
+        EXPECT_EQ(store.GetInt("version", 0), 1);
+        EXPECT_EQ(report.count, 1);
+        EXPECT_NE(store.LastLoadError().find("holds nothing while its previous version does"), std::string::npos)
+            << store.LastLoadError();
+        EXPECT_EQ(ReadFile(Corrupt(Main(), 1)), R"({"version":1,"entries":{}})");
+        // The next save writes the main file again, and leaves the backup as it was.
+        store.Save();
+        EXPECT_EQ(Open().GetInt("version", 0), 1);
+        EXPECT_NE(ReadFile(Backup()).find("\"v\":1"), std::string::npos);
+
+        store.DeleteAll();
+        store.Save();
+    }
+    Report emptied;
+    EXPECT_FALSE(Open(&emptied).HasKey("version"));
+    EXPECT_EQ(emptied.count, 0) << emptied.message;
+}
+
+// A file a newer version wrote is neither moved aside nor overwritten, so that version still
+// finds it; the error names the version found.
+TEST_F(PreferencesStoreTest, AFileOfANewerVersionIsKeptAndNeverOverwritten) {
+    const std::string newer = R"({"version":9,"entries":{"player":{"t":"s","v":"id-9"}}})";
+    struct Case {
+        const char* name;
+        bool backupNewer;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{"the main file", false, 1}, Case{"both files", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_folder.Path());
+        SaveTwoVersions();
+        WriteFile(Main(), newer);
+        if (c.backupNewer) WriteFile(Backup(), newer);
+        const std::string backup = ReadFile(Backup());
+
+        Report report;
+        auto store = Open(&report);
+        EXPECT_EQ(store.GetInt("version", 0), c.expected);
+        EXPECT_NE(store.LastLoadError().find("written by a newer version (format version 9)"), std::string::npos)
+            << store.LastLoadError();
+        store.SetInt("version", 5);
+        EXPECT_THROW(store.Save(), engine::StorageError);
+        EXPECT_EQ(ReadFile(Main()), newer);
+        EXPECT_EQ(ReadFile(Backup()), backup);
+        EXPECT_FALSE(fs::exists(Corrupt(Main(), 1)));
+        EXPECT_FALSE(fs::exists(Corrupt(Backup(), 1)));
+    }
+}
+
+// A file larger than a load reads is unusable, not unreadable: kept aside and replaced.
+TEST_F(PreferencesStoreTest, AFileOverTheReadLimitIsKeptAsideAndReplaced) {
+    SaveTwoVersions();
+    fs::resize_file(Main(), engine::DurableFile::DefaultMaxBytes + 1);  // sparse: nothing is written
+    Report report;
+    auto store = Open(&report);
+    EXPECT_EQ(store.GetInt("version", 0), 1);
+    EXPECT_NE(store.LastLoadError().find("larger than"), std::string::npos) << store.LastLoadError();
+    EXPECT_EQ(fs::file_size(Corrupt(Main(), 1)), engine::DurableFile::DefaultMaxBytes + 1);
+    store.SetInt("version", 3);
+    store.Save();
+    EXPECT_EQ(Open().GetInt("version", 0), 3);
+}
+
+// A value set to what it holds changes nothing: no save follows, in either kind of store.
+TEST_F(PreferencesStoreTest, SettingAValueItHoldsLeavesNothingToSave) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    {
+        auto store = Open();
+        store.SetInt("i", 1);
+        store.SetFloat("f", nan);
+        store.SetString("s", "x");
+        store.Save();
+        store.SetInt("i", 1);
+        store.SetFloat("f", nan);
+        store.SetString("s", "x");
+        EXPECT_FALSE(store.HasUnsavedChanges());
+        store.SetFloat("f", -nan);  // another bit pattern is another value
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.SetString("i", "1");  // and another kind
+        store.Save();
+    }
+    auto store = Open();
+    store.StartBackgroundWriter();
+    store.SetString("i", "1");
+    store.SaveLater();
+    store.HandOverPending();
+    EXPECT_EQ(store.Flush(), "");
+    EXPECT_EQ(store.BackgroundWrites(), 0u);
+    store.SetInt("i", 2);
+    store.SaveLater();
+    EXPECT_EQ(store.Flush(), "");
+    EXPECT_EQ(store.BackgroundWrites(), 1u);
+
+    // After a failed write the same values are written again.
+    fs::create_directories(Temp() / "blocker");
+    store.SetInt("i", 3);
+    store.SaveLater();
+    EXPECT_NE(store.Flush(), "");
+    fs::remove_all(Temp());
+    store.SaveLater();
+    EXPECT_EQ(store.Flush(), "");
+    EXPECT_EQ(store.BackgroundWrites(), 3u);
+    EXPECT_EQ(Open().GetInt("i", 0), 3);
 }
 
 }  // namespace

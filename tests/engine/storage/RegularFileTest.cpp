@@ -38,7 +38,7 @@ TEST(RegularFileTest, ReadsOnlyRegularFilesWithinTheLimit) {
          RegularFile::Status::Failed, "not a regular file"},
         {"an endless device", [] { return fs::path("/dev/zero"); }, RegularFile::Status::Failed, "not a regular file"},
         {"over the limit", [&] { enginetest::WriteFile(folder.Path() / "big", std::string(11, 'x')); return folder.Path() / "big"; },
-         RegularFile::Status::Failed, "larger than 10 bytes"},
+         RegularFile::Status::TooLarge, "larger than 10 bytes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -308,4 +308,190 @@ TEST_F(HostileSaveAppTest, AFailedStartExitsNonZero) {
     EXPECT_EQ(started.status, 0) << started.output;
 }
 
+// Damage to the main file beside a sound backup: the player, the progress and the stars stay, the
+// damage is named, and the backup is not rotated out by the saves that follow.
+TEST_F(HostileSaveAppTest, ADamagedMainFileBesideASoundBackupKeepsThePlayer) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string& text)> damage;  // of the main file's text
+        const char* reported;
+    };
+    auto replace = [](const std::string& from, const std::string& to) {
+        return [from, to](std::string& text) {
+            const auto at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        };
+    };
+    const std::string metaEntry = std::string("\"") + MetaKey + "\":{\"t\":\"s\"";
+    const Case cases[] = {
+        {"the meta container's type letter flipped", replace(metaEntry, std::string("\"") + MetaKey + "\":{\"t\":\"S\""),
+         "took 'Container_GameMetaModelContainer' from the previous version"},
+        {"a wrong type for the player id",
+         [](std::string& text) {
+             json prefs = json::parse(text);
+             prefs["entries"][PlayerIdKey]["t"] = "i";
+             text = prefs.dump();
+         },
+         "took 'PlayerIdStorageKey' from the previous version"},
+        {"no entries at all", [](std::string& text) { text = R"({"version":1,"entries":{}})"; }, "holds nothing"},
+        {"a number out of range", replace("\"version\":1", "\"version\":1,\"huge\":1e400"), "a number out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = ReturningPlayer("backup");
+        fs::copy_file(dir / "prefs.json", dir / "prefs.json.bak", fs::copy_options::overwrite_existing);
+        const json before = Entries(dir);
+        std::string text = ReadText(dir / "prefs.json");
+        c.damage(text);
+        WriteText(dir / "prefs.json", text);
+
+        for (int start = 0; start < 3; ++start) {
+            const auto run = Parlor(dir);
+            ASSERT_EQ(run.status, 0) << run.output;
+            if (start == 0) {
+                EXPECT_NE(run.output.find(c.reported), std::string::npos) << run.output;
+            }
+            EXPECT_EQ(run.output.find("new player"), std::string::npos) << run.output;
+            const json after = Entries(dir);
+            EXPECT_EQ(after.at(PlayerIdKey), before.at(PlayerIdKey)) << "start " << start;
+            json meta = Meta(after);
+            EXPECT_EQ(Progression(meta, ColumnSort)["CurrentLevelIndex"], 42) << "start " << start;
+            EXPECT_FALSE(after.contains(std::string(MetaKey) + ".unreadable-1"));
+        }
+        EXPECT_TRUE(fs::exists(dir / "prefs.json.corrupt-1")) << "the damaged file is kept";
+        fs::remove_all(dir);
+    }
+}
+
+// A migrated save whose list of applied migrations was lost runs none of them again: the
+// progress stays and no stars are granted twice.
+TEST_F(HostileSaveAppTest, ALostListOfMigrationsRunsNoneAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(json& meta)> damage;
+    };
+    const Case cases[] = {
+        {"missing", [](json& meta) { meta.erase("AppliedMigrations"); }},
+        {"malformed", [](json& meta) { meta["AppliedMigrations"] = 5; }},
+        {"empty", [](json& meta) { meta["AppliedMigrations"] = json::array(); }},
+        {"cut short", [](json& meta) { meta["AppliedMigrations"] = {"TemplateMigration"}; }},
+    };
+    const std::string stars = "064045550e30347dca21bfb929a38de2";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = ReturningPlayer("migrations");
+        json prefs = json::parse(ReadText(dir / "prefs.json"));
+        json meta = Meta(prefs["entries"]);
+        meta["LevelProgressionModel"]["TotalLevelStarsEarned"] = 7;
+        meta["InventoryModel"]["Resources"][stars] = 3;
+        const json migrations = meta["AppliedMigrations"];
+        c.damage(meta);
+        prefs["entries"][MetaKey]["v"] = meta.dump();
+        WriteText(dir / "prefs.json", prefs.dump());
+
+        const auto run = Parlor(dir);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("SaveMigrationsRestored"), std::string::npos) << run.output;
+        json after = Meta(Entries(dir));
+        EXPECT_EQ(Progression(after, ColumnSort)["CurrentLevelIndex"], 42);
+        EXPECT_EQ(after["LevelProgressionModel"]["LevelSequenceModels"].size(), 9u);
+        EXPECT_EQ(after["InventoryModel"]["Resources"][stars], 3) << "no stars granted again";
+        EXPECT_EQ(after["AppliedMigrations"], migrations);
+        fs::remove_all(dir);
+    }
+}
+
+// Files a newer version wrote stay as they are, so that version still finds the player; this
+// one says which version it found and plays without saving.
+TEST_F(HostileSaveAppTest, ASaveOfANewerVersionIsNeverOverwritten) {
+    const fs::path dir = ReturningPlayer("newer");
+    json prefs = json::parse(ReadText(dir / "prefs.json"));
+    prefs["version"] = 2;
+    WriteText(dir / "prefs.json", prefs.dump());
+    WriteText(dir / "prefs.json.bak", prefs.dump());
+    const std::string text = prefs.dump();
+
+    const auto run = Parlor(dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(MainMenuEntries(dir), 3) << run.output;
+    EXPECT_NE(run.output.find("written by a newer version (format version 2)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("StorageSaveFailed"), std::string::npos) << run.output;
+    EXPECT_EQ(ReadText(dir / "prefs.json"), text);
+    EXPECT_EQ(ReadText(dir / "prefs.json.bak"), text);
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt-1"));
+}
+
+// A save larger than a load reads is kept aside like a corrupt one, and saving goes on.
+TEST_F(HostileSaveAppTest, ASaveOverTheReadLimitIsKeptAsideAndReplaced) {
+    const fs::path dir = ReturningPlayer("huge");
+    fs::copy_file(dir / "prefs.json", dir / "prefs.json.bak", fs::copy_options::overwrite_existing);
+    const json before = Entries(dir);
+    fs::resize_file(dir / "prefs.json", (std::uintmax_t{256} << 20) + 1);  // sparse
+    const auto run = Parlor(dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("larger than"), std::string::npos) << run.output;
+    EXPECT_EQ(fs::file_size(dir / "prefs.json.corrupt-1"), (std::uintmax_t{256} << 20) + 1);
+    EXPECT_EQ(Entries(dir).at(PlayerIdKey), before.at(PlayerIdKey));
+    EXPECT_EQ(run.output.find("StorageSaveFailed"), std::string::npos) << run.output;
+}
+
+// One config asset, or the catalogue, with a number no double holds is read as a malformed
+// file: the start goes on as it does for a truncated one.
+TEST_F(HostileSaveAppTest, ANumberOutOfRangeInAnAssetIsAMalformedAsset) {
+    struct Case {
+        const char* file;
+        const char* reported;
+        int status;
+    };
+    const Case cases[] = {
+        {"Configs/MinigameColumnSort.json", "MinigameColumnSort.json: malformed JSON", 0},
+        {"Catalog/catalog.json", "CatalogLoadError", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path assets = root / "assets";
+        fs::remove_all(assets);
+        fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+        std::string text = ReadText(assets / c.file);
+        text.insert(text.find('{') + 1, "\"huge\":1e400,");
+        WriteText(assets / c.file, text);
+        const auto run = Parlor(root / "data", assets);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.reported), std::string::npos) << run.output;
+        // The same as for the file cut short.
+        WriteText(assets / c.file, text.substr(0, text.size() / 2));
+        EXPECT_EQ(Parlor(root / "data", assets).status, c.status);
+    }
+}
+
+// What the game keeps is the owner's only: the folders it finds readable to others are
+// narrowed, and a damaged save it keeps aside is owner-only like the save.
+TEST_F(HostileSaveAppTest, FoldersAndKeptCopiesAreTheOwnersOnly) {
+    const fs::path dir = ReturningPlayer("private");
+    WriteText(dir / "prefs.json", "damaged");
+    fs::permissions(dir / "prefs.json", fs::perms(0644));
+    fs::permissions(dir, fs::perms(0755));
+    fs::permissions(dir / "analytics", fs::perms(0755));
+    const auto run = Parlor(dir);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(fs::status(dir).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(dir / "analytics").permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(dir / "prefs.json.corrupt-1").permissions(), fs::perms(0600));
+}
+
+// A disk that refuses every analytics flush for the same reason is reported once, not once a frame.
+TEST_F(HostileSaveAppTest, AWriteErrorThatRepeatsIsReportedOnce) {
+    const fs::path dir = ReturningPlayer("full");
+    // A file size limit stands in for a full disk: every append past it fails with one reason.
+    const auto run = parlor::test::Shell("ulimit -f 1; trap '' XFSZ; '" + std::string(PARLOR_APP_PATH) +
+                                         "' --headless --frames 120 --data-dir '" + dir.string() + "' 2>&1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::size_t reports = 0;
+    for (auto at = run.output.find("AnalyticsWriteError"); at != std::string::npos; at = run.output.find("AnalyticsWriteError", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 1u) << run.output;
+    EXPECT_NE(run.output.find("File too large"), std::string::npos) << run.output;
+}
+
 }  // namespace

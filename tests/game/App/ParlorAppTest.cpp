@@ -58,6 +58,30 @@ TEST(ParlorAppTest, CommandLineHelpAndErrors) {
     }
 }
 
+// A screenshot the disk refuses fails the run with the system's reason and leaves no file.
+TEST(ParlorAppTest, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
+    const fs::path dir = TempDir("shot-refused");
+    const fs::path png = dir / "menu.png";
+    struct Case {
+        std::string prefix, target, reason;
+    };
+    const Case cases[] = {
+        {"", "/dev/full", "No space left on device"},
+        // A file size limit stands in for a full disk; the ignored signal turns into an error.
+        {"ulimit -f 0; trap '' XFSZ; ", png.string(), "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        CommandRun run = Shell(c.prefix + App() + " --headless --frames 5 --data-dir '" + (dir / "data").string() +
+                               "' --screenshot '" + c.target + "'");
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(run.output.find("parlor: cannot write the screenshot \"" + c.target + "\": " + c.reason), std::string::npos)
+            << run.output;
+        EXPECT_FALSE(fs::exists(png)) << "no empty picture is left";
+    }
+    fs::remove_all(dir);
+}
+
 // The mixer and image libraries (and the codecs they pull in) are loaded when first needed, not
 // at process start: a headless start to the main menu loads neither, a screenshot loads only the
 // image library.

@@ -52,6 +52,16 @@ TEST(PlayScriptAppTest, MalformedOrMissingScriptsAndRunsCutShort) {
     fs::path shot = dir / "shot.png";
     fs::path shooting = dir / "shoot.play";
     std::ofstream(shooting) << "tap id:TapButton\nscreenshot " << shot.string() << "\n";
+    fs::path endless = dir / "endless.play";
+    std::ofstream(endless) << "wait 1\nwait 1e30s\n";
+    fs::path endlessTimeout = dir / "timeout.play";
+    std::ofstream(endlessTimeout) << "timeout 1e30s\n";
+    fs::path nul = dir / "nul.play";
+    std::ofstream(nul) << std::string("tap \0x\x1b[2J\n", 11);
+    fs::path longExpect = dir / "long-expect.play";
+    std::ofstream(longExpect) << "timeout 0s\nexpect text \"" << std::string(900000, 'y') << "\"\n";
+    fs::path fullDisk = dir / "full.play";
+    std::ofstream(fullDisk) << "wait 2\nscreenshot /dev/full\n";
 
     struct Case {
         std::string script, extra;
@@ -68,11 +78,17 @@ TEST(PlayScriptAppTest, MalformedOrMissingScriptsAndRunsCutShort) {
         {comments.string(), "", 2, comments.string() + ": the script has no steps"},
         {"/dev/zero", "", 2, "cannot read the play script \"/dev/zero\" (not a regular file)"},
         {marked.string(), "", 0, "passed (1 steps)"},
+        {endless.string(), "", 2, endless.string() + ":2: wait is longer than the longest a script may wait"},
+        {endlessTimeout.string(), "", 2, endlessTimeout.string() + ":1: timeout is longer than the longest a script may wait"},
+        {nul.string(), "", 2, nul.string() + ":1: \"\\x00x\\x1b[2J\" is not a point X,Y"},
+        {longExpect.string(), "", 1, "yyy...: no text on screen reads \"" + std::string(120, 'y') + "...\""},
+        {fullDisk.string(), "", 1, "full.play:2: screenshot /dev/full: cannot write the screenshot \"/dev/full\": No space left on device"},
     };
     for (const Case& c : cases) {
         CommandRun run = Play(c.script, c.extra);
-        EXPECT_EQ(run.status, c.status) << c.script << "\n" << run.output;
-        EXPECT_NE(run.output.find(c.fragment), std::string::npos) << c.script << "\n" << run.output;
+        EXPECT_EQ(run.status, c.status) << c.script << "\n" << run.output.substr(0, 2000);
+        EXPECT_NE(run.output.find(c.fragment), std::string::npos) << c.script << "\n" << run.output.substr(0, 2000);
+        EXPECT_LT(run.output.size(), 4000u) << "echoed texts are bounded: " << c.script;
     }
     EXPECT_TRUE(fs::exists(shot));
     fs::remove_all(dir);

@@ -9,6 +9,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Core/LevelSequenceData.h"
+#include "Game/Modules/Inventory/ResourceAmount.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
@@ -144,7 +145,7 @@ void StartMinigameCommand::ExecuteInternal(const Params& params, const Status& s
     meta.BoosterModel.ClearLevelUsage();
 
     LevelProgressionSequenceModel* progression = levels.Find(params.MiniGameType);
-    progression->AttemptCount += 1;
+    progression->AttemptCount = ResourceAmount::Add(progression->AttemptCount, 1);  // saturates, never wraps
     // The device's own clock: the debug time offset does not move the last-played stamp.
     const auto deviceUtc = _dateService->UtcNow() - _dateService->DebugTimeOffset().value_or(VTTimestamp::Ticks::zero());
     progression->LastPlayedTimestamp =

@@ -7,6 +7,7 @@
 #include "Game/Modules/AdsReward/CreateAdRewardSlotCommand.h"
 #include "Game/Modules/DailyGoalsEvent/ApplyDailyGoalsProgressCommand.h"
 #include "Game/Modules/Inventory/AddResourcesCommand.h"
+#include "Game/Modules/Inventory/ResourceAmount.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/FirstTryWinRules.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -64,8 +65,10 @@ void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& r
             _levelProgressionDataProvider->GetMinigameSequenceLevel(type, progression.CurrentLevelIndex).Difficulty;
     });
 
-    levels.TotalLevelsWon += 1;
-    if (FirstTryWinRules::IsFirstTryWin(entry.SkipReward, progression.AttemptCount)) levels.FirstTryWins += 1;
+    // Counters saturate like amounts: a save at the top of the range must not wrap negative.
+    levels.TotalLevelsWon = ResourceAmount::Add(levels.TotalLevelsWon, 1);
+    if (FirstTryWinRules::IsFirstTryWin(entry.SkipReward, progression.AttemptCount))
+        levels.FirstTryWins = ResourceAmount::Add(levels.FirstTryWins, 1);
 
     RunStep("mastery badge", [&] {
         std::int32_t badgeBefore = -1, badgeAfter = -1;
@@ -82,8 +85,8 @@ void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& r
     levels.UnlockedSequenceLastLevelWin = false;
 
     if (!entry.SkipReward) {
-        levels.TotalLevelStarsEarned += 1;
-        levels.UncollectedMainMenuStars += 1;
+        levels.TotalLevelStarsEarned = ResourceAmount::Add(levels.TotalLevelStarsEarned, 1);
+        levels.UncollectedMainMenuStars = ResourceAmount::Add(levels.UncollectedMainMenuStars, 1);
         RunStep("rewards", [&] {
             ResourceCollection rewards = _levelProgressionDataProvider->GetLevelRewards(entry.Difficulty);
             // Reported only once granted: a refused grant gave the player nothing.

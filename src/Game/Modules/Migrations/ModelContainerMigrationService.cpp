@@ -1,5 +1,6 @@
 #include "Game/Modules/Migrations/ModelContainerMigrationService.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -11,7 +12,9 @@
 #include "Game/Modules/Migrations/GrantStarsFromGainedStarsMigrationCommand.h"
 #include "Game/Modules/Migrations/TemplateMigrationCommand.h"
 #include "Game/Modules/Migrations/UseMinigameTypeForProgressionKeyMigrationCommand.h"
+#include "Game/Containers/GameMetaModelContainer.h"
 #include "Services/CommandService/CommandService.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
 #include "Utilities/Logging/ELog.h"
 
 namespace parlor {
@@ -47,6 +50,7 @@ ModelContainerMigrationService::ModelContainerMigrationService(std::vector<Migra
 
 void ModelContainerMigrationService::Init(ContextBase& context) {
     _commandService = &context.GetService<CommandService>();
+    _containerService = context.TryGetService<IModelContainerService>();
     std::set<std::string> seen;
     for (const MigrationEntry& entry : _migrations)
         if (!seen.insert(entry.Name).second) ELog::LogError(std::string(DuplicateNameMessage) + entry.Name);
@@ -54,6 +58,7 @@ void ModelContainerMigrationService::Init(ContextBase& context) {
 
 void ModelContainerMigrationService::ApplyMigration() {
     if (!_commandService) throw std::logic_error("ModelContainerMigrationService: ApplyMigration before Init");
+    RestoreLostList();
     std::vector<VTCommand<>*> commands;
     for (const MigrationEntry& entry : _migrations) commands.push_back(&_commandService->AddCommand(entry.Create()));
     for (VTCommand<>* command : commands)
@@ -64,6 +69,23 @@ void ModelContainerMigrationService::ApplyMigration() {
     auto& createProgression =
         CreateMinigamesProgressionCommandExtensions::GetCreateMinigamesProgressionCommand(*_commandService, false);
     if (createProgression.CanExecute()) createProgression.Execute();
+}
+
+void ModelContainerMigrationService::RestoreLostList() {
+    const auto meta = _containerService ? _containerService->GetContainer<GameMetaModelContainer>() : nullptr;
+    if (!meta || !UseMinigameTypeForProgressionKeyMigrationCommand::IsMigrated(*meta)) return;
+    const std::string marker = UseMinigameTypeForProgressionKeyMigrationCommand::Name;
+    const bool knowsMarker = std::any_of(_migrations.begin(), _migrations.end(), [&](const MigrationEntry& e) { return e.Name == marker; });
+    auto& applied = meta->AppliedMigrations;
+    if (!knowsMarker || std::find(applied.begin(), applied.end(), marker) != applied.end()) return;
+    // Only a migrated save has that form, and a migration records its name as it runs: what is
+    // missing was applied. Granting again (stars) or dropping again (progression) would cost the player.
+    for (const MigrationEntry& entry : _migrations)
+        if (std::find(applied.begin(), applied.end(), entry.Name) == applied.end()) applied.push_back(entry.Name);
+    // Saved at once, as a migration's chain would be, so the next start finds the list whole.
+    _containerService->SaveContainers(false);
+    ELog::LogError(std::string("[ModelContainerMigrationService] ") + ListRestoredMessage +
+                   ": the save's progression is migrated but its list of applied migrations was lost; recorded them all, ran none");
 }
 
 }  // namespace parlor

@@ -10,6 +10,7 @@
 namespace parlor {
 
 class CommandService;
+class IModelContainerService;
 
 // Brings a stored save up to date: runs every save migration not yet recorded in it, in the one
 // fixed order, each as a chain of its own, then repairs the mini-game progression for games the
@@ -17,6 +18,7 @@ class CommandService;
 class ModelContainerMigrationService final : public VTService<> {
 public:
     static constexpr const char* DuplicateNameMessage = "Migration Commands are not unique: ";
+    static constexpr const char* ListRestoredMessage = "SaveMigrationsRestored";
 
     struct MigrationEntry {
         std::string Name;
@@ -39,12 +41,17 @@ public:
 
     // For a stored save, once per start: adds every migration to the command service and
     // executes those that can execute; then FixRemovedMinigamesCommand and
-    // CreateMinigamesProgressionCommand (not a new game), each when it can execute.
+    // CreateMinigamesProgressionCommand (not a new game), each when it can execute. A save whose
+    // progression is migrated but whose list lacks that migration lost its list (missing,
+    // malformed or emptied): every name is recorded again and none runs a second time.
     void ApplyMigration();
 
 private:
+    void RestoreLostList();
+
     std::vector<MigrationEntry> _migrations;
     CommandService* _commandService = nullptr;
+    IModelContainerService* _containerService = nullptr;
 };
 
 }  // namespace parlor

@@ -40,7 +40,16 @@ void UseMinigameTypeForProgressionKeyMigrationCommand::Init(ContextBase& context
     _levelProgressionDataProvider = &context.GetService<LevelProgressionDataProvider>();
 }
 
+bool UseMinigameTypeForProgressionKeyMigrationCommand::IsMigrated(const GameMetaModelContainer& meta) {
+    const auto& progression = meta.LevelProgressionModel;
+    const auto& entries = progression.LevelSequenceModels();
+    return !entries.empty() && progression.UnlockingSequenceName.empty() &&
+           std::all_of(entries.begin(), entries.end(), [](const auto& entry) { return entry.SequenceName.empty(); });
+}
+
 void UseMinigameTypeForProgressionKeyMigrationCommand::Migrate(GameMetaModelContainer& meta) {
+    // Run again on a migrated save (its list of migrations lost), it would drop every entry.
+    if (IsMigrated(meta)) return;
     auto& progression = meta.LevelProgressionModel;
     auto& entries = progression.MutableLevelSequenceModels();
     // Last to first, so that removing keeps the earlier indexes valid.

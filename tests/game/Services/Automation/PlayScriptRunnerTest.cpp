@@ -176,7 +176,7 @@ TEST_F(PlayScriptRunnerTest, TheFirstFailingStepStopsTheRunWithItsLine) {
         {"timeout 0.2s\nexpect screen SettingsPopup\n",
          "test.play:2: expect screen SettingsPopup: there is no screen stack to ask after 0.2s"},
         {"screenshot /nonexistent/dir/shot.png\n",
-         "test.play:1: screenshot /nonexistent/dir/shot.png: cannot write the screenshot \"/nonexistent/dir/shot.png\""},
+         "test.play:1: screenshot /nonexistent/dir/shot.png: cannot write the screenshot \"/nonexistent/dir/shot.png\": No such file or directory"},
     };
     for (const Case& c : cases) {
         taps = 0;

@@ -86,6 +86,18 @@ TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
         {"wait nans", "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"nans\""},
         {"tap nan,nan", "s.play:2: \"nan,nan\" is not a point X,Y"},
         {"drag 1,2 inf,3", "s.play:2: \"inf,3\" is not a point X,Y"},
+        // Waits that would run for ever.
+        {"wait 2147483647", "s.play:2: wait is longer than the longest a script may wait (216000 frames or 3600s)"},
+        {"wait 99999999999", "s.play:2: wait is longer than the longest a script may wait (216000 frames or 3600s)"},
+        {"wait 1e30s", "s.play:2: wait is longer than the longest a script may wait (216000 frames or 3600s)"},
+        {"wait 1e400s", "s.play:2: wait is longer than the longest a script may wait (216000 frames or 3600s)"},
+        {"timeout 1e30s", "s.play:2: timeout is longer than the longest a script may wait (216000 frames or 3600s)"},
+        {"timeout 1e400s", "s.play:2: timeout is longer than the longest a script may wait (216000 frames or 3600s)"},
+        // Echoed words: control bytes escaped, long ones cut.
+        {std::string("jump\x01\x7f\tx", 8), "s.play:2: unknown step \"jump\\x01\\x7f\" (wait, timeout, tap, drag, screenshot, expect)"},
+        {std::string("tap a\0b", 7), "s.play:2: \"a\\x00b\" is not a point X,Y"},
+        {"wait " + std::string(900000, 'x'), "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"" +
+                                                 std::string(120, 'x') + "...\""},
     };
     for (const Case& c : cases) {
         auto parsed = PlayScript::Parse("wait 1\n" + c.line + "\nwait 2\n", "s.play");
