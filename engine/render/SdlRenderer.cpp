@@ -137,7 +137,14 @@ struct SdlRenderer::Impl {
     bool premultiplied = false;
 
     std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> spriteTextures;
-    std::unordered_map<const Sprite*, bool> opaqueSprites;
+    // Whether every texel of a sprite has full alpha, and whether all are one colour (then the
+    // sprite draws as that colour).
+    struct Texels {
+        bool opaque = true;
+        bool uniform = true;
+        Rgba8 color;
+    };
+    std::unordered_map<const Sprite*, Texels> spriteTexels;
     uint64_t spriteGeneration = 0;
     std::unordered_map<std::string, TextEntry> textTextures;
     int textTexturesMade = 0;
@@ -158,8 +165,28 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Rect> clips;
     std::vector<int> flatCells;
     std::vector<SDL_Vertex> grid;
+    std::vector<int> texturedIndices;
     std::string textKey;
     bool reportedBadMesh = false;
+    // Draws of one texture (or none) and one blend mode, drawn as one call. A draw joins the
+    // latest batch of its kind when nothing drawn after that batch overlaps it, so the picture
+    // is the same as drawing in list order.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        struct Box {
+            SDL_FRect bounds;
+            size_t item;  // an item's own parts never overlap
+        };
+        std::vector<Box> boxes;  // each draw's
+    };
+    size_t currentItem = 0;
+    static constexpr size_t kOpenBatches = 8;
+    std::vector<Batch> batches;  // the first `openBatches` are waiting to be drawn
+    size_t openBatches = 0;
+    int drawCalls = 0;  // in the last frame drawn
 
     Impl(SDL_Renderer* r, const SpriteLibrary& s, const TextService& t) : renderer(r), sprites(s), text(t) {}
 
@@ -220,19 +247,26 @@ struct SdlRenderer::Impl {
         if (sprites.Generation() == spriteGeneration) return;
         for (auto& [key, entry] : spriteTextures) SDL_DestroyTexture(entry.texture);
         spriteTextures.clear();
-        opaqueSprites.clear();
+        spriteTexels.clear();
         spriteGeneration = sprites.Generation();
     }
 
-    bool Opaque(const Sprite& sprite) {
+    const Texels& TexelsOf(const Sprite& sprite) {
         ForgetReplacedSprites();
-        auto [it, added] = opaqueSprites.try_emplace(&sprite, true);
+        auto [it, added] = spriteTexels.try_emplace(&sprite);
         if (added) {
+            Texels& t = it->second;
             const auto& px = sprite.image.Data();
-            for (size_t i = 3; i < px.size() && it->second; i += 4) it->second = px[i] == 255;
+            if (px.size() >= 4) t.color = {px[0], px[1], px[2], px[3]};
+            for (size_t i = 0; i + 3 < px.size() && (t.opaque || t.uniform); i += 4) {
+                t.opaque = t.opaque && px[i + 3] == 255;
+                t.uniform = t.uniform && std::memcmp(&px[i], &px[0], 4) == 0;
+            }
+            t.uniform = t.uniform && px.size() >= 4;
         }
         return it->second;
     }
+    bool Opaque(const Sprite& sprite) { return TexelsOf(sprite).opaque; }
 
     // Null texture when SDL could not make one.
     const SpriteEntry& SpriteTexture(const Sprite& sprite, int level) {
@@ -288,9 +322,10 @@ struct SdlRenderer::Impl {
     }
 
     // Whether `item` is an opaque rectangle over the whole picture, and if so whether it is plain
-    // colour (drawn as the clear) or textured (drawn, but nothing under it is).
+    // colour, `plain` (drawn as the clear: a sprite of one opaque colour counts as that colour
+    // times the tint) or textured (drawn, but nothing under it is).
     enum class Cover { None, Plain, Textured };
-    Cover Covers(const DrawItem& item) {
+    Cover Covers(const DrawItem& item, Color& plain) {
         if (item.kind != DrawKind::Quad || item.color.a < 1) return Cover::None;
         if (item.mode == ImageMode::Filled && item.fillAmount < 1) return Cover::None;
         const Vector2* c = item.corners;
@@ -298,8 +333,14 @@ struct SdlRenderer::Impl {
         if (std::min(c[0].x, c[2].x) > 0 || std::max(c[0].x, c[2].x) < logicalW || std::min(c[0].y, c[1].y) > 0 ||
             std::max(c[0].y, c[1].y) < logicalH)
             return Cover::None;
+        plain = item.color;
         if (item.sprite.empty()) return Cover::Plain;
-        return Opaque(sprites.Get(item.sprite)) ? Cover::Textured : Cover::None;
+        const Texels& texels = TexelsOf(sprites.Get(item.sprite));
+        if (!texels.opaque) return Cover::None;
+        if (!texels.uniform) return Cover::Textured;
+        const Rgba8& t = texels.color;
+        plain = {item.color.r * t.r / 255.0f, item.color.g * t.g / 255.0f, item.color.b * t.b / 255.0f, 1};
+        return Cover::Plain;
     }
 
     void Draw(const DrawList& list) {
@@ -314,11 +355,13 @@ struct SdlRenderer::Impl {
             if (item.kind == DrawKind::PushClip) ++depth;
             else if (item.kind == DrawKind::PopClip) depth = std::max(0, depth - 1);
             if (depth != 0) continue;
-            Cover cover = Covers(item);
-            if (cover == Cover::Plain) first = i + 1, background = item.color;
+            Color plain;
+            Cover cover = Covers(item, plain);
+            if (cover == Cover::Plain) first = i + 1, background = plain;
             else if (cover == Cover::Textured) first = i;
         }
 
+        drawCalls = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_Color clear = VertexColor(background);
         int pixelW = 0, pixelH = 0;
@@ -341,10 +384,15 @@ struct SdlRenderer::Impl {
         bool empty = false;  // inside a clip with nothing left
         for (size_t i = first; i < items.size(); ++i) {
             const DrawItem& item = items[i];
+            currentItem = i;
             switch (item.kind) {
-                case DrawKind::PushClip: PushClip(item, empty); break;
+                case DrawKind::PushClip:
+                    Submit();
+                    PushClip(item, empty);
+                    break;
                 case DrawKind::PopClip:
                     if (clips.empty()) break;  // an unmatched pop keeps the whole picture
+                    Submit();
                     clips.pop_back();
                     empty = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
                     SDL_RenderSetClipRect(renderer, clips.empty() || empty ? nullptr : &clips.back());
@@ -360,6 +408,7 @@ struct SdlRenderer::Impl {
                     break;
             }
         }
+        Submit();
         SDL_RenderSetClipRect(renderer, nullptr);
     }
 
@@ -383,17 +432,78 @@ struct SdlRenderer::Impl {
         vertices.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
     }
 
+    SDL_BlendMode ModeFor(bool opaque) const { return opaque ? SDL_BLENDMODE_NONE : blend; }
+
+    // Whether the latest batch waiting to be drawn is of `texture` in `mode`.
+    bool Batching(SDL_Texture* texture, SDL_BlendMode mode) const {
+        return openBatches > 0 && batches[openBatches - 1].texture == texture && batches[openBatches - 1].mode == mode;
+    }
+
+    bool Overlaps(const Batch& batch, const SDL_FRect& box) const {
+        for (const Batch::Box& other : batch.boxes) {
+            const SDL_FRect& b = other.bounds;
+            if (other.item != currentItem && b.x < box.x + box.w && box.x < b.x + b.w && b.y < box.y + box.h && box.y < b.y + b.h)
+                return true;
+        }
+        return false;
+    }
+
     // Opaque colours replace what is under them: no blend, so the driver reads nothing back.
+    // The scratch vertices join a batch of their texture and mode.
     void Flush(SDL_Texture* texture, bool opaque = false) {
-        if (!vertices.empty()) {
-            SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : blend;
-            if (texture) SDL_SetTextureBlendMode(texture, mode);
-            else SDL_SetRenderDrawBlendMode(renderer, mode);
-            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        if (!indices.empty()) {  // every draw names its triangles' vertices
+            SDL_BlendMode mode = ModeFor(opaque);
+            // Bounds a pixel wide, so that neighbours sharing an edge count as overlapping.
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const SDL_Vertex& v : vertices) {
+                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+            }
+            SDL_FRect box{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+            size_t target = openBatches;
+            for (size_t b = openBatches; b-- > 0;) {
+                if (batches[b].texture == texture && batches[b].mode == mode) {
+                    target = b;
+                    break;
+                }
+                if (Overlaps(batches[b], box)) break;
+            }
+            if (target == openBatches) {
+                if (openBatches == kOpenBatches) {
+                    SubmitFirst();
+                    --target;
+                }
+                if (batches.size() == openBatches) batches.emplace_back();
+                Batch& fresh = batches[openBatches++];
+                fresh.texture = texture, fresh.mode = mode;
+                fresh.vertices.clear(), fresh.indices.clear(), fresh.boxes.clear();
+            }
+            Batch& batch = batches[target];
+            int base = static_cast<int>(batch.vertices.size());
+            batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+            for (int i : indices) batch.indices.push_back(base + i);
+            batch.boxes.push_back({box, currentItem});
         }
         vertices.clear();
         indices.clear();
+    }
+
+    // Draws the oldest batch waiting.
+    void SubmitFirst() {
+        Batch& batch = batches[0];
+        if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.mode);
+        else SDL_SetRenderDrawBlendMode(renderer, batch.mode);
+        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+        ++drawCalls;
+        std::rotate(batches.begin(), batches.begin() + 1, batches.begin() + static_cast<std::ptrdiff_t>(openBatches));
+        --openBatches;
+    }
+
+    // Draws every batch, in order. Before anything else changes the renderer's state (clips, the
+    // end of the frame).
+    void Submit() {
+        while (openBatches > 0) SubmitFirst();
     }
 
     void DrawQuad(const DrawItem& item) {
@@ -486,20 +596,34 @@ struct SdlRenderer::Impl {
             Flush(texture, opaque);
             return;
         }
-        grid.assign(vertices.begin(), vertices.end());
-        if (indices.empty()) vertices.clear();
-        Flush(texture, opaque);
         // The premultiplied texel times the tint, as the texture would have given it.
         const Rgba8& m = entry->flatColor;
         float a = m.a / 255.0f;
-        if (a <= 0) return;  // a transparent part draws nothing
-        Color straight{m.r / 255.0f / a, m.g / 255.0f / a, m.b / 255.0f / a, a};
-        SDL_Color fc = Modulated(straight, item.color);
-        if (fc.a == 0) return;
-        vertices.swap(grid);
-        for (SDL_Vertex& v : vertices) v.color = fc, v.tex_coord = {0, 0};
-        for (int k : flatCells) indices.insert(indices.end(), {k, k + 1, k + 1 + across.count, k, k + 1 + across.count, k + across.count});
-        Flush(nullptr, fc.a == 255);
+        SDL_Color fc{0, 0, 0, 0};
+        if (a > 0) fc = Modulated({m.r / 255.0f / a, m.g / 255.0f / a, m.b / 255.0f / a, a}, item.color);
+        if (fc.a == 0) {  // a transparent part draws nothing
+            Flush(texture, opaque);
+            return;
+        }
+        // The flat and the textured cells do not overlap: the part that continues the batch
+        // waiting to be drawn goes first, so a run of one sprite alternates fewer draws.
+        std::swap(grid, vertices);
+        texturedIndices.swap(indices);
+        indices.clear();
+        auto flat = [&] {
+            vertices.assign(grid.begin(), grid.end());
+            for (SDL_Vertex& v : vertices) v.color = fc, v.tex_coord = {0, 0};
+            for (int k : flatCells) indices.insert(indices.end(), {k, k + 1, k + 1 + across.count, k, k + 1 + across.count, k + across.count});
+            Flush(nullptr, fc.a == 255);
+        };
+        auto textured = [&] {
+            if (texturedIndices.empty()) return;
+            vertices.assign(grid.begin(), grid.end());
+            indices.assign(texturedIndices.begin(), texturedIndices.end());
+            Flush(texture, opaque);
+        };
+        if (Batching(nullptr, ModeFor(fc.a == 255))) flat(), textured();
+        else textured(), flat();
     }
 
     // Clockwise from twelve o'clock: a fan from the centre along the rectangle's edge.
@@ -720,6 +844,7 @@ std::string SdlRenderer::BackendName() const {
 size_t SdlRenderer::SpriteTextureCount() const { return _impl->spriteTextures.size(); }
 size_t SdlRenderer::TextTextureCount() const { return _impl->textTextures.size(); }
 int SdlRenderer::TextTexturesMade() const { return _impl->textTexturesMade; }
+int SdlRenderer::LastFrameDrawCalls() const { return _impl->drawCalls; }
 
 void SdlRenderer::Render(const DrawList& list) {
     Impl& d = *_impl;
