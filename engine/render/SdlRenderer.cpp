@@ -26,6 +26,11 @@ constexpr float Pi = 3.14159265358979f;
 constexpr int kTextIdleFrames = 120;
 // Text textures are drawn in tiles of this many texels a side; tiles without ink are left out.
 constexpr int kTextTile = 8;
+// A sprite's texels are also classed in blocks this many a side (flat colour, clear or mixed),
+// so that a sprite stretched large draws only its mixed blocks with its texture.
+constexpr int kBlock = 8;
+// A stretched sprite is cut along its blocks where they are at least this many pixels a side.
+constexpr float kBlockPixels = 24;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
@@ -53,6 +58,23 @@ struct SpriteEntry {
     Rect flat[3];
     int flatCount = 0;
     Rgba8 flatColor;
+    // Each block of kBlock texels (rows top down), with the texel around it that filtering reads.
+    enum class Block : uint8_t { Mixed, Flat, Clear };
+    std::vector<Block> blocks;
+    int blocksX = 0, blocksY = 0;
+    int texelsW = 0, texelsH = 0;
+    // The class of the texels a cell between texture fractions u0..u1, v0..v1 (v up) reads.
+    Block Classify(float u0, float v0, float u1, float v1) const {
+        if (blocks.empty()) return Block::Mixed;
+        auto index = [](float texel, int count) { return std::clamp(static_cast<int>(std::floor(texel / kBlock)), 0, count - 1); };
+        int bx0 = index(u0 * texelsW, blocksX), bx1 = index(u1 * texelsW - 1e-3f, blocksX);
+        int by0 = index((1 - v1) * texelsH, blocksY), by1 = index((1 - v0) * texelsH - 1e-3f, blocksY);
+        Block seen = blocks[static_cast<size_t>(by0) * blocksX + bx0];
+        for (int y = by0; y <= by1; ++y)
+            for (int x = bx0; x <= bx1; ++x)
+                if (blocks[static_cast<size_t>(y) * blocksX + x] != seen) return Block::Mixed;
+        return seen;
+    }
 };
 
 // Stops along one side of a quad: where its slices and its flat part begin and end, as a
@@ -61,11 +83,13 @@ struct Axis {
     struct Stop {
         float local, tex;
     };
-    Stop stops[10];  // four slice edges and two edges of each of three flat rectangles
+    static constexpr int kMost = 48;
+    Stop stops[kMost];  // four slice edges, two edges of each of three flat rectangles, block edges
     int count = 0;
     void Add(float local, float tex) { stops[count++] = {local, tex}; }
     // A stop at texture fraction `tex`, placed through the slice it falls in.
     void Split(float tex) {
+        if (count == kMost) return;
         for (int i = 0; i + 1 < count; ++i) {
             const Stop &a = stops[i], &b = stops[i + 1];
             if (tex <= a.tex || tex >= b.tex) continue;
@@ -302,9 +326,33 @@ struct SdlRenderer::Impl {
             const uint8_t* c = image.At(r[0], r[1]);
             entry.flatColor = {c[0], c[1], c[2], c[3]};
         }
+        ClassifyBlocks(image, entry);
         std::vector<uint8_t> pixels = image.Data();
         entry.texture = MakeTexture(w, h, pixels);
-        return spriteTextures.emplace(key, entry).first->second;
+        return spriteTextures.emplace(key, std::move(entry)).first->second;
+    }
+
+    static void ClassifyBlocks(const Bitmap& image, SpriteEntry& entry) {
+        int w = image.Width(), h = image.Height();
+        if (w < 2 * kBlock && h < 2 * kBlock) return;  // too small to be worth cutting
+        entry.texelsW = w, entry.texelsH = h;
+        entry.blocksX = (w + kBlock - 1) / kBlock, entry.blocksY = (h + kBlock - 1) / kBlock;
+        entry.blocks.assign(static_cast<size_t>(entry.blocksX) * entry.blocksY, SpriteEntry::Block::Mixed);
+        const uint8_t flat[4] = {entry.flatColor.r, entry.flatColor.g, entry.flatColor.b, entry.flatColor.a};
+        for (int by = 0; by < entry.blocksY; ++by)
+            for (int bx = 0; bx < entry.blocksX; ++bx) {
+                bool clear = true, same = entry.flatCount > 0;
+                int x0 = std::max(0, bx * kBlock - 1), x1 = std::min(w, bx * kBlock + kBlock + 1);
+                int y0 = std::max(0, by * kBlock - 1), y1 = std::min(h, by * kBlock + kBlock + 1);
+                for (int y = y0; y < y1 && (clear || same); ++y)
+                    for (int x = x0; x < x1; ++x) {
+                        const uint8_t* px = image.At(x, y);
+                        clear = clear && px[3] == 0;
+                        same = same && std::memcmp(px, flat, 4) == 0;
+                    }
+                entry.blocks[static_cast<size_t>(by) * entry.blocksX + bx] =
+                    clear ? SpriteEntry::Block::Clear : same ? SpriteEntry::Block::Flat : SpriteEntry::Block::Mixed;
+            }
     }
 
     void UpdateOutput(const DrawList& list) {
@@ -570,13 +618,27 @@ struct SdlRenderer::Impl {
             across.Split(entry->flat[f].u0), across.Split(entry->flat[f].u1);
             up.Split(entry->flat[f].v0), up.Split(entry->flat[f].v1);
         }
-        auto inFlat = [&](int i, int j) {
+        // Stretched large, the sprite is also cut along its blocks (a whole number of them to a
+        // cell, each cell at least kBlockPixels a side), so that its flat and clear blocks outside
+        // the flat rectangles draw as plain colour or not at all.
+        if (entry && !sliced && !entry->blocks.empty()) {
+            auto cut = [&](Axis& axis, float pixels, int texels, bool down) {
+                int step = kBlock;
+                while (step * pixels / texels < kBlockPixels && step < texels) step *= 2;
+                if (step * 2 > texels) return;  // a cell would be half the sprite or more
+                for (int t = step; t < texels; t += step) axis.Split(down ? 1 - static_cast<float>(t) / texels : static_cast<float>(t) / texels);
+            };
+            cut(across, width * scale, entry->texelsW, false);
+            cut(up, height * scale, entry->texelsH, true);
+        }
+        auto partOf = [&](int i, int j) {
             for (int f = 0; f < flats; ++f) {
                 const SpriteEntry::Rect& r = entry->flat[f];
                 if (across.stops[i].tex >= r.u0 && across.stops[i + 1].tex <= r.u1 && up.stops[j].tex >= r.v0 && up.stops[j + 1].tex <= r.v1)
-                    return true;
+                    return SpriteEntry::Block::Flat;
             }
-            return false;
+            return entry ? entry->Classify(across.stops[i].tex, up.stops[j].tex, across.stops[i + 1].tex, up.stops[j + 1].tex)
+                         : SpriteEntry::Block::Mixed;
         };
         // The grid's cells: textured ones now, flat ones after with the flat colour.
         flatCells.clear();
@@ -586,7 +648,9 @@ struct SdlRenderer::Impl {
             for (int i = 0; i + 1 < across.count; ++i) {
                 if (across.stops[i + 1].local <= across.stops[i].local || up.stops[j + 1].local <= up.stops[j].local) continue;
                 int k = j * across.count + i;
-                if (inFlat(i, j)) {
+                SpriteEntry::Block part = partOf(i, j);
+                if (part == SpriteEntry::Block::Clear) continue;  // nothing to draw
+                if (part == SpriteEntry::Block::Flat) {
                     flatCells.push_back(k);
                     continue;
                 }

@@ -213,6 +213,12 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         {"opaque picture as backdrop", [&] { return backdrop(Color::White(), "stripes"); }},
         {"one-coloured sprite as backdrop", [&] { return backdrop({0.5f, 1, 0.8f, 1}, "teal"); }},
         {"runs of one sprite", runs},
+        // Cut along their blocks: corners, rims and holes drawn as plain colour or not at all.
+        {"sprites stretched large", [] {
+             return std::vector<DrawItem>{Quad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"),
+                                          Quad(115, 375, 425, 585, {0.36f, 0.3f, 0.45f, 1}, "rounded_rect"),
+                                          Quad(150, 380, 390, 580, {0.9f, 0.7f, 0.2f, 0.7f}, "ring")};
+         }},
         {"clipped backdrop", clippedBackdrop},
     };
     Console::SetStderrEnabled(false);
