@@ -28,9 +28,9 @@ constexpr int kTextIdleFrames = 120;
 constexpr int kTextTile = 8;
 // A sprite's texels are also classed in blocks this many a side (flat colour, clear or mixed),
 // so that a sprite stretched large draws only its mixed blocks with its texture.
-constexpr int kBlock = 8;
+constexpr int kBlock = 4;
 // A stretched sprite is cut along its blocks where they are at least this many pixels a side.
-constexpr float kBlockPixels = 24;
+constexpr float kBlockPixels = 12;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
@@ -187,7 +187,7 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<SDL_Rect> clips;
-    std::vector<int> flatCells;
+    std::vector<int> flatIndices;
     std::vector<SDL_Vertex> grid;
     std::vector<int> texturedIndices;
     std::string textKey;
@@ -640,23 +640,36 @@ struct SdlRenderer::Impl {
             return entry ? entry->Classify(across.stops[i].tex, up.stops[j].tex, across.stops[i + 1].tex, up.stops[j + 1].tex)
                          : SpriteEntry::Block::Mixed;
         };
-        // The grid's cells: textured ones now, flat ones after with the flat colour.
-        flatCells.clear();
+        // The grid's cells: textured ones now, flat ones after with the flat colour. Neighbours
+        // in a row of one kind are one quad (textured ones only where the texture is stretched
+        // evenly, not across slices), so that the driver sets up fewer triangles.
+        flatIndices.clear();
         for (int j = 0; j < up.count; ++j)
             for (int i = 0; i < across.count; ++i) add(across.stops[i].local, up.stops[j].local, across.stops[i].tex, up.stops[j].tex);
-        for (int j = 0; j + 1 < up.count; ++j)
-            for (int i = 0; i + 1 < across.count; ++i) {
-                if (across.stops[i + 1].local <= across.stops[i].local || up.stops[j + 1].local <= up.stops[j].local) continue;
-                int k = j * across.count + i;
+        const int cols = across.count;
+        for (int j = 0; j + 1 < up.count; ++j) {
+            if (up.stops[j + 1].local <= up.stops[j].local) continue;
+            int start = -1;
+            SpriteEntry::Block kind = SpriteEntry::Block::Mixed;
+            auto close = [&](int end) {  // the cells start..end-1, end being a column of vertices
+                if (start < 0) return;
+                int k0 = j * cols + start, k1 = j * cols + end;
+                auto& out = kind == SpriteEntry::Block::Flat ? flatIndices : indices;
+                out.insert(out.end(), {k0, k1, k1 + cols, k0, k1 + cols, k0 + cols});
+                start = -1;
+            };
+            for (int i = 0; i + 1 < cols; ++i) {
+                if (across.stops[i + 1].local <= across.stops[i].local) continue;
                 SpriteEntry::Block part = partOf(i, j);
+                bool joins = part == SpriteEntry::Block::Flat || !sliced;
+                if (start >= 0 && (part != kind || !joins)) close(i);
                 if (part == SpriteEntry::Block::Clear) continue;  // nothing to draw
-                if (part == SpriteEntry::Block::Flat) {
-                    flatCells.push_back(k);
-                    continue;
-                }
-                indices.insert(indices.end(), {k, k + 1, k + 1 + across.count, k, k + 1 + across.count, k + across.count});
+                if (start < 0) start = i, kind = part;
+                if (!joins) close(i + 1);
             }
-        if (flatCells.empty()) {
+            close(cols - 1);
+        }
+        if (flatIndices.empty()) {
             Flush(texture, opaque);
             return;
         }
@@ -677,7 +690,7 @@ struct SdlRenderer::Impl {
         auto flat = [&] {
             vertices.assign(grid.begin(), grid.end());
             for (SDL_Vertex& v : vertices) v.color = fc, v.tex_coord = {0, 0};
-            for (int k : flatCells) indices.insert(indices.end(), {k, k + 1, k + 1 + across.count, k, k + 1 + across.count, k + across.count});
+            indices.assign(flatIndices.begin(), flatIndices.end());
             Flush(nullptr, fc.a == 255);
         };
         auto textured = [&] {
