@@ -76,7 +76,9 @@ int GameApp::Loop(engine::EngineHost& host) {
     bool fixedStep = frames.has_value() || script;
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    long stepped = 0;
     for (long frame = 0; !frames || frame < *frames; ++frame) {
+        ++stepped;
         float dt = kFrameTime;
         uint64_t frameStart = SDL_GetPerformanceCounter();
         if (!fixedStep) {
@@ -98,7 +100,7 @@ int GameApp::Loop(engine::EngineHost& host) {
             if (spent < kFrameTime) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000));
         }
     }
-    if (script && !ReportScript(*script)) return 1;
+    if (script && !ReportScript(*script, stepped)) return 1;
     if (!Finish(host)) return 1;
     return ReportStartup() ? 0 : kStartupFailedStatus;
 }
@@ -127,10 +129,11 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
     return engine.Scenes().LoadSceneAsync(BootScene::Address);
 }
 
-bool GameApp::ReportScript(const PlayScriptRunner& script) {
+bool GameApp::ReportScript(const PlayScriptRunner& script, long frames) {
     switch (script.GetStatus()) {
         case PlayScriptRunner::Status::Finished:
             std::printf("parlor: play script %s passed (%zu steps)\n", script.Script().Name().c_str(), script.Script().Steps().size());
+            std::printf("parlor: %ld frames\n", frames);  // what a benchmark compares per frame
             return true;
         case PlayScriptRunner::Status::Failed: std::fprintf(stderr, "parlor: play script failed: %s\n", script.Error().c_str()); return false;
         case PlayScriptRunner::Status::Running: break;

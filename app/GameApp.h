@@ -39,7 +39,7 @@ private:
     // Says when the start-up failed; false then.
     static bool ReportStartup();
     // Says how the play script ended; false unless it passed.
-    static bool ReportScript(const PlayScriptRunner& script);
+    static bool ReportScript(const PlayScriptRunner& script, long frames);
     AppOptions _options;
 };
 

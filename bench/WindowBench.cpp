@@ -14,6 +14,8 @@
 #include "DemoScene.h"
 #include "Contexts/ProcessState.h"
 #include "Game/Modules/Main/BootScene.h"
+#include "Services/Automation/PlayScript.h"
+#include "Services/Automation/PlayScriptRunner.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "engine/assets/AssetPaths.h"
@@ -53,7 +55,13 @@ void BM_WindowFrameMinimal(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameMinimal)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
-enum class Screen { MainMenu, Demo };
+enum class Screen { MainMenu, Demo, ColumnSortLevel, ClosetSortLevel };
+
+// From the main menu into a game's first level, its entrance settled.
+const char* LevelScript(Screen screen) {
+    if (screen == Screen::ColumnSortLevel) return "tap id:Play_ColumnSort\nexpect state Game_ColumnSort\nwait 1.5s\n";
+    return "tap id:Play_ClosetSort\nexpect state Game_ClosetSort\nwait 1.5s\n";
+}
 
 // A window host showing `screen`, stepped until it is up; null without a display.
 std::unique_ptr<engine::EngineHost> OpenScreen(Screen screen, const fs::path& dataDir) {
@@ -82,7 +90,15 @@ std::unique_ptr<engine::EngineHost> OpenScreen(Screen screen, const fs::path& da
         if (states && states->CurrentState() == parlor::GameStateType::Main && !states->IsTransitioning()) break;
     }
     for (int i = 0; i < 10; ++i) host->Step(1.0f / 60);  // let the menu's entrance settle
-    return host;
+    if (screen == Screen::MainMenu) return host;
+    auto parsed = parlor::PlayScript::Parse(LevelScript(screen), "level");
+    if (!parsed.script) return nullptr;
+    parlor::PlayScriptRunner runner(std::move(*parsed.script), *host);
+    for (int frame = 0; frame < 1200; ++frame) {
+        host->Step(1.0f / 60);
+        if (runner.Tick() != parlor::PlayScriptRunner::Status::Running) break;
+    }
+    return runner.GetStatus() == parlor::PlayScriptRunner::Status::Finished ? std::move(host) : nullptr;
 }
 
 // range(0): 0 the screen as it is (an unchanged frame is not drawn again), 1 drawn every frame.
@@ -92,7 +108,7 @@ void WindowFrame(benchmark::State& state, Screen screen) {
     fs::create_directories(dir);
     {
         auto host = OpenScreen(screen, dir);
-        if (!host) return state.SkipWithError("the window did not open");
+        if (!host) return state.SkipWithError("the window did not open or the level did not start");
         bool redraw = state.range(0) == 1;
         long presented = 0;
         for (auto _ : state) {
@@ -112,5 +128,12 @@ BENCHMARK(BM_WindowFrameMainMenu)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseR
 
 void BM_WindowFrameDemo(benchmark::State& state) { WindowFrame(state, Screen::Demo); }
 BENCHMARK(BM_WindowFrameDemo)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A game's first level on screen, drawn every frame (a level played moves something most frames).
+void BM_WindowFrameColumnSortLevel(benchmark::State& state) { WindowFrame(state, Screen::ColumnSortLevel); }
+BENCHMARK(BM_WindowFrameColumnSortLevel)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_WindowFrameClosetSortLevel(benchmark::State& state) { WindowFrame(state, Screen::ClosetSortLevel); }
+BENCHMARK(BM_WindowFrameClosetSortLevel)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,23 @@
 #!/usr/bin/env python3
-"""Whole-process start-up times, measured from outside: runs each command N times (N from the
-environment, 20 by default), alternating them, and prints the median wall time (with its quartiles)
-and the median user plus system CPU time of each, then each command beside the last one.
+"""Whole-process figures, measured from outside: runs each command N times (N from the
+environment, 7 by default and at least 7), one run of each in turn, and prints for each command
+its wall time, user plus system CPU time and peak resident memory (min, median and max over the
+runs), then each figure beside the last command's, taken run by run (a run of a command against
+the run of the last command next to it) so that the ratios survive a loaded machine.
 
-    python3 bench/startup_times.py NAME=COMMAND... [BASELINE=COMMAND]
+    python3 bench/startup_times.py NAME=COMMAND... BASELINE=COMMAND
 
-A "{D}" in a command becomes a data folder of its own, made before the runs and filled by one run
-that is not counted, so the counted runs read an existing save. For the window figures run it
-under xvfb-run (see docs/PERFORMANCE.md)."""
+In a command:
+  {D}  a data folder of its own, made before the runs and filled by one run that is not
+       counted, so the counted runs read an existing save;
+  {E}  an empty data folder, made afresh for every run (a play script that wins a level plays
+       the same level each time);
+  {F}  the number of frames the first command that reports them ("parlor: F frames", printed
+       after a play script passes) ran in its uncounted first run: the baseline then steps as
+       many frames, and CPU time is also given per frame.
+For the window figures run it under xvfb-run (see docs/PERFORMANCE.md)."""
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -17,46 +26,79 @@ import tempfile
 import time
 
 
-def run(command):
+def run(command, capture=False):
     start = time.perf_counter()
-    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, _, usage = os.wait4(child.pid, 0)
-    return (time.perf_counter() - start) * 1000, (usage.ru_utime + usage.ru_stime) * 1000
+    child = subprocess.Popen(command, stdout=subprocess.PIPE if capture else subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    output = child.stdout.read().decode(errors="replace") if capture else ""
+    _, status, usage = os.wait4(child.pid, 0)
+    wall = (time.perf_counter() - start) * 1000
+    cpu = (usage.ru_utime + usage.ru_stime) * 1000
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"failed ({os.waitstatus_to_exitcode(status)}): {' '.join(command)}")
+    return (wall, cpu, usage.ru_maxrss / 1024), output  # ms, ms, MiB
+
+
+def spread(values, unit, digits=1):
+    return (f"{min(values):.{digits}f} / {statistics.median(values):.{digits}f} / "
+            f"{max(values):.{digits}f} {unit}")
 
 
 def main():
-    runs = int(os.environ.get("N", "20"))
-    commands, folders = {}, []
-    for spec in sys.argv[1:]:
-        name, command = spec.split("=", 1)
-        if "{D}" in command:
-            folders.append(tempfile.mkdtemp(prefix="parlor-startup-"))
-            command = command.replace("{D}", folders[-1])
-        commands[name] = command.split()
-    if not commands:
+    runs = max(7, int(os.environ.get("N", "7")))
+    specs = [spec.split("=", 1) for spec in sys.argv[1:]]
+    if len(specs) < 2 or any(len(spec) != 2 for spec in specs):
         sys.exit(__doc__)
+    folders = []
+
+    def folder():
+        folders.append(tempfile.mkdtemp(prefix="parlor-startup-"))
+        return folders[-1]
+
+    commands = {}
+    for name, command in specs:
+        if "{D}" in command:
+            command = command.replace("{D}", folder())
+        commands[name] = command
+    frames = None
     try:
-        for command in commands.values():
-            run(command)
+        # One uncounted run each: fills the {D} folders, warms the caches, reads the frames.
+        for name, command in commands.items():
+            if "{F}" in command:
+                if frames is None:
+                    sys.exit(f"{name}: {{F}} needs an earlier command that reports its frames")
+                commands[name] = command = command.replace("{F}", str(frames))
+            _, output = run(command.replace("{E}", folder()).split(), capture=True)
+            found = re.search(r"^parlor: (\d+) frames$", output, re.MULTILINE)
+            if found and frames is None:
+                frames = int(found.group(1))
         results = {name: [] for name in commands}
         for _ in range(runs):
             for name, command in commands.items():
-                results[name].append(run(command))
+                results[name].append(run(command.replace("{E}", folder()).split())[0])
     finally:
-        for folder in folders:
-            shutil.rmtree(folder, ignore_errors=True)
+        for path in folders:
+            shutil.rmtree(path, ignore_errors=True)
 
-    def median(name, index):
-        return statistics.median(r[index] for r in results[name])
+    def column(name, index):
+        return [r[index] for r in results[name]]
 
-    for name in commands:
-        wall = [r[0] for r in results[name]]
-        q = statistics.quantiles(wall)
-        print(f"{name:10} wall {median(name, 0):6.1f} ms (quartiles {q[0]:.1f}-{q[2]:.1f})  cpu {median(name, 1):6.1f} ms")
+    print(f"{runs} runs of each, in turn; min / median / max")
+    for name, command in commands.items():
+        per_frame = ""
+        original = dict(specs)[name]
+        counted = frames if "{F}" in original or "--script" in original else None
+        if counted:
+            per_frame = f"  cpu a frame {spread([c / counted for c in column(name, 1)], 'ms', 2)} ({counted} frames)"
+        print(f"{name:10} wall {spread(column(name, 0), 'ms')}  cpu {spread(column(name, 1), 'ms')}  "
+              f"peak memory {spread(column(name, 2), 'MiB')}{per_frame}")
     baseline = list(commands)[-1]
     for name in list(commands)[:-1]:
-        print(f"{name:10} beside {baseline}: wall {median(name, 0) / median(baseline, 0):.2f}x, "
-              f"cpu {median(name, 1) / median(baseline, 1):.2f}x")
+        ratios = []
+        for index, label in ((0, "wall"), (1, "cpu"), (2, "peak memory")):
+            each = [a[index] / b[index] for a, b in zip(results[name], results[baseline])]
+            ratios.append(f"{label} {spread(each, 'x', 2)}")
+        print(f"{name:10} beside {baseline}: " + ", ".join(ratios))
 
 
 if __name__ == "__main__":

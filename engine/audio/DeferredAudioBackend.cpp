@@ -7,13 +7,18 @@
 
 namespace engine {
 
-DeferredAudioBackend::DeferredAudioBackend(Opener open) {
-    std::packaged_task<std::unique_ptr<IAudioBackend>()> task([open = std::move(open)]() -> std::unique_ptr<IAudioBackend> {
-        auto backend = open ? open() : nullptr;
-        return backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
-    });
-    _opening = task.get_future();
-    _opener = std::thread(std::move(task));
+DeferredAudioBackend::DeferredAudioBackend(Opener open, Opening when)
+    : _task([open = std::move(open)]() -> std::unique_ptr<IAudioBackend> {
+          auto backend = open ? open() : nullptr;
+          return backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+      }),
+      _opening(_task.get_future()) {
+    if (when == Opening::Now) StartOpening();
+}
+
+void DeferredAudioBackend::StartOpening() {
+    if (OpeningStarted() || !_task.valid()) return;
+    _opener = std::thread(std::move(_task));
 }
 
 DeferredAudioBackend::~DeferredAudioBackend() {
@@ -24,6 +29,7 @@ std::string_view DeferredAudioBackend::Name() const { return _device ? _device->
 
 void DeferredAudioBackend::WaitForDevice() {
     if (_device) return;
+    StartOpening();
     _opening.wait();
     Adopt();
 }
@@ -111,7 +117,7 @@ float DeferredAudioBackend::Position(VoiceId voice) const {
 }
 
 void DeferredAudioBackend::Advance(float dt) {
-    if (!_device && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Adopt();
+    if (!_device && _opener.joinable() && _opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Adopt();
     if (_device) {
         _device->Advance(dt);
         // Forget ids of voices the device has finished.

@@ -12,13 +12,15 @@
 namespace engine {
 
 // Opens a backend (the sound device, which can take a tenth of a second, or longer when it
-// fails) on its own thread, so the first frame does not wait for it. Until it is open, voices
+// fails) on its own thread, so the first frame does not wait for it: at once, or from the first
+// StartOpening() when made with Opening::OnRequest (never, if that is not called). Until it is open, voices
 // are kept as a recorder would and their positions follow the frame time; when it opens, the
 // voices still playing start on it (a loop from its start) and every later call goes to it.
 class DeferredAudioBackend final : public IAudioBackend {
 public:
     using Opener = std::function<std::unique_ptr<IAudioBackend>()>;
-    explicit DeferredAudioBackend(Opener open);
+    enum class Opening { Now, OnRequest };
+    explicit DeferredAudioBackend(Opener open, Opening when = Opening::Now);
     ~DeferredAudioBackend() override;
     DeferredAudioBackend(const DeferredAudioBackend&) = delete;
     DeferredAudioBackend& operator=(const DeferredAudioBackend&) = delete;
@@ -35,13 +37,17 @@ public:
     void Advance(float dt) override;
 
     bool Adopted() const { return _device != nullptr; }
-    // Blocks until the opener has finished and adopts what it made (shutdown, tests).
+    bool OpeningStarted() const { return _opener.joinable() || _device != nullptr; }
+    // Starts the opener's thread, once.
+    void StartOpening();
+    // Starts the opener if need be, blocks until it has finished and adopts what it made (tests).
     void WaitForDevice();
 
 private:
     void Adopt();
     VoiceId Mapped(VoiceId voice) const;
 
+    std::packaged_task<std::unique_ptr<IAudioBackend>()> _task;
     std::future<std::unique_ptr<IAudioBackend>> _opening;
     std::thread _opener;
     std::unique_ptr<IAudioBackend> _device;

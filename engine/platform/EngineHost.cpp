@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/DeferredAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -23,17 +23,17 @@ namespace engine {
 
 namespace {
 
-// The sound device, opened on its own thread; its clips are synthesized there once it has opened,
-// so a clip's first play does not synthesize it on the frame.
-std::unique_ptr<IAudioBackend> OpenSoundDevice(const AudioClipLibrary& library) {
+// The sound device, opened on its own thread once asked to; its clips are synthesized there once
+// it has opened, so a clip's first play does not synthesize it on the frame.
+std::unique_ptr<DeferredAudioBackend> SoundDevice(const AudioClipLibrary& library) {
     std::vector<std::shared_ptr<const AudioClip>> clips;
     for (const auto& key : library.Keys()) clips.push_back(library.Get(key));
     return std::make_unique<DeferredAudioBackend>([clips = std::move(clips)] {
-        auto device = SdlMixerBackend::CreateOrNull();
+        auto device = SdlAudioBackend::CreateOrNull();
         if (device->Name() != "null")
             for (const auto& clip : clips) clip->Samples();
         return device;
-    });
+    }, DeferredAudioBackend::Opening::OnRequest);
 }
 
 }  // namespace
@@ -60,8 +60,9 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
     host->_device.renderer = "Software (headless)";
 
     // What the first frame needs comes first: the window and its renderer. Sprites are drawn
-    // when first asked for, and the sound device opens on its own thread, started as soon as the
-    // window exists so that it (and loading the mixer library) overlaps the renderer's creation.
+    // when first asked for, and the sound device opens on its own thread, started by the frame
+    // after the first one presented, so that the audio drivers SDL loads do not compete with the
+    // GL driver's for the first frame.
     host->_sprites = std::make_unique<SpriteLibrary>();
     if (!options.spriteOverrides.empty()) host->_sprites->LoadOverrides(options.spriteOverrides);
     SpriteLibrary::SetCurrent(host->_sprites.get());
@@ -77,7 +78,9 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
         host->_window = Window::TryOpen(windowOptions, error);
         if (!host->_window) return nullptr;
         host->_audio = std::make_unique<AudioSystem>(nullptr);
-        host->_audio->SetBackend(OpenSoundDevice(host->_audio->Clips()));
+        auto device = SoundDevice(host->_audio->Clips());
+        host->_soundDevice = device.get();
+        host->_audio->SetBackend(std::move(device));
         host->_sdlRenderer = SdlRenderer::Create(*host->_window, *host->_sprites, *host->_text, error);
         if (!host->_sdlRenderer) return nullptr;
         host->_device.renderer = "SDL " + host->_sdlRenderer->BackendName();
@@ -111,6 +114,11 @@ EngineHost::~EngineHost() {
 Input& EngineHost::GetInput() { return _events->GetInput(); }
 
 bool EngineHost::Step(float dt) {
+    // A window that presents nothing (minimised from the start) still gets its sound in a second.
+    if (_soundDevice && (_presented || ++_stepsBeforeSound > 60)) {
+        if (&_audio->Backend() == _soundDevice) _soundDevice->StartOpening();
+        _soundDevice = nullptr;
+    }
     _presented = false;
     if (_window) {
         InputForwarder forward(GetInput());

@@ -9,6 +9,7 @@
 namespace engine {
 
 class AudioSystem;
+class DeferredAudioBackend;
 class Engine;
 class EventSystem;
 class Input;
@@ -72,6 +73,8 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<SdlRenderer> _sdlRenderer;
     EventSystem* _events = nullptr;
+    DeferredAudioBackend* _soundDevice = nullptr;  // until the first presented frame starts its opening
+    int _stepsBeforeSound = 0;
     DrawList _list;
     int _renderPhase = 0;
     bool _presented = false;

@@ -9,7 +9,7 @@ namespace engine {
 // the rest of the run. Loading and lookups are safe from any thread.
 class SharedLibrary {
 public:
-    // Loads `soname` (e.g. "libSDL2_mixer-2.0.so.0"); on failure IsLoaded() is false and
+    // Loads `soname` (e.g. "libSDL2_image-2.0.so.0"); on failure IsLoaded() is false and
     // Error() says why.
     explicit SharedLibrary(const std::string& soname);
     SharedLibrary(const SharedLibrary&) = delete;
@@ -19,7 +19,7 @@ public:
     const std::string& Error() const { return _error; }
 
     // The function named `name`, typed as `Fn`; null (with Error() set) when the library or the
-    // symbol is missing. Use with the library's own declarations: Function<decltype(Mix_OpenAudio)>.
+    // symbol is missing. Use with the library's own declarations: Function<decltype(IMG_Load)>.
     template <class Fn>
     Fn* Function(const char* name) {
         return reinterpret_cast<Fn*>(Symbol(name));

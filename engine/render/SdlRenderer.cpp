@@ -26,6 +26,11 @@ constexpr float Pi = 3.14159265358979f;
 constexpr int kTextIdleFrames = 120;
 // Text textures are drawn in tiles of this many texels a side; tiles without ink are left out.
 constexpr int kTextTile = 8;
+// A sprite's texels are also classed in blocks this many a side (flat colour, clear or mixed),
+// so that a sprite stretched large draws only its mixed blocks with its texture.
+constexpr int kBlock = 4;
+// A stretched sprite is cut along its blocks where they are at least this many pixels a side.
+constexpr float kBlockPixels = 12;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
@@ -53,6 +58,23 @@ struct SpriteEntry {
     Rect flat[3];
     int flatCount = 0;
     Rgba8 flatColor;
+    // Each block of kBlock texels (rows top down), with the texel around it that filtering reads.
+    enum class Block : uint8_t { Mixed, Flat, Clear };
+    std::vector<Block> blocks;
+    int blocksX = 0, blocksY = 0;
+    int texelsW = 0, texelsH = 0;
+    // The class of the texels a cell between texture fractions u0..u1, v0..v1 (v up) reads.
+    Block Classify(float u0, float v0, float u1, float v1) const {
+        if (blocks.empty()) return Block::Mixed;
+        auto index = [](float texel, int count) { return std::clamp(static_cast<int>(std::floor(texel / kBlock)), 0, count - 1); };
+        int bx0 = index(u0 * texelsW, blocksX), bx1 = index(u1 * texelsW - 1e-3f, blocksX);
+        int by0 = index((1 - v1) * texelsH, blocksY), by1 = index((1 - v0) * texelsH - 1e-3f, blocksY);
+        Block seen = blocks[static_cast<size_t>(by0) * blocksX + bx0];
+        for (int y = by0; y <= by1; ++y)
+            for (int x = bx0; x <= bx1; ++x)
+                if (blocks[static_cast<size_t>(y) * blocksX + x] != seen) return Block::Mixed;
+        return seen;
+    }
 };
 
 // Stops along one side of a quad: where its slices and its flat part begin and end, as a
@@ -61,11 +83,13 @@ struct Axis {
     struct Stop {
         float local, tex;
     };
-    Stop stops[10];  // four slice edges and two edges of each of three flat rectangles
+    static constexpr int kMost = 48;
+    Stop stops[kMost];  // four slice edges, two edges of each of three flat rectangles, block edges
     int count = 0;
     void Add(float local, float tex) { stops[count++] = {local, tex}; }
     // A stop at texture fraction `tex`, placed through the slice it falls in.
     void Split(float tex) {
+        if (count == kMost) return;
         for (int i = 0; i + 1 < count; ++i) {
             const Stop &a = stops[i], &b = stops[i + 1];
             if (tex <= a.tex || tex >= b.tex) continue;
@@ -137,7 +161,14 @@ struct SdlRenderer::Impl {
     bool premultiplied = false;
 
     std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> spriteTextures;
-    std::unordered_map<const Sprite*, bool> opaqueSprites;
+    // Whether every texel of a sprite has full alpha, and whether all are one colour (then the
+    // sprite draws as that colour).
+    struct Texels {
+        bool opaque = true;
+        bool uniform = true;
+        Rgba8 color;
+    };
+    std::unordered_map<const Sprite*, Texels> spriteTexels;
     uint64_t spriteGeneration = 0;
     std::unordered_map<std::string, TextEntry> textTextures;
     int textTexturesMade = 0;
@@ -156,10 +187,30 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<SDL_Rect> clips;
-    std::vector<int> flatCells;
+    std::vector<int> flatIndices;
     std::vector<SDL_Vertex> grid;
+    std::vector<int> texturedIndices;
     std::string textKey;
     bool reportedBadMesh = false;
+    // Draws of one texture (or none) and one blend mode, drawn as one call. A draw joins the
+    // latest batch of its kind when nothing drawn after that batch overlaps it, so the picture
+    // is the same as drawing in list order.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        struct Box {
+            SDL_FRect bounds;
+            size_t item;  // an item's own parts never overlap
+        };
+        std::vector<Box> boxes;  // each draw's
+    };
+    size_t currentItem = 0;
+    static constexpr size_t kOpenBatches = 8;
+    std::vector<Batch> batches;  // the first `openBatches` are waiting to be drawn
+    size_t openBatches = 0;
+    int drawCalls = 0;  // in the last frame drawn
 
     Impl(SDL_Renderer* r, const SpriteLibrary& s, const TextService& t) : renderer(r), sprites(s), text(t) {}
 
@@ -220,19 +271,26 @@ struct SdlRenderer::Impl {
         if (sprites.Generation() == spriteGeneration) return;
         for (auto& [key, entry] : spriteTextures) SDL_DestroyTexture(entry.texture);
         spriteTextures.clear();
-        opaqueSprites.clear();
+        spriteTexels.clear();
         spriteGeneration = sprites.Generation();
     }
 
-    bool Opaque(const Sprite& sprite) {
+    const Texels& TexelsOf(const Sprite& sprite) {
         ForgetReplacedSprites();
-        auto [it, added] = opaqueSprites.try_emplace(&sprite, true);
+        auto [it, added] = spriteTexels.try_emplace(&sprite);
         if (added) {
+            Texels& t = it->second;
             const auto& px = sprite.image.Data();
-            for (size_t i = 3; i < px.size() && it->second; i += 4) it->second = px[i] == 255;
+            if (px.size() >= 4) t.color = {px[0], px[1], px[2], px[3]};
+            for (size_t i = 0; i + 3 < px.size() && (t.opaque || t.uniform); i += 4) {
+                t.opaque = t.opaque && px[i + 3] == 255;
+                t.uniform = t.uniform && std::memcmp(&px[i], &px[0], 4) == 0;
+            }
+            t.uniform = t.uniform && px.size() >= 4;
         }
         return it->second;
     }
+    bool Opaque(const Sprite& sprite) { return TexelsOf(sprite).opaque; }
 
     // Null texture when SDL could not make one.
     const SpriteEntry& SpriteTexture(const Sprite& sprite, int level) {
@@ -268,9 +326,33 @@ struct SdlRenderer::Impl {
             const uint8_t* c = image.At(r[0], r[1]);
             entry.flatColor = {c[0], c[1], c[2], c[3]};
         }
+        ClassifyBlocks(image, entry);
         std::vector<uint8_t> pixels = image.Data();
         entry.texture = MakeTexture(w, h, pixels);
-        return spriteTextures.emplace(key, entry).first->second;
+        return spriteTextures.emplace(key, std::move(entry)).first->second;
+    }
+
+    static void ClassifyBlocks(const Bitmap& image, SpriteEntry& entry) {
+        int w = image.Width(), h = image.Height();
+        if (w < 2 * kBlock && h < 2 * kBlock) return;  // too small to be worth cutting
+        entry.texelsW = w, entry.texelsH = h;
+        entry.blocksX = (w + kBlock - 1) / kBlock, entry.blocksY = (h + kBlock - 1) / kBlock;
+        entry.blocks.assign(static_cast<size_t>(entry.blocksX) * entry.blocksY, SpriteEntry::Block::Mixed);
+        const uint8_t flat[4] = {entry.flatColor.r, entry.flatColor.g, entry.flatColor.b, entry.flatColor.a};
+        for (int by = 0; by < entry.blocksY; ++by)
+            for (int bx = 0; bx < entry.blocksX; ++bx) {
+                bool clear = true, same = entry.flatCount > 0;
+                int x0 = std::max(0, bx * kBlock - 1), x1 = std::min(w, bx * kBlock + kBlock + 1);
+                int y0 = std::max(0, by * kBlock - 1), y1 = std::min(h, by * kBlock + kBlock + 1);
+                for (int y = y0; y < y1 && (clear || same); ++y)
+                    for (int x = x0; x < x1; ++x) {
+                        const uint8_t* px = image.At(x, y);
+                        clear = clear && px[3] == 0;
+                        same = same && std::memcmp(px, flat, 4) == 0;
+                    }
+                entry.blocks[static_cast<size_t>(by) * entry.blocksX + bx] =
+                    clear ? SpriteEntry::Block::Clear : same ? SpriteEntry::Block::Flat : SpriteEntry::Block::Mixed;
+            }
     }
 
     void UpdateOutput(const DrawList& list) {
@@ -288,9 +370,10 @@ struct SdlRenderer::Impl {
     }
 
     // Whether `item` is an opaque rectangle over the whole picture, and if so whether it is plain
-    // colour (drawn as the clear) or textured (drawn, but nothing under it is).
+    // colour, `plain` (drawn as the clear: a sprite of one opaque colour counts as that colour
+    // times the tint) or textured (drawn, but nothing under it is).
     enum class Cover { None, Plain, Textured };
-    Cover Covers(const DrawItem& item) {
+    Cover Covers(const DrawItem& item, Color& plain) {
         if (item.kind != DrawKind::Quad || item.color.a < 1) return Cover::None;
         if (item.mode == ImageMode::Filled && item.fillAmount < 1) return Cover::None;
         const Vector2* c = item.corners;
@@ -298,8 +381,14 @@ struct SdlRenderer::Impl {
         if (std::min(c[0].x, c[2].x) > 0 || std::max(c[0].x, c[2].x) < logicalW || std::min(c[0].y, c[1].y) > 0 ||
             std::max(c[0].y, c[1].y) < logicalH)
             return Cover::None;
+        plain = item.color;
         if (item.sprite.empty()) return Cover::Plain;
-        return Opaque(sprites.Get(item.sprite)) ? Cover::Textured : Cover::None;
+        const Texels& texels = TexelsOf(sprites.Get(item.sprite));
+        if (!texels.opaque) return Cover::None;
+        if (!texels.uniform) return Cover::Textured;
+        const Rgba8& t = texels.color;
+        plain = {item.color.r * t.r / 255.0f, item.color.g * t.g / 255.0f, item.color.b * t.b / 255.0f, 1};
+        return Cover::Plain;
     }
 
     void Draw(const DrawList& list) {
@@ -314,11 +403,13 @@ struct SdlRenderer::Impl {
             if (item.kind == DrawKind::PushClip) ++depth;
             else if (item.kind == DrawKind::PopClip) depth = std::max(0, depth - 1);
             if (depth != 0) continue;
-            Cover cover = Covers(item);
-            if (cover == Cover::Plain) first = i + 1, background = item.color;
+            Color plain;
+            Cover cover = Covers(item, plain);
+            if (cover == Cover::Plain) first = i + 1, background = plain;
             else if (cover == Cover::Textured) first = i;
         }
 
+        drawCalls = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_Color clear = VertexColor(background);
         int pixelW = 0, pixelH = 0;
@@ -341,10 +432,15 @@ struct SdlRenderer::Impl {
         bool empty = false;  // inside a clip with nothing left
         for (size_t i = first; i < items.size(); ++i) {
             const DrawItem& item = items[i];
+            currentItem = i;
             switch (item.kind) {
-                case DrawKind::PushClip: PushClip(item, empty); break;
+                case DrawKind::PushClip:
+                    Submit();
+                    PushClip(item, empty);
+                    break;
                 case DrawKind::PopClip:
                     if (clips.empty()) break;  // an unmatched pop keeps the whole picture
+                    Submit();
                     clips.pop_back();
                     empty = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
                     SDL_RenderSetClipRect(renderer, clips.empty() || empty ? nullptr : &clips.back());
@@ -360,6 +456,7 @@ struct SdlRenderer::Impl {
                     break;
             }
         }
+        Submit();
         SDL_RenderSetClipRect(renderer, nullptr);
     }
 
@@ -383,17 +480,78 @@ struct SdlRenderer::Impl {
         vertices.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
     }
 
+    SDL_BlendMode ModeFor(bool opaque) const { return opaque ? SDL_BLENDMODE_NONE : blend; }
+
+    // Whether the latest batch waiting to be drawn is of `texture` in `mode`.
+    bool Batching(SDL_Texture* texture, SDL_BlendMode mode) const {
+        return openBatches > 0 && batches[openBatches - 1].texture == texture && batches[openBatches - 1].mode == mode;
+    }
+
+    bool Overlaps(const Batch& batch, const SDL_FRect& box) const {
+        for (const Batch::Box& other : batch.boxes) {
+            const SDL_FRect& b = other.bounds;
+            if (other.item != currentItem && b.x < box.x + box.w && box.x < b.x + b.w && b.y < box.y + box.h && box.y < b.y + b.h)
+                return true;
+        }
+        return false;
+    }
+
     // Opaque colours replace what is under them: no blend, so the driver reads nothing back.
+    // The scratch vertices join a batch of their texture and mode.
     void Flush(SDL_Texture* texture, bool opaque = false) {
-        if (!vertices.empty()) {
-            SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : blend;
-            if (texture) SDL_SetTextureBlendMode(texture, mode);
-            else SDL_SetRenderDrawBlendMode(renderer, mode);
-            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        if (!indices.empty()) {  // every draw names its triangles' vertices
+            SDL_BlendMode mode = ModeFor(opaque);
+            // Bounds a pixel wide, so that neighbours sharing an edge count as overlapping.
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (const SDL_Vertex& v : vertices) {
+                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+            }
+            SDL_FRect box{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+            size_t target = openBatches;
+            for (size_t b = openBatches; b-- > 0;) {
+                if (batches[b].texture == texture && batches[b].mode == mode) {
+                    target = b;
+                    break;
+                }
+                if (Overlaps(batches[b], box)) break;
+            }
+            if (target == openBatches) {
+                if (openBatches == kOpenBatches) {
+                    SubmitFirst();
+                    --target;
+                }
+                if (batches.size() == openBatches) batches.emplace_back();
+                Batch& fresh = batches[openBatches++];
+                fresh.texture = texture, fresh.mode = mode;
+                fresh.vertices.clear(), fresh.indices.clear(), fresh.boxes.clear();
+            }
+            Batch& batch = batches[target];
+            int base = static_cast<int>(batch.vertices.size());
+            batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+            for (int i : indices) batch.indices.push_back(base + i);
+            batch.boxes.push_back({box, currentItem});
         }
         vertices.clear();
         indices.clear();
+    }
+
+    // Draws the oldest batch waiting.
+    void SubmitFirst() {
+        Batch& batch = batches[0];
+        if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.mode);
+        else SDL_SetRenderDrawBlendMode(renderer, batch.mode);
+        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+        ++drawCalls;
+        std::rotate(batches.begin(), batches.begin() + 1, batches.begin() + static_cast<std::ptrdiff_t>(openBatches));
+        --openBatches;
+    }
+
+    // Draws every batch, in order. Before anything else changes the renderer's state (clips, the
+    // end of the frame).
+    void Submit() {
+        while (openBatches > 0) SubmitFirst();
     }
 
     void DrawQuad(const DrawItem& item) {
@@ -460,46 +618,89 @@ struct SdlRenderer::Impl {
             across.Split(entry->flat[f].u0), across.Split(entry->flat[f].u1);
             up.Split(entry->flat[f].v0), up.Split(entry->flat[f].v1);
         }
-        auto inFlat = [&](int i, int j) {
+        // Stretched large, the sprite is also cut along its blocks (a whole number of them to a
+        // cell, each cell at least kBlockPixels a side), so that its flat and clear blocks outside
+        // the flat rectangles draw as plain colour or not at all.
+        if (entry && !sliced && !entry->blocks.empty()) {
+            auto cut = [&](Axis& axis, float pixels, int texels, bool down) {
+                int step = kBlock;
+                while (step * pixels / texels < kBlockPixels && step < texels) step *= 2;
+                if (step * 2 > texels) return;  // a cell would be half the sprite or more
+                for (int t = step; t < texels; t += step) axis.Split(down ? 1 - static_cast<float>(t) / texels : static_cast<float>(t) / texels);
+            };
+            cut(across, width * scale, entry->texelsW, false);
+            cut(up, height * scale, entry->texelsH, true);
+        }
+        auto partOf = [&](int i, int j) {
             for (int f = 0; f < flats; ++f) {
                 const SpriteEntry::Rect& r = entry->flat[f];
                 if (across.stops[i].tex >= r.u0 && across.stops[i + 1].tex <= r.u1 && up.stops[j].tex >= r.v0 && up.stops[j + 1].tex <= r.v1)
-                    return true;
+                    return SpriteEntry::Block::Flat;
             }
-            return false;
+            return entry ? entry->Classify(across.stops[i].tex, up.stops[j].tex, across.stops[i + 1].tex, up.stops[j + 1].tex)
+                         : SpriteEntry::Block::Mixed;
         };
-        // The grid's cells: textured ones now, flat ones after with the flat colour.
-        flatCells.clear();
+        // The grid's cells: textured ones now, flat ones after with the flat colour. Neighbours
+        // in a row of one kind are one quad (textured ones only where the texture is stretched
+        // evenly, not across slices), so that the driver sets up fewer triangles.
+        flatIndices.clear();
         for (int j = 0; j < up.count; ++j)
             for (int i = 0; i < across.count; ++i) add(across.stops[i].local, up.stops[j].local, across.stops[i].tex, up.stops[j].tex);
-        for (int j = 0; j + 1 < up.count; ++j)
-            for (int i = 0; i + 1 < across.count; ++i) {
-                if (across.stops[i + 1].local <= across.stops[i].local || up.stops[j + 1].local <= up.stops[j].local) continue;
-                int k = j * across.count + i;
-                if (inFlat(i, j)) {
-                    flatCells.push_back(k);
-                    continue;
-                }
-                indices.insert(indices.end(), {k, k + 1, k + 1 + across.count, k, k + 1 + across.count, k + across.count});
+        const int cols = across.count;
+        for (int j = 0; j + 1 < up.count; ++j) {
+            if (up.stops[j + 1].local <= up.stops[j].local) continue;
+            int start = -1;
+            SpriteEntry::Block kind = SpriteEntry::Block::Mixed;
+            auto close = [&](int end) {  // the cells start..end-1, end being a column of vertices
+                if (start < 0) return;
+                int k0 = j * cols + start, k1 = j * cols + end;
+                auto& out = kind == SpriteEntry::Block::Flat ? flatIndices : indices;
+                out.insert(out.end(), {k0, k1, k1 + cols, k0, k1 + cols, k0 + cols});
+                start = -1;
+            };
+            for (int i = 0; i + 1 < cols; ++i) {
+                if (across.stops[i + 1].local <= across.stops[i].local) continue;
+                SpriteEntry::Block part = partOf(i, j);
+                bool joins = part == SpriteEntry::Block::Flat || !sliced;
+                if (start >= 0 && (part != kind || !joins)) close(i);
+                if (part == SpriteEntry::Block::Clear) continue;  // nothing to draw
+                if (start < 0) start = i, kind = part;
+                if (!joins) close(i + 1);
             }
-        if (flatCells.empty()) {
+            close(cols - 1);
+        }
+        if (flatIndices.empty()) {
             Flush(texture, opaque);
             return;
         }
-        grid.assign(vertices.begin(), vertices.end());
-        if (indices.empty()) vertices.clear();
-        Flush(texture, opaque);
         // The premultiplied texel times the tint, as the texture would have given it.
         const Rgba8& m = entry->flatColor;
         float a = m.a / 255.0f;
-        if (a <= 0) return;  // a transparent part draws nothing
-        Color straight{m.r / 255.0f / a, m.g / 255.0f / a, m.b / 255.0f / a, a};
-        SDL_Color fc = Modulated(straight, item.color);
-        if (fc.a == 0) return;
-        vertices.swap(grid);
-        for (SDL_Vertex& v : vertices) v.color = fc, v.tex_coord = {0, 0};
-        for (int k : flatCells) indices.insert(indices.end(), {k, k + 1, k + 1 + across.count, k, k + 1 + across.count, k + across.count});
-        Flush(nullptr, fc.a == 255);
+        SDL_Color fc{0, 0, 0, 0};
+        if (a > 0) fc = Modulated({m.r / 255.0f / a, m.g / 255.0f / a, m.b / 255.0f / a, a}, item.color);
+        if (fc.a == 0) {  // a transparent part draws nothing
+            Flush(texture, opaque);
+            return;
+        }
+        // The flat and the textured cells do not overlap: the part that continues the batch
+        // waiting to be drawn goes first, so a run of one sprite alternates fewer draws.
+        std::swap(grid, vertices);
+        texturedIndices.swap(indices);
+        indices.clear();
+        auto flat = [&] {
+            vertices.assign(grid.begin(), grid.end());
+            for (SDL_Vertex& v : vertices) v.color = fc, v.tex_coord = {0, 0};
+            indices.assign(flatIndices.begin(), flatIndices.end());
+            Flush(nullptr, fc.a == 255);
+        };
+        auto textured = [&] {
+            if (texturedIndices.empty()) return;
+            vertices.assign(grid.begin(), grid.end());
+            indices.assign(texturedIndices.begin(), texturedIndices.end());
+            Flush(texture, opaque);
+        };
+        if (Batching(nullptr, ModeFor(fc.a == 255))) flat(), textured();
+        else textured(), flat();
     }
 
     // Clockwise from twelve o'clock: a fan from the centre along the rectangle's edge.
@@ -720,6 +921,7 @@ std::string SdlRenderer::BackendName() const {
 size_t SdlRenderer::SpriteTextureCount() const { return _impl->spriteTextures.size(); }
 size_t SdlRenderer::TextTextureCount() const { return _impl->textTextures.size(); }
 int SdlRenderer::TextTexturesMade() const { return _impl->textTexturesMade; }
+int SdlRenderer::LastFrameDrawCalls() const { return _impl->drawCalls; }
 
 void SdlRenderer::Render(const DrawList& list) {
     Impl& d = *_impl;

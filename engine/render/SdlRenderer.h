@@ -50,6 +50,8 @@ public:
     size_t SpriteTextureCount() const;
     size_t TextTextureCount() const;
     int TextTexturesMade() const;
+    // Draw calls the last frame drawn made: consecutive draws of one texture and blend are one.
+    int LastFrameDrawCalls() const;
 
 private:
     struct Impl;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <stdexcept>
 #include <memory>
@@ -114,6 +115,35 @@ TEST(DeferredAudioBackendFailureTest, AnOpenerThatFailsLeavesARecorder) {
         VoiceId voice = backend.Play({Clip("click", 1), AudioGroup::Sfx, 1, 1, false});
         EXPECT_TRUE(backend.IsActive(voice)) << c.name;
     }
+}
+
+// The host opens the device only after its first presented frame: until asked, nothing opens,
+// voices keep their time, and a backend never asked never opens at all.
+TEST(DeferredAudioBackendOnRequestTest, OpensOnlyWhenAskedAndVoicesWaitForIt) {
+    std::atomic<int> opens = 0;
+    auto open = [&opens]() -> std::unique_ptr<IAudioBackend> {
+        ++opens;
+        return std::make_unique<NullAudioBackend>();
+    };
+    {
+        DeferredAudioBackend never(open, DeferredAudioBackend::Opening::OnRequest);
+        never.Play({Clip("click", 1), AudioGroup::Sfx, 1, 1, false});
+        never.Advance(0.5f);
+    }
+    EXPECT_EQ(opens, 0) << "a backend never asked to open does not open on destruction";
+
+    DeferredAudioBackend backend(open, DeferredAudioBackend::Opening::OnRequest);
+    VoiceId music = backend.Play({Clip("music", 8), AudioGroup::Music, 1, 1, true});
+    backend.Advance(0.5f);
+    EXPECT_FALSE(backend.OpeningStarted());
+    EXPECT_EQ(backend.Name(), "deferred");
+    EXPECT_NEAR(backend.Position(music), 0.5f, 1e-5f);
+    backend.StartOpening();
+    backend.StartOpening();  // once
+    backend.WaitForDevice();
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(backend.Name(), "null");
+    EXPECT_TRUE(backend.IsActive(music)) << "the loop still playing starts on the device";
 }
 
 }  // namespace

@@ -174,6 +174,23 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
     for (int y = 0; y < 960; ++y)
         for (int x = 0; x < 540; ++x) stripes.SetPixel(x, y, (y / 16) % 2 ? Rgba8{40, 60, 90, 255} : Rgba8{70, 50, 30, 255});
     sprites.Add("stripes", stripes);
+    Bitmap teal(4, 4);  // one opaque colour: drawn as that colour times the tint
+    teal.Fill({40, 120, 100, 255});
+    sprites.Add("teal", teal);
+    // Runs of one sprite, overlapping and not, opaque and see-through: drawn in batches that
+    // must keep the list's order where draws overlap.
+    auto runs = [] {
+        std::vector<DrawItem> items;
+        for (int i = 0; i < 6; ++i) {
+            DrawItem panel = Quad(120 + i * 50, 380 + (i % 2) * 40, 200 + i * 50, 470 + (i % 2) * 40,
+                                  {0.3f + 0.1f * i, 0.5f, 0.9f - 0.1f * i, i % 3 == 2 ? 0.6f : 1}, "panel");
+            panel.mode = ImageMode::Sliced;
+            items.push_back(panel);
+            items.push_back(Quad(130 + i * 50, 500, 170 + i * 50, 560, {0.9f, 0.8f - 0.1f * i, 0.2f, 1}, "circle"));
+        }
+        items.push_back(Quad(160, 420, 380, 520, {0.1f, 0.9f, 0.3f, 0.5f}, "panel"));  // over both runs
+        return items;
+    };
     struct Case {
         const char* name;
         std::function<std::vector<DrawItem>()> items;
@@ -194,6 +211,14 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         // Blended over the whole picture: the two round a level apart here and there.
         {"see-through backdrop", [&] { return backdrop({0.1f, 0.3f, 0.2f, 0.5f}, ""); }, 0.5},
         {"opaque picture as backdrop", [&] { return backdrop(Color::White(), "stripes"); }},
+        {"one-coloured sprite as backdrop", [&] { return backdrop({0.5f, 1, 0.8f, 1}, "teal"); }},
+        {"runs of one sprite", runs},
+        // Cut along their blocks: corners, rims and holes drawn as plain colour or not at all.
+        {"sprites stretched large", [] {
+             return std::vector<DrawItem>{Quad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"),
+                                          Quad(115, 375, 425, 585, {0.36f, 0.3f, 0.45f, 1}, "rounded_rect"),
+                                          Quad(150, 380, 390, 580, {0.9f, 0.7f, 0.2f, 0.7f}, "ring")};
+         }},
         {"clipped backdrop", clippedBackdrop},
     };
     Console::SetStderrEnabled(false);
@@ -251,6 +276,26 @@ TEST_F(SdlRendererTest, DrawsAFrameOnlyWhenSomethingChangedAndMakesTextOncePerCh
         EXPECT_EQ(renderer->TextTexturesMade(), step.textMade) << step.name;
     }
     EXPECT_EQ(renderer->SpriteTextureCount(), 1u) << "one sprite at one level of detail";
+}
+
+// A full-window sprite of one opaque colour is the frame's clear (no texture is made for it), and
+// draws of one texture and blend that do not overlap what came between share a call.
+TEST_F(SdlRendererTest, AOneColouredBackdropIsTheClearAndDrawsOfOneTextureShareACall) {
+    list.Add(Quad(0, 0, 540, 960, {0.2f, 0.4f, 0.3f, 1}, "white"));
+    for (int i = 0; i < 8; ++i) {
+        float x = 20.0f + (i % 4) * 130, y = 100.0f + (i / 4) * 250;
+        DrawItem panel = Quad(x, y, x + 120, y + 200, {0.9f, 0.8f, 0.6f, 1}, "panel");
+        panel.mode = ImageMode::Sliced;
+        list.Add(panel);
+    }
+    renderer->Render(list);
+    EXPECT_EQ(renderer->SpriteTextureCount(), 1u) << "the panel's only: the backdrop is the clear";
+    // Each panel is textured corners and a plain middle: two calls in all, not sixteen.
+    EXPECT_EQ(renderer->LastFrameDrawCalls(), 2);
+    Rgba8 corner = Shown().Pixel(5, 950);
+    EXPECT_NEAR(corner.r, 51, 1);
+    EXPECT_NEAR(corner.g, 102, 1);
+    EXPECT_NEAR(corner.b, 77, 1);
 }
 
 TEST_F(SdlRendererTest, ASpriteSmallOnScreenUsesASmallerLevelAndAReplacedSpriteIsRemade) {

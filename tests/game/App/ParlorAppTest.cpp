@@ -82,10 +82,10 @@ TEST(ParlorAppTest, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
     fs::remove_all(dir);
 }
 
-// The mixer and image libraries (and the codecs they pull in) are loaded when first needed, not
-// at process start: a headless start to the main menu loads neither, a screenshot loads only the
-// image library.
-TEST(ParlorAppTest, TheStartLoadsTheMixerAndImageLibrariesOnlyWhenTheyAreNeeded) {
+// The image library (and the codecs it pulls in) is loaded when first needed, not at process
+// start: a headless start to the main menu does not load it, a screenshot does. No run loads a
+// mixer library: sound plays through SDL's own audio.
+TEST(ParlorAppTest, TheStartLoadsTheImageLibraryOnlyWhenItIsNeededAndNoMixer) {
     const fs::path dir = TempDir("libraries");
     struct Case {
         std::string args;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Console.h"
 
 namespace {
@@ -31,11 +33,11 @@ private:
     std::optional<std::string> _old;
 };
 
-TEST(SdlMixerBackendTest, WithoutADeviceFallsBackToNullWithOneLogLine) {
+TEST(SdlAudioBackendTest, WithoutADeviceFallsBackToNullWithOneLogLine) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     ConsoleCapture console;
     Console::SetStderrEnabled(false);
-    auto backend = SdlMixerBackend::CreateOrNull();
+    auto backend = SdlAudioBackend::CreateOrNull();
     Console::SetStderrEnabled(true);
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->Name(), "null");
@@ -43,10 +45,10 @@ TEST(SdlMixerBackendTest, WithoutADeviceFallsBackToNullWithOneLogLine) {
     EXPECT_TRUE(console.Contains("AudioDeviceUnavailable"));
 }
 
-TEST(SdlMixerBackendTest, PlaysPausesAndStopsOnTheDummyDevice) {
+TEST(SdlAudioBackendTest, PlaysPausesAndStopsOnTheDummyDevice) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    auto backend = SdlMixerBackend::CreateOrNull();
-    if (backend->Name() != "sdl_mixer") GTEST_SKIP() << "this SDL build has no dummy audio driver";
+    auto backend = SdlAudioBackend::CreateOrNull();
+    if (backend->Name() != "sdl_audio") GTEST_SKIP() << "this SDL build has no dummy audio driver";
     AudioClipLibrary clips;
 
     VoiceId music = backend->Play({clips.Get("music_loop"), AudioGroup::Music, 0.5f, 1, true});
@@ -67,6 +69,14 @@ TEST(SdlMixerBackendTest, PlaysPausesAndStopsOnTheDummyDevice) {
     EXPECT_FALSE(backend->IsActive(music));
     EXPECT_EQ(backend->Position(music), 0);
     EXPECT_EQ(backend->Play({nullptr, AudioGroup::Sfx, 1, 1, false}), 0u);
+
+    // The device decides when a sound has ended: the click, at twice its pitch, ends as the
+    // device plays it through, whatever the frame time says.
+    for (int poll = 0; poll < 400 && backend->IsActive(click); ++poll) {
+        SDL_Delay(5);
+        backend->Advance(0);
+    }
+    EXPECT_FALSE(backend->IsActive(click));
 }
 
 }  // namespace
