@@ -126,7 +126,7 @@ std::shared_ptr<const engine::AnimatorController> ShowController() {
     return controller;
 }
 
-void BuildResourceCell(GameObject& root) {
+void BuildCell(GameObject& root) {
     Sized(root, {160, 160});
     auto* cell = root.AddComponent<ResourceDataWidget>();
     engine::Image* icon = Picture(root, "Icon", "white", {0, 20}, {100, 100}, Color::White());
@@ -246,6 +246,8 @@ LivesStateWidget& MetaWidgetTemplates::BuildLivesCounter(GameObject& root) {
     lives->SetHeartSprites("heart", "star");
     return *lives;
 }
+
+void MetaWidgetTemplates::BuildResourceCell(GameObject& root) { BuildCell(root); }
 
 void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(CoinsCounter, [](GameObject& root) {

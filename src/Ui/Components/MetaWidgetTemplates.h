@@ -28,6 +28,8 @@ struct MetaWidgetTemplates {
     // A counter on `root`, for screens that hold one in their own template.
     static CoinsWidgetView& BuildCoinsCounter(engine::GameObject& root);
     static LivesStateWidget& BuildLivesCounter(engine::GameObject& root);
+    // The resource cell, for assets that name it by GUID.
+    static void BuildResourceCell(engine::GameObject& root);
 };
 
 }  // namespace parlor
