@@ -2,17 +2,20 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Game/Modules/Inventory/ResourceCategoryConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Services/AssetReference/AssetReferenceService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "Services/TimerService/TimerService.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
@@ -77,11 +80,12 @@ public:
         engine->Templates().Register(guid, std::move(builder));
     }
 
-    // A widget made through the object-template factory under the canvas, ticked until it is ready.
+    // A widget made through the object-template factory at the centre of the canvas, ticked until
+    // it is ready.
     template <class T>
     T* Make(const char* templateKey, IPrefabFactoryService::SetupAction<T> setup = {}) {
-        engine::Task<T*> made =
-            Service<IPrefabFactoryService>().InstantiateSetupAsync<T>(Prefab<T>{templateKey}, {}, canvas, std::move(setup));
+        engine::Task<T*> made = Service<IPrefabFactoryService>().InstantiateSetupAsync<T>(
+            Prefab<T>{templateKey}, canvas->GetTransform().Position(), canvas, std::move(setup));
         for (int i = 0; i < 10 && !made.IsCompleted(); ++i) Tick();
         EXPECT_TRUE(made.IsCompletedSuccessfully()) << templateKey;
         return made.IsCompletedSuccessfully() ? made.Result() : nullptr;
@@ -98,6 +102,14 @@ public:
         const std::string png = (std::filesystem::path(::testing::TempDir()) / (name + ".png")).string();
         EXPECT_TRUE(renderer.SavePng(png)) << png;
         return png;
+    }
+
+    // The texts of the crash reports with this title, oldest first.
+    std::vector<std::string> Reports(const std::string& title) {
+        std::vector<std::string> texts;
+        for (const auto& report : Service<CrashlyticsService>().PendingReports())
+            if (report.Title == title) texts.push_back(report.Text);
+        return texts;
     }
 
     TimerService* timers = nullptr;

@@ -179,7 +179,8 @@ void BuildRewardSequence(GameObject& root) {
     RewardSequenceWidget::Views views;
     views.HudTweenAnchor = &Box(root, "HudAnchor", {0, 700}, {10, 10})->GetTransform();
 
-    GameObject* coins = Box(root, "CoinsCounter", {-250, 840}, {320, 110});
+    // The counter moves back to its slot's centre after a coin fly-in.
+    GameObject* coins = Box(*Box(root, "CoinsSlot", {-250, 840}, {320, 110}), "CoinsCounter", {0, 0}, {320, 110});
     views.CoinWidget = &MetaWidgetTemplates::BuildCoinsCounter(*coins);
     GameObject* lives = Box(root, "LivesCounter", {250, 840}, {320, 110});
     views.LivesWidget = &MetaWidgetTemplates::BuildLivesCounter(*lives);

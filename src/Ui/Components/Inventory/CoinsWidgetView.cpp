@@ -14,6 +14,7 @@
 #include "Services/AudioService/IGlobalAudio.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Ui/Components/UiButton.h"
+#include "Vantor/AbstractVTAssetReferenceExtensions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -46,7 +47,8 @@ void CoinsWidgetView::Init(ContextBase& context) {
 
 engine::Task<void> CoinsWidgetView::Prepare() {
     RefreshCoins();
-    if (_coinResourceConfig)
+    // Without an icon of its own the template's coin stays.
+    if (_coinResourceConfig && AbstractVTAssetReferenceExtensions::IsValid(_coinResourceConfig->IconRef))
         AddPrepareTask(AssetReferencesExtensions::LoadIntoImage(_coinResourceConfig->IconRef, _iconImage));
     return VTWidget::Prepare();
 }

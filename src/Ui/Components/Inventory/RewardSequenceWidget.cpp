@@ -172,6 +172,7 @@ void RewardSequenceWidget::StartCoinFlyIn(std::int32_t amount) {
     engine::UiParticleEmitter* emitter = _coinParticles.Get();
     _coinEmissionCount = std::clamp(amount, 0, MaxCoinParticles);
     _coinsPerLanding = _coinEmissionCount > 0 ? amount / _coinEmissionCount : 0;
+    _coinsInFlight = std::max(amount, 0);
     if (!emitter) return;
     engine::ParticleSimulation::Settings& settings = emitter->Config();
     settings.looping = false;
@@ -187,15 +188,20 @@ void RewardSequenceWidget::StartCoinFlyIn(std::int32_t amount) {
             if (engine::UiParticleEmitter* landing = _views.CoinLandingVfx.Get()) landing->Play();
             if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::CoinsArrived);
         }
-        for (const auto& counter : _claimedCoinWidgets)
-            if (CoinsWidgetView* live = counter.Get()) live->RestoreCoinAmount(_coinsPerLanding);
+        ReleaseFlyingCoins(std::min(_coinsPerLanding, _coinsInFlight));
     });
-    _lastCoinLanded = emitter->LastParticleFinished().Connect([this] { ResetClaimedCoinAmounts(&_claimedCoinWidgets); });
+    _lastCoinLanded = emitter->LastParticleFinished().Connect([this] { ReleaseFlyingCoins(_coinsInFlight); });
     emitter->Play();
 }
 
+void RewardSequenceWidget::ReleaseFlyingCoins(std::int32_t amount) {
+    _coinsInFlight -= amount;
+    for (const auto& counter : _claimedCoinWidgets)
+        if (CoinsWidgetView* live = counter.Get()) live->RestoreCoinAmount(amount);
+}
+
 void RewardSequenceWidget::CleanUpCoinFlyIn() {
-    ResetClaimedCoinAmounts(&_claimedCoinWidgets);
+    ReleaseFlyingCoins(_coinsInFlight);
     _coinLanded.Disconnect();
     _lastCoinLanded.Disconnect();
     if (engine::UiParticleEmitter* emitter = _coinParticles.Get()) emitter->GetGameObject().SetActive(false);
@@ -326,6 +332,7 @@ void RewardSequenceWidget::StopSequence() {
 std::shared_ptr<StepSequence> RewardSequenceWidget::GetSequence() { return _taskSequence ? _taskSequence : StepSequence::Get(); }
 
 void RewardSequenceWidget::ReleaseHeldAmounts() {
+    _coinsInFlight = 0;
     _coinLanded.Disconnect();
     _lastCoinLanded.Disconnect();
     ResetClaimedAmounts(&_claimedCoinWidgets);

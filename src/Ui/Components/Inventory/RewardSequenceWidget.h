@@ -33,8 +33,9 @@ struct RewardSequenceWidgetParam {
 // Plays granted rewards onto the screen: coins fly into the coins counters, lives and endless-life
 // time fly into the lives counter as a heart, boosters appear in a grid. The rewards are already
 // owned: setting them holds the new amounts back on the counters, and the landings release them,
-// so the counters climb with the animation and end on the true amounts. However the play ends
-// (finished, stopped, cancelled or the widget destroyed) no counter is left showing less.
+// so the counters climb with the animation and end on the true amounts: each coin fly-in gives
+// back only its own reward, so a later coin reward stays held until its own fly-in. However the
+// play ends (finished, stopped, cancelled or the widget destroyed) no counter is left showing less.
 class RewardSequenceWidget : public VTWidget<RewardSequenceWidgetParam> {
 public:
     using Param = RewardSequenceWidgetParam;
@@ -103,6 +104,8 @@ private:
     void AddBoosterReward(const ResourceData& reward, std::size_t rewardCount);
     void StartCoinFlyIn(std::int32_t amount);
     void CleanUpCoinFlyIn();
+    // Gives back this much of the coin reward in flight; the others stay held back.
+    void ReleaseFlyingCoins(std::int32_t amount);
     void ReleaseHeldAmounts();
     void ReturnSequences();
     void PointCoinParticlesAtCounter();
@@ -129,6 +132,7 @@ private:
     bool _firstCoinLanded = false;
     std::int32_t _coinEmissionCount = 0;
     std::int32_t _coinsPerLanding = 0;
+    std::int32_t _coinsInFlight = 0;
 };
 
 }  // namespace parlor
