@@ -6,6 +6,7 @@
 #include "Game/Modules/Shop/GameShopService.h"
 #include "Game/Modules/Shop/ShopProductConfig.h"
 #include "Services/AssetReference/AssetReferencesExtensions.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "Ui/Components/Inventory/ResourceDataWidgetExtensions.h"
@@ -51,7 +52,14 @@ void ShopProductWidget::Dispose() {
     _productPurchased.Disconnect();
 }
 
-void ShopProductWidget::OnParamsChanged() { RefreshPrice(); }
+void ShopProductWidget::OnParamsChanged() {
+    RefreshPrice();
+    // Cards share their template; scripts tell their buttons apart by product.
+    const ShopProductConfig* product = Product();
+    UiButton* buy = _views.BuyButton.Get();
+    if (auto* id = buy ? buy->GetGameObject().GetComponent<AutomatedInteractionId>() : nullptr; id && product)
+        id->SetRuntimeSubId(product->SkuId);
+}
 
 void ShopProductWidget::RefreshPrice() {
     const ShopProductConfig* product = Product();

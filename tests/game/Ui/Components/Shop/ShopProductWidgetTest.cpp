@@ -7,6 +7,7 @@
 
 #include "Game/Modules/Shop/GameShopService.h"
 #include "Game/Modules/Shop/ShopProductConfig.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/StoreService/StoreService.h"
 #include "Ui/Components/Inventory/ResourceDataWidget.h"
 #include "Ui/Components/UiButton.h"
@@ -71,6 +72,8 @@ TEST_F(ShopProductWidgetTest, TheCardShowsThePriceTheFirstRewardAndCellsForTheOt
         shown.push_back(child->GetComponent<ResourceDataWidget>()->AmountText()->GetText());
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "2"})) << "slot 0, then slot 2";
     EXPECT_TRUE(Ready(*card));
+    EXPECT_EQ(card->GetViews().BuyButton.Get()->GetGameObject().GetComponent<AutomatedInteractionId>()->Id().RuntimeSubId,
+              "parlor.test.bundle");
 }
 
 TEST_F(ShopProductWidgetTest, WhileTheShopCannotOfferTheProductTheCardSpinsAndTakesNoTaps) {
