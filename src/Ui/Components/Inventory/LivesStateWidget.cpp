@@ -69,18 +69,17 @@ void LivesStateWidget::Init(ContextBase& context) {
     StartLivesTimer();
     // Each command class has its own listener: their results alone do not tell them apart.
     auto changed = [this] { OnLivesChanged(); };
-    _livesListeners = {Listen<AddEndlessLivesTimeCommand>(*_commandService, changed),
-                       Listen<RefillLivesCommand>(*_commandService, changed),
-                       Listen<ConsumeMinigameLifeCommand>(*_commandService, changed),
-                       Listen<AddMinigameLifeCommand>(*_commandService, changed)};
+    CommandService& commands = *_commandService.Get();
+    _livesListeners = {Listen<AddEndlessLivesTimeCommand>(commands, changed), Listen<RefillLivesCommand>(commands, changed),
+                       Listen<ConsumeMinigameLifeCommand>(commands, changed), Listen<AddMinigameLifeCommand>(commands, changed)};
     RefreshView();
 }
 
 void LivesStateWidget::Dispose() {
     VTWidget::Dispose();
     StopLivesTimer();
-    if (_commandService)
-        for (const auto& [type, listener] : _livesListeners) _commandService->UnregisterCommand(type, listener);
+    if (CommandService* commands = _commandService.Get())
+        for (const auto& [type, listener] : _livesListeners) commands->UnregisterCommand(type, listener);
     _livesListeners.clear();
 }
 
@@ -118,7 +117,8 @@ void LivesStateWidget::RefreshView() {
     if (!_livesDataProvider) return;
     const bool infinite = ShowsInfiniteLives();
     const std::int32_t shown = _livesDataProvider->GetCurrentLives() - _claimedLives;
-    const bool canRefill = RefillLivesCommandExtensions::GetRefillLivesCommand(*_commandService).CanExecute();
+    CommandService* commands = _commandService.Get();
+    const bool canRefill = commands && RefillLivesCommandExtensions::GetRefillLivesCommand(*commands).CanExecute();
     if (UiButton* button = _livesButton.Get()) button->SetDisabled(!canRefill);
     if (engine::GameObject* plus = _plusIcon.Get()) plus->SetActive(canRefill);
     if (engine::Image* heart = _heartSpriteImage.Get()) heart->SetSprite(infinite ? _infiniteLivesHeart : _normalHeart);
@@ -142,7 +142,8 @@ void LivesStateWidget::RefreshTimerValues() {
 }
 
 void LivesStateWidget::StopLivesTimer() {
-    if (_livesTimer && _timerService) _timerService->StopTimer(_livesTimer->TimerId());
+    // The handle does nothing once its service is gone.
+    if (_livesTimer) _livesTimer->Stop();
     _livesTimer.reset();
 }
 

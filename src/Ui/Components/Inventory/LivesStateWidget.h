@@ -75,7 +75,8 @@ private:
     engine::Ref<engine::Transform> _attractorTarget;
     engine::Ref<UiButton> _livesButton;
     engine::Ref<engine::GameObject> _plusIcon;
-    CommandService* _commandService = nullptr;
+    // Either may go before the widget when the game shuts down.
+    engine::Ref<CommandService> _commandService;
     LivesDataProvider* _livesDataProvider = nullptr;
     ITimerService* _timerService = nullptr;
     std::shared_ptr<TimerHandle> _livesTimer;
