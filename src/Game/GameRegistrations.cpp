@@ -21,6 +21,7 @@
 #include "Services/ModelContainerService/ModelContainerService.h"
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "Services/UiManagerService/UiManagerServiceService.h"
+#include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/PopUps/GameItemTutorialView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -50,6 +51,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     closetsort::ClosetSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
+    MetaWidgetTemplates::Register(templates);
 }
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {

@@ -92,6 +92,9 @@ public:
     ModelContainerService* containers = nullptr;
     ModelContainerMigrationService* migrations = nullptr;
 
+    // The test catalogue; exists from Boot().
+    engine::AssetCatalog& Catalog() { return *_catalog; }
+
 private:
     TempAssetFolder _assets{"meta-save"};
     std::unique_ptr<engine::AssetCatalog> _catalog;

@@ -18,7 +18,7 @@ public:
     void PlayButtonClickSfx() override { ++clicks; }
     engine::Ref<PooledEmitter> PlayGlowSfx() override { return nullptr; }
     void PlayCoinsCountUpSfx() override {}
-    void PlayCoinDepositSfx() override {}
+    void PlayCoinDepositSfx() override { ++deposits; }
     void PlayClaimStarsSfx() override {}
     void PlayDoublingRewardsSfx() override {}
     engine::Ref<PooledEmitter> PlaySfx(std::shared_ptr<const engine::AudioClip>, bool) override { return nullptr; }
@@ -26,6 +26,7 @@ public:
     void RaiseBackgroundMusicVolume() override {}
 
     int clicks = 0;
+    int deposits = 0;
 };
 
 // Keeps the cues asked for.

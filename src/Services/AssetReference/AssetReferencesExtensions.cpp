@@ -32,6 +32,10 @@ engine::Task<std::optional<Prefab<>>> AssetReferencesExtensions::Load(VTPrefabRe
     return Resolve(referenceService).LoadPrefabReferenceAsync(std::move(assetReference));
 }
 
+engine::Task<void> AssetReferencesExtensions::LoadIntoImage(VTSpriteReference assetReference, engine::Ref<engine::Image> image) {
+    co_await LoadAndAssign(std::move(assetReference), std::move(image));
+}
+
 engine::Task<std::string> AssetReferencesExtensions::LoadAndAssign(VTSpriteReference assetReference,
                                                                    engine::Ref<engine::Image> image,
                                                                    engine::Ref<AssetReferenceService> referenceService) {

@@ -39,6 +39,9 @@ public:
     static engine::Task<std::string> LoadAndAssign(VTSpriteReference assetReference, engine::Ref<engine::RawImage> image,
                                                    engine::Ref<AssetReferenceService> referenceService = nullptr);
 
+    // The same as a task a view's preparation can wait for.
+    static engine::Task<void> LoadIntoImage(VTSpriteReference assetReference, engine::Ref<engine::Image> image);
+
     static constexpr const char* InvalidSpriteAssignTitle = "InvalidSpriteAssign";
 
 private:

@@ -2,6 +2,9 @@
 
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/UiManagerService/ScreenAnimator.h"
+#include "Ui/Components/Inventory/CoinsWidgetView.h"
+#include "Ui/Components/Inventory/LivesStateWidget.h"
+#include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/UiButton.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +47,14 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
         label("Title", "Puzzle Parlor", 96, 150)->SetBold(true);
         label("Subtitle", SubtitleText, 64, 20);
         screen->_playButtons = box(panel->GetGameObject(), "PlayButtons", {0, -200}, {820, 400});
+
+        auto topBar = [&](const char* name, float x) {
+            auto* o = box(root, name, {x, -110}, {320, 110});
+            o->EnsureRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+            return o;
+        };
+        screen->_coinsCounter = &MetaWidgetTemplates::BuildCoinsCounter(*topBar("CoinsCounter", -250));
+        screen->_livesCounter = &MetaWidgetTemplates::BuildLivesCounter(*topBar("LivesCounter", 250));
     });
 }
 

@@ -13,10 +13,13 @@ class TemplateRegistry;
 
 namespace parlor {
 
+class CoinsWidgetView;
+class LivesStateWidget;
 class UiButton;
 
 // The main menu's screen on the screen stack. Until the menu's grid, bars and tabs exist it shows
-// the game's title, "Main menu" and a play button for each playable mini-game.
+// the game's title, "Main menu", the coins and lives counters and a play button for each playable
+// mini-game.
 class MultiGameplayMainMenuScreen : public UiScreen {
 public:
     static constexpr const char* TemplateKey = "Screens/MainMenu";
@@ -29,8 +32,12 @@ public:
     // A play button under the last one, with its automation id.
     UiButton& AddPlayButton(const std::string& automationId, const std::string& title);
     int PlayButtonCount() const { return _playButtonCount; }
+    CoinsWidgetView* CoinsCounter() const { return _coinsCounter.Get(); }
+    LivesStateWidget* LivesCounter() const { return _livesCounter.Get(); }
 
 private:
+    engine::Ref<CoinsWidgetView> _coinsCounter;
+    engine::Ref<LivesStateWidget> _livesCounter;
     engine::Ref<engine::GameObject> _playButtons;
     int _playButtonCount = 0;
 };

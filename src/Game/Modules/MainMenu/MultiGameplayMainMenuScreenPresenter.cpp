@@ -7,6 +7,7 @@
 #include "Extensions/CommandExtensions.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "Services/GameStateService/IGameStateService.h"
+#include "Ui/Components/Inventory/CoinsWidgetView.h"
 #include "Ui/Components/UiButton.h"
 #include "Game/Modules/Main/UpdateDailyLoginStreakCommand.h"
 #include "Services/CommandService/CommandService.h"
@@ -29,7 +30,10 @@ void MultiGameplayMainMenuScreenPresenter::ConfigureView() {
     MultiGameplayMainMenuScreen* view = View();
     auto* playable = Context().TryGetService<PlayableMiniGamesService>();
     auto* gameStates = Context().TryGetService<IGameStateService>();
-    if (!view || !playable || !gameStates) return;
+    if (!view) return;
+    // No shop to open from the menu yet.
+    if (CoinsWidgetView* coins = view->CoinsCounter()) coins->ConfigureClickable(false);
+    if (!playable || !gameStates) return;
     auto& commands = Context().GetService<CommandService>();
     for (const auto& entry : playable->Entries()) {
         auto play = std::make_shared<PlayMinigameCommand>(commands, *gameStates, entry.Game);

@@ -1,0 +1,268 @@
+#include "Ui/Components/MetaWidgetTemplates.h"
+
+#include <string>
+
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Ui/Components/Inventory/BoosterUnlockWidget.h"
+#include "Ui/Components/Inventory/CoinsWidgetView.h"
+#include "Ui/Components/Inventory/LivesStateWidget.h"
+#include "Ui/Components/Inventory/ResourceDataWidget.h"
+#include "Ui/Components/Inventory/RewardSequenceWidget.h"
+#include "Ui/Components/Shop/ShopProductWidget.h"
+#include "Ui/Components/UiButton.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiParticleEmitter.h"
+
+namespace parlor {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr Color Cream{0.97f, 0.95f, 0.9f, 1};
+constexpr Color Ink{0.25f, 0.2f, 0.35f, 1};
+constexpr Color Bar{0.12f, 0.13f, 0.2f, 0.85f};
+constexpr Color Green{0.3f, 0.7f, 0.35f, 1};
+
+GameObject* Box(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
+    GameObject* o = parent.CreateChild(name);
+    engine::RectTransform* rt = o->EnsureRectTransform();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetAnchoredPosition(position);
+    rt->SetSizeDelta(size);
+    return o;
+}
+
+engine::RectTransform& Sized(GameObject& root, Vector2 size) {
+    engine::RectTransform* rt = root.EnsureRectTransform();
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    return *rt;
+}
+
+engine::Image* Picture(GameObject& parent, const char* name, const char* sprite, Vector2 position, Vector2 size, Color color) {
+    auto* image = Box(parent, name, position, size)->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::Image* Panel(GameObject& parent, const char* name, const char* sprite, Vector2 position, Vector2 size, Color color) {
+    engine::Image* image = Picture(parent, name, sprite, position, size, color);
+    image->SetType(engine::ImageMode::Sliced);
+    return image;
+}
+
+engine::Text* Label(GameObject& parent, const char* name, const char* text, float fontSize, Vector2 position, Vector2 size,
+                    Color color, engine::TextAlign align = engine::TextAlign::MiddleCenter) {
+    auto* label = Box(parent, name, position, size)->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(align);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// A round "+" button; `plus` receives its "+" object.
+UiButton* PlusButton(GameObject& parent, const char* automationId, Vector2 position, GameObject*& plus) {
+    GameObject* object = Box(parent, "ShopButton", position, {84, 84});
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite("circle");
+    image->SetColor(Green);
+    auto* button = object->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    auto* uiButton = object->AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    object->AddComponent<AutomatedInteractionId>(automationId);
+    plus = &Label(*object, "Plus", "+", 64, {0, 4}, {84, 84}, Cream)->GetGameObject();
+    return uiButton;
+}
+
+engine::UiParticleEmitter* Emitter(GameObject& parent, const char* name, Vector2 position, const char* sprite, float size) {
+    auto* emitter = Box(parent, name, position, {10, 10})->AddComponent<engine::UiParticleEmitter>();
+    engine::ParticleSimulation::Settings& settings = emitter->Config();
+    settings.looping = false;
+    settings.rate = 0;
+    settings.sprite = sprite;
+    settings.startSize = settings.endSize = size;
+    settings.seed = 11;
+    return emitter;
+}
+
+// A short ring of sparkles, for landings and unlocks.
+engine::UiParticleEmitter* Sparkles(GameObject& parent, const char* name, Vector2 position) {
+    engine::UiParticleEmitter* emitter = Emitter(parent, name, position, "star", 36);
+    engine::ParticleSimulation::Settings& settings = emitter->Config();
+    settings.duration = 0.1f;
+    settings.bursts = {{0, 8}};
+    settings.minLifetime = settings.maxLifetime = 0.4f;
+    settings.minSpeed = 200;
+    settings.maxSpeed = 320;
+    settings.endSize = 8;
+    settings.startColor = {1, 0.9f, 0.5f, 1};
+    settings.endColor = {1, 0.9f, 0.5f, 0};
+    return emitter;
+}
+
+std::shared_ptr<const engine::AnimatorController> ShowController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->Trigger(BoosterUnlockWidget::ShowTrigger);
+    auto& layer = controller->GetLayer(0);
+    layer.AddState("Hidden", 1, true).AddState("Shown", 0.3f);
+    layer.AddTransition("Hidden", "Shown").When(BoosterUnlockWidget::ShowTrigger);
+    return controller;
+}
+
+void BuildCell(GameObject& root) {
+    Sized(root, {160, 160});
+    auto* cell = root.AddComponent<ResourceDataWidget>();
+    engine::Image* icon = Picture(root, "Icon", "white", {0, 20}, {100, 100}, Color::White());
+    engine::Text* amount = Label(root, "Amount", "", 44, {0, -56}, {160, 52}, Ink);
+    amount->SetBold(true);
+    cell->SetViews(icon, amount);
+}
+
+void BuildBoosterUnlockCell(GameObject& root) {
+    Sized(root, {200, 200});
+    auto* cell = root.AddComponent<BoosterUnlockWidget>();
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {200, 200}, Cream);
+    engine::Image* icon = Picture(root, "Icon", "white", {0, 0}, {150, 150}, Color::White());
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetController(ShowController());
+    cell->SetViews(icon, animator, Sparkles(root, "Sparkles", {0, 0}));
+}
+
+void BuildShopProductCard(GameObject& root) {
+    Sized(root, {320, 470});
+    auto* card = root.AddComponent<ShopProductWidget>();
+    Panel(root, "Panel", "panel", {0, 0}, {320, 470}, Cream);
+    ShopProductWidget::Views views;
+    views.ProductNameText = Label(root, "Name", "", 40, {0, 195}, {300, 56}, Ink);
+    views.ProductImage = Picture(root, "Picture", "white", {0, 95}, {150, 150}, Color::White());
+    views.FirstRewardAmount = Label(root, "FirstRewardAmount", "", 56, {0, -10}, {300, 64}, Ink);
+    views.FirstRewardAmount.Get()->SetBold(true);
+    views.RewardContainer = Box(root, "Rewards", {0, -105}, {120, 120});
+    views.RewardPrefab = {MetaWidgetTemplates::ResourceCell};
+
+    GameObject* buy = Box(root, "BuyButton", {0, -192}, {260, 80});
+    auto* image = buy->AddComponent<engine::Image>();
+    image->SetSprite("capsule");
+    image->SetType(engine::ImageMode::Sliced);
+    image->SetColor(Green);
+    auto* button = buy->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    auto* uiButton = buy->AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    buy->AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::ShopBuyButtonId);
+    views.BuyButton = uiButton;
+    views.BuyButtonText = Label(*buy, "Price", "", 44, {0, 0}, {240, 70}, Cream);
+    views.BuyButtonSpinner = &Picture(*buy, "Spinner", "ring", {0, 0}, {56, 56}, Cream)->GetGameObject();
+    card->SetViews(std::move(views));
+}
+
+void BuildRewardSequence(GameObject& root) {
+    root.EnsureRectTransform()->StretchToParent();
+    auto* widget = root.AddComponent<RewardSequenceWidget>();
+    RewardSequenceWidget::Views views;
+    views.HudTweenAnchor = &Box(root, "HudAnchor", {0, 700}, {10, 10})->GetTransform();
+
+    // The counter moves back to its slot's centre after a coin fly-in.
+    GameObject* coins = Box(*Box(root, "CoinsSlot", {-250, 840}, {320, 110}), "CoinsCounter", {0, 0}, {320, 110});
+    views.CoinWidget = &MetaWidgetTemplates::BuildCoinsCounter(*coins);
+    GameObject* lives = Box(root, "LivesCounter", {250, 840}, {320, 110});
+    views.LivesWidget = &MetaWidgetTemplates::BuildLivesCounter(*lives);
+
+    engine::UiParticleEmitter* flying = Emitter(root, "CoinParticles", {0, -150}, "coin", 72);
+    engine::ParticleSimulation::Settings& settings = flying->Config();
+    settings.duration = 1.0f;
+    settings.minLifetime = 0.7f;
+    settings.maxLifetime = 1.0f;
+    settings.minSpeed = 500;
+    settings.maxSpeed = 1100;
+    settings.shape = engine::ParticleSimulation::Shape::BoxEdge;
+    settings.shapeScale = {120, 120};
+    settings.seed = 42;
+    flying->GetGameObject().SetActive(false);
+    views.CoinParticles = flying;
+    views.CoinLandingVfx = Sparkles(*coins, "CoinLanding", {-110, 0});
+
+    engine::UiParticleEmitter* heart = Emitter(root, "HeartParticles", {0, -150}, "heart", 140);
+    heart->Config().duration = 0.1f;
+    heart->Config().bursts = {{0, 1}};
+    heart->Config().minLifetime = heart->Config().maxLifetime = RewardSequenceWidget::HeartFlightSeconds;
+    heart->Config().minSpeed = heart->Config().maxSpeed = 400;
+    heart->Config().endSize = 80;
+    heart->Config().startColor = heart->Config().endColor = {0.92f, 0.3f, 0.4f, 1};
+    heart->GetGameObject().SetActive(false);
+    views.HeartFlyParticles = heart;
+    views.HeartClaimVfx = Sparkles(root, "HeartClaim", {0, -150});
+    views.HeartLandingVfx = Sparkles(*lives, "HeartLanding", {-110, 0});
+
+    GameObject* grid = Box(root, "BoosterGrid", {0, 0}, {900, 500});
+    views.BoosterUnlockCanvasGroup = grid->AddComponent<engine::CanvasGroup>();
+    views.BoosterUnlockPrefab = {MetaWidgetTemplates::BoosterUnlockCell};
+    views.BoosterRewardRows = {{Box(*grid, "Row0", {0, 120}, {700, 220}), 3, 0}, {Box(*grid, "Row1", {0, -120}, {700, 220}), 3, 0}};
+    widget->SetViews(std::move(views));
+}
+
+}  // namespace
+
+CoinsWidgetView& MetaWidgetTemplates::BuildCoinsCounter(GameObject& root) {
+    auto* counter = root.AddComponent<CoinsWidgetView>();
+    Panel(root, "Bar", "capsule", {0, 0}, {320, 96}, Bar);
+    engine::Image* icon = Picture(root, "Icon", "coin", {-118, 0}, {96, 96}, Color::White());
+    engine::Text* amount = Label(root, "Amount", "0", 52, {0, 0}, {170, 80}, Cream);
+    amount->SetBold(true);
+    engine::UiParticleEmitter* glow = Sparkles(root, "Particles", {-118, 0});
+    glow->GetGameObject().SetActive(false);
+    GameObject* plus = nullptr;
+    UiButton* shop = PlusButton(root, CoinsShopButtonId, {128, 0}, plus);
+    counter->SetViews(amount, icon, &glow->GetGameObject(), &icon->GetTransform(), shop, plus);
+    return *counter;
+}
+
+LivesStateWidget& MetaWidgetTemplates::BuildLivesCounter(GameObject& root) {
+    auto* lives = root.AddComponent<LivesStateWidget>();
+    Panel(root, "Bar", "capsule", {0, 0}, {320, 96}, Bar);
+    engine::Image* heart = Picture(root, "Heart", "heart", {-118, 0}, {100, 100}, {0.92f, 0.3f, 0.4f, 1});
+    engine::Text* count = Label(heart->GetGameObject(), "Count", "", 44, {0, 0}, {100, 100}, Cream);
+    count->SetBold(true);
+    engine::Text* line = Label(root, "Countdown", "", 44, {5, 0}, {170, 80}, Cream);
+    GameObject* plus = nullptr;
+    UiButton* shop = PlusButton(root, LivesShopButtonId, {128, 0}, plus);
+    lives->SetViews(count, line, &heart->GetTransform(), heart, shop, plus);
+    lives->SetHeartSprites("heart", "star");
+    return *lives;
+}
+
+void MetaWidgetTemplates::BuildResourceCell(GameObject& root) { BuildCell(root); }
+
+void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
+    templates.Register(CoinsCounter, [](GameObject& root) {
+        Sized(root, {320, 110});
+        BuildCoinsCounter(root);
+    });
+    templates.Register(LivesCounter, [](GameObject& root) {
+        Sized(root, {320, 110});
+        BuildLivesCounter(root);
+    });
+    templates.Register(ResourceCell, BuildResourceCell);
+    templates.Register(BoosterUnlockCell, BuildBoosterUnlockCell);
+    templates.Register(RewardSequence, BuildRewardSequence);
+    templates.Register(ShopProductCard, BuildShopProductCard);
+}
+
+}  // namespace parlor

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class TemplateRegistry;
+}  // namespace engine
+
+namespace parlor {
+
+class CoinsWidgetView;
+class LivesStateWidget;
+
+// The object templates of the meta-game widgets: the coins and lives counters, the resource and
+// booster cells, the reward fly-in and the shop card, laid out on the 1080 x 1920 reference canvas.
+struct MetaWidgetTemplates {
+    static constexpr const char* CoinsCounter = "Widgets/CoinsCounter";
+    static constexpr const char* LivesCounter = "Widgets/LivesCounter";
+    static constexpr const char* ResourceCell = "Widgets/ResourceCell";
+    static constexpr const char* BoosterUnlockCell = "Widgets/BoosterUnlockCell";
+    static constexpr const char* RewardSequence = "Widgets/RewardSequence";
+    static constexpr const char* ShopProductCard = "Widgets/ShopProductCard";
+    static constexpr const char* CoinsShopButtonId = "CoinsShopButton";
+    static constexpr const char* LivesShopButtonId = "LivesShopButton";
+    static constexpr const char* ShopBuyButtonId = "ShopProductBuyButton";
+
+    static void Register(engine::TemplateRegistry& templates);
+
+    // A counter on `root`, for screens that hold one in their own template.
+    static CoinsWidgetView& BuildCoinsCounter(engine::GameObject& root);
+    static LivesStateWidget& BuildLivesCounter(engine::GameObject& root);
+    // The resource cell, for assets that name it by GUID.
+    static void BuildResourceCell(engine::GameObject& root);
+};
+
+}  // namespace parlor

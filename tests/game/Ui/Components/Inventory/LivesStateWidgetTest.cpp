@@ -1,0 +1,136 @@
+#include "Ui/Components/Inventory/LivesStateWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
+#include "Ui/Components/UiButton.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/MetaWidgetsFixture.h"
+
+namespace parlor::livesstatewidgettest {
+
+using C = ResourceConfigConstants;
+
+// Five lives at most, one every 1800 s, a refill for 900 coins.
+class LivesStateWidgetTest : public test::MetaWidgetsTest {
+protected:
+    void SetUp() override { StartWidgets(); }
+    LivesStateWidget* MakeCounter() {
+        return Make<LivesStateWidget>(MetaWidgetTemplates::LivesCounter, [](LivesStateWidget& widget) { widget.Setup(); });
+    }
+    static std::string Count(const LivesStateWidget& lives) { return lives.LivesText()->GetText(); }
+    static std::string Line(const LivesStateWidget& lives) { return lives.LivesTimerText()->GetText(); }
+    static std::string Heart(const LivesStateWidget& lives) {
+        return lives.ParticleAttractorTarget()->GetGameObject().GetComponent<engine::Image>()->Sprite();
+    }
+    static bool PlusShown(const LivesStateWidget& lives) {
+        return lives.LivesShopButton()->GetGameObject().GetComponentInChildren<engine::Text>(true)->GetGameObject().ActiveSelf();
+    }
+    // Four lives, the next one `secondsToNext` away.
+    void FourLives(int secondsToNext) { SetLivesStamp(4 * 1800 + (1800 - secondsToNext)); }
+};
+
+TEST_F(LivesStateWidgetTest, TheCountTheHeartAndTheCountdownLine) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string count, line, heart;
+    };
+    const std::vector<Case> cases = {
+        {"full", [] {}, "5", "Full", "heart"},
+        {"25 min 40 s to the next life", [&] { FourLives(25 * 60 + 40); }, "4", "25m", "heart"},
+        {"40 s to the next life", [&] { FourLives(40); }, "4", "40s", "heart"},
+        {"1 h 30 min of infinite lives",
+         [&] { ASSERT_TRUE(Grant({ResourceData(C::MinigameLifeEndless1h, 1), ResourceData(C::MinigameLifeEndless30min, 1)})); },
+         "", "1h 30m", "star"},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        LivesStateWidget* lives = MakeCounter();
+        ASSERT_NE(lives, nullptr) << c.name;
+        EXPECT_EQ(Count(*lives), c.count) << c.name;
+        EXPECT_EQ(Line(*lives), c.line) << c.name;
+        EXPECT_EQ(Heart(*lives), c.heart) << c.name;
+        engine->Destroy(&lives->GetGameObject());
+        Tick();
+    }
+}
+
+TEST_F(LivesStateWidgetTest, TheRefillButtonIsLiveOnlyWhileARefillCanRun) {
+    LivesStateWidget* lives = MakeCounter();
+    EXPECT_FALSE(lives->LivesShopButton()->Button()->Interactable()) << "full";
+    EXPECT_FALSE(PlusShown(*lives));
+
+    ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(Commands()).Execute();
+    EXPECT_EQ(Count(*lives), "4") << "a lives command refreshes at once";
+    EXPECT_EQ(Line(*lives), "30m");
+    EXPECT_FALSE(lives->LivesShopButton()->Button()->Interactable()) << "no coins for the refill";
+
+    ASSERT_TRUE(Grant({ResourceData(C::Coins, 900)}));
+    ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(Commands()).Execute();
+    EXPECT_EQ(Count(*lives), "3");
+    EXPECT_TRUE(lives->LivesShopButton()->Button()->Interactable());
+    EXPECT_TRUE(PlusShown(*lives));
+}
+
+TEST_F(LivesStateWidgetTest, AHeldBackLifeOrEndlessTimeShowsUntilRestored) {
+    FourLives(600);
+    LivesStateWidget* lives = MakeCounter();
+    const ResourceData life(C::MinigameLife, 1);
+    lives->ClaimLivesState(life);
+    EXPECT_EQ(Count(*lives), "3");
+    lives->RestoreLivesState(life);
+    EXPECT_EQ(Count(*lives), "4");
+
+    ASSERT_TRUE(Grant({ResourceData(C::MinigameLifeEndless1h, 1)}));
+    EXPECT_EQ(Line(*lives), "1h");
+    const ResourceData hour(C::MinigameLifeEndless1h, 1);
+    lives->ClaimLivesState(hour);
+    EXPECT_EQ(Heart(*lives), "heart") << "the held-back hour covers all that is left";
+    EXPECT_EQ(Count(*lives), "4");
+    EXPECT_EQ(Line(*lives), "10m");
+    lives->ClaimLivesState(ResourceData(C::Coins, 100));
+    lives->RestoreLivesState(hour);
+    EXPECT_EQ(Heart(*lives), "star");
+    EXPECT_EQ(Line(*lives), "1h") << "coins are no lives";
+    lives->ClaimLivesState(hour);
+    lives->ClaimLivesState(life);
+    lives->ResetLivesState();
+    EXPECT_EQ(Line(*lives), "1h");
+}
+
+TEST_F(LivesStateWidgetTest, EachCounterRunsItsOwnTimerThatBringsTheNextLife) {
+    FourLives(40);
+    LivesStateWidget* first = MakeCounter();
+    LivesStateWidget* second = MakeCounter();
+    ASSERT_NE(first->TimerId(), second->TimerId());
+    EXPECT_TRUE(timers->IsTimerActive(first->TimerId()));
+    EXPECT_TRUE(timers->IsTimerActive(second->TimerId()));
+
+    clock->Advance(std::chrono::seconds(15));
+    Tick();
+    EXPECT_EQ(Line(*first), "25s") << "the line ticks";
+    clock->Advance(std::chrono::seconds(26));
+    Tick();
+    EXPECT_EQ(Count(*first), "5");
+    EXPECT_EQ(Line(*second), "Full");
+    EXPECT_FALSE(timers->IsTimerActive(first->TimerId())) << "nothing to count down at full lives";
+
+    const std::string id = second->TimerId();
+    ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(Commands()).Execute();
+    EXPECT_TRUE(timers->IsTimerActive(id));
+    engine->Destroy(&second->GetGameObject());
+    Tick();
+    EXPECT_FALSE(timers->IsTimerActive(id)) << "the timer ends with its counter";
+}
+
+}  // namespace parlor::livesstatewidgettest
