@@ -50,12 +50,13 @@ struct LevelTool {
 // A hand-made level is a few kilobytes; more is not a level the game ships.
 inline constexpr std::size_t MaxLevelFileBytes = std::size_t{1} << 20;
 
-// A command-line value that is not a whole number from `least` to `most`.
+// An option without its value, or with a value that does not fit it: exit code 2.
 class ArgumentError : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
 };
 
+// The value of option `arg` as a whole number from `least` to `most`; ArgumentError otherwise.
 inline int WholeNumber(const std::string& arg, const std::string& text, int least, int most = std::numeric_limits<int>::max()) {
     int number = 0;
     const char* end = text.data() + text.size();
