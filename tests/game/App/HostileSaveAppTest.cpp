@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -492,6 +494,27 @@ TEST_F(HostileSaveAppTest, AWriteErrorThatRepeatsIsReportedOnce) {
         ++reports;
     EXPECT_EQ(reports, 1u) << run.output;
     EXPECT_NE(run.output.find("File too large"), std::string::npos) << run.output;
+}
+
+// A level won on a save whose counters are at the top of their range leaves them there.
+TEST_F(HostileSaveAppTest, ALevelWonWithCountersAtTheTopKeepsThemThere) {
+    const fs::path dir = root / "top";
+    ASSERT_EQ(Parlor(dir).status, 0);
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    json prefs = json::parse(ReadText(dir / "prefs.json"));
+    json meta = Meta(prefs["entries"]);
+    meta["LevelProgressionModel"]["TotalLevelsWon"] = top;
+    Progression(meta, ColumnSort)["AttemptCount"] = top;
+    prefs["entries"][MetaKey]["v"] = meta.dump();
+    WriteText(dir / "prefs.json", prefs.dump());
+
+    const auto run = parlor::test::Shell("cd '" + root.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
+                                         dir.string() + "' --script '" + PARLOR_TEST_FIXTURES +
+                                         "/PlayScripts/column_sort_win.play' 2>&1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    json after = Meta(Entries(dir));
+    EXPECT_EQ(after["LevelProgressionModel"]["TotalLevelsWon"], top);
+    EXPECT_EQ(Progression(after, ColumnSort)["CurrentLevelIndex"], 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -301,6 +303,23 @@ TEST_F(LevelWinTest, AWinRunsItsStepsInOrderWithTheDailyGoalsBetweenTheRewardsAn
     EXPECT_EQ(steps, (std::vector<std::string>{"life", "end"}));
     EXPECT_EQ(Column().CurrentLevelIndex, 2);
     EXPECT_FALSE(Levels().UnlockedSequenceLastLevelWin);
+}
+
+// Counters at the top of their range stay there: they saturate as amounts do, never wrapping
+// negative (which a later read would reset to 0).
+TEST_F(LevelWinTest, CountersAtTheTopOfTheirRangeStayThere) {
+    constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    Start();
+    Levels().TotalLevelsWon = Levels().FirstTryWins = Levels().TotalLevelStarsEarned = Levels().UncollectedMainMenuStars = top;
+    StartLevel();
+    WinWithResult();
+    EXPECT_EQ(Levels().TotalLevelsWon, top);
+    EXPECT_EQ(Levels().FirstTryWins, top);
+    EXPECT_EQ(Levels().TotalLevelStarsEarned, top);
+    EXPECT_EQ(Levels().UncollectedMainMenuStars, top);
+    Column().AttemptCount = top;
+    StartLevel();
+    EXPECT_EQ(Column().AttemptCount, top);
 }
 
 }  // namespace
