@@ -25,6 +25,8 @@ constexpr float RevealColorSeconds = 0.3f;
 
 }  // namespace
 
+void LiquidController::SetRenderer(engine::MeshRenderer2D* renderer) { _renderer = renderer; }
+
 void LiquidController::SetHiddenMarker(engine::Transform* container, engine::SpriteRenderer* sprite, engine::ParticleEmitter* particles) {
     _hiddenContainer = container;
     _hiddenSprite = sprite;

@@ -40,7 +40,7 @@ public:
     float waveAmplitudeRatio = 0.3f;
 
     // Set by the object template; the renderer defaults to the one on the layer's object.
-    void SetRenderer(engine::MeshRenderer2D* renderer) { _renderer = renderer; }
+    void SetRenderer(engine::MeshRenderer2D* renderer);
     void SetHiddenMarker(engine::Transform* container, engine::SpriteRenderer* sprite, engine::ParticleEmitter* particles);
     engine::MeshRenderer2D* Renderer() const { return _renderer.Get(); }
     engine::SpriteRenderer* HiddenSprite() const { return _hiddenSprite.Get(); }

@@ -163,25 +163,34 @@ void LiquidLayerMesh::Build(const Values& v) {
             Emit(_scratchB, seamColor);
         }
     } else {
-        // Strips across the glass, each below the straight piece of the wave over it.
+        // Strips across the glass, each below the straight piece of the wave over it: the wave
+        // runs along the chord, and beyond its ends (where a tilted glass reaches past the
+        // surface) it holds its end values, so one strip covers each side.
         const float extent = (w * std::abs(right.x) + h * std::abs(right.y)) / 2;
-        std::array<Vector2, WaveStrips> normals;
-        std::array<float, WaveStrips> offsets;
-        for (int k = 0; k < WaveStrips; ++k) {
-            float s0 = -extent + 2 * extent * k / WaveStrips, s1 = -extent + 2 * extent * (k + 1) / WaveStrips;
-            float w0 = wave(s0), w1 = wave(s1);
-            float slope = (w1 - w0) / (s1 - s0);
-            normals[k] = up - right * slope;
-            offsets[k] = level + w0 - slope * s0;
+        std::array<float, WaveStrips + 3> edges;
+        edges[0] = -extent;
+        for (int k = 0; k <= WaveStrips; ++k) edges[k + 1] = chordLo + (chordHi - chordLo) * static_cast<float>(k) / WaveStrips;
+        edges[WaveStrips + 2] = extent;
+        std::array<float, WaveStrips + 3> heights;
+        for (size_t k = 0; k < edges.size(); ++k) heights[k] = wave(edges[k]);
+        _stripCount = 0;
+        for (size_t k = 0; k + 1 < edges.size(); ++k) {
+            const float s0 = edges[k], s1 = edges[k + 1];
+            if (s1 - s0 <= _minStep) continue;
+            const float slope = (heights[k + 1] - heights[k]) / (s1 - s0);
+            Strip& strip = _strips[_stripCount++];
+            strip.normal = up - right * slope;
+            strip.offset = level + heights[k] - slope * s0;
             ClipHalfPlane(_glass, _scratchA, -right, -s0);
             ClipHalfPlane(_scratchA, _scratchB, right, s1);
-            ClipHalfPlane(_scratchB, _strips[k], normals[k], offsets[k]);
-            Emit(_strips[k], v.color);
+            ClipHalfPlane(_scratchB, strip.polygon, strip.normal, strip.offset);
+            Emit(strip.polygon, v.color);
         }
         _bodyIndexCount = _indices.size();
         if (seam) {
-            for (int k = 0; k < WaveStrips; ++k) {
-                ClipHalfPlane(_strips[k], _scratchB, -normals[k], seamWidth * normals[k].Length() - offsets[k]);
+            for (size_t k = 0; k < _stripCount; ++k) {
+                const Strip& strip = _strips[k];
+                ClipHalfPlane(strip.polygon, _scratchB, -strip.normal, seamWidth * strip.normal.Length() - strip.offset);
                 Emit(_scratchB, seamColor);
             }
         }

@@ -39,8 +39,8 @@ public:
         static Values FromBlock(const engine::MaterialPropertyBlock& block);
     };
 
-    // Pieces the wavy surface is cut into across the glass, and corners of the ellipse.
-    static constexpr int WaveStrips = 16;
+    // Pieces the wavy surface is cut into along its chord, and corners of the ellipse.
+    static constexpr int WaveStrips = 12;
     static constexpr int EllipseSegments = 24;
     // Seam thickness as a fraction of the sprite height; ellipse and seam shades.
     static constexpr float SeamHeight = 0.012f;
@@ -73,8 +73,16 @@ private:
     size_t _bodyIndexCount = 0;
     float _minArea = 0;
     float _minStep = 0;
+    struct Strip {
+        Polygon polygon;
+        engine::Vector2 normal;
+        float offset = 0;
+    };
+
     Polygon _glass, _scratchA, _scratchB, _clean;
-    std::array<Polygon, WaveStrips> _strips;
+    // The chord's strips and one beyond each of its ends.
+    std::array<Strip, WaveStrips + 2> _strips;
+    size_t _stripCount = 0;
 };
 
 }  // namespace parlor::liquidsort
