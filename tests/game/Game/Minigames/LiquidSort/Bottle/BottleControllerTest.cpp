@@ -259,10 +259,9 @@ TEST_F(BottleControllerTest, TheLiftRisesPointThreeOverTwelveFramesAndLowersBack
         heights.push_back(bottle.GetTransform().Position().y + 1);
     }
     ASSERT_TRUE(lift.IsCompletedSuccessfully());
-    EXPECT_LE(heights.size(), 13u) << "12 frames of lift (and the frame the tween starts in)";
-    EXPECT_GE(heights.size(), 12u);
+    ASSERT_EQ(heights.size(), 12u) << "12 frames of lift";
     EXPECT_FLOAT_EQ(heights.back(), 0.3f);
-    const float half = heights[heights.size() - 7];
+    const float half = heights[5];
     EXPECT_NEAR(half, 0.3f * engine::Evaluate(engine::Ease::OutQuad, 0.5f), 0.03f) << "eased out";
     EXPECT_TRUE(bottle.IsSelected());
 
