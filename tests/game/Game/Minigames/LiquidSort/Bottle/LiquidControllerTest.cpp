@@ -117,19 +117,21 @@ TEST_F(LiquidControllerTest, TheRevealFadesTheMarkerAndTweensTheColour) {
     const float markerAlpha = marker->GetColor().a;
     engine::Task<void> reveal = layer->RevealHidden(kRed, false);
 
-    Tick(5);
+    Tick(9);
     EXPECT_LT(marker->GetColor().a, markerAlpha);
     EXPECT_GT(marker->GetColor().a, 0) << "still fading";
-    Tick(6);
-    EXPECT_EQ(marker->GetColor().a, 0) << "gone after 1/6 s";
+    Tick();
+    EXPECT_EQ(marker->GetColor().a, 0) << "gone after 1/6 s, 10 frames";
     EXPECT_TRUE(marker->GetGameObject().ActiveSelf()) << "the timeline holds half a second before hiding it";
+    Tick(7);
     EXPECT_FALSE(reveal.IsCompleted());
     EXPECT_NE(layer->liquidColor, kRed);
-    Tick(8);
-    EXPECT_EQ(layer->liquidColor, kRed) << "the colour took 0.3 s";
+    Tick();
+    EXPECT_EQ(layer->liquidColor, kRed) << "the colour took 0.3 s, 18 frames";
     EXPECT_TRUE(reveal.IsCompletedSuccessfully());
-    EXPECT_EQ(layer->Renderer()->PropertyBlock().GetColor(MaterialPropertyBlock::PropertyToId("_Color")), kRed);
-    Tick(25);
+    Tick();
+    EXPECT_EQ(layer->Renderer()->PropertyBlock().GetColor(MaterialPropertyBlock::PropertyToId("_Color")), kRed) << "pushed the frame after";
+    Tick(24);
     EXPECT_FALSE(marker->GetGameObject().ActiveSelf());
     EXPECT_FALSE(particles->GetGameObject().ActiveSelf()) << "a reveal without particles leaves them alone";
     EXPECT_EQ(particles->ParticleCount(), 0u);
