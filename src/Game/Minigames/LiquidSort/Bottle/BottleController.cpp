@@ -111,8 +111,8 @@ void BottleController::UpdateVisuals() {
         layer.curveDepth = liquidCurveDepth;
         if (auto* renderer = layer.Renderer()) renderer->SetOrderInLayer(SortingOrderBase - static_cast<int>(i));
         layer.EnableHiddenSprite(_liquidStates[i], true, fillStep * static_cast<float>(i));
-        layer.ForceUpdate();
     }
+    // The forced refresh pushes every layer at once.
     UpdateEllipseVisibility(true);
 }
 
@@ -274,9 +274,8 @@ void BottleController::SetFillsTowards(int first, int last, float value) {
         if (!layer) continue;
         const float bottom = fillStep * static_cast<float>(j), top = fillStep * static_cast<float>(j + 1);
         layer->fillAmount = value <= bottom ? 0 : (value < top ? value : top);
-        layer->ForceUpdate();
     }
-    UpdateEllipseVisibility(true);
+    UpdateEllipseVisibility(true);  // pushes them
 }
 
 engine::Task<void> BottleController::AddLiquidInPlaceAsync(engine::Color color, bool isHidden, int count, float duration) {
@@ -285,13 +284,9 @@ engine::Task<void> BottleController::AddLiquidInPlaceAsync(engine::Color color, 
     AddLiquid(color, isHidden, count);
     const int after = UnitCount();
     if (after == before) co_return;
-    for (int j = before; j < after; ++j) {
-        if (LiquidController* layer = _liquidInstances[j].Get()) {
-            layer->fillAmount = 0;
-            layer->ForceUpdate();
-        }
-    }
-    UpdateEllipseVisibility(true);
+    for (int j = before; j < after; ++j)
+        if (LiquidController* layer = _liquidInstances[j].Get()) layer->fillAmount = 0;
+    UpdateEllipseVisibility(true);  // pushes them
     engine::Tween tween = engine::Tweens::Float(fillStep * static_cast<float>(before), fillStep * static_cast<float>(after), duration,
                                                 [this, before, after](float x) { SetFillsTowards(before, after - 1, x); })
                               .SetEase(engine::Ease::InOutQuad)
