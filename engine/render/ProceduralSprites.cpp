@@ -114,7 +114,7 @@ const Color White = Color::White();
 const std::vector<std::string_view>& ProceduralSprites::Keys() {
     static const std::vector<std::string_view> keys = {
         "white", "rounded_rect", "panel", "circle", "ring", "capsule", "star", "heart", "coin",
-        "arrow", "check", "cross", "lock", "gear", "bottle"};
+        "arrow", "check", "cross", "lock", "gear", "bottle", "question"};
     return keys;
 }
 
@@ -214,6 +214,25 @@ bool ProceduralSprites::Make(std::string_view key, int size, Bitmap& image, std:
                 Vector2 local = Rotate(q, -nearest);
                 d = std::min(d, RoundedBox(local - Vector2{52, 0}, {11, 11}, 3));
                 return std::max(d, -Circle(q, 18));
+            }, White);
+        });
+    }
+    if (key == "question") {
+        return square([](Painter& p) {
+            p.Layer([](Vector2 q) {
+                // A hook of three quarters of a ring, a short stem under it and the dot.
+                constexpr float r = 26, halfWidth = 10, gapStart = -160 * Pi / 180;
+                Vector2 c = q - Vector2{0, 22};
+                float a = std::atan2(c.y, c.x);
+                float d;
+                if (a > gapStart && a < -Pi / 2) {
+                    Vector2 end{r * std::cos(gapStart), r * std::sin(gapStart)};
+                    d = std::min((c - end).Length(), (c - Vector2{0, -r}).Length()) - halfWidth;
+                } else {
+                    d = std::abs(c.Length() - r) - halfWidth;
+                }
+                d = std::min(d, Segment(q, {0, -4}, {0, -16}, halfWidth));
+                return std::min(d, Circle(q - Vector2{0, -44}, 11));
             }, White);
         });
     }

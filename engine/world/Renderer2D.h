@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/world/MaterialPropertyBlock.h"
 
 namespace engine {
 
@@ -25,6 +26,11 @@ public:
     // Bits naming the render passes that pick this renderer out (an outline pass, say).
     uint32_t RenderingLayerMask() const { return _renderingLayerMask; }
     void SetRenderingLayerMask(uint32_t mask) { _renderingLayerMask = mask; }
+    // Per-renderer values for whatever builds this renderer's drawing; copied in and out.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
+    const MaterialPropertyBlock& PropertyBlock() const { return _propertyBlock; }
+    bool HasPropertyBlock() const { return !_propertyBlock.IsEmpty(); }
 
     // Appends this renderer's items in window pixels as seen by `camera`.
     virtual void Populate(DrawList& list, const Camera& camera) const = 0;
@@ -37,6 +43,7 @@ private:
     int _orderInLayer = 0;
     Color _color = Color::White();
     uint32_t _renderingLayerMask = 1;
+    MaterialPropertyBlock _propertyBlock;
 };
 
 }  // namespace engine

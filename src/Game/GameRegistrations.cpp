@@ -11,6 +11,7 @@
 #include "Game/Minigames/ColumnSort/ColumnSortScene.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
+#include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
 #include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/GameSingletonConfigs.h"
 #include "Game/Modules/Main/GameStates.h"
@@ -50,6 +51,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     columnsort::ColumnSortViewTemplates::Register(templates);
     closetsort::ClosetSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
+    liquidsort::BottleTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     MetaWidgetTemplates::Register(templates);
 }
