@@ -7,6 +7,7 @@
 #include "Game/Core/Tutorial/TutorialFlowConfig.h"
 #include "Game/Minigames/ColumnSort/Layout/ColumnSortLayoutConfig.h"
 #include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
+#include "Game/Minigames/LiquidSort/Models/BottleItemConfig.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
@@ -58,6 +59,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<PlayOnConfig>(Requirement::Optional);
     registry.Register<SeedColorVariantConfig>(Requirement::Optional);
     registry.Register<columnsortext::RodItemConfig>(Requirement::Optional);
+    registry.Register<liquidsort::BottleItemConfig>(Requirement::Optional);
     registry.Register<ShopPageLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageSectionConfig>(Requirement::Optional);
     registry.Register<ShopProductConfig>(Requirement::Optional);
