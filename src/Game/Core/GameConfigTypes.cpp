@@ -8,6 +8,8 @@
 #include "Game/Minigames/ColumnSort/Layout/ColumnSortLayoutConfig.h"
 #include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
 #include "Game/Minigames/LiquidSort/Models/BottleItemConfig.h"
+#include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
+#include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
@@ -60,6 +62,8 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<SeedColorVariantConfig>(Requirement::Optional);
     registry.Register<columnsortext::RodItemConfig>(Requirement::Optional);
     registry.Register<liquidsort::BottleItemConfig>(Requirement::Optional);
+    registry.Register<liquidsort::LiquidSortViewConfig>(Requirement::Optional);
+    registry.Register<liquidsort::LiquidSortLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageSectionConfig>(Requirement::Optional);
     registry.Register<ShopProductConfig>(Requirement::Optional);
