@@ -7,6 +7,7 @@
 
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Minigames/LiquidSort/Commands/AddExtraBottleCommand.h"
+#include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
 #include "Game/Minigames/LiquidSort/Utils/LiquidSortConstants.h"
 #include "Game/Minigames/LiquidSort/Utils/LiquidSortRules.h"
@@ -16,6 +17,7 @@
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/LevelProgression/StartLevelEditorMinigameCommand.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/ConfigService/ConfigService.h"
@@ -98,6 +100,36 @@ TEST_F(LiquidSortBootTest, EveryShippedLevelStartsThroughTheLevelStartAndItsBoos
         EndMinigameCommandExtensions::ExecuteEndMinigameCommand(commands);
         EXPECT_EQ(Level(), nullptr);
     }
+}
+
+TEST_F(LiquidSortBootTest, TheLevelEditorStartSetsUpItsLevelOrRefusesOneThatCannotBePlayed) {
+    Boot();
+    auto& commands = Find<CommandService>();
+    using columnsort::RodElement;
+    const auto unit = [](columnsort::RodItemColor color) {
+        return RodElement{columnsort::RodElementType::Item, {columnsort::RodItem::Donut, color}};
+    };
+    const RodElement b = unit(columnsort::RodItemColor::Blue), r = unit(columnsort::RodItemColor::Red), empty{};
+    auto level = std::make_shared<LiquidSortLevelData>(Guid::NewGuid());
+    level->Rods = {columnsort::RodData(columnsort::RodType::Normal, {}, {b, b, r, r}),
+                   columnsort::RodData(columnsort::RodType::Normal, {}, {r, r, b, b}),
+                   columnsort::RodData(columnsort::RodType::Normal, {}, {empty, empty, empty, empty})};
+    auto& start = StartLevelEditorMinigameCommandExtensions::GetStartLevelEditorMinigameCommand(
+        commands, std::shared_ptr<IMiniGameLevelData>(level));
+    ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
+    start.Execute();
+    ASSERT_NE(Level(), nullptr);
+    EXPECT_EQ(Level()->Bottles.size(), 3u);
+    EndMinigameCommandExtensions::ExecuteEndMinigameCommand(commands);
+
+    level->Rods[0].Items.pop_back();  // three reds left of four
+    level->Rods[0].Items.push_back(b);
+    auto& broken = StartLevelEditorMinigameCommandExtensions::GetStartLevelEditorMinigameCommand(
+        commands, std::shared_ptr<IMiniGameLevelData>(level));
+    std::shared_ptr<const StartLevelEditorMinigameCommand::Status> status;
+    EXPECT_FALSE(broken.CanExecute(status, true));
+    EXPECT_EQ(status->ReasonMessage, "Color Yellow has 5 units; every color needs 4, the bottles' capacity");
+    EXPECT_EQ(Level(), nullptr);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(LiquidSortMoveTest, TheFollowUpsRunAsChildrenOfThePourInTheirOrder) {
 
     // Completing x lifts every x veil on any row and thaws only its frozen row neighbours; the
     // reveal, veils, thaw, then nothing else (the board is not finished, not lost).
-    Play({"F:....", "xxx.", "F:....", "x...", "x:bb..", "F:....", "y:cc..", "bAbc"}, std::vector<int>{3, 3, 2});
+    Play({"F:....", "xxx.", "F:....", "x...", "x:bb..", "F:....", "x:cc..", "y:bAbc"}, std::vector<int>{3, 3, 2});
     context = Pour(3, 1);
     std::vector<std::string> order;
     for (const auto& result : context.DescendentResults) {
@@ -123,10 +123,11 @@ TEST_F(LiquidSortMoveTest, TheFollowUpsRunAsChildrenOfThePourInTheirOrder) {
         if (dynamic_cast<const LoseLiquidSortLevelCommand::Result*>(result.get())) order.push_back("lose");
     }
     EXPECT_EQ(order, (std::vector<std::string>{"veils", "thaw"}));
-    EXPECT_EQ(ResultsOf<UnveilHiddenBottleCommand::Result>(context)[0]->Status.BottleIndexes, std::vector<int>{4});
+    EXPECT_EQ(ResultsOf<UnveilHiddenBottleCommand::Result>(context)[0]->Status.BottleIndexes, (std::vector<int>{4, 6}))
+        << "every x veil, on any row, and no other";
     EXPECT_EQ(ResultsOf<UnfreezeBottlesCommand::Result>(context)[0]->Status.UnfrozenBottleIndexes, (std::vector<int>{0, 2}));
     EXPECT_EQ(Texts(level->Bottles),
-              (std::vector<std::string>{"....", "xxxx!", "....", "....", "bb..", "F:....", "y:cc..", "bAbc"}))
+              (std::vector<std::string>{"....", "xxxx!", "....", "....", "bb..", "F:....", "cc..", "y:bAbc"}))
         << "bottle 5 is on the next row";
 
     // The first and last bottles of a row have one neighbour.
