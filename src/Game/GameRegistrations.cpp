@@ -12,6 +12,8 @@
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
+#include "Game/Minigames/LiquidSort/Extensions/LiquidSortBoosterCommands.h"
+#include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/Main/GameDataProviders.h"
 #include "Game/Modules/Main/GameSingletonConfigs.h"
 #include "Game/Modules/Main/GameStates.h"
@@ -74,6 +76,8 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     closetsort::ClosetSortScene::Register(scenes);
 }
 
+void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) { liquidsort::LiquidSortBoosterCommands::Register(dispatch); }
+
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
 
 void GameRegistrations::Apply(ServiceComposition& composition) {
@@ -88,6 +92,8 @@ void GameRegistrations::Apply(ServiceComposition& composition) {
         composition.Configure<UiManagerServiceService>([](UiManagerServiceService& screens) { RegisterScreens(screens); });
     if (composition.Contains<PlayableMiniGamesService>())
         composition.Configure<PlayableMiniGamesService>(&RegisterPlayableGames);
+    if (composition.Contains<BoosterDispatchService>())
+        composition.Configure<BoosterDispatchService>(&RegisterBoosterCommands);
     composition.SetDataProviders(&CreateDataProviders);
 }
 

@@ -9,6 +9,7 @@ class TemplateRegistry;
 
 namespace parlor {
 
+class BoosterDispatchService;
 class ConfigService;
 class GameStateService;
 class IUiManagerService;
@@ -37,6 +38,8 @@ struct GameRegistrations {
     // The scene builders of the mini-games whose scenes exist, registered by the boot scene before
     // the empty stand-ins fill the other addresses.
     static void RegisterScenes(engine::SceneRegistry& scenes);
+    // The booster commands of the command-based games, under the dispatch table's names.
+    static void RegisterBoosterCommands(BoosterDispatchService& dispatch);
     static std::shared_ptr<VTDataProviderCollection> CreateDataProviders();
 
     // All of the above on the services of `composition` that it holds.

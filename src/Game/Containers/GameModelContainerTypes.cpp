@@ -3,6 +3,7 @@
 #include "Game/Containers/AbstractMinigameModelContainer.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Minigames/ColumnSortExt/ColumnSortExtModelContainer.h"
+#include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
 #include "Game/Modules/DailyGoalsEvent/DailyGoalsEventModelContainer.h"
 #include "Services/ModelContainerService/ModelContainerTypeRegistry.h"
 
@@ -12,6 +13,7 @@ void GameModelContainerTypes::RegisterAll(ModelContainerTypeRegistry& registry) 
     registry.RegisterSaveRoot<GameMetaModelContainer>();
     registry.Register<AbstractMinigameModelContainer>();
     registry.Register<columnsortext::ColumnSortExtModelContainer>();
+    registry.Register<liquidsort::LiquidSortModelContainer>();
     registry.Register<DailyGoalsEventModelContainer>();
 }
 

@@ -7,6 +7,9 @@
 #include "Game/Core/Tutorial/TutorialFlowConfig.h"
 #include "Game/Minigames/ColumnSort/Layout/ColumnSortLayoutConfig.h"
 #include "Game/Minigames/ColumnSortExt/RodItemConfig.h"
+#include "Game/Minigames/LiquidSort/Models/BottleItemConfig.h"
+#include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
+#include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
@@ -58,6 +61,9 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<PlayOnConfig>(Requirement::Optional);
     registry.Register<SeedColorVariantConfig>(Requirement::Optional);
     registry.Register<columnsortext::RodItemConfig>(Requirement::Optional);
+    registry.Register<liquidsort::BottleItemConfig>(Requirement::Optional);
+    registry.Register<liquidsort::LiquidSortViewConfig>(Requirement::Optional);
+    registry.Register<liquidsort::LiquidSortLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageSectionConfig>(Requirement::Optional);
     registry.Register<ShopProductConfig>(Requirement::Optional);

@@ -2,6 +2,7 @@
 
 #include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
+#include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 
 namespace parlor {
@@ -12,7 +13,7 @@ void GameLevelTypes::RegisterAll(LevelTypeMap& map) {
     columnsort::ColumnSortLevelReader::Register(map);
     closetsort::ClosetSortLevelReader::Register(map);
     map.RegisterNotBuilt(MiniGameType::TileSort, "TileSortLevelData");
-    map.RegisterNotBuilt(MiniGameType::LiquidSort, "LiquidSortLevelData");
+    map.Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
     map.RegisterNotBuilt(MiniGameType::ArrowsAway, "ARALevelData");
     map.RegisterNotBuilt(MiniGameType::CaptureCat, "CaptureCatLevelData");
     map.RegisterNotBuilt(MiniGameType::TripleMatch, "TRMLevelData");

@@ -25,11 +25,7 @@ bool StartLevelEditorMinigameCommand::CanExecuteInternal(const Params& params, S
         status.ReasonMessage = NoLevelMessage;
         return false;
     }
-    if (HasLevelSetupCommand(params.LevelToPlay->Minigame())) {
-        status.ReasonMessage = LevelSetupMissingMessage(params.LevelToPlay->Minigame());
-        return false;
-    }
-    return true;
+    return CanSetUpLevel(*_commandService, params.LevelToPlay, status.ReasonMessage);
 }
 
 void StartLevelEditorMinigameCommand::ExecuteInternal(const Params& params, const Status&, Result&) {
@@ -49,6 +45,7 @@ void StartLevelEditorMinigameCommand::ExecuteInternal(const Params& params, cons
         for (const ResourceConfig* resource : _configService->GetConfigs<ResourceConfig>())
             if (resource->IsInCategory(boosters)) amounts[resource->Id()] = LevelEditorBoosterAmount;
     }
+    SetUpLevel(*_commandService, params.LevelToPlay);
 }
 
 }  // namespace parlor

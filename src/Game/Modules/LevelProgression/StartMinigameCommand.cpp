@@ -10,6 +10,7 @@
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Core/LevelSequenceData.h"
 #include "Game/Modules/Inventory/ResourceAmount.h"
+#include "Game/Minigames/LiquidSort/Commands/SetupLiquidSortLevelCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
@@ -31,6 +32,27 @@ std::string SequenceText(const LevelSequenceData& sequence) {
 bool HasLevelSetupCommand(MiniGameType type) {
     return type == MiniGameType::LiquidSort || type == MiniGameType::ArrowsAway || type == MiniGameType::CaptureCat ||
            type == MiniGameType::TripleMatch;
+}
+
+bool IsLevelSetupBuilt(MiniGameType type) { return type == MiniGameType::LiquidSort; }
+
+bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason) {
+    if (!level || !HasLevelSetupCommand(level->Minigame())) return true;
+    if (!IsLevelSetupBuilt(level->Minigame())) {
+        reason = LevelSetupMissingMessage(level->Minigame());
+        return false;
+    }
+    auto liquid = std::dynamic_pointer_cast<liquidsort::LiquidSortLevelData>(level);
+    auto& setup = liquidsort::SetupLiquidSortLevelCommandExtensions::GetSetupLiquidSortLevelCommand(commands, liquid);
+    std::shared_ptr<const liquidsort::SetupLiquidSortLevelCommand::Status> status;
+    if (setup.CanExecute(status, true)) return true;
+    reason = status->ReasonMessage;
+    return false;
+}
+
+void SetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level) {
+    if (auto liquid = std::dynamic_pointer_cast<liquidsort::LiquidSortLevelData>(level))
+        liquidsort::SetupLiquidSortLevelCommandExtensions::ExecuteSetupLiquidSortLevelCommand(commands, liquid);
 }
 
 std::string LevelSetupMissingMessage(MiniGameType type) {
@@ -114,7 +136,7 @@ bool StartMinigameCommand::CanStartOnceEnded(Status& status) {
         return false;
     }
     const LevelSequenceEntry& chosen = sequence.Levels[static_cast<std::size_t>(choice.Index)];
-    if (HasLevelSetupCommand(chosen.MiniGameType)) {
+    if (HasLevelSetupCommand(chosen.MiniGameType) && !IsLevelSetupBuilt(chosen.MiniGameType)) {
         status.ReasonMessage = LevelSetupMissingMessage(chosen.MiniGameType);
         return false;
     }
@@ -125,6 +147,8 @@ bool StartMinigameCommand::CanStartOnceEnded(Status& status) {
             fmt::format("Level {} of sequence {} has no level data", choice.Index + 1, SequenceText(sequence));
         return false;
     }
+    // A level its game cannot set up is refused before any life is taken.
+    if (!CanSetUpLevel(*_commandService, levelData, status.ReasonMessage)) return false;
     auto entry = std::make_shared<MinigameLevelEntryData>();
     entry->LevelData = std::move(levelData);
     entry->Difficulty = chosen.Difficulty;
@@ -156,7 +180,8 @@ void StartMinigameCommand::ExecuteInternal(const Params& params, const Status& s
     const VTTimestamp stampBefore = meta.LivesModel.LifeCreationStartedTimestamp;
     const bool consumed = ExecuteIfAllowedNow(ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(*_commandService));
     levels.CurrentlyPlayingSequenceEntry->TookLife = consumed && meta.LivesModel.LifeCreationStartedTimestamp != stampBefore;
-    // The games with a set-up command of their own are refused by the rule until it exists.
+    // After the attempt is counted: a colour variant depends on it.
+    SetUpLevel(*_commandService, levels.CurrentlyPlayingSequenceEntry->LevelData);
 }
 
 }  // namespace parlor

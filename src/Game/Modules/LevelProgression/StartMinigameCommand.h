@@ -12,6 +12,7 @@
 
 namespace parlor {
 
+class CommandService;
 class IMiniGameLevelData;
 class JsonConfigService;
 class LevelProgressionDataProvider;
@@ -69,8 +70,13 @@ private:
 PARLOR_COMMAND_EXTENSIONS(StartMinigameCommand)
 
 // The games whose level set-up is a command of their own that builds the level's container.
-// None of those set-up commands exists yet, so their levels cannot start; the refusal says so.
+// Those whose set-up command does not exist yet cannot start; the refusal says so.
 bool HasLevelSetupCommand(MiniGameType type);
+bool IsLevelSetupBuilt(MiniGameType type);
 std::string LevelSetupMissingMessage(MiniGameType type);
+// Whether the level's own set-up accepts it (true for the games without one); the reason if not.
+bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason);
+// Runs the level's own set-up, which builds its container; nothing for the games without one.
+void SetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level);
 
 }  // namespace parlor

@@ -25,13 +25,15 @@ struct GameSingletonConfigs {
     static inline const SerializableGuid PlayOnConfigId{"c7e1a3f5b9d24c6e8a0f2b4d6e8c1a35"};
     static inline const SerializableGuid SeedColorVariantConfigId{"d2f4b6a8c0e14a3c9e5b7d9f1a3c5e79"};
     static inline const SerializableGuid ColumnSortLayoutConfigId{"c0150000aa0040008000000000000001"};
+    static inline const SerializableGuid LiquidSortViewConfigId{"1a5d0000aa0040008000000000000001"};
+    static inline const SerializableGuid LiquidSortLayoutConfigId{"1a5d0000aa0040008000000000000002"};
 
     static std::vector<VTAssetReference> Refs() {
         return {StartGameConfigId,          MinigameCollectionConfigId,   LifeRegenerationConfigId,
                 SwidgetConfigId,            MinigameLevelRewardsConfigId, StarGalleryConfigId,
                 PlayOnConfigId,             SeedColorVariantConfigId,     PlayerProfileConfigId,
                 RateUsConfigId,             AdServiceConfigId,            ShopPageLayoutConfigId,
-                ColumnSortLayoutConfigId};
+                ColumnSortLayoutConfigId,   LiquidSortViewConfigId,       LiquidSortLayoutConfigId};
     }
 };
 

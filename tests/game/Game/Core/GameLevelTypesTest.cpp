@@ -6,9 +6,9 @@
 
 #include "Framework/Vantor/Configs/ConfigTypeRegistry.h"
 #include "Game/Core/Tutorial/TutorialFlowConfig.h"
+#include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
-#include "engine/core/Console.h"
 #include "support/BootSceneFixture.h"
 
 namespace parlor::gameleveltypestest {
@@ -30,7 +30,7 @@ TEST_F(GameLevelTypesTest, TheRunningGameMapsEveryMiniGameToItsLevelClass) {
         {MiniGameType::ClosetSort, "ClosetSortLevelData", true},
         {MiniGameType::TileSort, "TileSortLevelData", false},
         {MiniGameType::ColumnSortExt, "ColumnSortLevelData", true},
-        {MiniGameType::LiquidSort, "LiquidSortLevelData", false},
+        {MiniGameType::LiquidSort, "LiquidSortLevelData", true},
         {MiniGameType::ArrowsAway, "ARALevelData", false},
         {MiniGameType::CaptureCat, "CaptureCatLevelData", false},
         {MiniGameType::TripleMatch, "TRMLevelData", false},
@@ -43,13 +43,10 @@ TEST_F(GameLevelTypesTest, TheRunningGameMapsEveryMiniGameToItsLevelClass) {
         EXPECT_EQ(static_cast<bool>(entry->Read), c.built) << MiniGameTypeName(c.type);
     }
 
-    // A shipped level of a game whose class is not built yet answers with what is missing.
+    // A shipped liquid-sort level reads into its own class.
     const LevelSequenceData& sequence = levels.GetNamedLevelSequence("LiquidSortLevelsSequence");
     ASSERT_FALSE(sequence.Levels.empty());
-    engine::ConsoleCapture console;
-    EXPECT_EQ(levels.GetLevelData(0, sequence, 0), nullptr);
-    EXPECT_TRUE(console.Contains("[GameLevelProvider] LiquidSort levels cannot be read yet: their level class "
-                                 "LiquidSortLevelData is not built"));
+    EXPECT_NE(std::dynamic_pointer_cast<liquidsort::LiquidSortLevelData>(levels.GetLevelData(0, sequence, 0)), nullptr);
     EXPECT_NE(Find<ConfigService>().Types().Find(typeid(TutorialFlowConfig)), nullptr) << "tutorial scripts are config assets";
 }
 

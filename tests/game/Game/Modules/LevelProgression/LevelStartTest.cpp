@@ -266,8 +266,11 @@ TEST_F(LevelStartTest, AStartWithoutAPlayableLevelRefusesWithItsReasonBeforeTaki
 
 TEST_F(LevelStartTest, AGameWhoseLevelSetupIsNotBuiltSaysSo) {
     ColumnSequence({{Plain, false, "normal"}}, 1, "LiquidSortLevelsSequence", "liquid_sort");
+    levelFiles.emplace_back(std::string("LiquidSort/LiquidSort_") + Plain + ".json",
+                            json{{"level_name", "Plain"}, {"mini_game_type", "liquid_sort"}, {"seed", 3}, {"rods", Rods()}});
     Start();
-    EXPECT_EQ(RefusalNow(Start(M::LiquidSort)), "LiquidSort levels cannot start yet: the game's level set-up is not built");
+    // Liquid sort's set-up exists: without its view config it refuses the level, before any life is taken.
+    EXPECT_EQ(RefusalNow(Start(M::LiquidSort)), "No liquid-sort view config");
     auto level = std::make_shared<OtherLevel>(M::TripleMatch);
     EXPECT_EQ(RefusalNow(StartLevelEditorMinigameCommandExtensions::GetStartLevelEditorMinigameCommand(
                   Commands(), std::shared_ptr<IMiniGameLevelData>(level))),

@@ -120,7 +120,7 @@ TEST_F(MetaGameBootTest, StarsUnlockTheShippedPlayOrderOneGameAtATime) {
 namespace parlor {
 namespace {
 
-TEST_F(MetaGameBootTest, TheShippedColumnSortLevelStartsEndsAndWinsAndGamesWithoutTheirSetupSaySo) {
+TEST_F(MetaGameBootTest, TheShippedColumnSortLevelStartsEndsAndWinsAndALiquidSortLevelMayStartToo) {
     Boot();
     auto& commands = Find<CommandService>();
     auto& progression = Provider<LevelProgressionDataProvider>();
@@ -147,8 +147,7 @@ TEST_F(MetaGameBootTest, TheShippedColumnSortLevelStartsEndsAndWinsAndGamesWitho
     EXPECT_FALSE(progression.Model()->CurrentlyPlayingSequenceEntry.has_value());
 
     auto& liquid = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, MiniGameType::LiquidSort);
-    EXPECT_FALSE(liquid.CanExecute(status, true));
-    EXPECT_EQ(status->ReasonMessage, LevelSetupMissingMessage(MiniGameType::LiquidSort));
+    EXPECT_TRUE(liquid.CanExecute(status, true)) << status->ReasonMessage;
     EXPECT_EQ(Provider<LivesDataProvider>().GetCurrentLives(), 3);
 }
 
