@@ -148,21 +148,9 @@ void GameManagerBase::TriggerWin() {
             WinPreCommandArchitectureMinigameCommandExtensions::ExecuteWinPreCommandArchitectureMinigameCommand(*CommandService);
         } catch (const std::exception& error) {
             _crashlyticsService->LogError("LevelWinFailed", std::string("[GameManager] The win did not run: ") + error.what());
-            EndLevelAfterFailedWin();
         }
     }
     OpenWinResultUi().Forget();
-}
-
-void GameManagerBase::EndLevelAfterFailedWin() {
-    // A level left playing would refuse every later start.
-    try {
-        auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(*CommandService);
-        std::shared_ptr<const IVTCommandStatus> status;
-        if (end.CanExecute(status)) end.Execute();
-    } catch (const std::exception& error) {
-        _crashlyticsService->LogError("LevelWinFailed", std::string("[GameManager] The failed win's level did not end: ") + error.what());
-    }
 }
 
 engine::Task<void> GameManagerBase::OpenWinResultUi() {

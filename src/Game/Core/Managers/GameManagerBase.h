@@ -147,8 +147,6 @@ private:
     void OnCommandExecuted(const VTCommand<>::Result& result, const CommandContext& context);
     engine::Task<void> LaunchGameWithTutorial();
     engine::Task<void> OpenWinResultUi();
-    // Ends the playing level, if any, after the win failed to run.
-    void EndLevelAfterFailedWin();
     engine::Task<PlayOnUserDecisionResult> OpenPlayOnPopUp(const char* screenId, PlayOnCommand& command, bool areYouSure);
 
     bool _skipReward = false;

@@ -93,6 +93,20 @@ protected:
             TickUntil([this] { return ExplanationButton() != nullptr || Launched(); });
         }
     }
+    // Waits for the level-flow pop-up and taps its second button; false when it never opens.
+    bool Decline(const char* screenId) {
+        auto& screens = Find<IUiManagerService>();
+        if (!TickUntil([&] { return screens.IsWindowOpen(screenId); })) return false;
+        Tick(30);
+        LevelFlowPopUpView* view = nullptr;
+        if (!screens.TryGetTopWindow(screenId, view) || !view) return false;
+        for (auto* id : view->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
+            if (id->Id().Id == LevelFlowPopUpView::SecondaryButtonId(screenId)) {
+                id->GetGameObject().GetComponent<UiButton>()->InvokeClick();
+                return true;
+            }
+        return false;
+    }
     bool Launched() {
         ColumnSortGameManager* manager = Installer()->Manager();
         return !manager->IsLaunchingGame() && Rods().BoardView() && Rods().BoardView()->RodsCount() > 0;
@@ -187,9 +201,10 @@ TEST_F(ColumnSortBootTest, ABoardLostAtItsSetUpIsJudgedAtOnce) {
     ASSERT_TRUE(ColumnSortLevelModel::CreateForLevel(*lost, true).IsLevelFailed());
     StartAt(5, 0, lost);
     ASSERT_TRUE(TickUntil([this] { return Launched(); }));
-    auto& screens = Find<IUiManagerService>();
-    EXPECT_TRUE(TickUntil([&] { return screens.IsWindowOpen(ScreenIds::PlayOnPopUp) || screens.IsWindowOpen(ScreenIds::LosePopUp); }));
-    EXPECT_TRUE(Installer()->Manager()->HasTriggeredWinOrLose() || screens.IsWindowOpen(ScreenIds::PlayOnPopUp));
+    // The loss offers the continue; declined twice, the level is lost and the lose pop-up leads home.
+    for (const char* screen : {ScreenIds::PlayOnPopUp, ScreenIds::PlayOnAreYouSurePopUp, ScreenIds::LosePopUp})
+        ASSERT_TRUE(Decline(screen)) << screen;
+    EXPECT_TRUE(TickUntil([this] { return Find<GameStateService>().CurrentState() == GameStateType::Main; }));
 }
 
 TEST_F(ColumnSortBootTest, TheUndoAndExtraRodBoostersActOnTheBoardOfTheRunningLevel) {
