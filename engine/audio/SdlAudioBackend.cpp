@@ -105,6 +105,8 @@ void SdlAudioBackend::Mix(float* out, int frames) {
 VoiceId SdlAudioBackend::Play(const VoiceRequest& request) {
     if (!request.clip) return 0;
     float pitch = std::clamp(request.pitch, 0.1f, 4.0f);
+    // Synthesized here if need be, before the lock: the device's thread does not wait for it.
+    const std::vector<float>& samples = request.clip->Samples();
     DeviceLock lock(_device);
     size_t sounding = 0;
     for (const auto& [id, playing] : _voices) sounding += playing.sounding.ended ? 0 : 1;
@@ -122,7 +124,7 @@ VoiceId SdlAudioBackend::Play(const VoiceRequest& request) {
     playing.voice.volume = request.volume;
     Sounding& s = playing.sounding;
     s.clip = request.clip;
-    s.samples = &request.clip->Samples();  // synthesized here, not on the device's thread
+    s.samples = &samples;
     s.step = static_cast<double>(request.clip->SampleRate()) * pitch / _frequency;
     s.gain = std::clamp(request.volume, 0.0f, 1.0f);
     s.loop = request.loop;

@@ -2,36 +2,17 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
 
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Console.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
 using namespace engine;
 
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (_old)
-            ::setenv(_name, _old->c_str(), 1);
-        else
-            ::unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
+using parlor::test::ScopedEnv;
 
 TEST(SdlAudioBackendTest, WithoutADeviceFallsBackToNullWithOneLogLine) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");

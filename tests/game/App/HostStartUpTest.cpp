@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,11 +13,13 @@
 #include "Services/LocatorService/ServiceLocator.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/DeferredAudioBackend.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/render/SpriteLibrary.h"
+#include "support/ScopedEnv.h"
 
 namespace parlor {
 namespace {
@@ -38,9 +41,11 @@ protected:
         fs::remove_all(dir);
     }
 
-    bool BootToMainMenu() {
+    bool BootToMainMenu(bool headless = true) {
         std::string error;
-        host = engine::EngineHost::Create(engine::HostOptions{}, error);
+        engine::HostOptions options;
+        options.headless = headless;
+        host = engine::EngineHost::Create(options, error);
         if (!host) return false;
         BootScene::Setup setup;
         setup.dataDirectory = dir;
@@ -49,6 +54,7 @@ protected:
         auto load = host->GetEngine().Scenes().LoadSceneAsync(BootScene::Address);
         for (int frame = 0; frame < 600; ++frame) {
             host->Step(1.0f / 60);
+            if (onStep) onStep();
             auto* states = ServiceLocator::Global().TryGet<GameStateService>();
             if (states && states->CurrentState() == GameStateType::Main && !states->IsTransitioning()) return true;
         }
@@ -57,6 +63,7 @@ protected:
 
     fs::path dir;
     std::unique_ptr<engine::EngineHost> host;
+    std::function<void()> onStep;  // after each boot frame
 };
 
 TEST_F(HostStartUpTest, HeadlessBootSynthesizesNoSoundAndDrawsOnlyTheSpritesItUses) {
@@ -72,6 +79,31 @@ TEST_F(HostStartUpTest, HeadlessBootSynthesizesNoSoundAndDrawsOnlyTheSpritesItUs
     EXPECT_TRUE(host->SaveScreenshot(shot.string(), error)) << error;
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_FALSE(host->LastStepPresented()) << "headless steps present nothing";
+}
+
+// In a window the sound device is not opened until the first frame has been presented: the GL
+// driver's first frame does not share the process with the audio drivers' loading.
+TEST_F(HostStartUpTest, AWindowOpensItsSoundDeviceOnlyAfterItsFirstPresentedFrame) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the GL drivers leak under LeakSanitizer";
+#endif
+    test::ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    test::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    int presentedAt = -1, openingAt = -1, frame = 0;
+    onStep = [&] {
+        auto* device = dynamic_cast<engine::DeferredAudioBackend*>(&host->Audio().Backend());
+        ASSERT_NE(device, nullptr) << "the window's sound device opens on its own thread";
+        if (presentedAt < 0 && host->LastStepPresented()) presentedAt = frame;
+        if (openingAt < 0 && device->OpeningStarted()) openingAt = frame;
+        ++frame;
+    };
+    if (!BootToMainMenu(false)) GTEST_SKIP() << "no offscreen window";
+    ASSERT_GE(presentedAt, 0);
+    EXPECT_EQ(openingAt, presentedAt + 1) << "the opening starts with the frame after the first presented one";
+    auto* device = dynamic_cast<engine::DeferredAudioBackend*>(&host->Audio().Backend());
+    ASSERT_NE(device, nullptr);
+    device->WaitForDevice();
+    EXPECT_NE(device->Name(), "deferred");
 }
 
 }  // namespace
