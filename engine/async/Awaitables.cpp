@@ -9,23 +9,29 @@ namespace detail {
 TaskScheduler& CurrentScheduler() { return Engine::Current().Tasks(); }
 
 void SchedulerAwaiter::Suspend(Continuation c) {
-    _wait = std::make_shared<TaskScheduler::Wait>();
-    _wait->continuation = std::move(c);
+    // Once shut down, the scheduler unwinds the coroutine while it is still being scheduled, and
+    // this awaiter lives in that coroutine's frame: after scheduling, only locals are touched.
+    auto wait = std::make_shared<TaskScheduler::Wait>();
+    wait->continuation = std::move(c);
+    _wait = wait;
+    auto schedule = std::move(_schedule);
+    CancellationToken token = _token;
     auto& scheduler = CurrentScheduler();
-    if (_token.IsCancellationRequested()) {
-        _wait->canceled = true;
-        scheduler.Canceled(_wait);
+    if (token.IsCancellationRequested()) {
+        wait->canceled = true;
+        scheduler.Canceled(wait);
         return;
     }
-    _schedule(scheduler, _wait);
-    if (_token.CanBeCanceled()) {
-        std::weak_ptr<TaskScheduler::Wait> weak = _wait;
+    schedule(scheduler, wait);
+    if (wait->fired) return;
+    if (token.CanBeCanceled()) {
+        std::weak_ptr<TaskScheduler::Wait> weak = wait;
         TaskScheduler* sched = &scheduler;
-        _wait->registration = _token.Register([weak, sched] {
-            auto wait = weak.lock();
-            if (!wait || wait->fired) return;
-            wait->canceled = true;
-            sched->Canceled(wait);
+        wait->registration = token.Register([weak, sched] {
+            auto w = weak.lock();
+            if (!w || w->fired) return;
+            w->canceled = true;
+            sched->Canceled(w);
         });
     }
 }

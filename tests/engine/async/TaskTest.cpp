@@ -209,6 +209,28 @@ TEST_F(TaskTest, EngineShutdownUnwindsWaitingCoroutines) {
     EXPECT_TRUE(outer.IsCanceled());
 }
 
+TEST_F(TaskTest, AWaitBegunAfterShutdownUnwindsItsCoroutineAndNothingElse) {
+    // A pop-up that answers while the game closes resumes its flow after the scheduler has shut
+    // down; the flow's next wait unwinds it at once. The sanitizer build fails here if the wait
+    // reads its own awaiter after that.
+    CancellationTokenSource source;
+    for (bool cancellable : {false, true}) {
+        SCOPED_TRACE(cancellable ? "cancellable" : "plain");
+        TaskCompletionSource<int> answer;
+        bool resumed = false;
+        auto flow = [](Task<int> a, CancellationToken token, bool& after) -> Task<void> {
+            co_await a;
+            co_await NextFrame(token);
+            after = true;
+        }(answer.GetTask(), cancellable ? source.Token() : CancellationToken{}, resumed);
+        Tick();
+        engine->Tasks().Shutdown();
+        answer.SetResult(1);
+        EXPECT_FALSE(resumed);
+        EXPECT_TRUE(flow.IsCanceled());
+    }
+}
+
 TEST_F(TaskTest, SceneLoadsAsynchronouslyAndUnknownAddressFails) {
     std::vector<std::string> order;
     engine->Scenes().Registry().Register("Menu", [&](Scene& scene) {
