@@ -22,7 +22,9 @@
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "Services/UiManagerService/UiManagerServiceService.h"
 #include "Ui/PopUps/GameItemTutorialView.h"
+#include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/PopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +52,8 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     closetsort::ClosetSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
+    PopUpView::RegisterTemplate(templates);
+    ErrorPopUpView::RegisterTemplate(templates);
 }
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
@@ -57,6 +61,8 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::PlayOnPopUp, LevelFlowPopUpView::PlayOnTemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::PlayOnAreYouSurePopUp, LevelFlowPopUpView::PlayOnAreYouSureTemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::LosePopUp, LevelFlowPopUpView::LoseTemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::PopUp, PopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::ErrorPopUp, ErrorPopUpView::TemplateKey);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {
