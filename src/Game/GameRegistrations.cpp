@@ -22,6 +22,9 @@
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "Services/UiManagerService/UiManagerServiceService.h"
 #include "Ui/PopUps/GameItemTutorialView.h"
+#include "Ui/Components/BoosterButtonWidget.h"
+#include "Ui/Components/BoosterConfirmationUiWidget.h"
+#include "Ui/PopUps/BuyBoosterPopUpView.h"
 #include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/PopUps/PopUpView.h"
@@ -54,6 +57,9 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     LevelFlowPopUpView::RegisterTemplates(templates);
     PopUpView::RegisterTemplate(templates);
     ErrorPopUpView::RegisterTemplate(templates);
+    BuyBoosterPopUpView::RegisterTemplate(templates);
+    BoosterButtonWidget::RegisterTemplate(templates);
+    BoosterConfirmationUiWidget::RegisterTemplate(templates);
 }
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
@@ -63,6 +69,7 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::LosePopUp, LevelFlowPopUpView::LoseTemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::PopUp, PopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::ErrorPopUp, ErrorPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::BuyBoosterPopUp, BuyBoosterPopUpView::TemplateKey);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {

@@ -95,5 +95,37 @@ TEST_F(BoosterUiEffectsWidgetTest, FinishingDuringTheAppearAndFinishingAllStartE
     effects->FinishAll();  // nothing left to finish
 }
 
+TEST_F(BoosterUiEffectsWidgetTest, AnOverlayWithoutAHideTriggerStillWaitsItsHideAndAZeroHideEndsOnTheNextStep) {
+    const struct {
+        const char* key;
+        int hideFrames;
+        int framesToGo;
+    } cases[] = {{"Test/NoTrigger", 6, 7}, {"Test/ZeroHide", 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const int frames = c.hideFrames;
+        engine->Templates().Register(c.key, [frames](engine::GameObject& root) {
+            auto* overlay = root.AddComponent<BoosterUiEffectWidget>();
+            overlay->SetHideDurationInFrames(frames);
+            overlay->SetHideAnimation(nullptr, "");
+        });
+        BoosterConfig booster;
+        booster.SetGuid(SerializableGuid(Guid::NewGuid()));
+        effects->AddEffect(booster, {c.key});
+        hud.ApplyBooster(booster, applied, false).Forget();
+        engine::Ref<BoosterUiEffectWidget> overlay(effects->RunningEffect(booster));
+        ASSERT_TRUE(overlay);
+        Tick(31);
+        engine::Task<void> hidden = hud.FinishBooster(booster, false);
+        if (c.framesToGo > 1) {
+            Tick(c.framesToGo - 2);
+            EXPECT_TRUE(overlay) << "the hide duration is waited without a trigger";
+        }
+        Tick(2);
+        EXPECT_TRUE(hidden.IsCompleted());
+        EXPECT_FALSE(overlay);
+    }
+}
+
 }  // namespace
 }  // namespace parlor
