@@ -24,6 +24,8 @@
 #include "Ui/PopUps/GameItemTutorialView.h"
 #include "Ui/Components/BoosterButtonWidget.h"
 #include "Ui/Components/BoosterConfirmationUiWidget.h"
+#include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/PopUps/AreYouSurePopUpView.h"
 #include "Ui/PopUps/BuyBoosterPopUpView.h"
 #include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
@@ -60,6 +62,8 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     BuyBoosterPopUpView::RegisterTemplate(templates);
     BoosterButtonWidget::RegisterTemplate(templates);
     BoosterConfirmationUiWidget::RegisterTemplate(templates);
+    AreYouSurePopUpView::RegisterTemplate(templates);
+    GameMenuScreen::RegisterTemplates(templates);
 }
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
@@ -70,6 +74,7 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::PopUp, PopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::ErrorPopUp, ErrorPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::BuyBoosterPopUp, BuyBoosterPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::AreYouSurePopUp, AreYouSurePopUpView::TemplateKey);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {

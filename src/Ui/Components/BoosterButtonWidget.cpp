@@ -59,7 +59,11 @@ engine::Text* SmallLabel(engine::GameObject& parent, const char* text, float fon
 }  // namespace
 
 void BoosterButtonWidget::RegisterTemplate(engine::TemplateRegistry& templates) {
-    templates.Register(TemplateKey, [](engine::GameObject& root) {
+    templates.Register(TemplateKey, [](engine::GameObject& root) { Build(root); });
+}
+
+void BoosterButtonWidget::Build(engine::GameObject& root) {
+    {
         auto* rt = root.EnsureRectTransform();
         rt->SetSizeDelta({200, 200});
         auto* background = root.AddComponent<engine::Image>();
@@ -99,7 +103,7 @@ void BoosterButtonWidget::RegisterTemplate(engine::TemplateRegistry& templates) 
         SmallLabel(*parts.freePanel, "Free", 38, {1, 1, 1, 1});
         parts.lockedPanel = Circle(root, "Locked", {0, 0}, 120, "lock", {0.35f, 0.3f, 0.4f, 1});
         widget->SetParts(parts);
-    });
+    }
 }
 
 void BoosterButtonWidget::SetParts(const Parts& parts) {
@@ -148,7 +152,10 @@ void BoosterButtonWidget::OnParamsChanged() {
     if (params && params->BoosterConfig)
         if (auto* id = GetGameObject().GetComponent<AutomatedInteractionId>()) {
             const ResourceConfig* resource = params->BoosterConfig->ResourceConfig.Get();
-            id->SetRuntimeSubId(resource && !resource->BoosterName.empty() ? resource->BoosterName : params->BoosterConfig->Name());
+            std::string name = resource && !resource->BoosterName.empty() ? resource->BoosterName : params->BoosterConfig->Name();
+            // Play scripts name it in one word: "Extra Space" answers to "ExtraSpace".
+            std::erase(name, ' ');
+            id->SetRuntimeSubId(std::move(name));
         }
     RefreshView();
 }

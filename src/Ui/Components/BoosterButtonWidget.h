@@ -42,7 +42,8 @@ class BoosterButtonWidget : public VTWidget<BoosterButtonWidgetParam> {
 public:
     using Param = BoosterButtonWidgetParam;
     static constexpr const char* TemplateKey = "Hud/BoosterButton";
-    // Automation id of the tap target; its sub-id is the booster's name ("Undo").
+    // Automation id of the tap target; its sub-id is the booster's name without
+    // blanks ("Undo", "ExtraSpace").
     static constexpr const char* AutomationId = "BoosterButton";
 
     // The object template's parts.
@@ -59,6 +60,8 @@ public:
         engine::GameObject* lockedPanel = nullptr;
     };
     static void RegisterTemplate(engine::TemplateRegistry& templates);
+    // The template's content on `root`.
+    static void Build(engine::GameObject& root);
 
     void Setup(MiniGameType miniGameType, const BoosterConfig* boosterConfig);
     const BoosterConfig* Booster() const;

@@ -109,6 +109,8 @@ GameManagerBase::BoosterFilter GameManagerLegacyBase::PlayOnBoosterFilter() {
 }
 
 engine::Task<void> GameManagerLegacyBase::EvaluateWinLoseConditions(float delay) {
+    // A move changed the board, which no command did: what a booster could do now is asked afresh.
+    if (CommandService) CommandService->InvalidateCommandStatuses();
     if (_hasInitiatedCondition) co_return;
     _hasInitiatedCondition = true;
     bool decided = false;
@@ -145,12 +147,14 @@ void GameManagerLegacyBase::OfferEffectsToDispatch() {
         });
     }
     _offeredFor = game;
+    if (CommandService) CommandService->InvalidateCommandStatuses();
 }
 
 void GameManagerLegacyBase::WithdrawEffectsFromDispatch() {
     BoosterDispatchService* dispatch = _boosterDispatchService.Get();
     if (dispatch && _offeredFor)
         for (const auto& [id, registered] : _boosterEffects) dispatch->UnregisterEffect(*_offeredFor, id);
+    if (_offeredFor && CommandService) CommandService->InvalidateCommandStatuses();
     _offeredFor.reset();
 }
 

@@ -62,10 +62,11 @@ TEST_F(BoosterUiEffectsWidgetTest, OneOverlayPerBoosterFromAppearToHide) {
 
     engine::Ref<BoosterUiEffectWidget> alive(overlay);
     engine::Task<void> hidden = hud.FinishBooster(tornado, true);
-    EXPECT_EQ(hud.BoosterLockCount(), 0);
+    EXPECT_EQ(hud.BoosterLockCount(), 1) << "released once the overlay is hidden";
     EXPECT_EQ(effects->RunningEffect(tornado), nullptr);
     Tick(8);
     EXPECT_TRUE(hidden.IsCompleted());
+    EXPECT_EQ(hud.BoosterLockCount(), 0);
     EXPECT_EQ(alive.Get(), nullptr);
 }
 
