@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/text/TextService.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/BuildDrawList.h"
 #include "support/BootSceneFixture.h"
 
 namespace parlor {
@@ -99,6 +107,23 @@ protected:
                     return;
                 }
         FAIL() << "no move";
+    }
+
+    static engine::Vector2 Centre(const engine::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // The frame at half the reference size, also written to the working folder.
+    engine::Bitmap Shot(const std::string& name) {
+        engine::DrawList list;
+        engine::BuildDrawList(*engine, list, 540, 960);
+        engine::TextService text;
+        engine::SpriteLibrary sprites(32);
+        engine::SoftwareRenderer renderer(sprites, text);
+        renderer.Render(list);
+        EXPECT_TRUE(renderer.SavePng(name));
+        std::optional<engine::Bitmap> shot = engine::Bitmap::Load(name);
+        return shot ? *shot : engine::Bitmap(1, 1);
     }
 
     std::shared_ptr<GameMetaModelContainer> meta;
@@ -212,6 +237,9 @@ TEST_F(GameMenuScreenBootTest, ConfirmationBubblesDoNotPileUpAndAnEndedLevelRese
     ASSERT_TRUE(TickUntil([this] { return Launched(); }));
     GameMenuScreenPresenter& hud = Presenter();
     const BoosterConfig& undo = *Button(0).Booster();
+    const engine::Vector2 buttonCentre = Centre(*Button(0).Button()->GetRectTransform());
+    const engine::Vector2 boardPoint = Centre(*Hud()->GetGameObject().GetComponent<engine::RectTransform>());
+    const engine::Bitmap before = Shot("parlor_hud.png");
     hud.BoosterConfirmationStarted(undo).Forget();
     engine::Ref<BoosterConfirmationUiWidget> first(hud.ConfirmationBubble());
     ASSERT_TRUE(first);
@@ -221,6 +249,15 @@ TEST_F(GameMenuScreenBootTest, ConfirmationBubblesDoNotPileUpAndAnEndedLevelRese
     Tick(20);
     EXPECT_FALSE(first) << "the first bubble went";
     EXPECT_TRUE(second);
+
+    // The bubble over the dimmed HUD, its booster button lifted above the dimming.
+    const engine::Bitmap bubbled = Shot("parlor_hud_booster_bubble.png");
+    auto brightness = [](const engine::Bitmap& shot, engine::Vector2 at) {
+        const engine::Rgba8 p = shot.Pixel(static_cast<int>(at.x / 2), static_cast<int>(at.y / 2));
+        return p.r + p.g + p.b;
+    };
+    EXPECT_LT(brightness(bubbled, boardPoint), brightness(before, boardPoint) * 0.5) << "dimmed";
+    EXPECT_NEAR(brightness(bubbled, buttonCentre), brightness(before, buttonCentre), 12) << "not dimmed";
     EXPECT_EQ(hud.BoosterLockCount(), 2);
     EXPECT_TRUE(Button(0).IsBlockedByGameView);
 

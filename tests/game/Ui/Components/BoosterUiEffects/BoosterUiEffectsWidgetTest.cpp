@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "Game/Modules/Booster/BoosterConfig.h"
@@ -126,6 +127,23 @@ TEST_F(BoosterUiEffectsWidgetTest, AnOverlayWithoutAHideTriggerStillWaitsItsHide
         EXPECT_TRUE(hidden.IsCompleted());
         EXPECT_FALSE(overlay);
     }
+}
+
+TEST_F(BoosterUiEffectsWidgetTest, AnOverlayThatFailsGivesBackTheLockItsApplyTook) {
+    engine->Templates().Register("Test/NotAnOverlay", [](engine::GameObject&) {});
+    effects->AddEffect(plain, {"Test/NotAnOverlay"});
+    EXPECT_THROW(hud.ApplyBooster(plain, applied, true).Forget(), std::logic_error);
+    EXPECT_EQ(hud.BoosterLockCount(), 0);
+
+    // A use that balances its take and release leaves the count where it was, also around another.
+    hud.LockBoostersUsage(true);
+    hud.ApplyBooster(tornado, applied, true).Forget();
+    EXPECT_EQ(hud.BoosterLockCount(), 2);
+    Tick(31);
+    engine::Task<void> hidden = hud.FinishBooster(tornado, true);
+    Tick(8);
+    EXPECT_TRUE(hidden.IsCompleted());
+    EXPECT_EQ(hud.BoosterLockCount(), 1);
 }
 
 }  // namespace
