@@ -1,5 +1,6 @@
 #include "Commands/CloseTopWindowCommand.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -17,7 +18,11 @@ engine::Task<void> CloseAndWait(IUiManagerService& screens) {
     if (!top) throw std::logic_error("[CloseTopWindowCommand] No window is open to close");
     const engine::Ref<UiScreen> window(top);
     // A window refuses to close while it animates: wait for its show to end.
-    if (top->IsAnimating()) co_await engine::WaitUntil([window] { return !window || !window->IsAnimating(); });
+    if (top->IsAnimating()) {
+        // Built outside the awaited expression: the compiler mishandles captures of temporaries there.
+        std::function<bool()> shown = [window] { return !window || !window->IsAnimating(); };
+        co_await engine::WaitUntil(std::move(shown));
+    }
     // Closed or covered meanwhile by someone else: the window meant is no longer the top one.
     if (!window || screens.TopWindow() != window.Get()) co_return;
 

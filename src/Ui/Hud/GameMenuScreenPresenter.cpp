@@ -1,6 +1,7 @@
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 
 #include <exception>
+#include <functional>
 
 #include "Commands/AreYouSurePopUpCommand.h"
 #include "Commands/CommandBase.h"
@@ -72,6 +73,7 @@ void CloseBubble(engine::Ref<BoosterConfirmationUiWidget> bubble) {
 // `screenId` is one of the ScreenIds, which live for the whole run.
 engine::Task<void> WaitUntilClosed(IUiManagerService* screens, const char* screenId, std::shared_ptr<engine::Signal<>> closed,
                                    engine::CancellationToken token) {
+    // Built outside the awaited expression: the compiler mishandles captures of temporaries there.
     std::function<bool()> isClosed = [screens, screenId] { return !screens || !screens->IsWindowOpen(screenId); };
     co_await engine::WaitUntil(std::move(isClosed), token);
     closed->Emit();
