@@ -14,6 +14,7 @@
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
+#include "Services/BoosterConfirmationService/BoosterConfirmationService.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
@@ -170,6 +171,26 @@ TEST_F(BoosterButtonWidgetTest, AUsePlaysOnThenIdleAndTheHudLockKeepsUsesOut) {
     EXPECT_EQ(current->AnimationName(), "idle");
     EXPECT_TRUE(current->loop);
     EXPECT_EQ(button->ShownPanel(), Panel::PriceTag) << "refreshed after the use";
+}
+
+TEST_F(BoosterButtonWidgetTest, UnderTheHudLockATargetRequestIsIgnoredAndACancelledOneChangesNothing) {
+    RecordingGameCommand::Targeted = {"AddExtraBottleCommand"};
+    RecordingGameCommand::Items = {std::make_shared<const test::PickableItem>(1)};
+    int asked = 0;
+    Find<BoosterConfirmationService>().Register(*extraSpace, [&asked](std::shared_ptr<const IVTCommandStatus>) {
+        ++asked;
+        return engine::Task<IBoosterConfirmationService::AdditionalData>::FromResult(nullptr);  // cancelled
+    });
+    SetupButton();
+    button->IsBlockedByGameView = true;
+    Tap();
+    EXPECT_EQ(asked, 0) << "blocked by the HUD lock";
+    button->IsBlockedByGameView = false;
+    Tap();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(RecordingGameCommand::Log.empty()) << "a cancelled request changes nothing";
+    EXPECT_EQ(button->ShownPanel(), Panel::Free);
+    Find<BoosterConfirmationService>().Unregister(*extraSpace);
 }
 
 TEST_F(BoosterButtonWidgetTest, ABoosterToBuyOpensOneBuyFlowEvenWhileBlockedAndABuyIsUsedAtOnce) {
