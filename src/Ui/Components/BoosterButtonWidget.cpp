@@ -14,6 +14,7 @@
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "engine/anim/AnimationState.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -273,9 +274,18 @@ engine::Task<void> BoosterButtonWidget::RequestBoosterParams(std::shared_ptr<con
 engine::Task<void> BoosterButtonWidget::LaunchBuyBoosterFlow(const BoosterConfig* boosterConfig) {
     if (_isBuyFlowRunning || !boosterConfig || !_context || !Params()) co_return;
     _isBuyFlowRunning = true;
-    auto command = CommandBase::Create<BuyBoosterPopUpCommand>(*_context, Params()->MiniGameType, *boosterConfig);
-    CommandExtensions::StartCommand(command);
-    const bool bought = co_await command->ResultTask();
+    engine::Task<bool> answer;
+    {
+        // Only the popup keeps the answer's source: one never answered cancels the wait.
+        auto command = CommandBase::Create<BuyBoosterPopUpCommand>(*_context, Params()->MiniGameType, *boosterConfig);
+        answer = command->ResultTask();
+        CommandExtensions::StartCommand(std::move(command));
+    }
+    bool bought = false;
+    try {
+        bought = co_await answer;
+    } catch (const engine::OperationCanceledException&) {
+    }
     _isBuyFlowRunning = false;
     if (!bought) co_return;
     RefreshView();

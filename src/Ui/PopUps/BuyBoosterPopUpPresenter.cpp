@@ -51,9 +51,10 @@ void BuyBoosterPopUpPresenter::OnPurchase() {
     CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
 }
 
+// The answer first: a close that ends at once disposes this presenter.
 void BuyBoosterPopUpPresenter::OnClose() {
-    CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
     _completionSource.TrySetResult(false);
+    CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
 }
 
 void BuyBoosterPopUpPresenter::Dispose() {

@@ -154,7 +154,6 @@ void GameManagerLegacyBase::WithdrawEffectsFromDispatch() {
     BoosterDispatchService* dispatch = _boosterDispatchService.Get();
     if (dispatch && _offeredFor)
         for (const auto& [id, registered] : _boosterEffects) dispatch->UnregisterEffect(*_offeredFor, id);
-    if (_offeredFor && CommandService) CommandService->InvalidateCommandStatuses();
     _offeredFor.reset();
 }
 

@@ -160,8 +160,11 @@ TEST_F(GameMenuScreenBootTest, ColumnSortsBoostersRunFromTheirButtonsFreeFirstTh
     undo.Button()->InvokeClick();
     ASSERT_TRUE(TickUntil([this] { return Screens().IsWindowOpen(ScreenIds::BuyBoosterPopUp); }));
     EXPECT_FALSE(board == start);
+    Tick(30);
     Screens().CloseTopWindow(WindowOptions{WindowAnimationType::None, std::nullopt});
     Tick(30);
+    ASSERT_FALSE(Screens().IsWindowOpen(ScreenIds::BuyBoosterPopUp));
+    EXPECT_FALSE(undo.IsBuyFlowRunning()) << "closed unbought, the flow ended";
 
     // One in the inventory: it is used.
     AddResourcesCommandExtensions::ExecuteAddResourcesCommand(
