@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,8 +114,9 @@ protected:
         const auto corners = rect.GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
-    // The frame at half the reference size, also written to the working folder.
-    engine::Bitmap Shot(const std::string& name) {
+    // The frame at half the reference size, also kept as a PNG in the temporary folder.
+    engine::Bitmap Shot(const std::string& fileName) {
+        const std::string name = (std::filesystem::temp_directory_path() / fileName).string();
         engine::DrawList list;
         engine::BuildDrawList(*engine, list, 540, 960);
         engine::TextService text;
