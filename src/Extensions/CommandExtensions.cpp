@@ -18,4 +18,8 @@ void CommandExtensions::ExecuteCommand(std::shared_ptr<ICommand> command) {
     if (command && command->CanExecute()) RunHolding(std::move(command)).Forget();
 }
 
+void CommandExtensions::StartCommand(std::shared_ptr<ICommand> command) {
+    if (command) RunHolding(std::move(command)).Forget();
+}
+
 }  // namespace parlor

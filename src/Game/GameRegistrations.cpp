@@ -26,7 +26,14 @@
 #include "Services/UiManagerService/UiManagerServiceService.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/PopUps/GameItemTutorialView.h"
+#include "Ui/Components/BoosterButtonWidget.h"
+#include "Ui/Components/BoosterConfirmationUiWidget.h"
+#include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/PopUps/AreYouSurePopUpView.h"
+#include "Ui/PopUps/BuyBoosterPopUpView.h"
+#include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/PopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +63,13 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::BottleTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     MetaWidgetTemplates::Register(templates);
+    PopUpView::RegisterTemplate(templates);
+    ErrorPopUpView::RegisterTemplate(templates);
+    BuyBoosterPopUpView::RegisterTemplate(templates);
+    BoosterButtonWidget::RegisterTemplate(templates);
+    BoosterConfirmationUiWidget::RegisterTemplate(templates);
+    AreYouSurePopUpView::RegisterTemplate(templates);
+    GameMenuScreen::RegisterTemplates(templates);
 }
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
@@ -63,6 +77,10 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::PlayOnPopUp, LevelFlowPopUpView::PlayOnTemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::PlayOnAreYouSurePopUp, LevelFlowPopUpView::PlayOnAreYouSureTemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::LosePopUp, LevelFlowPopUpView::LoseTemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::PopUp, PopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::ErrorPopUp, ErrorPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::BuyBoosterPopUp, BuyBoosterPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::AreYouSurePopUp, AreYouSurePopUpView::TemplateKey);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {

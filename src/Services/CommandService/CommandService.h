@@ -75,6 +75,9 @@ public:
     bool IsExecutingCommand() const { return _isExecutingCommand; }
     // Starts at 1; advanced when a listener phase begins.
     int CurrentCommandGeneration() const { return _currentCommandGeneration; }
+    // Every status computed so far is checked afresh at its next query: for state that changes
+    // outside commands (an older game's board, the booster effects it offers).
+    void InvalidateCommandStatuses() { ++_currentCommandGeneration; }
 
     // Called whenever a model container is set or destroyed: every command refetches its
     // containers.

@@ -67,13 +67,17 @@ int UiManagerServiceService::TopSortingOrder() const {
 void UiManagerServiceService::OpenScreen(const std::string& screenId, std::shared_ptr<ScreenPresenterBase<void>> presenter,
                                          const ViewType& viewType, WindowCallbacks callbacks) {
     if (!presenter) throw std::invalid_argument("[UiManagerService] OpenScreen needs a presenter for " + screenId);
+    // A presenter that is never shown is disposed at once, so it gives every answer it owes
+    // its opener ("declined") instead of leaving a flow waiting on a popup that never showed.
     if (IsWindowOpen(screenId)) {
+        presenter->Dispose();
         callbacks.RaiseError();
         return;
     }
     UiScreen* view = _viewFactory.CreateView(screenId, viewType);
     if (!view) {
         ELog::LogError("Failed to create view for screen: " + screenId);
+        presenter->Dispose();
         callbacks.RaiseError();  // the caller learns that nothing opened
         return;
     }
@@ -84,6 +88,7 @@ void UiManagerServiceService::OpenScreen(const std::string& screenId, std::share
     } catch (...) {
         // Nothing opened: the new view goes and the top screen keeps its focus.
         DiscardView(opened, screenId, std::current_exception());
+        presenter->Dispose();
         callbacks.RaiseError();
         return;
     }

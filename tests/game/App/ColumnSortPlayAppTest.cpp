@@ -83,4 +83,20 @@ TEST_F(ColumnSortPlayAppTest, TheFirstLevelIsWonThroughTapsOnItsRodsAndAScripted
     EXPECT_EQ(ColumnSortProgress(meta)["AttemptCount"], 1);
 }
 
+TEST_F(ColumnSortPlayAppTest, TheHudShowsTheLevelRunsBoostersFromItsButtonsAndItsBackButtonAsksBeforeLeaving) {
+    CommandRun first = Play("column_sort_hud_first_level.play");
+    ASSERT_EQ(first.status, 0) << first.output;
+    ExpectScreenshot("column_sort_hud_first_level.png");
+
+    JumpTo(5);
+    CommandRun hud = Play("column_sort_hud.play");
+    ASSERT_EQ(hud.status, 0) << hud.output;
+    ExpectScreenshot("column_sort_hud.png");
+    ExpectScreenshot("column_sort_hud_are_you_sure.png");
+    nlohmann::json meta = ReadMeta();
+    EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 5) << "leaving keeps the level";
+    const nlohmann::json& freeUses = meta["BoosterModel"]["FreeBoosterUsageDict"]["ColumnSort"];
+    EXPECT_EQ(freeUses.size(), 2u) << "both boosters were used, each once for free: " << meta["BoosterModel"].dump();
+}
+
 }  // namespace

@@ -112,6 +112,8 @@ GameManagerBase::BoosterFilter GameManagerLegacyBase::PlayOnBoosterFilter() {
 }
 
 engine::Task<void> GameManagerLegacyBase::EvaluateWinLoseConditions(float delay) {
+    // A move changed the board, which no command did: what a booster could do now is asked afresh.
+    if (CommandService) CommandService->InvalidateCommandStatuses();
     if (_hasInitiatedCondition) co_return;
     _hasInitiatedCondition = true;
     bool decided = false;
@@ -148,6 +150,7 @@ void GameManagerLegacyBase::OfferEffectsToDispatch() {
         });
     }
     _offeredFor = game;
+    if (CommandService) CommandService->InvalidateCommandStatuses();
 }
 
 void GameManagerLegacyBase::WithdrawEffectsFromDispatch() {

@@ -10,6 +10,7 @@
 #include "Game/Minigames/ClosetSort/Views/BackgroundsView.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
 #include "Game/Modules/Main/GameStateScenes.h"
+#include "Ui/Hud/GameMenuScreenInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -50,7 +51,9 @@ void ClosetSortScene::Build(engine::Scene& scene) {
     installer->_backgroundsView = backgrounds;
     installer->_camera = camera;
     installer->_tutorialViewManager = tutorial;
-    root.GetComponent<ContextBase>()->SetServiceInstallers({audioInstaller, installer});
+    // The HUD goes before the game installer, which finds its facade registered.
+    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 0);
+    root.GetComponent<ContextBase>()->SetServiceInstallers({audioInstaller, &hud, installer});
 }
 
 void ClosetSortScene::Register(engine::SceneRegistry& scenes) {

@@ -14,6 +14,7 @@
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Ui/Hud/GameMenuScreenInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -102,7 +103,9 @@ void Build(engine::Scene& scene) {
     installer->_tutorialViewManager = tutorial;
     if (auto* configs = ServiceLocator::Global().TryGet<ConfigService>())
         installer->_layoutConfig = configs->GetConfigSingleton<ColumnSortLayoutConfig>();
-    root.GetComponent<ContextBase>()->SetServiceInstallers({audio, installer});
+    // The HUD goes before the game installer, which finds its facade registered.
+    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 2);
+    root.GetComponent<ContextBase>()->SetServiceInstallers({audio, &hud, installer});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,10 @@
 #include "Game/Modules/Inventory/ResourceCategoryConfigReference.h"
 #include "Game/Modules/Inventory/ResourceTraitEntry.h"
 #include "Vantor/VTSpriteReference.h"
+
+namespace engine {
+class SkeletonData;
+}
 
 namespace parlor {
 
@@ -28,6 +33,9 @@ public:
     VTSpriteReference IconRef;
     VTSpriteReference IconHiResRef;
     VTSpriteReference IconShadowRef;
+    // The animated icon of a booster, set in code (skeletons are built in code); not read from
+    // the asset.
+    std::shared_ptr<const engine::SkeletonData> SkeletonData;
 
     template <class V>
     void Fields(V& v) {

@@ -6,6 +6,7 @@
 #include "Ui/Components/Inventory/LivesStateWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/UiButton.h"
+#include "Ui/PopUps/PopUpLayout.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -61,31 +62,13 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
 UiButton& MultiGameplayMainMenuScreen::AddPlayButton(const std::string& automationId, const std::string& title) {
     engine::GameObject* parent = _playButtons.Get();
     if (!parent) parent = &GetGameObject();
-    engine::GameObject* object = parent->CreateChild("Play" + std::to_string(_playButtonCount));
-    auto* rt = object->EnsureRectTransform();
+    const std::string name = "Play" + std::to_string(_playButtonCount);
+    UiButton* button = PopUpLayout::Button(*parent, name.c_str(), automationId, title, {0, 0}, PopUpLayout::Confirm, {560, 130});
+    auto* rt = button->GetGameObject().GetComponent<engine::RectTransform>();
     rt->SetAnchors({0.5f, 1}, {0.5f, 1});
     rt->SetAnchoredPosition({0, -70.0f - 150.0f * static_cast<float>(_playButtonCount)});
-    rt->SetSizeDelta({560, 130});
     ++_playButtonCount;
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite("rounded_rect");
-    image->SetType(engine::ImageMode::Sliced);
-    image->SetColor({0.3f, 0.7f, 0.35f, 1});
-    auto* button = object->AddComponent<engine::Button>();
-    auto* labelObject = object->CreateChild("Label");
-    auto* labelRect = labelObject->EnsureRectTransform();
-    labelRect->SetAnchors({0, 0}, {1, 1});
-    labelRect->SetSizeDelta({0, 0});
-    auto* label = labelObject->AddComponent<engine::Text>();
-    label->SetFontSize(56);
-    label->SetAlignment(engine::TextAlign::MiddleCenter);
-    label->SetRaycastTarget(false);
-    auto* uiButton = object->AddComponent<UiButton>();
-    uiButton->SetButton(button);
-    uiButton->SetText(label);
-    uiButton->Init(title);
-    object->AddComponent<AutomatedInteractionId>(automationId);
-    return *uiButton;
+    return *button;
 }
 
 }  // namespace parlor

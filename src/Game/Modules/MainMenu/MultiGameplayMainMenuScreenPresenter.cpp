@@ -4,7 +4,6 @@
 
 #include "Commands/PlayMinigameCommand.h"
 #include "Contexts/ContextBase.h"
-#include "Extensions/CommandExtensions.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
@@ -37,9 +36,10 @@ void MultiGameplayMainMenuScreenPresenter::ConfigureView() {
     auto& commands = Context().GetService<CommandService>();
     for (const auto& entry : playable->Entries()) {
         auto play = std::make_shared<PlayMinigameCommand>(commands, *gameStates, entry.Game);
-        view->AddPlayButton(PlayableMiniGamesService::PlayButtonId(entry.Game), entry.Title).Subscribe([play] {
-            // The menu closes as the game's state opens, taking this presenter with it.
-            CommandExtensions::ExecuteCommand(std::shared_ptr<ICommand>(play));
+        view->AddPlayButton(PlayableMiniGamesService::PlayButtonId(entry.Game), entry.Title).Subscribe([this, play] {
+            // The menu closes as the game's state opens, taking this presenter with it; the run
+            // keeps nothing of it past its start.
+            if (play->CanExecute()) ExecuteCommandWithErrorHandling(play).Forget();
         });
     }
 }

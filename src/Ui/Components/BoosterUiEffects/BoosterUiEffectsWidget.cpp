@@ -3,6 +3,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Contexts/ContextBase.h"
+#include "Game/Core/Managers/GameManagerBase.h"
+#include "Game/Core/Views/GameWidgetBase.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -10,6 +13,11 @@
 #include "engine/core/GameObject.h"
 
 namespace parlor {
+
+void BoosterUiEffectsWidget::Init(ContextBase& context) {
+    _context = &context;
+    _gameManager = context.TryGetService<GameManagerBase>();
+}
 
 void BoosterUiEffectsWidget::Setup() { SetParams(std::make_shared<VoidType>()); }
 
@@ -43,30 +51,29 @@ engine::Task<void> BoosterUiEffectsWidget::ShowEffect(const Entry& entry, const 
     }
     effect->SetBoosterDefinition(&booster);
     effect->InitAbstract(*_context);
-    effect->SetGameWidget(_gameWidget.Get());
+    VTView<>* gameWidget = _gameManager ? _gameManager->GameWidget() : nullptr;
+    effect->SetGameWidget(gameWidget ? gameWidget : _gameWidget.Get());
     // Recorded before anything is awaited, so two applications in one frame show one overlay.
     _currentEffects[booster.Id()] = engine::Ref<BoosterUiEffectWidget>(effect);
     return effect->ShowBoosterEffect(result);
 }
 
-engine::Task<void> BoosterUiEffectsWidget::FinishBooster(const BoosterConfig& booster) {
-    auto it = _currentEffects.find(booster.Id());
+engine::Task<void> BoosterUiEffectsWidget::FinishBooster(const BoosterConfig& booster) { return FinishBooster(booster.Id()); }
+
+void BoosterUiEffectsWidget::FinishAll() {
+    // A copy: each finish removes its entry.
+    std::vector<Guid> running;
+    for (const auto& [booster, effect] : _currentEffects) running.push_back(booster);
+    for (const Guid& booster : running) FinishBooster(booster).Forget();
+}
+
+engine::Task<void> BoosterUiEffectsWidget::FinishBooster(const Guid& booster) {
+    auto it = _currentEffects.find(booster);
     if (it == _currentEffects.end()) return engine::Task<void>::CompletedTask();
     BoosterUiEffectWidget* effect = it->second.Get();
     _currentEffects.erase(it);
     if (!effect) return engine::Task<void>::CompletedTask();
     return effect->HideBoosterEffect();
-}
-
-void BoosterUiEffectsWidget::FinishAll() {
-    std::vector<Guid> running;
-    for (const auto& [booster, effect] : _currentEffects) running.push_back(booster);
-    for (const Guid& booster : running) {
-        auto it = _currentEffects.find(booster);
-        BoosterUiEffectWidget* effect = it->second.Get();
-        _currentEffects.erase(it);
-        if (effect) effect->HideBoosterEffect().Forget();
-    }
 }
 
 }  // namespace parlor

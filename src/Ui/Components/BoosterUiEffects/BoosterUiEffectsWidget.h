@@ -11,6 +11,8 @@
 
 namespace parlor {
 
+class GameManagerBase;
+
 // The HUD's container of booster overlays: one template per booster, at most one running overlay
 // per booster, started when the HUD applies a booster and hidden when it finishes it.
 class BoosterUiEffectsWidget : public VTWidget<VoidType> {
@@ -34,7 +36,9 @@ public:
     BoosterUiEffectWidget* RunningEffect(const BoosterConfig& booster) const;
 
 protected:
-    void Init(ContextBase& context) override { _context = &context; }
+    // Keeps the context for the overlays and looks up the scene's game manager, whose board widget
+    // each overlay gets (the one set here when there is none).
+    void Init(ContextBase& context) override;
     void OnParamsChanged() override {}
 
 private:
@@ -43,11 +47,13 @@ private:
         Prefab<BoosterUiEffectWidget> effect;
     };
     engine::Task<void> ShowEffect(const Entry& entry, const BoosterConfig& booster, const CommandResult& result);
+    engine::Task<void> FinishBooster(const Guid& booster);
 
     std::vector<Entry> _effects;
     std::map<Guid, engine::Ref<BoosterUiEffectWidget>> _currentEffects;
     engine::Ref<VTView<>> _gameWidget;
     ContextBase* _context = nullptr;
+    GameManagerBase* _gameManager = nullptr;
 };
 
 }  // namespace parlor

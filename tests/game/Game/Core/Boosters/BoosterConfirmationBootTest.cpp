@@ -97,7 +97,7 @@ TEST_F(BoosterConfirmationBootTest, TheBootedGameUsesATargetedBoosterOnTheBottle
     auto* tapTarget = slot->AddComponent<UiButton>();
     tapTarget->SetButton(slot->AddComponent<engine::Button>());
     auto* button = slot->AddComponent<BoosterButtonWidget>();
-    button->SetButton(tapTarget);
+    button->SetParts({.boostersBtn = tapTarget});
     button->InitAbstract(game.Context());
     button->Setup(MiniGameType::LiquidSort, shuffle);
     hud.AddBoosterButton(*button);

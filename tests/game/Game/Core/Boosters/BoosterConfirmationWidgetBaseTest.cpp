@@ -78,7 +78,7 @@ public:
         auto* tapTarget = slot->AddComponent<UiButton>();
         tapTarget->SetButton(slot->AddComponent<engine::Button>());
         button = slot->AddComponent<BoosterButtonWidget>();
-        button->SetButton(tapTarget);
+        button->SetParts({.boostersBtn = tapTarget});
         button->InitAbstract(Context());
         button->Setup(MiniGameType::LiquidSort, shuffle);
         hud.AddBoosterButton(*button);

@@ -148,8 +148,8 @@ TEST_F(FreezeBoosterUiEffectWidgetTest, WithoutAHudTimerOrAButtonTheEffectSkipsI
     const Case cases[] = {{"no timer", false, true, "No HUD timer"}, {"no button", true, false, "No HUD button"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        hud = GameMenuScreenPresenter();
-        hud.SetBoosterEffects(effects);
+        hud.SetTimerWidget(nullptr);
+        hud.ClearBoosterButtons();
         WithHud(c.withTimer, c.withButton);
         console.Clear();
         FreezeEffect* effect = Shown();

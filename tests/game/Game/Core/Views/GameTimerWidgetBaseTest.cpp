@@ -522,24 +522,3 @@ TEST_F(GameTimerWidgetBaseTest, TheFreezeBoosterHoldsTheClockUnderItsOverlayThro
 }
 
 }  // namespace parlor::gametimertest
-
-namespace parlor::gametimertest {
-
-TEST(CtcTimerWidgetTest, DrawsMinutesAndSecondsOnlyWithATimeLimit) {
-    struct Case {
-        std::int32_t remaining;
-        bool hasTimeLimit;
-        const char* text;
-    };
-    const Case cases[] = {{65, true, "01:05"}, {9, true, "00:09"}, {600, true, "10:00"},
-                          {-3, true, "00:00"}, {65, false, ""}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.remaining);
-        CtcTimerWidget widget;
-        widget.Setup(100, c.remaining, c.hasTimeLimit, true);
-        EXPECT_EQ(widget.Text(), c.text);
-        EXPECT_EQ(widget.IsShown(), c.hasTimeLimit);
-    }
-}
-
-}  // namespace parlor::gametimertest

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "Game/Modules/Booster/BoosterConfig.h"
@@ -62,10 +63,11 @@ TEST_F(BoosterUiEffectsWidgetTest, OneOverlayPerBoosterFromAppearToHide) {
 
     engine::Ref<BoosterUiEffectWidget> alive(overlay);
     engine::Task<void> hidden = hud.FinishBooster(tornado, true);
-    EXPECT_EQ(hud.BoosterLockCount(), 0);
+    EXPECT_EQ(hud.BoosterLockCount(), 1) << "released once the overlay is hidden";
     EXPECT_EQ(effects->RunningEffect(tornado), nullptr);
     Tick(8);
     EXPECT_TRUE(hidden.IsCompleted());
+    EXPECT_EQ(hud.BoosterLockCount(), 0);
     EXPECT_EQ(alive.Get(), nullptr);
 }
 
@@ -93,6 +95,55 @@ TEST_F(BoosterUiEffectsWidgetTest, FinishingDuringTheAppearAndFinishingAllStartE
     EXPECT_EQ(second.Get(), nullptr);
     EXPECT_TRUE(shown.IsCompleted()) << "the disposed overlay's appear ended with it";
     effects->FinishAll();  // nothing left to finish
+}
+
+TEST_F(BoosterUiEffectsWidgetTest, AnOverlayWithoutAHideTriggerStillWaitsItsHideAndAZeroHideEndsOnTheNextStep) {
+    const struct {
+        const char* key;
+        int hideFrames;
+        int framesToGo;
+    } cases[] = {{"Test/NoTrigger", 6, 7}, {"Test/ZeroHide", 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const int frames = c.hideFrames;
+        engine->Templates().Register(c.key, [frames](engine::GameObject& root) {
+            auto* overlay = root.AddComponent<BoosterUiEffectWidget>();
+            overlay->SetHideDurationInFrames(frames);
+            overlay->SetHideAnimation(nullptr, "");
+        });
+        BoosterConfig booster;
+        booster.SetGuid(SerializableGuid(Guid::NewGuid()));
+        effects->AddEffect(booster, {c.key});
+        hud.ApplyBooster(booster, applied, false).Forget();
+        engine::Ref<BoosterUiEffectWidget> overlay(effects->RunningEffect(booster));
+        ASSERT_TRUE(overlay);
+        Tick(31);
+        engine::Task<void> hidden = hud.FinishBooster(booster, false);
+        if (c.framesToGo > 1) {
+            Tick(c.framesToGo - 2);
+            EXPECT_TRUE(overlay) << "the hide duration is waited without a trigger";
+        }
+        Tick(2);
+        EXPECT_TRUE(hidden.IsCompleted());
+        EXPECT_FALSE(overlay);
+    }
+}
+
+TEST_F(BoosterUiEffectsWidgetTest, AnOverlayThatFailsGivesBackTheLockItsApplyTook) {
+    engine->Templates().Register("Test/NotAnOverlay", [](engine::GameObject&) {});
+    effects->AddEffect(plain, {"Test/NotAnOverlay"});
+    EXPECT_THROW(hud.ApplyBooster(plain, applied, true).Forget(), std::logic_error);
+    EXPECT_EQ(hud.BoosterLockCount(), 0);
+
+    // A use that balances its take and release leaves the count where it was, also around another.
+    hud.LockBoostersUsage(true);
+    hud.ApplyBooster(tornado, applied, true).Forget();
+    EXPECT_EQ(hud.BoosterLockCount(), 2);
+    Tick(31);
+    engine::Task<void> hidden = hud.FinishBooster(tornado, true);
+    Tick(8);
+    EXPECT_TRUE(hidden.IsCompleted());
+    EXPECT_EQ(hud.BoosterLockCount(), 1);
 }
 
 }  // namespace

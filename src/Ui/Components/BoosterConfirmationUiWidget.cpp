@@ -1,0 +1,201 @@
+#include "Ui/Components/BoosterConfirmationUiWidget.h"
+
+#include <cmath>
+
+#include "Contexts/ContextBase.h"
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/SafeAreaService/SafeAreaService.h"
+#include "Ui/Components/UiButton.h"
+#include "Ui/PopUps/PopUpLayout.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace parlor {
+
+void BoosterConfirmationUiWidget::RegisterTemplate(engine::TemplateRegistry& templates) {
+    templates.Register(TemplateKey, [](engine::GameObject& root) {
+        auto* rootRect = root.EnsureRectTransform();
+        rootRect->SetAnchors({0, 0}, {1, 1});
+        rootRect->SetSizeDelta({0, 0});
+        auto* widget = root.AddComponent<BoosterConfirmationUiWidget>();
+        Parts parts;
+        engine::GameObject* overlay = root.CreateChild("Overlay");
+        auto* overlayRect = overlay->EnsureRectTransform();
+        overlayRect->SetAnchors({0, 0}, {1, 1});
+        overlayRect->SetSizeDelta({0, 0});
+        parts.overlay = overlay->AddComponent<engine::Image>();
+        parts.overlay->SetColor({0.05f, 0.03f, 0.1f, 0});
+
+        // The bubble hangs from the top edge.
+        engine::GameObject* bubble = root.CreateChild("Bubble");
+        parts.bubbleContainer = bubble->EnsureRectTransform();
+        parts.bubbleContainer->SetAnchors({0.5f, 1}, {0.5f, 1});
+        parts.bubbleContainer->SetPivot({0.5f, 1});
+        parts.bubbleContainer->SetSizeDelta({960, 300});
+        parts.bubbleContainer->SetAnchoredPosition({0, -260});
+        auto* panel = bubble->AddComponent<engine::Image>();
+        panel->SetSprite("panel");
+        panel->SetType(engine::ImageMode::Sliced);
+        panel->SetColor({0.97f, 0.95f, 0.9f, 1});
+        engine::GameObject* icon = PopUpLayout::Box(*bubble, "Icon", {-340, 0}, {180, 180});
+        parts.image = icon->AddComponent<engine::Image>();
+        parts.image->SetRaycastTarget(false);
+        parts.description = PopUpLayout::Label(*bubble, "Description", 44, 0, 520);
+        parts.description->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({40, 0});
+        parts.closeButton = PopUpLayout::Button(*bubble, "Close", CloseButtonId, "X", {400, 80}, PopUpLayout::Decline,
+                                                {110, 110});
+        widget->SetParts(parts);
+    });
+}
+
+void BoosterConfirmationUiWidget::SetParts(const Parts& parts) {
+    _overlay = parts.overlay;
+    _bubbleContainer = parts.bubbleContainer;
+    _description = parts.description;
+    _image = parts.image;
+    _closeButton = parts.closeButton;
+}
+
+void BoosterConfirmationUiWidget::Setup(std::string icon, std::string description, engine::GameObject* button,
+                                        bool hasOverlay, std::function<void()> closeCallback) {
+    auto params = std::make_shared<Param>();
+    params->Icon = std::move(icon);
+    params->Description = std::move(description);
+    params->Button = button;
+    params->HasOverlay = hasOverlay;
+    params->CloseCallback = std::move(closeCallback);
+    SetParams(std::move(params));
+}
+
+void BoosterConfirmationUiWidget::Init(ContextBase& context) {
+    if (UiButton* button = _closeButton.Get()) SubscribeButton(*button, [this] { OnButtonClicked(); });
+    _safeAreaService = &context.GetService<SafeAreaService>();
+    if (engine::RectTransform* bubble = _bubbleContainer.Get()) _bubbleInitialPosition = bubble->AnchoredPosition().y;
+}
+
+void BoosterConfirmationUiWidget::OnParamsChanged() {
+    const Param* params = Params().get();
+    RemoveAddedCanvas();
+    if (!params) return;
+    if (params->HasOverlay && params->Button) {
+        auto* canvas = params->Button->AddComponent<engine::Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(ButtonSortingOrder);
+        _addedCanvas = canvas;
+    }
+    if (engine::Image* overlay = _overlay.Get()) overlay->GetGameObject().SetActive(params->HasOverlay);
+    if (engine::Text* text = _description.Get()) text->SetText(params->Description);
+    if (engine::Image* image = _image.Get()) image->SetSprite(params->Icon);
+    if (params->HasOverlay && _safeAreaService) {
+        // The overlay reaches under the unsafe margins too.
+        if (engine::Image* overlay = _overlay.Get())
+            if (auto* rect = overlay->GetGameObject().GetComponent<engine::RectTransform>()) {
+                const float bottom = std::abs(_safeAreaService->OffsetMin().y);
+                const float top = std::abs(_safeAreaService->OffsetMax().y);
+                rect->SetOffsetMin({rect->OffsetMin().x, -bottom});
+                rect->SetOffsetMax({rect->OffsetMax().x, top});
+                _safeAreaTop = top;
+            }
+    }
+}
+
+void BoosterConfirmationUiWidget::RemoveAddedCanvas() {
+    if (engine::Canvas* canvas = _addedCanvas.Get()) GetEngine().Destroy(canvas);
+    _addedCanvas = nullptr;
+}
+
+void BoosterConfirmationUiWidget::Dispose() {
+    RemoveAddedCanvas();
+    VTWidget::Dispose();
+}
+
+void BoosterConfirmationUiWidget::OnButtonClicked() {
+    if (const Param* params = Params().get(); params && params->CloseCallback) params->CloseCallback();
+}
+
+float BoosterConfirmationUiWidget::HiddenPosition() const {
+    const engine::RectTransform* bubble = _bubbleContainer.Get();
+    return (bubble ? bubble->SizeDelta().y : 0) + _safeAreaTop;
+}
+
+float BoosterConfirmationUiWidget::OverlayAlpha() const {
+    const engine::Image* overlay = _overlay.Get();
+    return overlay ? overlay->GetColor().a : 0;
+}
+
+void BoosterConfirmationUiWidget::SetOverlayAlpha(float alpha) {
+    if (engine::Image* overlay = _overlay.Get()) {
+        engine::Color color = overlay->GetColor();
+        color.a = alpha;
+        overlay->SetColor(color);
+    }
+}
+
+engine::Task<void> BoosterConfirmationUiWidget::Play(engine::Tween tween) {
+    tween.SetLink(GetGameObject());
+    tween.OnComplete([self = engine::Ref<BoosterConfirmationUiWidget>(this)] {
+        if (BoosterConfirmationUiWidget* alive = self.Get()) alive->_tween = {};
+    });
+    _tween = tween;
+    co_await tween.AwaitCompletion();
+}
+
+engine::Task<void> BoosterConfirmationUiWidget::AppearAnimation() {
+    engine::RectTransform* bubble = _bubbleContainer.Get();
+    if (!bubble) return engine::Task<void>::CompletedTask();
+    engine::Ref<engine::RectTransform> rect(bubble);
+    bubble->SetAnchoredPosition({bubble->AnchoredPosition().x, HiddenPosition()});
+    engine::Tween move = engine::Tweens::To([rect] { return rect ? rect->AnchoredPosition().y : 0.0f; },
+                                            [rect](float y) {
+                                                if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+                                            },
+                                            _bubbleInitialPosition, AppearSeconds);
+    move.SetEase(engine::Ease::OutBack);
+    const Param* params = Params().get();
+    if (!params || !params->HasOverlay) return Play(move);
+    SetOverlayAlpha(0);
+    engine::Ref<BoosterConfirmationUiWidget> self(this);
+    engine::Tween fade = engine::Tweens::To([self] { return self ? self->OverlayAlpha() : 0.0f; },
+                                            [self](float a) {
+                                                if (self) self->SetOverlayAlpha(a);
+                                            },
+                                            FinalOpacity, AppearSeconds);
+    fade.SetEase(engine::Ease::InQuad);
+    engine::Sequence sequence = engine::Tweens::Sequence();
+    sequence.Join(move).Join(fade);
+    return Play(sequence);
+}
+
+engine::Task<void> BoosterConfirmationUiWidget::HideAnimation() {
+    _tween.Kill();
+    engine::RectTransform* bubble = _bubbleContainer.Get();
+    if (!bubble) return engine::Task<void>::CompletedTask();
+    engine::Ref<engine::RectTransform> rect(bubble);
+    engine::Tween move = engine::Tweens::To([rect] { return rect ? rect->AnchoredPosition().y : 0.0f; },
+                                            [rect](float y) {
+                                                if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+                                            },
+                                            HiddenPosition(), HideSeconds);
+    move.SetEase(engine::Ease::InBack);
+    const Param* params = Params().get();
+    if (!params || !params->HasOverlay) return Play(move);
+    engine::Ref<BoosterConfirmationUiWidget> self(this);
+    engine::Tween fade = engine::Tweens::To([self] { return self ? self->OverlayAlpha() : 0.0f; },
+                                            [self](float a) {
+                                                if (self) self->SetOverlayAlpha(a);
+                                            },
+                                            0.0f, HideSeconds);
+    fade.SetEase(engine::Ease::OutQuad);
+    engine::Sequence sequence = engine::Tweens::Sequence();
+    sequence.Join(move).Join(fade);
+    return Play(sequence);
+}
+
+}  // namespace parlor

@@ -1,0 +1,67 @@
+#include "Ui/PopUps/BuyBoosterPopUpPresenter.h"
+
+#include "Commands/CloseTopWindowCommand.h"
+#include "Contexts/ContextBase.h"
+#include "Extensions/CommandExtensions.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/Inventory/CostResourceTrait.h"
+#include "Game/Modules/Inventory/PurchaseResourcesCommand.h"
+#include "Game/Modules/Inventory/ResourceConfig.h"
+#include "Services/CommandService/CommandService.h"
+
+namespace parlor {
+
+BuyBoosterPopUpPresenter::BuyBoosterPopUpPresenter(ContextBase& context, MiniGameType miniGameType,
+                                                   const BoosterConfig& boosterConfig,
+                                                   engine::TaskCompletionSource<bool> completionSource)
+    : ScreenPresenterBase(context),
+      _miniGameType(miniGameType),
+      _boosterConfig(&boosterConfig),
+      _completionSource(std::move(completionSource)) {}
+
+void BuyBoosterPopUpPresenter::ResolveServices() {
+    ScreenPresenterBase::ResolveServices();
+    _commandService = &Context().GetService<CommandService>();
+}
+
+void BuyBoosterPopUpPresenter::ConfigureView() {
+    ScreenPresenterBase::ConfigureView();
+    if (BuyBoosterPopUpView* view = View()) view->Configure(_miniGameType, *_boosterConfig);
+}
+
+void BuyBoosterPopUpPresenter::BindUiEvents() {
+    ScreenPresenterBase::BindUiEvents();
+    BuyBoosterPopUpView* view = View();
+    if (!view) return;
+    _purchaseClicked = view->OnPurchaseBtnClicked.Connect([this] { OnPurchase(); });
+    _closeClicked = view->OnCloseBtnClicked.Connect([this] { OnClose(); });
+}
+
+void BuyBoosterPopUpPresenter::OnPurchase() {
+    if (_completionSource.IsCompleted() || !_commandService) return;
+    const ResourceConfig* resource = _boosterConfig->ResourceConfig.Get();
+    const CostResourceTrait* cost = resource ? resource->GetTrait<CostResourceTrait>() : nullptr;
+    if (!cost) return;
+    auto& purchase = PurchaseResourcesCommandExtensions::GetPurchaseResourcesCommand(
+        *_commandService, ResourceCollection(ResourceData(resource, cost->AmountToPurchase)),
+        ResourceChanged::Source::BoosterPurchase);
+    if (!purchase.CanExecute()) return;  // coins short: the popup stays open
+    purchase.Execute();
+    _completionSource.TrySetResult(true);
+    CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
+}
+
+// The answer first: a close that ends at once disposes this presenter.
+void BuyBoosterPopUpPresenter::OnClose() {
+    _completionSource.TrySetResult(false);
+    CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
+}
+
+void BuyBoosterPopUpPresenter::Dispose() {
+    ScreenPresenterBase::Dispose();
+    _purchaseClicked = {};
+    _closeClicked = {};
+    _completionSource.TrySetResult(false);
+}
+
+}  // namespace parlor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace parlor {
+
+class UiButton;
+
+// The pieces the code-built popups share: a dimmed backdrop that takes every tap, a panel, labels
+// and buttons that carry their automation ids.
+struct PopUpLayout {
+    // A centred rectangle under `parent`.
+    static engine::GameObject* Box(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                                   engine::Vector2 size);
+    // The backdrop on `root` and a panel of `size` in its middle; returns the panel.
+    static engine::GameObject& Panel(engine::GameObject& root, engine::Vector2 size);
+    static engine::Text* Label(engine::GameObject& parent, const char* name, float fontSize, float y,
+                               float width = 820);
+    static UiButton* Button(engine::GameObject& parent, const char* name, const std::string& automationId,
+                            const std::string& text, engine::Vector2 position, engine::Color color,
+                            engine::Vector2 size = {380, 150});
+
+    static constexpr engine::Color Confirm{0.3f, 0.7f, 0.35f, 1};
+    static constexpr engine::Color Decline{0.75f, 0.4f, 0.35f, 1};
+};
+
+}  // namespace parlor

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
+#include "Game/Minigames/ColumnSort/Managers/ColumnSortGameInstaller.h"
+#include "Game/Minigames/ColumnSort/Managers/ColumnSortGameManager.h"
+#include "Game/Minigames/ColumnSort/Managers/ColumnSortRodsManager.h"
+#include "Game/Minigames/ColumnSort/Views/ColumnSortBoardView.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/Booster/UseInventoryBoosterCommand.h"
+#include "Game/Modules/Inventory/AddResourcesCommand.h"
+#include "Game/Modules/Inventory/InventoryDataProvider.h"
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/Main/GameStateScenes.h"
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/LocatorService/ServiceLocatorExtensions.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Components/BoosterButtonWidget.h"
+#include "Ui/Components/BoosterConfirmationUiWidget.h"
+#include "Ui/Components/UiButton.h"
+#include "Ui/Hud/AttemptsView.h"
+#include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/Hud/LevelHeaderWidget.h"
+#include "Ui/PopUps/AreYouSurePopUpView.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/text/TextService.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/BuildDrawList.h"
+#include "support/BootSceneFixture.h"
+
+namespace parlor {
+namespace {
+
+using columnsort::ColumnSortGameInstaller;
+using columnsort::ColumnSortRodsManager;
+
+// The booted game with a mini-game's real scene and its HUD, started at a chosen level.
+class GameMenuScreenBootTest : public test::BootSceneTest {
+protected:
+    bool TickUntil(const std::function<bool()>& condition, int frames = 600) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            Tick();
+        }
+        return condition();
+    }
+    void StartAt(MiniGameType game, int levelIndex) {
+        Build();
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        Tick(30);
+        meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
+        meta->LevelProgressionModel.GetMinigameProgression(game)->CurrentLevelIndex = levelIndex;
+        StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Find<CommandService>(), game);
+        Find<GameStateService>().ChangeState(game == MiniGameType::ColumnSort ? GameStateType::Game_ColumnSort
+                                                                               : GameStateType::Game_ClosetSort)
+            .Forget();
+        ASSERT_TRUE(TickUntil([this] { return Hud() && Hud()->IsShown(); }));
+    }
+    GameMenuScreen* Hud() {
+        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
+            if (auto* root = scene->Find(GameStateScenes::RootName))
+                if (auto* hud = root->GetComponentInChildren<GameMenuScreen>(true)) return hud;
+        return nullptr;
+    }
+    GameMenuScreenPresenter& Presenter() { return ServiceLocatorExtensions::GetService<GameMenuScreenPresenter>(*Hud()); }
+    ColumnSortGameInstaller* ColumnSort() { return Hud()->GetGameObject().Parent()->Parent()->GetComponent<ColumnSortGameInstaller>(); }
+    ColumnSortRodsManager& Rods() { return ServiceLocatorExtensions::GetService<ColumnSortRodsManager>(*Hud()); }
+    bool Launched() {
+        auto* manager = ColumnSort()->Manager();
+        return manager && !manager->IsLaunchingGame() && Rods().BoardView() && Rods().BoardView()->RodsCount() > 0;
+    }
+    BoosterButtonWidget& Button(std::size_t index) { return *Hud()->BoosterButtons().at(index); }
+    std::string HeaderText() { return Hud()->LevelHeader()->ShownLabel()->GetText(); }
+    IUiManagerService& Screens() { return Find<IUiManagerService>(); }
+    int Owned(const SerializableGuid& resource) { return Context().GetService<InventoryDataProvider>().GetResourceAmount(resource); }
+    // The first move the board allows.
+    void MoveOnce() {
+        columnsort::ColumnSortLevelModel& board = *ColumnSort()->Manager()->BoardModel();
+        for (int a = 0; a < static_cast<int>(board.Rods().size()); ++a)
+            for (int b = 0; b < static_cast<int>(board.Rods().size()); ++b)
+                if (board.CanMoveFromTo(a, b)) {
+                    Rods().OnRodClicked(a);
+                    Rods().OnRodClicked(b);
+                    Tick(90);
+                    return;
+                }
+        FAIL() << "no move";
+    }
+
+    static engine::Vector2 Centre(const engine::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // The frame at half the reference size, also kept as a PNG in the temporary folder.
+    engine::Bitmap Shot(const std::string& fileName) {
+        const std::string name = (std::filesystem::temp_directory_path() / fileName).string();
+        engine::DrawList list;
+        engine::BuildDrawList(*engine, list, 540, 960);
+        engine::TextService text;
+        engine::SpriteLibrary sprites(32);
+        engine::SoftwareRenderer renderer(sprites, text);
+        renderer.Render(list);
+        EXPECT_TRUE(renderer.SavePng(name));
+        std::optional<engine::Bitmap> shot = engine::Bitmap::Load(name);
+        return shot ? *shot : engine::Bitmap(1, 1);
+    }
+
+    std::shared_ptr<GameMetaModelContainer> meta;
+};
+
+TEST_F(GameMenuScreenBootTest, ColumnSortsBoostersRunFromTheirButtonsFreeFirstThenFromTheInventoryElseRefused) {
+    StartAt(MiniGameType::ColumnSort, 5);
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    EXPECT_EQ(HeaderText(), "Level 6");
+    ASSERT_EQ(Hud()->BoosterButtons().size(), 2u);
+    BoosterButtonWidget& undo = Button(0);
+    BoosterButtonWidget& extra = Button(1);
+    EXPECT_EQ(undo.Booster()->ResourceConfig.Uuid(), ResourceConfigConstants::Booster_Undo);
+    EXPECT_EQ(extra.Booster()->ResourceConfig.Uuid(), ResourceConfigConstants::Booster_ExtraSpace);
+    EXPECT_EQ(undo.ShownPanel(), BoosterButtonWidget::Panel::Free);
+
+    columnsort::ColumnSortLevelModel& board = *ColumnSort()->Manager()->BoardModel();
+    const columnsort::ColumnSortLevelModel start = board;
+    MoveOnce();
+    undo.Button()->InvokeClick();
+    Tick(90);
+    EXPECT_TRUE(board == start) << "the free undo took the move back";
+    EXPECT_EQ(undo.ShownPanel(), BoosterButtonWidget::Panel::PriceTag);
+
+    // None left: refused with its reason, and the buy popup offers a pack.
+    MoveOnce();
+    auto& use = UseInventoryBoosterCommandExtensions::GetUseInventoryBoosterCommand(
+        Find<CommandService>(), MiniGameType::ColumnSort, ResourceConfigConstants::Booster_Undo, nullptr);
+    std::shared_ptr<const UseInventoryBoosterCommand::Status> status;
+    EXPECT_FALSE(use.CanExecute(status, true));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->HasToBuyBooster);
+    EXPECT_FALSE(status->ReasonMessage.empty());
+    undo.Button()->InvokeClick();
+    ASSERT_TRUE(TickUntil([this] { return Screens().IsWindowOpen(ScreenIds::BuyBoosterPopUp); }));
+    EXPECT_FALSE(board == start);
+    Tick(30);
+    Screens().CloseTopWindow(WindowOptions{WindowAnimationType::None, std::nullopt});
+    Tick(30);
+    ASSERT_FALSE(Screens().IsWindowOpen(ScreenIds::BuyBoosterPopUp));
+    EXPECT_FALSE(undo.IsBuyFlowRunning()) << "closed unbought, the flow ended";
+
+    // One in the inventory: it is used.
+    AddResourcesCommandExtensions::ExecuteAddResourcesCommand(
+        Find<CommandService>(), ResourceCollection({ResourceData(ResourceConfigConstants::Booster_Undo, 1)}),
+        ResourceChanged::Source::Cheat, std::nullopt);
+    EXPECT_EQ(undo.ShownPanel(), BoosterButtonWidget::Panel::Count);
+    undo.Button()->InvokeClick();
+    Tick(90);
+    EXPECT_TRUE(board == start);
+    EXPECT_EQ(Owned(ResourceConfigConstants::Booster_Undo), 0);
+
+    // The extra rod is a rod the player can tap.
+    const int rods = Rods().BoardView()->RodsCount();
+    extra.Button()->InvokeClick();
+    Tick(90);
+    ASSERT_EQ(Rods().BoardView()->RodsCount(), rods + 1);
+    bool tappable = false;
+    for (auto* id : Rods().BoardView()->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
+        tappable |= id->Id().Id == "Rod" && id->RuntimeSubId() == std::to_string(rods);
+    EXPECT_TRUE(tappable);
+}
+
+TEST_F(GameMenuScreenBootTest, DuringABlockingTutorialStepTheBackButtonOpensNothingAndRaisesNoEvent) {
+    StartAt(MiniGameType::ColumnSort, 0);  // the first level opens on a blocking tutorial step
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    EXPECT_EQ(HeaderText(), "Level 1");
+    int events = 0;
+    engine::Connection opened = Presenter().OnPopUpOpened().Connect([&] { ++events; });
+    engine::Connection closed = Presenter().OnPopUpClosed().Connect([&] { ++events; });
+    ASSERT_FALSE(ColumnSort()->Manager()->IsUiClickAllowed());
+    Hud()->BackButton()->InvokeClick();
+    Tick(30);
+    EXPECT_FALSE(Screens().IsWindowOpen(ScreenIds::AreYouSurePopUp));
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(GameMenuScreenBootTest, TheBackButtonAsksBetweenPopUpEventsAndAConfirmationLeadsHome) {
+    StartAt(MiniGameType::ColumnSort, 5);
+    ASSERT_TRUE(TickUntil([this] { return Launched() && ColumnSort()->Manager()->IsUiClickAllowed(); }));
+    std::vector<std::string> events;
+    engine::Connection opened = Presenter().OnPopUpOpened().Connect([&] { events.push_back("opened"); });
+    engine::Connection closed = Presenter().OnPopUpClosed().Connect([&] { events.push_back("closed"); });
+    Hud()->BackButton()->InvokeClick();
+    ASSERT_TRUE(Screens().IsWindowOpen(ScreenIds::AreYouSurePopUp));
+    EXPECT_EQ(events, (std::vector<std::string>{"opened"}));
+    Tick(30);
+    auto* question = dynamic_cast<AreYouSurePopUpView*>(Screens().TopWindow());
+    ASSERT_NE(question, nullptr);
+    question->CloseButton()->InvokeClick();  // keep playing: only the question closes
+    Tick(30);
+    EXPECT_FALSE(Screens().IsWindowOpen(ScreenIds::AreYouSurePopUp));
+    EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed"}));
+    EXPECT_EQ(Find<GameStateService>().CurrentState(), GameStateType::Game_ColumnSort);
+
+    Hud()->BackButton()->InvokeClick();
+    Tick(30);
+    question = dynamic_cast<AreYouSurePopUpView*>(Screens().TopWindow());
+    ASSERT_NE(question, nullptr);
+    question->ActionButton()->InvokeClick();
+    ASSERT_TRUE(TickUntil([this] { return Find<GameStateService>().CurrentState() == GameStateType::Main; }));
+    EXPECT_FALSE(meta->LevelProgressionModel.CurrentlyPlayingSequenceEntry.has_value()) << "the level was ended";
+}
+
+TEST_F(GameMenuScreenBootTest, ClosetSortShowsTheHudWithoutBoosterButtons) {
+    StartAt(MiniGameType::ClosetSort, 0);
+    EXPECT_EQ(HeaderText(), "Level 1");
+    EXPECT_TRUE(Hud()->BoosterButtons().empty());
+    EXPECT_NE(Hud()->BackButton(), nullptr);
+}
+
+TEST_F(GameMenuScreenBootTest, ConfirmationBubblesDoNotPileUpAndAnEndedLevelResetsTheLock) {
+    StartAt(MiniGameType::ColumnSort, 5);
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    GameMenuScreenPresenter& hud = Presenter();
+    const BoosterConfig& undo = *Button(0).Booster();
+    const engine::Vector2 buttonCentre = Centre(*Button(0).Button()->GetRectTransform());
+    const engine::Vector2 boardPoint = Centre(*Hud()->GetGameObject().GetComponent<engine::RectTransform>());
+    const engine::Bitmap before = Shot("parlor_hud.png");
+    hud.BoosterConfirmationStarted(undo).Forget();
+    engine::Ref<BoosterConfirmationUiWidget> first(hud.ConfirmationBubble());
+    ASSERT_TRUE(first);
+    Tick(20);
+    hud.BoosterConfirmationStarted(undo).Forget();
+    engine::Ref<BoosterConfirmationUiWidget> second(hud.ConfirmationBubble());
+    Tick(20);
+    EXPECT_FALSE(first) << "the first bubble went";
+    EXPECT_TRUE(second);
+
+    // The bubble over the dimmed HUD, its booster button lifted above the dimming.
+    const engine::Bitmap bubbled = Shot("parlor_hud_booster_bubble.png");
+    auto brightness = [](const engine::Bitmap& shot, engine::Vector2 at) {
+        const engine::Rgba8 p = shot.Pixel(static_cast<int>(at.x / 2), static_cast<int>(at.y / 2));
+        return p.r + p.g + p.b;
+    };
+    EXPECT_LT(brightness(bubbled, boardPoint), brightness(before, boardPoint) * 0.5) << "dimmed";
+    EXPECT_NEAR(brightness(bubbled, buttonCentre), brightness(before, buttonCentre), 12) << "not dimmed";
+    EXPECT_EQ(hud.BoosterLockCount(), 2);
+    EXPECT_TRUE(Button(0).IsBlockedByGameView);
+
+    EndMinigameCommandExtensions::ExecuteEndMinigameCommand(Find<CommandService>());
+    EXPECT_EQ(hud.BoosterLockCount(), 0) << "even with a bubble open";
+    EXPECT_FALSE(Button(0).IsBlockedByGameView);
+}
+
+TEST_F(GameMenuScreenBootTest, ConfigureFollowsTheLevelAndTheMarginsFollowWhatIsShown) {
+    StartAt(MiniGameType::ColumnSort, 5);
+    // A HUD of three buttons beside the scene's, set up by hand.
+    engine::GameObject* object = engine->Templates().Instantiate(GameMenuScreen::TemplateKey(3), &Hud()->GetGameObject());
+    auto* view = object->GetComponent<GameMenuScreen>();
+    view->ResolveServices(*Hud()->Context());
+    GameMenuScreenData data;
+    data.MinigameType = MiniGameType::ColumnSort;
+    data.LevelIndex = 6;
+
+    struct Case {
+        const char* name;
+        LevelDifficulty difficulty;
+        int bundle;
+        int attempts;
+        bool bundleShown;
+        float top;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"normal, no bundle, no attempts", LevelDifficulty::Normal, 0, 0, false, 240, "Normal"},
+        {"hard in a bundle of 3 with one attempt", LevelDifficulty::Hard, 3, 1, true, 346, "Hard"},
+        {"a bundle of 5", LevelDifficulty::SuperHard, 5, 3, true, 346, "SuperHard"},
+        {"a bundle of 4 is none; an unknown difficulty takes the first look", static_cast<LevelDifficulty>(7), 4, 2, false,
+         240, "Normal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.LevelDifficulty = c.difficulty;
+        data.TutorialBundleData = TutorialLevelBundleData{0, c.bundle, 0};
+        data.AttemptsCount = c.attempts;
+        view->Configure(data);
+        engine::Text* label = view->LevelHeader()->ShownLabel();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), "Level 7");
+        EXPECT_EQ(label->GetGameObject().Name(), c.label);
+        EXPECT_EQ(view->IsBundledLevel(), c.bundleShown);
+        EXPECT_EQ(view->Attempts()->GetGameObject().ActiveSelf(), c.attempts >= 1);
+        float top = 0, bottom = 0;
+        view->GetOffsets(top, bottom);
+        EXPECT_FLOAT_EQ(top, c.top);
+        EXPECT_FLOAT_EQ(bottom, 218);
+    }
+    ASSERT_EQ(view->BoosterButtons().size(), 3u);
+    EXPECT_NE(view->BoosterButtons()[1]->Booster(), nullptr);
+    EXPECT_EQ(view->BoosterButtons()[2]->Booster(), nullptr) << "two boosters leave the third button alone";
+}
+
+// The facade without its screen: the lock's count and what releases it.
+TEST(GameMenuScreenPresenterLockTest, TakesAndReleasesBalanceAndNeverGoBelowZero) {
+    GameMenuScreenPresenter hud;
+    const struct {
+        bool take;
+        int count;
+    } steps[] = {{true, 1}, {true, 2}, {false, 1}, {false, 0}, {false, 0}, {true, 1}};
+    for (const auto& step : steps) {
+        hud.LockBoostersUsage(step.take);
+        EXPECT_EQ(hud.BoosterLockCount(), step.count);
+        EXPECT_EQ(hud.IsBoosterUsageLocked(), step.count > 0);
+    }
+}
+
+}  // namespace
+}  // namespace parlor

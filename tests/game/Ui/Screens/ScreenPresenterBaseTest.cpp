@@ -1,0 +1,162 @@
+#include "Ui/Screens/ScreenPresenterBase.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Game/GameRegistrations.h"
+#include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
+#include "Services/UiManagerService/UiManagerServiceService.h"
+#include "Ui/PopUps/ErrorPopUpView.h"
+#include "Ui/PopUps/GameItemTutorialView.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/PopUpView.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "support/UiServicesFixture.h"
+
+namespace parlor::screenpresentertest {
+
+using Journal = std::vector<std::string>;
+
+struct NotRegistered {};
+
+// Notes every call of the presenter contract, with what the stack has done by then.
+class RecordingPresenter : public ScreenPresenterBase<test::TestScreen> {
+public:
+    RecordingPresenter(ContextBase& context, IUiManagerService& screens, Journal& journal, bool needsMissingService = false)
+        : ScreenPresenterBase(context), _screens(screens), _journal(journal), _needsMissingService(needsMissingService) {}
+
+    void SetView(UiScreen& view) override {
+        _journal.push_back("SetView");
+        ScreenPresenterBase::SetView(view);
+    }
+    void ResolveServices() override {
+        ScreenPresenterBase::ResolveServices();
+        _journal.push_back(UiManager() && Haptics() ? "ResolveServices" : "ResolveServices without services");
+        if (_needsMissingService) Context().GetService<NotRegistered>();
+    }
+    void ShowView(WindowCallbacks callbacks) override {
+        _journal.push_back(_screens.IsWindowOpen("A") ? "ShowView (pushed)" : "ShowView (not pushed)");
+        callbacks.OnStart = [this] { _journal.push_back("show"); };
+        ScreenPresenterBase::ShowView(std::move(callbacks));
+    }
+    void Dispose() override {
+        ScreenPresenterBase::Dispose();
+        test::TestScreen* view = View();
+        _journal.push_back(view && view->IsShown() ? "Dispose (still shown)" : "Dispose");
+    }
+
+protected:
+    void BindUiEvents() override { _journal.push_back("BindUiEvents"); }
+    void ConfigureView() override {
+        _journal.push_back("ConfigureView");
+        ScreenPresenterBase::ConfigureView();
+    }
+    void CreateCommands() override { _journal.push_back("CreateCommands"); }
+
+private:
+    IUiManagerService& _screens;
+    Journal& _journal;
+    bool _needsMissingService;
+};
+
+class ScreenPresenterBaseTest : public test::UiServicesTest {
+protected:
+    void SetUp() override {
+        RegisterScreenTemplate("Screens/A", "A");
+        screens.RegisterWindowPrefab("A", "Screens/A");
+        Boot();
+    }
+    std::shared_ptr<RecordingPresenter> Open(bool needsMissingService = false) {
+        auto presenter = std::make_shared<RecordingPresenter>(Context(), screens, journal, needsMissingService);
+        screens.OpenScreen("A", presenter);
+        return presenter;
+    }
+
+    Journal journal;
+};
+
+TEST_F(ScreenPresenterBaseTest, TheStackDrivesAPresenterInOrderAndDisposesItAfterTheHide) {
+    auto presenter = Open();
+    Tick(20);
+    EXPECT_EQ(journal, (Journal{"SetView", "ResolveServices", "ShowView (pushed)", "BindUiEvents", "ConfigureView",
+                                "CreateCommands", "show"}));
+    journal.clear();
+    screens.CloseTopWindow(WindowOptions{WindowAnimationType::None, std::nullopt});
+    EXPECT_EQ(journal, (Journal{"Dispose"}));
+}
+
+TEST_F(ScreenPresenterBaseTest, AMissingServiceStopsBeforeShowViewAndNothingOpens) {
+    auto presenter = Open(true);
+    EXPECT_EQ(journal, (Journal{"SetView", "ResolveServices", "Dispose"}));
+    EXPECT_FALSE(screens.IsWindowOpen("A"));
+    EXPECT_FALSE(screens.IsAnyWindowOpened());
+}
+
+TEST_F(ScreenPresenterBaseTest, DisposingTwiceRaisesDisposedTwiceWithoutError) {
+    RecordingPresenter presenter(Context(), screens, journal);
+    int disposed = 0;
+    engine::Connection counted = presenter.Disposed.Connect([&] { ++disposed; });
+    presenter.Dispose();
+    presenter.Dispose();
+    EXPECT_EQ(disposed, 2);
+    RecordingPresenter unwatched(Context(), screens, journal);
+    EXPECT_NO_THROW(unwatched.Dispose());
+}
+
+TEST_F(ScreenPresenterBaseTest, OpeningAnIdAlreadyOpenDisposesTheNewPresenterAtOnce) {
+    auto first = Open();
+    Tick(20);
+    journal.clear();
+    bool refused = false;
+    auto second = std::make_shared<RecordingPresenter>(Context(), screens, journal);
+    screens.OpenScreen("A", second, WindowCallbacks{nullptr, [&] { refused = true; }, nullptr});
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(journal, (Journal{"Dispose"}));  // never bound, never shown
+    EXPECT_EQ(second->View(), nullptr);
+    EXPECT_EQ(screens.TopWindow(), first->View());
+}
+
+TEST(ScreenIdsTest, TheTwentyFiveIdsAreDistinctCaseSensitiveAndLeaveOutTheSceneScreens) {
+    const std::set<std::string> ids(std::begin(ScreenIds::All), std::end(ScreenIds::All));
+    EXPECT_EQ(ids.size(), 25u);
+    for (const char* id : {"NewRecipyPopUp", "RecipySelectionPopUp", "AreYouSurePopUp", "GameMenu"})
+        EXPECT_TRUE(ids.contains(id)) << id;
+    for (const char* id : {"NewRecipePopUp", "newrecipypopup", "Boot", "Transition"}) EXPECT_FALSE(ids.contains(id)) << id;
+}
+
+class ScreenIdsViewTest : public test::UiServicesTest {};
+
+TEST_F(ScreenIdsViewTest, EveryViewReportsItsScreenIdsEntry) {
+    GameRegistrations::RegisterTemplates(engine->Templates());
+    MultiGameplayMainMenuScreen::RegisterTemplate(engine->Templates());
+    Boot();
+    const struct {
+        const char* templateKey;
+        const char* id;
+    } cases[] = {
+        {PopUpView::TemplateKey, ScreenIds::PopUp},
+        {ErrorPopUpView::TemplateKey, ScreenIds::ErrorPopUp},
+        {GameItemTutorialView::TemplateKey, ScreenIds::GameItemTutorialPopUp},
+        {LevelFlowPopUpView::PlayOnTemplateKey, ScreenIds::PlayOnPopUp},
+        {LevelFlowPopUpView::PlayOnAreYouSureTemplateKey, ScreenIds::PlayOnAreYouSurePopUp},
+        {MultiGameplayMainMenuScreen::TemplateKey, ScreenIds::MainMenu},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject* object = engine->Templates().Instantiate(c.templateKey, &windowContainer->GetGameObject());
+        ASSERT_NE(object, nullptr) << c.templateKey;
+        auto* view = object->GetComponent<UiScreen>();
+        ASSERT_NE(view, nullptr) << c.templateKey;
+        EXPECT_EQ(view->ScreenId(), c.id) << c.templateKey;
+        engine->DestroyImmediate(object);
+    }
+}
+
+}  // namespace parlor::screenpresentertest
