@@ -8,6 +8,7 @@
 #include "Ui/Components/Inventory/LivesStateWidget.h"
 #include "Ui/Components/Inventory/ResourceDataWidget.h"
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
+#include "Ui/Components/RedDot/RedDotWidget.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/anim/Animator.h"
@@ -248,6 +249,15 @@ LivesStateWidget& MetaWidgetTemplates::BuildLivesCounter(GameObject& root) {
     return *lives;
 }
 
+RedDotWidget& MetaWidgetTemplates::BuildRedDot(GameObject& root) {
+    auto* badge = root.AddComponent<RedDotWidget>();
+    engine::Image* dot = Picture(root, "Dot", "circle", {0, 0}, {56, 56}, {0.9f, 0.2f, 0.2f, 1});
+    engine::Text* count = Label(dot->GetGameObject(), "Count", "", 36, {0, 0}, {56, 56}, Cream);
+    count->SetBold(true);
+    badge->SetViews(&dot->GetGameObject(), count);
+    return *badge;
+}
+
 void MetaWidgetTemplates::BuildResourceCell(GameObject& root) { BuildCell(root); }
 
 void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
@@ -263,6 +273,10 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(BoosterUnlockCell, BuildBoosterUnlockCell);
     templates.Register(RewardSequence, BuildRewardSequence);
     templates.Register(ShopProductCard, BuildShopProductCard);
+    templates.Register(RedDot, [](GameObject& root) {
+        Sized(root, {56, 56});
+        BuildRedDot(root);
+    });
 }
 
 }  // namespace parlor

@@ -9,9 +9,10 @@ namespace parlor {
 
 class CoinsWidgetView;
 class LivesStateWidget;
+class RedDotWidget;
 
 // The object templates of the meta-game widgets: the coins and lives counters, the resource and
-// booster cells, the reward fly-in and the shop card, laid out on the 1080 x 1920 reference canvas.
+// booster cells, the reward fly-in, the shop card and the red dot, laid out on the 1080 x 1920 reference canvas.
 struct MetaWidgetTemplates {
     static constexpr const char* CoinsCounter = "Widgets/CoinsCounter";
     static constexpr const char* LivesCounter = "Widgets/LivesCounter";
@@ -19,6 +20,7 @@ struct MetaWidgetTemplates {
     static constexpr const char* BoosterUnlockCell = "Widgets/BoosterUnlockCell";
     static constexpr const char* RewardSequence = "Widgets/RewardSequence";
     static constexpr const char* ShopProductCard = "Widgets/ShopProductCard";
+    static constexpr const char* RedDot = "Widgets/RedDot";
     static constexpr const char* CoinsShopButtonId = "CoinsShopButton";
     static constexpr const char* LivesShopButtonId = "LivesShopButton";
     static constexpr const char* ShopBuyButtonId = "ShopProductBuyButton";
@@ -28,6 +30,8 @@ struct MetaWidgetTemplates {
     // A counter on `root`, for screens that hold one in their own template.
     static CoinsWidgetView& BuildCoinsCounter(engine::GameObject& root);
     static LivesStateWidget& BuildLivesCounter(engine::GameObject& root);
+    // A red dot with its count on `root`, for cells and buttons that carry one.
+    static RedDotWidget& BuildRedDot(engine::GameObject& root);
     // The resource cell, for assets that name it by GUID.
     static void BuildResourceCell(engine::GameObject& root);
 };
