@@ -8,7 +8,13 @@
 #include "Ui/Components/Inventory/LivesStateWidget.h"
 #include "Ui/Components/Inventory/ResourceDataWidget.h"
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
+#include "Ui/Components/GameMastery/GameMasteriesSectionWidget.h"
+#include "Ui/Components/GameMastery/GameMasteryCellWidget.h"
+#include "Ui/Components/GameMastery/MasteryBadgeCountCellWidget.h"
+#include "Ui/Components/GameMastery/MasteryBadgeWidget.h"
+#include "Ui/Components/GameMastery/MasteryBadgesSectionWidget.h"
 #include "Ui/Components/RedDot/RedDotWidget.h"
+#include "Ui/Components/SliderWidget.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/anim/Animator.h"
@@ -20,6 +26,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticleEmitter.h"
 
@@ -219,6 +227,74 @@ void BuildRewardSequence(GameObject& root) {
     widget->SetViews(std::move(views));
 }
 
+RedDotWidget& CornerRedDot(GameObject& parent, Vector2 position) {
+    return MetaWidgetTemplates::BuildRedDot(*Box(parent, "RedDot", position, {56, 56}));
+}
+
+void BuildGameMasteryCell(GameObject& root) {
+    Sized(root, {600, 140});
+    auto* cell = root.AddComponent<GameMasteryCellWidget>();
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {600, 140}, Cream);
+    engine::Image* game = Picture(root, "GameIcon", "white", {-220, 0}, {110, 110}, Color::White());
+    engine::Text* level = Label(root, "Level", "", 44, {0, 0}, {300, 60}, Ink);
+    engine::Image* badge = Picture(root, "BadgeIcon", "star", {220, 0}, {110, 110}, Color::White());
+    cell->SetViews(game, badge, level, &CornerRedDot(root, {280, 55}));
+}
+
+void BuildMasteryBadgeCountCell(GameObject& root) {
+    Sized(root, {180, 200});
+    auto* cell = root.AddComponent<MasteryBadgeCountCellWidget>();
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {180, 200}, Cream);
+    engine::Image* badge = Picture(root, "BadgeIcon", "star", {0, 25}, {120, 120}, Color::White());
+    engine::Text* count = Label(root, "Count", "", 40, {0, -65}, {170, 52}, Ink);
+    count->SetBold(true);
+    cell->SetViews(badge, count, &CornerRedDot(root, {70, 80}));
+}
+
+GameObject* Column(GameObject& root, const char* name, float spacing) {
+    GameObject* container = root.CreateChild(name);
+    container->EnsureRectTransform()->StretchToParent();
+    auto* layout = container->AddComponent<engine::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildControlSize(false, false);
+    layout->SetChildForceExpand(false, false);
+    layout->SetChildAlignment(engine::TextAlign::UpperCenter);
+    return container;
+}
+
+void BuildMasteryBadge(GameObject& root) {
+    Sized(root, {300, 260});
+    auto* widget = root.AddComponent<MasteryBadgeWidget>();
+    MasteryBadgeWidget::Views views;
+    views.BadgeImage = Picture(root, "Badge", "star", {0, 60}, {130, 130}, Color::White());
+    views.BadgeAmountText = Label(root, "BadgeLevel", "", 36, {0, -25}, {280, 46}, Ink);
+    GameObject* bar = Box(root, "Bar", {0, -80}, {260, 30});
+    Panel(*bar, "Track", "capsule", {0, 0}, {260, 30}, Bar);
+    GameObject* fill = Box(*bar, "Fill", {0, 0}, {0, 0});
+    engine::RectTransform* fillRect = fill->EnsureRectTransform();
+    fillRect->SetAnchors({0, 0}, {1, 1});
+    auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->SetSprite("capsule");
+    fillImage->SetType(engine::ImageMode::Sliced);
+    fillImage->SetColor(Green);
+    fillImage->SetRaycastTarget(false);
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->SetFillRect(fillRect);
+    slider->SetInteractable(false);
+    auto* sliderWidget = bar->AddComponent<SliderWidget>();
+    sliderWidget->SetSlider(slider);
+    views.ProgressSlider = sliderWidget;
+    GameObject* bubble = Box(*bar, "Bubble", {0, 45}, {80, 56});
+    engine::RectTransform* bubbleRect = bubble->EnsureRectTransform();
+    bubbleRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    Panel(*bubble, "Back", "capsule", {0, 0}, {80, 56}, Ink);
+    views.ProgressText = Label(*bubble, "Progress", "", 34, {0, 0}, {80, 56}, Cream);
+    views.ProgressBubble = bubbleRect;
+    views.BubbleMinDistanceFromLeft = 30;
+    views.BubbleMinDistanceFromRight = 30;
+    widget->SetViews(std::move(views));
+}
+
 }  // namespace
 
 CoinsWidgetView& MetaWidgetTemplates::BuildCoinsCounter(GameObject& root) {
@@ -273,6 +349,19 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(BoosterUnlockCell, BuildBoosterUnlockCell);
     templates.Register(RewardSequence, BuildRewardSequence);
     templates.Register(ShopProductCard, BuildShopProductCard);
+    templates.Register(GameMasteryCell, BuildGameMasteryCell);
+    templates.Register(MasteryBadgeCountCell, BuildMasteryBadgeCountCell);
+    templates.Register(MasteryBadge, BuildMasteryBadge);
+    templates.Register(GameMasteriesSection, [](GameObject& root) {
+        Sized(root, {620, 900});
+        auto* section = root.AddComponent<GameMasteriesSectionWidget>();
+        section->SetViews({GameMasteryCell}, Column(root, "Cells", 16));
+    });
+    templates.Register(MasteryBadgesSection, [](GameObject& root) {
+        Sized(root, {200, 900});
+        auto* section = root.AddComponent<MasteryBadgesSectionWidget>();
+        section->SetViews({MasteryBadgeCountCell}, Column(root, "Cells", 16));
+    });
     templates.Register(RedDot, [](GameObject& root) {
         Sized(root, {56, 56});
         BuildRedDot(root);

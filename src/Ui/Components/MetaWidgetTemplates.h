@@ -12,7 +12,7 @@ class LivesStateWidget;
 class RedDotWidget;
 
 // The object templates of the meta-game widgets: the coins and lives counters, the resource and
-// booster cells, the reward fly-in, the shop card and the red dot, laid out on the 1080 x 1920 reference canvas.
+// booster cells, the reward fly-in, the shop card, the red dot and the mastery cells, laid out on the 1080 x 1920 reference canvas.
 struct MetaWidgetTemplates {
     static constexpr const char* CoinsCounter = "Widgets/CoinsCounter";
     static constexpr const char* LivesCounter = "Widgets/LivesCounter";
@@ -21,6 +21,11 @@ struct MetaWidgetTemplates {
     static constexpr const char* RewardSequence = "Widgets/RewardSequence";
     static constexpr const char* ShopProductCard = "Widgets/ShopProductCard";
     static constexpr const char* RedDot = "Widgets/RedDot";
+    static constexpr const char* GameMasteryCell = "Widgets/GameMasteryCell";
+    static constexpr const char* GameMasteriesSection = "Widgets/GameMasteriesSection";
+    static constexpr const char* MasteryBadgeCountCell = "Widgets/MasteryBadgeCountCell";
+    static constexpr const char* MasteryBadgesSection = "Widgets/MasteryBadgesSection";
+    static constexpr const char* MasteryBadge = "Widgets/MasteryBadge";
     static constexpr const char* CoinsShopButtonId = "CoinsShopButton";
     static constexpr const char* LivesShopButtonId = "LivesShopButton";
     static constexpr const char* ShopBuyButtonId = "ShopProductBuyButton";
