@@ -13,6 +13,10 @@
 #include "Ui/Components/GameMastery/MasteryBadgeCountCellWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgeWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgesSectionWidget.h"
+#include "Ui/Components/PlayerProfile/ActivePlayerProfileWidget.h"
+#include "Ui/Components/PlayerProfile/AvatarCellWidget.h"
+#include "Ui/Components/PlayerProfile/StarJourneyWidget.h"
+#include "Ui/Components/PlayerProfile/TopGameWidget.h"
 #include "Ui/Components/RedDot/RedDotWidget.h"
 #include "Ui/Components/SliderWidget.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
@@ -295,6 +299,36 @@ void BuildMasteryBadge(GameObject& root) {
     widget->SetViews(std::move(views));
 }
 
+void BuildAvatarCell(GameObject& root) {
+    Sized(root, {180, 180});
+    auto* cell = root.AddComponent<AvatarCellWidget>();
+    AvatarCellWidget::Views views;
+    auto* back = root.AddComponent<engine::Image>();
+    back->SetSprite("circle");
+    back->SetColor(Cream);
+    auto* button = root.AddComponent<engine::Button>();
+    button->SetTargetGraphic(back);
+    auto* uiButton = root.AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    root.AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::AvatarCellButtonId);
+    views.Button = uiButton;
+    views.Icon = Picture(root, "Icon", "white", {0, 0}, {140, 140}, Color::White());
+    views.SelectionRing = &Picture(root, "SelectionRing", "ring", {0, 0}, {180, 180}, Green)->GetGameObject();
+    views.LockedOverlay = &Picture(root, "Locked", "circle", {0, 0}, {180, 180}, {0, 0, 0, 0.55f})->GetGameObject();
+    views.SavedCheck = &Picture(root, "SavedCheck", "circle", {60, -60}, {50, 50}, Green)->GetGameObject();
+    cell->SetViews(std::move(views));
+}
+
+void BuildTopGame(GameObject& root) {
+    Sized(root, {420, 200});
+    auto* widget = root.AddComponent<TopGameWidget>();
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {420, 200}, Cream);
+    engine::Image* logo = Picture(root, "GameLogo", "white", {-130, 0}, {150, 150}, Color::White());
+    engine::Text* level = Label(root, "Level", "", 44, {40, 0}, {200, 60}, Ink);
+    engine::Image* badge = Picture(root, "MasteryBadge", "star", {160, 0}, {90, 90}, Color::White());
+    widget->SetViews(logo, level, badge);
+}
+
 }  // namespace
 
 CoinsWidgetView& MetaWidgetTemplates::BuildCoinsCounter(GameObject& root) {
@@ -361,6 +395,23 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
         Sized(root, {200, 900});
         auto* section = root.AddComponent<MasteryBadgesSectionWidget>();
         section->SetViews({MasteryBadgeCountCell}, Column(root, "Cells", 16));
+    });
+    templates.Register(AvatarCell, BuildAvatarCell);
+    templates.Register(TopGame, BuildTopGame);
+    templates.Register(ActivePlayerProfile, [](GameObject& root) {
+        Sized(root, {220, 220});
+        auto* widget = root.AddComponent<ActivePlayerProfileWidget>();
+        Picture(root, "Frame", "circle", {0, 0}, {220, 220}, Cream);
+        widget->SetViews(Picture(root, "Avatar", "heart", {0, 0}, {180, 180}, Color::White()));
+    });
+    templates.Register(StarJourney, [](GameObject& root) {
+        Sized(root, {320, 110});
+        auto* widget = root.AddComponent<StarJourneyWidget>();
+        Panel(root, "Bar", "capsule", {0, 0}, {320, 96}, Bar);
+        Picture(root, "Star", "star", {-118, 0}, {96, 96}, Color::White());
+        engine::Text* count = Label(root, "Count", "0", 52, {20, 0}, {200, 80}, Cream);
+        count->SetBold(true);
+        widget->SetViews(count);
     });
     templates.Register(RedDot, [](GameObject& root) {
         Sized(root, {56, 56});

@@ -12,7 +12,7 @@ class LivesStateWidget;
 class RedDotWidget;
 
 // The object templates of the meta-game widgets: the coins and lives counters, the resource and
-// booster cells, the reward fly-in, the shop card, the red dot and the mastery cells, laid out on the 1080 x 1920 reference canvas.
+// booster cells, the reward fly-in, the shop card, the red dot, the mastery and profile cells, laid out on the 1080 x 1920 reference canvas.
 struct MetaWidgetTemplates {
     static constexpr const char* CoinsCounter = "Widgets/CoinsCounter";
     static constexpr const char* LivesCounter = "Widgets/LivesCounter";
@@ -26,6 +26,11 @@ struct MetaWidgetTemplates {
     static constexpr const char* MasteryBadgeCountCell = "Widgets/MasteryBadgeCountCell";
     static constexpr const char* MasteryBadgesSection = "Widgets/MasteryBadgesSection";
     static constexpr const char* MasteryBadge = "Widgets/MasteryBadge";
+    static constexpr const char* AvatarCell = "Widgets/AvatarCell";
+    static constexpr const char* ActivePlayerProfile = "Widgets/ActivePlayerProfile";
+    static constexpr const char* TopGame = "Widgets/TopGame";
+    static constexpr const char* StarJourney = "Widgets/StarJourney";
+    static constexpr const char* AvatarCellButtonId = "AvatarCellButton";
     static constexpr const char* CoinsShopButtonId = "CoinsShopButton";
     static constexpr const char* LivesShopButtonId = "LivesShopButton";
     static constexpr const char* ShopBuyButtonId = "ShopProductBuyButton";
