@@ -18,6 +18,9 @@
 #include "Ui/Components/PlayerProfile/StarJourneyWidget.h"
 #include "Ui/Components/PlayerProfile/TopGameWidget.h"
 #include "Ui/Components/RedDot/RedDotWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryIndicatorWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryPipeSegmentWidget.h"
+#include "Ui/Components/StarGallery/StarGallerySectionWidget.h"
 #include "Ui/Components/SliderWidget.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
@@ -29,6 +32,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -329,6 +333,55 @@ void BuildTopGame(GameObject& root) {
     widget->SetViews(logo, level, badge);
 }
 
+void BuildStarGalleryIndicator(GameObject& root) {
+    Sized(root, {200, 90});
+    auto* widget = root.AddComponent<StarGalleryIndicatorWidget>();
+    engine::Image* back = Panel(root, "Background", "capsule", {0, 0}, {200, 90}, Bar);
+    Picture(root, "Star", "star", {-60, 0}, {70, 70}, Color::White());
+    engine::Text* amount = Label(root, "Amount", "0", 44, {25, 0}, {120, 70}, Cream);
+    amount->SetBold(true);
+    widget->SetViews(amount, back->GetGameObject().EnsureRectTransform());
+}
+
+// A bottom-anchored fill layer whose height the segment sets.
+engine::RectTransform* PipeFill(GameObject& parent, const char* name, float width, Color color) {
+    engine::Image* fill = Panel(parent, name, "capsule", {0, 0}, {width, 0}, color);
+    engine::RectTransform* rect = fill->GetGameObject().EnsureRectTransform();
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+void BuildStarGalleryPipeSegment(GameObject& root) {
+    Sized(root, {70, 240});
+    auto* widget = root.AddComponent<StarGalleryPipeSegmentWidget>();
+    StarGalleryPipeSegmentWidget::Views views;
+    views.TubeImage = Panel(root, "Tube", MetaWidgetTemplates::PipePendingSprite, {0, 0}, {70, 240}, Bar);
+    views.PendingSprite = MetaWidgetTemplates::PipePendingSprite;
+    views.CompletedSprite = MetaWidgetTemplates::PipeCompletedSprite;
+    views.ProgressFill = PipeFill(root, "Fill", 50, {0.95f, 0.75f, 0.2f, 1});
+    views.ProgressFill2 = PipeFill(root, "Shine", 20, {1, 0.95f, 0.7f, 1});
+    views.ActiveGlowParticles = Sparkles(root, "Glow", {0, 0});
+    widget->SetViews(std::move(views));
+}
+
+void BuildStarGallerySection(GameObject& root) {
+    Sized(root, {900, 600});
+    auto* widget = root.AddComponent<StarGallerySectionWidget>();
+    StarGallerySectionWidget::Views views;
+    views.BackgroundImage = Panel(root, "Middle", "rounded_rect", {0, 0}, {780, 600}, {0.35f, 0.3f, 0.6f, 1});
+    auto* pattern = Box(root, "Pattern", {0, 0}, {780, 600})->AddComponent<engine::RawImage>();
+    pattern->SetTexture("star");
+    pattern->SetColor({1, 1, 1, 0.25f});
+    pattern->SetUvRect({0, 0, 6, 4.6f});
+    pattern->SetRaycastTarget(false);
+    views.PatternImage = pattern;
+    views.BackgroundBorderLeft = Panel(root, "BorderLeft", "capsule", {-420, 0}, {60, 600}, {0.25f, 0.2f, 0.45f, 1});
+    views.BackgroundBorderRight = Panel(root, "BorderRight", "capsule", {420, 0}, {60, 600}, {0.25f, 0.2f, 0.45f, 1});
+    widget->SetViews(std::move(views));
+}
+
 }  // namespace
 
 CoinsWidgetView& MetaWidgetTemplates::BuildCoinsCounter(GameObject& root) {
@@ -413,6 +466,9 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
         count->SetBold(true);
         widget->SetViews(count);
     });
+    templates.Register(StarGalleryIndicator, BuildStarGalleryIndicator);
+    templates.Register(StarGalleryPipeSegment, BuildStarGalleryPipeSegment);
+    templates.Register(StarGallerySection, BuildStarGallerySection);
     templates.Register(RedDot, [](GameObject& root) {
         Sized(root, {56, 56});
         BuildRedDot(root);

@@ -12,7 +12,7 @@ class LivesStateWidget;
 class RedDotWidget;
 
 // The object templates of the meta-game widgets: the coins and lives counters, the resource and
-// booster cells, the reward fly-in, the shop card, the red dot, the mastery and profile cells, laid out on the 1080 x 1920 reference canvas.
+// booster cells, the reward fly-in, the shop card, the red dot, the mastery, profile and star-gallery pieces, laid out on the 1080 x 1920 reference canvas.
 struct MetaWidgetTemplates {
     static constexpr const char* CoinsCounter = "Widgets/CoinsCounter";
     static constexpr const char* LivesCounter = "Widgets/LivesCounter";
@@ -30,6 +30,11 @@ struct MetaWidgetTemplates {
     static constexpr const char* ActivePlayerProfile = "Widgets/ActivePlayerProfile";
     static constexpr const char* TopGame = "Widgets/TopGame";
     static constexpr const char* StarJourney = "Widgets/StarJourney";
+    static constexpr const char* StarGalleryIndicator = "Widgets/StarGalleryIndicator";
+    static constexpr const char* StarGalleryPipeSegment = "Widgets/StarGalleryPipeSegment";
+    static constexpr const char* StarGallerySection = "Widgets/StarGallerySection";
+    static constexpr const char* PipePendingSprite = "rounded_rect";
+    static constexpr const char* PipeCompletedSprite = "capsule";
     static constexpr const char* AvatarCellButtonId = "AvatarCellButton";
     static constexpr const char* CoinsShopButtonId = "CoinsShopButton";
     static constexpr const char* LivesShopButtonId = "LivesShopButton";
