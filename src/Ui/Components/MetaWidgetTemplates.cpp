@@ -8,7 +8,10 @@
 #include "Ui/Components/Inventory/LivesStateWidget.h"
 #include "Ui/Components/Inventory/ResourceDataWidget.h"
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
+#include "Ui/Components/Ads/RewardedAdButtonWidget.h"
 #include "Ui/Components/GameMastery/GameMasteriesSectionWidget.h"
+#include "Ui/Components/Inventory/ResourceCollectionWidget.h"
+#include "Ui/Components/Inventory/ResourceDataWidgetReference.h"
 #include "Ui/Components/GameMastery/GameMasteryCellWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgeCountCellWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgeWidget.h"
@@ -35,6 +38,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticleEmitter.h"
@@ -382,6 +386,38 @@ void BuildStarGallerySection(GameObject& root) {
     widget->SetViews(std::move(views));
 }
 
+void BuildRewardedAdButton(GameObject& root) {
+    Sized(root, {420, 150});
+    auto* widget = root.AddComponent<RewardedAdButtonWidget>();
+    RewardedAdButtonWidget::Views views;
+    // The root's own group belongs to the template factory's reveal; the button's is its own.
+    GameObject* body = Box(root, "Button", {0, 0}, {420, 150});
+    views.Group = body->AddComponent<engine::CanvasGroup>();
+    auto* image = body->AddComponent<engine::Image>();
+    image->SetSprite("capsule");
+    image->SetType(engine::ImageMode::Sliced);
+    image->SetColor({0.95f, 0.6f, 0.15f, 1});
+    auto* button = body->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    auto* uiButton = body->AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    body->AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::RewardedAdButtonId);
+    views.AdClaimButton = uiButton;
+    Picture(*body, "AdIcon", "play", {-150, 0}, {80, 80}, Cream);
+    GameObject* row = Box(*body, "Rewards", {50, 0}, {300, 130});
+    GameObject* cells = row->CreateChild("Cells");
+    cells->EnsureRectTransform()->StretchToParent();
+    auto* layout = cells->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(4);
+    layout->SetChildControlSize(false, false);
+    layout->SetChildForceExpand(false, false);
+    layout->SetChildAlignment(engine::TextAlign::MiddleCenter);
+    auto* collection = row->AddComponent<ResourceCollectionWidget>();
+    collection->SetViews(ResourceDataWidgetReference(SerializableGuid(MetaWidgetTemplates::ResourceCellAsset)), cells);
+    views.Rewards = collection;
+    widget->SetViews(std::move(views));
+}
+
 }  // namespace
 
 CoinsWidgetView& MetaWidgetTemplates::BuildCoinsCounter(GameObject& root) {
@@ -469,6 +505,7 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(StarGalleryIndicator, BuildStarGalleryIndicator);
     templates.Register(StarGalleryPipeSegment, BuildStarGalleryPipeSegment);
     templates.Register(StarGallerySection, BuildStarGallerySection);
+    templates.Register(RewardedAdButton, BuildRewardedAdButton);
     templates.Register(RedDot, [](GameObject& root) {
         Sized(root, {56, 56});
         BuildRedDot(root);

@@ -12,7 +12,7 @@ class LivesStateWidget;
 class RedDotWidget;
 
 // The object templates of the meta-game widgets: the coins and lives counters, the resource and
-// booster cells, the reward fly-in, the shop card, the red dot, the mastery, profile and star-gallery pieces, laid out on the 1080 x 1920 reference canvas.
+// booster cells, the reward fly-in, the shop card, the red dot, the mastery, profile and star-gallery pieces and the rewarded-ad button, laid out on the 1080 x 1920 reference canvas.
 struct MetaWidgetTemplates {
     static constexpr const char* CoinsCounter = "Widgets/CoinsCounter";
     static constexpr const char* LivesCounter = "Widgets/LivesCounter";
@@ -35,7 +35,12 @@ struct MetaWidgetTemplates {
     static constexpr const char* StarGallerySection = "Widgets/StarGallerySection";
     static constexpr const char* PipePendingSprite = "rounded_rect";
     static constexpr const char* PipeCompletedSprite = "capsule";
+    static constexpr const char* RewardedAdButton = "Widgets/RewardedAdButton";
+    // The asset the ad button's reward cells are loaded from; a catalogue that lacks it leaves
+    // the button without cells.
+    static constexpr const char* ResourceCellAsset = "ce11ce11ce11ce11ce11ce11ce11ce11";
     static constexpr const char* AvatarCellButtonId = "AvatarCellButton";
+    static constexpr const char* RewardedAdButtonId = "RewardedAdButton";
     static constexpr const char* CoinsShopButtonId = "CoinsShopButton";
     static constexpr const char* LivesShopButtonId = "LivesShopButton";
     static constexpr const char* ShopBuyButtonId = "ShopProductBuyButton";
