@@ -378,7 +378,7 @@ void BuildStarGallerySection(GameObject& root) {
     auto* pattern = Box(root, "Pattern", {0, 0}, {780, 600})->AddComponent<engine::RawImage>();
     pattern->SetTexture("star");
     pattern->SetColor({1, 1, 1, 0.25f});
-    pattern->SetUvRect({0, 0, 6, 4.6f});
+    pattern->SetUvRect({0, 0, 1, 1});
     pattern->SetRaycastTarget(false);
     views.PatternImage = pattern;
     views.BackgroundBorderLeft = Panel(root, "BorderLeft", "capsule", {-420, 0}, {60, 600}, {0.25f, 0.2f, 0.45f, 1});
@@ -403,7 +403,7 @@ void BuildRewardedAdButton(GameObject& root) {
     uiButton->SetButton(button);
     body->AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::RewardedAdButtonId);
     views.AdClaimButton = uiButton;
-    Picture(*body, "AdIcon", "play", {-150, 0}, {80, 80}, Cream);
+    Picture(*body, "AdIcon", "circle", {-150, 0}, {80, 80}, Cream);
     GameObject* row = Box(*body, "Rewards", {50, 0}, {300, 130});
     GameObject* cells = row->CreateChild("Cells");
     cells->EnsureRectTransform()->StretchToParent();

@@ -82,6 +82,7 @@ TEST_F(RewardedAdButtonWidgetTest, ARewardedAdGrantsTheSlotsOwnRewardsOnceAndLea
     EXPECT_TRUE(button->CanShowAd());
     EXPECT_FLOAT_EQ(Group(*button).Alpha(), 1);
     EXPECT_EQ(button->ShownRewards(), doubled) << "the override is shown";
+    Screenshot("rewarded_ad_button");
 
     int granted = 0;
     engine::Connection connection =

@@ -81,6 +81,7 @@ TEST_F(StarGalleryWidgetsTest, TheSectionPatternScrollsDiagonallyByItsUvRectangl
     EXPECT_FLOAT_EQ(after.y - before.y, 0.25f);
     EXPECT_FLOAT_EQ(after.width, before.width);
     EXPECT_FLOAT_EQ(after.height, before.height);
+    Screenshot("star_gallery_section");
 }
 
 }  // namespace parlor::stargallerywidgetstest
