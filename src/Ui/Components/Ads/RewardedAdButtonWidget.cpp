@@ -32,14 +32,15 @@ void RewardedAdButtonWidget::Dispose() {
 }
 
 bool RewardedAdButtonWidget::IsAdAvailable(GrantAdRewardSlotCommand& adCommand) const {
-    return adCommand.CanExecute() && _adsService && _adsService->IsAdAvailable();
+    AdsService* ads = _adsService.Get();
+    return adCommand.CanExecute() && ads && ads->IsAdAvailable();
 }
 
 void RewardedAdButtonWidget::OnParamsChanged() {
     const std::shared_ptr<Param>& params = Params();
-    if (!params || !_commandService) return;
-    GrantAdRewardSlotCommand& command =
-        GrantAdRewardSlotCommandExtensions::GetGrantAdRewardSlotCommand(*_commandService, params->SlotId, std::string());
+    CommandService* commands = _commandService.Get();
+    if (!params || !commands) return;
+    GrantAdRewardSlotCommand& command = GrantAdRewardSlotCommandExtensions::GetGrantAdRewardSlotCommand(*commands, params->SlotId, std::string());
     const bool available = IsAdAvailable(command);
     if (!available)
         _shownRewards = {};
@@ -66,7 +67,7 @@ void RewardedAdButtonWidget::SetTappable(bool isTappable) {
 
 void RewardedAdButtonWidget::OnClaimClicked() {
     const std::shared_ptr<Param>& params = Params();
-    if (!params || !_adsService) return;
+    if (!params || !_adsService.Get()) return;
     if (engine::CanvasGroup* group = _views.Group.Get(); group && !group->Interactable()) return;
     SetTappable(false);
     ShowAdAndGrant(engine::Ref<RewardedAdButtonWidget>(this), params->SlotId).Forget();
@@ -74,10 +75,12 @@ void RewardedAdButtonWidget::OnClaimClicked() {
 
 engine::Task<void> RewardedAdButtonWidget::ShowAdAndGrant(engine::Ref<RewardedAdButtonWidget> self, AdRewardSlotId slotId) {
     RewardedAdButtonWidget* widget = self.Get();
+    AdsService* ads = widget ? widget->_adsService.Get() : nullptr;
+    if (!ads) co_return;
     std::optional<ShowAdResult> result;
     std::string error;
     try {
-        result = co_await widget->_adsService->ShowRewardedAsync(slotId);
+        result = co_await ads->ShowRewardedAsync(slotId);
     } catch (const std::exception& e) {
         error = e.what();
     }
@@ -93,8 +96,10 @@ engine::Task<void> RewardedAdButtonWidget::ShowAdAndGrant(engine::Ref<RewardedAd
         widget->SetTappable(true);
         co_return;
     }
+    CommandService* commands = widget->_commandService.Get();
+    if (!commands) co_return;
     GrantAdRewardSlotCommandExtensions::ExecuteGrantAdRewardSlotCommand(
-        *widget->_commandService, slotId, result->ImpressionId,
+        *commands, slotId, result->ImpressionId,
         [self](const GrantAdRewardSlotCommand::Result& granted, const CommandContext& context) {
             if (RewardedAdButtonWidget* button = self.Get()) button->_rewardGranted.Emit(granted, context);
         });

@@ -68,8 +68,9 @@ private:
     Views _views;
     bool _canShowAd = false;
     ResourceCollection _shownRewards;
-    CommandService* _commandService = nullptr;
-    AdsService* _adsService = nullptr;
+    // Either may go before the widget when the game shuts down.
+    engine::Ref<CommandService> _commandService;
+    engine::Ref<AdsService> _adsService;
     ICrashlyticsService* _crashlyticsService = nullptr;
     int _claimListener = -1;
     engine::Signal<const GrantAdRewardSlotCommand::Result&, const CommandContext&> _rewardGranted;
