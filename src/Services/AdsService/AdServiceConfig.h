@@ -16,12 +16,15 @@ public:
     std::int32_t BootConsentBlockSeconds = 2;
     // From this many won levels on, a level start asks for the background fill of an ad.
     std::int32_t WarmFillStartLevelIndex = 6;
+    // The win screen's extra-reward ad is offered from this many won levels on (0: always).
+    std::int32_t WinScreenIncreaseRewardMinLevelsWon = 0;
 
     template <class V>
     void Fields(V& v) {
         v("AdsEnabled", AdsEnabled);
         v("BootConsentBlockSeconds", BootConsentBlockSeconds);
         v("WarmFillStartLevelIndex", WarmFillStartLevelIndex);
+        v("WinScreenIncreaseRewardMinLevelsWon", WinScreenIncreaseRewardMinLevelsWon);
     }
 
     void ReadJson(const nlohmann::json& asset) override;

@@ -1,6 +1,8 @@
 #include "Services/AdsService/AdsService.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "Contexts/ContextBase.h"
 #include "Services/AdsService/AdServiceConfig.h"
@@ -21,6 +23,27 @@ engine::Task<void> AdsService::RunConsentFlow() {
     co_await SimulatedAnswer::Wait(_answerDelay);
     _status = _answer;
     _isConsentResolved = true;
+}
+
+bool AdsService::AreAdsEnabled() const {
+    const auto* config = _configService ? _configService->GetConfigSingleton<AdServiceConfig>() : nullptr;
+    return !config || config->AdsEnabled;
+}
+
+bool AdsService::IsAdAvailable() const { return AreAdsEnabled() && _configService && _isRewardedAdReady; }
+
+engine::Task<ShowAdResult> AdsService::ShowRewardedAsync(AdRewardSlotId slotId, std::optional<std::string>,
+                                                         engine::CancellationToken cancellation) {
+    if (!IsAdAvailable()) co_return ShowAdResult{ShowAdOutcome::Disabled, {}};
+    const int impression = ++_rewardedAdsShown;
+    const ShowAdOutcome outcome = _rewardedOutcome;
+    const bool failsWithError = _rewardedFailsWithError;
+    co_await SimulatedAnswer::Wait(_rewardedDelay);
+    cancellation.ThrowIfCancellationRequested();
+    if (failsWithError) throw std::runtime_error("The rewarded ad failed to show");
+    co_return ShowAdResult{outcome, outcome == ShowAdOutcome::Rewarded
+                                        ? "impression-" + std::to_string(static_cast<int>(slotId)) + "-" + std::to_string(impression)
+                                        : std::string()};
 }
 
 void AdsService::NotifyLevelStarted(int totalLevelsWon) {

@@ -4,16 +4,20 @@
 #include <string>
 
 #include "Framework/Vantor/Services/VTService.h"
+#include "Game/Modules/AdsReward/AdRewardSlotId.h"
 #include "Services/AdsService/AdTrackingStatus.h"
+#include "Services/AdsService/ShowAdResult.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 
 namespace parlor {
 
 class ConfigService;
 
-// Stand-in for the rewarded-ads service until the ad SDK exists: only the consent flow the
-// start-up waits for. The simulated flow resolves after its delay with the set status
-// (Unavailable by default: no consent form on our platforms).
+// Stand-in for the rewarded-ads service until the ad SDK exists: the consent flow the start-up
+// waits for, and a simulated rewarded ad. The simulated flow resolves after its delay with the
+// set status (Unavailable by default: no consent form on our platforms); no rewarded ad is ready
+// until one is set up.
 class AdsService final : public VTService<> {
 public:
     static constexpr double DefaultConsentBlockSeconds = 2.0;
@@ -42,6 +46,22 @@ public:
     // "restricted", "deny" or "allow"; none for Unavailable and NotDetermined.
     static std::optional<std::string> MapAttChoice(AdTrackingStatus status);
 
+    // Ads enabled (or no config), the ad system initialised and a rewarded ad ready.
+    bool IsAdAvailable() const;
+    // Shows a rewarded ad for the slot's placement; Disabled at once when none can be shown.
+    // The simulated ad ends after its delay with the set outcome, or faults when set to fail
+    // with an error.
+    engine::Task<ShowAdResult> ShowRewardedAsync(AdRewardSlotId slotId, std::optional<std::string> customData = std::nullopt,
+                                                 engine::CancellationToken cancellation = {});
+    std::int32_t RewardedAdsShown() const { return _rewardedAdsShown; }
+
+    void SetRewardedAdReady(bool isReady) { _isRewardedAdReady = isReady; }
+    void SetRewardedAnswer(ShowAdOutcome outcome, std::optional<double> delaySeconds = 0.0, bool failWithError = false) {
+        _rewardedOutcome = outcome;
+        _rewardedDelay = delaySeconds;
+        _rewardedFailsWithError = failWithError;
+    }
+
     void SetConsentAnswer(AdTrackingStatus status, std::optional<double> delaySeconds) {
         _answer = status;
         _answerDelay = delaySeconds;
@@ -50,7 +70,14 @@ public:
 private:
     engine::Task<void> RunConsentFlow();
 
+    bool AreAdsEnabled() const;
+
     ConfigService* _configService = nullptr;
+    bool _isRewardedAdReady = false;
+    ShowAdOutcome _rewardedOutcome = ShowAdOutcome::Rewarded;
+    std::optional<double> _rewardedDelay = 0.0;
+    bool _rewardedFailsWithError = false;
+    std::int32_t _rewardedAdsShown = 0;
     engine::Task<void> _consentFlow;
     bool _isConsentResolved = false;
     bool _isWarmFillRequested = false;

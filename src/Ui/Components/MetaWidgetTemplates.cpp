@@ -8,6 +8,23 @@
 #include "Ui/Components/Inventory/LivesStateWidget.h"
 #include "Ui/Components/Inventory/ResourceDataWidget.h"
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
+#include "Ui/Components/Ads/RewardedAdButtonWidget.h"
+#include "Ui/Components/GameMastery/GameMasteriesSectionWidget.h"
+#include "Ui/Components/Inventory/ResourceCollectionWidget.h"
+#include "Ui/Components/Inventory/ResourceDataWidgetReference.h"
+#include "Ui/Components/GameMastery/GameMasteryCellWidget.h"
+#include "Ui/Components/GameMastery/MasteryBadgeCountCellWidget.h"
+#include "Ui/Components/GameMastery/MasteryBadgeWidget.h"
+#include "Ui/Components/GameMastery/MasteryBadgesSectionWidget.h"
+#include "Ui/Components/PlayerProfile/ActivePlayerProfileWidget.h"
+#include "Ui/Components/PlayerProfile/AvatarCellWidget.h"
+#include "Ui/Components/PlayerProfile/StarJourneyWidget.h"
+#include "Ui/Components/PlayerProfile/TopGameWidget.h"
+#include "Ui/Components/RedDot/RedDotWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryIndicatorWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryPipeSegmentWidget.h"
+#include "Ui/Components/StarGallery/StarGallerySectionWidget.h"
+#include "Ui/Components/SliderWidget.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/anim/Animator.h"
@@ -18,7 +35,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiParticleEmitter.h"
 
@@ -218,6 +239,185 @@ void BuildRewardSequence(GameObject& root) {
     widget->SetViews(std::move(views));
 }
 
+RedDotWidget& CornerRedDot(GameObject& parent, Vector2 position) {
+    return MetaWidgetTemplates::BuildRedDot(*Box(parent, "RedDot", position, {56, 56}));
+}
+
+void BuildGameMasteryCell(GameObject& root) {
+    Sized(root, {600, 140});
+    auto* cell = root.AddComponent<GameMasteryCellWidget>();
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {600, 140}, Cream);
+    engine::Image* game = Picture(root, "GameIcon", "white", {-220, 0}, {110, 110}, Color::White());
+    engine::Text* level = Label(root, "Level", "", 44, {0, 0}, {300, 60}, Ink);
+    engine::Image* badge = Picture(root, "BadgeIcon", "star", {220, 0}, {110, 110}, Color::White());
+    cell->SetViews(game, badge, level, &CornerRedDot(root, {280, 55}));
+}
+
+void BuildMasteryBadgeCountCell(GameObject& root) {
+    Sized(root, {180, 200});
+    auto* cell = root.AddComponent<MasteryBadgeCountCellWidget>();
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {180, 200}, Cream);
+    engine::Image* badge = Picture(root, "BadgeIcon", "star", {0, 25}, {120, 120}, Color::White());
+    engine::Text* count = Label(root, "Count", "", 40, {0, -65}, {170, 52}, Ink);
+    count->SetBold(true);
+    cell->SetViews(badge, count, &CornerRedDot(root, {70, 80}));
+}
+
+GameObject* Column(GameObject& root, const char* name, float spacing) {
+    GameObject* container = root.CreateChild(name);
+    container->EnsureRectTransform()->StretchToParent();
+    auto* layout = container->AddComponent<engine::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildControlSize(false, false);
+    layout->SetChildForceExpand(false, false);
+    layout->SetChildAlignment(engine::TextAlign::UpperCenter);
+    return container;
+}
+
+void BuildMasteryBadge(GameObject& root) {
+    Sized(root, {300, 260});
+    auto* widget = root.AddComponent<MasteryBadgeWidget>();
+    MasteryBadgeWidget::Views views;
+    views.BadgeImage = Picture(root, "Badge", "star", {0, 60}, {130, 130}, Color::White());
+    views.BadgeAmountText = Label(root, "BadgeLevel", "", 36, {0, -25}, {280, 46}, Ink);
+    GameObject* bar = Box(root, "Bar", {0, -80}, {260, 30});
+    Panel(*bar, "Track", "capsule", {0, 0}, {260, 30}, Bar);
+    GameObject* fill = Box(*bar, "Fill", {0, 0}, {0, 0});
+    engine::RectTransform* fillRect = fill->EnsureRectTransform();
+    fillRect->SetAnchors({0, 0}, {1, 1});
+    auto* fillImage = fill->AddComponent<engine::Image>();
+    fillImage->SetSprite("capsule");
+    fillImage->SetType(engine::ImageMode::Sliced);
+    fillImage->SetColor(Green);
+    fillImage->SetRaycastTarget(false);
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->SetFillRect(fillRect);
+    slider->SetInteractable(false);
+    auto* sliderWidget = bar->AddComponent<SliderWidget>();
+    sliderWidget->SetSlider(slider);
+    views.ProgressSlider = sliderWidget;
+    GameObject* bubble = Box(*bar, "Bubble", {0, 45}, {80, 56});
+    engine::RectTransform* bubbleRect = bubble->EnsureRectTransform();
+    bubbleRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    Panel(*bubble, "Back", "capsule", {0, 0}, {80, 56}, Ink);
+    views.ProgressText = Label(*bubble, "Progress", "", 34, {0, 0}, {80, 56}, Cream);
+    views.ProgressBubble = bubbleRect;
+    views.BubbleMinDistanceFromLeft = 30;
+    views.BubbleMinDistanceFromRight = 30;
+    widget->SetViews(std::move(views));
+}
+
+void BuildAvatarCell(GameObject& root) {
+    Sized(root, {180, 180});
+    auto* cell = root.AddComponent<AvatarCellWidget>();
+    AvatarCellWidget::Views views;
+    auto* back = root.AddComponent<engine::Image>();
+    back->SetSprite("circle");
+    back->SetColor(Cream);
+    auto* button = root.AddComponent<engine::Button>();
+    button->SetTargetGraphic(back);
+    auto* uiButton = root.AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    root.AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::AvatarCellButtonId);
+    views.Button = uiButton;
+    views.Icon = Picture(root, "Icon", "white", {0, 0}, {140, 140}, Color::White());
+    views.SelectionRing = &Picture(root, "SelectionRing", "ring", {0, 0}, {180, 180}, Green)->GetGameObject();
+    views.LockedOverlay = &Picture(root, "Locked", "circle", {0, 0}, {180, 180}, {0, 0, 0, 0.55f})->GetGameObject();
+    views.SavedCheck = &Picture(root, "SavedCheck", "circle", {60, -60}, {50, 50}, Green)->GetGameObject();
+    cell->SetViews(std::move(views));
+}
+
+void BuildTopGame(GameObject& root) {
+    Sized(root, {420, 200});
+    auto* widget = root.AddComponent<TopGameWidget>();
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {420, 200}, Cream);
+    engine::Image* logo = Picture(root, "GameLogo", "white", {-130, 0}, {150, 150}, Color::White());
+    engine::Text* level = Label(root, "Level", "", 44, {40, 0}, {200, 60}, Ink);
+    engine::Image* badge = Picture(root, "MasteryBadge", "star", {160, 0}, {90, 90}, Color::White());
+    widget->SetViews(logo, level, badge);
+}
+
+void BuildStarGalleryIndicator(GameObject& root) {
+    Sized(root, {200, 90});
+    auto* widget = root.AddComponent<StarGalleryIndicatorWidget>();
+    engine::Image* back = Panel(root, "Background", "capsule", {0, 0}, {200, 90}, Bar);
+    Picture(root, "Star", "star", {-60, 0}, {70, 70}, Color::White());
+    engine::Text* amount = Label(root, "Amount", "0", 44, {25, 0}, {120, 70}, Cream);
+    amount->SetBold(true);
+    widget->SetViews(amount, back->GetGameObject().EnsureRectTransform());
+}
+
+// A bottom-anchored fill layer whose height the segment sets.
+engine::RectTransform* PipeFill(GameObject& parent, const char* name, float width, Color color) {
+    engine::Image* fill = Panel(parent, name, "capsule", {0, 0}, {width, 0}, color);
+    engine::RectTransform* rect = fill->GetGameObject().EnsureRectTransform();
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+void BuildStarGalleryPipeSegment(GameObject& root) {
+    Sized(root, {70, 240});
+    auto* widget = root.AddComponent<StarGalleryPipeSegmentWidget>();
+    StarGalleryPipeSegmentWidget::Views views;
+    views.TubeImage = Panel(root, "Tube", MetaWidgetTemplates::PipePendingSprite, {0, 0}, {70, 240}, Bar);
+    views.PendingSprite = MetaWidgetTemplates::PipePendingSprite;
+    views.CompletedSprite = MetaWidgetTemplates::PipeCompletedSprite;
+    views.ProgressFill = PipeFill(root, "Fill", 50, {0.95f, 0.75f, 0.2f, 1});
+    views.ProgressFill2 = PipeFill(root, "Shine", 20, {1, 0.95f, 0.7f, 1});
+    views.ActiveGlowParticles = Sparkles(root, "Glow", {0, 0});
+    widget->SetViews(std::move(views));
+}
+
+void BuildStarGallerySection(GameObject& root) {
+    Sized(root, {900, 600});
+    auto* widget = root.AddComponent<StarGallerySectionWidget>();
+    StarGallerySectionWidget::Views views;
+    views.BackgroundImage = Panel(root, "Middle", "rounded_rect", {0, 0}, {780, 600}, {0.35f, 0.3f, 0.6f, 1});
+    auto* pattern = Box(root, "Pattern", {0, 0}, {780, 600})->AddComponent<engine::RawImage>();
+    pattern->SetTexture("star");
+    pattern->SetColor({1, 1, 1, 0.25f});
+    pattern->SetUvRect({0, 0, 1, 1});
+    pattern->SetRaycastTarget(false);
+    views.PatternImage = pattern;
+    views.BackgroundBorderLeft = Panel(root, "BorderLeft", "capsule", {-420, 0}, {60, 600}, {0.25f, 0.2f, 0.45f, 1});
+    views.BackgroundBorderRight = Panel(root, "BorderRight", "capsule", {420, 0}, {60, 600}, {0.25f, 0.2f, 0.45f, 1});
+    widget->SetViews(std::move(views));
+}
+
+void BuildRewardedAdButton(GameObject& root) {
+    Sized(root, {420, 150});
+    auto* widget = root.AddComponent<RewardedAdButtonWidget>();
+    RewardedAdButtonWidget::Views views;
+    // The root's own group belongs to the template factory's reveal; the button's is its own.
+    GameObject* body = Box(root, "Button", {0, 0}, {420, 150});
+    views.Group = body->AddComponent<engine::CanvasGroup>();
+    auto* image = body->AddComponent<engine::Image>();
+    image->SetSprite("capsule");
+    image->SetType(engine::ImageMode::Sliced);
+    image->SetColor({0.95f, 0.6f, 0.15f, 1});
+    auto* button = body->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    auto* uiButton = body->AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    body->AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::RewardedAdButtonId);
+    views.AdClaimButton = uiButton;
+    Picture(*body, "AdIcon", "circle", {-150, 0}, {80, 80}, Cream);
+    GameObject* row = Box(*body, "Rewards", {50, 0}, {300, 130});
+    GameObject* cells = row->CreateChild("Cells");
+    cells->EnsureRectTransform()->StretchToParent();
+    auto* layout = cells->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(4);
+    layout->SetChildControlSize(false, false);
+    layout->SetChildForceExpand(false, false);
+    layout->SetChildAlignment(engine::TextAlign::MiddleCenter);
+    auto* collection = row->AddComponent<ResourceCollectionWidget>();
+    collection->SetViews(ResourceDataWidgetReference(SerializableGuid(MetaWidgetTemplates::ResourceCellAsset)), cells);
+    views.Rewards = collection;
+    widget->SetViews(std::move(views));
+}
+
 }  // namespace
 
 CoinsWidgetView& MetaWidgetTemplates::BuildCoinsCounter(GameObject& root) {
@@ -248,6 +448,15 @@ LivesStateWidget& MetaWidgetTemplates::BuildLivesCounter(GameObject& root) {
     return *lives;
 }
 
+RedDotWidget& MetaWidgetTemplates::BuildRedDot(GameObject& root) {
+    auto* badge = root.AddComponent<RedDotWidget>();
+    engine::Image* dot = Picture(root, "Dot", "circle", {0, 0}, {56, 56}, {0.9f, 0.2f, 0.2f, 1});
+    engine::Text* count = Label(dot->GetGameObject(), "Count", "", 36, {0, 0}, {56, 56}, Cream);
+    count->SetBold(true);
+    badge->SetViews(&dot->GetGameObject(), count);
+    return *badge;
+}
+
 void MetaWidgetTemplates::BuildResourceCell(GameObject& root) { BuildCell(root); }
 
 void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
@@ -263,6 +472,44 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(BoosterUnlockCell, BuildBoosterUnlockCell);
     templates.Register(RewardSequence, BuildRewardSequence);
     templates.Register(ShopProductCard, BuildShopProductCard);
+    templates.Register(GameMasteryCell, BuildGameMasteryCell);
+    templates.Register(MasteryBadgeCountCell, BuildMasteryBadgeCountCell);
+    templates.Register(MasteryBadge, BuildMasteryBadge);
+    templates.Register(GameMasteriesSection, [](GameObject& root) {
+        Sized(root, {620, 900});
+        auto* section = root.AddComponent<GameMasteriesSectionWidget>();
+        section->SetViews({GameMasteryCell}, Column(root, "Cells", 16));
+    });
+    templates.Register(MasteryBadgesSection, [](GameObject& root) {
+        Sized(root, {200, 900});
+        auto* section = root.AddComponent<MasteryBadgesSectionWidget>();
+        section->SetViews({MasteryBadgeCountCell}, Column(root, "Cells", 16));
+    });
+    templates.Register(AvatarCell, BuildAvatarCell);
+    templates.Register(TopGame, BuildTopGame);
+    templates.Register(ActivePlayerProfile, [](GameObject& root) {
+        Sized(root, {220, 220});
+        auto* widget = root.AddComponent<ActivePlayerProfileWidget>();
+        Picture(root, "Frame", "circle", {0, 0}, {220, 220}, Cream);
+        widget->SetViews(Picture(root, "Avatar", "heart", {0, 0}, {180, 180}, Color::White()));
+    });
+    templates.Register(StarJourney, [](GameObject& root) {
+        Sized(root, {320, 110});
+        auto* widget = root.AddComponent<StarJourneyWidget>();
+        Panel(root, "Bar", "capsule", {0, 0}, {320, 96}, Bar);
+        Picture(root, "Star", "star", {-118, 0}, {96, 96}, Color::White());
+        engine::Text* count = Label(root, "Count", "0", 52, {20, 0}, {200, 80}, Cream);
+        count->SetBold(true);
+        widget->SetViews(count);
+    });
+    templates.Register(StarGalleryIndicator, BuildStarGalleryIndicator);
+    templates.Register(StarGalleryPipeSegment, BuildStarGalleryPipeSegment);
+    templates.Register(StarGallerySection, BuildStarGallerySection);
+    templates.Register(RewardedAdButton, BuildRewardedAdButton);
+    templates.Register(RedDot, [](GameObject& root) {
+        Sized(root, {56, 56});
+        BuildRedDot(root);
+    });
 }
 
 }  // namespace parlor

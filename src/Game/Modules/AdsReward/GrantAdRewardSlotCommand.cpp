@@ -1,0 +1,52 @@
+#include "Game/Modules/AdsReward/GrantAdRewardSlotCommand.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "Contexts/ContextBase.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/Inventory/AddResourcesCommand.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Services/AdsService/AdServiceConfig.h"
+#include "Services/ConfigService/ConfigService.h"
+
+namespace parlor {
+
+void GrantAdRewardSlotCommand::Init(ContextBase& context) {
+    GameMetaCommand::Init(context);
+    _configService = &context.GetService<ConfigService>();
+    _levelProgressionDataProvider = &context.GetService<LevelProgressionDataProvider>();
+}
+
+bool GrantAdRewardSlotCommand::CanExecuteInternal(const Params& params, Status& status) {
+    if (!_gameMetaModelContainer) {
+        status.ReasonMessage = NoSaveMessage;
+        return false;
+    }
+    const auto* config = _configService->GetConfigSingleton<AdServiceConfig>();
+    if (config && params.SlotId == AdRewardSlotId::WinScreenIncreaseReward &&
+        _levelProgressionDataProvider->TotalLevelsWon() < config->WinScreenIncreaseRewardMinLevelsWon) {
+        status.ReasonMessage = BelowLevelThresholdMessage;
+        return false;
+    }
+    const auto& slots = _gameMetaModelContainer->AdsRewardModel.RewardedAdSlots;
+    const auto pending = std::find_if(slots.begin(), slots.end(), [&](const AdsRewardSlotEntry& s) { return s.SlotId == params.SlotId; });
+    if (pending == slots.end()) {
+        status.ReasonMessage = NoPendingSlotMessage;
+        return false;
+    }
+    status.Entry = *pending;
+    return true;
+}
+
+void GrantAdRewardSlotCommand::ExecuteInternal(const Params& params, const Status& status, Result& result) {
+    auto& slots = _gameMetaModelContainer->AdsRewardModel.RewardedAdSlots;
+    std::erase_if(slots, [&](const AdsRewardSlotEntry& s) { return s.SlotId == params.SlotId; });
+    result.GrantedRewards = status.Entry.Rewards;
+    if (status.Entry.Rewards.IsEmpty()) return;
+    ExecuteIfAllowedNow(AddResourcesCommandExtensions::GetAddResourcesCommand(
+        *_commandService, status.Entry.Rewards, ResourceChanged::Source::AdReward,
+        params.ImpressionId.empty() ? std::nullopt : std::optional<std::string>(params.ImpressionId)));
+}
+
+}  // namespace parlor

@@ -1,0 +1,108 @@
+#include "Ui/Components/Ads/RewardedAdButtonWidget.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "Contexts/ContextBase.h"
+#include "Services/AdsService/AdsService.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/CrashlyticsService/ICrashlyticsService.h"
+#include "Ui/Components/Inventory/ResourceCollectionWidget.h"
+#include "Ui/Components/UiButton.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace parlor {
+
+void RewardedAdButtonWidget::Setup(AdRewardSlotId slotId, std::optional<ResourceCollection> buttonVisualRewardsOverride) {
+    SetParams(std::make_shared<Param>(Param{slotId, std::move(buttonVisualRewardsOverride)}));
+}
+
+void RewardedAdButtonWidget::Init(ContextBase& context) {
+    _commandService = &context.GetService<CommandService>();
+    _adsService = &context.GetService<AdsService>();
+    _crashlyticsService = context.TryGetService<ICrashlyticsService>();
+    if (UiButton* button = _views.AdClaimButton.Get()) _claimListener = button->Subscribe([this] { OnClaimClicked(); });
+}
+
+void RewardedAdButtonWidget::Dispose() {
+    VTWidget::Dispose();
+    if (UiButton* button = _views.AdClaimButton.Get(); button && _claimListener >= 0) button->Unsubscribe(_claimListener);
+    _claimListener = -1;
+}
+
+bool RewardedAdButtonWidget::IsAdAvailable(GrantAdRewardSlotCommand& adCommand) const {
+    AdsService* ads = _adsService.Get();
+    return adCommand.CanExecute() && ads && ads->IsAdAvailable();
+}
+
+void RewardedAdButtonWidget::OnParamsChanged() {
+    const std::shared_ptr<Param>& params = Params();
+    CommandService* commands = _commandService.Get();
+    if (!params || !commands) return;
+    GrantAdRewardSlotCommand& command = GrantAdRewardSlotCommandExtensions::GetGrantAdRewardSlotCommand(*commands, params->SlotId, std::string());
+    const bool available = IsAdAvailable(command);
+    if (!available)
+        _shownRewards = {};
+    else if (params->ButtonVisualRewardsOverride)
+        _shownRewards = *params->ButtonVisualRewardsOverride;
+    else
+        _shownRewards = command.GetStatus()->Entry.Rewards;
+    _canShowAd = available;
+    if (ResourceCollectionWidget* rewards = _views.Rewards.Get()) rewards->Setup(_shownRewards);
+}
+
+engine::Task<void> RewardedAdButtonWidget::Prepare() {
+    if (engine::CanvasGroup* group = _views.Group.Get()) {
+        group->SetAlpha(_canShowAd ? 1.0f : 0.0f);
+        group->SetInteractable(_canShowAd);
+        group->SetBlocksRaycasts(_canShowAd);
+    }
+    return VTWidget::Prepare();
+}
+
+void RewardedAdButtonWidget::SetTappable(bool isTappable) {
+    if (engine::CanvasGroup* group = _views.Group.Get()) group->SetInteractable(isTappable);
+}
+
+void RewardedAdButtonWidget::OnClaimClicked() {
+    const std::shared_ptr<Param>& params = Params();
+    if (!params || !_adsService.Get()) return;
+    if (engine::CanvasGroup* group = _views.Group.Get(); group && !group->Interactable()) return;
+    SetTappable(false);
+    ShowAdAndGrant(engine::Ref<RewardedAdButtonWidget>(this), params->SlotId).Forget();
+}
+
+engine::Task<void> RewardedAdButtonWidget::ShowAdAndGrant(engine::Ref<RewardedAdButtonWidget> self, AdRewardSlotId slotId) {
+    RewardedAdButtonWidget* widget = self.Get();
+    AdsService* ads = widget ? widget->_adsService.Get() : nullptr;
+    if (!ads) co_return;
+    std::optional<ShowAdResult> result;
+    std::string error;
+    try {
+        result = co_await ads->ShowRewardedAsync(slotId);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    widget = self.Get();
+    if (!widget) co_return;
+    if (!result) {
+        // A failed ad task must not leave the button dead: the player may try again.
+        if (widget->_crashlyticsService) widget->_crashlyticsService->LogError(AdFailedTitle, error);
+        widget->SetTappable(true);
+        co_return;
+    }
+    if (!result->IsRewarded()) {
+        widget->SetTappable(true);
+        co_return;
+    }
+    CommandService* commands = widget->_commandService.Get();
+    if (!commands) co_return;
+    GrantAdRewardSlotCommandExtensions::ExecuteGrantAdRewardSlotCommand(
+        *commands, slotId, result->ImpressionId,
+        [self](const GrantAdRewardSlotCommand::Result& granted, const CommandContext& context) {
+            if (RewardedAdButtonWidget* button = self.Get()) button->_rewardGranted.Emit(granted, context);
+        });
+}
+
+}  // namespace parlor

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/Mastery/MasteryDataProvider.h"
+#include "Game/Modules/Mastery/MasteryProgressionConfig.h"
+#include "Game/Modules/RedDot/AddRedDotCommand.h"
+#include "Game/Modules/RedDot/RedDotIds.h"
+#include "Ui/Components/GameMastery/GameMasteriesSectionWidget.h"
+#include "Ui/Components/GameMastery/GameMasteryCellWidget.h"
+#include "Ui/Components/GameMastery/MasteryBadgeCountCellWidget.h"
+#include "Ui/Components/GameMastery/MasteryBadgeWidget.h"
+#include "Ui/Components/GameMastery/MasteryBadgesSectionWidget.h"
+#include "Ui/Components/RedDot/RedDotWidget.h"
+#include "Ui/Components/SliderWidget.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/MetaWidgetsFixture.h"
+
+namespace parlor::masterywidgetstest {
+
+using nlohmann::json;
+
+// TableSort and LiquidSort climb (1, 10, 25); ColumnSort's first badge needs 5 wins.
+class MasteryWidgetsTest : public test::MetaWidgetsTest {
+protected:
+    static constexpr const char* Ladder = "3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a";
+    static constexpr const char* LateLadder = "5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c5c";
+
+    static json Badges(const std::vector<std::pair<int, std::string>>& badges) {
+        json entries = json::array();
+        for (const auto& [wins, name] : badges) entries.push_back({{"RequiredWins", wins}, {"BadgeName", name}});
+        return {{"Entries", entries}};
+    }
+
+    void SetUp() override {
+        minigames[0].mastery = Ladder;
+        minigames[1].mastery = Ladder;
+        minigames[2].mastery = LateLadder;
+        minigames[3].mastery = Ladder;
+        extraConfigs.push_back({"Ladder", Ladder, "MasteryProgressionConfig", Badges({{1, "Bronze"}, {10, "Silver"}, {25, "Gold"}})});
+        extraConfigs.push_back({"LateLadder", LateLadder, "MasteryProgressionConfig", Badges({{5, "Novice"}, {8, "Adept"}})});
+        StartWidgets();
+    }
+    void Progress(MiniGameType type, std::int32_t levelIndex, LevelSequenceState state = LevelSequenceState::Unlocked) {
+        auto* model = Meta()->LevelProgressionModel.Find(type);
+        ASSERT_NE(model, nullptr);
+        model->SequenceState = state;
+        model->CurrentLevelIndex = levelIndex;
+    }
+    MasteryBadgeWidget* Badge(MiniGameType game, std::int32_t index) {
+        const auto* ladder = Service<MasteryDataProvider>().GetRankCatalog(game);
+        EXPECT_NE(ladder, nullptr);
+        if (!ladder) return nullptr;
+        const std::optional<MasteryProgressionEntry> previous =
+            index > 0 ? std::optional<MasteryProgressionEntry>((*ladder)[index - 1]) : std::nullopt;
+        const MasteryProgressionEntry entry = (*ladder)[index];
+        MasteryBadgeWidget* badge = Make<MasteryBadgeWidget>(MetaWidgetTemplates::MasteryBadge, [=](MasteryBadgeWidget& widget) {
+            widget.Setup(game, previous, entry, index);
+        });
+        Tick();  // the bubble is placed a frame after the set-up
+        return badge;
+    }
+    static bool BubbleShown(const MasteryBadgeWidget& badge) { return badge.GetViews().ProgressBubble.Get()->GetGameObject().ActiveSelf(); }
+};
+
+TEST_F(MasteryWidgetsTest, ABadgeShowsItsLevelTheBarFromThePreviousBadgeAndTheBubbleOnlyWhenItComesNext) {
+    Progress(MiniGameType::LiquidSort, 13);
+    std::int32_t current = -1;
+    Service<MasteryDataProvider>().GetCurrentlyUnlockedBadge(MiniGameType::LiquidSort, current);
+    EXPECT_EQ(current, 1);
+
+    MasteryBadgeWidget* next = Badge(MiniGameType::LiquidSort, 2);
+    ASSERT_NE(next, nullptr);
+    const MasteryBadgeWidget::Views& views = next->GetViews();
+    EXPECT_EQ(views.BadgeAmountText.Get()->GetText(), "Level 25");
+    EXPECT_FLOAT_EQ(views.ProgressSlider.Get()->MaxValue(), 15);
+    EXPECT_FLOAT_EQ(views.ProgressSlider.Get()->Progress(), 4);
+    EXPECT_EQ(views.ProgressText.Get()->GetText(), "14");
+    ASSERT_TRUE(BubbleShown(*next));
+    const float width = views.ProgressBubble.Get()->ParentRect().Size().x;
+    ASSERT_GT(width, 0);
+    EXPECT_NEAR(views.ProgressBubble.Get()->AnchoredPosition().x, width * 4 / 15, 0.01);
+
+    MasteryBadgeWidget* held = Badge(MiniGameType::LiquidSort, 1);
+    ASSERT_NE(held, nullptr);
+    EXPECT_FLOAT_EQ(held->GetViews().ProgressSlider.Get()->MaxValue(), 9);
+    EXPECT_EQ(held->GetViews().BadgeAmountText.Get()->GetText(), "Level 10");
+    EXPECT_FALSE(BubbleShown(*held));
+
+    // Below its first badge's wins a game still holds that badge: the bubble sits on badge 1.
+    Progress(MiniGameType::ColumnSort, 0);
+    MasteryBadgeWidget* first = Badge(MiniGameType::ColumnSort, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(BubbleShown(*first));
+    EXPECT_EQ(first->GetViews().ProgressText.Get()->GetText(), "1");
+    EXPECT_FLOAT_EQ(first->GetViews().ProgressSlider.Get()->MaxValue(), 3);
+}
+
+TEST_F(MasteryWidgetsTest, TheBubbleKeepsOffBothEndsOfTheBarAndTheLeftBoundWins) {
+    struct Case {
+        float width;
+        std::int32_t progress, span;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {300, 4, 15, 80}, {300, 0, 15, 30}, {300, 15, 15, 270}, {300, 20, 15, 270}, {40, 1, 2, 30}, {300, 3, 0, 30},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(MasteryBadgeWidget::BubbleX(c.width, c.progress, c.span, 30, 30), c.expected) << c.progress << "/" << c.span;
+}
+
+TEST_F(MasteryWidgetsTest, TheSectionsListTheGamesByBadgeAndCountTheGamesAtEachRank) {
+    Progress(MiniGameType::TableSort, 3);
+    Progress(MiniGameType::LiquidSort, 13);
+    Progress(MiniGameType::ColumnSort, 9);
+    Progress(MiniGameType::ArrowsAway, 30);
+    AddRedDotCommandExtensions::ExecuteAddRedDotCommand(Commands(), RedDotIds::MasteryBadge(2, "ArrowsAway"));
+
+    GameMasteriesSectionWidget* games = Make<GameMasteriesSectionWidget>(MetaWidgetTemplates::GameMasteriesSection,
+                                                                         [](GameMasteriesSectionWidget& w) { w.Setup(); });
+    ASSERT_NE(games, nullptr);
+    std::vector<std::string> levels;
+    std::vector<bool> dots;
+    for (GameMasteryCellWidget* cell : games->GetGameObject().GetComponentsInChildren<GameMasteryCellWidget>(true)) {
+        levels.push_back(cell->LevelText()->GetText());
+        dots.push_back(cell->RedDot()->IsShowing());
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"Level 31", "Level 14", "Level 10", "Level 4"}));
+    EXPECT_EQ(dots, (std::vector<bool>{true, false, false, false}));
+
+    MasteryBadgesSectionWidget* ranks = Make<MasteryBadgesSectionWidget>(MetaWidgetTemplates::MasteryBadgesSection,
+                                                                         [](MasteryBadgesSectionWidget& w) { w.Setup(); });
+    ASSERT_NE(ranks, nullptr);
+    std::vector<std::string> counts;
+    for (MasteryBadgeCountCellWidget* cell : ranks->GetGameObject().GetComponentsInChildren<MasteryBadgeCountCellWidget>(true))
+        counts.push_back(cell->CountText()->GetText());
+    EXPECT_EQ(counts, (std::vector<std::string>{"4/4", "3/4", "1/4"}));
+    Screenshot("mastery_sections");
+}
+
+}  // namespace parlor::masterywidgetstest

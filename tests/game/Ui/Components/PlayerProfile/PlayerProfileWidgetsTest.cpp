@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/StarGallery/StarGalleryDataProvider.h"
+#include "Ui/Components/PlayerProfile/ActivePlayerProfileWidget.h"
+#include "Ui/Components/PlayerProfile/AvatarCellWidget.h"
+#include "Ui/Components/PlayerProfile/StarJourneyWidget.h"
+#include "Ui/Components/PlayerProfile/TopGameWidget.h"
+#include "Ui/Components/UiButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/MetaWidgetsFixture.h"
+
+namespace parlor::playerprofilewidgetstest {
+
+class PlayerProfileWidgetsTest : public test::MetaWidgetsTest {
+protected:
+    void SetUp() override {
+        profileConfig["DefaultAvatar"] = "";
+        StartWidgets();
+    }
+    void Progress(MiniGameType type, std::int32_t levelIndex) {
+        auto* model = Meta()->LevelProgressionModel.Find(type);
+        ASSERT_NE(model, nullptr);
+        model->SequenceState = LevelSequenceState::Unlocked;
+        model->CurrentLevelIndex = levelIndex;
+    }
+};
+
+TEST_F(PlayerProfileWidgetsTest, TheTopGameIsTheFurthestPastTheFirstLevelsElseTheGameBeingPlayed) {
+    Meta()->LevelProgressionModel.CurrentlyPlayingMiniGameType = MiniGameType::ColumnSort;
+    Progress(MiniGameType::ColumnSort, 2);
+    Progress(MiniGameType::LiquidSort, 4);
+    TopGameWidget* top = Make<TopGameWidget>(MetaWidgetTemplates::TopGame, [](TopGameWidget& w) { w.Setup(); });
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->TopGame(), MiniGameType::ColumnSort) << "level index 4 is not past the first levels";
+    EXPECT_EQ(top->LevelText()->GetText(), "Level 3");
+    EXPECT_FALSE(top->MasteryBadge()->GetGameObject().ActiveSelf()) << "no ladder, no badge";
+
+    Progress(MiniGameType::LiquidSort, 9);
+    Progress(MiniGameType::ArrowsAway, 9);
+    TopGameWidget* tie = Make<TopGameWidget>(MetaWidgetTemplates::TopGame, [](TopGameWidget& w) { w.Setup(); });
+    ASSERT_NE(tie, nullptr);
+    EXPECT_EQ(tie->TopGame(), MiniGameType::LiquidSort) << "the first in the saved order wins a tie";
+    EXPECT_EQ(tie->LevelText()->GetText(), "Level 10");
+}
+
+TEST_F(PlayerProfileWidgetsTest, AnAvatarCellShowsItsStateAndOnlyAnOwnedOneCanBeClicked) {
+    struct Case {
+        bool owned, selected, saved;
+    };
+    const std::vector<Case> cases = {{false, false, false}, {true, false, false}, {true, true, true}, {true, true, false}};
+    for (const Case& c : cases) {
+        AvatarCellWidget* cell = Make<AvatarCellWidget>(MetaWidgetTemplates::AvatarCell, [c](AvatarCellWidget& w) {
+            w.Setup(nullptr, c.owned, c.selected, c.saved);
+        });
+        ASSERT_NE(cell, nullptr);
+        const AvatarCellWidget::Views& views = cell->GetViews();
+        EXPECT_EQ(views.SelectionRing.Get()->ActiveSelf(), c.selected);
+        EXPECT_EQ(views.SavedCheck.Get()->ActiveSelf(), c.saved);
+        EXPECT_EQ(views.LockedOverlay.Get()->ActiveSelf(), !c.owned);
+        EXPECT_EQ(views.Button.Get()->Button()->Interactable(), c.owned);
+
+        int clicks = 0;
+        engine::Connection clicked = cell->Clicked().Connect([&](AvatarCellWidget& clickedCell) {
+            EXPECT_EQ(&clickedCell, cell);
+            ++clicks;
+        });
+        engine::PointerEventData tap;
+        views.Button.Get()->Button()->OnPointerClick(tap);
+        EXPECT_EQ(clicks, c.owned ? 1 : 0) << "owned " << c.owned;
+    }
+}
+
+TEST_F(PlayerProfileWidgetsTest, WithoutASelectedOrDefaultAvatarTheTemplatePictureStays) {
+    ActivePlayerProfileWidget* profile =
+        Make<ActivePlayerProfileWidget>(MetaWidgetTemplates::ActivePlayerProfile, [](ActivePlayerProfileWidget& w) { w.Setup(); });
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->AvatarImage()->Sprite(), "heart");
+
+    StarJourneyWidget* stars = Make<StarJourneyWidget>(MetaWidgetTemplates::StarJourney, [](StarJourneyWidget& w) { w.Setup(); });
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->StarCountText()->GetText(), std::to_string(Gallery().GetStarCount()));
+}
+
+}  // namespace parlor::playerprofilewidgetstest
