@@ -29,6 +29,7 @@
 #include "Ui/Components/BoosterButtonWidget.h"
 #include "Ui/Components/BoosterConfirmationUiWidget.h"
 #include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/Hud/ObjectiveItemView.h"
 #include "Ui/PopUps/AreYouSurePopUpView.h"
 #include "Ui/PopUps/BuyBoosterPopUpView.h"
 #include "Ui/PopUps/ErrorPopUpView.h"
@@ -68,6 +69,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     BuyBoosterPopUpView::RegisterTemplate(templates);
     BoosterButtonWidget::RegisterTemplate(templates);
     BoosterConfirmationUiWidget::RegisterTemplate(templates);
+    ObjectiveItemView::RegisterTemplate(templates);
     AreYouSurePopUpView::RegisterTemplate(templates);
     GameMenuScreen::RegisterTemplates(templates);
 }

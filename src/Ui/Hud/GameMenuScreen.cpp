@@ -17,6 +17,7 @@
 #include "Ui/Hud/AttemptsView.h"
 #include "Ui/Hud/CtcTimerWidget.h"
 #include "Ui/Hud/LevelHeaderWidget.h"
+#include "Ui/Hud/LevelObjectivesUiWidget.h"
 #include "Ui/Hud/TutorialBundleLevelsProgressionSlotView.h"
 #include "Ui/Hud/TutorialBundleLevelsProgressionSlotsPanelView.h"
 #include "Ui/Hud/TutorialBundleLevelsProgressionView.h"
@@ -182,6 +183,8 @@ void GameMenuScreen::Build(engine::GameObject& root, int boosterButtons) {
     bundleView->SetPanels(BuildSlotsPanel(*bundle, "Panel3", 3), BuildSlotsPanel(*bundle, "Panel5", 5));
     parts.tutorialBundleLevelsProgressionView = bundleView;
     parts.attemptsView = BuildAttempts(*content);
+    // Empty until the level's game hands it its goals.
+    parts.levelObjectivesWidget = LevelObjectivesUiWidget::Build(*content->CreateChild("Objectives"));
 
     engine::GameObject* timerObject = TopBox(*content, "Timer", {0, -150}, {260, 90});
     parts.timerWidget = CtcTimerWidget::Build(*timerObject);
@@ -215,6 +218,7 @@ void GameMenuScreen::SetParts(const Parts& parts) {
     _safeArea = parts.safeArea;
     _bundleView = parts.tutorialBundleLevelsProgressionView;
     _attemptsView = parts.attemptsView;
+    _levelLevelObjectivesWidget = parts.levelObjectivesWidget;
     _timerWidget = parts.timerWidget;
     _gradientsView = parts.gradientsView;
     _flashView = parts.flashView;
@@ -255,6 +259,10 @@ void GameMenuScreen::Configure(const GameMenuScreenData& data) {
     if (AttemptsView* attempts = _attemptsView.Get()) {
         attempts->GetGameObject().SetActive(data.AttemptsCount >= 1);
         if (data.AttemptsCount >= 1) attempts->Setup(data.AttemptsCount, IsBundledLevel());
+    }
+    if (LevelObjectivesUiWidget* objectives = _levelLevelObjectivesWidget.Get()) {
+        objectives->GetGameObject().SetActive(true);
+        objectives->ApplyPosition(IsBundledLevel(), _canvas.Get());
     }
     if (UiGradientsViewWidget* gradients = _gradientsView.Get()) {
         gradients->GetGameObject().SetActive(data.HasGradients);

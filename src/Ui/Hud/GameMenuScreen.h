@@ -24,6 +24,7 @@ class BoosterDataProvider;
 class BoosterUiEffectsWidget;
 class CtcTimerWidget;
 class LevelHeaderWidget;
+class LevelObjectivesUiWidget;
 class SafeAreaService;
 class TutorialBundleLevelsProgressionView;
 class UiButton;
@@ -31,7 +32,7 @@ class UiFlashViewWidget;
 class UiGradientsViewWidget;
 
 // The in-level HUD, placed in each game scene and driven by GameMenuScreenInstaller: back and
-// settings buttons, level header, tutorial-bundle progress, attempts, countdown, gradients, the
+// settings buttons, level header, tutorial-bundle progress, attempts, goals bar, countdown, gradients, the
 // flash of a lost attempt, the booster buttons and their overlays. It shows nothing before its
 // first Configure.
 class GameMenuScreen : public ScreenBase {
@@ -55,6 +56,7 @@ public:
         engine::RectTransform* safeArea = nullptr;
         TutorialBundleLevelsProgressionView* tutorialBundleLevelsProgressionView = nullptr;
         AttemptsView* attemptsView = nullptr;
+        LevelObjectivesUiWidget* levelObjectivesWidget = nullptr;
         CtcTimerWidget* timerWidget = nullptr;
         UiGradientsViewWidget* gradientsView = nullptr;
         UiFlashViewWidget* flashView = nullptr;
@@ -82,6 +84,7 @@ public:
     LevelHeaderWidget* LevelHeader() const { return _levelHeader.Get(); }
     TutorialBundleLevelsProgressionView* BundleView() const { return _bundleView.Get(); }
     AttemptsView* Attempts() const { return _attemptsView.Get(); }
+    LevelObjectivesUiWidget* LevelObjectivesWidget() const { return _levelLevelObjectivesWidget.Get(); }
     CtcTimerWidget* TimerWidget() const { return _timerWidget.Get(); }
     UiGradientsViewWidget* Gradients() const { return _gradientsView.Get(); }
     BoosterUiEffectsWidget* BoosterEffects() const { return _boosterEffects.Get(); }
@@ -107,6 +110,7 @@ private:
     engine::Ref<engine::RectTransform> _safeArea;
     engine::Ref<TutorialBundleLevelsProgressionView> _bundleView;
     engine::Ref<AttemptsView> _attemptsView;
+    engine::Ref<LevelObjectivesUiWidget> _levelLevelObjectivesWidget;
     engine::Ref<CtcTimerWidget> _timerWidget;
     engine::Ref<UiGradientsViewWidget> _gradientsView;
     engine::Ref<UiFlashViewWidget> _flashView;

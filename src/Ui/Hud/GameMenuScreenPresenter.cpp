@@ -21,6 +21,7 @@
 #include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
 #include "Ui/Hud/CtcTimerWidget.h"
 #include "Ui/Hud/HudBoosterLock.h"
+#include "Ui/Hud/LevelObjectivesUiWidget.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
@@ -101,6 +102,7 @@ void GameMenuScreenPresenter::SetView(UiScreen& view) {
     ScreenPresenterBase::SetView(view);
     GameMenuScreen* screen = View();
     _timerWidget = screen->TimerWidget();
+    _levelObjectivesWidget = screen->LevelObjectivesWidget();
     _boosterEffects = screen->BoosterEffects();
     _boosterLock->ClearButtons();
     for (const auto& button : screen->BoosterButtons())
@@ -166,6 +168,12 @@ CtcTimerWidget* GameMenuScreenPresenter::TimerWidget() const { return _timerWidg
 
 void GameMenuScreenPresenter::SetTimerWidget(CtcTimerWidget* widget) { _timerWidget = engine::Ref<CtcTimerWidget>(widget); }
 
+LevelObjectivesUiWidget* GameMenuScreenPresenter::LevelObjectivesWidget() const { return _levelObjectivesWidget.Get(); }
+
+void GameMenuScreenPresenter::SetLevelObjectivesWidget(LevelObjectivesUiWidget* widget) {
+    _levelObjectivesWidget = engine::Ref<LevelObjectivesUiWidget>(widget);
+}
+
 void GameMenuScreenPresenter::AddBoosterButton(BoosterButtonWidget& button) { _boosterLock->AddButton(button); }
 
 void GameMenuScreenPresenter::ClearBoosterButtons() { _boosterLock->ClearButtons(); }
@@ -211,6 +219,14 @@ void GameMenuScreenPresenter::GetOffsets(float& top, float& bottom) const {
 
 void GameMenuScreenPresenter::SetDeltaForTimer(int newSortingOrder) {
     if (CtcTimerWidget* timer = _timerWidget.Get()) timer->SetDeltaForCanvas(newSortingOrder);
+}
+
+void GameMenuScreenPresenter::SetDeltaForObjectives(int sortingOrderDelta) {
+    LevelObjectivesUiWidget* objectives = _levelObjectivesWidget.Get();
+    if (!objectives) return;
+    engine::CancellationToken token;
+    if (GameMenuScreen* view = View()) token = view->GetGameObject().GetCancellationTokenOnDestroy();
+    objectives->SetDeltaForObjectivesAsync(sortingOrderDelta, token).Forget();
 }
 
 void GameMenuScreenPresenter::LockBoostersUsage(bool isLocked) { _boosterLock->Lock(isLocked); }

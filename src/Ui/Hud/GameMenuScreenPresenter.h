@@ -26,6 +26,7 @@ class GameManagerBase;
 class HudBoosterLock;
 class ICommand;
 class JsonConfigService;
+class LevelObjectivesUiWidget;
 class LevelProgressionDataProvider;
 
 // The in-level HUD as every mini-game sees it, found in the game scene's locator: booster
@@ -57,6 +58,9 @@ public:
     // The HUD's countdown; null in a HUD without one (or once it was destroyed).
     CtcTimerWidget* TimerWidget() const;
     void SetTimerWidget(CtcTimerWidget* widget);
+    // The HUD's goals bar, for the games whose levels have goals; null in a HUD without one.
+    LevelObjectivesUiWidget* LevelObjectivesWidget() const;
+    void SetLevelObjectivesWidget(LevelObjectivesUiWidget* widget);
 
     // The HUD's buttons, in the order the HUD shows them.
     void AddBoosterButton(BoosterButtonWidget& button);
@@ -75,6 +79,8 @@ public:
     // Canvas units the board keeps free at the top and bottom.
     void GetOffsets(float& top, float& bottom) const;
     void SetDeltaForTimer(int newSortingOrder);
+    // Lifts the goals bar's cells once they exist; given up when the HUD goes.
+    void SetDeltaForObjectives(int sortingOrderDelta);
 
     // While the count is above 0 the booster buttons ignore taps that would use a booster.
     void LockBoostersUsage(bool isLocked);
@@ -124,6 +130,7 @@ private:
     std::shared_ptr<HudBoosterLock> _boosterLock;
     engine::Signal<> _refreshed;
     engine::Ref<CtcTimerWidget> _timerWidget;
+    engine::Ref<LevelObjectivesUiWidget> _levelObjectivesWidget;
     engine::Ref<BoosterUiEffectsWidget> _boosterEffects;
     engine::Ref<BoosterConfirmationUiWidget> _boosterConfirmation;
     const BoosterConfig* _confirmationBubbleBooster = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Core/ILevelObjectiveModel.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "Game/Minigames/ColumnSort/Managers/ColumnSortGameInstaller.h"
 #include "Game/Minigames/ColumnSort/Managers/ColumnSortGameManager.h"
@@ -35,6 +36,8 @@
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/Hud/LevelHeaderWidget.h"
+#include "Ui/Hud/LevelObjectivesUiWidget.h"
+#include "Ui/Hud/ObjectiveItemView.h"
 #include "Ui/PopUps/AreYouSurePopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +47,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "engine/text/TextService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -228,6 +232,41 @@ TEST_F(GameMenuScreenBootTest, TheBackButtonAsksBetweenPopUpEventsAndAConfirmati
     question->ActionButton()->InvokeClick();
     ASSERT_TRUE(TickUntil([this] { return Find<GameStateService>().CurrentState() == GameStateType::Main; }));
     EXPECT_FALSE(meta->LevelProgressionModel.CurrentlyPlayingSequenceEntry.has_value()) << "the level was ended";
+}
+
+TEST_F(GameMenuScreenBootTest, TheRealHudsGoalsBarShowsTheGoalsItIsHandedAndDrawsThem) {
+    struct Goal : ILevelObjectiveModel {
+        explicit Goal(int left) : left(left) {}
+        int AmountLeft() const override { return left; }
+        int left;
+    };
+    StartAt(MiniGameType::ColumnSort, 5);
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    LevelObjectivesUiWidget* bar = Presenter().LevelObjectivesWidget();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar, Hud()->LevelObjectivesWidget());
+    EXPECT_TRUE(bar->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(bar->Parent()->AnchoredPosition().y, LevelObjectivesUiWidget::NormalOy);
+    EXPECT_TRUE(bar->Items().empty()) << "column sort has no goals";
+
+    Goal seven(7), three(3);
+    Presenter().SetDeltaForObjectives(20);
+    bar->Setup({{&seven, "circle"}, {&three, "star"}});
+    ASSERT_TRUE(TickUntil([bar] { return bar->ItemsReady() && bar->ItemsReady()->IsCompleted(); }, 30));
+    Tick(2);
+    ASSERT_EQ(bar->Items().size(), 2u);
+    const int hudOrder = Hud()->HudCanvas()->SortingOrder();
+    for (const auto& cell : bar->Items()) EXPECT_EQ(cell->SortingOrder(), hudOrder + 20);
+    engine::DrawList list;
+    engine::BuildDrawList(*engine, list, 1080, 1920);
+    std::vector<std::string> drawn;
+    for (const engine::DrawItem& item : list.Items())
+        if (item.text == "7" || item.text == "3") drawn.push_back(item.text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"7", "3"}));
+
+    three.left = 2;
+    bar->UpdateObjective(&three, false);
+    EXPECT_EQ(bar->Items()[1]->CountText(), "2");
 }
 
 TEST_F(GameMenuScreenBootTest, ClosetSortShowsTheHudWithoutBoosterButtons) {
