@@ -123,19 +123,8 @@ engine::UiParticleEmitter* Emitter(GameObject& parent, const char* name, Vector2
     return emitter;
 }
 
-// A short ring of sparkles, for landings and unlocks.
 engine::UiParticleEmitter* Sparkles(GameObject& parent, const char* name, Vector2 position) {
-    engine::UiParticleEmitter* emitter = Emitter(parent, name, position, "star", 36);
-    engine::ParticleSimulation::Settings& settings = emitter->Config();
-    settings.duration = 0.1f;
-    settings.bursts = {{0, 8}};
-    settings.minLifetime = settings.maxLifetime = 0.4f;
-    settings.minSpeed = 200;
-    settings.maxSpeed = 320;
-    settings.endSize = 8;
-    settings.startColor = {1, 0.9f, 0.5f, 1};
-    settings.endColor = {1, 0.9f, 0.5f, 0};
-    return emitter;
+    return MetaWidgetTemplates::BuildSparkles(parent, name, position);
 }
 
 std::shared_ptr<const engine::AnimatorController> ShowController() {
@@ -510,6 +499,20 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
         Sized(root, {56, 56});
         BuildRedDot(root);
     });
+}
+
+engine::UiParticleEmitter* MetaWidgetTemplates::BuildSparkles(GameObject& parent, const char* name, Vector2 position) {
+    engine::UiParticleEmitter* emitter = Emitter(parent, name, position, "star", 36);
+    engine::ParticleSimulation::Settings& settings = emitter->Config();
+    settings.duration = 0.1f;
+    settings.bursts = {{0, 8}};
+    settings.minLifetime = settings.maxLifetime = 0.4f;
+    settings.minSpeed = 200;
+    settings.maxSpeed = 320;
+    settings.endSize = 8;
+    settings.startColor = {1, 0.9f, 0.5f, 1};
+    settings.endColor = {1, 0.9f, 0.5f, 0};
+    return emitter;
 }
 
 }  // namespace parlor

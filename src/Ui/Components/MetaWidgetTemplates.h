@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class GameObject;
 class TemplateRegistry;
+class UiParticleEmitter;
 }  // namespace engine
 
 namespace parlor {
@@ -54,6 +57,8 @@ struct MetaWidgetTemplates {
     static RedDotWidget& BuildRedDot(engine::GameObject& root);
     // The resource cell, for assets that name it by GUID.
     static void BuildResourceCell(engine::GameObject& root);
+    // A short ring of sparkles, for landings, unlocks and goals reached; plays when told.
+    static engine::UiParticleEmitter* BuildSparkles(engine::GameObject& parent, const char* name, engine::Vector2 position);
 };
 
 }  // namespace parlor

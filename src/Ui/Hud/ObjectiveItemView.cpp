@@ -6,6 +6,7 @@
 #include "Game/Core/ILevelObjectiveModel.h"
 #include "Services/AudioService/IAudioService.h"
 #include "Services/AudioService/PooledEmitter.h"
+#include "Ui/Components/MetaWidgetTemplates.h"
 #include "Utilities/SfxUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -97,23 +98,7 @@ void BuildCell(engine::GameObject& root) {
     parts.text->SetColor({1, 1, 1, 1});
     parts.text->SetRaycastTarget(false);
 
-    engine::GameObject* particles = visual->CreateChild("CompleteParticles");
-    particles->EnsureRectTransform()->SetSizeDelta({10, 10});
-    parts.completeParticles = particles->AddComponent<engine::UiParticleEmitter>();
-    engine::ParticleSimulation::Settings& settings = parts.completeParticles->Config();
-    settings.looping = false;
-    settings.rate = 0;
-    settings.sprite = "star";
-    settings.duration = 0.1f;
-    settings.bursts = {{0, 8}};
-    settings.minLifetime = settings.maxLifetime = 0.4f;
-    settings.minSpeed = 200;
-    settings.maxSpeed = 320;
-    settings.startSize = 32;
-    settings.endSize = 8;
-    settings.startColor = {1, 0.9f, 0.5f, 1};
-    settings.endColor = {1, 0.9f, 0.5f, 0};
-    settings.seed = 7;
+    parts.completeParticles = MetaWidgetTemplates::BuildSparkles(*visual, "CompleteParticles", {0, 0});
 
     parts.animator = root.AddComponent<engine::Animator>();
     parts.animator->SetController(CellController());

@@ -15,6 +15,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParticleEmitter.h"
 #include "support/UiServicesFixture.h"
 
 namespace parlor {
@@ -137,7 +138,10 @@ TEST_F(LevelObjectivesUiWidgetTest, ACompletedCellCollapsesAfterFiftyFramesOverE
     EXPECT_TRUE(cell.IsCompleted());
     EXPECT_EQ(cell.SortingOrder(), HudOrder + 1);
     EXPECT_EQ(cell.CountText(), "2") << "a completion does not recount";
-    Tick(48);
+    Tick(12);
+    auto* particles = cell.GetGameObject().Find("Visual")->Find("CompleteParticles")->GetComponent<engine::UiParticleEmitter>();
+    EXPECT_GT(particles->ParticleCount(), 0u) << "the complete animation's event bursts";
+    Tick(36);
     EXPECT_FLOAT_EQ(cell.MinWidth(), ObjectiveItemView::CellSize) << "still waiting";
     Tick(11);
     EXPECT_GT(cell.MinWidth(), 0.0f) << "collapsing";
