@@ -40,7 +40,9 @@ std::string UsageText(const std::string& program) {
            "      --size WxH        window size in pixels (default 540x960)\n"
            "      --device NAME     device profile: screen size, density and safe area\n"
            "      --demo            show the engine's demo screen instead of the game\n"
-           "      --demo-effects    show the engine's animation and effect demo instead of the game\n";
+           "      --demo-effects    show the engine's animation and effect demo instead of the game\n"
+           "      --demo-widgets    boot the game, then show the meta-game widgets on fixture data over the\n"
+           "                        main menu (in a scratch save unless --data-dir is given)\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -65,6 +67,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.demo = true;
         } else if (a == "--demo-effects") {
             o.demoEffects = true;
+        } else if (a == "--demo-widgets") {
+            o.demoWidgets = true;
         } else if (a == "--frames") {
             if (!value(v)) return result;
             long n = 0;

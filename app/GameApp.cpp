@@ -9,6 +9,7 @@
 
 #include "DemoScene.h"
 #include "EffectsDemoScene.h"
+#include "WidgetsDemo.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/Automation/PlayScriptRunner.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -68,6 +69,8 @@ int GameApp::Loop(engine::EngineHost& host) {
 
     auto& engine = host.GetEngine();
     auto load = LoadFirstScene(engine);
+    std::optional<WidgetsDemo> widgetsDemo;
+    if (_options.demoWidgets) widgetsDemo.emplace();
 
     // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an
     // open-ended window run follows the wall clock. A script runs until it ends (--frames caps it).
@@ -90,6 +93,7 @@ int GameApp::Loop(engine::EngineHost& host) {
         if (load.IsFaulted()) {
             load.Result();  // rethrows the scene's failure
         }
+        if (widgetsDemo) widgetsDemo->Tick();
         if (script && script->Tick() != PlayScriptRunner::Status::Running) break;
         if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
         if (!host.IsHeadless() && !fixedStep) {
@@ -124,6 +128,9 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
     }
     BootScene::Setup setup;
     setup.dataDirectory = engine::DataDirectory::Resolve(_options.dataDir);
+    // The widgets' fixture goes into a save of its own, not the player's.
+    if (_options.demoWidgets && _options.dataDir.empty())
+        setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "widgets-demo").string());
     setup.assetsRoot = engine::AssetPaths::FindRoot(_options.assetsDir);
     BootScene::Register(engine.Scenes().Registry(), setup);
     return engine.Scenes().LoadSceneAsync(BootScene::Address);

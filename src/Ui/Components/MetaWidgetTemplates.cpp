@@ -267,8 +267,9 @@ void BuildMasteryBadge(GameObject& root) {
     Sized(root, {300, 260});
     auto* widget = root.AddComponent<MasteryBadgeWidget>();
     MasteryBadgeWidget::Views views;
-    views.BadgeImage = Picture(root, "Badge", "star", {0, 60}, {130, 130}, Color::White());
-    views.BadgeAmountText = Label(root, "BadgeLevel", "", 36, {0, -25}, {280, 46}, Ink);
+    // The bubble rides above the bar, under the rank's label.
+    views.BadgeImage = Picture(root, "Badge", "star", {0, 72}, {110, 110}, Color::White());
+    views.BadgeAmountText = Label(root, "BadgeLevel", "", 36, {0, 2}, {280, 40}, Ink);
     GameObject* bar = Box(root, "Bar", {0, -80}, {260, 30});
     Panel(*bar, "Track", "capsule", {0, 0}, {260, 30}, Bar);
     GameObject* fill = Box(*bar, "Fill", {0, 0}, {0, 0});
@@ -285,11 +286,11 @@ void BuildMasteryBadge(GameObject& root) {
     auto* sliderWidget = bar->AddComponent<SliderWidget>();
     sliderWidget->SetSlider(slider);
     views.ProgressSlider = sliderWidget;
-    GameObject* bubble = Box(*bar, "Bubble", {0, 45}, {80, 56});
+    GameObject* bubble = Box(*bar, "Bubble", {0, 39}, {80, 44});
     engine::RectTransform* bubbleRect = bubble->EnsureRectTransform();
     bubbleRect->SetAnchors({0, 0.5f}, {0, 0.5f});
-    Panel(*bubble, "Back", "capsule", {0, 0}, {80, 56}, Ink);
-    views.ProgressText = Label(*bubble, "Progress", "", 34, {0, 0}, {80, 56}, Cream);
+    Panel(*bubble, "Back", "capsule", {0, 0}, {80, 44}, Ink);
+    views.ProgressText = Label(*bubble, "Progress", "", 30, {0, 0}, {80, 44}, Cream);
     views.ProgressBubble = bubbleRect;
     views.BubbleMinDistanceFromLeft = 30;
     views.BubbleMinDistanceFromRight = 30;

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using parlor::test::CommandRun;
+using parlor::test::Shell;
+
+constexpr int Frames = 90;
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The share of pixels that differ between two frames of one size.
+double ChangedShare(const engine::Bitmap& a, const engine::Bitmap& b) {
+    long changed = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            auto p = a.Pixel(x, y), q = b.Pixel(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++changed;
+        }
+    return static_cast<double>(changed) / (static_cast<double>(a.Width()) * a.Height());
+}
+
+class WidgetsDemoAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("parlor-widgets-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A headless run with a screenshot; `prefix` goes before the program (the environment),
+    // `extra` after it.
+    static CommandRun Parlor(const std::string& prefix, const std::string& extra, const fs::path& shot) {
+        return Shell(prefix + "'" + PARLOR_APP_PATH + "' --headless --frames " + std::to_string(Frames) + " --screenshot '" +
+                     shot.string() + "' " + extra);
+    }
+
+    fs::path dir;
+};
+
+TEST_F(WidgetsDemoAppTest, TheWidgetsShowOverTheBootedMainMenuAndRenderHeadless) {
+    const fs::path menuShot = dir / "menu.png", widgetsShot = dir / "widgets.png";
+    CommandRun menu = Parlor("", "--data-dir '" + (dir / "menu").string() + "'", menuShot);
+    ASSERT_EQ(menu.status, 0) << menu.output;
+    CommandRun widgets = Parlor("", "--demo-widgets --data-dir '" + (dir / "widgets").string() + "'", widgetsShot);
+    ASSERT_EQ(widgets.status, 0) << widgets.output;
+
+    ASSERT_TRUE(fs::exists(widgetsShot));
+    EXPECT_GT(fs::file_size(widgetsShot), 10000u) << "a picture, not a blank frame";
+    auto menuFrame = engine::Bitmap::Load(menuShot.string()), widgetsFrame = engine::Bitmap::Load(widgetsShot.string());
+    ASSERT_TRUE(menuFrame && widgetsFrame);
+    ASSERT_EQ(widgetsFrame->Width(), menuFrame->Width());
+    ASSERT_EQ(widgetsFrame->Height(), menuFrame->Height());
+    EXPECT_GT(ChangedShare(*menuFrame, *widgetsFrame), 0.5) << "the widgets' backdrop covers the main menu";
+    // The fixture went into the save the run used: the red dots the badges count.
+    const std::string prefs = Contents(dir / "widgets" / "prefs.json");
+    EXPECT_NE(prefs.find("dev.widgets_demo.first"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("dev.widgets_demo.second"), std::string::npos);
+    EXPECT_EQ(Contents(dir / "menu" / "prefs.json").find("dev.widgets_demo"), std::string::npos);
+}
+
+TEST_F(WidgetsDemoAppTest, WithoutADataFolderTheFixtureStaysOutOfThePlayersSave) {
+    const std::string env = "XDG_DATA_HOME='" + dir.string() + "' ";
+    CommandRun player = Parlor(env, "", dir / "player.png");
+    ASSERT_EQ(player.status, 0) << player.output;
+    CommandRun widgets = Parlor(env, "--demo-widgets", dir / "widgets.png");
+    ASSERT_EQ(widgets.status, 0) << widgets.output;
+
+    int saves = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.path().filename() != "prefs.json") continue;
+        ++saves;
+        const bool scratch = entry.path().parent_path().filename() == "widgets-demo";
+        EXPECT_EQ(Contents(entry.path()).find("dev.widgets_demo") != std::string::npos, scratch) << entry.path();
+    }
+    EXPECT_EQ(saves, 2) << "the player's save and the demo's scratch one";
+}
+
+}  // namespace
