@@ -13,17 +13,25 @@
 #include "Ui/Components/Inventory/ResourceCollectionWidget.h"
 #include "Ui/Components/Inventory/ResourceDataWidgetReference.h"
 #include "Ui/Components/GameMastery/GameMasteryCellWidget.h"
+#include "Ui/Components/GameMastery/GameMasteryProgressWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgeCountCellWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgeWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgesSectionWidget.h"
 #include "Ui/Components/PlayerProfile/ActivePlayerProfileWidget.h"
 #include "Ui/Components/PlayerProfile/AvatarCellWidget.h"
+#include "Ui/Components/PlayerProfile/EditProfileButtonWidget.h"
+#include "Ui/Components/PlayerProfile/StatCellWidget.h"
+#include "Ui/Components/PlayerProfile/YourStatsWidget.h"
 #include "Ui/Components/PlayerProfile/StarJourneyWidget.h"
 #include "Ui/Components/PlayerProfile/TopGameWidget.h"
 #include "Ui/Components/RedDot/RedDotWidget.h"
 #include "Ui/Components/StarGallery/StarGalleryIndicatorWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryCellAnimator.h"
 #include "Ui/Components/StarGallery/StarGalleryPipeSegmentWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryRewardWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryUnlockMinigameWidget.h"
 #include "Ui/Components/StarGallery/StarGallerySectionWidget.h"
+#include "Ui/Components/AnimatorStateVisibility.h"
 #include "Ui/Components/SliderWidget.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
@@ -36,7 +44,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RecyclingScrollList.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -376,6 +387,146 @@ void BuildStarGallerySection(GameObject& root) {
     widget->SetViews(std::move(views));
 }
 
+void BuildMasteryBadgeStart(GameObject& root) {
+    Sized(root, {175, 260});
+    Picture(root, "Badge", "circle", {0, 50}, {130, 130}, Cream);
+    Picture(root, "Star", "star", {0, 50}, {90, 90}, Color::White());
+    Label(root, "Start", "Start", 36, {0, -50}, {170, 44}, Ink);
+}
+
+// The badges after the start cell sit one badge template wide apart.
+void BuildGameMasteryProgress(GameObject& root) {
+    Sized(root, {900, 280});
+    auto* widget = root.AddComponent<GameMasteryProgressWidget>();
+    GameObject* viewport = Box(root, "Viewport", {0, 0}, {900, 280});
+    auto* back = viewport->AddComponent<engine::Image>();
+    back->SetSprite("rounded_rect");
+    back->SetType(engine::ImageMode::Sliced);
+    back->SetColor({1, 1, 1, 0.35f});
+    viewport->AddComponent<engine::RectMask>();
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    GameObject* content = viewport->CreateChild("Content");
+    content->EnsureRectTransform();
+    scroll->SetContent(content->EnsureRectTransform());
+    auto* list = viewport->AddComponent<engine::RecyclingScrollList>();
+    list->SetDirection(engine::RecyclingScrollList::Direction::Horizontal);
+    GameMasteryProgressWidget::Views views;
+    views.ProgressScroller = list;
+    views.BadgeStartPrefab = {MetaWidgetTemplates::MasteryBadgeStart};
+    views.BadgeProgressPrefab = {MetaWidgetTemplates::MasteryBadge};
+    views.BadgeProgressBarSize = 300;
+    widget->SetViews(std::move(views));
+}
+
+void BuildEditProfileButton(GameObject& root) {
+    Sized(root, {440, 110});
+    auto* widget = root.AddComponent<EditProfileButtonWidget>();
+    auto* image = root.AddComponent<engine::Image>();
+    image->SetSprite("capsule");
+    image->SetType(engine::ImageMode::Sliced);
+    image->SetColor(Cream);
+    auto* button = root.AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    auto* uiButton = root.AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    root.AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::EditProfileButtonId);
+    engine::Text* name = Label(root, "Name", "", 44, {-30, 0}, {340, 70}, Ink);
+    name->SetBold(true);
+    Picture(root, "Edit", "gear", {175, 0}, {64, 64}, Ink);
+    widget->SetViews(uiButton, name);
+}
+
+void BuildStatCell(GameObject& root) {
+    Sized(root, {300, 130});
+    auto* cell = root.AddComponent<StatCellWidget>();
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {300, 130}, Cream);
+    engine::Image* icon = Picture(root, "Icon", "white", {-105, 0}, {70, 70}, Color::White());
+    engine::Text* value = Label(root, "Value", "", 48, {35, 18}, {200, 56}, Ink);
+    value->SetBold(true);
+    engine::Text* label = Label(root, "Label", "", 26, {35, -34}, {210, 36}, Ink);
+    cell->SetViews(icon, label, value);
+}
+
+void BuildYourStats(GameObject& root) {
+    Sized(root, {960, 140});
+    auto* widget = root.AddComponent<YourStatsWidget>();
+    GameObject* cells = root.CreateChild("Cells");
+    cells->EnsureRectTransform()->StretchToParent();
+    auto* layout = cells->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(20);
+    layout->SetChildControlSize(false, false);
+    layout->SetChildForceExpand(false, false);
+    layout->SetChildAlignment(engine::TextAlign::MiddleCenter);
+    widget->SetViews({{MetaWidgetTemplates::StatCell}, cells, "star", "check", "heart"});
+}
+
+// Pending, a one-second claim, claimed; a reached cell goes straight to claimed, and back when
+// recycled for one that is not.
+std::shared_ptr<const engine::AnimatorController> ClaimController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->Bool(StarGalleryCellAnimator::ClaimedName).Trigger(StarGalleryCellAnimator::ClaimName);
+    auto& layer = controller->GetLayer(0);
+    layer.AddState("Pending", 1, true).AddState("Claiming", static_cast<float>(StarGalleryCellAnimator::ClaimSeconds));
+    layer.AddState(MetaWidgetTemplates::ClaimedState, 1, true);
+    layer.AddTransition("Pending", "Claiming").When(StarGalleryCellAnimator::ClaimName);
+    layer.AddTransition("Claiming", MetaWidgetTemplates::ClaimedState).AtExit();
+    layer.AddTransition("Pending", MetaWidgetTemplates::ClaimedState).When(StarGalleryCellAnimator::ClaimedName);
+    layer.AddTransition(MetaWidgetTemplates::ClaimedState, "Pending")
+        .When(StarGalleryCellAnimator::ClaimedName, engine::AnimatorController::ConditionMode::IfNot);
+    return controller;
+}
+
+// The price tag under a star-gallery cell, and the check its claimed state shows.
+engine::Animator* ClaimableCell(GameObject& root, engine::Text*& price) {
+    GameObject* tag = Box(root, "Price", {0, -120}, {150, 60});
+    Panel(*tag, "Back", "capsule", {0, 0}, {150, 60}, Bar);
+    Picture(*tag, "Star", "star", {-45, 0}, {44, 44}, Color::White());
+    price = Label(*tag, "Amount", "", 36, {20, 0}, {90, 50}, Cream);
+    GameObject* check = &Picture(root, "ClaimedCheck", "check", {85, 85}, {70, 70}, Green)->GetGameObject();
+    check->SetActive(false);
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetController(ClaimController());
+    root.AddComponent<AnimatorStateVisibility>()->Set(animator, MetaWidgetTemplates::ClaimedState, check);
+    return animator;
+}
+
+void BuildStarGalleryReward(GameObject& root) {
+    Sized(root, {260, 300});
+    auto* widget = root.AddComponent<StarGalleryRewardWidget>();
+    StarGalleryRewardWidget::Views views;
+    GameObject* move = Box(root, "MoveRoot", {0, 0}, {260, 300});
+    views.MoveRoot = move->EnsureRectTransform();
+    Panel(*move, "Panel", "rounded_rect", {0, 20}, {230, 230}, Cream);
+    // The second cell is the glow copy the claim animation fades in over the first.
+    GameObject* first = Box(*move, "Reward", {0, 20}, {160, 160});
+    BuildCell(*first);
+    GameObject* second = Box(*move, "RewardGlow", {0, 20}, {160, 160});
+    BuildCell(*second);
+    second->SetActive(false);
+    views.RewardResource = first->GetComponent<ResourceDataWidget>();
+    views.RewardResource2 = second->GetComponent<ResourceDataWidget>();
+    engine::Text* price = nullptr;
+    views.Animator = ClaimableCell(*move, price);
+    views.PriceText = price;
+    widget->SetViews(std::move(views));
+}
+
+void BuildStarGalleryUnlockMinigame(GameObject& root) {
+    Sized(root, {260, 300});
+    auto* widget = root.AddComponent<StarGalleryUnlockMinigameWidget>();
+    StarGalleryUnlockMinigameWidget::Views views;
+    Panel(root, "Panel", "rounded_rect", {0, 20}, {230, 230}, {0.45f, 0.4f, 0.7f, 1});
+    views.MinigameUnlockImage = Picture(root, "Game", "question", {0, 20}, {170, 170}, Color::White());
+    engine::Image* glow = Picture(root, "GameGlow", "question", {0, 20}, {170, 170}, {1, 1, 1, 0.5f});
+    glow->GetGameObject().SetActive(false);
+    views.MinigameUnlockImage2 = glow;
+    engine::Text* price = nullptr;
+    views.Animator = ClaimableCell(root, price);
+    views.PriceText = price;
+    widget->SetViews(std::move(views));
+}
+
 void BuildRewardedAdButton(GameObject& root) {
     Sized(root, {420, 150});
     auto* widget = root.AddComponent<RewardedAdButtonWidget>();
@@ -495,6 +646,13 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(StarGalleryIndicator, BuildStarGalleryIndicator);
     templates.Register(StarGalleryPipeSegment, BuildStarGalleryPipeSegment);
     templates.Register(StarGallerySection, BuildStarGallerySection);
+    templates.Register(StarGalleryReward, BuildStarGalleryReward);
+    templates.Register(StarGalleryUnlockMinigame, BuildStarGalleryUnlockMinigame);
+    templates.Register(MasteryBadgeStart, BuildMasteryBadgeStart);
+    templates.Register(GameMasteryProgress, BuildGameMasteryProgress);
+    templates.Register(EditProfileButton, BuildEditProfileButton);
+    templates.Register(StatCell, BuildStatCell);
+    templates.Register(YourStats, BuildYourStats);
     templates.Register(RewardedAdButton, BuildRewardedAdButton);
     templates.Register(RedDot, [](GameObject& root) {
         Sized(root, {56, 56});

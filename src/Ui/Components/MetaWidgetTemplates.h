@@ -15,7 +15,9 @@ class LivesStateWidget;
 class RedDotWidget;
 
 // The object templates of the meta-game widgets: the coins and lives counters, the resource and
-// booster cells, the reward fly-in, the shop card, the red dot, the mastery, profile and star-gallery pieces and the rewarded-ad button, laid out on the 1080 x 1920 reference canvas.
+// booster cells, the reward fly-in, the shop card, the red dot, the mastery, profile and star-gallery
+// pieces (the mastery track in a scroll list) and the rewarded-ad button, laid out on the
+// 1080 x 1920 reference canvas.
 struct MetaWidgetTemplates {
     static constexpr const char* CoinsCounter = "Widgets/CoinsCounter";
     static constexpr const char* LivesCounter = "Widgets/LivesCounter";
@@ -29,10 +31,19 @@ struct MetaWidgetTemplates {
     static constexpr const char* MasteryBadgeCountCell = "Widgets/MasteryBadgeCountCell";
     static constexpr const char* MasteryBadgesSection = "Widgets/MasteryBadgesSection";
     static constexpr const char* MasteryBadge = "Widgets/MasteryBadge";
+    static constexpr const char* MasteryBadgeStart = "Widgets/MasteryBadgeStart";
+    static constexpr const char* GameMasteryProgress = "Widgets/GameMasteryProgress";
     static constexpr const char* AvatarCell = "Widgets/AvatarCell";
     static constexpr const char* ActivePlayerProfile = "Widgets/ActivePlayerProfile";
     static constexpr const char* TopGame = "Widgets/TopGame";
     static constexpr const char* StarJourney = "Widgets/StarJourney";
+    static constexpr const char* EditProfileButton = "Widgets/EditProfileButton";
+    static constexpr const char* StatCell = "Widgets/StatCell";
+    static constexpr const char* YourStats = "Widgets/YourStats";
+    static constexpr const char* StarGalleryReward = "Widgets/StarGalleryReward";
+    static constexpr const char* StarGalleryUnlockMinigame = "Widgets/StarGalleryUnlockMinigame";
+    // The state of the star-gallery cells' animators that shows them claimed.
+    static constexpr const char* ClaimedState = "Claimed";
     static constexpr const char* StarGalleryIndicator = "Widgets/StarGalleryIndicator";
     static constexpr const char* StarGalleryPipeSegment = "Widgets/StarGalleryPipeSegment";
     static constexpr const char* StarGallerySection = "Widgets/StarGallerySection";
@@ -44,6 +55,7 @@ struct MetaWidgetTemplates {
     static constexpr const char* ResourceCellAsset = "ce11ce11ce11ce11ce11ce11ce11ce11";
     static constexpr const char* AvatarCellButtonId = "AvatarCellButton";
     static constexpr const char* RewardedAdButtonId = "RewardedAdButton";
+    static constexpr const char* EditProfileButtonId = "EditProfileButton";
     static constexpr const char* CoinsShopButtonId = "CoinsShopButton";
     static constexpr const char* LivesShopButtonId = "LivesShopButton";
     static constexpr const char* ShopBuyButtonId = "ShopProductBuyButton";

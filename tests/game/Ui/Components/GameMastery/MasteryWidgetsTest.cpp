@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,18 +9,23 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
 #include "Game/Modules/Mastery/MasteryProgressionConfig.h"
 #include "Game/Modules/RedDot/AddRedDotCommand.h"
 #include "Game/Modules/RedDot/RedDotIds.h"
 #include "Ui/Components/GameMastery/GameMasteriesSectionWidget.h"
 #include "Ui/Components/GameMastery/GameMasteryCellWidget.h"
+#include "Ui/Components/GameMastery/GameMasteryProgressWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgeCountCellWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgeWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgesSectionWidget.h"
 #include "Ui/Components/RedDot/RedDotWidget.h"
 #include "Ui/Components/SliderWidget.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/MetaWidgetsFixture.h"
@@ -41,13 +47,16 @@ protected:
     }
 
     void SetUp() override {
+        Ladders();
+        StartWidgets();
+    }
+    virtual void Ladders() {
         minigames[0].mastery = Ladder;
         minigames[1].mastery = Ladder;
         minigames[2].mastery = LateLadder;
         minigames[3].mastery = Ladder;
         extraConfigs.push_back({"Ladder", Ladder, "MasteryProgressionConfig", Badges({{1, "Bronze"}, {10, "Silver"}, {25, "Gold"}})});
         extraConfigs.push_back({"LateLadder", LateLadder, "MasteryProgressionConfig", Badges({{5, "Novice"}, {8, "Adept"}})});
-        StartWidgets();
     }
     void Progress(MiniGameType type, std::int32_t levelIndex, LevelSequenceState state = LevelSequenceState::Unlocked) {
         auto* model = Meta()->LevelProgressionModel.Find(type);
@@ -144,6 +153,69 @@ TEST_F(MasteryWidgetsTest, TheSectionsListTheGamesByBadgeAndCountTheGamesAtEachR
         counts.push_back(cell->CountText()->GetText());
     EXPECT_EQ(counts, (std::vector<std::string>{"4/4", "3/4", "1/4"}));
     Screenshot("mastery_sections");
+}
+
+// ArrowsAway climbs a ladder longer than the track's view: (1, 5, 10, 15, 20, 30).
+class GameMasteryProgressWidgetTest : public MasteryWidgetsTest {
+protected:
+    static constexpr const char* LongLadder = "7e7e7e7e7e7e7e7e7e7e7e7e7e7e7e7e";
+
+    void Ladders() override {
+        MasteryWidgetsTest::Ladders();
+        minigames[3].mastery = LongLadder;
+        extraConfigs.push_back({"LongLadder", LongLadder, "MasteryProgressionConfig",
+                                Badges({{1, "I"}, {5, "II"}, {10, "III"}, {15, "IV"}, {20, "V"}, {30, "VI"}})});
+    }
+    GameMasteryProgressWidget* Track() {
+        const MinigameConfig* game = Service<LevelProgressionDataProvider>().GetMinigameConfig(MiniGameType::ArrowsAway);
+        EXPECT_NE(game, nullptr);
+        const MasteryProgressionConfig* ladder = game ? game->MasteryConfig.Get(&Service<ConfigService>()) : nullptr;
+        EXPECT_NE(ladder, nullptr);
+        return Make<GameMasteryProgressWidget>(MetaWidgetTemplates::GameMasteryProgress, [ladder](GameMasteryProgressWidget& w) {
+            w.Setup(MiniGameType::ArrowsAway, ladder);
+        });
+    }
+};
+
+TEST_F(GameMasteryProgressWidgetTest, TheTrackOpensOnTheCurrentBadgePaddedAndAtItsStartForTheFirstBadge) {
+    struct Case {
+        std::int32_t levelIndex;
+        int currentBadge;
+    };
+    // A start cell, then one cell per badge after the first.
+    const std::vector<Case> cases = {{0, 0}, {3, 0}, {4, 1}, {13, 2}, {40, 5}};
+    for (const Case& c : cases) {
+        Progress(MiniGameType::ArrowsAway, c.levelIndex);
+        GameMasteryProgressWidget* track = Track();
+        ASSERT_NE(track, nullptr) << c.levelIndex;
+        engine::RecyclingScrollList& list = *track->GetViews().ProgressScroller.Get();
+        const GameMasteryProgressWidget::Views& views = track->GetViews();
+        ASSERT_EQ(list.NumberOfCells(), 6);
+        EXPECT_FLOAT_EQ(list.CellSize(0), views.StartBadgeWidth);
+        EXPECT_FLOAT_EQ(list.CellSize(3), views.BadgeProgressBarSize);
+        ASSERT_GT(list.MaxScrollPosition(), 0) << "the track is longer than its view";
+        const float expected = c.currentBadge == 0
+                                   ? 0.0f
+                                   : std::min(list.MaxScrollPosition(), list.CellStart(c.currentBadge) + views.ProgressScrollerPadding);
+        EXPECT_FLOAT_EQ(list.ScrollPosition(), expected) << "level index " << c.levelIndex;
+
+        // Every cell in view is a set-up badge of this track, its bubble on the one that comes next.
+        for (int i = std::max(list.FirstVisibleIndex(), 1); i <= list.LastVisibleIndex(); ++i) {
+            auto* badge = list.ActiveCell(i)->GetComponent<MasteryBadgeWidget>();
+            ASSERT_NE(badge, nullptr) << i;
+            ASSERT_TRUE(badge->IsInitialized() && badge->Params()) << i;
+            EXPECT_EQ(badge->Params()->BadgeIndex, i);
+            EXPECT_EQ(badge->Params()->PreviousBadgeEntry->RequiredWins, (std::vector<int>{1, 5, 10, 15, 20, 30})[i - 1]);
+            EXPECT_EQ(BubbleShown(*badge), i == c.currentBadge + 1) << i;
+        }
+        if (c.currentBadge == 0) {
+            ASSERT_NE(list.ActiveCell(0), nullptr);
+            EXPECT_EQ(list.ActiveCell(0)->GetComponent<MasteryBadgeWidget>(), nullptr) << "the start cell";
+        }
+        if (c.levelIndex == 13) Screenshot("mastery_track");
+        track->GetEngine().Destroy(&track->GetGameObject());
+        Tick();
+    }
 }
 
 }  // namespace parlor::masterywidgetstest

@@ -9,7 +9,11 @@
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/StarGallery/StarGalleryDataProvider.h"
 #include "Ui/Components/PlayerProfile/ActivePlayerProfileWidget.h"
+#include "Game/Modules/PlayerProfile/ChangePlayerNameCommand.h"
 #include "Ui/Components/PlayerProfile/AvatarCellWidget.h"
+#include "Ui/Components/PlayerProfile/EditProfileButtonWidget.h"
+#include "Ui/Components/PlayerProfile/StatCellWidget.h"
+#include "Ui/Components/PlayerProfile/YourStatsWidget.h"
 #include "Ui/Components/PlayerProfile/StarJourneyWidget.h"
 #include "Ui/Components/PlayerProfile/TopGameWidget.h"
 #include "Ui/Components/UiButton.h"
@@ -28,10 +32,10 @@ protected:
         profileConfig["DefaultAvatar"] = "";
         StartWidgets();
     }
-    void Progress(MiniGameType type, std::int32_t levelIndex) {
+    void Progress(MiniGameType type, std::int32_t levelIndex, LevelSequenceState state = LevelSequenceState::Unlocked) {
         auto* model = Meta()->LevelProgressionModel.Find(type);
         ASSERT_NE(model, nullptr);
-        model->SequenceState = LevelSequenceState::Unlocked;
+        model->SequenceState = state;
         model->CurrentLevelIndex = levelIndex;
     }
 };
@@ -90,6 +94,43 @@ TEST_F(PlayerProfileWidgetsTest, WithoutASelectedOrDefaultAvatarTheTemplatePictu
     StarJourneyWidget* stars = Make<StarJourneyWidget>(MetaWidgetTemplates::StarJourney, [](StarJourneyWidget& w) { w.Setup(); });
     ASSERT_NE(stars, nullptr);
     EXPECT_EQ(stars->StarCountText()->GetText(), std::to_string(Gallery().GetStarCount()));
+}
+
+TEST_F(PlayerProfileWidgetsTest, YourStatsCountFirstTryWinsUnlockedGamesAndCompletedLevelsInThatOrder) {
+    Meta()->LevelProgressionModel.FirstTryWins = 7;
+    Meta()->LevelProgressionModel.TotalLevelStarsEarned = 23;
+    Progress(MiniGameType::TableSort, 3);
+    Progress(MiniGameType::LiquidSort, 0, LevelSequenceState::Unlocking);
+    Progress(MiniGameType::ColumnSort, 12);
+    Progress(MiniGameType::ArrowsAway, 0, LevelSequenceState::Locked);
+    YourStatsWidget* stats = Make<YourStatsWidget>(MetaWidgetTemplates::YourStats, [](YourStatsWidget& w) { w.Setup(); });
+    ASSERT_NE(stats, nullptr);
+    std::vector<std::string> shown;
+    for (StatCellWidget* cell : stats->GetGameObject().GetComponentsInChildren<StatCellWidget>(true))
+        shown.push_back(cell->Icon()->Sprite() + " " + cell->Label()->GetText() + " " + cell->Value()->GetText());
+    const YourStatsWidget::Views& views = stats->GetViews();
+    EXPECT_EQ(shown, (std::vector<std::string>{views.FirstTryWinsIcon + " First Try Wins 7", views.GamesUnlockedIcon + " Games Unlocked 2",
+                                               views.LevelsCompleteIcon + " Levels Complete 23"}))
+        << "a game still unlocking is not unlocked";
+    Screenshot("your_stats");
+}
+
+TEST_F(PlayerProfileWidgetsTest, TheEditProfileButtonShowsTheNameFollowsItsChangesAndReportsClicks) {
+    Meta()->PlayerProfileModel.Name = "Pip";
+    EditProfileButtonWidget* button =
+        Make<EditProfileButtonWidget>(MetaWidgetTemplates::EditProfileButton, [](EditProfileButtonWidget& w) { w.Setup(); });
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->NameText()->GetText(), "Pip");
+
+    ChangePlayerNameCommandExtensions::ExecuteChangePlayerNameCommand(Commands(), std::string("Marigold"));
+    ASSERT_EQ(Meta()->PlayerProfileModel.Name, "Marigold");
+    EXPECT_EQ(button->NameText()->GetText(), "Marigold") << "without another set-up";
+
+    int clicks = 0;
+    engine::Connection clicked = button->Clicked().Connect([&] { ++clicks; });
+    engine::PointerEventData tap;
+    button->Button()->Button()->OnPointerClick(tap);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace parlor::playerprofilewidgetstest
