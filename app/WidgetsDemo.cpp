@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "DemoWidgets.h"
+#include "DemoPlacement.h"
+#include "ProfileGalleryDemo.h"
 #include "Game/Core/MiniGameType.h"
 #include "Game/Modules/Inventory/AddResourcesCommand.h"
 #include "Game/Modules/Inventory/ResourceCollection.h"
@@ -48,29 +49,6 @@ using engine::Vector2;
 
 constexpr const char* DemoRedDot = "dev.widgets_demo";
 constexpr int AboveTheMenu = 100;  // over the main menu and the pop-ups it opens
-
-// Makes a widget through the object-template factory, sets it up and puts it at `position` of
-// the 1080 x 1920 reference canvas.
-template <class T, class Setup>
-void Place(IPrefabFactoryService& factory, engine::GameObject& canvas, const char* templateKey, Vector2 position, Setup setup) {
-    factory
-        .InstantiateSetupAsync<T>(Prefab<T>{templateKey}, canvas.GetTransform().Position(), &canvas,
-                                  [position, setup](T& widget) {
-                                      widget.GetGameObject().EnsureRectTransform()->SetAnchoredPosition(position);
-                                      setup(widget);
-                                  })
-        .Forget();
-}
-
-template <class T>
-void Place(IPrefabFactoryService& factory, engine::GameObject& canvas, const char* templateKey, Vector2 position) {
-    Place<T>(factory, canvas, templateKey, position, [](T& widget) { widget.Setup(); });
-}
-
-void Caption(engine::GameObject& canvas, const char* text, Vector2 position) {
-    engine::Text* label = Label(&canvas, "Caption", text, 30, position, {1000, 40}, false);
-    label->SetColor({0.25f, 0.2f, 0.35f, 1});
-}
 
 MasteryProgressionEntry Rank(std::int32_t requiredWins, const char* name) {
     MasteryProgressionEntry entry;
@@ -153,14 +131,15 @@ void WidgetsDemo::Open(engine::Scene& scene, int sortingOrder) {
     Place<TopGameWidget>(*factory, *canvas, T::TopGame, {290, 10});
     Caption(*canvas, "avatar cells, top game", {0, -120});
 
-    // The star journey; the ad button with no ad to show: transparent and inert.
+    // The star journey; the ad button of a slot with nothing pending: transparent and inert.
     Place<StarJourneyWidget>(*factory, *canvas, T::StarJourney, {-300, -220});
     Place<RewardedAdButtonWidget>(*factory, *canvas, T::RewardedAdButton, {230, -220},
-                                  [](RewardedAdButtonWidget& w) { w.Setup(AdRewardSlotId::TestOrCheat, std::nullopt); });
-    Caption(*canvas, "star journey, ad button (no ad: transparent), star gallery", {0, -315});
+                                  [](RewardedAdButtonWidget& w) { w.Setup(AdRewardSlotId::WinScreenIncreaseReward, std::nullopt); });
+    Caption(*canvas, "star journey, ad button (no slot: transparent), star gallery", {0, -315});
 
     Place<StarGallerySectionWidget>(*factory, *canvas, T::StarGallerySection, {0, -640},
                                     [](StarGallerySectionWidget& w) { w.Setup(nullptr); });
+    PlaceProfileAndGalleryWidgets(*canvas, {0, -645});
 }
 
 }  // namespace parlor::app

@@ -30,7 +30,11 @@ bool AdsService::AreAdsEnabled() const {
     return !config || config->AdsEnabled;
 }
 
-bool AdsService::IsAdAvailable() const { return AreAdsEnabled() && _configService && _isRewardedAdReady; }
+bool AdsService::IsAdAvailable() const {
+    // Unlike the consent and warm-fill steps, showing an ad needs its config.
+    const auto* config = _configService ? _configService->GetConfigSingleton<AdServiceConfig>() : nullptr;
+    return config && config->AdsEnabled && _isRewardedAdReady;
+}
 
 engine::Task<ShowAdResult> AdsService::ShowRewardedAsync(AdRewardSlotId slotId, std::optional<std::string>,
                                                          engine::CancellationToken cancellation) {

@@ -46,7 +46,7 @@ public:
     // "restricted", "deny" or "allow"; none for Unavailable and NotDetermined.
     static std::optional<std::string> MapAttChoice(AdTrackingStatus status);
 
-    // Ads enabled (or no config), the ad system initialised and a rewarded ad ready.
+    // The ad config there with ads enabled, and a rewarded ad ready.
     bool IsAdAvailable() const;
     // Shows a rewarded ad for the slot's placement; Disabled at once when none can be shown.
     // The simulated ad ends after its delay with the set outcome, or faults when set to fail

@@ -431,7 +431,7 @@ void BuildEditProfileButton(GameObject& root) {
     auto* uiButton = root.AddComponent<UiButton>();
     uiButton->SetButton(button);
     root.AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::EditProfileButtonId);
-    engine::Text* name = Label(root, "Name", "", 44, {-30, 0}, {340, 70}, Ink);
+    engine::Text* name = Label(root, "Name", "", 36, {-30, 0}, {340, 70}, Ink);
     name->SetBold(true);
     Picture(root, "Edit", "gear", {175, 0}, {64, 64}, Ink);
     widget->SetViews(uiButton, name);
@@ -610,6 +610,7 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
         BuildLivesCounter(root);
     });
     templates.Register(ResourceCell, BuildResourceCell);
+    templates.Register(ResourceCellAsset, BuildResourceCell);
     templates.Register(BoosterUnlockCell, BuildBoosterUnlockCell);
     templates.Register(RewardSequence, BuildRewardSequence);
     templates.Register(ShopProductCard, BuildShopProductCard);

@@ -50,8 +50,8 @@ struct MetaWidgetTemplates {
     static constexpr const char* PipePendingSprite = "rounded_rect";
     static constexpr const char* PipeCompletedSprite = "capsule";
     static constexpr const char* RewardedAdButton = "Widgets/RewardedAdButton";
-    // The asset the ad button's reward cells are loaded from; a catalogue that lacks it leaves
-    // the button without cells.
+    // The asset the ad button's reward cells are loaded from (the resource cell under its GUID);
+    // a catalogue that lacks it leaves the button without cells.
     static constexpr const char* ResourceCellAsset = "ce11ce11ce11ce11ce11ce11ce11ce11";
     static constexpr const char* AvatarCellButtonId = "AvatarCellButton";
     static constexpr const char* RewardedAdButtonId = "RewardedAdButton";

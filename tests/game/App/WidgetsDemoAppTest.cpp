@@ -76,6 +76,14 @@ TEST_F(WidgetsDemoAppTest, TheWidgetsShowOverTheBootedMainMenuAndRenderHeadless)
     EXPECT_EQ(Contents(dir / "menu" / "prefs.json").find("dev.widgets_demo"), std::string::npos);
 }
 
+TEST_F(WidgetsDemoAppTest, TheReadyAdButtonGrantsItsSlotWhenTapped) {
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/widgets_demo_ad.play";
+    CommandRun run = Shell("'" + std::string(PARLOR_APP_PATH) + "' --headless --frames 900 --demo-widgets --data-dir '" +
+                           (dir / "ad").string() + "' --script '" + script + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("passed"), std::string::npos) << run.output;
+}
+
 TEST_F(WidgetsDemoAppTest, WithoutADataFolderTheFixtureStaysOutOfThePlayersSave) {
     const std::string env = "XDG_DATA_HOME='" + dir.string() + "' ";
     CommandRun player = Parlor(env, "", dir / "player.png");

@@ -6,10 +6,12 @@
 
 #include "Contexts/ContextBase.h"
 #include "Services/AdsService/AdsService.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Ui/Components/Inventory/ResourceCollectionWidget.h"
 #include "Ui/Components/UiButton.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace parlor {
@@ -50,6 +52,10 @@ void RewardedAdButtonWidget::OnParamsChanged() {
         _shownRewards = command.GetStatus()->Entry.Rewards;
     _canShowAd = available;
     if (ResourceCollectionWidget* rewards = _views.Rewards.Get()) rewards->Setup(_shownRewards);
+    // Scripts tell buttons of different slots apart by the slot's number.
+    UiButton* claim = _views.AdClaimButton.Get();
+    if (auto* id = claim ? claim->GetGameObject().GetComponent<AutomatedInteractionId>() : nullptr)
+        id->SetRuntimeSubId(std::to_string(static_cast<int>(params->SlotId)));
 }
 
 engine::Task<void> RewardedAdButtonWidget::Prepare() {

@@ -23,8 +23,9 @@ class RewardedAdButtonWidgetTest : public test::MetaWidgetsTest {
 protected:
     RewardedAdButtonWidgetTest() { ads = &AddService<AdsService>(); }
     void SetUp() override {
-        extraConfigs.push_back({"AdServiceConfig", "ad5ad5ad5ad5ad5ad5ad5ad5ad5ad5ad", "AdServiceConfig",
-                                {{"WinScreenIncreaseRewardMinLevelsWon", 3}}, true});
+        if (withAdConfig)
+            extraConfigs.push_back({"AdServiceConfig", "ad5ad5ad5ad5ad5ad5ad5ad5ad5ad5ad", "AdServiceConfig",
+                                    {{"WinScreenIncreaseRewardMinLevelsWon", 3}}, true});
         StartWidgets();
         RegisterTemplateAsset(MetaWidgetTemplates::ResourceCellAsset, &MetaWidgetTemplates::BuildResourceCell);
         ads->SetRewardedAdReady(true);
@@ -44,8 +45,26 @@ protected:
     std::size_t PendingSlots() { return Meta()->AdsRewardModel.RewardedAdSlots.size(); }
 
     AdsService* ads = nullptr;
+    bool withAdConfig = true;
     const ResourceCollection coins{ResourceData(C::Coins, 40)};
 };
+
+class RewardedAdButtonWithoutAdConfigTest : public RewardedAdButtonWidgetTest {
+protected:
+    RewardedAdButtonWithoutAdConfigTest() { withAdConfig = false; }
+};
+
+TEST_F(RewardedAdButtonWithoutAdConfigTest, NoAdIsAvailableAndTheButtonStaysTransparent) {
+    CreateSlot(AdRewardSlotId::TestOrCheat, coins);
+    EXPECT_FALSE(ads->IsAdAvailable());
+    RewardedAdButtonWidget* button = Button(AdRewardSlotId::TestOrCheat);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->CanShowAd());
+    EXPECT_FLOAT_EQ(Group(*button).Alpha(), 0);
+    Tap(*button);
+    EXPECT_EQ(ads->RewardedAdsShown(), 0);
+    EXPECT_EQ(PendingSlots(), 1u);
+}
 
 TEST_F(RewardedAdButtonWidgetTest, WithoutAReadyAdOrAPendingSlotOrBelowItsLevelsTheButtonIsTransparentAndInert) {
     struct Case {
