@@ -34,7 +34,8 @@ namespace parlor::masterywidgetstest {
 
 using nlohmann::json;
 
-// TableSort and LiquidSort climb (1, 10, 25); ColumnSort's first badge needs 5 wins.
+// TableSort, LiquidSort, ArrowsAway and CaptureCat climb (1, 10, 25); ColumnSort's first badge
+// needs 5 wins.
 class MasteryWidgetsTest : public test::MetaWidgetsTest {
 protected:
     static constexpr const char* Ladder = "3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a3a";
@@ -55,6 +56,7 @@ protected:
         minigames[1].mastery = Ladder;
         minigames[2].mastery = LateLadder;
         minigames[3].mastery = Ladder;
+        minigames.push_back({"70707070707070707070707070707070", 7, 40, "CaptureCatLevelsSequence", Ladder});
         extraConfigs.push_back({"Ladder", Ladder, "MasteryProgressionConfig", Badges({{1, "Bronze"}, {10, "Silver"}, {25, "Gold"}})});
         extraConfigs.push_back({"LateLadder", LateLadder, "MasteryProgressionConfig", Badges({{5, "Novice"}, {8, "Adept"}})});
     }
@@ -153,6 +155,21 @@ TEST_F(MasteryWidgetsTest, TheSectionsListTheGamesByBadgeAndCountTheGamesAtEachR
         counts.push_back(cell->CountText()->GetText());
     EXPECT_EQ(counts, (std::vector<std::string>{"4/4", "3/4", "1/4"}));
     Screenshot("mastery_sections");
+}
+
+TEST_F(MasteryWidgetsTest, ABadgeCountReadsTheGamesAtOrAboveItsRankOverTheUnlockedGames) {
+    Progress(MiniGameType::TableSort, 0);
+    Progress(MiniGameType::LiquidSort, 13);
+    Progress(MiniGameType::ColumnSort, 0);
+    Progress(MiniGameType::ArrowsAway, 30);
+    Progress(MiniGameType::CaptureCat, 2);
+    MasteryBadgesSectionWidget* ranks = Make<MasteryBadgesSectionWidget>(MetaWidgetTemplates::MasteryBadgesSection,
+                                                                         [](MasteryBadgesSectionWidget& w) { w.Setup(); });
+    ASSERT_NE(ranks, nullptr);
+    std::vector<std::string> counts;
+    for (MasteryBadgeCountCellWidget* cell : ranks->GetGameObject().GetComponentsInChildren<MasteryBadgeCountCellWidget>(true))
+        counts.push_back(cell->CountText()->GetText());
+    EXPECT_EQ(counts, (std::vector<std::string>{"5/5", "2/5", "1/5"}));
 }
 
 // ArrowsAway climbs a ladder longer than the track's view: (1, 5, 10, 15, 20, 30).
