@@ -108,6 +108,20 @@ engine::Text* Label(GameObject& parent, const char* name, const char* text, floa
     return label;
 }
 
+// A capsule of `color` on `object` that is a button with this automation id.
+UiButton* CapsuleButton(GameObject& object, Color color, const char* automationId) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->SetSprite("capsule");
+    image->SetType(engine::ImageMode::Sliced);
+    image->SetColor(color);
+    auto* button = object.AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    auto* uiButton = object.AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    object.AddComponent<AutomatedInteractionId>(automationId);
+    return uiButton;
+}
+
 // A round "+" button; `plus` receives its "+" object.
 UiButton* PlusButton(GameObject& parent, const char* automationId, Vector2 position, GameObject*& plus) {
     GameObject* object = Box(parent, "ShopButton", position, {84, 84});
@@ -179,15 +193,7 @@ void BuildShopProductCard(GameObject& root) {
     views.RewardPrefab = {MetaWidgetTemplates::ResourceCell};
 
     GameObject* buy = Box(root, "BuyButton", {0, -192}, {260, 80});
-    auto* image = buy->AddComponent<engine::Image>();
-    image->SetSprite("capsule");
-    image->SetType(engine::ImageMode::Sliced);
-    image->SetColor(Green);
-    auto* button = buy->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    auto* uiButton = buy->AddComponent<UiButton>();
-    uiButton->SetButton(button);
-    buy->AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::ShopBuyButtonId);
+    UiButton* uiButton = CapsuleButton(*buy, Green, MetaWidgetTemplates::ShopBuyButtonId);
     views.BuyButton = uiButton;
     views.BuyButtonText = Label(*buy, "Price", "", 44, {0, 0}, {240, 70}, Cream);
     views.BuyButtonSpinner = &Picture(*buy, "Spinner", "ring", {0, 0}, {56, 56}, Cream)->GetGameObject();
@@ -422,15 +428,7 @@ void BuildGameMasteryProgress(GameObject& root) {
 void BuildEditProfileButton(GameObject& root) {
     Sized(root, {440, 110});
     auto* widget = root.AddComponent<EditProfileButtonWidget>();
-    auto* image = root.AddComponent<engine::Image>();
-    image->SetSprite("capsule");
-    image->SetType(engine::ImageMode::Sliced);
-    image->SetColor(Cream);
-    auto* button = root.AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    auto* uiButton = root.AddComponent<UiButton>();
-    uiButton->SetButton(button);
-    root.AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::EditProfileButtonId);
+    UiButton* uiButton = CapsuleButton(root, Cream, MetaWidgetTemplates::EditProfileButtonId);
     engine::Text* name = Label(root, "Name", "", 36, {-30, 0}, {340, 70}, Ink);
     name->SetBold(true);
     Picture(root, "Edit", "gear", {175, 0}, {64, 64}, Ink);
@@ -534,15 +532,7 @@ void BuildRewardedAdButton(GameObject& root) {
     // The root's own group belongs to the template factory's reveal; the button's is its own.
     GameObject* body = Box(root, "Button", {0, 0}, {420, 150});
     views.Group = body->AddComponent<engine::CanvasGroup>();
-    auto* image = body->AddComponent<engine::Image>();
-    image->SetSprite("capsule");
-    image->SetType(engine::ImageMode::Sliced);
-    image->SetColor({0.95f, 0.6f, 0.15f, 1});
-    auto* button = body->AddComponent<engine::Button>();
-    button->SetTargetGraphic(image);
-    auto* uiButton = body->AddComponent<UiButton>();
-    uiButton->SetButton(button);
-    body->AddComponent<AutomatedInteractionId>(MetaWidgetTemplates::RewardedAdButtonId);
+    UiButton* uiButton = CapsuleButton(*body, {0.95f, 0.6f, 0.15f, 1}, MetaWidgetTemplates::RewardedAdButtonId);
     views.AdClaimButton = uiButton;
     Picture(*body, "AdIcon", "circle", {-150, 0}, {80, 80}, Cream);
     GameObject* row = Box(*body, "Rewards", {50, 0}, {300, 130});

@@ -79,6 +79,16 @@ protected:
         Tick();  // the bubble is placed a frame after the set-up
         return badge;
     }
+    // The texts of a new badge-count section, rank by rank.
+    std::vector<std::string> RankCounts() {
+        MasteryBadgesSectionWidget* ranks = Make<MasteryBadgesSectionWidget>(MetaWidgetTemplates::MasteryBadgesSection,
+                                                                             [](MasteryBadgesSectionWidget& w) { w.Setup(); });
+        std::vector<std::string> counts;
+        if (!ranks) return counts;
+        for (MasteryBadgeCountCellWidget* cell : ranks->GetGameObject().GetComponentsInChildren<MasteryBadgeCountCellWidget>(true))
+            counts.push_back(cell->CountText()->GetText());
+        return counts;
+    }
     static bool BubbleShown(const MasteryBadgeWidget& badge) { return badge.GetViews().ProgressBubble.Get()->GetGameObject().ActiveSelf(); }
 };
 
@@ -147,13 +157,7 @@ TEST_F(MasteryWidgetsTest, TheSectionsListTheGamesByBadgeAndCountTheGamesAtEachR
     EXPECT_EQ(levels, (std::vector<std::string>{"Level 31", "Level 14", "Level 10", "Level 4"}));
     EXPECT_EQ(dots, (std::vector<bool>{true, false, false, false}));
 
-    MasteryBadgesSectionWidget* ranks = Make<MasteryBadgesSectionWidget>(MetaWidgetTemplates::MasteryBadgesSection,
-                                                                         [](MasteryBadgesSectionWidget& w) { w.Setup(); });
-    ASSERT_NE(ranks, nullptr);
-    std::vector<std::string> counts;
-    for (MasteryBadgeCountCellWidget* cell : ranks->GetGameObject().GetComponentsInChildren<MasteryBadgeCountCellWidget>(true))
-        counts.push_back(cell->CountText()->GetText());
-    EXPECT_EQ(counts, (std::vector<std::string>{"4/4", "3/4", "1/4"}));
+    EXPECT_EQ(RankCounts(), (std::vector<std::string>{"4/4", "3/4", "1/4"}));
     Screenshot("mastery_sections");
 }
 
@@ -163,13 +167,7 @@ TEST_F(MasteryWidgetsTest, ABadgeCountReadsTheGamesAtOrAboveItsRankOverTheUnlock
     Progress(MiniGameType::ColumnSort, 0);
     Progress(MiniGameType::ArrowsAway, 30);
     Progress(MiniGameType::CaptureCat, 2);
-    MasteryBadgesSectionWidget* ranks = Make<MasteryBadgesSectionWidget>(MetaWidgetTemplates::MasteryBadgesSection,
-                                                                         [](MasteryBadgesSectionWidget& w) { w.Setup(); });
-    ASSERT_NE(ranks, nullptr);
-    std::vector<std::string> counts;
-    for (MasteryBadgeCountCellWidget* cell : ranks->GetGameObject().GetComponentsInChildren<MasteryBadgeCountCellWidget>(true))
-        counts.push_back(cell->CountText()->GetText());
-    EXPECT_EQ(counts, (std::vector<std::string>{"5/5", "2/5", "1/5"}));
+    EXPECT_EQ(RankCounts(), (std::vector<std::string>{"5/5", "2/5", "1/5"}));
 }
 
 // ArrowsAway climbs a ladder longer than the track's view: (1, 5, 10, 15, 20, 30).
