@@ -30,7 +30,7 @@ void GameMasteryProgressWidget::Init(ContextBase& context) {
 
 void GameMasteryProgressWidget::OnParamsChanged() {
     // A list already showing this track follows the new one at once.
-    if (engine::RecyclingScrollList* list = _views.ProgressScroller.Get(); list && list->NumberOfCells() > 0) list->ReloadData();
+    if (engine::RecyclingScrollList* list = _views.ProgressScroller.Get(); list && _isListSourced) list->ReloadData();
 }
 
 int GameMasteryProgressWidget::GetNumberOfCells(engine::RecyclingScrollList&) {
@@ -65,6 +65,7 @@ engine::Task<void> GameMasteryProgressWidget::ShowCurrentBadge(engine::Ref<GameM
     engine::RecyclingScrollList* list = widget ? widget->_views.ProgressScroller.Get() : nullptr;
     if (!list) co_return;
     list->SetDataSource(widget);
+    widget->_isListSourced = true;
     list->ReloadData();
     co_await engine::NextFrame();  // the list's layout settles first
     widget = self.Get();

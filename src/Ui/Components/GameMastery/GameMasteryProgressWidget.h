@@ -58,6 +58,7 @@ private:
     MasteryDataProvider* _masteryDataProvider = nullptr;
     ContextBase* _context = nullptr;
     engine::Connection _cellInstantiated;
+    bool _isListSourced = false;  // the list asks this widget for its cells
 };
 
 }  // namespace parlor

@@ -231,6 +231,15 @@ TEST_F(GameMasteryProgressWidgetTest, TheTrackOpensOnTheCurrentBadgePaddedAndAtI
         track->GetEngine().Destroy(&track->GetGameObject());
         Tick();
     }
+
+    // A new set-up of a shown track lists the new ladder at once.
+    GameMasteryProgressWidget* track = Track();
+    ASSERT_NE(track, nullptr);
+    const MasteryProgressionConfig* shortLadder = Service<LevelProgressionDataProvider>()
+                                                      .GetMinigameConfig(MiniGameType::LiquidSort)
+                                                      ->MasteryConfig.Get(&Service<ConfigService>());
+    track->Setup(MiniGameType::LiquidSort, shortLadder);
+    EXPECT_EQ(track->GetViews().ProgressScroller.Get()->NumberOfCells(), 3);
 }
 
 }  // namespace parlor::masterywidgetstest
