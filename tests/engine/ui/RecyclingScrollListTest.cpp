@@ -32,6 +32,9 @@ struct Source : IRecyclingScrollListDataSource {
     std::vector<int> asked;
 };
 
+// The same source as a component, as widgets are.
+struct ComponentSource : Component, Source {};
+
 // A 400-long viewport at the window centre with ten 100-long cells, 10 apart, padded 20 and 30.
 struct ListScene : test::UiTestScene {
     explicit ListScene(RecyclingScrollList::Direction direction = RecyclingScrollList::Direction::Vertical) {
@@ -146,6 +149,21 @@ TEST(RecyclingScrollListTest, AHorizontalListScrollsLeftAndKeepsEachTemplatesVie
     s.list->SetScrollPosition(0);
     EXPECT_EQ(s.list->ActiveCell(0), head) << "the head's own view comes back for it";
     EXPECT_EQ(s.built, 5);
+}
+
+TEST(RecyclingScrollListTest, ASourceThatIsDestroyedIsAskedNoMore) {
+    ListScene s;
+    auto* source = s.scene.CreateObject("Source")->AddComponent<ComponentSource>();
+    source->sizes.assign(10, 100);
+    s.list->SetDataSource(source);
+    s.list->ReloadData();
+    ASSERT_EQ(source->asked, (std::vector<int>{0, 1, 2, 3}));
+    s.engine.Destroy(&source->GetGameObject());
+    s.Tick();
+    s.list->SetScrollPosition(500);
+    EXPECT_EQ(s.Visible(), std::vector<int>{}) << "nothing to show the new cells";
+    s.list->ReloadData();
+    EXPECT_EQ(s.list->NumberOfCells(), 0);
 }
 
 }  // namespace
