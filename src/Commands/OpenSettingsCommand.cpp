@@ -1,5 +1,9 @@
 #include "Commands/OpenSettingsCommand.h"
 
+#include <memory>
+#include <stdexcept>
+#include <string>
+
 #include "Contexts/ContextBase.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Services/UiManagerService/IUiManagerService.h"
@@ -20,7 +24,13 @@ engine::Task<void> OpenSettingsCommand::ExecuteCommandAsync() {
         screenId = ScreenIds::MainMenuSettingsPopUp;
     else if (_settingsType == SettingsType::GameMenu)
         screenId = _levelProgressionProvider->IsSwidgetEnabled() ? ScreenIds::GameMenuSettingsScreen : ScreenIds::GameMenuSettingsPopUp;
-    if (screenId) UiManagerService().OpenScreen(screenId, StandInPopUps::Settings(*context, screenId));
+    // Already open: nothing to do. Any other refusal faults, so the opener can tell the player.
+    if (!screenId || UiManagerService().IsWindowOpen(screenId)) return engine::Task<void>::CompletedTask();
+    auto refused = std::make_shared<bool>(false);
+    WindowCallbacks callbacks;
+    callbacks.OnError = [refused] { *refused = true; };
+    UiManagerService().OpenScreen(screenId, StandInPopUps::Settings(*context, screenId), std::move(callbacks));
+    if (*refused) throw std::runtime_error(std::string("[OpenSettingsCommand] ") + screenId + " did not open");
     return engine::Task<void>::CompletedTask();
 }
 

@@ -12,7 +12,8 @@ enum class SettingsType : std::int32_t { MainMenu = 0, GameMenu = 1 };
 
 // Opens the settings of the main menu ("MainMenuSettingsPopUp") or of a level: the settings list
 // with the game switcher ("GameMenuSettingsScreen") while the switcher is enabled, the plain
-// popup ("GameMenuSettingsPopUp") otherwise. Any other type opens nothing.
+// popup ("GameMenuSettingsPopUp") otherwise. Any other type, or a window already open, opens
+// nothing; a window the screen stack refuses otherwise faults the task.
 class OpenSettingsCommand final : public CommandBase {
 public:
     OpenSettingsCommand(ContextBase& context, SettingsType settingsType) : CommandBase(&context), _settingsType(settingsType) {}

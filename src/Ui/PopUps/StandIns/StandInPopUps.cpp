@@ -144,8 +144,8 @@ std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Shop(ContextBase& context,
         context, "The shop is not open yet", callback ? ClosingThen(std::make_shared<ActionCommand>(std::move(callback))) : Closing());
 }
 
-std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Settings(ContextBase& context, const char* screenId) {
-    return std::make_shared<StandInPopUpPresenter>(context, std::string(screenId), Closing());
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Settings(ContextBase& context, const char* /*screenId*/) {
+    return std::make_shared<StandInPopUpPresenter>(context, "Music, sounds and vibrations come here", Closing());
 }
 
 StandInPopUps::LevelGoalsPresenter::LevelGoalsPresenter(ContextBase& context, MiniGameType miniGame)
