@@ -6,6 +6,7 @@
 
 #include "Commands/ActionCommand.h"
 #include "Commands/AreYouSurePopUpCommand.h"
+#include "Commands/BuyBoosterPopUpCommand.h"
 #include "Commands/ChangeGameStateCommand.h"
 #include "Commands/CommandBase.h"
 #include "Commands/LevelQuitPopUpCommand.h"
@@ -14,6 +15,8 @@
 #include "Commands/OpenLevelGoalsPopUpCommand.h"
 #include "Extensions/CommandExtensions.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionModel.h"
@@ -27,6 +30,7 @@
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/AreYouSurePopUpView.h"
+#include "Ui/PopUps/BuyBoosterPopUpView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -233,6 +237,24 @@ TEST_F(LevelFlowCommandsTest, TheGoalsPopUpRunsTheLevelStartOnlyAfterItsCloseAnd
     CommandExtensions::ExecuteCommand(CommandBase::Create<OpenLevelGoalsPopUpCommand>(Scene(), MiniGameType::ColumnSort, skipHeld));
     CommandExtensions::ExecuteCommand(CommandBase::Create<OpenLevelGoalsPopUpCommand>(Scene(), MiniGameType::ColumnSort, start));
     EXPECT_EQ(started, 2);
+}
+
+TEST_F(LevelFlowCommandsTest, TheBoosterBuyResultStaysPendingUntilThePopUpAnswers) {
+    BootToMenu();
+    StartLevel();
+    const auto* booster = Configs().GetConfig<BoosterConfig>(BoosterConfigConstants::Booster_Undo);
+    ASSERT_NE(booster, nullptr);
+    auto buy = CommandBase::Create<BuyBoosterPopUpCommand>(Scene(), MiniGameType::ColumnSort, *booster);
+    CommandExtensions::ExecuteCommand(buy);
+    engine::Task<bool> result = buy->ResultTask();
+    BuyBoosterPopUpView* view = nullptr;
+    ASSERT_TRUE(TickUntil([&] { return Screens().TryGetTopWindow(ScreenIds::BuyBoosterPopUp, view) && view->IsShown(); }));
+    Tick(120);
+    EXPECT_FALSE(result.IsCompleted()) << "never by itself";
+    view->CloseButton()->InvokeClick();
+    ASSERT_TRUE(TickUntil([&] { return result.IsCompleted(); }));
+    ASSERT_TRUE(result.IsCompletedSuccessfully());
+    EXPECT_FALSE(result.Result()) << "closed without buying";
 }
 
 TEST_F(LevelFlowCommandsTest, TheGameStateCommandsAskTheServiceAndTheQuitFromTheMenuStateIsRefused) {
