@@ -13,6 +13,8 @@
 #include "Commands/LivesCenterPopUpCommand.h"
 #include "Commands/LoadNextLevelDirectlyCommand.h"
 #include "Commands/OpenLevelGoalsPopUpCommand.h"
+#include "Commands/OpenNewRecipePopUpCommand.h"
+#include "Commands/OpenRecipySelectionPopUpCommand.h"
 #include "Extensions/CommandExtensions.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
@@ -255,6 +257,21 @@ TEST_F(LevelFlowCommandsTest, TheBoosterBuyResultStaysPendingUntilThePopUpAnswer
     ASSERT_TRUE(TickUntil([&] { return result.IsCompleted(); }));
     ASSERT_TRUE(result.IsCompletedSuccessfully());
     EXPECT_FALSE(result.Result()) << "closed without buying";
+}
+
+TEST_F(LevelFlowCommandsTest, TheNewRecipeCommandWaitsForItsPopUpToCloseAndTheSelectionOnlyOpensIt) {
+    BootToMenu();
+    StartLevel();
+    auto recipe = CommandBase::Create<OpenNewRecipePopUpCommand>(Scene(), MiniGameType::ColumnSort, nullptr);
+    engine::Task<void> done = recipe->ExecuteAsync();
+    Tick(60);
+    EXPECT_FALSE(done.IsCompleted());
+    ASSERT_TRUE(Click(ScreenIds::NewRecipyPopUp, true));
+    EXPECT_TRUE(TickUntil([&] { return done.IsCompleted(); }));
+
+    auto selection = CommandBase::Create<OpenRecipySelectionPopUpCommand>(Scene(), MiniGameType::ColumnSort);
+    EXPECT_TRUE(selection->ExecuteAsync().IsCompleted());
+    EXPECT_TRUE(Screens().IsWindowOpen(ScreenIds::RecipySelectionPopUp));
 }
 
 TEST_F(LevelFlowCommandsTest, TheGameStateCommandsAskTheServiceAndTheQuitFromTheMenuStateIsRefused) {

@@ -47,6 +47,8 @@ const std::vector<StandInTemplate>& Templates() {
         {ScreenIds::LivesGiftPopUp, "A gift for you", "Claim", ""},
         {ScreenIds::ShopPopUp, "Shop", "Close", ""},
         {ScreenIds::LevelGoalsPopUp, "Goal", "Skip", ""},
+        {ScreenIds::NewRecipyPopUp, "A new recipe", "Close", ""},
+        {ScreenIds::RecipySelectionPopUp, "Recipes", "Close", ""},
         {ScreenIds::MainMenuSettingsPopUp, "Settings", "Close", ""},
         {ScreenIds::GameMenuSettingsPopUp, "Settings", "Close", ""},
         {ScreenIds::GameMenuSettingsScreen, "Settings", "Close", ""},
@@ -142,6 +144,15 @@ std::shared_ptr<StandInPopUpPresenter> StandInPopUps::LivesGift(ContextBase& con
 std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Shop(ContextBase& context, std::function<void()> callback) {
     return std::make_shared<StandInPopUpPresenter>(
         context, "The shop is not open yet", callback ? ClosingThen(std::make_shared<ActionCommand>(std::move(callback))) : Closing());
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::NewRecipe(ContextBase& context, MiniGameType miniGame,
+                                                                engine::Transform* /*recipeFlyFrom*/) {
+    return std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), Closing());
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::RecipeSelection(ContextBase& context, MiniGameType miniGame) {
+    return std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), Closing());
 }
 
 std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Settings(ContextBase& context, const char* /*screenId*/) {

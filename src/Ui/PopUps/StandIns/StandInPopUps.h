@@ -11,7 +11,8 @@
 
 namespace engine {
 class TemplateRegistry;
-}
+class Transform;
+}  // namespace engine
 
 namespace parlor {
 
@@ -52,6 +53,10 @@ struct StandInPopUps {
     static std::shared_ptr<StandInPopUpPresenter> LivesGift(ContextBase& context);
     // "ShopPopUp": closing runs the callback.
     static std::shared_ptr<StandInPopUpPresenter> Shop(ContextBase& context, std::function<void()> callback);
+    // "NewRecipyPopUp" and "RecipySelectionPopUp": close.
+    static std::shared_ptr<StandInPopUpPresenter> NewRecipe(ContextBase& context, MiniGameType miniGame,
+                                                            engine::Transform* recipeFlyFrom);
+    static std::shared_ptr<StandInPopUpPresenter> RecipeSelection(ContextBase& context, MiniGameType miniGame);
     // "MainMenuSettingsPopUp", "GameMenuSettingsPopUp", "GameMenuSettingsScreen": closes.
     static std::shared_ptr<StandInPopUpPresenter> Settings(ContextBase& context, const char* screenId);
 
