@@ -5,6 +5,7 @@
 
 #include "Commands/CloseTopWindowCommand.h"
 #include "Contexts/ContextBase.h"
+#include "Extensions/UiManagerExtensions.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -18,11 +19,7 @@ engine::Task<void> OpenLevelGoalsPopUpCommand::ExecuteCommandAsync() {
     std::shared_ptr<ICommand> cmd = _cmd;
     if (!context) throw std::logic_error("[OpenLevelGoalsPopUpCommand] The context is gone");
     auto presenter = StandInPopUps::LevelGoals(*context, _gameType);
-    auto refused = std::make_shared<bool>(false);
-    WindowCallbacks callbacks;
-    callbacks.OnError = [refused] { *refused = true; };
-    UiManagerService().OpenScreen(ScreenIds::LevelGoalsPopUp, presenter, std::move(callbacks));
-    if (*refused) {
+    if (!UiManagerExtensions::TryOpenScreen(UiManagerService(), ScreenIds::LevelGoalsPopUp, presenter)) {
         ELog::LogError(std::string("[OpenLevelGoalsPopUpCommand] ") + ScreenIds::LevelGoalsPopUp + " did not open: the level starts");
     } else {
         engine::Task<void> skipped = presenter->SkipAnimationTask();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Contexts/ContextBase.h"
+#include "Extensions/UiManagerExtensions.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
@@ -26,11 +27,8 @@ engine::Task<void> OpenSettingsCommand::ExecuteCommandAsync() {
         screenId = _levelProgressionProvider->IsSwidgetEnabled() ? ScreenIds::GameMenuSettingsScreen : ScreenIds::GameMenuSettingsPopUp;
     // Already open: nothing to do. Any other refusal faults, so the opener can tell the player.
     if (!screenId || UiManagerService().IsWindowOpen(screenId)) return engine::Task<void>::CompletedTask();
-    auto refused = std::make_shared<bool>(false);
-    WindowCallbacks callbacks;
-    callbacks.OnError = [refused] { *refused = true; };
-    UiManagerService().OpenScreen(screenId, StandInPopUps::Settings(*context, screenId), std::move(callbacks));
-    if (*refused) throw std::runtime_error(std::string("[OpenSettingsCommand] ") + screenId + " did not open");
+    if (!UiManagerExtensions::TryOpenScreen(UiManagerService(), screenId, StandInPopUps::Settings(*context, screenId)))
+        throw std::runtime_error(std::string("[OpenSettingsCommand] ") + screenId + " did not open");
     return engine::Task<void>::CompletedTask();
 }
 

@@ -9,6 +9,7 @@
 #include "Commands/CommandBase.h"
 #include "Commands/CompositeCommand.h"
 #include "Contexts/ContextBase.h"
+#include "Extensions/UiManagerExtensions.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/GameItemTutorialPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -32,12 +33,8 @@ engine::Task<void> ShowGameItemTutorialPopUpCommand::ExecuteAsync() {
     // pop-up is really gone.
     auto button = std::make_shared<CompositeCommand>(std::vector<std::shared_ptr<ICommand>>{
         CommandBase::Create<CloseTopWindowCommand>(true), std::make_shared<ActionCommand>(_callback)});
-    auto refused = std::make_shared<bool>(false);
-    WindowCallbacks callbacks;
-    callbacks.OnError = [refused] { *refused = true; };
-    screens->OpenScreen(ScreenIds::GameItemTutorialPopUp,
-                        std::make_shared<GameItemTutorialPresenter>(*context, std::move(button), _cfg), std::move(callbacks));
-    if (*refused)
+    if (!UiManagerExtensions::TryOpenScreen(*screens, ScreenIds::GameItemTutorialPopUp,
+                                            std::make_shared<GameItemTutorialPresenter>(*context, std::move(button), _cfg)))
         throw std::runtime_error(std::string("[ShowGameItemTutorialPopUpCommand] ") + ScreenIds::GameItemTutorialPopUp +
                                  " did not open for " + _cfg->TutorialType());
     co_return;

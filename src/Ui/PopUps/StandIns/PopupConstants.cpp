@@ -8,8 +8,9 @@
 #include "Commands/CommandBase.h"
 #include "Commands/LoadNextLevelDirectlyCommand.h"
 #include "Contexts/ContextBase.h"
-#include "Game/Core/Managers/GameManagerBase.h"
+#include "Extensions/UiManagerExtensions.h"
 #include "Framework/Vantor/Views/VTPopup.h"
+#include "Game/Core/Managers/GameManagerBase.h"
 #include "Services/DateService/IDateService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
@@ -60,12 +61,8 @@ private:
 engine::Task<RewardPopupHandle> Open(ContextBase& context, const char* screenId, std::shared_ptr<StandInPopUpPresenter> presenter) {
     IUiManagerService& screens = context.GetService<IUiManagerService>();
     auto handle = std::make_shared<StandInPopupHandle>(screenId, detail::PopupClockNow(context.TryGetService<IDateService>()), screens);
-    auto refused = std::make_shared<bool>(false);
-    WindowCallbacks callbacks;
-    callbacks.OnError = [refused] { *refused = true; };
     StandInPopUpPresenter& shown = *presenter;
-    screens.OpenScreen(screenId, std::move(presenter), std::move(callbacks));
-    if (*refused) throw std::runtime_error(std::string("[PopupConstants] ") + screenId + " did not open");
+    if (!UiManagerExtensions::TryOpenScreen(screens, screenId, std::move(presenter))) throw std::runtime_error(std::string("[PopupConstants] ") + screenId + " did not open");
     handle->Track(shown);
     co_return handle;
 }
