@@ -4,22 +4,16 @@
 
 namespace parlor {
 
-class CommandService;
-
 // Opens "AreYouSurePopUp" before leaving a level. Confirming closes it (waiting for the close),
-// ends the playing level when one plays, and goes back to the main menu; cancelling only closes
-// it.
+// then quits the level without the quit popup: the abandon reports, the end of the playing level
+// when one plays, and the main menu. Cancelling only closes it.
 class AreYouSurePopUpCommand final : public CommandBase {
 public:
     explicit AreYouSurePopUpCommand(ContextBase& context) : CommandBase(&context) {}
 
 protected:
-    void ResolveServices() override;
     bool CanExecuteCommand() override { return true; }
     engine::Task<void> ExecuteCommandAsync() override;
-
-private:
-    CommandService* _commandService = nullptr;
 };
 
 }  // namespace parlor

@@ -1,22 +1,64 @@
 #include "Commands/GameLevelExitCommand.h"
 
-#include "Commands/LevelFlowSteps.h"
+#include <memory>
+#include <stdexcept>
+
+#include "Commands/ChangeGameStateCommand.h"
+#include "Commands/LoadNextLevelDirectlyCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Managers/GameManagerBase.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/WinMinigameCommand.h"
+#include "Game/Modules/Main/StartGameConfig.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/GameStateService/GameStateTypeExtensions.h"
 #include "Services/GameStateService/IGameStateService.h"
-#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/PopUps/StandIns/PopupConstants.h"
+#include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/Screens/ScreenIds.h"
 
 namespace parlor {
 
-GameLevelExitCommand::GameLevelExitCommand(ContextBase& context, GameManagerBase& gameManager)
-    : _context(&context), _gameManager(&gameManager) {}
-
-bool GameLevelExitCommand::CanExecute() {
-    auto* states = ServiceLocator::Global().TryGet<IGameStateService>();
-    return states && GameStateTypeExtensions::IsMiniGameState(states->CurrentState());
+void GameLevelExitCommand::ResolveServices() {
+    ContextBase* context = Context();
+    if (!context) return;
+    _levelProgressionDataProvider = &context->GetService<LevelProgressionDataProvider>();
+    _menuPresenter = &context->GetService<GameMenuScreenPresenter>();
+    _configService = &context->GetService<ConfigService>();
 }
 
-engine::Task<void> GameLevelExitCommand::ExecuteAsync() { co_await LevelFlowSteps::BackToMainMenu(); }
+bool GameLevelExitCommand::CanExecuteCommand() { return GameStateTypeExtensions::IsMiniGameState(GameStateService().CurrentState()); }
+
+engine::Task<void> GameLevelExitCommand::ExecuteCommandAsync() {
+    ContextBase* context = Context();
+    GameManagerBase* manager = _gameManager.Get();
+    if (!context || !manager || !_menuPresenter) throw std::logic_error("[GameLevelExitCommand] The game scene is gone");
+    // Everything read after a wait is taken now: the popups' buttons may leave the scene.
+    GameMenuScreenPresenter* hud = _menuPresenter;
+    hud->SetHudVisible(false);
+    const StartGameConfig* startConfig = _configService->GetConfigSingleton<StartGameConfig>();
+    if (!startConfig || !startConfig->UseNewRewardScreen) {
+        hud->BeforeWinLosePopUp();
+        LevelResultPopUpConfig config(_levelProgressionDataProvider->GetCurrentlyPlayingLevelIndex() - 1,
+                                      CommandBase::Create<LoadNextLevelDirectlyCommand>(*context, *manager, hud),
+                                      std::make_shared<ChangeGameStateCommand>(GameStateType::Main), manager->WinCommandContext(),
+                                      manager->WinCommandResult());
+        UiManagerService().OpenScreen(ScreenIds::LevelWinPopUp, StandInPopUps::LevelWin(*context, std::move(config)));
+        co_return;
+    }
+    const std::shared_ptr<const WinMinigameCommandResult> result = manager->WinCommandResult();
+    const std::optional<CommandContext> winContext = manager->WinCommandContext();
+    if (!result || !winContext) throw std::logic_error("[GameLevelExitCommand] The win's result did not arrive");
+    engine::Ref<GameManagerBase> owner(manager);
+    if (result->HasUnlockedMasteryBadge) {
+        RewardPopupHandle mastery = co_await PopupConstants::MasteryUpgradePopup.LoadAndOpen(*context, manager->Minigame());
+        co_await mastery->WaitUntilClosedAsync();
+        manager = owner.Get();
+        if (!manager) co_return;
+    }
+    co_await PopupConstants::WinMinigamePopup.LoadAndOpen(*result, *winContext, *manager, hud);
+}
 
 }  // namespace parlor

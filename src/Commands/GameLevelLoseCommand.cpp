@@ -1,40 +1,63 @@
 #include "Commands/GameLevelLoseCommand.h"
 
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
+#include "Commands/ActionCommand.h"
+#include "Commands/CloseTopWindowCommand.h"
+#include "Commands/CompositeCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Extensions/MiniGameTypeExtensions.h"
 #include "Game/Core/Managers/GameManagerBase.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/AudioService/MetaWrqGameScreenAudioService.h"
 #include "Services/GameStateService/IGameStateService.h"
-#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/HapticsService/IHapticsService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
-#include "Ui/PopUps/LosePopUpPresenter.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/Screens/ScreenIds.h"
-#include "Utilities/Logging/ELog.h"
 
 namespace parlor {
 
-GameLevelLoseCommand::GameLevelLoseCommand(ContextBase& context, GameManagerBase& gameManager)
-    : _context(&context), _gameManager(&gameManager) {}
-
-bool GameLevelLoseCommand::CanExecute() {
-    GameManagerBase* manager = _gameManager.Get();
-    auto* states = ServiceLocator::Global().TryGet<IGameStateService>();
-    return manager && _context && states &&
-           states->CurrentState() == MiniGameTypeExtensions::ToGameStateType(manager->Minigame());
+void GameLevelLoseCommand::ResolveServices() {
+    ContextBase* context = Context();
+    if (!context) return;
+    _analyticsService = &context->GetService<IAnalyticsService>();
+    _hapticsService = &context->GetService<IHapticsService>();
+    _menuPresenter = &context->GetService<GameMenuScreenPresenter>();
+    _audioService = context->TryGetService<MetaWrqGameScreenAudioService>();
 }
 
-engine::Task<void> GameLevelLoseCommand::ExecuteAsync() {
+bool GameLevelLoseCommand::CanExecuteCommand() {
     GameManagerBase* manager = _gameManager.Get();
-    ContextBase* context = _context.Get();
-    if (!manager || !context) co_return;
-    context->GetService<IAnalyticsService>().LevelFail(
-        manager->CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus::Lose));
-    WindowCallbacks callbacks;
-    callbacks.OnError = [] { ELog::LogError(std::string("[GameLevelLoseCommand] ") + ScreenIds::LosePopUp + " did not open"); };
-    context->GetService<IUiManagerService>().OpenScreen(ScreenIds::LosePopUp,
-                                                        std::make_shared<LosePopUpPresenter>(*context, *manager),
-                                                        std::move(callbacks));
+    return manager && GameStateService().CurrentState() == MiniGameTypeExtensions::ToGameStateType(manager->Minigame());
+}
+
+engine::Task<void> GameLevelLoseCommand::ExecuteCommandAsync() {
+    ContextBase* context = Context();
+    GameManagerBase* manager = _gameManager.Get();
+    if (!context || !manager || !_menuPresenter) throw std::logic_error("[GameLevelLoseCommand] The game scene is gone");
+    if (_audioService) _audioService->StopBackgroundMusic();
+    _analyticsService->LevelFail(manager->CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus::Lose));
+    _hapticsService->PlayHaptic(HapticEffect::Lose);
+    engine::Ref<GameManagerBase> owner(manager);
+    engine::Ref<ContextBase> scene(context);
+    GameMenuScreenPresenter* hud = _menuPresenter;
+    auto relaunch = std::make_shared<ActionCommand>([owner, scene, hud] {
+        GameManagerBase* alive = owner.Get();
+        if (!alive || !scene) return;
+        if (auto* audio = scene->TryGetService<MetaWrqGameScreenAudioService>()) audio->StartBackgroundMusic();
+        alive->LaunchLevel();
+        hud->RefreshView();
+    });
+    auto retry = std::make_shared<CompositeCommand>(
+        std::vector<std::shared_ptr<ICommand>>{CommandBase::Create<CloseTopWindowCommand>(false), std::move(relaunch)});
+    hud->BeforeWinLosePopUp();
+    UiManagerService().OpenScreen(ScreenIds::LevelLosePopUp, StandInPopUps::LevelLose(*context, manager->Minigame(),
+                                                                                      LevelQuitSource::LevelLose, std::move(retry), nullptr));
+    return engine::Task<void>::CompletedTask();
 }
 
 }  // namespace parlor

@@ -1,26 +1,36 @@
 #pragma once
 
-#include "Commands/ICommand.h"
+#include "Commands/CommandBase.h"
 #include "engine/core/Ref.h"
 
 namespace parlor {
 
-class ContextBase;
 class GameManagerBase;
+class GameMenuScreenPresenter;
+class IAnalyticsService;
+class IHapticsService;
+class MetaWrqGameScreenAudioService;
 
-// The lose flow of a level: allowed while the current game state is the manager's mini-game;
-// reports the level's failure with the game's parameters and opens the lose pop-up, whose retry
-// replays the level.
-class GameLevelLoseCommand final : public ICommand {
+// The lost-level flow, allowed while the current game state is the manager's mini-game: the music
+// stops, the failure is reported with the game's parameters, the Lose haptic plays and
+// "LevelLosePopUp" opens; its try again closes it, restarts the music, relaunches the level and
+// refreshes the HUD. Completes once the popup is open.
+class GameLevelLoseCommand final : public CommandBase {
 public:
-    GameLevelLoseCommand(ContextBase& context, GameManagerBase& gameManager);
+    GameLevelLoseCommand(ContextBase& context, GameManagerBase& gameManager) : CommandBase(&context), _gameManager(&gameManager) {}
 
-    bool CanExecute() override;
-    engine::Task<void> ExecuteAsync() override;
+protected:
+    void ResolveServices() override;
+    bool CanExecuteCommand() override;
+    engine::Task<void> ExecuteCommandAsync() override;
 
 private:
-    engine::Ref<ContextBase> _context;
     engine::Ref<GameManagerBase> _gameManager;
+    IAnalyticsService* _analyticsService = nullptr;
+    IHapticsService* _hapticsService = nullptr;
+    GameMenuScreenPresenter* _menuPresenter = nullptr;
+    // Absent in a scene without the game screen's audio.
+    MetaWrqGameScreenAudioService* _audioService = nullptr;
 };
 
 }  // namespace parlor

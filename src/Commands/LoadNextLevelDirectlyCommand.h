@@ -1,28 +1,37 @@
 #pragma once
 
-#include "Commands/ICommand.h"
+#include <memory>
+
+#include "Commands/CommandBase.h"
 #include "engine/core/Ref.h"
 
 namespace parlor {
 
-class ContextBase;
+class CommandService;
 class GameManagerBase;
 class GameMenuScreenPresenter;
+class GameMetaModelContainer;
 
-// The next level without reward screens (a reward-less level was won): the level is torn down,
-// the mini-game's next level started and launched under the same manager. Completes once the
-// launch was asked for; a start that is refused goes back to the main menu.
-class LoadNextLevelDirectlyCommand final : public ICommand {
+// The next level under the same manager, allowed while a mini-game state is current and no
+// level is playing (after a win): the start is checked first; when it may run, the level is torn
+// down, the start executed and, from its listener, the level launched and the HUD refreshed. A
+// start refused for missing lives opens the out-of-lives popup (WinScreen) instead, any other
+// refusal goes to the main menu; the level is never torn down for a start that cannot run.
+class LoadNextLevelDirectlyCommand final : public CommandBase {
 public:
-    LoadNextLevelDirectlyCommand(ContextBase& context, GameManagerBase& gameManager, GameMenuScreenPresenter* hud);
+    LoadNextLevelDirectlyCommand(ContextBase& context, GameManagerBase& gameManager, GameMenuScreenPresenter* menuPresenter)
+        : CommandBase(&context), _gameManager(&gameManager), _menuPresenter(menuPresenter) {}
 
-    bool CanExecute() override { return _gameManager.Get() != nullptr; }
-    engine::Task<void> ExecuteAsync() override;
+protected:
+    void ResolveServices() override;
+    bool CanExecuteCommand() override;
+    engine::Task<void> ExecuteCommandAsync() override;
 
 private:
-    engine::Ref<ContextBase> _context;
     engine::Ref<GameManagerBase> _gameManager;
-    GameMenuScreenPresenter* _hud;
+    GameMenuScreenPresenter* _menuPresenter;
+    CommandService* _commandService = nullptr;
+    std::shared_ptr<GameMetaModelContainer> _metaModelContainer;
 };
 
 }  // namespace parlor

@@ -2,9 +2,14 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
-#include "Commands/AsyncCommand.h"
+#include "Commands/ActionCommand.h"
+#include "Commands/CloseTopWindowCommand.h"
+#include "Commands/CommandBase.h"
+#include "Commands/CompositeCommand.h"
 #include "Contexts/ContextBase.h"
+#include "Extensions/UiManagerExtensions.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/GameItemTutorialPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -13,30 +18,6 @@
 #include "engine/async/Task.h"
 
 namespace parlor {
-
-namespace {
-
-// Parameters by value: the pop-up's presenter, which holds the button's command, is disposed by
-// the close this waits for.
-engine::Task<void> CloseTopWindowThenRun(IUiManagerService* screens, std::function<void()> callback) {
-    engine::TaskCompletionSource<void> closed;
-    engine::Task<void> whenClosed = closed.GetTask();
-    auto refused = std::make_shared<bool>(false);
-    WindowCallbacks callbacks;
-    callbacks.OnEnd = [closed]() mutable { closed.TrySetResult(); };
-    callbacks.OnError = [closed, refused]() mutable {
-        *refused = true;
-        closed.TrySetResult();
-    };
-    closed = {};  // a close whose callbacks are dropped cancels rather than hangs
-    screens->CloseTopWindow(std::nullopt, std::move(callbacks));
-    co_await whenClosed;
-    // Still open: the tutorial goes on only once the pop-up is really gone.
-    if (*refused) co_return;
-    if (callback) callback();
-}
-
-}  // namespace
 
 ShowGameItemTutorialPopUpCommand::ShowGameItemTutorialPopUpCommand(ContextBase& context,
                                                                    TutorialPopUpItemConfigScriptable::Ptr cfg,
@@ -48,14 +29,12 @@ engine::Task<void> ShowGameItemTutorialPopUpCommand::ExecuteAsync() {
     if (!context) throw std::runtime_error("[ShowGameItemTutorialPopUpCommand] The context is gone");
     if (!_cfg) throw std::invalid_argument("[ShowGameItemTutorialPopUpCommand] No pop-up config");
     IUiManagerService* screens = &context->GetService<IUiManagerService>();
-    auto button = std::make_shared<AsyncCommand>(
-        [screens, callback = _callback] { return CloseTopWindowThenRun(screens, callback); });
-    auto refused = std::make_shared<bool>(false);
-    WindowCallbacks callbacks;
-    callbacks.OnError = [refused] { *refused = true; };
-    screens->OpenScreen(ScreenIds::GameItemTutorialPopUp,
-                        std::make_shared<GameItemTutorialPresenter>(*context, std::move(button), _cfg), std::move(callbacks));
-    if (*refused)
+    // Waiting for the close, which faults when nothing closes: the tutorial goes on only once the
+    // pop-up is really gone.
+    auto button = std::make_shared<CompositeCommand>(std::vector<std::shared_ptr<ICommand>>{
+        CommandBase::Create<CloseTopWindowCommand>(true), std::make_shared<ActionCommand>(_callback)});
+    if (!UiManagerExtensions::TryOpenScreen(*screens, ScreenIds::GameItemTutorialPopUp,
+                                            std::make_shared<GameItemTutorialPresenter>(*context, std::move(button), _cfg)))
         throw std::runtime_error(std::string("[ShowGameItemTutorialPopUpCommand] ") + ScreenIds::GameItemTutorialPopUp +
                                  " did not open for " + _cfg->TutorialType());
     co_return;

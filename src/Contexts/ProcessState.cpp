@@ -5,6 +5,7 @@
 #include "Services/AnalyticsService/ScreenTouchSignals.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Ui/Components/BlimpTextManager.h"
+#include "Ui/Screens/MainMenuScreenBase.h"
 #include "Utilities/Logging/DefaultInitializer.h"
 #include "Utilities/Logging/Log.h"
 #include "Utilities/MainThreadHelper.h"
@@ -25,6 +26,7 @@ void ProcessState::Reset() {
     MainThreadHelper::Reset();
     StepSequence::ClearPools();
     BlimpTextManager::ForgetInstance();
+    MainMenuScreenBase::ResetFirstEntry();
     ScreenTouchSignals::DisconnectAll();
     StreamingAssetsFileUtil::Forget();
     MnemonicHash::UnloadWordLists();

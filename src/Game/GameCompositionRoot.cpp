@@ -43,7 +43,8 @@
 #include "Services/TimerService/TimerService.h"
 #include "Services/UiManagerService/UiManagerServiceService.h"
 #include "Ui/Screens/BootScreenPresenter.h"
-#include "Ui/Screens/StandInTransitionScreenPresenter.h"
+#include "Ui/Screens/TransitionScreen.h"
+#include "Ui/Screens/TransitionScreenPresenter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Component.h"
@@ -142,7 +143,9 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<PlayableMiniGamesService>();
     composition.Add<PersonalEventsService>();
     composition.Add<GameShopService>();
-    composition.Add<StandInTransitionScreenPresenter>();
+    composition.Add<TransitionScreenPresenter>();
+    composition.Configure<TransitionScreenPresenter>(
+        [view = setup.transitionScreen](TransitionScreenPresenter& curtain) { curtain.SetView(view); });
     composition.Add<BootScreenPresenter>();
     composition.Configure<BootScreenPresenter>(
         [screen = setup.bootScreen, status = setup.bootStatus, retry = setup.bootRetry](BootScreenPresenter& boot) {

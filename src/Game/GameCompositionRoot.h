@@ -17,6 +17,8 @@ class Text;
 
 namespace parlor {
 
+class TransitionScreen;
+
 // What the global services need from the world around them. Everything is optional: a run
 // without a data directory keeps its files in memory, one without containers opens no screens.
 struct GlobalServicesSetup {
@@ -33,6 +35,8 @@ struct GlobalServicesSetup {
     engine::GameObject* bootScreen = nullptr;
     engine::Text* bootStatus = nullptr;
     engine::Button* bootRetry = nullptr;
+    // The curtain between game states.
+    TransitionScreen* transitionScreen = nullptr;
 };
 
 // The game's one composition root: the global context of the boot scene is built from the list

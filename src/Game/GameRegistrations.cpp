@@ -35,6 +35,7 @@
 #include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/PopUps/PopUpView.h"
+#include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -63,6 +64,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
     liquidsort::BottleTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
+    StandInPopUps::RegisterTemplates(templates);
     MetaWidgetTemplates::Register(templates);
     PopUpView::RegisterTemplate(templates);
     ErrorPopUpView::RegisterTemplate(templates);
@@ -78,11 +80,12 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::GameItemTutorialPopUp, GameItemTutorialView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::PlayOnPopUp, LevelFlowPopUpView::PlayOnTemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::PlayOnAreYouSurePopUp, LevelFlowPopUpView::PlayOnAreYouSureTemplateKey);
-    screens.RegisterWindowPrefab(ScreenIds::LosePopUp, LevelFlowPopUpView::LoseTemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::PopUp, PopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::ErrorPopUp, ErrorPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::BuyBoosterPopUp, BuyBoosterPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::AreYouSurePopUp, AreYouSurePopUpView::TemplateKey);
+    // The popups not built yet: least stand-ins under their real ids, each replaced by one line.
+    StandInPopUps::RegisterScreens(screens);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {

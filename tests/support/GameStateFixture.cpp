@@ -26,7 +26,7 @@ GameStateTest::GameStateTest() {
     analytics = &AddService<RecordingAnalyticsService>();
     crashlytics = &AddService<CrashlyticsService>();
     scenes = &AddService<SceneLifecycleService>();
-    curtain = &AddService<StandInTransitionScreenPresenter>();
+    curtain = &AddService<RecordingTransitionScreenPresenter>();
     // What the main-menu state reads on entry: the event schedule, the identity report's SDKs and
     // what the profile-name sync runs its commands with (there is no save here).
     AddService<PrefsStorageService>(std::make_shared<engine::MemoryPreferences>());

@@ -5,7 +5,7 @@
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/SceneLifecycleService/SceneLifecycleService.h"
-#include "Ui/Screens/StandInTransitionScreenPresenter.h"
+#include "support/RecordingTransitionScreenPresenter.h"
 #include "support/GlobalContextFixture.h"
 #include "support/RecordingAnalyticsService.h"
 
@@ -39,7 +39,7 @@ public:
     RecordingAnalyticsService* analytics = nullptr;
     CrashlyticsService* crashlytics = nullptr;
     SceneLifecycleService* scenes = nullptr;
-    StandInTransitionScreenPresenter* curtain = nullptr;
+    RecordingTransitionScreenPresenter* curtain = nullptr;
     GameStateService* gameStates = nullptr;
 };
 

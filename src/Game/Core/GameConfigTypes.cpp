@@ -20,6 +20,7 @@
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/LevelProgression/MinigameLevelRewardsConfig.h"
 #include "Game/Modules/LevelProgression/SwidgetConfig.h"
+#include "Ui/Screens/Configs/TransitionScreenConfigScriptable.h"
 #include "Game/Modules/Lives/LifeRegenerationConfig.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Game/Modules/Mastery/MasteryProgressionConfig.h"
@@ -51,6 +52,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<StarGallerySectionConfig>(Requirement::Optional);
     registry.Register<PlayerProfileConfig>(Requirement::Optional);
     registry.Register<RateUsConfig>(Requirement::Optional);
+    registry.Register<TransitionScreenConfigScriptable>(Requirement::Optional);
     registry.Register<AdServiceConfig>(Requirement::Optional);
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);

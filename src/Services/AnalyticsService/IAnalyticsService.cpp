@@ -310,4 +310,20 @@ void IAnalyticsService::LevelFail(const std::optional<AnalyticsParameters>& addi
     TrackCustomEvent("level_fail", std::nullopt, ParametersJson(additionalParams));
 }
 
+void IAnalyticsService::FireLevelAbandoned() { TrackCustomEvent("level_end", std::nullopt, nlohmann::json{{"outcome", "abandon"}}); }
+
+void IAnalyticsService::LevelAbandon(const std::optional<AnalyticsParameters>& additionalParams) {
+    TrackCustomEvent("level_abandon", std::nullopt, ParametersJson(additionalParams));
+}
+
+void IAnalyticsService::TrackOutOfLivesPopupEvent(std::int32_t coins, bool isFreeInfiniteGiftAvailable, std::int32_t levelIndex,
+                                                  MiniGameType miniGame, GameStateType gameState) {
+    TrackCustomEvent("out_of_lives_popup", std::nullopt,
+                     nlohmann::json{{"coins", coins},
+                                    {"is_free_infinite_gift_available", isFreeInfiniteGiftAvailable},
+                                    {"level_index", levelIndex},
+                                    {"mini_game", std::string(MiniGameTypeName(miniGame))},
+                                    {"game_state", std::string(EnumName(gameState))}});
+}
+
 }  // namespace parlor

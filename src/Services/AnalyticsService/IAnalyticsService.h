@@ -12,6 +12,7 @@
 #include "Services/AnalyticsService/AnalyticsParameters.h"
 #include "Services/AnalyticsService/LevelClickType.h"
 #include "Schemas/GeneratedCode/ResourceChanged.h"
+#include "Services/GameStateService/GameStateType.h"
 #include "Utilities/Guid.h"
 #include "Utilities/Vector2Int.h"
 
@@ -132,6 +133,14 @@ public:
     virtual void FireLevelEnded(bool isWin, std::optional<MiniGameFailReason> failReason);
     virtual void LevelComplete(const std::optional<AnalyticsParameters>& additionalParams);
     virtual void LevelFail(const std::optional<AnalyticsParameters>& additionalParams);
+    // A level the player left: "level_end" with outcome "abandon", and "level_abandon" with the
+    // game's own parameters.
+    virtual void FireLevelAbandoned();
+    virtual void LevelAbandon(const std::optional<AnalyticsParameters>& additionalParams);
+    // "out_of_lives_popup": the coins held, whether the free infinite-lives gift was offered, the
+    // playing level and game, and the game state it was asked for in.
+    virtual void TrackOutOfLivesPopupEvent(std::int32_t coins, bool isFreeInfiniteGiftAvailable, std::int32_t levelIndex,
+                                           MiniGameType miniGame, GameStateType gameState);
     virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
                                       std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
                                       MiniGameFailReason failReason);

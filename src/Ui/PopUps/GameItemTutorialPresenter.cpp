@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Extensions/CommandExtensions.h"
+
 namespace parlor {
 
 GameItemTutorialPresenter::GameItemTutorialPresenter(ContextBase& context, std::shared_ptr<ICommand> onBtnClicked,
@@ -19,7 +21,7 @@ void GameItemTutorialPresenter::BindUiEvents() {
     // The command is kept alive by the task it runs, not by this presenter, which the close
     // it asks for disposes.
     _btnClicked = view->OnBtnClicked.Connect([command = _onBtnClicked] {
-        if (command) command->ExecuteAsync().Forget();
+        if (command) CommandExtensions::StartCommand(command);
     });
 }
 

@@ -16,19 +16,25 @@ void LevelFlowPopUpView::RegisterTemplates(engine::TemplateRegistry& templates) 
     templates.Register(PlayOnAreYouSureTemplateKey, [](engine::GameObject& root) {
         Build(root, ScreenIds::PlayOnAreYouSurePopUp, "Are you sure?", "Play on", "Give up");
     });
-    templates.Register(LoseTemplateKey, [](engine::GameObject& root) {
-        Build(root, ScreenIds::LosePopUp, "Level failed", "Retry", "Home");
-    });
 }
 
-void LevelFlowPopUpView::Build(engine::GameObject& root, const char* screenId, const char* title, const char* primary,
-                               const char* secondary) {
+void LevelFlowPopUpView::RegisterTemplate(engine::TemplateRegistry& templates, const std::string& key, const std::string& screenId,
+                                          const std::string& title, const std::string& primary, const std::string& secondary) {
+    templates.Register(key, [=](engine::GameObject& root) { Build(root, screenId, title, primary, secondary); });
+}
+
+void LevelFlowPopUpView::Build(engine::GameObject& root, const std::string& screenId, const std::string& title,
+                               const std::string& primary, const std::string& secondary) {
     UiScreenCommon::AddTo(root);
     auto* view = root.AddComponent<LevelFlowPopUpView>();
     view->_screenId = screenId;
     engine::GameObject& panel = PopUpLayout::Panel(root, {900, 900});
     PopUpLayout::Label(panel, "Title", 88, 300)->SetText(title);
     view->_messageText = PopUpLayout::Label(panel, "Message", 52, 60);
+    if (secondary.empty()) {
+        view->_primary = PopUpLayout::Button(panel, "Primary", PrimaryButtonId(screenId), primary, {0, -320}, PopUpLayout::Confirm);
+        return;
+    }
     view->_primary = PopUpLayout::Button(panel, "Primary", PrimaryButtonId(screenId), primary, {200, -320}, PopUpLayout::Confirm);
     view->_secondary =
         PopUpLayout::Button(panel, "Secondary", SecondaryButtonId(screenId), secondary, {-200, -320}, PopUpLayout::Decline);
@@ -44,6 +50,7 @@ void LevelFlowPopUpView::Subscribe() {
         _primaryListener = button->Subscribe([this] { OnPrimaryClicked.Emit(); });
     if (UiButton* button = _secondary.Get(); button && _secondaryListener == 0)
         _secondaryListener = button->Subscribe([this] { OnSecondaryClicked.Emit(); });
+    RaiseFocused();
 }
 
 void LevelFlowPopUpView::Unsubscribe() {

@@ -15,18 +15,22 @@ class Text;
 namespace parlor {
 
 // The plain pop-up of the level flow until the designed ones exist: a title, a line of text and
-// two buttons. The play-on offer, its confirmation and the lose pop-up are templates of it.
+// one or two buttons. The play-on offer, its confirmation and the stand-in popups are templates
+// of it.
 class LevelFlowPopUpView : public UiScreen {
 public:
     static constexpr const char* PlayOnTemplateKey = "Screens/PlayOnPopUp";
     static constexpr const char* PlayOnAreYouSureTemplateKey = "Screens/PlayOnAreYouSurePopUp";
-    static constexpr const char* LoseTemplateKey = "Screens/LosePopUp";
     // The automation ids of the buttons: "<screen id>.Primary" and "<screen id>.Secondary".
     static std::string PrimaryButtonId(const std::string& screenId) { return screenId + ".Primary"; }
     static std::string SecondaryButtonId(const std::string& screenId) { return screenId + ".Secondary"; }
 
-    // The three templates and their screen ids.
+    // The play-on templates and their screen ids.
     static void RegisterTemplates(engine::TemplateRegistry& templates);
+    // A template of this view under `key` for `screenId`; without a secondary text the pop-up has
+    // only its primary button.
+    static void RegisterTemplate(engine::TemplateRegistry& templates, const std::string& key, const std::string& screenId,
+                                 const std::string& title, const std::string& primary, const std::string& secondary = {});
 
     std::string ScreenId() const override { return _screenId; }
     void SetMessage(const std::string& message);
@@ -41,8 +45,8 @@ public:
     engine::Signal<> OnSecondaryClicked;
 
 private:
-    static void Build(engine::GameObject& root, const char* screenId, const char* title, const char* primary,
-                      const char* secondary);
+    static void Build(engine::GameObject& root, const std::string& screenId, const std::string& title,
+                      const std::string& primary, const std::string& secondary);
 
     std::string _screenId;
     std::string _message;

@@ -5,6 +5,7 @@
 #include "Game/Core/IMiniGameLevelData.h"
 #include "Game/Modules/Main/BootGameState.h"
 #include "Services/GameStateService/IGameStateService.h"
+#include "Ui/Screens/BootScreen.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -17,24 +18,29 @@ void BootScreenPresenter::SetView(engine::GameObject* screen, engine::Text* stat
     _screen = screen;
     _status = status;
     _retry = retry;
+    _bootView = screen ? screen->GetComponent<BootScreen>() : nullptr;
     _retryClicked.Disconnect();
     if (retry) {
         _retryClicked = retry->OnClick().Connect([this] {
             if (!IsRetryShown()) return;
             SetRetryShown(false);
             if (auto* label = _status.Get()) label->SetText(LoadingText);
+            if (BootScreen* view = _bootView.Get()) view->StartLoadingTexts();
             TransitionToMain().Forget();
         });
         SetRetryShown(false);
     }
 }
 
-void BootScreenPresenter::Init(ContextBase& context) {
-    _gameStateService = &context.GetService<IGameStateService>();
-    _stateExited = _gameStateService->StateExited().Connect([this](GameStateType exited) {
-        if (exited != GameStateType::Boot) return;
-        if (auto* screen = _screen.Get()) screen->SetActive(false);
-    });
+void BootScreenPresenter::Init(ContextBase& context) { _gameStateService = &context.GetService<IGameStateService>(); }
+
+void BootScreenPresenter::Activate() {
+    if (BootScreen* view = _bootView.Get(); view && IsScreenShown()) view->StartLoadingTexts();
+}
+
+void BootScreenPresenter::RemoveView() {
+    if (BootScreen* view = _bootView.Get()) view->StopLoadingTexts();
+    if (auto* screen = _screen.Get()) screen->SetActive(false);
 }
 
 engine::Task<void> BootScreenPresenter::TransitionToMain() {
@@ -44,7 +50,7 @@ engine::Task<void> BootScreenPresenter::TransitionToMain() {
         if (auto level = _gameStateService->LevelToPlay()) target = MiniGameTypeExtensions::ToGameStateType(level->Minigame());
     const StateChangeResult result = co_await _gameStateService->ChangeState(target);
     if (result == StateChangeResult::Done) {
-        if (auto* screen = _screen.Get()) screen->SetActive(false);  // after a retry Boot is long gone
+        RemoveView();  // already down when the first scene came in behind it
         co_return;
     }
     ShowHandOffError(result == StateChangeResult::Failed ? "StateChangeFailed"
@@ -54,6 +60,7 @@ engine::Task<void> BootScreenPresenter::TransitionToMain() {
 
 void BootScreenPresenter::ShowHandOffError(const std::string& code) {
     _startupError = code;
+    if (BootScreen* view = _bootView.Get()) view->StopLoadingTexts();
     auto* screen = _screen.Get();
     if (!screen) return;
     screen->SetActive(true);
@@ -76,6 +83,7 @@ bool BootScreenPresenter::IsRetryShown() const {
 
 void BootScreenPresenter::ShowStartupError(const std::string& code) {
     _startupError = code;
+    if (BootScreen* view = _bootView.Get()) view->StopLoadingTexts();
     if (auto* status = _status.Get()) status->SetText(std::string(ErrorText) + "\n(" + code + ")");
 }
 

@@ -37,6 +37,14 @@ protected:
         nlohmann::json prefs = nlohmann::json::parse(in);
         return nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
     }
+    // The free-form analytics events of that name the runs wrote.
+    int EventCount(const std::string& name) {
+        std::ifstream in(dir / "data" / "analytics" / "events.jsonl");
+        int count = 0;
+        for (std::string line; std::getline(in, line);)
+            if (nlohmann::json::parse(line).value("name", "") == name) ++count;
+        return count;
+    }
     nlohmann::json& ColumnSortProgress(nlohmann::json& meta) {
         for (nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
             if (sequence["MiniGameType"] == 1) return sequence;
@@ -97,6 +105,29 @@ TEST_F(ColumnSortPlayAppTest, TheHudShowsTheLevelRunsBoostersFromItsButtonsAndIt
     EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 5) << "leaving keeps the level";
     const nlohmann::json& freeUses = meta["BoosterModel"]["FreeBoosterUsageDict"]["ColumnSort"];
     EXPECT_EQ(freeUses.size(), 2u) << "both boosters were used, each once for free: " << meta["BoosterModel"].dump();
+}
+
+TEST_F(ColumnSortPlayAppTest, AWonLevelGoesOnToTheNextALostOneIsRetriedAndBothAreQuitToTheMenu) {
+    CommandRun next = Play("column_sort_next_level.play");
+    ASSERT_EQ(next.status, 0) << next.output;
+    ExpectScreenshot("column_sort_next_level_win.png");
+    ExpectScreenshot("column_sort_next_level_second.png");
+    nlohmann::json meta = ReadMeta();
+    EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 1) << "won once, the second level quit";
+    const int attempts = ColumnSortProgress(meta)["AttemptCount"];
+    EXPECT_EQ(attempts, 1);
+
+    JumpTo(5);
+    CommandRun retry = Play("column_sort_lose_retry.play");
+    ASSERT_EQ(retry.status, 0) << retry.output;
+    ExpectScreenshot("column_sort_lose_retry_again.png");
+    meta = ReadMeta();
+    EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 5);
+    EXPECT_EQ(ColumnSortProgress(meta)["AttemptCount"], attempts + 2) << "the loss and its retry";
+    EXPECT_EQ(EventCount("level_start"), 4);
+    EXPECT_EQ(EventCount("level_complete"), 1);
+    EXPECT_EQ(EventCount("level_fail"), 1);
+    EXPECT_EQ(EventCount("level_abandon"), 2) << "each quit";
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ namespace fs = std::filesystem;
 // Every shipped level of a game played in sequence by the executable, headless, on a fresh data
 // folder: from the main menu's play button through the level's tutorial moves and then the
 // solver's line, as taps by automation id, any one-time explanation closed by its button, the
-// win back to the menu, and the next level. The script is written from the shipped levels here,
-// so a regenerated sequence is played as it ships.
+// win popup's home button back to the menu, and the next level. The script is written from the
+// shipped levels here, so a regenerated sequence is played as it ships.
 class ShippedLevelsPlayAppTest : public test::GlobalContextTest {
 protected:
     ShippedLevelsPlayAppTest() {
@@ -102,12 +102,15 @@ protected:
         return names;
     }
 
-    // What every level shares: from the menu into the level, and its win back to the menu.
+    // What every level shares: from the menu into the level, and its win popup's home button back
+    // to the menu.
     static std::string StartLevel(MiniGameType game, std::size_t index) {
         return fmt::format("# level {}\nexpect screen {}\ntap id:{}\nexpect state Game_{}\n", index + 1, ScreenIds::MainMenu,
                            PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game));
     }
-    static std::string EndLevel() { return "expect state Main\n"; }
+    static std::string EndLevel() {
+        return fmt::format("expect screen {0}\nwait 0.5s\ntap id:{0}.Secondary\nexpect state Main\n", ScreenIds::LevelWinPopUp);
+    }
 
     void ExpectEveryLevelWon(MiniGameType game, std::size_t count) {
         const nlohmann::json progression = SavedProgression(game);

@@ -162,9 +162,9 @@ engine::Task<void> GameManagerBase::OpenWinResultUi() {
                                                               std::to_string(WinResultWaitFrames) + " frames");
     _analyticsService->LevelComplete(CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus::Win));
     if (_skipReward)
-        ExecuteCommand(std::make_shared<LoadNextLevelDirectlyCommand>(*Context, *this, _menuPresenter));
+        ExecuteCommand(CommandBase::Create<LoadNextLevelDirectlyCommand>(*Context, *this, _menuPresenter));
     else
-        ExecuteCommand(std::make_shared<GameLevelExitCommand>(*Context, *this));
+        ExecuteCommand(CommandBase::Create<GameLevelExitCommand>(*Context, *this));
 }
 
 void GameManagerBase::TriggerLose() {
@@ -178,7 +178,7 @@ void GameManagerBase::TriggerLose() {
         else  // the level is over either way: the player still gets the lose flow
             ELog::LogError("[GameManager] The level's end was refused: " + (status ? status->GetReasonMessage() : std::string()));
     }
-    ExecuteCommand(std::make_shared<GameLevelLoseCommand>(*Context, *this));
+    ExecuteCommand(CommandBase::Create<GameLevelLoseCommand>(*Context, *this));
 }
 
 engine::Task<bool> GameManagerBase::ProceedLose(MiniGameFailReason failReason, BoosterFilter legacyCanUseBooster) {

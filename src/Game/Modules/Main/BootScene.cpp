@@ -9,7 +9,9 @@
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Game/Modules/Main/MainMenuPlaceholderScene.h"
 #include "Services/Automation/AutomatedInteractionId.h"
+#include "Ui/Screens/BootScreen.h"
 #include "Ui/Screens/BootScreenPresenter.h"
+#include "Ui/Screens/TransitionScreen.h"
 #include "Utilities/Logging/DefaultInitializer.h"
 #include "Utilities/MnemonicHash.h"
 #include "Utilities/Logging/ELog.h"
@@ -23,6 +25,7 @@
 #include "engine/storage/PreferencesStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +45,8 @@ private:
     std::shared_ptr<engine::AssetCatalog> _catalog;
 };
 
+constexpr int TransitionSortingOrder = 20000;
+
 engine::RectTransform* StretchedChild(engine::GameObject& parent, const char* name) {
     engine::RectTransform* rect = parent.CreateChild(name)->EnsureRectTransform();
     rect->StretchToParent();
@@ -54,11 +59,12 @@ struct BootScreenView {
     engine::Button* retry = nullptr;
 };
 
-BootScreenView BootScreen(engine::Scene& scene) {
+BootScreenView BuildBootScreen(engine::Scene& scene) {
     BootScreenView view;
     engine::GameObject* screen = view.screen = scene.CreateObject("BootScreen");
     screen->AddComponent<engine::CanvasScaler>();
     screen->AddComponent<engine::Canvas>();
+    auto* bootScreen = screen->AddComponent<BootScreen>();
     auto box = [&](const char* name, float y, engine::Vector2 size) {
         auto* o = screen->CreateChild(name);
         auto* rt = o->EnsureRectTransform();
@@ -76,8 +82,9 @@ BootScreenView BootScreen(engine::Scene& scene) {
         return t;
     };
     label(box("Title", 200, {960, 200}), "Puzzle Parlor", 96)->SetBold(true);
-    view.status = label(box("Status", -120, {960, 200}), BootScreenPresenter::LoadingText, 48);
+    view.status = label(box("Status", -120, {960, 200}), "Loading", 48);
     view.status->SetWrap(true);
+    bootScreen->SetLoadingText(view.status);
 
     engine::GameObject* retry = box("Retry", -420, {520, 160});
     auto* background = retry->AddComponent<engine::Image>();
@@ -90,6 +97,39 @@ BootScreenView BootScreen(engine::Scene& scene) {
     label(caption, "Retry", 60)->SetRaycastTarget(false);
     retry->SetActive(false);  // until a hand-off fails
     return view;
+}
+
+// The curtain between game states: above every window and popup, below the boot screen's error.
+TransitionScreen* BuildTransitionScreen(engine::Scene& scene) {
+    engine::GameObject* root = scene.CreateObject("TransitionScreen");
+    root->EnsureRectTransform();
+    root->AddComponent<engine::CanvasScaler>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(TransitionSortingOrder);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    auto* backdrop = StretchedChild(*root, "Backdrop")->GetGameObject().AddComponent<engine::Image>();
+    backdrop->SetColor({0.16f, 0.18f, 0.27f, 1});
+    engine::GameObject* iconObject = root->CreateChild("Icon");
+    auto* iconRect = iconObject->EnsureRectTransform();
+    iconRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    iconRect->SetAnchoredPosition({0, 160});
+    iconRect->SetSizeDelta({320, 320});
+    auto* icon = iconObject->AddComponent<engine::Image>();
+    icon->SetRaycastTarget(false);
+    engine::GameObject* textObject = root->CreateChild("Description");
+    auto* textRect = textObject->EnsureRectTransform();
+    textRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    textRect->SetAnchoredPosition({0, -160});
+    textRect->SetSizeDelta({960, 200});
+    auto* text = textObject->AddComponent<engine::Text>();
+    text->SetFontSize(56);
+    text->SetAlignment(engine::TextAlign::MiddleCenter);
+    text->SetColor({0.97f, 0.95f, 0.9f, 1});
+    text->SetRaycastTarget(false);
+    auto* screen = root->AddComponent<TransitionScreen>();
+    screen->SetParts(group, icon, text);
+    return screen;
 }
 
 }  // namespace
@@ -109,7 +149,7 @@ void BootScene::Build(engine::Scene& scene, const Setup& setup) {
     camera->SetOrthographicSize(10);
     camera->SetBackgroundColor({0.16f, 0.18f, 0.27f, 1});
 
-    const BootScreenView bootScreen = BootScreen(scene);
+    const BootScreenView bootScreen = BuildBootScreen(scene);
 
     // The start-up loads the fingerprints' word lists from here, so a missing one stops it.
     MnemonicHash::SetWordListFolder(setup.assetsRoot / "Wordlists");
@@ -152,6 +192,8 @@ void BootScene::Build(engine::Scene& scene, const Setup& setup) {
     services.bootScreen = bootScreen.screen;
     services.bootStatus = bootScreen.status;
     services.bootRetry = bootScreen.retry;
+    // After the UI canvas, so that it covers the windows while a scene loads.
+    services.transitionScreen = BuildTransitionScreen(scene);
     GameCompositionRoot::Compose(services).Build(*root, *context);
 
     root->SetActive(true);

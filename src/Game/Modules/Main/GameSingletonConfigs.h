@@ -14,6 +14,7 @@ struct GameSingletonConfigs {
     static inline const SerializableGuid MinigameCollectionConfigId{"8e2d4f6a0b1c4d3e9f5a7b6c8d0e1f23"};
     static inline const SerializableGuid PlayerProfileConfigId{"6c2e8a4f1b3d4e5f9a7c0b2d4e6f8a13"};
     static inline const SerializableGuid RateUsConfigId{"2d7b9e1f3a5c4b6d8e0f1a3b5c7d9e24"};
+    static inline const SerializableGuid TransitionScreenConfigId{"cc4273f3b77a41fd9b108e37486fecfe"};
     static inline const SerializableGuid AdServiceConfigId{"c41e7a9d2b6f4e38a05d1f7c3b9e6a24"};
     // The main menu's shop page.
     static inline const SerializableGuid ShopPageLayoutConfigId{"1861505e1ef646dfb763d77f185c7ce1"};
@@ -33,7 +34,8 @@ struct GameSingletonConfigs {
                 SwidgetConfigId,            MinigameLevelRewardsConfigId, StarGalleryConfigId,
                 PlayOnConfigId,             SeedColorVariantConfigId,     PlayerProfileConfigId,
                 RateUsConfigId,             AdServiceConfigId,            ShopPageLayoutConfigId,
-                ColumnSortLayoutConfigId,   LiquidSortViewConfigId,       LiquidSortLayoutConfigId};
+                ColumnSortLayoutConfigId,   LiquidSortViewConfigId,       LiquidSortLayoutConfigId,
+                TransitionScreenConfigId};
     }
 };
 

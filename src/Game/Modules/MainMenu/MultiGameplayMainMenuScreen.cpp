@@ -56,6 +56,10 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
         };
         screen->_coinsCounter = &MetaWidgetTemplates::BuildCoinsCounter(*topBar("CoinsCounter", -250));
         screen->_livesCounter = &MetaWidgetTemplates::BuildLivesCounter(*topBar("LivesCounter", 250));
+
+        UiButton* settings =
+            PopUpLayout::Button(root, "Settings", SettingsButtonId, "Settings", {0, -760}, {0.36f, 0.42f, 0.62f, 1}, {360, 120});
+        screen->SetButtons(settings, nullptr);
     });
 }
 

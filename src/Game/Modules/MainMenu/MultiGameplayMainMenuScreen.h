@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "Services/UiManagerService/UiScreen.h"
+#include "Ui/Screens/MainMenuScreenBase.h"
 #include "engine/core/Ref.h"
-#include "Ui/Screens/ScreenIds.h"
 
 namespace engine {
 class GameObject;
@@ -15,19 +14,16 @@ namespace parlor {
 
 class CoinsWidgetView;
 class LivesStateWidget;
-class UiButton;
-
 // The main menu's screen on the screen stack. Until the menu's grid, bars and tabs exist it shows
-// the game's title, "Main menu", the coins and lives counters and a play button for each playable
-// mini-game.
-class MultiGameplayMainMenuScreen : public UiScreen {
+// the game's title, "Main menu", the coins and lives counters, a play button for each playable
+// mini-game and the settings button.
+class MultiGameplayMainMenuScreen : public MainMenuScreenBase {
 public:
     static constexpr const char* TemplateKey = "Screens/MainMenu";
     static constexpr const char* SubtitleText = "Main menu";
+    static constexpr const char* SettingsButtonId = "MainMenu.Settings";
 
     static void RegisterTemplate(engine::TemplateRegistry& templates);
-
-    std::string ScreenId() const override { return ScreenIds::MainMenu; }
 
     // A play button under the last one, with its automation id.
     UiButton& AddPlayButton(const std::string& automationId, const std::string& title);

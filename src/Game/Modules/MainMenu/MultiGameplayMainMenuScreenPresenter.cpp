@@ -14,9 +14,8 @@
 
 namespace parlor {
 
-
 void MultiGameplayMainMenuScreenPresenter::ConfigureView() {
-    ScreenPresenterBase::ConfigureView();
+    MainMenuScreenPresenterBase::ConfigureView();
     auto& update = UpdateDailyLoginStreakCommandExtensions::GetUpdateDailyLoginStreakCommand(Context().GetService<CommandService>());
     if (update.CanExecute()) update.Execute();
 
@@ -42,6 +41,15 @@ void MultiGameplayMainMenuScreenPresenter::ConfigureView() {
             if (play->CanExecute()) ExecuteCommandWithErrorHandling(play).Forget();
         });
     }
+}
+
+void MultiGameplayMainMenuScreenPresenter::ProceedPlayBtnClicked() {
+    auto* playable = Context().TryGetService<PlayableMiniGamesService>();
+    auto* gameStates = Context().TryGetService<IGameStateService>();
+    if (IsUiInputBlocked() || !playable || !gameStates || playable->Entries().empty()) return;
+    auto play = std::make_shared<PlayMinigameCommand>(Context().GetService<CommandService>(), *gameStates,
+                                                      playable->Entries().front().Game);
+    if (play->CanExecute()) ExecuteCommandWithErrorHandling(play).Forget();
 }
 
 }  // namespace parlor

@@ -202,7 +202,7 @@ TEST_F(ColumnSortBootTest, ABoardLostAtItsSetUpIsJudgedAtOnce) {
     StartAt(5, 0, lost);
     ASSERT_TRUE(TickUntil([this] { return Launched(); }));
     // The loss offers the continue; declined twice, the level is lost and the lose pop-up leads home.
-    for (const char* screen : {ScreenIds::PlayOnPopUp, ScreenIds::PlayOnAreYouSurePopUp, ScreenIds::LosePopUp})
+    for (const char* screen : {ScreenIds::PlayOnPopUp, ScreenIds::PlayOnAreYouSurePopUp, ScreenIds::LevelLosePopUp})
         ASSERT_TRUE(Decline(screen)) << screen;
     EXPECT_TRUE(TickUntil([this] { return Find<GameStateService>().CurrentState() == GameStateType::Main; }));
 }

@@ -63,6 +63,7 @@ TEST_F(MainMenuPlayButtonsTest, APlayableGamesButtonStartsItsLevelAndTheEndOfThe
 
     Manager().model->solved = true;
     Manager().EvaluateWinLoseConditions(0).Forget();
+    ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, false));
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main) && PlayButton(MiniGameType::ColumnSort); }));
     EXPECT_FALSE(IsPlaying());
     EXPECT_EQ(Lives(), 5) << "the win gave it back";
@@ -74,7 +75,7 @@ TEST_F(MainMenuPlayButtonsTest, APlayableGamesButtonStartsItsLevelAndTheEndOfThe
         ASSERT_TRUE(TickUntil([this] { return Installer() && Manager().starts == 1; }));
         Manager().model->failed = true;
         Manager().TriggerLose();
-        ASSERT_TRUE(Click(ScreenIds::LosePopUp, false));
+        ASSERT_TRUE(Click(ScreenIds::LevelLosePopUp, false));
         ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main) && PlayButton(MiniGameType::ColumnSort); }));
     }
     EXPECT_EQ(Lives(), 0);

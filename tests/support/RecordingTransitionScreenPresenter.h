@@ -7,11 +7,11 @@
 
 namespace parlor {
 
-// Holds the curtain's state until the transition screen exists: whether it is up, how often it
-// was raised and which mini-game it was last set up for. It draws nothing and has no boot screen.
-class StandInTransitionScreenPresenter final : public VTService<ITransitionScreenPresenter> {
+// A curtain for tests without the boot scene: whether it is up, how often it was raised and which
+// mini-game it was last set up for. It draws nothing and has no boot screen.
+class RecordingTransitionScreenPresenter final : public VTService<ITransitionScreenPresenter> {
 public:
-    StandInTransitionScreenPresenter() { _receivesUpdates = false; }
+    RecordingTransitionScreenPresenter() { _receivesUpdates = false; }
 
     void Init(ContextBase& /*context*/) override {}
     void Activate() override {}

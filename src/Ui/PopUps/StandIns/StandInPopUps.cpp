@@ -1,0 +1,197 @@
+#include "Ui/PopUps/StandIns/StandInPopUps.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Commands/ActionCommand.h"
+#include "Commands/ChangeGameStateCommand.h"
+#include "Commands/CloseTopWindowCommand.h"
+#include "Commands/CommandBase.h"
+#include "Commands/CompositeCommand.h"
+#include "Commands/LivesCenterPopUpCommand.h"
+#include "Contexts/ContextBase.h"
+#include "Extensions/CommandExtensions.h"
+#include "Framework/Vantor/Commands/VTCommandExtensions.h"
+#include "Game/Core/Managers/GameManagerBase.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/Lives/ClaimFirstInfiniteLifeGiftCommand.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneRegistry.h"
+
+namespace parlor {
+
+namespace {
+
+std::string TemplateKey(const std::string& screenId) { return "StandIns/" + screenId; }
+
+struct StandInTemplate {
+    const char* screenId;
+    const char* title;
+    const char* primary;
+    const char* secondary;
+};
+
+const std::vector<StandInTemplate>& Templates() {
+    static const std::vector<StandInTemplate> templates{
+        {ScreenIds::LevelWinPopUp, "Level complete!", "Next", "Home"},
+        {ScreenIds::LevelLosePopUp, "Level failed", "Try Again", "Home"},
+        {ScreenIds::LevelQuitPopUp, "Level Quit", "Play", "Home"},
+        {ScreenIds::LivesCenterPopUp, "Out of lives", "Close", ""},
+        {ScreenIds::LivesGiftPopUp, "A gift for you", "Claim", ""},
+        {ScreenIds::ShopPopUp, "Shop", "Close", ""},
+        {ScreenIds::LevelGoalsPopUp, "Goal", "Skip", ""},
+        {ScreenIds::NewRecipyPopUp, "A new recipe", "Close", ""},
+        {ScreenIds::RecipySelectionPopUp, "Recipes", "Close", ""},
+        {ScreenIds::MainMenuSettingsPopUp, "Settings", "Close", ""},
+        {ScreenIds::GameMenuSettingsPopUp, "Settings", "Close", ""},
+        {ScreenIds::GameMenuSettingsScreen, "Settings", "Close", ""},
+        {StandInPopUps::MasteryUpgradePopupId, "Mastery up!", "Continue", ""},
+        {StandInPopUps::WinMinigamePopupId, "Level complete!", "Next", "Home"},
+        {StandInPopUps::EditProfilePopupId, "Profile", "Close", ""},
+    };
+    return templates;
+}
+
+StandInPopUpPresenter::Button Closing() { return {}; }
+
+StandInPopUpPresenter::Button Running(std::shared_ptr<ICommand> command) { return {std::move(command), false}; }
+
+StandInPopUpPresenter::Button ClosingThen(std::shared_ptr<ICommand> command) { return {std::move(command), true}; }
+
+void EndPlayingLevel(CommandService& commands) {
+    auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(commands);
+    if (end.CanExecute()) end.Execute();
+}
+
+// The lose popup's try again: a fresh start of the mini-game under the same manager.
+void TryAgain(ContextBase& context, const std::shared_ptr<ICommand>& tryAgain) {
+    auto& commands = context.GetService<CommandService>();
+    GameManagerBase* manager = context.TryGetService<GameManagerBase>();
+    const MiniGameType game = context.GetService<LevelProgressionDataProvider>().CurrentlyPlayingMinigame();
+    EndPlayingLevel(commands);
+    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, game);
+    std::shared_ptr<const StartMinigameCommand::Status> status;
+    if (start.CanExecute(status, true)) {
+        if (manager) manager->TearDownLevel();
+        start.Execute([tryAgain](const StartMinigameCommand::Result&, const CommandContext&) {
+            if (tryAgain) CommandExtensions::StartCommand(tryAgain);
+        });
+        return;
+    }
+    if (status && status->AreLivesMissing)
+        CommandExtensions::StartCommand(CommandBase::Create<LivesCenterPopUpCommand>(context, LivesCenterPopUpCommand::Source::LoseScreen));
+}
+
+}  // namespace
+
+StandInPopUps::LevelWinPresenter::LevelWinPresenter(ContextBase& context, LevelResultPopUpConfig config)
+    : StandInPopUpPresenter(context, "Level " + std::to_string(config.NextLevelIndex() + 1) + " complete",
+                            ClosingThen(config.OnNextBtnClicked()), ClosingThen(config.OnHomeBtnClicked())),
+      _config(std::move(config)) {}
+
+std::shared_ptr<StandInPopUps::LevelWinPresenter> StandInPopUps::LevelWin(ContextBase& context, LevelResultPopUpConfig config) {
+    return std::make_shared<LevelWinPresenter>(context, std::move(config));
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::LevelLose(ContextBase& context, MiniGameType /*miniGame*/,
+                                                                LevelQuitSource source, std::shared_ptr<ICommand> tryAgain,
+                                                                std::shared_ptr<ICommand> home) {
+    if (!home)
+        home = std::make_shared<CompositeCommand>(std::vector<std::shared_ptr<ICommand>>{
+            CommandBase::Create<CloseTopWindowCommand>(true), std::make_shared<ChangeGameStateCommand>(GameStateType::Main)});
+    engine::Ref<ContextBase> owner(&context);
+    auto retry = std::make_shared<ActionCommand>([owner, tryAgain] {
+        if (ContextBase* alive = owner.Get()) TryAgain(*alive, tryAgain);
+    });
+    auto goHome = std::make_shared<ActionCommand>([owner, home] {
+        if (ContextBase* alive = owner.Get()) EndPlayingLevel(alive->GetService<CommandService>());
+        CommandExtensions::StartCommand(home);
+    });
+    return std::make_shared<StandInPopUpPresenter>(context, source == LevelQuitSource::LevelQuit ? "Level Quit!" : "Game Over!",
+                                                   Running(std::move(retry)), Running(std::move(goHome)));
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::LevelQuit(ContextBase& context, std::int32_t nextLevelIndex,
+                                                                std::int32_t coinsReward, MiniGameType /*miniGame*/,
+                                                                std::shared_ptr<ICommand> next, std::shared_ptr<ICommand> home) {
+    return std::make_shared<StandInPopUpPresenter>(
+        context, "Level " + std::to_string(nextLevelIndex + 1) + ": " + std::to_string(coinsReward) + " coins",
+        Running(std::move(next)), Running(std::move(home)));
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::LivesCenter(ContextBase& context) {
+    return std::make_shared<StandInPopUpPresenter>(context, "Wait for a life to come back", Closing());
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::LivesGift(ContextBase& context) {
+    engine::Ref<ContextBase> owner(&context);
+    auto claim = std::make_shared<ActionCommand>([owner] {
+        ContextBase* alive = owner.Get();
+        if (!alive) return;
+        auto& gift = ClaimFirstInfiniteLifeGiftCommandExtensions::GetClaimFirstInfiniteLifeGiftCommand(alive->GetService<CommandService>());
+        if (gift.CanExecute()) gift.Execute();
+    });
+    return std::make_shared<StandInPopUpPresenter>(context, "Infinite lives, on us", ClosingThen(std::move(claim)));
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Shop(ContextBase& context, std::function<void()> callback) {
+    return std::make_shared<StandInPopUpPresenter>(
+        context, "The shop is not open yet", callback ? ClosingThen(std::make_shared<ActionCommand>(std::move(callback))) : Closing());
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::NewRecipe(ContextBase& context, MiniGameType miniGame,
+                                                                engine::Transform* /*recipeFlyFrom*/) {
+    return std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), Closing());
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::RecipeSelection(ContextBase& context, MiniGameType miniGame) {
+    return std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), Closing());
+}
+
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Settings(ContextBase& context, const char* /*screenId*/) {
+    return std::make_shared<StandInPopUpPresenter>(context, "Music, sounds and vibrations come here", Closing());
+}
+
+StandInPopUps::LevelGoalsPresenter::LevelGoalsPresenter(ContextBase& context, MiniGameType miniGame)
+    : LevelGoalsPresenter(context, miniGame, engine::TaskCompletionSource<void>{}) {}
+
+// The skip button only reports the skip: the opener closes the popup.
+StandInPopUps::LevelGoalsPresenter::LevelGoalsPresenter(ContextBase& context, MiniGameType miniGame,
+                                                        engine::TaskCompletionSource<void> skip)
+    : StandInPopUpPresenter(context, std::string(MiniGameTypeName(miniGame)),
+                            Running(std::make_shared<ActionCommand>([skip]() mutable { skip.TrySetResult(); }))),
+      _skip(skip),
+      _skipped(_skip.GetTask()) {}
+
+bool StandInPopUps::LevelGoalsPresenter::IsViewAnimating() const {
+    const LevelFlowPopUpView* view = View();
+    return view && view->IsAnimating();
+}
+
+void StandInPopUps::LevelGoalsPresenter::Dispose() {
+    _skip.TrySetResult();
+    StandInPopUpPresenter::Dispose();
+}
+
+std::shared_ptr<StandInPopUps::LevelGoalsPresenter> StandInPopUps::LevelGoals(ContextBase& context, MiniGameType miniGame) {
+    return std::make_shared<LevelGoalsPresenter>(context, miniGame);
+}
+
+void StandInPopUps::RegisterTemplates(engine::TemplateRegistry& templates) {
+    for (const StandInTemplate& entry : Templates())
+        LevelFlowPopUpView::RegisterTemplate(templates, TemplateKey(entry.screenId), entry.screenId, entry.title, entry.primary,
+                                             entry.secondary);
+}
+
+void StandInPopUps::RegisterScreens(IUiManagerService& screens) {
+    for (const StandInTemplate& entry : Templates()) screens.RegisterWindowPrefab(entry.screenId, TemplateKey(entry.screenId));
+}
+
+}  // namespace parlor

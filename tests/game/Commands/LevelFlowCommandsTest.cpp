@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Commands/ActionCommand.h"
+#include "Commands/AreYouSurePopUpCommand.h"
+#include "Commands/BuyBoosterPopUpCommand.h"
+#include "Commands/ChangeGameStateCommand.h"
+#include "Commands/CommandBase.h"
+#include "Commands/LevelQuitPopUpCommand.h"
+#include "Commands/LivesCenterPopUpCommand.h"
+#include "Commands/LoadNextLevelDirectlyCommand.h"
+#include "Commands/OpenLevelGoalsPopUpCommand.h"
+#include "Commands/OpenNewRecipePopUpCommand.h"
+#include "Commands/OpenRecipySelectionPopUpCommand.h"
+#include "Extensions/CommandExtensions.h"
+#include "Framework/Vantor/Commands/VTCommandExtensions.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelProgressionModel.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/LevelProgression/WinMinigameCommand.h"
+#include "Game/Modules/LevelProgression/SwidgetConfig.h"
+#include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
+#include "Game/Modules/Main/StartGameConfig.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/AreYouSurePopUpView.h"
+#include "Ui/PopUps/BuyBoosterPopUpView.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "support/FixtureGameTest.h"
+
+namespace parlor {
+namespace {
+
+using test::FixtureGameTest;
+
+class LevelFlowCommandsTest : public FixtureGameTest {
+protected:
+    void TearDown() override {
+        if (auto* config = Configs().GetConfigSingleton<StartGameConfig>()) config->UseNewRewardScreen = false;
+    }
+    ConfigService& Configs() { return ServiceLocator::Global().Get<ConfigService>(); }
+    LevelProgressionDataProvider& Progression() { return ServiceLocator::Global().Get<LevelProgressionDataProvider>(); }
+    ContextBase& Scene() { return *Manager().SceneContext(); }
+    IUiManagerService& Screens() { return Find<IUiManagerService>(); }
+    bool IsPlaying() { return Progression().Model()->CurrentlyPlayingSequenceEntry.has_value(); }
+    void Win() {
+        Manager().model->solved = true;
+        Manager().EvaluateWinLoseConditions(0).Forget();
+    }
+    void SpendLives() {
+        while (Lives() > 0) ConsumeMinigameLifeCommandExtensions::ExecuteConsumeMinigameLifeCommand(Commands());
+    }
+    std::string Message(const std::string& screenId) {
+        LevelFlowPopUpView* view = PopUp(screenId);
+        return view ? view->Message() : std::string("(" + screenId + " not shown)");
+    }
+};
+
+TEST_F(LevelFlowCommandsTest, TheClassicWinPopUpTellsTheWonLevelAndItsNextButtonPlaysOnUnderTheSameManager) {
+    BootToMenu();
+    StartLevel();
+    for (int won = 1; won <= 5; ++won) {
+        const int starts = Manager().starts;
+        Win();
+        ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelWinPopUp) != nullptr; })) << "win " << won;
+        // The won level's index: the level index has already moved past it.
+        EXPECT_EQ(Message(ScreenIds::LevelWinPopUp), "Level " + std::to_string(won) + " complete");
+        EXPECT_EQ(Progression().GetLevelIndex(MiniGameType::ColumnSort), won);
+        ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, true));
+        ASSERT_TRUE(TickUntil([&] { return Manager().starts == starts + 1; })) << "win " << won;
+        EXPECT_TRUE(IsState(GameStateType::Game_ColumnSort));
+        EXPECT_FALSE(Screens().IsWindowOpen(ScreenIds::LevelWinPopUp));
+        EXPECT_TRUE(IsPlaying());
+    }
+    EXPECT_EQ(Progression().TotalLevelsWon(), 5);
+}
+
+TEST_F(LevelFlowCommandsTest, TheNextLevelIsCheckedBeforeTheLevelIsTornDown) {
+    BootToMenu();
+    StartLevel();
+    Win();
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelWinPopUp) != nullptr; }));
+    // Out of lives while the popup shows: the next level cannot start, so the board stays and the
+    // out-of-lives popup (the gift, claimable once) opens instead of a fault.
+    SpendLives();
+    const int launches = Manager().launches;
+    ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, true));
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LivesGiftPopUp) != nullptr; }));
+    EXPECT_EQ(Installer()->journal->back().find("DeInit"), std::string::npos) << "not torn down";
+    EXPECT_EQ(Manager().launches, launches);
+    EXPECT_TRUE(IsState(GameStateType::Game_ColumnSort));
+    EXPECT_EQ(EventCount("out_of_lives_popup"), 1);
+}
+
+TEST_F(LevelFlowCommandsTest, TheNewRewardScreenOpensTheMasteryUpgradeFirstWhenTheWinRaisedTheBadge) {
+    BootToMenu();
+    Configs().GetConfigSingleton<StartGameConfig>()->UseNewRewardScreen = true;
+    StartLevel();
+    // Wins until one has raised a badge and one has not; each goes on through the win popup.
+    bool sawBadge = false, sawPlain = false;
+    for (int won = 1; won <= 12 && !(sawBadge && sawPlain); ++won) {
+        SCOPED_TRACE("win " + std::to_string(won));
+        Win();
+        ASSERT_TRUE(TickUntil([this] {
+            return PopUp(StandInPopUps::MasteryUpgradePopupId) != nullptr || PopUp(StandInPopUps::WinMinigamePopupId) != nullptr;
+        }));
+        ASSERT_NE(Manager().WinCommandResult(), nullptr);
+        EXPECT_FALSE(Screens().IsWindowOpen(ScreenIds::LevelWinPopUp));
+        if (Manager().WinCommandResult()->HasUnlockedMasteryBadge) {
+            sawBadge = true;
+            ASSERT_NE(PopUp(StandInPopUps::MasteryUpgradePopupId), nullptr);
+            EXPECT_FALSE(Screens().IsWindowOpen(StandInPopUps::WinMinigamePopupId)) << "only after the upgrade's close";
+            ASSERT_TRUE(Click(StandInPopUps::MasteryUpgradePopupId, true));
+            ASSERT_TRUE(TickUntil([this] { return PopUp(StandInPopUps::WinMinigamePopupId) != nullptr; }));
+        } else {
+            sawPlain = true;
+            EXPECT_FALSE(Screens().IsWindowOpen(StandInPopUps::MasteryUpgradePopupId));
+        }
+        const int starts = Manager().starts;
+        ASSERT_TRUE(Click(StandInPopUps::WinMinigamePopupId, true));
+        ASSERT_TRUE(TickUntil([&] { return Manager().starts == starts + 1; }));
+    }
+    EXPECT_TRUE(sawBadge);
+    EXPECT_TRUE(sawPlain);
+}
+
+TEST_F(LevelFlowCommandsTest, ALostLevelReportsItsFailureAndOpensTheLosePopUpWhoseTryAgainRelaunches) {
+    BootToMenu();
+    StartLevel();
+    Manager().model->failed = true;
+    Manager().TriggerLose();
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelLosePopUp) != nullptr; }));
+    EXPECT_EQ(Message(ScreenIds::LevelLosePopUp), "Game Over!");
+    EXPECT_EQ(EventCount("level_fail"), 1);
+    const int starts = Manager().starts;
+    ASSERT_TRUE(Click(ScreenIds::LevelLosePopUp, true));
+    ASSERT_TRUE(TickUntil([&] { return Manager().starts == starts + 1; }));
+    EXPECT_FALSE(Screens().IsWindowOpen(ScreenIds::LevelLosePopUp));
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_EQ(Lives(), 3) << "each start took a life";
+
+    // Without lives try again opens the out-of-lives popup and starts nothing.
+    Manager().TriggerLose();
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelLosePopUp) != nullptr; }));
+    SpendLives();
+    ASSERT_TRUE(Click(ScreenIds::LevelLosePopUp, true));
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LivesGiftPopUp) != nullptr; }));
+    EXPECT_EQ(Manager().starts, starts + 1);
+}
+
+TEST_F(LevelFlowCommandsTest, TheBackButtonsConfirmationQuitsToTheMenuWithTheAbandonReportSentWhileTheLevelStillPlays) {
+    BootToMenu();
+    StartLevel();
+    int abandonsAtEnd = -1;
+    auto listener = EndMinigameCommandExtensions::RegisterEndMinigameCommand(
+        Commands(), [&](const EndMinigameCommand::Result&, const CommandContext&) { abandonsAtEnd = EventCount("level_abandon"); });
+    CommandExtensions::ExecuteCommand(CommandBase::Create<AreYouSurePopUpCommand>(Scene()));
+    AreYouSurePopUpView* question = nullptr;
+    ASSERT_TRUE(TickUntil([&] { return Screens().TryGetTopWindow(ScreenIds::AreYouSurePopUp, question) && question->IsShown(); }));
+    question->ActionButton()->InvokeClick();
+    ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main); }));
+    Commands().UnregisterCommand(typeid(EndMinigameCommand), listener);
+    EXPECT_EQ(abandonsAtEnd, 1) << "the abandon went out before the level ended";
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(EventCount("level_end"), 1);
+    for (const char* popUp : {ScreenIds::LevelLosePopUp, ScreenIds::LevelQuitPopUp})
+        EXPECT_FALSE(Screens().IsWindowOpen(popUp)) << popUp;
+}
+
+TEST_F(LevelFlowCommandsTest, GivingUpOpensTheLosePopUpWithTheSwitcherAndTheQuitPopUpWithItsCoinsWithout) {
+    struct Case {
+        bool switcher;
+        bool lives;
+        const char* screen;
+        std::string message;
+    };
+    BootToMenu();
+    auto* swidget = Configs().GetConfigSingleton<SwidgetConfig>();
+    ASSERT_NE(swidget, nullptr);
+    const bool wasEnabled = swidget->IsEnabled;
+    for (const Case& c : {Case{true, true, ScreenIds::LevelLosePopUp, "Level Quit!"},
+                          Case{false, true, ScreenIds::LevelQuitPopUp, "Level 1: 10 coins"},
+                          Case{false, false, ScreenIds::LevelQuitPopUp, "Level 1: 0 coins"}}) {
+        SCOPED_TRACE(c.message);
+        swidget->IsEnabled = c.switcher;
+        StartLevel();
+        if (!c.lives) SpendLives();
+        CommandExtensions::ExecuteCommand(CommandBase::Create<LevelQuitPopUpCommand>(Scene(), true));
+        ASSERT_TRUE(TickUntil([&] { return PopUp(c.screen) != nullptr; }));
+        EXPECT_EQ(Message(c.screen), c.message);
+        EXPECT_FALSE(IsPlaying());
+        ASSERT_TRUE(Click(c.screen, false));
+        ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main); }));
+        if (!c.lives) break;
+    }
+    swidget->IsEnabled = wasEnabled;
+}
+
+TEST_F(LevelFlowCommandsTest, TheOutOfLivesPopUpOffersTheGiftExceptFromTheShopButton) {
+    BootToMenu();
+    StartLevel();
+    using Source = LivesCenterPopUpCommand::Source;
+    CommandExtensions::ExecuteCommand(CommandBase::Create<LivesCenterPopUpCommand>(Scene(), Source::ShopButton));
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LivesCenterPopUp) != nullptr; }));
+    ASSERT_TRUE(Click(ScreenIds::LivesCenterPopUp, true));
+    ASSERT_TRUE(TickUntil([this] { return !Screens().IsWindowOpen(ScreenIds::LivesCenterPopUp); }));
+    CommandExtensions::ExecuteCommand(CommandBase::Create<LivesCenterPopUpCommand>(Scene(), Source::LevelQuit));
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LivesGiftPopUp) != nullptr; }));
+    EXPECT_EQ(EventCount("out_of_lives_popup"), 2);
+}
+
+TEST_F(LevelFlowCommandsTest, TheGoalsPopUpRunsTheLevelStartOnlyAfterItsCloseAndAtOnceWhenItCannotOpen) {
+    BootToMenu();
+    StartLevel();
+    int started = 0;
+    bool openAtStart = true;
+    auto start = std::make_shared<ActionCommand>([&] {
+        ++started;
+        openAtStart = Screens().IsWindowOpen(ScreenIds::LevelGoalsPopUp);
+    });
+    CommandExtensions::ExecuteCommand(CommandBase::Create<OpenLevelGoalsPopUpCommand>(Scene(), MiniGameType::ColumnSort, start));
+    EXPECT_TRUE(Screens().IsWindowOpen(ScreenIds::LevelGoalsPopUp));
+    EXPECT_EQ(started, 0);
+    ASSERT_TRUE(TickUntil([&] { return started == 1; }));
+    EXPECT_FALSE(openAtStart) << "the start waits for the close";
+
+    // Already open: the second cannot open and starts the level at once.
+    auto skipHeld = std::make_shared<ActionCommand>([] {});
+    CommandExtensions::ExecuteCommand(CommandBase::Create<OpenLevelGoalsPopUpCommand>(Scene(), MiniGameType::ColumnSort, skipHeld));
+    CommandExtensions::ExecuteCommand(CommandBase::Create<OpenLevelGoalsPopUpCommand>(Scene(), MiniGameType::ColumnSort, start));
+    EXPECT_EQ(started, 2);
+}
+
+TEST_F(LevelFlowCommandsTest, TheBoosterBuyResultStaysPendingUntilThePopUpAnswers) {
+    BootToMenu();
+    StartLevel();
+    const auto* booster = Configs().GetConfig<BoosterConfig>(BoosterConfigConstants::Booster_Undo);
+    ASSERT_NE(booster, nullptr);
+    auto buy = CommandBase::Create<BuyBoosterPopUpCommand>(Scene(), MiniGameType::ColumnSort, *booster);
+    CommandExtensions::ExecuteCommand(buy);
+    engine::Task<bool> result = buy->ResultTask();
+    BuyBoosterPopUpView* view = nullptr;
+    ASSERT_TRUE(TickUntil([&] { return Screens().TryGetTopWindow(ScreenIds::BuyBoosterPopUp, view) && view->IsShown(); }));
+    Tick(120);
+    EXPECT_FALSE(result.IsCompleted()) << "never by itself";
+    view->CloseButton()->InvokeClick();
+    ASSERT_TRUE(TickUntil([&] { return result.IsCompleted(); }));
+    ASSERT_TRUE(result.IsCompletedSuccessfully());
+    EXPECT_FALSE(result.Result()) << "closed without buying";
+}
+
+TEST_F(LevelFlowCommandsTest, TheNewRecipeCommandWaitsForItsPopUpToCloseAndTheSelectionOnlyOpensIt) {
+    BootToMenu();
+    StartLevel();
+    auto recipe = CommandBase::Create<OpenNewRecipePopUpCommand>(Scene(), MiniGameType::ColumnSort, nullptr);
+    engine::Task<void> done = recipe->ExecuteAsync();
+    Tick(60);
+    EXPECT_FALSE(done.IsCompleted());
+    ASSERT_TRUE(Click(ScreenIds::NewRecipyPopUp, true));
+    EXPECT_TRUE(TickUntil([&] { return done.IsCompleted(); }));
+
+    auto selection = CommandBase::Create<OpenRecipySelectionPopUpCommand>(Scene(), MiniGameType::ColumnSort);
+    EXPECT_TRUE(selection->ExecuteAsync().IsCompleted());
+    EXPECT_TRUE(Screens().IsWindowOpen(ScreenIds::RecipySelectionPopUp));
+}
+
+TEST_F(LevelFlowCommandsTest, TheGameStateCommandsAskTheServiceAndTheQuitFromTheMenuStateIsRefused) {
+    BootToMenu();
+    EXPECT_FALSE(ChangeGameStateCommand(GameStateType::Main).CanExecute()) << "already there";
+    EXPECT_TRUE(ChangeGameStateCommand(GameStateType::Game_ColumnSort).CanExecute());
+}
+
+}  // namespace
+}  // namespace parlor
