@@ -16,9 +16,6 @@ void LevelFlowPopUpView::RegisterTemplates(engine::TemplateRegistry& templates) 
     templates.Register(PlayOnAreYouSureTemplateKey, [](engine::GameObject& root) {
         Build(root, ScreenIds::PlayOnAreYouSurePopUp, "Are you sure?", "Play on", "Give up");
     });
-    templates.Register(LoseTemplateKey, [](engine::GameObject& root) {
-        Build(root, ScreenIds::LosePopUp, "Level failed", "Retry", "Home");
-    });
 }
 
 void LevelFlowPopUpView::Build(engine::GameObject& root, const char* screenId, const char* title, const char* primary,

@@ -20,7 +20,6 @@ class LevelFlowPopUpView : public UiScreen {
 public:
     static constexpr const char* PlayOnTemplateKey = "Screens/PlayOnPopUp";
     static constexpr const char* PlayOnAreYouSureTemplateKey = "Screens/PlayOnAreYouSurePopUp";
-    static constexpr const char* LoseTemplateKey = "Screens/LosePopUp";
     // The automation ids of the buttons: "<screen id>.Primary" and "<screen id>.Secondary".
     static std::string PrimaryButtonId(const std::string& screenId) { return screenId + ".Primary"; }
     static std::string SecondaryButtonId(const std::string& screenId) { return screenId + ".Secondary"; }

@@ -39,9 +39,6 @@ struct ScreenIds {
         RecipySelectionPopUp, DayCompletedPopUp, JoinFacebookPopUp, GameItemTutorialPopUp, LivesCenterPopUp, ShopPopUp,
         PlayOnPopUp, PlayOnAreYouSurePopUp, StartMinigamePopUp, LivesGiftPopUp, BuyBoosterPopUp, RateUsPopUp,
     };
-
-    // The plain lose pop-up of the level flow, until the designed one opens under LevelLosePopUp.
-    static constexpr const char* LosePopUp = "LosePopUp";
 };
 
 }  // namespace parlor

@@ -146,7 +146,7 @@ TEST_F(GameManagerLifeCycleTest, AFailedLevelOffersPlayOnThenTheConfirmationThen
     Fail();
     ASSERT_TRUE(Click(ScreenIds::PlayOnPopUp, false));
     ASSERT_TRUE(Click(ScreenIds::PlayOnAreYouSurePopUp, false));
-    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LosePopUp) != nullptr; }));
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelLosePopUp) != nullptr; }));
     EXPECT_TRUE(Manager().HasTriggeredWinOrLose());
     EXPECT_TRUE(Manager().HasInitiatedCondition()) << "a lost level is not evaluated again";
     EXPECT_FALSE(IsPlaying());
@@ -155,7 +155,7 @@ TEST_F(GameManagerLifeCycleTest, AFailedLevelOffersPlayOnThenTheConfirmationThen
     EXPECT_EQ(Lives(), 4);
 
     // Retry: the same manager launches the next attempt, which takes a life.
-    ASSERT_TRUE(Click(ScreenIds::LosePopUp, true));
+    ASSERT_TRUE(Click(ScreenIds::LevelLosePopUp, true));
     ASSERT_TRUE(TickUntil([this] { return Manager().starts == 2; }));
     EXPECT_EQ(Manager().launches, 2);
     EXPECT_TRUE(IsPlaying());
@@ -168,7 +168,7 @@ TEST_F(GameManagerLifeCycleTest, AFailedLevelOffersPlayOnThenTheConfirmationThen
     Fail();
     ASSERT_TRUE(Click(ScreenIds::PlayOnPopUp, false));
     ASSERT_TRUE(Click(ScreenIds::PlayOnAreYouSurePopUp, false));
-    ASSERT_TRUE(Click(ScreenIds::LosePopUp, false));
+    ASSERT_TRUE(Click(ScreenIds::LevelLosePopUp, false));
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main); }));
     EXPECT_EQ(Lives(), 3);
 }
@@ -195,15 +195,15 @@ TEST_F(GameManagerLifeCycleTest, ThePlayOnFilterAndARefusedEndStillEndInTheLoseP
     // The play-on's booster cannot apply on this board: no offer, the level is lost at once.
     Installer()->Effect()->canApply = false;
     Fail();
-    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LosePopUp) != nullptr; }));
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelLosePopUp) != nullptr; }));
     EXPECT_EQ(Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp), false);
 
-    ASSERT_TRUE(Click(ScreenIds::LosePopUp, true));
+    ASSERT_TRUE(Click(ScreenIds::LevelLosePopUp, true));
     ASSERT_TRUE(TickUntil([this] { return Manager().starts == 2; }));
     // The level was ended elsewhere: the end is refused, the lose pop-up still shows.
     EndMinigameCommandExtensions::ExecuteEndMinigameCommand(Commands());
     Manager().TriggerLose();
-    EXPECT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LosePopUp) != nullptr; }));
+    EXPECT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelLosePopUp) != nullptr; }));
 }
 
 TEST_F(GameManagerLifeCycleTest, AnAcceptedPlayOnThatCanNoLongerRunFallsBackToTheLoseFlow) {
@@ -215,7 +215,7 @@ TEST_F(GameManagerLifeCycleTest, AnAcceptedPlayOnThatCanNoLongerRunFallsBackToTh
     ASSERT_TRUE(Click(ScreenIds::PlayOnPopUp, true));
     // While the pop-up closes, the booster stops applying: the continue would change nothing.
     Installer()->Effect()->canApply = false;
-    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LosePopUp) != nullptr; }));
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelLosePopUp) != nullptr; }));
     EXPECT_EQ(Coins(), coins) << "nothing was paid";
     EXPECT_EQ(Installer()->Effect()->applied, 0);
     EXPECT_FALSE(IsPlaying());

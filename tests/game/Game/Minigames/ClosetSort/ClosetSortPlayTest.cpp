@@ -274,16 +274,16 @@ TEST_F(ClosetSortPlayTest, ABoardLostAtItsSetUpGoesStraightToTheLosePopUpAndHome
     bool offeredPlayOn = false;
     ASSERT_TRUE(TickUntil([&] {
         offeredPlayOn |= Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp);
-        return Find<IUiManagerService>().IsWindowOpen(ScreenIds::LosePopUp);
+        return Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelLosePopUp);
     }, 600));
     EXPECT_FALSE(offeredPlayOn);
     EXPECT_TRUE(GameManager().HasTriggeredWinOrLose());
 
-    LevelFlowPopUpView* lose = nullptr;
-    ASSERT_TRUE(Find<IUiManagerService>().TryGetTopWindow(ScreenIds::LosePopUp, lose));
+    UiScreen* lose = nullptr;
+    ASSERT_TRUE(Find<IUiManagerService>().TryGetTopWindow(ScreenIds::LevelLosePopUp, lose));
     Tick(60);
     for (auto* id : lose->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
-        if (id->Id().Id == LevelFlowPopUpView::SecondaryButtonId(ScreenIds::LosePopUp)) id->GetGameObject().GetComponent<UiButton>()->InvokeClick();
+        if (id->Id().Id == LevelFlowPopUpView::SecondaryButtonId(ScreenIds::LevelLosePopUp)) id->GetGameObject().GetComponent<UiButton>()->InvokeClick();
     EXPECT_TRUE(TickUntil([this] { return IsState(GameStateType::Main); }, 600));
 }
 

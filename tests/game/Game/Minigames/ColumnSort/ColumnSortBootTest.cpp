@@ -98,7 +98,7 @@ protected:
         auto& screens = Find<IUiManagerService>();
         if (!TickUntil([&] { return screens.IsWindowOpen(screenId); })) return false;
         Tick(30);
-        LevelFlowPopUpView* view = nullptr;
+        UiScreen* view = nullptr;
         if (!screens.TryGetTopWindow(screenId, view) || !view) return false;
         for (auto* id : view->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
             if (id->Id().Id == LevelFlowPopUpView::SecondaryButtonId(screenId)) {
@@ -202,7 +202,7 @@ TEST_F(ColumnSortBootTest, ABoardLostAtItsSetUpIsJudgedAtOnce) {
     StartAt(5, 0, lost);
     ASSERT_TRUE(TickUntil([this] { return Launched(); }));
     // The loss offers the continue; declined twice, the level is lost and the lose pop-up leads home.
-    for (const char* screen : {ScreenIds::PlayOnPopUp, ScreenIds::PlayOnAreYouSurePopUp, ScreenIds::LosePopUp})
+    for (const char* screen : {ScreenIds::PlayOnPopUp, ScreenIds::PlayOnAreYouSurePopUp, ScreenIds::LevelLosePopUp})
         ASSERT_TRUE(Decline(screen)) << screen;
     EXPECT_TRUE(TickUntil([this] { return Find<GameStateService>().CurrentState() == GameStateType::Main; }));
 }

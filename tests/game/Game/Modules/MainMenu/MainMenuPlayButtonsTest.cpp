@@ -74,7 +74,7 @@ TEST_F(MainMenuPlayButtonsTest, APlayableGamesButtonStartsItsLevelAndTheEndOfThe
         ASSERT_TRUE(TickUntil([this] { return Installer() && Manager().starts == 1; }));
         Manager().model->failed = true;
         Manager().TriggerLose();
-        ASSERT_TRUE(Click(ScreenIds::LosePopUp, false));
+        ASSERT_TRUE(Click(ScreenIds::LevelLosePopUp, false));
         ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main) && PlayButton(MiniGameType::ColumnSort); }));
     }
     EXPECT_EQ(Lives(), 0);
