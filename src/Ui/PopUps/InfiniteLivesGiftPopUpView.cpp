@@ -21,7 +21,7 @@ void InfiniteLivesGiftPopUpView::RegisterTemplate(engine::TemplateRegistry& temp
     templates.Register(TemplateKey, [](engine::GameObject& root) {
         UiScreenCommon::AddTo(root);
         auto* view = root.AddComponent<InfiniteLivesGiftPopUpView>();
-        view->_overlayCanvasGroup = root.AddComponent<engine::CanvasGroup>();
+        view->_overlayCanvasGroup = root.GetComponent<engine::CanvasGroup>();
         engine::GameObject& panel = PopUpLayout::Panel(root, {900, 1000});
         view->_popupCanvasGroup = panel.AddComponent<engine::CanvasGroup>();
         engine::GameObject* counters = PopUpLayout::Box(root, "Counters", {0, 800}, {700, 110});
