@@ -31,11 +31,7 @@ void InfiniteLivesGiftPopUpView::RegisterTemplate(engine::TemplateRegistry& temp
         view->_headerText = PopUpLayout::Label(panel, "Header", 88, 360);
         view->_headerText->SetBold(true);
         view->_subHeaderText = PopUpLayout::Label(panel, "SubHeader", 48, 240);
-        engine::GameObject* heart = PopUpLayout::Box(panel, "Heart", {0, 40}, {220, 220});
-        auto* image = heart->AddComponent<engine::Image>();
-        image->SetSprite("heart");
-        image->SetColor({0.92f, 0.3f, 0.4f, 1});
-        image->SetRaycastTarget(false);
+        PopUpLayout::Picture(panel, "Heart", "heart", {0, 40}, {220, 220}, {0.92f, 0.3f, 0.4f, 1});
         view->_infiniteLivesTimerText = PopUpLayout::Label(panel, "Timer", 56, -130, 500);
         view->_flyParticles = &MetaWidgetTemplates::BuildSparkles(root, "FlyParticles", {0, 40})->GetGameObject();
         const std::string id = ScreenIds::LivesGiftPopUp;

@@ -21,11 +21,7 @@ void LevelLosePopUpView::RegisterTemplate(engine::TemplateRegistry& templates, L
         engine::GameObject& panel = PopUpLayout::Panel(root, {900, 900});
         view->_title = PopUpLayout::Label(panel, "Title", 96, 280);
         view->_title->SetBold(true);
-        engine::GameObject* heart = PopUpLayout::Box(panel, "BrokenHeart", {0, 40}, {220, 220});
-        auto* image = heart->AddComponent<engine::Image>();
-        image->SetSprite("heart");
-        image->SetColor({0.55f, 0.25f, 0.3f, 1});
-        image->SetRaycastTarget(false);
+        PopUpLayout::Picture(panel, "BrokenHeart", "heart", {0, 40}, {220, 220}, PopUpLayout::BrokenHeart);
         const std::string id = ScreenIds::LevelLosePopUp;
         view->_nextBtn = PopUpLayout::Button(panel, "TryAgain", id + ".Primary", "", {200, -300}, PopUpLayout::Confirm);
         view->_homeBtn = PopUpLayout::Button(panel, "Home", id + ".Secondary", "Home", {-200, -300}, PopUpLayout::Decline);

@@ -16,12 +16,7 @@ void PlayOnAreYouSurePopUpView::RegisterTemplate(engine::TemplateRegistry& templ
         engine::GameObject& panel = PopUpLayout::Panel(root, {900, 1000});
         PopUpLayout::Label(panel, "Title", 88, 360, 820)->SetText("Are you sure?");
         PopUpLayout::Label(panel, "Text", 48, 230, 820)->SetText("You will lose a life and your progress.");
-        engine::GameObject* heart = PopUpLayout::Box(panel, "BrokenHeart", {0, 40}, {200, 200});
-        auto* image = heart->AddComponent<engine::Image>();
-        image->SetSprite("heart");
-        image->SetColor({0.55f, 0.25f, 0.3f, 1});
-        image->SetRaycastTarget(false);
-        view->_brokenHeart = heart;
+        view->_brokenHeart = &PopUpLayout::Picture(panel, "BrokenHeart", "heart", {0, 40}, {200, 200}, PopUpLayout::BrokenHeart)->GetGameObject();
         const std::string id = ScreenIds::PlayOnAreYouSurePopUp;
         view->_actionBtn = PopUpLayout::Button(panel, "PlayOn", id + ".Primary", "", {0, -200}, PopUpLayout::Confirm, {460, 160});
         view->_price.Build(*view->_actionBtn.Get());

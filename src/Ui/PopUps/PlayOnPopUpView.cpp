@@ -27,11 +27,8 @@ void PlayOnPopUpView::RegisterTemplate(engine::TemplateRegistry& templates, std:
         view->_headerText = PopUpLayout::Label(panel, "Header", 88, 420);
         view->_headerText->SetBold(true);
         view->_headerText2 = PopUpLayout::Label(panel, "Header2", 44, 330);
-        engine::GameObject* plate = PopUpLayout::Box(panel, "TagPlate", {0, 220}, {700, 100});
-        auto* plateImage = plate->AddComponent<engine::Image>();
-        plateImage->SetSprite("capsule");
-        plateImage->SetColor({0.95f, 0.75f, 0.3f, 1});
-        plateImage->SetRaycastTarget(false);
+        engine::GameObject* plate =
+            &PopUpLayout::Picture(panel, "TagPlate", "capsule", {0, 220}, {700, 100}, {0.95f, 0.75f, 0.3f, 1})->GetGameObject();
         view->_tagPlateText = PopUpLayout::Label(*plate, "Text", 52, 0, 680);
         view->_contentContainer = PopUpLayout::Box(panel, "Content", {0, -20}, {700, 340});
         for (std::size_t i = 0; i < contents.size(); ++i) {

@@ -22,11 +22,7 @@ void PlayOnPriceView::Build(UiButton& button) {
     price->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({50, 0});
     price->SetBold(true);
     _refillCostText = price;
-    engine::GameObject* icon = PopUpLayout::Box(object, "IconRight", {145, 0}, {64, 64});
-    auto* image = icon->AddComponent<engine::Image>();
-    image->SetSprite("coin");
-    image->SetRaycastTarget(false);
-    _actionBtnIconRight = icon;
+    _actionBtnIconRight = &PopUpLayout::Picture(object, "IconRight", "coin", {145, 0}, {64, 64}, {1, 1, 1, 1})->GetGameObject();
 }
 
 void PlayOnPriceView::SetValueText(const ResourceData& playOnCost) {

@@ -4,31 +4,18 @@
 #include "Ui/PopUps/PopUpLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace parlor::columnsort {
-
-namespace {
-
-void Piece(engine::GameObject& parent, const char* name, const char* sprite, engine::Vector2 position, engine::Vector2 size,
-           engine::Color color) {
-    auto* image = PopUpLayout::Box(parent, name, position, size)->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-}
-
-}  // namespace
 
 MiniGamePopUpContent ColumnSortPopUpContent::Register(engine::TemplateRegistry& templates) {
     templates.Register(PlayOnContent, [](engine::GameObject& root) {
         root.EnsureRectTransform()->SetSizeDelta({700, 340});
         root.AddComponent<PlayOnPopUpContentWidget>();
-        Piece(root, "Rod", "rounded_rect", {-60, 0}, {70, 300}, {0.55f, 0.4f, 0.3f, 1});
-        Piece(root, "Base", "rounded_rect", {-60, -150}, {160, 30}, {0.45f, 0.32f, 0.25f, 1});
-        Piece(root, "PlusBar", "rounded_rect", {110, 0}, {110, 30}, {0.3f, 0.7f, 0.35f, 1});
-        Piece(root, "PlusPost", "rounded_rect", {110, 0}, {30, 110}, {0.3f, 0.7f, 0.35f, 1});
+        PopUpLayout::Picture(root, "Rod", "rounded_rect", {-60, 0}, {70, 300}, {0.55f, 0.4f, 0.3f, 1});
+        PopUpLayout::Picture(root, "Base", "rounded_rect", {-60, -150}, {160, 30}, {0.45f, 0.32f, 0.25f, 1});
+        PopUpLayout::Picture(root, "PlusBar", "rounded_rect", {110, 0}, {110, 30}, {0.3f, 0.7f, 0.35f, 1});
+        PopUpLayout::Picture(root, "PlusPost", "rounded_rect", {110, 0}, {30, 110}, {0.3f, 0.7f, 0.35f, 1});
     });
     return {MiniGameType::ColumnSort, {{MiniGameType::ColumnSort, MiniGameFailReason::OutOfAttempts, PlayOnContent, "+1 rod"}},
             LoseText};
