@@ -5,6 +5,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/PlayOn/PlayOnCommand.h"
+#include "Game/Modules/Shop/GameShopService.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "Ui/PopUps/LevelPopUpFlow.h"
 
@@ -21,7 +22,8 @@ void PlayOnPopUpPresenter::ResolveServices() {
 
 void PlayOnPopUpPresenter::ConfigureView() {
     ScreenPresenterBase::ConfigureView();
-    if (PlayOnPopUpView* view = View()) view->SetServices(Context().GetService<IPrefabFactoryService>());
+    if (PlayOnPopUpView* view = View())
+        view->SetServices(Context().GetService<IPrefabFactoryService>(), Context().TryGetService<GameShopService>());
     UpdateView(true);
 }
 
@@ -32,9 +34,11 @@ void PlayOnPopUpPresenter::UpdateView(bool updateContent) {
     _decision.Command().CanExecute(status, true);
     if (!status) return;
     const MiniGameFailReason failReason = status->PlayOnEntry ? status->PlayOnEntry->FailReason : MiniGameFailReason::OutOfAttempts;
+    const bool refused = !_decision.Command().CanExecute();
     const MiniGameType game = _levelProgressionDataProvider ? _levelProgressionDataProvider->CurrentlyPlayingMinigame()
                                                             : MiniGameType::TableSort;
-    view->Configure(game, failReason, status->HeaderText, status->TagPlateText, status->Cost, updateContent);
+    view->Configure(game, failReason, status->HeaderText, status->TagPlateText, status->Cost, refused, status->PlayOnEntry,
+                    updateContent);
 }
 
 void PlayOnPopUpPresenter::BindUiEvents() {
@@ -44,6 +48,7 @@ void PlayOnPopUpPresenter::BindUiEvents() {
     _closeClicked = view->CloseBtnClicked.Connect([this] { _decision.Decline(); });
     _playOnClicked = view->PlayOnBtnClicked.Connect([this] { _decision.PlayOn(Context()); });
     _shopClicked = view->CoinsShopButtonClicked.Connect([this] { LevelPopUpFlow::OpenShop(Context()); });
+    _offerPurchased = view->PlayOnOfferPurchased.Connect([this] { UpdateView(false); });
 }
 
 void PlayOnPopUpPresenter::Dispose() {
@@ -51,6 +56,7 @@ void PlayOnPopUpPresenter::Dispose() {
     _closeClicked = {};
     _playOnClicked = {};
     _shopClicked = {};
+    _offerPurchased = {};
     _decision.Complete();
 }
 

@@ -37,6 +37,7 @@ private:
     engine::Connection _closeClicked;
     engine::Connection _playOnClicked;
     engine::Connection _shopClicked;
+    engine::Connection _offerPurchased;
 };
 
 }  // namespace parlor

@@ -2,13 +2,19 @@
 
 #include <utility>
 
+#include "Game/Modules/Shop/GameShopService.h"
+#include "Game/Modules/Shop/ShopProductConfig.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
+#include "Ui/Components/Shop/PlayOnBoosterShopProductWidget.h"
+#include "Ui/Components/Shop/ShopProductWidget.h"
+#include "Ui/Components/Shop/ShopProductWidgetExtensions.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/PopUps/PlayOnPopUpContentWidget.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "Utilities/Logging/ELog.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Image.h"
@@ -21,21 +27,23 @@ void PlayOnPopUpView::RegisterTemplate(engine::TemplateRegistry& templates, std:
     templates.Register(TemplateKey, [contents = std::move(contents)](engine::GameObject& root) {
         UiScreenCommon::AddTo(root);
         auto* view = root.AddComponent<PlayOnPopUpView>();
-        engine::GameObject& panel = PopUpLayout::Panel(root, {940, 1300});
-        engine::GameObject* coins = PopUpLayout::Box(panel, "CoinsCounter", {0, 560}, {320, 110});
+        engine::GameObject& panel = PopUpLayout::Panel(root, {940, 1560});
+        engine::GameObject* coins = PopUpLayout::Box(panel, "CoinsCounter", {0, 690}, {320, 110});
         view->_coinsWidgetView = &MetaWidgetTemplates::BuildCoinsCounter(*coins);
-        view->_headerText = PopUpLayout::Label(panel, "Header", 88, 420);
+        view->_headerText = PopUpLayout::Label(panel, "Header", 88, 570);
         view->_headerText->SetBold(true);
-        view->_headerText2 = PopUpLayout::Label(panel, "Header2", 44, 330);
+        view->_headerText2 = PopUpLayout::Label(panel, "Header2", 44, 490);
         engine::GameObject* plate =
-            &PopUpLayout::Picture(panel, "TagPlate", "capsule", {0, 220}, {700, 100}, {0.95f, 0.75f, 0.3f, 1})->GetGameObject();
+            &PopUpLayout::Picture(panel, "TagPlate", "capsule", {0, 400}, {700, 100}, {0.95f, 0.75f, 0.3f, 1})->GetGameObject();
         view->_tagPlateText = PopUpLayout::Label(*plate, "Text", 52, 0, 680);
-        view->_contentContainer = PopUpLayout::Box(panel, "Content", {0, -20}, {700, 340});
+        view->_contentContainer = PopUpLayout::Box(panel, "Content", {0, 190}, {700, 300});
+        view->_firstTimeOfferContainer = PopUpLayout::Box(panel, "FirstTimeOffer", {0, -300}, {320, 470});
+        view->_firstTimeOfferConfig = ShopProductConfigReference(FirstTimeOffer);
         for (std::size_t i = 0; i < contents.size(); ++i) {
             ContentEntry entry{contents[i], {}};
             if (!contents[i].TagText.empty()) {
                 const std::string name = "Tag" + std::to_string(i);
-                engine::Text* tag = PopUpLayout::Label(panel, name.c_str(), 44, -250, 700);
+                engine::Text* tag = PopUpLayout::Label(panel, name.c_str(), 44, 10, 700);
                 tag->SetText(contents[i].TagText);
                 tag->GetGameObject().SetActive(false);
                 entry.Tag = &tag->GetGameObject();
@@ -43,25 +51,69 @@ void PlayOnPopUpView::RegisterTemplate(engine::TemplateRegistry& templates, std:
             view->_miniGameContainers.push_back(std::move(entry));
         }
         const std::string id = ScreenIds::PlayOnPopUp;
-        view->_actionBtn = PopUpLayout::Button(panel, "PlayOn", id + ".Primary", "", {0, -430}, PopUpLayout::Confirm, {460, 160});
+        view->_actionBtn = PopUpLayout::Button(panel, "PlayOn", id + ".Primary", "", {0, -640}, PopUpLayout::Confirm, {460, 160});
         view->_price.Build(*view->_actionBtn.Get());
-        view->_closeBtn = PopUpLayout::Button(panel, "Close", id + ".Secondary", "X", {390, 560}, PopUpLayout::Decline, {110, 110});
+        view->_closeBtn = PopUpLayout::Button(panel, "Close", id + ".Secondary", "X", {390, 690}, PopUpLayout::Decline, {110, 110});
         view->AddButtonEvent(view->_closeBtn.Get(), view->CloseBtnClicked);
         view->AddButtonEvent(view->_actionBtn.Get(), view->PlayOnBtnClicked);
         view->AddButtonEvent(view->_coinsWidgetView->CoinsShopButton(), view->CoinsShopButtonClicked);
     });
 }
 
-void PlayOnPopUpView::SetServices(IPrefabFactoryService& prefabFactoryService) { _prefabFactoryService = &prefabFactoryService; }
+void PlayOnPopUpView::SetServices(IPrefabFactoryService& prefabFactoryService, GameShopService* gameShopService) {
+    _prefabFactoryService = &prefabFactoryService;
+    _gameShopService = gameShopService;
+}
 
 void PlayOnPopUpView::Configure(MiniGameType miniGameType, MiniGameFailReason failReason, const std::string& headerText,
-                                const std::string& tagPlateText, const ResourceData& playOnCost, bool updateContent) {
+                                const std::string& tagPlateText, const ResourceData& playOnCost, bool showOffer,
+                                const std::optional<PlayOnBoosterEntry>& statusPlayOnEntry, bool updateContent) {
     if (updateContent) SelectContent(miniGameType, failReason);
     if (engine::Text* text = _headerText.Get()) text->SetText(headerText);
     if (engine::Text* text = _headerText2.Get()) text->SetText(headerText);
     if (engine::Text* text = _tagPlateText.Get()) text->SetText(tagPlateText);
     _price.SetValueText(playOnCost);
     if (CoinsWidgetView* coins = _coinsWidgetView.Get()) coins->ConfigureClickable(true);
+    if (showOffer && !_isOfferRequested) {
+        _isOfferRequested = true;
+        CreateOffer(engine::Ref<PlayOnPopUpView>(this), statusPlayOnEntry).Forget();
+    }
+}
+
+// Without its own card template the offer uses the shop's card. A card that fails to build
+// leaves the popup as it is.
+engine::Task<void> PlayOnPopUpView::CreateOffer(engine::Ref<PlayOnPopUpView> self, std::optional<PlayOnBoosterEntry> entry) {
+    PlayOnPopUpView* view = self.Get();
+    if (!view || !view->_gameShopService || !view->_prefabFactoryService) co_return;
+    const ShopProductConfig* config = view->_firstTimeOfferConfig.Get();
+    if (!config || !view->_gameShopService->CanPresentOffer(*config)) co_return;
+    Prefab<ShopProductWidget> card{AbstractVTAssetReference::IsNullEquivalent(&config->Prefab) ? MetaWidgetTemplates::ShopProductCard
+                                                                                            : config->Prefab.Uuid().ToString()};
+    ShopProductWidget* widget = nullptr;
+    try {
+        widget = co_await ShopProductWidgetExtensions::InstantiateSetupAsync(card, *view->_prefabFactoryService, {0, 0, 0},
+                                                                             view->_firstTimeOfferContainer.Get(), *config);
+    } catch (const std::exception& error) {
+        ELog::LogError(std::string("[PlayOnPopUpView] The first-time offer failed: ") + error.what());
+        co_return;
+    }
+    view = self.Get();
+    if (!view || !widget) co_return;
+    if (auto* playOnCard = dynamic_cast<PlayOnBoosterShopProductWidget*>(widget); playOnCard && entry) playOnCard->SetPlayOnEntry(*entry);
+    if (auto* rect = widget->GetGameObject().GetComponent<engine::RectTransform>()) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+    view->_offerCard = widget;
+    view->_offerPurchased = widget->PurchaseSucceeded().Connect([view](ShopProductWidget&) { view->OnOfferPurchased(); });
+}
+
+void PlayOnPopUpView::OnOfferPurchased() {
+    _offerPurchased = {};
+    if (ShopProductWidget* card = _offerCard.Get()) GetEngine().Destroy(&card->GetGameObject());
+    _offerCard = nullptr;
+    PlayOnOfferPurchased.Emit();
 }
 
 std::vector<engine::GameObject*> PlayOnPopUpView::Tags() const {

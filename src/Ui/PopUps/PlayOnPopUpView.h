@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Game/Core/MiniGameType.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/PlayOn/MiniGameFailReason.h"
+#include "Game/Modules/PlayOn/PlayOnBoosterEntry.h"
+#include "Game/Modules/Shop/ShopProductConfigReference.h"
 #include "Services/PrefabFactoryService/Prefab.h"
 #include "Ui/PopUps/ButtonEventsPopUpView.h"
 #include "Ui/PopUps/PlayOnContentData.h"
@@ -24,24 +27,30 @@ class Text;
 namespace parlor {
 
 class CoinsWidgetView;
+class GameShopService;
+class ShopProductWidget;
 class IPrefabFactoryService;
 class PlayOnPopUpContentWidget;
 
 // The play-on offer: the offer's header and tag, the mini-game's content for the reason the level
 // was lost, the price on the play-on button ("PlayOnPopUp.Primary"), a close button
-// ("PlayOnPopUp.Secondary") and the coins counter with its shop button.
+// ("PlayOnPopUp.Secondary") and the coins counter with its shop button. While the continue cannot
+// be paid, a first-time offer's card tops the coins up on the spot when the shop may sell it.
 class PlayOnPopUpView : public ButtonEventsPopUpView {
 public:
     static constexpr const char* TemplateKey = "PopUps/PlayOnPopUp";
+    // The starter bundle.
+    static inline const SerializableGuid FirstTimeOffer{"842e5bb75cb04625a6f7f06ecb4bc6d3"};
     // The template, with one content entry per game and reason for losing.
     static void RegisterTemplate(engine::TemplateRegistry& templates, std::vector<PlayOnContentData> contents);
 
     std::string ScreenId() const override { return ScreenIds::PlayOnPopUp; }
-    void SetServices(IPrefabFactoryService& prefabFactoryService);
+    void SetServices(IPrefabFactoryService& prefabFactoryService, GameShopService* gameShopService);
     // With `updateContent`, shows only the content and tag of the game and reason; the texts and
-    // price always.
+    // price always; with `showOffer`, the first-time offer's card when the shop may sell it.
     void Configure(MiniGameType miniGameType, MiniGameFailReason failReason, const std::string& headerText,
-                   const std::string& tagPlateText, const ResourceData& playOnCost, bool updateContent);
+                   const std::string& tagPlateText, const ResourceData& playOnCost, bool showOffer,
+                   const std::optional<PlayOnBoosterEntry>& statusPlayOnEntry, bool updateContent);
 
     CoinsWidgetView* CoinsWidget() const { return _coinsWidgetView.Get(); }
     UiButton* ActionButton() const { return _actionBtn.Get(); }
@@ -53,10 +62,14 @@ public:
     PlayOnPopUpContentWidget* Content() const { return _content.Get(); }
     // The tag of each content entry, in entry order.
     std::vector<engine::GameObject*> Tags() const;
+    // The first-time offer's card while it is shown.
+    ShopProductWidget* OfferCard() const { return _offerCard.Get(); }
 
     engine::Signal<> CloseBtnClicked;
     engine::Signal<> PlayOnBtnClicked;
     engine::Signal<> CoinsShopButtonClicked;
+    // The first-time offer was bought; its card is gone.
+    engine::Signal<> PlayOnOfferPurchased;
 
 private:
     struct ContentEntry {
@@ -65,6 +78,8 @@ private:
     };
 
     void SelectContent(MiniGameType miniGameType, MiniGameFailReason failReason);
+    static engine::Task<void> CreateOffer(engine::Ref<PlayOnPopUpView> self, std::optional<PlayOnBoosterEntry> entry);
+    void OnOfferPurchased();
     static engine::Task<void> CreateContent(engine::Ref<PlayOnPopUpView> self, Prefab<PlayOnPopUpContentWidget> contentPrefab);
 
     engine::Ref<UiButton> _closeBtn;
@@ -78,6 +93,12 @@ private:
     engine::Ref<engine::GameObject> _contentContainer;
     engine::Ref<PlayOnPopUpContentWidget> _content;
     IPrefabFactoryService* _prefabFactoryService = nullptr;
+    GameShopService* _gameShopService = nullptr;
+    ShopProductConfigReference _firstTimeOfferConfig;
+    engine::Ref<engine::GameObject> _firstTimeOfferContainer;
+    engine::Ref<ShopProductWidget> _offerCard;
+    bool _isOfferRequested = false;
+    engine::Connection _offerPurchased;
 };
 
 }  // namespace parlor

@@ -7,7 +7,10 @@
 #include "Game/Modules/PlayOn/PlayOnCommand.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
+#include "Ui/Components/MetaWidgetTemplates.h"
+#include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/PlayOnAreYouSurePopUpPresenter.h"
 #include "Ui/PopUps/PlayOnPopUpContentWidget.h"
@@ -155,6 +158,32 @@ TEST_F(PlayOnPopUpTest, CoinsShortStillOfferTheContinueAndItsButtonOpensTheShop)
     ASSERT_TRUE(TickUntil([this] { return !Manager().HasInitiatedCondition(); }));
     EXPECT_EQ(Installer()->Effect()->applied, 1);
     EXPECT_EQ(Amount(C::Coins), 0);
+}
+
+TEST_F(PlayOnPopUpTest, CoinsShortShowTheFirstTimeOfferWhoseCoinsPayTheContinueOnTheSpot) {
+    Spend(C::Coins, Amount(C::Coins));
+    Fail();
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::PlayOnPopUp) != nullptr; }));
+    auto* view = Top<PlayOnPopUpView>(ScreenIds::PlayOnPopUp);
+    ASSERT_TRUE(TickUntil([view] { return view->OfferCard() != nullptr; }));
+    UiButton* buy = nullptr;
+    for (AutomatedInteractionId* id : view->OfferCard()->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
+        if (id->Id().Id == MetaWidgetTemplates::ShopBuyButtonId) buy = id->GetGameObject().GetComponent<UiButton>();
+    ASSERT_NE(buy, nullptr);
+    buy->InvokeClick();
+    ASSERT_TRUE(TickUntil([view] { return view->OfferCard() == nullptr; }));
+    EXPECT_GE(Amount(C::Coins), 900) << "the bundle's coins arrived";
+    EXPECT_TRUE(Command().CanExecute());
+    ASSERT_TRUE(Click(ScreenIds::PlayOnPopUp, true));
+    ASSERT_TRUE(TickUntil([this] { return !Manager().HasInitiatedCondition(); }));
+    EXPECT_EQ(Installer()->Effect()->applied, 1);
+}
+
+TEST_F(PlayOnPopUpTest, NoOfferIsShownWhileTheContinueCanBePaid) {
+    Fail();
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::PlayOnPopUp) != nullptr; }));
+    Tick(30);
+    EXPECT_EQ(Top<PlayOnPopUpView>(ScreenIds::PlayOnPopUp)->OfferCard(), nullptr);
 }
 
 TEST_F(PlayOnPopUpTest, TheCoinsCounterShopButtonOpensTheShop) {
