@@ -10,6 +10,7 @@
 #include "Ui/Components/Shop/ShopProductWidgetExtensions.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
+#include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/PopUps/PlayOnPopUpContentWidget.h"
 #include "Ui/PopUps/PopUpLayout.h"
@@ -63,6 +64,8 @@ void PlayOnPopUpView::RegisterTemplate(engine::TemplateRegistry& templates, std:
 void PlayOnPopUpView::SetServices(IPrefabFactoryService& prefabFactoryService, GameShopService* gameShopService) {
     _prefabFactoryService = &prefabFactoryService;
     _gameShopService = gameShopService;
+    if (gameShopService)
+        _rewardAnimationReady = gameShopService->RewardAnimationReady().Connect([this](const ShopProductConfig&) { OnRewardAnimationReady(); });
 }
 
 void PlayOnPopUpView::Configure(MiniGameType miniGameType, MiniGameFailReason failReason, const std::string& headerText,
@@ -74,6 +77,7 @@ void PlayOnPopUpView::Configure(MiniGameType miniGameType, MiniGameFailReason fa
     if (engine::Text* text = _tagPlateText.Get()) text->SetText(tagPlateText);
     _price.SetValueText(playOnCost);
     if (CoinsWidgetView* coins = _coinsWidgetView.Get()) coins->ConfigureClickable(true);
+    if (!_rewardAnimationArmed) SetCoinDeliveryMode(false);
     if (showOffer && !_isOfferRequested) {
         _isOfferRequested = true;
         CreateOffer(engine::Ref<PlayOnPopUpView>(this), statusPlayOnEntry).Forget();
@@ -106,14 +110,56 @@ engine::Task<void> PlayOnPopUpView::CreateOffer(engine::Ref<PlayOnPopUpView> sel
         rect->SetOffsetMax({0, 0});
     }
     view->_offerCard = widget;
-    view->_offerPurchased = widget->PurchaseSucceeded().Connect([view](ShopProductWidget&) { view->OnOfferPurchased(); });
+    view->_offerPurchased = widget->PurchaseSucceeded().Connect([view, config](ShopProductWidget&) { view->OnOfferPurchased(*config); });
+    // The fly-in of what the offer brings is ready before it can be bought.
+    RewardSequenceWidget* sequence = nullptr;
+    // A named template: g++ 12 destroys a braced temporary of a co_await expression twice.
+    Prefab<RewardSequenceWidget> sequencePrefab{MetaWidgetTemplates::RewardSequence};
+    try {
+        sequence = co_await view->_prefabFactoryService->InstantiateAsync<RewardSequenceWidget>(sequencePrefab, {0, 0, 0},
+                                                                                              &view->GetGameObject(), nullptr);
+    } catch (const std::exception& error) {
+        ELog::LogError(std::string("[PlayOnPopUpView] The offer's reward sequence failed: ") + error.what());
+        co_return;
+    }
+    view = self.Get();
+    if (!view || !sequence) co_return;
+    view->_rewardSequence = sequence;
+    if (!view->_rewardAnimationArmed) view->SetCoinDeliveryMode(false);
 }
 
-void PlayOnPopUpView::OnOfferPurchased() {
+void PlayOnPopUpView::OnOfferPurchased(const ShopProductConfig& product) {
     _offerPurchased = {};
+    _rewardAnimationArmed = true;
+    SetCoinDeliveryMode(true);
+    if (RewardSequenceWidget* sequence = _rewardSequence.Get()) sequence->Setup(product.Rewards);
     if (ShopProductWidget* card = _offerCard.Get()) GetEngine().Destroy(&card->GetGameObject());
     _offerCard = nullptr;
     PlayOnOfferPurchased.Emit();
+}
+
+void PlayOnPopUpView::OnRewardAnimationReady() {
+    if (!_rewardAnimationArmed) return;
+    _rewardAnimationArmed = false;
+    PlayRewards(engine::Ref<PlayOnPopUpView>(this)).Forget();
+}
+
+engine::Task<void> PlayOnPopUpView::PlayRewards(engine::Ref<PlayOnPopUpView> self) {
+    PlayOnPopUpView* view = self.Get();
+    if (!view) co_return;
+    if (RewardSequenceWidget* sequence = view->_rewardSequence.Get()) co_await sequence->PlaySequence();
+    view = self.Get();
+    if (view) view->SetCoinDeliveryMode(false);
+}
+
+void PlayOnPopUpView::SetCoinDeliveryMode(bool on) {
+    if (CoinsWidgetView* coins = _coinsWidgetView.Get()) coins->GetGameObject().SetActive(!on);
+    RewardSequenceWidget* sequence = _rewardSequence.Get();
+    if (!sequence) return;
+    if (on)
+        sequence->ShowCoinsWidget();
+    else
+        sequence->HideCoinsWidget();
 }
 
 std::vector<engine::GameObject*> PlayOnPopUpView::Tags() const {

@@ -28,6 +28,8 @@ namespace parlor {
 
 class CoinsWidgetView;
 class GameShopService;
+class RewardSequenceWidget;
+class ShopProductConfig;
 class ShopProductWidget;
 class IPrefabFactoryService;
 class PlayOnPopUpContentWidget;
@@ -64,6 +66,9 @@ public:
     std::vector<engine::GameObject*> Tags() const;
     // The first-time offer's card while it is shown.
     ShopProductWidget* OfferCard() const { return _offerCard.Get(); }
+    RewardSequenceWidget* RewardSequence() const { return _rewardSequence.Get(); }
+    // A bought offer's rewards are still to fly in.
+    bool IsRewardAnimationArmed() const { return _rewardAnimationArmed; }
 
     engine::Signal<> CloseBtnClicked;
     engine::Signal<> PlayOnBtnClicked;
@@ -79,7 +84,11 @@ private:
 
     void SelectContent(MiniGameType miniGameType, MiniGameFailReason failReason);
     static engine::Task<void> CreateOffer(engine::Ref<PlayOnPopUpView> self, std::optional<PlayOnBoosterEntry> entry);
-    void OnOfferPurchased();
+    void OnOfferPurchased(const ShopProductConfig& product);
+    void OnRewardAnimationReady();
+    static engine::Task<void> PlayRewards(engine::Ref<PlayOnPopUpView> self);
+    // On: the reward sequence's own coins counter stands in for the popup's while coins fly in.
+    void SetCoinDeliveryMode(bool on);
     static engine::Task<void> CreateContent(engine::Ref<PlayOnPopUpView> self, Prefab<PlayOnPopUpContentWidget> contentPrefab);
 
     engine::Ref<UiButton> _closeBtn;
@@ -98,7 +107,10 @@ private:
     engine::Ref<engine::GameObject> _firstTimeOfferContainer;
     engine::Ref<ShopProductWidget> _offerCard;
     bool _isOfferRequested = false;
+    bool _rewardAnimationArmed = false;
+    engine::Ref<RewardSequenceWidget> _rewardSequence;
     engine::Connection _offerPurchased;
+    engine::Connection _rewardAnimationReady;
 };
 
 }  // namespace parlor

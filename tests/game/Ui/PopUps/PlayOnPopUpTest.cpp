@@ -9,6 +9,7 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
+#include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
@@ -173,6 +174,12 @@ TEST_F(PlayOnPopUpTest, CoinsShortShowTheFirstTimeOfferWhoseCoinsPayTheContinueO
     buy->InvokeClick();
     ASSERT_TRUE(TickUntil([view] { return view->OfferCard() == nullptr; }));
     EXPECT_GE(Amount(C::Coins), 900) << "the bundle's coins arrived";
+    // Its rewards fly in onto the sequence's own counter, then the popup's counter is back.
+    ASSERT_NE(view->RewardSequence(), nullptr);
+    EXPECT_FALSE(view->IsRewardAnimationArmed()) << "the fly-in started when the shop had the reward ready";
+    EXPECT_FALSE(view->CoinsWidget()->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(TickUntil([view] { return view->CoinsWidget()->GetGameObject().ActiveSelf(); }, 900));
+    EXPECT_EQ(view->CoinsWidget()->ClaimedAmount(), 0) << "nothing is held back once the coins have landed";
     EXPECT_TRUE(Command().CanExecute());
     ASSERT_TRUE(Click(ScreenIds::PlayOnPopUp, true));
     ASSERT_TRUE(TickUntil([this] { return !Manager().HasInitiatedCondition(); }));
