@@ -16,7 +16,7 @@
 #include "Services/HapticsService/IHapticsService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
-#include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/PopUps/LevelLosePopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 
 namespace parlor {
@@ -55,8 +55,9 @@ engine::Task<void> GameLevelLoseCommand::ExecuteCommandAsync() {
     auto retry = std::make_shared<CompositeCommand>(
         std::vector<std::shared_ptr<ICommand>>{CommandBase::Create<CloseTopWindowCommand>(false), std::move(relaunch)});
     hud->BeforeWinLosePopUp();
-    UiManagerService().OpenScreen(ScreenIds::LevelLosePopUp, StandInPopUps::LevelLose(*context, manager->Minigame(),
-                                                                                      LevelQuitSource::LevelLose, std::move(retry), nullptr));
+    UiManagerService().OpenScreen(ScreenIds::LevelLosePopUp, std::make_shared<LevelLosePopUpPresenter>(
+                                                              *context, manager->Minigame(), LevelLosePopUpPresenter::LevelQuitSource::LevelLose,
+                                                              std::move(retry)));
     return engine::Task<void>::CompletedTask();
 }
 

@@ -23,7 +23,8 @@
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
-#include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/PopUps/LevelLosePopUpPresenter.h"
+#include "Ui/PopUps/LevelQuitPopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Ref.h"
 
@@ -109,15 +110,17 @@ engine::Task<void> LevelQuitPopUpCommand::ExecuteCommandAsync() {
                 }
             })});
         UiManagerService().OpenScreen(ScreenIds::LevelLosePopUp,
-                                      StandInPopUps::LevelLose(*context, game, LevelQuitSource::LevelQuit, std::move(retry), std::move(home)));
+                                      std::make_shared<LevelLosePopUpPresenter>(*context, game, LevelLosePopUpPresenter::LevelQuitSource::LevelQuit,
+                                                                                std::move(retry), std::move(home)));
         co_return;
     }
     auto restart = std::make_shared<ActionCommand>([scene, owner, hud] {
         if (ContextBase* alive = scene.Get(); alive && owner) RestartFromQuitPopUp(*alive, *owner.Get(), hud);
     });
     UiManagerService().OpenScreen(ScreenIds::LevelQuitPopUp,
-                                  StandInPopUps::LevelQuit(*context, _levelProgressionDataProvider->GetCurrentlyPlayingLevelIndex(),
-                                                           CoinsReward(game), game, std::move(restart), std::move(home)));
+                                  std::make_shared<LevelQuitPopUpPresenter>(
+                                      *context, LevelQuitPopUpConfig(_levelProgressionDataProvider->GetCurrentlyPlayingLevelIndex(),
+                                                                     CoinsReward(game), game, std::move(restart), std::move(home))));
 }
 
 }  // namespace parlor

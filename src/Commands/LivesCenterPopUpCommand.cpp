@@ -10,7 +10,8 @@
 #include "Services/CommandService/CommandService.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
-#include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/PopUps/InfiniteLivesGiftPresenter.h"
+#include "Ui/PopUps/LivesBuyPopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 
 namespace parlor {
@@ -33,9 +34,9 @@ engine::Task<void> LivesCenterPopUpCommand::ExecuteCommandAsync() {
     auto& gift = ClaimFirstInfiniteLifeGiftCommandExtensions::GetClaimFirstInfiniteLifeGiftCommand(*_commandService);
     const bool isFreeInfiniteGiftAvailable = _source != Source::ShopButton && gift.CanExecute();
     if (isFreeInfiniteGiftAvailable)
-        UiManagerService().OpenScreen(ScreenIds::LivesGiftPopUp, StandInPopUps::LivesGift(*context));
+        UiManagerService().OpenScreen(ScreenIds::LivesGiftPopUp, std::make_shared<InfiniteLivesGiftPresenter>(*context, GiftKind::OneTimeRefill));
     else
-        UiManagerService().OpenScreen(ScreenIds::LivesCenterPopUp, StandInPopUps::LivesCenter(*context));
+        UiManagerService().OpenScreen(ScreenIds::LivesCenterPopUp, std::make_shared<LivesBuyPopUpPresenter>(*context));
     _analyticsService->TrackOutOfLivesPopupEvent(coins, isFreeInfiniteGiftAvailable, levelIndex, game,
                                                  GameStateService().CurrentState());
     return engine::Task<void>::CompletedTask();

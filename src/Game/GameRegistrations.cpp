@@ -7,8 +7,10 @@
 #include "Game/Core/GameLevelTypes.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/ClosetSort/ClosetSortScene.h"
+#include "Game/Minigames/ClosetSort/Views/ClosetSortPopUpContent.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
 #include "Game/Minigames/ColumnSort/ColumnSortScene.h"
+#include "Game/Minigames/ColumnSort/Views/ColumnSortPopUpContent.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
@@ -33,6 +35,7 @@
 #include "Ui/PopUps/AreYouSurePopUpView.h"
 #include "Ui/PopUps/BuyBoosterPopUpView.h"
 #include "Ui/PopUps/ErrorPopUpView.h"
+#include "Ui/PopUps/LevelEndPopUps.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/PopUps/PopUpView.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
@@ -65,6 +68,8 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::BottleTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     StandInPopUps::RegisterTemplates(templates);
+    LevelEndPopUps::RegisterTemplates(templates, {columnsort::ColumnSortPopUpContent::Register(templates),
+                                                  closetsort::ClosetSortPopUpContent::Get()});
     MetaWidgetTemplates::Register(templates);
     PopUpView::RegisterTemplate(templates);
     ErrorPopUpView::RegisterTemplate(templates);
@@ -78,8 +83,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
 
 void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::GameItemTutorialPopUp, GameItemTutorialView::TemplateKey);
-    screens.RegisterWindowPrefab(ScreenIds::PlayOnPopUp, LevelFlowPopUpView::PlayOnTemplateKey);
-    screens.RegisterWindowPrefab(ScreenIds::PlayOnAreYouSurePopUp, LevelFlowPopUpView::PlayOnAreYouSureTemplateKey);
+    LevelEndPopUps::RegisterScreens(screens);
     screens.RegisterWindowPrefab(ScreenIds::PopUp, PopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::ErrorPopUp, ErrorPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::BuyBoosterPopUp, BuyBoosterPopUpView::TemplateKey);

@@ -13,7 +13,9 @@
 #include "Services/CommandService/CommandService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/UiManagerService/IUiManagerService.h"
-#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/UiManagerService/UiScreen.h"
+#include "Ui/Components/UiButton.h"
 #include "Utilities/MainThreadHelper.h"
 
 namespace parlor::test {
@@ -53,16 +55,24 @@ void FixtureGameTest::GrantCoins(int amount) {
                                                               ResourceChanged::Source::Cheat, std::optional<std::string>());
 }
 
-LevelFlowPopUpView* FixtureGameTest::PopUp(const std::string& screenId) {
-    LevelFlowPopUpView* view = nullptr;
+UiScreen* FixtureGameTest::PopUp(const std::string& screenId) {
+    UiScreen* view = nullptr;
     Find<IUiManagerService>().TryGetTopWindow(screenId, view);
     return view && view->ScreenId() == screenId && view->IsShown() ? view : nullptr;
 }
 
+UiButton* FixtureGameTest::Button(UiScreen& popUp, bool primary) {
+    const std::string id = popUp.ScreenId() + (primary ? ".Primary" : ".Secondary");
+    for (AutomatedInteractionId* automation : popUp.GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
+        if (automation->Id().Id == id) return automation->GetGameObject().GetComponent<UiButton>();
+    return nullptr;
+}
+
 bool FixtureGameTest::Click(const std::string& screenId, bool primary) {
     if (!TickUntil([&] { return PopUp(screenId) != nullptr; })) return false;
-    LevelFlowPopUpView* view = PopUp(screenId);
-    (primary ? view->PrimaryButton() : view->SecondaryButton())->InvokeClick();
+    UiButton* button = Button(*PopUp(screenId), primary);
+    if (!button) return false;
+    button->InvokeClick();
     return true;
 }
 

@@ -9,7 +9,8 @@
 
 namespace parlor {
 class CommandService;
-class LevelFlowPopUpView;
+class UiScreen;
+class UiButton;
 }
 
 namespace parlor::test {
@@ -29,8 +30,10 @@ protected:
     FixtureGameManager& Manager() { return *Installer()->Manager(); }
     int Lives();
     void GrantCoins(int amount);
-    // The top window when it is the level-flow pop-up `screenId`; null otherwise.
-    LevelFlowPopUpView* PopUp(const std::string& screenId);
+    // The top window when it is the shown pop-up `screenId`; null otherwise.
+    UiScreen* PopUp(const std::string& screenId);
+    // The pop-up's button "<screen id>.Primary" or ".Secondary"; null when it has none.
+    static UiButton* Button(UiScreen& popUp, bool primary);
     // Waits for the pop-up, then clicks one of its buttons; false when it did not show.
     bool Click(const std::string& screenId, bool primary);
     // The free-form analytics events of that name sent so far.

@@ -98,6 +98,38 @@ void IAnalyticsService::TrackMinigameUnlocked(MiniGameType unlockedGame, std::in
                       {"progression_level", progressionLevel}});
 }
 
+void IAnalyticsService::TrackLevelResultAction(const std::string& outcome, const std::string& action, std::int32_t levelInSequence,
+                                               std::optional<MiniGameType> miniGameType, std::int32_t starsTowardUnlock,
+                                               std::int32_t starsNeededForUnlock, bool newGameUnlocked) {
+    TrackCustomEvent("level_result:action_taken", std::nullopt,
+                     {{"outcome", outcome},
+                      {"action", action},
+                      {"level_in_sequence", levelInSequence},
+                      {"mini_game_type", miniGameType ? nlohmann::json(std::string(MiniGameTypeName(*miniGameType))) : nlohmann::json()},
+                      {"stars_toward_unlock", starsTowardUnlock},
+                      {"stars_needed_for_unlock", starsNeededForUnlock},
+                      {"new_game_unlocked", newGameUnlocked}});
+}
+
+namespace {
+
+nlohmann::json LivesGiftFields(std::int32_t levelInSequence, MiniGameType miniGameType, GameStateType gameState) {
+    return {{"level_in_sequence", levelInSequence},
+            {"mini_game_type", std::string(MiniGameTypeName(miniGameType))},
+            {"game_state", std::string(EnumName(gameState))}};
+}
+
+}  // namespace
+
+void IAnalyticsService::TrackClaimInfiniteLivesEvent(std::int32_t levelInSequence, MiniGameType miniGameType, GameStateType gameState) {
+    TrackCustomEvent("lives:claim_infinite_lives_gift", std::nullopt, LivesGiftFields(levelInSequence, miniGameType, gameState));
+}
+
+void IAnalyticsService::TrackClaimTutorialCompletionGiftEvent(std::int32_t levelInSequence, MiniGameType miniGameType,
+                                                              GameStateType gameState) {
+    TrackCustomEvent("lives:claim_tutorial_completion_gift", std::nullopt, LivesGiftFields(levelInSequence, miniGameType, gameState));
+}
+
 void IAnalyticsService::TrackInfiniteLifeGift(std::int32_t durationSeconds) {
     TrackCustomEvent("infinite_life_gift", std::nullopt,
                      {{"resource_id", ResourceCategoryConfigConstants::MinigameEndlessLife.ToString()},

@@ -110,6 +110,16 @@ public:
                                        std::int32_t totalStarsEarned, std::int32_t levelsPlayedTotal,
                                        std::int32_t progressionLevel);
     virtual void TrackInfiniteLifeGift(std::int32_t durationSeconds);
+    // "level_result:action_taken": a button of a level-result popup; outcome "win" or "lose",
+    // action "home", "nextLevel", "tryAgain" or "newMode".
+    virtual void TrackLevelResultAction(const std::string& outcome, const std::string& action, std::int32_t levelInSequence,
+                                        std::optional<MiniGameType> miniGameType, std::int32_t starsTowardUnlock,
+                                        std::int32_t starsNeededForUnlock, bool newGameUnlocked);
+    // "lives:claim_infinite_lives_gift" and "lives:claim_tutorial_completion_gift": a gift of
+    // infinite lives claimed, with the playing level, game and game state.
+    virtual void TrackClaimInfiniteLivesEvent(std::int32_t levelInSequence, MiniGameType miniGameType, GameStateType gameState);
+    virtual void TrackClaimTutorialCompletionGiftEvent(std::int32_t levelInSequence, MiniGameType miniGameType,
+                                                       GameStateType gameState);
     // "booster_activated": the booster, its uses in the level before this one and the stock
     // before paying.
     virtual void TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,

@@ -1,56 +1,63 @@
 #include "Ui/PopUps/PlayOnPopUpPresenter.h"
 
-#include <string>
-#include <utility>
+#include <memory>
 
+#include "Contexts/ContextBase.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/PlayOn/PlayOnCommand.h"
-#include "Services/UiManagerService/IUiManagerService.h"
+#include "Game/Modules/Shop/GameShopService.h"
+#include "Services/PrefabFactoryService/IPrefabFactoryService.h"
+#include "Ui/PopUps/LevelPopUpFlow.h"
 
 namespace parlor {
 
-PlayOnPopUpPresenter::PlayOnPopUpPresenter(ContextBase& context, PlayOnCommand& command,
-                                           engine::TaskCompletionSource<PlayOnUserDecisionResult> decided)
-    : ScreenPresenterBase(context), _command(&command), _decided(std::move(decided)) {}
+PlayOnPopUpPresenter::PlayOnPopUpPresenter(ContextBase& context, PlayOnCommand& playOnCommand,
+                                           engine::TaskCompletionSource<PlayOnUserDecisionResult> resultCompletionSource)
+    : ScreenPresenterBase(context), _decision(playOnCommand, std::move(resultCompletionSource)) {}
+
+void PlayOnPopUpPresenter::ResolveServices() {
+    ScreenPresenterBase::ResolveServices();
+    _levelProgressionDataProvider = &Context().GetService<LevelProgressionDataProvider>();
+}
 
 void PlayOnPopUpPresenter::ConfigureView() {
     ScreenPresenterBase::ConfigureView();
-    LevelFlowPopUpView* view = View();
+    if (PlayOnPopUpView* view = View())
+        view->SetServices(Context().GetService<IPrefabFactoryService>(), Context().TryGetService<GameShopService>());
+    UpdateView(true);
+}
+
+void PlayOnPopUpPresenter::UpdateView(bool updateContent) {
+    PlayOnPopUpView* view = View();
     if (!view) return;
-    std::shared_ptr<const PlayOnCommand::Status> status = _command->GetStatus();
-    std::string message = status ? status->TagPlateText : std::string();
-    if (status && status->IsUsingFreeToken)
-        message += " - free";
-    else if (status && status->Cost.Amount > 0)
-        message += " - " + std::to_string(status->Cost.Amount) + " coins";
-    view->SetMessage(message);
+    std::shared_ptr<const PlayOnCommand::Status> status;
+    _decision.Command().CanExecute(status, true);
+    if (!status) return;
+    const MiniGameFailReason failReason = status->PlayOnEntry ? status->PlayOnEntry->FailReason : MiniGameFailReason::OutOfAttempts;
+    const bool refused = !_decision.Command().CanExecute();
+    const MiniGameType game = _levelProgressionDataProvider ? _levelProgressionDataProvider->CurrentlyPlayingMinigame()
+                                                            : MiniGameType::TableSort;
+    view->Configure(game, failReason, status->HeaderText, status->TagPlateText, status->Cost, refused, status->PlayOnEntry,
+                    updateContent);
 }
 
 void PlayOnPopUpPresenter::BindUiEvents() {
-    LevelFlowPopUpView* view = View();
+    ScreenPresenterBase::BindUiEvents();
+    PlayOnPopUpView* view = View();
     if (!view) return;
-    _primaryClicked = view->OnPrimaryClicked.Connect([this] {
-        if (_command->CanExecute()) {
-            Decide(true);
-            return;
-        }
-        std::shared_ptr<const PlayOnCommand::Status> status = _command->GetStatus();
-        if (LevelFlowPopUpView* shown = View()) shown->SetMessage(status ? status->ReasonMessage : std::string());
-    });
-    _secondaryClicked = view->OnSecondaryClicked.Connect([this] { Decide(false); });
-}
-
-void PlayOnPopUpPresenter::Decide(bool playOn) {
-    if (_pending) return;
-    _pending = PlayOnUserDecisionResult{playOn, _command};
-    LevelFlowPopUpView* view = View();
-    if (UiManager() && view) UiManager()->CloseWindow(*view);
+    _closeClicked = view->CloseBtnClicked.Connect([this] { _decision.Decline(); });
+    _playOnClicked = view->PlayOnBtnClicked.Connect([this] { _decision.PlayOn(Context()); });
+    _shopClicked = view->CoinsShopButtonClicked.Connect([this] { LevelPopUpFlow::OpenShop(Context()); });
+    _offerPurchased = view->PlayOnOfferPurchased.Connect([this] { UpdateView(false); });
 }
 
 void PlayOnPopUpPresenter::Dispose() {
-    _primaryClicked = {};
-    _secondaryClicked = {};
-    _decided.TrySetResult(_pending.value_or(PlayOnUserDecisionResult{false, _command}));
     ScreenPresenterBase::Dispose();
+    _closeClicked = {};
+    _playOnClicked = {};
+    _shopClicked = {};
+    _offerPurchased = {};
+    _decision.Complete();
 }
 
 }  // namespace parlor

@@ -1,46 +1,43 @@
 #pragma once
 
-#include <optional>
-
 #include "Game/Core/Managers/PlayOnUserDecisionResult.h"
-#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/PlayOnDecision.h"
+#include "Ui/PopUps/PlayOnPopUpView.h"
 #include "Ui/Screens/ScreenPresenterBase.h"
 #include "engine/async/Task.h"
 #include "engine/core/Signal.h"
 
 namespace parlor {
 
+class LevelProgressionDataProvider;
 class PlayOnCommand;
 
-// The play-on offer: its play button, when the continue can be paid, decides to play on and
-// closes the pop-up (when it cannot, the pop-up says what is missing, as the shop does not exist
-// yet); its close button declines. Disposing the pop-up completes the decision, declined when
-// none was made. It never executes the command.
-class PlayOnPopUpPresenter : public ScreenPresenterBase<LevelFlowPopUpView> {
+// The play-on offer. It reads everything it shows from the command's status: header, tag,
+// price ("Free" for a token) and the playing game's content for the offer's reason. The play-on
+// button opens the shop while the continue cannot be paid, else records the activation and
+// closes; the close button declines. The answer goes out once, when the presenter is disposed
+// after the close, whatever closed it. The command itself is never executed here.
+class PlayOnPopUpPresenter final : public ScreenPresenterBase<PlayOnPopUpView> {
 public:
-    PlayOnPopUpPresenter(ContextBase& context, PlayOnCommand& command,
-                         engine::TaskCompletionSource<PlayOnUserDecisionResult> decided);
+    PlayOnPopUpPresenter(ContextBase& context, PlayOnCommand& playOnCommand,
+                         engine::TaskCompletionSource<PlayOnUserDecisionResult> resultCompletionSource);
 
+    void ResolveServices() override;
     void Dispose() override;
+    // Reads the command's status again; with `updateContent` the content is chosen again too.
+    void UpdateView(bool updateContent);
 
 protected:
     void BindUiEvents() override;
     void ConfigureView() override;
 
 private:
-    void Decide(bool playOn);
-
-    PlayOnCommand* _command;
-    engine::TaskCompletionSource<PlayOnUserDecisionResult> _decided;
-    std::optional<PlayOnUserDecisionResult> _pending;
-    engine::Connection _primaryClicked;
-    engine::Connection _secondaryClicked;
-};
-
-// The confirmation after a declined offer: the same contract.
-class PlayOnAreYouSurePopUpPresenter final : public PlayOnPopUpPresenter {
-public:
-    using PlayOnPopUpPresenter::PlayOnPopUpPresenter;
+    PlayOnDecision _decision;
+    LevelProgressionDataProvider* _levelProgressionDataProvider = nullptr;
+    engine::Connection _closeClicked;
+    engine::Connection _playOnClicked;
+    engine::Connection _shopClicked;
+    engine::Connection _offerPurchased;
 };
 
 }  // namespace parlor

@@ -31,6 +31,15 @@ engine::GameObject& PopUpLayout::Panel(engine::GameObject& root, engine::Vector2
     return *panelObject;
 }
 
+engine::Image* PopUpLayout::Picture(engine::GameObject& parent, const char* name, const char* sprite, engine::Vector2 position,
+                                   engine::Vector2 size, engine::Color color) {
+    auto* image = Box(parent, name, position, size)->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 engine::Text* PopUpLayout::Label(engine::GameObject& parent, const char* name, float fontSize, float y, float width) {
     auto* t = Box(parent, name, {0, y}, {width, 140})->AddComponent<engine::Text>();
     t->SetFontSize(fontSize);

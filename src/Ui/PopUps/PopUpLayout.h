@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -21,6 +22,9 @@ struct PopUpLayout {
                                    engine::Vector2 size);
     // The backdrop on `root` and a panel of `size` in its middle; returns the panel.
     static engine::GameObject& Panel(engine::GameObject& root, engine::Vector2 size);
+    // A picture that takes no taps.
+    static engine::Image* Picture(engine::GameObject& parent, const char* name, const char* sprite, engine::Vector2 position,
+                                  engine::Vector2 size, engine::Color color);
     static engine::Text* Label(engine::GameObject& parent, const char* name, float fontSize, float y,
                                float width = 820);
     static UiButton* Button(engine::GameObject& parent, const char* name, const std::string& automationId,
@@ -29,6 +33,7 @@ struct PopUpLayout {
 
     static constexpr engine::Color Confirm{0.3f, 0.7f, 0.35f, 1};
     static constexpr engine::Color Decline{0.75f, 0.4f, 0.35f, 1};
+    static constexpr engine::Color BrokenHeart{0.55f, 0.25f, 0.3f, 1};
 };
 
 }  // namespace parlor

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "support/Shell.h"
 
 namespace {
@@ -61,6 +62,9 @@ protected:
         fs::remove(dir / "data" / "prefs.json.bak");
         std::ofstream(dir / "data" / "prefs.json") << prefs.dump();
     }
+    static int Coins(const nlohmann::json& meta) {
+        return meta["InventoryModel"]["Resources"].value(parlor::ResourceConfigConstants::Coins.ToString(), 0);
+    }
     void ExpectScreenshot(const char* name) {
         EXPECT_TRUE(fs::exists(dir / name)) << name;
         if (fs::exists(dir / name)) {
@@ -86,9 +90,23 @@ TEST_F(ColumnSortPlayAppTest, TheFirstLevelIsWonThroughTapsOnItsRodsAndAScripted
     ASSERT_EQ(lose.status, 0) << lose.output;
     ExpectScreenshot("column_sort_lose_before.png");
     ExpectScreenshot("column_sort_lose_after.png");
+    ExpectScreenshot("column_sort_play_on_popup.png");
+    ExpectScreenshot("column_sort_lose_popup.png");
     meta = ReadMeta();
     EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 5) << "a loss keeps the level";
     EXPECT_EQ(ColumnSortProgress(meta)["AttemptCount"], 1);
+}
+
+TEST_F(ColumnSortPlayAppTest, ALostLevelIsPlayedOnWithTheOffersCoins) {
+    CommandRun win = Play("column_sort_win.play");
+    ASSERT_EQ(win.status, 0) << win.output;
+    const int coins = Coins(ReadMeta());
+    JumpTo(5);
+    CommandRun playOn = Play("column_sort_play_on.play");
+    ASSERT_EQ(playOn.status, 0) << playOn.output;
+    ExpectScreenshot("column_sort_played_on.png");
+    nlohmann::json meta = ReadMeta();
+    EXPECT_EQ(Coins(meta), coins - 900) << "the continue was paid";
 }
 
 TEST_F(ColumnSortPlayAppTest, TheHudShowsTheLevelRunsBoostersFromItsButtonsAndItsBackButtonAsksBeforeLeaving) {

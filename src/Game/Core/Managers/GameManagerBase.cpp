@@ -29,6 +29,7 @@
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/PopUps/PlayOnAreYouSurePopUpPresenter.h"
 #include "Ui/PopUps/PlayOnPopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/Logging/ELog.h"
@@ -233,13 +234,15 @@ engine::Task<PlayOnUserDecisionResult> GameManagerBase::OpenPlayOnPopUp(const ch
                                                                        bool areYouSure) {
     engine::TaskCompletionSource<PlayOnUserDecisionResult> decided;
     engine::Task<PlayOnUserDecisionResult> decision = decided.GetTask();
-    std::shared_ptr<PlayOnPopUpPresenter> presenter =
-        areYouSure ? std::make_shared<PlayOnAreYouSurePopUpPresenter>(*Context, command, decided)
-                   : std::make_shared<PlayOnPopUpPresenter>(*Context, command, decided);
-    decided = {};  // the presenter holds the only source: a popup that goes away unanswered cancels the wait
     WindowCallbacks callbacks;
     callbacks.OnError = [screenId] { ELog::LogError(std::string("[GameManager] ") + screenId + " did not open"); };
-    _uiManagerService->OpenScreen(screenId, std::move(presenter), std::move(callbacks));
+    // The presenter holds the only source: a popup that goes away unanswered cancels the wait.
+    if (areYouSure)
+        _uiManagerService->OpenScreen(screenId, std::make_shared<PlayOnAreYouSurePopUpPresenter>(*Context, command, std::move(decided)),
+                                      std::move(callbacks));
+    else
+        _uiManagerService->OpenScreen(screenId, std::make_shared<PlayOnPopUpPresenter>(*Context, command, std::move(decided)),
+                                      std::move(callbacks));
     PlayOnUserDecisionResult result;
     try {
         result = co_await decision;

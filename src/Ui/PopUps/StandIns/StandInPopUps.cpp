@@ -41,10 +41,6 @@ struct StandInTemplate {
 const std::vector<StandInTemplate>& Templates() {
     static const std::vector<StandInTemplate> templates{
         {ScreenIds::LevelWinPopUp, "Level complete!", "Next", "Home"},
-        {ScreenIds::LevelLosePopUp, "Level failed", "Try Again", "Home"},
-        {ScreenIds::LevelQuitPopUp, "Level Quit", "Play", "Home"},
-        {ScreenIds::LivesCenterPopUp, "Out of lives", "Close", ""},
-        {ScreenIds::LivesGiftPopUp, "A gift for you", "Claim", ""},
         {ScreenIds::ShopPopUp, "Shop", "Close", ""},
         {ScreenIds::LevelGoalsPopUp, "Goal", "Skip", ""},
         {ScreenIds::NewRecipyPopUp, "A new recipe", "Close", ""},
@@ -65,30 +61,6 @@ StandInPopUpPresenter::Button Running(std::shared_ptr<ICommand> command) { retur
 
 StandInPopUpPresenter::Button ClosingThen(std::shared_ptr<ICommand> command) { return {std::move(command), true}; }
 
-void EndPlayingLevel(CommandService& commands) {
-    auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(commands);
-    if (end.CanExecute()) end.Execute();
-}
-
-// The lose popup's try again: a fresh start of the mini-game under the same manager.
-void TryAgain(ContextBase& context, const std::shared_ptr<ICommand>& tryAgain) {
-    auto& commands = context.GetService<CommandService>();
-    GameManagerBase* manager = context.TryGetService<GameManagerBase>();
-    const MiniGameType game = context.GetService<LevelProgressionDataProvider>().CurrentlyPlayingMinigame();
-    EndPlayingLevel(commands);
-    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, game);
-    std::shared_ptr<const StartMinigameCommand::Status> status;
-    if (start.CanExecute(status, true)) {
-        if (manager) manager->TearDownLevel();
-        start.Execute([tryAgain](const StartMinigameCommand::Result&, const CommandContext&) {
-            if (tryAgain) CommandExtensions::StartCommand(tryAgain);
-        });
-        return;
-    }
-    if (status && status->AreLivesMissing)
-        CommandExtensions::StartCommand(CommandBase::Create<LivesCenterPopUpCommand>(context, LivesCenterPopUpCommand::Source::LoseScreen));
-}
-
 }  // namespace
 
 StandInPopUps::LevelWinPresenter::LevelWinPresenter(ContextBase& context, LevelResultPopUpConfig config)
@@ -98,47 +70,6 @@ StandInPopUps::LevelWinPresenter::LevelWinPresenter(ContextBase& context, LevelR
 
 std::shared_ptr<StandInPopUps::LevelWinPresenter> StandInPopUps::LevelWin(ContextBase& context, LevelResultPopUpConfig config) {
     return std::make_shared<LevelWinPresenter>(context, std::move(config));
-}
-
-std::shared_ptr<StandInPopUpPresenter> StandInPopUps::LevelLose(ContextBase& context, MiniGameType /*miniGame*/,
-                                                                LevelQuitSource source, std::shared_ptr<ICommand> tryAgain,
-                                                                std::shared_ptr<ICommand> home) {
-    if (!home)
-        home = std::make_shared<CompositeCommand>(std::vector<std::shared_ptr<ICommand>>{
-            CommandBase::Create<CloseTopWindowCommand>(true), std::make_shared<ChangeGameStateCommand>(GameStateType::Main)});
-    engine::Ref<ContextBase> owner(&context);
-    auto retry = std::make_shared<ActionCommand>([owner, tryAgain] {
-        if (ContextBase* alive = owner.Get()) TryAgain(*alive, tryAgain);
-    });
-    auto goHome = std::make_shared<ActionCommand>([owner, home] {
-        if (ContextBase* alive = owner.Get()) EndPlayingLevel(alive->GetService<CommandService>());
-        CommandExtensions::StartCommand(home);
-    });
-    return std::make_shared<StandInPopUpPresenter>(context, source == LevelQuitSource::LevelQuit ? "Level Quit!" : "Game Over!",
-                                                   Running(std::move(retry)), Running(std::move(goHome)));
-}
-
-std::shared_ptr<StandInPopUpPresenter> StandInPopUps::LevelQuit(ContextBase& context, std::int32_t nextLevelIndex,
-                                                                std::int32_t coinsReward, MiniGameType /*miniGame*/,
-                                                                std::shared_ptr<ICommand> next, std::shared_ptr<ICommand> home) {
-    return std::make_shared<StandInPopUpPresenter>(
-        context, "Level " + std::to_string(nextLevelIndex + 1) + ": " + std::to_string(coinsReward) + " coins",
-        Running(std::move(next)), Running(std::move(home)));
-}
-
-std::shared_ptr<StandInPopUpPresenter> StandInPopUps::LivesCenter(ContextBase& context) {
-    return std::make_shared<StandInPopUpPresenter>(context, "Wait for a life to come back", Closing());
-}
-
-std::shared_ptr<StandInPopUpPresenter> StandInPopUps::LivesGift(ContextBase& context) {
-    engine::Ref<ContextBase> owner(&context);
-    auto claim = std::make_shared<ActionCommand>([owner] {
-        ContextBase* alive = owner.Get();
-        if (!alive) return;
-        auto& gift = ClaimFirstInfiniteLifeGiftCommandExtensions::GetClaimFirstInfiniteLifeGiftCommand(alive->GetService<CommandService>());
-        if (gift.CanExecute()) gift.Execute();
-    });
-    return std::make_shared<StandInPopUpPresenter>(context, "Infinite lives, on us", ClosingThen(std::move(claim)));
 }
 
 std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Shop(ContextBase& context, std::function<void()> callback) {

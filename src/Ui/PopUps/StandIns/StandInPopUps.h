@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -20,9 +19,6 @@ class ContextBase;
 class ICommand;
 class IUiManagerService;
 
-// Why the lose popup is shown.
-enum class LevelQuitSource { LevelLose = 0, LevelQuit = 1 };
-
 // The least stand-ins of the popups the level flow, the main menu and the HUD open before the
 // designed ones exist, each under its real screen id. Every opener builds its presenter here, so
 // a designed popup replaces one factory and one registration line.
@@ -37,20 +33,6 @@ struct StandInPopUps {
         LevelResultPopUpConfig _config;
     };
     static std::shared_ptr<LevelWinPresenter> LevelWin(ContextBase& context, LevelResultPopUpConfig config);
-    // "LevelLosePopUp": try again ends a playing level and restarts the mini-game (tearing the
-    // level down first), then runs `tryAgain`; a start refused for lives opens the lives popup,
-    // any other refusal does nothing. Home ends a playing level and runs `home` (by default:
-    // close, then the main menu).
-    static std::shared_ptr<StandInPopUpPresenter> LevelLose(ContextBase& context, MiniGameType miniGame, LevelQuitSource source,
-                                                            std::shared_ptr<ICommand> tryAgain, std::shared_ptr<ICommand> home);
-    // "LevelQuitPopUp": the level number and its coins; the buttons only run the opener's commands.
-    static std::shared_ptr<StandInPopUpPresenter> LevelQuit(ContextBase& context, std::int32_t nextLevelIndex,
-                                                            std::int32_t coinsReward, MiniGameType miniGame,
-                                                            std::shared_ptr<ICommand> next, std::shared_ptr<ICommand> home);
-    // "LivesCenterPopUp": closes.
-    static std::shared_ptr<StandInPopUpPresenter> LivesCenter(ContextBase& context);
-    // "LivesGiftPopUp": claims the one-time infinite-lives gift and closes.
-    static std::shared_ptr<StandInPopUpPresenter> LivesGift(ContextBase& context);
     // "ShopPopUp": closing runs the callback.
     static std::shared_ptr<StandInPopUpPresenter> Shop(ContextBase& context, std::function<void()> callback);
     // "NewRecipyPopUp" and "RecipySelectionPopUp": close.

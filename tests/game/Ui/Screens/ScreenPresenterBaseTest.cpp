@@ -12,7 +12,12 @@
 #include "Services/UiManagerService/UiManagerServiceService.h"
 #include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/GameItemTutorialView.h"
-#include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/InfiniteLivesGiftPopUpView.h"
+#include "Ui/PopUps/LevelLosePopUpView.h"
+#include "Ui/PopUps/LevelQuitPopUpView.h"
+#include "Ui/PopUps/LivesBuyPopUpView.h"
+#include "Ui/PopUps/PlayOnAreYouSurePopUpView.h"
+#include "Ui/PopUps/PlayOnPopUpView.h"
 #include "Ui/PopUps/PopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/GameObject.h"
@@ -145,8 +150,12 @@ TEST_F(ScreenIdsViewTest, EveryViewReportsItsScreenIdsEntry) {
         {PopUpView::TemplateKey, ScreenIds::PopUp},
         {ErrorPopUpView::TemplateKey, ScreenIds::ErrorPopUp},
         {GameItemTutorialView::TemplateKey, ScreenIds::GameItemTutorialPopUp},
-        {LevelFlowPopUpView::PlayOnTemplateKey, ScreenIds::PlayOnPopUp},
-        {LevelFlowPopUpView::PlayOnAreYouSureTemplateKey, ScreenIds::PlayOnAreYouSurePopUp},
+        {PlayOnPopUpView::TemplateKey, ScreenIds::PlayOnPopUp},
+        {PlayOnAreYouSurePopUpView::TemplateKey, ScreenIds::PlayOnAreYouSurePopUp},
+        {LevelLosePopUpView::TemplateKey, ScreenIds::LevelLosePopUp},
+        {LevelQuitPopUpView::TemplateKey, ScreenIds::LevelQuitPopUp},
+        {LivesBuyPopUpView::TemplateKey, ScreenIds::LivesCenterPopUp},
+        {InfiniteLivesGiftPopUpView::TemplateKey, ScreenIds::LivesGiftPopUp},
         {MultiGameplayMainMenuScreen::TemplateKey, ScreenIds::MainMenu},
     };
     for (const auto& c : cases) {

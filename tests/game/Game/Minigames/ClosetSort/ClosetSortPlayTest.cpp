@@ -280,7 +280,7 @@ TEST_F(ClosetSortPlayTest, ABoardLostAtItsSetUpGoesStraightToTheLosePopUpAndHome
     EXPECT_FALSE(offeredPlayOn);
     EXPECT_TRUE(GameManager().HasTriggeredWinOrLose());
 
-    LevelFlowPopUpView* lose = nullptr;
+    UiScreen* lose = nullptr;
     ASSERT_TRUE(Find<IUiManagerService>().TryGetTopWindow(ScreenIds::LevelLosePopUp, lose));
     Tick(60);
     for (auto* id : lose->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())

@@ -98,7 +98,7 @@ protected:
         auto& screens = Find<IUiManagerService>();
         if (!TickUntil([&] { return screens.IsWindowOpen(screenId); })) return false;
         Tick(30);
-        LevelFlowPopUpView* view = nullptr;
+        UiScreen* view = nullptr;
         if (!screens.TryGetTopWindow(screenId, view) || !view) return false;
         for (auto* id : view->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
             if (id->Id().Id == LevelFlowPopUpView::SecondaryButtonId(screenId)) {

@@ -1,0 +1,54 @@
+#include "Ui/PopUps/LevelLosePopUpView.h"
+
+#include <utility>
+
+#include "Contexts/ContextBase.h"
+#include "Services/AudioService/MetaWrqGameScreenAudioService.h"
+#include "Services/UiManagerService/UiScreenCommon.h"
+#include "Ui/PopUps/PopUpLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace parlor {
+
+void LevelLosePopUpView::RegisterTemplate(engine::TemplateRegistry& templates, LosePopUpConfig config) {
+    templates.Register(TemplateKey, [config = std::move(config)](engine::GameObject& root) {
+        UiScreenCommon::AddTo(root);
+        auto* view = root.AddComponent<LevelLosePopUpView>();
+        view->_config = config;
+        engine::GameObject& panel = PopUpLayout::Panel(root, {900, 900});
+        view->_title = PopUpLayout::Label(panel, "Title", 96, 280);
+        view->_title->SetBold(true);
+        PopUpLayout::Picture(panel, "BrokenHeart", "heart", {0, 40}, {220, 220}, PopUpLayout::BrokenHeart);
+        const std::string id = ScreenIds::LevelLosePopUp;
+        view->_nextBtn = PopUpLayout::Button(panel, "TryAgain", id + ".Primary", "", {200, -300}, PopUpLayout::Confirm);
+        view->_homeBtn = PopUpLayout::Button(panel, "Home", id + ".Secondary", "Home", {-200, -300}, PopUpLayout::Decline);
+        view->AddButtonEvent(view->_nextBtn.Get(), view->OnBtnClicked);
+        view->AddButtonEvent(view->_homeBtn.Get(), view->OnHomeBtnClicked);
+    });
+}
+
+void LevelLosePopUpView::ResolveServices(ContextBase& context) {
+    ButtonEventsPopUpView::ResolveServices(context);
+    _metaWrqGameScreenAudioService = context.TryGetService<MetaWrqGameScreenAudioService>();
+}
+
+void LevelLosePopUpView::Configure(MiniGameType minigame, const std::string& btnText, bool isLevelQuit) {
+    if (engine::Text* title = _title.Get())
+        title->SetText(isLevelQuit ? _config.LevelQuitText() : _config.GetTextForMiniGame(minigame));
+    if (UiButton* next = _nextBtn.Get(); next && next->Text()) next->Text()->SetText(btnText);
+}
+
+void LevelLosePopUpView::Subscribe() {
+    ButtonEventsPopUpView::Subscribe();
+    RaiseFocused();
+}
+
+void LevelLosePopUpView::OnShowStart() {
+    ButtonEventsPopUpView::OnShowStart();
+    if (_metaWrqGameScreenAudioService) _metaWrqGameScreenAudioService->PlayLevelLoseSfx();
+}
+
+}  // namespace parlor

@@ -1,0 +1,36 @@
+#include "Ui/PopUps/LevelQuitPopUpView.h"
+
+#include "Services/UiManagerService/UiScreenCommon.h"
+#include "Ui/PopUps/PopUpLayout.h"
+#include "Utilities/TextPlaceholder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/ui/Text.h"
+
+namespace parlor {
+
+void LevelQuitPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
+    templates.Register(TemplateKey, [](engine::GameObject& root) {
+        UiScreenCommon::AddTo(root);
+        auto* view = root.AddComponent<LevelQuitPopUpView>();
+        engine::GameObject& panel = PopUpLayout::Panel(root, {900, 900});
+        view->_title = PopUpLayout::Label(panel, "Title", 96, 300);
+        view->_title->SetBold(true);
+        PopUpLayout::Label(panel, "Text", 48, 170)->SetText("Leave now and lose this level's rewards?");
+        view->_coinsReward = PopUpLayout::Label(panel, "Coins", 64, 40, 400);
+        view->_ribbonsReward = PopUpLayout::Label(panel, "Ribbons", 64, -60, 400);
+        const std::string id = ScreenIds::LevelQuitPopUp;
+        view->_actionBtn = PopUpLayout::Button(panel, "Action", id + ".Primary", "Keep playing", {200, -300}, PopUpLayout::Confirm);
+        view->_closeBtn = PopUpLayout::Button(panel, "Close", id + ".Secondary", "Quit", {-200, -300}, PopUpLayout::Decline);
+        view->AddButtonEvent(view->_closeBtn.Get(), view->OnCloseBtnClicked);
+        view->AddButtonEvent(view->_actionBtn.Get(), view->OnActionBtnClicked);
+    });
+}
+
+void LevelQuitPopUpView::Configure(const std::string& title, std::int32_t coinsReward, std::int32_t ribbonsReward) {
+    if (engine::Text* text = _title.Get()) text->SetText(title);
+    if (engine::Text* text = _coinsReward.Get()) text->SetText(std::to_string(coinsReward));
+    if (engine::Text* text = _ribbonsReward.Get()) text->SetText(TextPlaceholder::Fill(RibbonsFormat, ribbonsReward));
+}
+
+}  // namespace parlor
