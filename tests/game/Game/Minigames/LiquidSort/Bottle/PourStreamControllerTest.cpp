@@ -107,9 +107,8 @@ TEST_F(PourStreamControllerTest, ANeverAttachedStreamRetractsFromItsAnchor) {
     EXPECT_FLOAT_EQ(stream.Line()->ColorGradient()->Evaluate(0).a, 0.0f) << "the top fades";
     Tick(2);
     // The top falls from the anchor towards the target; the curve has collapsed onto the column.
-    const float top = stream.Points()[0].y;
-    EXPECT_LT(top, 3.3f);
-    EXPECT_GT(top, 0.2f);
+    // Half-way from the anchor (3.3) to the target less the penetration (0.2).
+    EXPECT_NEAR(stream.Points()[0].y, 3.3f + 0.5f * (0.2f - 3.3f), 1e-3f);
     for (int i = 0; i <= 10; ++i) EXPECT_NEAR(stream.Points()[i].x, 2, kNear);
     EXPECT_FLOAT_EQ(stream.Points()[12].y, 0.2f);
     Tick(2);
