@@ -53,55 +53,43 @@ void MultiPourReceiver::OnDestroy() {
         if (PooledSplashVFX* s = splash.Get()) GetEngine().Destroy(&s->GetGameObject());
 }
 
+template <class Visual>
+Visual* MultiPourReceiver::MakeVisual(const std::string& prefab, std::vector<engine::Ref<Visual>>& made) {
+    if (prefab.empty()) return nullptr;
+    engine::GameObject* object = GetEngine().Templates().Instantiate(prefab, visualContainer ? visualContainer.Get() : &GetGameObject());
+    auto* visual = object ? object->GetComponent<Visual>() : nullptr;
+    if (!visual) return nullptr;
+    object->SetActive(false);
+    made.emplace_back(visual);
+    return visual;
+}
+
+template <class Visual>
+Visual* MultiPourReceiver::Lend(std::deque<engine::Ref<Visual>>& idle, Visual* (MultiPourReceiver::*make)()) {
+    Visual* visual = nullptr;
+    while (!visual && !idle.empty()) {
+        visual = idle.front().Get();
+        idle.pop_front();
+    }
+    if (!visual) visual = (this->*make)();
+    if (!visual) return nullptr;
+    visual->GetGameObject().SetActive(true);
+    visual->OnAcquire();
+    return visual;
+}
+
 PourStreamController* MultiPourReceiver::MakeStream() {
-    if (streamPrefab.empty()) {
-        ELog::LogWarning("[MultiPourReceiver] No stream prefab available");
-        return nullptr;
-    }
-    engine::GameObject* object = GetEngine().Templates().Instantiate(streamPrefab, visualContainer ? visualContainer.Get() : &GetGameObject());
-    auto* stream = object ? object->GetComponent<PourStreamController>() : nullptr;
-    if (!stream) return nullptr;
-    object->SetActive(false);
-    _allStreams.emplace_back(stream);
-    return stream;
+    if (streamPrefab.empty()) ELog::LogWarning("[MultiPourReceiver] No stream prefab available");
+    return MakeVisual(streamPrefab, _allStreams);
 }
 
-PooledSplashVFX* MultiPourReceiver::MakeSplash() {
-    if (splashVFXPrefab.empty()) return nullptr;
-    engine::GameObject* object =
-        GetEngine().Templates().Instantiate(splashVFXPrefab, visualContainer ? visualContainer.Get() : &GetGameObject());
-    auto* splash = object ? object->GetComponent<PooledSplashVFX>() : nullptr;
-    if (!splash) return nullptr;
-    object->SetActive(false);
-    _allSplashes.emplace_back(splash);
-    return splash;
-}
+PooledSplashVFX* MultiPourReceiver::MakeSplash() { return MakeVisual(splashVFXPrefab, _allSplashes); }
 
-PourStreamController* MultiPourReceiver::AcquireStream() {
-    PourStreamController* stream = nullptr;
-    while (!stream && !_streamPool.empty()) {
-        stream = _streamPool.front().Get();
-        _streamPool.pop_front();
-    }
-    if (!stream) stream = MakeStream();
-    if (!stream) return nullptr;
-    stream->GetGameObject().SetActive(true);
-    stream->OnAcquire();
-    return stream;
-}
+PourStreamController* MultiPourReceiver::AcquireStream() { return Lend(_streamPool, &MultiPourReceiver::MakeStream); }
 
 PooledSplashVFX* MultiPourReceiver::AcquireSplash() {
     RecycleFadedSplashes();
-    PooledSplashVFX* splash = nullptr;
-    while (!splash && !_splashPool.empty()) {
-        splash = _splashPool.front().Get();
-        _splashPool.pop_front();
-    }
-    if (!splash) splash = MakeSplash();
-    if (!splash) return nullptr;
-    splash->GetGameObject().SetActive(true);
-    splash->OnAcquire();
-    return splash;
+    return Lend(_splashPool, &MultiPourReceiver::MakeSplash);
 }
 
 void MultiPourReceiver::ReleaseStream(PourStreamController* stream) {

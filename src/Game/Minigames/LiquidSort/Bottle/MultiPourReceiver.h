@@ -73,6 +73,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    template <class Visual>
+    Visual* MakeVisual(const std::string& prefab, std::vector<engine::Ref<Visual>>& made);
+    // The oldest idle visual, or a new one when none is idle, switched on and acquired.
+    template <class Visual>
+    Visual* Lend(std::deque<engine::Ref<Visual>>& idle, Visual* (MultiPourReceiver::*make)());
     PourStreamController* MakeStream();
     PooledSplashVFX* MakeSplash();
     PourStreamController* AcquireStream();

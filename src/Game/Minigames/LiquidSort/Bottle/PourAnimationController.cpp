@@ -110,6 +110,13 @@ void PourAnimationController::MoveTimeline(engine::Vector3 position, float rotat
     timeline.SetLink(source.GetGameObject());
 }
 
+void PourAnimationController::SettleAt(engine::Vector3 position, float rotation) const {
+    BottleController& source = Source();
+    source.GetTransform().SetPosition(position);
+    source.GetTransform().SetRotation(rotation);
+    source.UpdateLiquidLayers();
+}
+
 engine::Task<void> PourAnimationController::MoveToPositionAsync() {
     engine::Ref<BottleController> bottle = _source;
     engine::Sequence timeline = engine::Tweens::Sequence();
@@ -118,10 +125,7 @@ engine::Task<void> PourAnimationController::MoveToPositionAsync() {
     });
     MoveTimeline(_pourPos, _pourRot, Source().PourMoveDuration(), false, timeline);
     co_await timeline.AwaitCompletion();
-    BottleController& source = Source();
-    source.GetTransform().SetPosition(_pourPos);
-    source.GetTransform().SetRotation(_pourRot);
-    source.UpdateLiquidLayers();
+    SettleAt(_pourPos, _pourRot);
 }
 
 engine::Task<void> PourAnimationController::PourLiquidAsync() {
@@ -246,11 +250,8 @@ engine::Task<void> PourAnimationController::ReturnToPositionAsync() {
     engine::Sequence timeline = engine::Tweens::Sequence();
     MoveTimeline(_startPos, _startRot, Source().PourReturnDuration(), true, timeline);
     co_await timeline.AwaitCompletion();
-    BottleController& source = Source();
-    source.GetTransform().SetPosition(_startPos);
-    source.GetTransform().SetRotation(_startRot);
-    source.UpdateLiquidLayers();
-    source.RaiseReturnCompleted(_baseArgs);
+    SettleAt(_startPos, _startRot);
+    Source().RaiseReturnCompleted(_baseArgs);
 }
 
 }  // namespace parlor::liquidsort

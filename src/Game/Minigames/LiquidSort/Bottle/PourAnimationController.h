@@ -50,6 +50,8 @@ private:
     // Throws OperationCanceledException once either bottle is gone.
     void EnsureBottlesAlive() const;
     MultiPourReceiver* Receiver() const;
+    // Exactly at the end of a move, the layers following.
+    void SettleAt(engine::Vector3 position, float rotation) const;
     void MoveTimeline(engine::Vector3 position, float rotation, float duration, bool showMarkersAtEnd, engine::Sequence& timeline) const;
 
     engine::Ref<BottleController> _source;

@@ -14,18 +14,6 @@ constexpr int FirstPourUnits = 2;
 constexpr int ChainPourUnits = 1;
 }  // namespace
 
-void PrototypeChainPourTestHarness::Start() {
-    if (autoStartOnPlay) StartTest();
-}
-
-void PrototypeChainPourTestHarness::StartTest() {
-    if (_testInProgress) {
-        ELog::LogWarning("[ChainPourTest] Test already in progress");
-        return;
-    }
-    RunTestAsync().Forget();
-}
-
 engine::Task<void> PrototypeChainPourTestHarness::RunTestAsync() {
     BottleController *a = bottleA.Get(), *b = bottleB.Get(), *c = bottleC.Get();
     if (!a || !b || !c) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/async/Task.h"
-#include "engine/core/Component.h"
+#include "Game/Minigames/LiquidSort/Prototype/PrototypePourHarness.h"
 #include "engine/core/Ref.h"
 
 namespace parlor::liquidsort {
@@ -9,25 +8,18 @@ namespace parlor::liquidsort {
 class BottleController;
 
 // A development tool: B pours into A, and A, still filling, pours on into C.
-class PrototypeChainPourTestHarness : public engine::Component {
+class PrototypeChainPourTestHarness : public PrototypePourHarness {
 public:
+    PrototypeChainPourTestHarness() : PrototypePourHarness("[ChainPourTest]") {}
+
     engine::Ref<BottleController> bottleA;
     engine::Ref<BottleController> bottleB;
     engine::Ref<BottleController> bottleC;
     int delayFramesBeforeChainPour = 31;
     bool autoPauseWhenChainStarts = true;
-    bool autoStartOnPlay = true;
-
-    void StartTest();
-    bool IsTestInProgress() const { return _testInProgress; }
 
 protected:
-    void Start() override;
-
-private:
-    engine::Task<void> RunTestAsync();
-
-    bool _testInProgress = false;
+    engine::Task<void> RunTestAsync() override;
 };
 
 }  // namespace parlor::liquidsort

@@ -25,18 +25,6 @@ std::string Bool(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-void PrototypeMultiPourTestHarness::Start() {
-    if (autoStartOnPlay) StartTest();
-}
-
-void PrototypeMultiPourTestHarness::StartTest() {
-    if (_testInProgress) {
-        ELog::LogWarning("[MultiPourTest] Test already in progress");
-        return;
-    }
-    RunTestAsync().Forget();
-}
-
 long PrototypeMultiPourTestHarness::Frame() const { return static_cast<long>(GetEngine().GetTime().FrameCount()); }
 
 void PrototypeMultiPourTestHarness::LogState(MultiPourReceiver& receiver, const std::string& context) const {

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/async/Task.h"
-#include "engine/core/Component.h"
+#include "Game/Minigames/LiquidSort/Prototype/PrototypePourHarness.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
@@ -15,8 +14,10 @@ class PourSession;
 
 // A development tool: three bottles pour into one empty bottle a few frames apart; its log lines
 // show how the receiver's sessions start, flow and complete.
-class PrototypeMultiPourTestHarness : public engine::Component {
+class PrototypeMultiPourTestHarness : public PrototypePourHarness {
 public:
+    PrototypeMultiPourTestHarness() : PrototypePourHarness("[MultiPourTest]") {}
+
     engine::Ref<BottleController> bottleA;
     engine::Ref<BottleController> bottleB;
     engine::Ref<BottleController> bottleC;
@@ -27,22 +28,16 @@ public:
     int delayFramesB = 16;
     int delayFramesC = 25;
     bool autoPauseWhenThirdPourStarts = false;
-    bool autoStartOnPlay = true;
-
-    void StartTest();
-    bool IsTestInProgress() const { return _testInProgress; }
 
 protected:
-    void Start() override;
+    engine::Task<void> RunTestAsync() override;
 
 private:
-    engine::Task<void> RunTestAsync();
     void StartPour(const char* letter, BottleController& source, int units, MultiPourReceiver& receiver);
     void LogState(MultiPourReceiver& receiver, const std::string& context) const;
     void LogSession(const char* what, PourSession& session, MultiPourReceiver& receiver, const char* context) const;
     long Frame() const;
 
-    bool _testInProgress = false;
     engine::Connection _flowStarted;
     engine::Connection _sessionCompleted;
 };
