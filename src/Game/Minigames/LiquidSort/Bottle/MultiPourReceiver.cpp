@@ -79,7 +79,7 @@ Visual* MultiPourReceiver::Lend(std::deque<engine::Ref<Visual>>& idle, Visual* (
 }
 
 PourStreamController* MultiPourReceiver::MakeStream() {
-    if (streamPrefab.empty()) ELog::LogWarning("[MultiPourReceiver] No stream prefab available");
+    if (streamPrefab.empty()) PARLOR_ELOG_WARNING("[MultiPourReceiver] No stream prefab available");
     return MakeVisual(streamPrefab, _allStreams);
 }
 

@@ -31,20 +31,20 @@ engine::Task<void> PrototypeChainPourTestHarness::RunTestAsync() {
         co_return;
     }
     _testInProgress = true;
-    ELog::Log("[ChainPourTest] ========== CHAIN POUR TEST ==========");
+    PARLOR_ELOG("[ChainPourTest] ========== CHAIN POUR TEST ==========");
     auto first = intoA->CreateSession(*b, FirstPourUnits);
-    ELog::Log("[ChainPourTest] Step 1: Starting B -> A (" + std::to_string(FirstPourUnits) + " units)");
+    PARLOR_ELOG("[ChainPourTest] Step 1: Starting B -> A (" + std::to_string(FirstPourUnits) + " units)");
     b->StartPourAnimation(*a, first, nullptr);
 
-    ELog::Log("[ChainPourTest] Step 2: Waiting " + std::to_string(delayFramesBeforeChainPour) + " frames...");
+    PARLOR_ELOG("[ChainPourTest] Step 2: Waiting " + std::to_string(delayFramesBeforeChainPour) + " frames...");
     if (delayFramesBeforeChainPour > 0) co_await engine::DelayFrames(delayFramesBeforeChainPour);
 
     if (BottleController *from = bottleA.Get(), *to = bottleC.Get(); from && to && to->PourReceiver()) {
         auto chain = to->PourReceiver()->CreateSession(*from, ChainPourUnits);
-        ELog::Log("[ChainPourTest] >>> CHAIN POUR STARTING: A -> C (" + std::to_string(ChainPourUnits) + " units) <<<");
+        PARLOR_ELOG("[ChainPourTest] >>> CHAIN POUR STARTING: A -> C (" + std::to_string(ChainPourUnits) + " units) <<<");
         from->StartPourAnimation(*to, chain, nullptr);
         // No editor to pause here: the line marks the frame to look at.
-        if (autoPauseWhenChainStarts) ELog::Log("[ChainPourTest] Auto-pausing for frame-by-frame observation...");
+        if (autoPauseWhenChainStarts) PARLOR_ELOG("[ChainPourTest] Auto-pausing for frame-by-frame observation...");
     }
     _testInProgress = false;
 }

@@ -34,8 +34,8 @@ protected:
 
 private:
     void StartPour(const char* letter, BottleController& source, int units, MultiPourReceiver& receiver);
-    void LogState(MultiPourReceiver& receiver, const std::string& context) const;
-    void LogSession(const char* what, PourSession& session, MultiPourReceiver& receiver, const char* context) const;
+    std::string StateText(const MultiPourReceiver& receiver, const std::string& context) const;
+    std::string SessionText(const char* what, const PourSession& session) const;
     long Frame() const;
 
     engine::Connection _flowStarted;

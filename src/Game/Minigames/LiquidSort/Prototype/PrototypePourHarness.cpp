@@ -10,7 +10,7 @@ void PrototypePourHarness::Start() {
 
 void PrototypePourHarness::StartTest() {
     if (_testInProgress) {
-        ELog::LogWarning(_logTag + " Test already in progress");
+        PARLOR_ELOG_WARNING(_logTag + " Test already in progress");
         return;
     }
     RunTestAsync().Forget();

@@ -83,7 +83,7 @@ bool PrototypePourManager::CanPour(const BottleController& source, const BottleC
 void PrototypePourManager::TryPour(BottleController& source, BottleController& destination) {
     MultiPourReceiver* receiver = destination.PourReceiver();
     if (!receiver) {
-        ELog::LogWarning("[PourManager] Destination " + destination.GetGameObject().Name() + " has no active MultiPourReceiver");
+        PARLOR_ELOG_WARNING("[PourManager] Destination " + destination.GetGameObject().Name() + " has no active MultiPourReceiver");
         Deselect();
         return;
     }
