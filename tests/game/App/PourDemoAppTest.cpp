@@ -24,4 +24,12 @@ TEST(PourDemoAppTest, ThePourPrototypesRenderHeadlessMidPour) {
     fs::remove(shot);
 }
 
+TEST(PourDemoAppTest, TheHandPouredRowAnswersToTaps) {
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/pour_demo_tap.play";
+    CommandRun run = Shell(std::string("'") + PARLOR_APP_PATH + "' --headless --demo-pour --script '" + script + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("pour_demo_tap.play passed (6 steps)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+}
+
 }  // namespace

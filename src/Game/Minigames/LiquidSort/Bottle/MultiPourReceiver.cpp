@@ -177,7 +177,8 @@ void MultiPourReceiver::OnSessionFillComplete(PourSession& session) {
     session.IsFillComplete = true;
     ReleaseStream(session.Stream.Get());
     session.Stream = nullptr;
-    // A splash that never played (its flow never began) goes back now; a playing one at the cycle's end.
+    // A splash still held never played (its flow never began): it goes back now. A played one went
+    // back at its cycle's end, which took it from the session.
     if (PooledSplashVFX* splash = session.SplashVFX.Get();
         splash && std::find(_activeSplashes.begin(), _activeSplashes.end(), splash) == _activeSplashes.end())
         ReleaseSplash(splash);
@@ -229,6 +230,9 @@ void MultiPourReceiver::CompleteCycle() {
         session->IsFlowing = false;
     }
     _flowingSessions.clear();
+    for (auto& [id, session] : _activeSessions)
+        if (std::find(_activeSplashes.begin(), _activeSplashes.end(), session->SplashVFX.Get()) != _activeSplashes.end())
+            session->SplashVFX = nullptr;
     for (auto& splash : _activeSplashes) ReleaseSplash(splash.Get());
     _activeSplashes.clear();
     _fillLayers.clear();

@@ -9,12 +9,19 @@ namespace parlor::liquidsort {
 void PooledSplashVFX::Awake() {
     _rootParticle = GetComponent<engine::ParticleEmitter>();
     CacheBaseColors();
+    Silence();
 }
 
 void PooledSplashVFX::OnAcquire() {
     _isActive = false;
     if (!_rootParticle) _rootParticle = GetComponent<engine::ParticleEmitter>();
     if (_cachedBaseColors.empty()) CacheBaseColors();
+    // Lent, it shows nothing until its flow begins.
+    Silence();
+}
+
+void PooledSplashVFX::Silence() {
+    for (engine::ParticleEmitter* system : GetGameObject().GetComponentsInChildren<engine::ParticleEmitter>(true)) system->Stop(true);
 }
 
 void PooledSplashVFX::CacheBaseColors() {

@@ -41,6 +41,8 @@ protected:
 
 private:
     bool HasLiveParticles() const;
+    // No emission and no particles left.
+    void Silence();
 
     std::vector<ParticleColorConfig> _colorConfigs;
     std::vector<engine::Color> _cachedBaseColors;

@@ -1,5 +1,6 @@
 #include "Game/Minigames/LiquidSort/Prototype/PourPrototypeScene.h"
 
+#include <string>
 #include <vector>
 
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
@@ -9,6 +10,7 @@
 #include "Game/Minigames/LiquidSort/Prototype/PrototypeChainPourTestHarness.h"
 #include "Game/Minigames/LiquidSort/Prototype/PrototypeMultiPourTestHarness.h"
 #include "Game/Minigames/LiquidSort/Prototype/PrototypePourManager.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -106,6 +108,8 @@ void PourPrototypeScene::Build(engine::Scene& scene) {
         auto* collider = bottle->GetGameObject().AddComponent<engine::BoxCollider2D>();
         collider->SetSize(GlassSize);
         collider->SetOffset({0, GlassCentreY});
+        auto* id = bottle->GetGameObject().AddComponent<AutomatedInteractionId>("PourBottle");
+        id->SetRuntimeSubId(std::to_string(i));
     }
     BottleController* tilted = MakeBottle(*tap, "Tilt", 8, {Green, Yellow, Blue});
     tilted->GetGameObject().AddComponent<PrototypeBottleRotationTest>();

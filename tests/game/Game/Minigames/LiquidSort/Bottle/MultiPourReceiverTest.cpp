@@ -9,6 +9,7 @@
 #include "Game/Minigames/LiquidSort/Bottle/PourSession.h"
 #include "Game/Minigames/LiquidSort/Bottle/PourStreamController.h"
 #include "engine/core/Console.h"
+#include "engine/world/ParticleEmitter.h"
 
 namespace parlor::liquidsort {
 namespace {
@@ -140,6 +141,9 @@ TEST_F(MultiPourReceiverTest, PooledVisualsAreMadeOnceAndASplashComesBackOnlyOnc
     PooledSplashVFX* firstSplash = first->SplashVFX.Get();
     ASSERT_NE(firstSplash, nullptr);
     ASSERT_NE(first->Stream.Get(), nullptr);
+    Tick(2);
+    auto* droplets = firstSplash->GetComponent<engine::ParticleEmitter>();
+    EXPECT_EQ(droplets->ParticleCount(), 0u) << "a lent splash shows nothing before its flow";
     receiver.BeginSessionFlow(*first);
     EXPECT_TRUE(firstSplash->IsActive());
     Tick(3);
