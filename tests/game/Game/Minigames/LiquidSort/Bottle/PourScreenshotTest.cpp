@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "BottleFixture.h"
+#include "BottlePictureFixture.h"
 #include "Game/Minigames/LiquidSort/Bottle/MultiPourReceiver.h"
 #include "Game/Minigames/LiquidSort/Bottle/PourSession.h"
 #include "Game/Minigames/LiquidSort/Bottle/PourStreamController.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SoftwareRenderer.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/text/TextService.h"
-#include "engine/world/BuildDrawList.h"
-#include "engine/world/Camera.h"
 
 namespace parlor::liquidsort {
 namespace {
@@ -28,36 +20,16 @@ using test::kRed;
 constexpr Color kBackground{0.1f, 0.1f, 0.15f, 1};
 constexpr int kSize = 480;
 constexpr float kCameraSize = 6;
-constexpr float kPixelsPerUnit = kSize / (2 * kCameraSize);  // 40
 
 // Liquid seen through the glass or the bare stream: the hue is what tells them apart here.
 bool Reddish(Rgba8 p) { return p.r > 150 && p.g < 110 && p.b < 110; }
 bool Bluish(Rgba8 p) { return p.b > 150 && p.r < 110; }
 
-// A pour from the game's templates drawn headless mid-way, written as a PNG and checked by pixel.
-class PourScreenshotTest : public test::BottleTest {
+// A pour drawn mid-way.
+class PourScreenshotTest : public test::BottlePictureTest {
 protected:
-    PourScreenshotTest() {
-        auto* camera = engine->Scenes().ActiveScene().CreateObject("Camera")->AddComponent<engine::Camera>();
-        camera->SetOrthographicSize(kCameraSize);
-        camera->SetBackgroundColor(kBackground);
-    }
-    void Shoot(const std::string& name) {
-        engine::DrawList list;
-        engine::BuildDrawList(*engine, list, kSize, kSize);
-        renderer.SetSampling(engine::SoftwareRenderer::Sampling::Nearest);
-        renderer.Render(list);
-        const std::string png = (std::filesystem::path(::testing::TempDir()) / ("liquid_pour_" + name + ".png")).string();
-        EXPECT_TRUE(renderer.SavePng(png)) << png;
-    }
-    Rgba8 At(Vector3 world) const {
-        return renderer.Pixel(static_cast<int>(std::floor(kSize / 2.0f + world.x * kPixelsPerUnit)),
-                              static_cast<int>(std::floor(kSize / 2.0f - world.y * kPixelsPerUnit)));
-    }
-
-    engine::SpriteLibrary sprites;
-    engine::TextService text;
-    engine::SoftwareRenderer renderer{sprites, text};
+    PourScreenshotTest() : BottlePictureTest(kCameraSize, kSize, kBackground) {}
+    Rgba8 At(Vector3 world) const { return BottlePictureTest::At(world.x, world.y); }
 };
 
 TEST_F(PourScreenshotTest, MidPourTheTiltedSourceStreamsItsColourIntoTheRisingTarget) {
@@ -71,7 +43,7 @@ TEST_F(PourScreenshotTest, MidPourTheTiltedSourceStreamsItsColourIntoTheRisingTa
     Tick(18 + 6 + 12);
     MultiPourReceiver& receiver = *destination.PourReceiver();
     ASSERT_TRUE(receiver.HasFlowingSessions());
-    Shoot("mid_pour");
+    Render(kSize, "pour_mid_pour");
 
     // The source tilted clockwise towards the target, its lip above the target's neck.
     const float tilt = source.GetTransform().Rotation();
