@@ -17,8 +17,9 @@ public:
     PourSession(BottleController& source, BottleController& destination, int pourCount);
 
     PourSessionId Id;
-    BottleController* Source;
-    BottleController* Destination;
+    // Null once that bottle is gone.
+    engine::Ref<BottleController> Source;
+    engine::Ref<BottleController> Destination;
     int PourCount;
     // The source's top colour at creation, the colour on its way in when the source is itself still filling.
     engine::Color PourColor;

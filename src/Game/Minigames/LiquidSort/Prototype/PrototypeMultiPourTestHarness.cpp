@@ -35,7 +35,7 @@ std::string PrototypeMultiPourTestHarness::StateText(const MultiPourReceiver& re
 
 std::string PrototypeMultiPourTestHarness::SessionText(const char* what, const PourSession& session) const {
     return "[MultiPourTest] [" + std::to_string(Frame()) + "] " + what + ": " + session.Id.ToString() + " " + "(source=" +
-           session.Source->GetGameObject().Name() + ", count=" + std::to_string(session.PourCount) + ")";
+           (session.Source ? session.Source->GetGameObject().Name() : std::string("(gone)")) + ", count=" + std::to_string(session.PourCount) + ")";
 }
 
 void PrototypeMultiPourTestHarness::StartPour(const char* letter, BottleController& source, int units, MultiPourReceiver& receiver) {
