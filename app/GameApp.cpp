@@ -10,6 +10,7 @@
 #include "DemoScene.h"
 #include "EffectsDemoScene.h"
 #include "WidgetsDemo.h"
+#include "Game/Minigames/LiquidSort/Prototype/PourPrototypeScene.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/Automation/PlayScriptRunner.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -125,6 +126,10 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
     if (_options.demoEffects) {
         RegisterEffectsDemoScene(engine);
         return engine.Scenes().LoadSceneAsync(kEffectsDemoSceneAddress);
+    }
+    if (_options.demoPour) {
+        liquidsort::PourPrototypeScene::Register(engine);
+        return engine.Scenes().LoadSceneAsync(liquidsort::PourPrototypeScene::Address);
     }
     BootScene::Setup setup;
     setup.dataDirectory = engine::DataDirectory::Resolve(_options.dataDir);

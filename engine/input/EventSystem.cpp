@@ -163,14 +163,15 @@ bool EventSystem::IsPointerOverUi(int pointerId) {
 void EventSystem::Process() {
     for (const Input::Event& event : _input.TakeQueued()) {
         _input.Apply(event);
-        if (event.type == Input::Event::Type::Back) continue;
+        if (event.type == Input::Event::Type::Back || event.type == Input::Event::Type::KeyDown || event.type == Input::Event::Type::KeyUp)
+            continue;
         PointerEventData& data = _pointers[event.pointerId];
         data.pointerId = event.pointerId;
         switch (event.type) {
             case Input::Event::Type::PointerDown: PointerDown(data, event.position); break;
             case Input::Event::Type::PointerMove: PointerMove(data, event.position); break;
             case Input::Event::Type::PointerUp: PointerUp(data, event.position); break;
-            case Input::Event::Type::Back: break;
+            default: break;
         }
     }
 }

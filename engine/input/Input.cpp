@@ -30,10 +30,20 @@ void Input::Apply(const Event& event) {
         _backPressed.Emit();
         return;
     }
+    if (event.type == Event::Type::KeyDown) {
+        // A held key repeats nothing: only its first press counts.
+        if (_keysDown.insert(event.key).second) _keyPressed.Emit(event.key);
+        return;
+    }
+    if (event.type == Event::Type::KeyUp) {
+        _keysDown.erase(event.key);
+        return;
+    }
     Pointer& p = _pointers[event.pointerId];
     p.position = event.position;
     if (event.type == Event::Type::PointerDown) p.down = true;
     if (event.type == Event::Type::PointerUp) p.down = false;
+    if (event.type == Event::Type::PointerDown) _pointerPressed.Emit(event.pointerId, event.position);
 }
 
 void Input::ApplyQueued() {

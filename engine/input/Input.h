@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -10,17 +11,19 @@ namespace engine {
 
 // Pointer and key input, queued as it arrives (from the window, or injected by tests) and applied
 // in order by the event system in the frame's input phase. Positions are window pixels, top left
-// origin, y down. The mouse is pointer 0; the window emulates a second touch as pointer 1.
+// origin, y down. The mouse is pointer 0; the window emulates a second touch as pointer 1. Keys
+// are the lower-case letters' character codes ('a' to 'z'), for development tools.
 class Input {
 public:
     static constexpr int MousePointer = 0;
     static constexpr int EmulatedPointer = 1;
 
     struct Event {
-        enum class Type { PointerDown, PointerMove, PointerUp, Back };
+        enum class Type { PointerDown, PointerMove, PointerUp, Back, KeyDown, KeyUp };
         Type type = Type::PointerMove;
         int pointerId = 0;
         Vector2 position;
+        int key = 0;
     };
 
     void InjectPointerDown(int pointerId, Vector2 position) { _queue.push_back({Event::Type::PointerDown, pointerId, position}); }
@@ -28,14 +31,20 @@ public:
     void InjectPointerUp(int pointerId, Vector2 position) { _queue.push_back({Event::Type::PointerUp, pointerId, position}); }
     // The back key (Escape on desktop).
     void InjectBack() { _queue.push_back({Event::Type::Back, 0, {}}); }
+    void InjectKeyDown(int key) { _queue.push_back({Event::Type::KeyDown, 0, {}, key}); }
+    void InjectKeyUp(int key) { _queue.push_back({Event::Type::KeyUp, 0, {}, key}); }
 
     // As of the last applied event.
     bool IsPointerDown(int pointerId) const;
     Vector2 PointerPosition(int pointerId) const;
     std::vector<int> PointersDown() const;
+    bool IsKeyDown(int key) const { return _keysDown.count(key) > 0; }
 
     // Emitted in the input phase for each back key press.
     Signal<>& BackPressed() { return _backPressed; }
+    // Emitted in the input phase for each press of a pointer (id, position) and of a key.
+    Signal<int, Vector2>& PointerPressed() { return _pointerPressed; }
+    Signal<int>& KeyPressed() { return _keyPressed; }
 
     // Hands out the queued events, oldest first, and empties the queue.
     std::vector<Event> TakeQueued();
@@ -51,7 +60,10 @@ private:
     };
     std::vector<Event> _queue;
     std::map<int, Pointer> _pointers;
+    std::set<int> _keysDown;
     Signal<> _backPressed;
+    Signal<int, Vector2> _pointerPressed;
+    Signal<int> _keyPressed;
 };
 
 }  // namespace engine

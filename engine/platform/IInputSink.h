@@ -14,6 +14,9 @@ public:
     virtual void PointerUp(int pointerId, Vector2 position) = 0;
     // The phone's back action: Escape on a keyboard.
     virtual void Back() = 0;
+    // A letter key, as its lower-case character code; repeats of a held key are not reported.
+    virtual void KeyDown(int key) = 0;
+    virtual void KeyUp(int key) = 0;
 };
 
 }  // namespace engine

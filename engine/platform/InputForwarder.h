@@ -13,6 +13,8 @@ public:
     void PointerMove(int pointerId, Vector2 position) override { _input.InjectPointerMove(pointerId, position); }
     void PointerUp(int pointerId, Vector2 position) override { _input.InjectPointerUp(pointerId, position); }
     void Back() override { _input.InjectBack(); }
+    void KeyDown(int key) override { _input.InjectKeyDown(key); }
+    void KeyUp(int key) override { _input.InjectKeyUp(key); }
 
 private:
     Input& _input;

@@ -134,6 +134,10 @@ bool Window::PumpEvents(IInputSink* sink) {
             case SDL_KEYDOWN:
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat && sink)
                     sink->Back();
+                if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat && sink) sink->KeyDown(e.key.keysym.sym);
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && sink) sink->KeyUp(e.key.keysym.sym);
                 break;
             default: break;
         }

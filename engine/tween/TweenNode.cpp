@@ -11,6 +11,10 @@
 
 namespace engine::detail {
 
+namespace {
+constexpr double kEndTolerance = 1e-6;
+}  // namespace
+
 bool TweenNode::IsInfinite() const { return loops < 0 && !parent && duration > 0; }
 
 int TweenNode::EffectiveLoops() const { return loops < 1 ? 1 : loops; }
@@ -74,6 +78,8 @@ void TweenNode::MoveTo(int newLoop, double pos, bool silent) {
 
 void TweenNode::Goto(double t, bool silent) {
     double full = FullDuration();
+    // Frame times add up with rounding: a tween as long as a whole number of frames ends on its last frame.
+    if (t < full && full - t <= kEndTolerance) t = full;
     t = std::clamp(t, 0.0, full);
     time = t;
     if (t < delay) {

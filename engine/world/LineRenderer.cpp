@@ -27,6 +27,12 @@ void LineRenderer::Populate(DrawList& list, const Camera& camera) const {
     float half = _width * camera.PixelsPerUnit() * 0.5f;
     bool closed = _loop && n > 2;
 
+    // Where each point lies along the line, by length (by index for a line of no length).
+    std::vector<float> along(n, 0);
+    for (size_t i = 1; i < n; ++i) along[i] = along[i - 1] + (screen[i] - screen[i - 1]).Length();
+    const float total = along.back();
+    for (size_t i = 0; i < n; ++i) along[i] = total > 0 ? along[i] / total : static_cast<float>(i) / static_cast<float>(n - 1);
+
     DrawItem item;
     item.kind = DrawKind::Mesh;
     item.color = GetColor();
@@ -41,8 +47,9 @@ void LineRenderer::Populate(DrawList& list, const Camera& camera) const {
         float cosine = normal.x * segmentNormal.x + normal.y * segmentNormal.y;
         float length = half / std::max(cosine, 0.25f);  // a sharp turn would otherwise spike far out
         float v = static_cast<float>(i) / static_cast<float>(n - 1);
-        item.vertices.push_back({screen[i] + normal * length, {v, 0}, Color::White()});
-        item.vertices.push_back({screen[i] - normal * length, {v, 1}, Color::White()});
+        const Color tint = _gradient ? _gradient->Evaluate(along[i]) : Color::White();
+        item.vertices.push_back({screen[i] + normal * length, {v, 0}, tint});
+        item.vertices.push_back({screen[i] - normal * length, {v, 1}, tint});
     }
     size_t segments = closed ? n : n - 1;
     for (size_t s = 0; s < segments; ++s) {

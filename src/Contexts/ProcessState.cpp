@@ -2,6 +2,7 @@
 
 #include "DevOps/ArgumentHelper.h"
 #include "DevOps/DevelopmentBuild.h"
+#include "Game/Minigames/LiquidSort/Bottle/PourSessionId.h"
 #include "Services/AnalyticsService/ScreenTouchSignals.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Ui/Components/BlimpTextManager.h"
@@ -32,6 +33,7 @@ void ProcessState::Reset() {
     MnemonicHash::UnloadWordLists();
     ArgumentHelper::SetCommandLine(std::vector<std::string>{});
     DevelopmentBuild::SetOverride(std::nullopt);
+    liquidsort::PourSessionId::ResetCounter();
 
     Log::RemoveAllProviders();
     Log::SetFallbackProvider(nullptr);

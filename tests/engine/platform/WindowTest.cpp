@@ -39,6 +39,8 @@ struct RecordingSink : IInputSink {
     void PointerMove(int id, Vector2 p) override { events.push_back({"move", id, p}); }
     void PointerUp(int id, Vector2 p) override { events.push_back({"up", id, p}); }
     void Back() override { events.push_back({"back", -1, {}}); }
+    void KeyDown(int key) override { events.push_back({"key down", key, {}}); }
+    void KeyUp(int key) override { events.push_back({"key up", key, {}}); }
     struct Event {
         std::string kind;
         int id;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/BuildDrawList.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Gradient.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/MeshRenderer2D.h"
 #include "engine/world/SortingGroup.h"
@@ -123,6 +124,31 @@ TEST(LineRendererTest, BuildsAStripOfQuadsWithMitredJoints) {
 
     line->SetLoop(true);
     EXPECT_EQ(w.Draw().Items()[0].indices.size(), 18u);
+}
+
+TEST(LineRendererTest, AGradientTintsTheLineAlongItsLength) {
+    WorldScene w;
+    auto* line = w.scene.CreateObject("Line")->AddComponent<LineRenderer>();
+    // Three quarters of the length lie before the middle point.
+    line->SetPoints({{0, 0}, {3, 0}, {4, 0}});
+    line->SetColor({1, 1, 1, 0.5f});
+    const DrawItem plain = w.Draw().Items()[0];
+    for (const auto& v : plain.vertices) EXPECT_EQ(v.color, Color::White()) << "no gradient: untinted";
+
+    Gradient fade;
+    fade.SetKeys({{Color{1, 0, 0, 1}, 0}, {Color{1, 0, 0, 1}, 1}}, {{1, 0}, {0, 1}});
+    line->SetColorGradient(fade);
+    const DrawItem& mesh = w.Draw().Items()[0];
+    ASSERT_EQ(mesh.vertices.size(), 6u);
+    EXPECT_EQ(mesh.color, (Color{1, 1, 1, 0.5f})) << "the line's own colour still tints it";
+    const float expected[] = {1, 0.25f, 0};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        for (size_t side = 0; side < 2; ++side) {
+            EXPECT_NEAR(mesh.vertices[2 * i + side].color.a, expected[i], 1e-5f);
+            EXPECT_EQ(mesh.vertices[2 * i + side].color.g, 0.0f);
+        }
+    }
 }
 
 TEST(MeshRenderer2DTest, TransformsVerticesAndRejectsBadIndices) {

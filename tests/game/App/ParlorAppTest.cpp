@@ -46,6 +46,7 @@ TEST(ParlorAppTest, CommandLineHelpAndErrors) {
     std::vector<Case> cases = {
         {"--help", 0, "Usage: parlor [options]"},
         {"--help", 0, "--demo-widgets"},
+        {"--help", 0, "--demo-pour"},
         {"--frames", 2, "option --frames needs a value"},
         {"--frames many", 2, "--frames needs a whole number"},
         {"--size 12", 2, "--size needs WIDTHxHEIGHT"},

@@ -7,8 +7,14 @@
 #include <string>
 #include <utility>
 
+#include "Game/Minigames/LiquidSort/Bottle/DrainEventArgs.h"
+#include "Game/Minigames/LiquidSort/Bottle/FillEventArgs.h"
 #include "Game/Minigames/LiquidSort/Bottle/IPourReceiver.h"
 #include "Game/Minigames/LiquidSort/Bottle/LiquidController.h"
+#include "Game/Minigames/LiquidSort/Bottle/MultiPourReceiver.h"
+#include "Game/Minigames/LiquidSort/Bottle/PourAnimationController.h"
+#include "Game/Minigames/LiquidSort/Bottle/PourEventArgs.h"
+#include "Game/Minigames/LiquidSort/Bottle/PourSession.h"
 #include "Game/Minigames/LiquidSort/Bottle/WaveController.h"
 #include "Utilities/AnimationFrameUtils.h"
 #include "Utilities/Logging/ELog.h"
@@ -372,22 +378,47 @@ void BottleController::UpdateOriginalPosition() {
     _originalRotation = GetTransform().Rotation();
 }
 
+liquidsort::MultiPourReceiver* BottleController::PourReceiver() const {
+    auto* receiver = GetComponent<liquidsort::MultiPourReceiver>();
+    return receiver && receiver->Enabled() ? receiver : nullptr;
+}
+
 engine::Task<void> BottleController::ExecutePourAnimationAsync(BottleController& destination, int pourCount, std::function<void()> onComplete) {
     if (_isPouring) co_return;
     CancelSelection();
-    co_await RunPourAsync(engine::Ref<BottleController>(&destination), pourCount, std::move(onComplete));
+    std::shared_ptr<PourSession> session;
+    if (!_pourAnimation)
+        if (liquidsort::MultiPourReceiver* receiver = destination.PourReceiver()) session = receiver->CreateSession(*this, pourCount);
+    co_await RunPourAsync(engine::Ref<BottleController>(&destination), pourCount, std::move(session), std::move(onComplete));
 }
 
-engine::Task<void> BottleController::RunPourAsync(engine::Ref<BottleController> destination, int pourCount, std::function<void()> onComplete) {
+void BottleController::StartPourAnimation(BottleController& destination, std::shared_ptr<PourSession> session, std::function<void()> onComplete) {
+    if (_isPouring) {
+        // The session would otherwise hold the destination's layers for ever.
+        if (session)
+            if (liquidsort::MultiPourReceiver* receiver = destination.PourReceiver()) receiver->OnSessionFillComplete(*session);
+        return;
+    }
+    CancelSelection();
+    const int pourCount = session ? session->PourCount : 0;
+    RunPourAsync(engine::Ref<BottleController>(&destination), pourCount, std::move(session), std::move(onComplete)).Forget();
+}
+
+engine::Task<void> BottleController::RunPourAsync(engine::Ref<BottleController> destination, int pourCount, std::shared_ptr<PourSession> session,
+                                                  std::function<void()> onComplete) {
     _isPouring = true;
     SetSortingOrderBoost(pourSortingBoost);
     std::exception_ptr failure;
     try {
-        const PourAnimation animation = _pourAnimation;
-        if (!animation) throw std::logic_error("BottleController: no pour animation is set");
         BottleController* target = destination.Get();
         if (!target) throw std::logic_error("BottleController: the pour's destination is gone");
-        co_await animation(*this, *target, pourCount);
+        if (const PourAnimation animation = _pourAnimation) {
+            co_await animation(*this, *target, pourCount);
+        } else {
+            if (!session) throw std::logic_error("BottleController: " + target->GetGameObject().Name() + " has no pour receiver to pour into");
+            PourAnimationController pour(*this, *target, std::move(session));
+            co_await pour.ExecuteAsync();
+        }
     } catch (...) {
         failure = std::current_exception();
     }

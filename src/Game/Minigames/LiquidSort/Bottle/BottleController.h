@@ -23,8 +23,14 @@ class SpriteRenderer;
 
 namespace parlor::liquidsort {
 
+class BottleVFXController;
+class DrainEventArgs;
+class FillEventArgs;
 class IPourReceiver;
 class LiquidController;
+class MultiPourReceiver;
+class PourEventArgs;
+class PourSession;
 class WaveController;
 
 // The drawn bottle: its visible contents (colour and hidden flag of each unit, bottom first), one
@@ -32,7 +38,8 @@ class WaveController;
 // the bottle widget mirrors the level model into it. Durations are frames at 60 a second.
 class BottleController : public engine::Component {
 public:
-    // Carries out one pour once the controller has cancelled the lift and raised the bottle.
+    // Replaces the whole pour (its session and animation) once the controller has cancelled the
+    // lift and raised the bottle; without one the pour animation runs into the destination's receiver.
     using PourAnimation = std::function<engine::Task<void>(BottleController& source, BottleController& destination, int pourCount)>;
 
     // A layer whose fill is not above this counts as invisible.
@@ -45,6 +52,7 @@ public:
     engine::Ref<engine::SpriteRenderer> streamConnectorLeft;
     engine::Ref<engine::SpriteRenderer> streamConnectorRight;
     engine::Ref<WaveController> waveController;
+    engine::Ref<BottleVFXController> vfxController;
 
     int maxCapacity = 4;
     float fillStep = 0.25f;
@@ -75,6 +83,9 @@ public:
     // The receiver on the same object (it outlives no bottle); none on a bottle never poured into.
     void SetMultiPourReceiver(IPourReceiver* receiver) { _multiPourReceiver = receiver; }
     IPourReceiver* MultiPourReceiver() const { return _multiPourReceiver; }
+    // The enabled receiver component on this bottle, which opens the sessions of pours into it.
+    liquidsort::MultiPourReceiver* PourReceiver() const;
+    BottleVFXController* VFXController() const { return vfxController.Get(); }
     void SetPourAnimation(PourAnimation animation) { _pourAnimation = std::move(animation); }
 
     bool IsReceivingPour() const;
@@ -138,7 +149,12 @@ public:
     void UpdateOriginalPosition();
 
     // Pouring and geometry.
+    // The game's pour: a session on the destination's receiver, then the pour animation. Fails
+    // (after putting the bottle back to rest) when the destination has no enabled receiver.
     engine::Task<void> ExecutePourAnimationAsync(BottleController& destination, int pourCount, std::function<void()> onComplete);
+    // A pour with a session the caller made on the destination's receiver, started without waiting;
+    // while this bottle pours it is ignored and the session closed.
+    void StartPourAnimation(BottleController& destination, std::shared_ptr<PourSession> session, std::function<void()> onComplete);
     engine::Vector3 GetNeckWorldPosition() const;
     engine::Vector3 GetLiquidSurfaceWorldPosition(float fillRatio) const;
     engine::Vector3 GetLiquidSurfaceWorldPosition() const { return GetLiquidSurfaceWorldPosition(FillRatio()); }
@@ -164,6 +180,28 @@ public:
     void RaiseBottleStartsRising() { _bottleStartsRising.Emit(); }
     void RaiseBottleStartsLowering() { _bottleStartsLowering.Emit(); }
 
+    // Events of a pour: the source's, then (StreamReachedSurface, FillStarted, FillCompleted) the destination's.
+    engine::Signal<const PourEventArgs&>& PourStarting() { return _pourStarting; }
+    engine::Signal<const PourEventArgs&>& PourPositionReached() { return _pourPositionReached; }
+    engine::Signal<const DrainEventArgs&>& DrainStarted() { return _drainStarted; }
+    engine::Signal<const DrainEventArgs&>& DrainCompleted() { return _drainCompleted; }
+    engine::Signal<const FillEventArgs&>& StreamReachedSurface() { return _streamReachedSurface; }
+    engine::Signal<const FillEventArgs&>& FillStarted() { return _fillStarted; }
+    engine::Signal<const FillEventArgs&>& FillCompleted() { return _fillCompleted; }
+    engine::Signal<const PourEventArgs&>& ReturnStarted() { return _returnStarted; }
+    engine::Signal<const PourEventArgs&>& ReturnCompleted() { return _returnCompleted; }
+    engine::Signal<const PourEventArgs&>& PourCompleted() { return _pourCompleted; }
+    void RaisePourStarting(const PourEventArgs& args) { _pourStarting.Emit(args); }
+    void RaisePourPositionReached(const PourEventArgs& args) { _pourPositionReached.Emit(args); }
+    void RaiseDrainStarted(const DrainEventArgs& args) { _drainStarted.Emit(args); }
+    void RaiseDrainCompleted(const DrainEventArgs& args) { _drainCompleted.Emit(args); }
+    void RaiseStreamReachedSurface(const FillEventArgs& args) { _streamReachedSurface.Emit(args); }
+    void RaiseFillStarted(const FillEventArgs& args) { _fillStarted.Emit(args); }
+    void RaiseFillCompleted(const FillEventArgs& args) { _fillCompleted.Emit(args); }
+    void RaiseReturnStarted(const PourEventArgs& args) { _returnStarted.Emit(args); }
+    void RaiseReturnCompleted(const PourEventArgs& args) { _returnCompleted.Emit(args); }
+    void RaisePourCompleted(const PourEventArgs& args) { _pourCompleted.Emit(args); }
+
 protected:
     void OnEnable() override;
     void Update(float dt) override;
@@ -172,7 +210,8 @@ private:
     LiquidController* CreateLayer();
     void DestroyLayerObject(LiquidController* layer);
     void SetFillsTowards(int first, int last, float value);
-    engine::Task<void> RunPourAsync(engine::Ref<BottleController> destination, int pourCount, std::function<void()> onComplete);
+    engine::Task<void> RunPourAsync(engine::Ref<BottleController> destination, int pourCount, std::shared_ptr<PourSession> session,
+                                    std::function<void()> onComplete);
     engine::Vector3 Turned(engine::Vector2 local, float degrees) const;
 
     std::vector<engine::Color> _liquidColors;
@@ -196,6 +235,16 @@ private:
     PourAnimation _pourAnimation;
     engine::Signal<> _bottleStartsRising;
     engine::Signal<> _bottleStartsLowering;
+    engine::Signal<const PourEventArgs&> _pourStarting;
+    engine::Signal<const PourEventArgs&> _pourPositionReached;
+    engine::Signal<const DrainEventArgs&> _drainStarted;
+    engine::Signal<const DrainEventArgs&> _drainCompleted;
+    engine::Signal<const FillEventArgs&> _streamReachedSurface;
+    engine::Signal<const FillEventArgs&> _fillStarted;
+    engine::Signal<const FillEventArgs&> _fillCompleted;
+    engine::Signal<const PourEventArgs&> _returnStarted;
+    engine::Signal<const PourEventArgs&> _returnCompleted;
+    engine::Signal<const PourEventArgs&> _pourCompleted;
 };
 
 }  // namespace parlor::liquidsort

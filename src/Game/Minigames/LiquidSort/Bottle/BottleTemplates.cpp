@@ -1,11 +1,16 @@
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
 
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
+#include "Game/Minigames/LiquidSort/Bottle/BottleVFXController.h"
 #include "Game/Minigames/LiquidSort/Bottle/LiquidController.h"
+#include "Game/Minigames/LiquidSort/Bottle/MultiPourReceiver.h"
+#include "Game/Minigames/LiquidSort/Bottle/PooledSplashVFX.h"
+#include "Game/Minigames/LiquidSort/Bottle/PourStreamController.h"
 #include "Game/Minigames/LiquidSort/Bottle/WaveController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/MeshRenderer2D.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/SortingGroup.h"
@@ -27,6 +32,10 @@ constexpr int GlassOrder = 50;
 constexpr int ConnectorOrder = 20;
 constexpr int MarkerOrder = 30;
 constexpr int RevealParticlesOrder = 40;
+// A pour's stream and splash, children of the bottle poured into: over its liquid, under its glass.
+constexpr int StreamOrder = 15;
+constexpr int SplashOrder = 16;
+constexpr float StreamWidth = 0.22f;
 
 engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size, engine::Color color,
                                engine::Vector3 at, int order) {
@@ -45,6 +54,8 @@ engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, con
 void BottleTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(Bottle, &BuildBottle);
     templates.Register(LiquidLayer, &BuildLiquidLayer);
+    templates.Register(PourStream, &BuildPourStream);
+    templates.Register(PourSplash, &BuildPourSplash);
 }
 
 void BottleTemplates::BuildBottle(engine::GameObject& root) {
@@ -66,6 +77,41 @@ void BottleTemplates::BuildBottle(engine::GameObject& root) {
     bottle->liquidSpriteHeight = bottle->liquidTopY - bottle->liquidBottomY;
     bottle->liquidSpriteWidth = LiquidWidth;
     bottle->liquidSpriteCenter = {0, (bottle->liquidTopY + bottle->liquidBottomY) / 2};
+    bottle->vfxController = root.AddComponent<BottleVFXController>();
+
+    auto* receiver = root.AddComponent<MultiPourReceiver>();
+    receiver->streamPrefab = PourStream;
+    receiver->splashVFXPrefab = PourSplash;
+}
+
+void BottleTemplates::BuildPourStream(engine::GameObject& root) {
+    auto* line = root.AddComponent<engine::LineRenderer>();
+    line->SetWidth(StreamWidth);
+    line->SetOrderInLayer(StreamOrder);
+    root.AddComponent<PourStreamController>();
+}
+
+void BottleTemplates::BuildPourSplash(engine::GameObject& root) {
+    auto* droplets = root.AddComponent<engine::ParticleEmitter>();
+    droplets->SetOrderInLayer(SplashOrder);
+    auto& config = droplets->Config();
+    config.looping = true;
+    config.duration = 1;
+    config.rate = 40;
+    config.minLifetime = 0.2f;
+    config.maxLifetime = 0.35f;
+    config.minSpeed = 0.8f;
+    config.maxSpeed = 1.6f;
+    config.direction = 90;
+    config.spread = 140;
+    config.gravity = {0, -7};
+    config.startSize = 0.14f;
+    config.endSize = 0.04f;
+    config.startColor = {1, 1, 1, 1};
+    config.endColor = {1, 1, 1, 0.4f};
+    config.sprite = "circle";
+    auto* splash = root.AddComponent<PooledSplashVFX>();
+    splash->SetColorConfigs({ParticleColorConfig{droplets, true}});
 }
 
 void BottleTemplates::BuildLiquidLayer(engine::GameObject& root) {

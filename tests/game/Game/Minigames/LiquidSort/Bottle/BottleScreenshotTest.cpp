@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "BottleFixture.h"
+#include "BottlePictureFixture.h"
 #include "Game/Minigames/LiquidSort/Bottle/LiquidLayerMesh.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SoftwareRenderer.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/text/TextService.h"
-#include "engine/world/BuildDrawList.h"
-#include "engine/world/Camera.h"
 
 namespace parlor::liquidsort {
 namespace {
@@ -49,38 +42,15 @@ Color Darker(Color c) {
 int Distance(Rgba8 p, Rgba8 q) { return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b); }
 bool Near(Rgba8 p, Rgba8 q) { return Distance(p, q) <= 12; }
 
-// Fixture bottles from the game's template drawn headless through the software renderer, one
-// picture each, written as PNGs for people and checked pixel by pixel here.
-class BottleScreenshotTest : public test::BottleTest {
+// Fixture bottles, one picture each.
+class BottleScreenshotTest : public test::BottlePictureTest {
 protected:
-    BottleScreenshotTest() {
-        auto* camera = engine->Scenes().ActiveScene().CreateObject("Camera")->AddComponent<engine::Camera>();
-        camera->SetOrthographicSize(kCameraSize);
-        camera->SetBackgroundColor(kBackground);
-    }
+    BottleScreenshotTest() : BottlePictureTest(kCameraSize, kHeight, kBackground) {}
 
     const engine::SoftwareRenderer& Shoot(int width, const std::string& name) {
         Tick();
-        engine::DrawList list;
-        engine::BuildDrawList(*engine, list, width, kHeight);
-        renderer.SetSampling(engine::SoftwareRenderer::Sampling::Nearest);
-        renderer.Render(list);
-        const std::string png = (std::filesystem::path(::testing::TempDir()) / ("liquid_bottle_" + name + ".png")).string();
-        EXPECT_TRUE(renderer.SavePng(png)) << png;
-        _width = width;
-        return renderer;
+        return Render(width, "bottle_" + name);
     }
-    // Picture coordinates of a world point.
-    int Px(float x) const { return static_cast<int>(std::floor(_width / 2.0f + x * kPixelsPerUnit)); }
-    int Py(float y) const { return static_cast<int>(std::floor(kHeight / 2.0f - y * kPixelsPerUnit)); }
-    Rgba8 At(float x, float y) const { return renderer.Pixel(Px(x), Py(y)); }
-
-    engine::SpriteLibrary sprites;
-    engine::TextService text;
-    engine::SoftwareRenderer renderer{sprites, text};
-
-private:
-    int _width = 0;
 };
 
 TEST_F(BottleScreenshotTest, ARestingBottleShowsFourFlatQuarterBandsFromTheBottom) {
