@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Game/Core/SolverBoardSet.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 
 namespace parlor::columnsort {
@@ -101,59 +102,6 @@ private:
     std::size_t _rods = 0;
     std::vector<std::uint8_t> _blocks;
     std::vector<std::size_t> _order;
-};
-
-// The boards seen so far, keys stored whole (no false matches): an open-addressing table of
-// indices into one byte arena.
-class BoardSet {
-public:
-    explicit BoardSet(std::size_t keySize) : _keySize(keySize), _slots(1024, 0) {}
-
-    int Count() const { return static_cast<int>(_hashes.size()); }
-    std::size_t Bytes() const {
-        return _slots.capacity() * sizeof(std::uint32_t) + _hashes.capacity() * sizeof(std::uint64_t) + _keys.capacity();
-    }
-
-    // Adds the key; false when it was there already.
-    bool Insert(const std::uint8_t* key) {
-        const std::uint64_t hash = Hash(key);
-        if ((_hashes.size() + 1) * 2 > _slots.size()) Grow();
-        std::size_t slot = static_cast<std::size_t>(hash) & (_slots.size() - 1);
-        while (_slots[slot] != 0) {
-            const std::size_t index = _slots[slot] - 1;
-            if (_hashes[index] == hash && std::memcmp(&_keys[index * _keySize], key, _keySize) == 0) return false;
-            slot = (slot + 1) & (_slots.size() - 1);
-        }
-        _slots[slot] = static_cast<std::uint32_t>(_hashes.size() + 1);
-        _hashes.push_back(hash);
-        _keys.insert(_keys.end(), key, key + _keySize);
-        return true;
-    }
-
-private:
-    std::uint64_t Hash(const std::uint8_t* key) const {
-        std::uint64_t hash = 0x9E3779B97F4A7C15ull;
-        for (std::size_t i = 0; i < _keySize; ++i) {
-            hash ^= key[i];
-            hash *= 0x100000001B3ull;
-        }
-        return hash ^ (hash >> 29);
-    }
-
-    void Grow() {
-        std::vector<std::uint32_t> slots(_slots.size() * 2, 0);
-        for (std::size_t index = 0; index < _hashes.size(); ++index) {
-            std::size_t slot = static_cast<std::size_t>(_hashes[index]) & (slots.size() - 1);
-            while (slots[slot] != 0) slot = (slot + 1) & (slots.size() - 1);
-            slots[slot] = static_cast<std::uint32_t>(index + 1);
-        }
-        _slots = std::move(slots);
-    }
-
-    std::size_t _keySize;
-    std::vector<std::uint32_t> _slots;
-    std::vector<std::uint64_t> _hashes;
-    std::vector<std::uint8_t> _keys;
 };
 
 struct Candidate {
@@ -305,7 +253,7 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& boa
     }
 
     BoardKeys keys(start);
-    BoardSet seen(keys.KeySize());
+    SolverBoardSet seen(keys.KeySize());
     std::vector<std::uint8_t> key(keys.KeySize());
     keys.Write(start, key.data());
     seen.Insert(key.data());
