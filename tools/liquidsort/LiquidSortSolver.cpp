@@ -187,13 +187,4 @@ LiquidSortSolver::Result LiquidSortSolver::Solve(const LiquidSortBoard& board, c
     return result;
 }
 
-std::string_view LiquidSortSolver::StatusName(Status status) {
-    switch (status) {
-        case Status::Solved: return "solved";
-        case Status::Unsolvable: return "unsolvable";
-        case Status::Unknown: return "unknown";
-    }
-    return "unknown";
-}
-
 }  // namespace parlor::liquidsort

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/Core/SearchLimit.h"
+#include "Game/Core/SolverStatus.h"
 #include "LiquidSortBoard.h"
 
 namespace parlor::liquidsort {
@@ -21,7 +22,7 @@ namespace parlor::liquidsort {
 // was tried; when a budget or the depth limit stops the search first the answer is Unknown.
 class LiquidSortSolver {
 public:
-    enum class Status { Solved, Unsolvable, Unknown };
+    using Status = SolverStatus;
     using Limit = SearchLimit;
 
     struct Move {
@@ -52,7 +53,7 @@ public:
     static Result Solve(const LiquidSortBoard& board, const Options& options);
     static Result Solve(const LiquidSortBoard& board) { return Solve(board, Options{}); }
 
-    static std::string_view StatusName(Status status);
+    static std::string_view StatusName(Status status) { return SolverStatusName(status); }
 };
 
 }  // namespace parlor::liquidsort

@@ -330,13 +330,4 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelData& leve
     return Solve(ColumnSortLevelModel::CreateForLevel(level, true), options);
 }
 
-std::string_view ColumnSortSolver::StatusName(Status status) {
-    switch (status) {
-        case Status::Solved: return "solved";
-        case Status::Unsolvable: return "unsolvable";
-        case Status::Unknown: return "unknown";
-    }
-    return "unknown";
-}
-
 }  // namespace parlor::columnsort

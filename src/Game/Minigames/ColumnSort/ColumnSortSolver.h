@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game/Core/SearchLimit.h"
+#include "Game/Core/SolverStatus.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 
 namespace parlor::columnsort {
@@ -25,7 +26,7 @@ class ColumnSortLevelData;
 // budget or the depth limit stops the search first, the answer is Unknown.
 class ColumnSortSolver {
 public:
-    enum class Status { Solved, Unsolvable, Unknown };
+    using Status = SolverStatus;
     // What ended a search that answered Unknown.
     using Limit = SearchLimit;
 
@@ -70,7 +71,7 @@ public:
     // std::logic_error when the level cannot be set up.
     static Result Solve(const ColumnSortLevelData& level, const Options& options);
 
-    static std::string_view StatusName(Status status);
+    static std::string_view StatusName(Status status) { return SolverStatusName(status); }
 };
 
 }  // namespace parlor::columnsort

@@ -7,7 +7,8 @@
 
 namespace parlor::liquidsort {
 
-LiquidSortLevelDataAnalytics::LiquidSortLevelDataAnalytics(const LiquidSortModelContainer& container, ConfigService* configs) {
+LiquidSortLevelDataAnalytics::LiquidSortLevelDataAnalytics(const LiquidSortModelContainer& container, ConfigService* configs)
+    : RodLevelDataAnalytics("liquidSort") {
     std::vector<std::pair<BottleItemConfigReference, int>> colors;
     for (const auto& bottle : container.Bottles) {
         ++_rodsCount;
@@ -30,24 +31,6 @@ LiquidSortLevelDataAnalytics::LiquidSortLevelDataAnalytics(const LiquidSortModel
         const BottleItemConfig* config = color.Get(configs);
         return config ? config->ToString() : color.Id().ToString('D');
     });
-}
-
-void LiquidSortLevelDataAnalytics::AddLevelStartParams(AnalyticsParameters& parameters) {
-    parameters["liquidSortTotalRods"] = static_cast<std::int64_t>(_rodsCount);
-    parameters["liquidSortUniqueColors"] = _uniqueColorsAndAmount;
-    parameters["liquidSortTotalDonuts"] = static_cast<std::int64_t>(_totalDonuts);
-    parameters["liquidSortTotalEmptySpaces"] = static_cast<std::int64_t>(_emptySpacesCount);
-    AddIfNotZero(parameters, "liquidSortTotalEmptyRods", _emptyRodsCount);
-    AddIfNotZero(parameters, "liquidSortBoxCount", _boxesCount);
-    AddIfNotZero(parameters, "liquidSortVeilCount", _veilsCount);
-}
-
-bool LiquidSortLevelDataAnalytics::TryCreateObstacles(std::vector<std::string>& names) {
-    names.clear();
-    if (_veilsCount == 0 && _boxesCount == 0) return false;
-    if (_veilsCount > 0) names.emplace_back("ColumnSortVeil");
-    if (_boxesCount > 0) names.emplace_back("ColumnSortBox");
-    return true;
 }
 
 }  // namespace parlor::liquidsort
