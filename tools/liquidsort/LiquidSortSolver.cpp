@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "Game/Core/SolverBoardSet.h"
+#include "Game/Core/DepthFirstSearch.h"
 #include "Game/Minigames/LiquidSort/Utils/LiquidSortRules.h"
 
 namespace parlor::liquidsort {
@@ -100,18 +100,22 @@ void ListMoves(const LiquidSortBoard& board, std::vector<Candidate>& moves) {
     std::ranges::stable_sort(moves, [](const Candidate& a, const Candidate& b) { return a.Score > b.Score; });
 }
 
-struct Frame {
-    LiquidSortBoard Board;
-    std::vector<Candidate> Moves;
-    std::size_t Next = 0;
+// Liquid sort's boards for the shared search.
+struct LiquidSortSearch {
+    const BoardKeys& Keys;
+    static void ListMoves(const LiquidSortBoard& board, std::vector<Candidate>& moves) { parlor::liquidsort::ListMoves(board, moves); }
+    static bool Play(LiquidSortBoard& board, const LiquidSortSolver::Move& move) { return board.Pour(move.From, move.To); }
+    static bool IsSolved(const LiquidSortBoard& board) { return board.IsLevelSolved(); }
+    static bool IsFailed(const LiquidSortBoard& board) { return board.IsLevelFailed(); }
+    std::size_t KeySize() const { return Keys.KeySize(); }
+    void WriteKey(const LiquidSortBoard& board, std::uint8_t* key) const { Keys.Write(board, key); }
+    // The bottle pointers and the copies a pour makes (source, target, a veil and a thaw or two).
+    static std::size_t BoardBytes(const LiquidSortBoard& board) {
+        std::size_t bottle = sizeof(BottleModel);
+        if (!board.Bottles.empty()) bottle += board.Bottles.front()->Items.size() * sizeof(BottleItemModel);
+        return board.Bottles.size() * sizeof(std::shared_ptr<BottleModel>) + 4 * bottle;
+    }
 };
-
-// What one more frame holds beyond its moves: the bottle pointers and the copies a pour makes.
-std::size_t FrameBytes(const LiquidSortBoard& board) {
-    std::size_t bottle = sizeof(BottleModel);
-    if (!board.Bottles.empty()) bottle += board.Bottles.front()->Items.size() * sizeof(BottleItemModel);
-    return sizeof(Frame) + board.Bottles.size() * sizeof(std::shared_ptr<BottleModel>) + 4 * bottle;
-}
 
 }  // namespace
 
@@ -127,63 +131,12 @@ LiquidSortSolver::Result LiquidSortSolver::Solve(const LiquidSortBoard& board, c
     }
 
     const BoardKeys keys(board);
-    SolverBoardSet seen(keys.KeySize());
-    std::vector<std::uint8_t> key(keys.KeySize());
-    keys.Write(board, key.data());
-    seen.Insert(key.data());
-
-    // frames[d] is the board after d pours along the current line; frames are reused.
-    std::vector<Frame> frames(1);
-    frames[0].Board = board;
-    ListMoves(frames[0].Board, frames[0].Moves);
-    const std::size_t frameBytes = FrameBytes(board);
-    std::vector<Move> line;
-    std::size_t depth = 0;
-    const auto over = [&] {
-        Limit limit = Limit::None;
-        if (seen.Count() >= options.StateBudget) limit = Limit::StateBudget;
-        else if (options.MemoryBudget > 0 && seen.Bytes() + frames.size() * frameBytes > options.MemoryBudget) limit = Limit::MemoryBudget;
-        else if (options.Stop && options.Stop()) limit = Limit::Stopped;
-        if (limit != Limit::None) result.StoppedBy = limit;
-        return limit != Limit::None;
-    };
-    for (;;) {
-        Frame& frame = frames[depth];
-        if (frame.Next == frame.Moves.size()) {
-            if (depth == 0) break;
-            --depth;
-            line.pop_back();
-            continue;
-        }
-        const Move move = frame.Moves[frame.Next++].Move;
-        if (depth + 1 == frames.size()) frames.emplace_back();
-        Frame& child = frames[depth + 1];
-        child.Board = frames[depth].Board;
-        if (!child.Board.Pour(move.From, move.To)) continue;
-        if (child.Board.IsLevelSolved()) {
-            line.push_back(move);
-            result.Outcome = Status::Solved;
-            result.StoppedBy = Limit::None;  // a cut elsewhere does not matter once won
-            result.Moves = std::move(line);
-            result.StatesVisited = seen.Count() + 1;
-            return result;
-        }
-        keys.Write(child.Board, key.data());
-        if (over()) break;
-        if (!seen.Insert(key.data())) continue;
-        // The game ends the level on a lost board: nothing below it counts.
-        if (child.Board.IsLevelFailed()) continue;
-        if (static_cast<int>(depth) + 1 >= options.MaxDepth) {
-            result.StoppedBy = Limit::MaxDepth;
-            continue;
-        }
-        line.push_back(move);
-        ++depth;
-        child.Next = 0;
-        ListMoves(child.Board, child.Moves);
-    }
-    result.StatesVisited = seen.Count();
-    result.Outcome = result.StoppedBy != Limit::None ? Status::Unknown : Status::Unsolvable;
+    LiquidSortSearch search{keys};
+    auto found = DepthFirstSearch<LiquidSortBoard, Candidate>(board, options, search);
+    result.Outcome = found.Outcome;
+    result.StatesVisited = found.StatesVisited;
+    result.StoppedBy = found.StoppedBy;
+    result.Moves = std::move(found.Moves);
     return result;
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "Game/Core/SolverBoardSet.h"
+#include "Game/Core/DepthFirstSearch.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 
 namespace parlor::columnsort {
@@ -220,17 +220,24 @@ std::vector<ColumnSortSolver::Move> Shorten(const ColumnSortLevelModel& start, s
     return moves;
 }
 
-struct Frame {
-    explicit Frame(const ColumnSortLevelModel& b) : Board(b) {}
-    ColumnSortLevelModel Board;
-    std::vector<Candidate> Moves;
-    std::size_t Next = 0;
+// Column sort's boards for the shared search.
+struct ColumnSortSearch {
+    BoardKeys& Keys;
+    void ListMoves(const ColumnSortLevelModel& board, std::vector<Candidate>& moves) const { parlor::columnsort::ListMoves(board, moves); }
+    static bool Play(ColumnSortLevelModel& board, const ColumnSortSolver::Move& move) {
+        MoveData moveData;
+        RodType rodType;
+        return board.MoveFromTo(move.From, move.To, moveData, rodType);
+    }
+    static bool IsSolved(const ColumnSortLevelModel& board) { return board.IsLevelSolved(); }
+    static bool IsFailed(const ColumnSortLevelModel& board) { return board.IsLevelFailed(); }
+    std::size_t KeySize() const { return Keys.KeySize(); }
+    void WriteKey(const ColumnSortLevelModel& board, std::uint8_t* key) const { Keys.Write(board, key); }
+    // Room for the extra rods included.
+    static std::size_t BoardBytes(const ColumnSortLevelModel& board) {
+        return (board.Rods().size() + ColumnSortLevelModel::MaxExtraRodCount) * sizeof(RodDataModel);
+    }
 };
-
-// What one more frame of a board holds, its move list aside (room for the extra rods included).
-std::size_t FrameBytes(const ColumnSortLevelModel& board) {
-    return sizeof(Frame) + (board.Rods().size() + ColumnSortLevelModel::MaxExtraRodCount) * sizeof(RodDataModel);
-}
 
 }  // namespace
 
@@ -253,76 +260,18 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& boa
     }
 
     BoardKeys keys(start);
-    SolverBoardSet seen(keys.KeySize());
-    std::vector<std::uint8_t> key(keys.KeySize());
-    keys.Write(start, key.data());
-    seen.Insert(key.data());
-
-    // frames[d] is the board after d moves along the current line; frames are reused.
-    std::vector<Frame> frames;
-    frames.emplace_back(start);
-    ListMoves(frames[0].Board, frames[0].Moves);
-    const std::size_t frameBytes = FrameBytes(start);
-    std::size_t movesBytes = frames[0].Moves.capacity() * sizeof(Candidate);
-    std::vector<Move> line;
-    std::size_t depth = 0;
-    // Whether a limit ends the search here; it is then the answer's.
-    const auto over = [&] {
-        Limit limit = Limit::None;
-        if (seen.Count() >= options.StateBudget) limit = Limit::StateBudget;
-        else if (options.MemoryBudget > 0 && seen.Bytes() + frames.size() * frameBytes + movesBytes > options.MemoryBudget)
-            limit = Limit::MemoryBudget;
-        else if (options.Stop && options.Stop()) limit = Limit::Stopped;
-        if (limit != Limit::None) result.StoppedBy = limit;
-        return limit != Limit::None;
-    };
-    for (;;) {
-        Frame& frame = frames[depth];
-        if (frame.Next == frame.Moves.size()) {
-            if (depth == 0) break;
-            ++result.Backtracks;
-            --depth;
-            line.pop_back();
-            continue;
-        }
-        const Move move = frame.Moves[frame.Next++].Move;
-        if (depth + 1 == frames.size()) frames.emplace_back(frame.Board);
-        Frame& child = frames[depth + 1];
-        child.Board = frames[depth].Board;
-        MoveData moveData;
-        RodType rodType;
-        if (!child.Board.MoveFromTo(move.From, move.To, moveData, rodType)) continue;
-        if (child.Board.IsLevelSolved()) {
-            line.push_back(move);
-            result.Outcome = Status::Solved;
-            result.StoppedBy = Limit::None;  // a cut elsewhere does not matter once won
-            if (options.Shorten) {
-                std::vector<Move> shorter = Shorten(start, line, keys);
-                // The renamed line is checked through the rules again; the found one stands otherwise.
-                if (shorter.size() < line.size() && Wins(start, shorter)) line = std::move(shorter);
-            }
-            result.Moves = std::move(line);
-            result.StatesVisited = seen.Count() + 1;
-            return result;
-        }
-        keys.Write(child.Board, key.data());
-        if (over()) break;
-        if (!seen.Insert(key.data())) continue;
-        // The game ends the level on a failed board: nothing below it counts.
-        if (child.Board.IsLevelFailed()) continue;
-        if (static_cast<int>(depth) + 1 >= options.MaxDepth) {
-            result.StoppedBy = Limit::MaxDepth;
-            continue;
-        }
-        line.push_back(move);
-        ++depth;
-        child.Next = 0;
-        movesBytes -= child.Moves.capacity() * sizeof(Candidate);
-        ListMoves(child.Board, child.Moves);
-        movesBytes += child.Moves.capacity() * sizeof(Candidate);
+    ColumnSortSearch search{keys};
+    auto found = DepthFirstSearch<ColumnSortLevelModel, Candidate>(start, options, search);
+    result.Outcome = found.Outcome;
+    result.StatesVisited = found.StatesVisited;
+    result.StoppedBy = found.StoppedBy;
+    result.Backtracks = found.Backtracks;
+    result.Moves = std::move(found.Moves);
+    if (result.Outcome == Status::Solved && options.Shorten) {
+        std::vector<Move> shorter = Shorten(start, result.Moves, keys);
+        // The renamed line is checked through the rules again; the found one stands otherwise.
+        if (shorter.size() < result.Moves.size() && Wins(start, shorter)) result.Moves = std::move(shorter);
     }
-    result.StatesVisited = seen.Count();
-    result.Outcome = result.StoppedBy != Limit::None ? Status::Unknown : Status::Unsolvable;
     return result;
 }
 
