@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/Game/Minigames/LiquidSort/LiquidSortBoardText.h"
+#include "support/RecordingAnalyticsService.h"
 
 namespace parlor::liquidsort {
 namespace {
@@ -91,6 +92,34 @@ TEST(LiquidSortLevelDataAnalyticsTest, StartParametersCountTheBottlesAndNameTheO
         const auto none = obstacles.AdditionalParamsForAnalytics(status);
         ASSERT_TRUE(none.has_value());
         EXPECT_TRUE(none->empty()) << static_cast<int>(status);
+    }
+}
+
+TEST(LiquidSortItemClickTest, ABottleTapIsMovableAndARealPlayAsColumnSortsRodTapIs) {
+    engine::Engine engine;
+    auto* analytics = engine.Scenes().ActiveScene().CreateObject("Analytics")->AddComponent<parlor::test::RecordingAnalyticsService>();
+    using columnsort::RodType;
+    struct Case {
+        LevelClickType type;
+        bool moved;
+        RodType bottle;
+        bool emptyOrSolved;
+        bool movable, playable;
+    };
+    const Case cases[] = {
+        {LevelClickType::Selection, false, RodType::Normal, false, true, true},
+        {LevelClickType::Selection, false, RodType::Frozen, false, true, false},
+        {LevelClickType::Selection, false, RodType::Normal, true, false, false},
+        {LevelClickType::Move, true, RodType::Normal, false, true, true},
+        {LevelClickType::Move, false, RodType::Covered, true, false, false},
+        {LevelClickType::Deselection, false, RodType::Normal, false, true, true},
+    };
+    for (const Case& c : cases) {
+        analytics->LevelLiquidSortItemClick(3, c.moved, c.bottle, c.emptyOrSolved, c.type);
+        const nlohmann::json fields = analytics->Custom("level_item_click").back().fields;
+        EXPECT_EQ(fields["position"], 3);
+        EXPECT_EQ(fields["is_movable"], c.movable) << static_cast<int>(c.type) << " " << static_cast<int>(c.bottle);
+        EXPECT_EQ(fields["is_playable"], c.playable) << static_cast<int>(c.type) << " " << static_cast<int>(c.bottle);
     }
 }
 
