@@ -132,12 +132,7 @@ LiquidSortSolver::Result LiquidSortSolver::Solve(const LiquidSortBoard& board, c
 
     const BoardKeys keys(board);
     LiquidSortSearch search{keys};
-    auto found = DepthFirstSearch<LiquidSortBoard, Candidate>(board, options, search);
-    result.Outcome = found.Outcome;
-    result.StatesVisited = found.StatesVisited;
-    result.StoppedBy = found.StoppedBy;
-    result.Moves = std::move(found.Moves);
-    return result;
+    return DepthFirstSearch<LiquidSortBoard, Candidate>(board, options, search);
 }
 
 }  // namespace parlor::liquidsort

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <string_view>
 #include <vector>
 
+#include "Game/Core/DepthFirstSearch.h"
 #include "Game/Core/SearchLimit.h"
 #include "Game/Core/SolverStatus.h"
 #include "LiquidSortBoard.h"
@@ -31,24 +30,9 @@ public:
         friend bool operator==(const Move&, const Move&) = default;
     };
 
-    struct Options {
-        // Most distinct boards kept; reaching it gives Unknown.
-        int StateBudget = 250000;
-        // Most bytes of boards seen and boards along the line; reaching it gives Unknown. 0: none.
-        std::size_t MemoryBudget = 0;
-        // Asked after each board; true stops the search with Unknown (a tool's time limit).
-        std::function<bool()> Stop = {};
-        // Longest line of pours followed; reaching it gives Unknown.
-        int MaxDepth = 2000;
-    };
-
-    struct Result {
-        Status Outcome = Status::Unknown;
-        // For Solved: the pours, as bottle indices.
-        std::vector<Move> Moves;
-        int StatesVisited = 0;
-        Limit StoppedBy = Limit::None;
-    };
+    using Options = DepthFirstSearchOptions;
+    // For Solved the pours, as bottle indices.
+    using Result = DepthFirstSearchResult<Move>;
 
     static Result Solve(const LiquidSortBoard& board, const Options& options);
     static Result Solve(const LiquidSortBoard& board) { return Solve(board, Options{}); }

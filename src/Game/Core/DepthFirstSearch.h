@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,19 @@
 #include "Game/Core/SolverStatus.h"
 
 namespace parlor {
+
+// The limits of a level solver's search.
+struct DepthFirstSearchOptions {
+    // Most distinct boards kept; reaching it gives Unknown.
+    int StateBudget = 250000;
+    // Most bytes the search's own records (the boards seen, the boards and move lists along the
+    // line) may take; reaching it gives Unknown. 0: no limit.
+    std::size_t MemoryBudget = 0;
+    // Asked after each board; true stops the search with Unknown (a tool's time limit).
+    std::function<bool()> Stop = {};
+    // Longest line of moves followed; reaching it gives Unknown.
+    int MaxDepth = 5000;
+};
 
 // What a level solver's search found: for Solved the line of moves from the start.
 template <class Move>
@@ -27,13 +41,13 @@ struct DepthFirstSearchResult {
 // game's moves likeliest first, keep each board once by its key (kept whole: no two boards are
 // taken for one), end at the first won board, and treat a failed board as a dead end, as the game
 // ends the level there. Unsolvable only after every reachable board was tried; a limit of
-// `options` (StateBudget, MemoryBudget, Stop, MaxDepth) reached first gives Unknown.
+// `options` reached first gives Unknown.
 //
 // `game` answers for the boards: ListMoves(board, candidates) (each candidate's `Move`, best
 // first), Play(board, move) (false: refused, board unchanged), IsSolved(board), IsFailed(board),
 // KeySize(), WriteKey(board, key) and BoardBytes(board) (what a copy of the board holds).
-template <class TBoard, class Candidate, class Options, class Game>
-auto DepthFirstSearch(const TBoard& start, const Options& options, Game& game) {
+template <class TBoard, class Candidate, class Game>
+auto DepthFirstSearch(const TBoard& start, const DepthFirstSearchOptions& options, Game& game) {
     using Move = decltype(Candidate{}.Move);
     struct Frame {
         explicit Frame(const TBoard& b) : Board(b) {}

@@ -261,12 +261,7 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& boa
 
     BoardKeys keys(start);
     ColumnSortSearch search{keys};
-    auto found = DepthFirstSearch<ColumnSortLevelModel, Candidate>(start, options, search);
-    result.Outcome = found.Outcome;
-    result.StatesVisited = found.StatesVisited;
-    result.StoppedBy = found.StoppedBy;
-    result.Backtracks = found.Backtracks;
-    result.Moves = std::move(found.Moves);
+    result = DepthFirstSearch<ColumnSortLevelModel, Candidate>(start, options, search);
     if (result.Outcome == Status::Solved && options.Shorten) {
         std::vector<Move> shorter = Shorten(start, result.Moves, keys);
         // The renamed line is checked through the rules again; the found one stands otherwise.
