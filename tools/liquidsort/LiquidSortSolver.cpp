@@ -120,16 +120,6 @@ struct LiquidSortSearch {
 }  // namespace
 
 LiquidSortSolver::Result LiquidSortSolver::Solve(const LiquidSortBoard& board, const Options& options) {
-    Result result;
-    if (board.IsLevelSolved()) {
-        result.Outcome = Status::Solved;
-        return result;
-    }
-    if (board.IsLevelFailed()) {
-        result.Outcome = Status::Unsolvable;
-        return result;
-    }
-
     const BoardKeys keys(board);
     LiquidSortSearch search{keys};
     return DepthFirstSearch<LiquidSortBoard, Candidate>(board, options, search);

@@ -37,8 +37,8 @@ struct DepthFirstSearchResult {
     int Backtracks = 0;
 };
 
-// The exact search the level solvers share: from a start that is neither won nor lost, follow the
-// game's moves likeliest first, keep each board once by its key (kept whole: no two boards are
+// The exact search the level solvers share: from the start (Solved at once when it is won,
+// Unsolvable when it is lost), follow the game's moves likeliest first, keep each board once by its key (kept whole: no two boards are
 // taken for one), end at the first won board, and treat a failed board as a dead end, as the game
 // ends the level there. Unsolvable only after every reachable board was tried; a limit of
 // `options` reached first gives Unknown.
@@ -56,6 +56,10 @@ auto DepthFirstSearch(const TBoard& start, const DepthFirstSearchOptions& option
         std::size_t Next = 0;
     };
     DepthFirstSearchResult<Move> result;
+    if (game.IsSolved(start) || game.IsFailed(start)) {
+        result.Outcome = game.IsSolved(start) ? SolverStatus::Solved : SolverStatus::Unsolvable;
+        return result;
+    }
     SolverBoardSet seen(game.KeySize());
     std::vector<std::uint8_t> key(game.KeySize());
     game.WriteKey(start, key.data());

@@ -242,7 +242,6 @@ struct ColumnSortSearch {
 }  // namespace
 
 ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& board, const Options& options) {
-    Result result;
     ColumnSortLevelModel start = board;
     for (int i = 0; i < options.ExtraRods; ++i) {
         int rodIndex = 0;
@@ -250,18 +249,10 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& boa
         RodDataModel rod;
         if (!start.TryAddExtraRod(rodIndex, extraIndex, rod)) break;
     }
-    if (start.IsLevelSolved()) {
-        result.Outcome = Status::Solved;
-        return result;
-    }
-    if (start.IsLevelFailed()) {
-        result.Outcome = Status::Unsolvable;
-        return result;
-    }
 
     BoardKeys keys(start);
     ColumnSortSearch search{keys};
-    result = DepthFirstSearch<ColumnSortLevelModel, Candidate>(start, options, search);
+    Result result = DepthFirstSearch<ColumnSortLevelModel, Candidate>(start, options, search);
     if (result.Outcome == Status::Solved && options.Shorten) {
         std::vector<Move> shorter = Shorten(start, result.Moves, keys);
         // The renamed line is checked through the rules again; the found one stands otherwise.

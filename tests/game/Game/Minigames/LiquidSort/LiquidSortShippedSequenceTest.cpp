@@ -21,27 +21,12 @@
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "support/BootSceneFixture.h"
 #include "support/LiquidSortReplay.h"
+#include "support/RodLevelObstacles.h"
 
 namespace parlor::liquidsort {
 namespace {
 
-using columnsort::RodData;
-using columnsort::RodElementType;
 using columnsort::RodType;
-
-bool Has(const LiquidSortLevelData& level, RodType type) {
-    for (const RodData& rod : level.Rods)
-        if (rod.Type == type) return true;
-    return false;
-}
-
-// Hidden units the hidden-unit explanation counts: those in bottles that are not veiled.
-bool HasOpenHiddenUnits(const LiquidSortLevelData& level) {
-    for (const RodData& rod : level.Rods)
-        for (const auto& slot : rod.Items)
-            if (rod.Type != RodType::Covered && slot.ElementType == RodElementType::HiddenItem) return true;
-    return false;
-}
 
 // The shipped liquid-sort sequence as the booted game serves it.
 class LiquidSortShippedSequenceTest : public parlor::test::BootSceneTest {
@@ -138,9 +123,9 @@ TEST_F(LiquidSortShippedSequenceTest, TheFirstLevelsTeachWhatTheTutorialShowsAnd
             if (has(*levels[i])) return i;
         return levels.size();
     };
-    const std::size_t hidden = first(HasOpenHiddenUnits);
-    const std::size_t veil = first([](const LiquidSortLevelData& l) { return Has(l, RodType::Covered); });
-    const std::size_t frozen = first([](const LiquidSortLevelData& l) { return Has(l, RodType::Frozen); });
+    const std::size_t hidden = first([](const LiquidSortLevelData& l) { return parlor::test::HasOpenHiddenPieces(l); });
+    const std::size_t veil = first([](const LiquidSortLevelData& l) { return parlor::test::HasRodOfType(l, RodType::Covered); });
+    const std::size_t frozen = first([](const LiquidSortLevelData& l) { return parlor::test::HasRodOfType(l, RodType::Frozen); });
     ASSERT_LT(frozen, levels.size());
     EXPECT_GE(hidden, 2u);
     EXPECT_LT(hidden, veil);
