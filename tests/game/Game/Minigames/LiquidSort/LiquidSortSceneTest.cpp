@@ -46,13 +46,6 @@ protected:
                 if (auto* installer = root->GetComponent<LiquidSortGameInstaller>()) return installer;
         return nullptr;
     }
-    bool TickUntil(const std::function<bool()>& condition, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            Tick();
-        }
-        return condition();
-    }
     void StartAt(int levelIndex) {
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);
