@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -20,6 +21,14 @@ public:
 
     void Tick(int frames = 1, float dt = kFrame) {
         for (int i = 0; i < frames; ++i) engine->Tick(dt);
+    }
+    // Ticks until the condition holds, at most `frames` frames; whether it holds then.
+    bool TickUntil(const std::function<bool()>& condition, int frames = 600) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            Tick();
+        }
+        return condition();
     }
 
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();

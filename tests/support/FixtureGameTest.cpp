@@ -33,14 +33,6 @@ void FixtureGameTest::StartLevel() {
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Game_ColumnSort) && Installer() && Manager().starts > 0; }));
 }
 
-bool FixtureGameTest::TickUntil(const std::function<bool()>& condition, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        if (condition()) return true;
-        Tick();
-    }
-    return condition();
-}
-
 bool FixtureGameTest::IsState(GameStateType state) {
     auto& states = Find<GameStateService>();
     return !states.IsTransitioning() && states.CurrentState() == state;

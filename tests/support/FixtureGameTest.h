@@ -22,8 +22,6 @@ protected:
     // The level start as a play button runs it, then the game's state; ticks until the level has
     // started (past its handler tutorials).
     void StartLevel();
-    // Ticks until `condition` holds, at most `frames` frames; whether it held.
-    bool TickUntil(const std::function<bool()>& condition, int frames = 600);
     bool IsState(GameStateType state);
     CommandService& Commands();
     FixtureGameInstaller* Installer() { return FixtureMiniGame::Installer(*engine); }

@@ -9,6 +9,7 @@
 
 #include "ClosetSortDifficulty.h"
 #include "LevelSequencePicker.h"
+#include "SeededShuffle.h"
 #include "Game/Core/Tutorial/TutorialStep.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "Utilities/SeededRandom.h"
@@ -23,15 +24,6 @@ constexpr const char* SequenceName = "ClosetSortLevelsSequence";
 // Past its end the sequence repeats from this level on, so the first, easy levels do not come back.
 constexpr int LoopFrom = 11;
 constexpr std::string_view GeneratedIdPrefix = "c1050000-0000-4000-8000-";
-
-template <class T>
-void Shuffle(std::vector<T>& items, SeededRandom& random) {
-    for (std::size_t n = items.size(); n > 1;) {
-        const auto k = static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(n)));
-        --n;
-        std::swap(items[n], items[k]);
-    }
-}
 
 ShelfElement Item(int kind) { return ShelfElement::Item(static_cast<GameItem>(kind)); }
 
@@ -93,7 +85,7 @@ std::vector<ShelfDto> BuildShelves(const ClosetSortLevelRecipe& recipe, int seed
     }
     if (recipe.HiddenShelves + recipe.LockedShelves > static_cast<int>(upper.size()))
         throw std::invalid_argument("more covered shelves than shelves standing on others");
-    Shuffle(upper, random);
+    leveltools::Shuffle(upper, random);
     for (int k = 0; k < recipe.HiddenShelves + recipe.LockedShelves; ++k)
         shelves[upper[static_cast<std::size_t>(k)]].Type = k < recipe.HiddenShelves ? ShelfType::Hidden : ShelfType::Locked;
 
@@ -101,7 +93,7 @@ std::vector<ShelfDto> BuildShelves(const ClosetSortLevelRecipe& recipe, int seed
     std::vector<Slot> filled;
     for (std::size_t s = 0; s < shelves.size(); ++s)
         for (std::size_t i = 0; i < ShelfWidth; ++i) (shelves[s].Type == ShelfType::Normal ? open : filled).push_back({s, i});
-    Shuffle(open, random);
+    leveltools::Shuffle(open, random);
     if (recipe.EmptyCells > static_cast<int>(open.size())) throw std::invalid_argument("more empty cells than ordinary cells");
     filled.insert(filled.end(), open.begin() + recipe.EmptyCells, open.end());
 
@@ -111,11 +103,11 @@ std::vector<ShelfDto> BuildShelves(const ClosetSortLevelRecipe& recipe, int seed
         throw std::invalid_argument(fmt::format("{} items cannot be {} kinds in triples", filled.size(), recipe.Kinds));
     std::vector<int> kinds(ItemKinds);
     for (int k = 0; k < ItemKinds; ++k) kinds[static_cast<std::size_t>(k)] = k;
-    Shuffle(kinds, random);
+    leveltools::Shuffle(kinds, random);
     std::vector<int> items;
     for (int t = 0; t < triples; ++t)
         for (int n = 0; n < ShelfModel::RunLength; ++n) items.push_back(kinds[static_cast<std::size_t>(t % recipe.Kinds)]);
-    Shuffle(items, random);
+    leveltools::Shuffle(items, random);
     std::vector<Slot> boxable;
     for (std::size_t k = 0; k < filled.size(); ++k) {
         const Slot slot = filled[k];
@@ -123,7 +115,7 @@ std::vector<ShelfDto> BuildShelves(const ClosetSortLevelRecipe& recipe, int seed
         if (shelves[slot.Shelf].Y < rows - 1) boxable.push_back(slot);
     }
     // A box opens only by falling onto an ordinary shelf, so none stands on a bottom shelf.
-    Shuffle(boxable, random);
+    leveltools::Shuffle(boxable, random);
     if (recipe.Boxes > static_cast<int>(boxable.size())) throw std::invalid_argument("more boxes than items above the bottom shelves");
     for (int b = 0; b < recipe.Boxes; ++b) {
         const Slot slot = boxable[static_cast<std::size_t>(b)];

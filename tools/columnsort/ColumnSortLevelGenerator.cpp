@@ -8,7 +8,10 @@
 #include <fmt/format.h>
 
 #include "ColumnSortDifficulty.h"
+#include "FirstMoveTutorial.h"
 #include "LevelSequencePicker.h"
+#include "MovesText.h"
+#include "SeededShuffle.h"
 #include "Game/Core/Tutorial/TutorialStep.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelValidator.h"
@@ -28,15 +31,6 @@ RodElement Piece(RodElementType type, RodItemColor color) { return {type, {RodIt
 
 RodData EmptyRod(RodType type) { return RodData(type, RodItemData{}, std::vector<RodElement>(RodSlots)); }
 
-template <class T>
-void Shuffle(std::vector<T>& items, SeededRandom& random) {
-    for (std::size_t n = items.size(); n > 1;) {
-        const auto k = static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(n)));
-        --n;
-        std::swap(items[n], items[k]);
-    }
-}
-
 // The hand-made first level: one move the hand shows (blue onto the blues completes them), then
 // one the player finds (the last red onto the reds).
 std::vector<RodData> FirstMoveRods() {
@@ -46,26 +40,10 @@ std::vector<RodData> FirstMoveRods() {
             RodData(RodType::Normal, {}, {red, {}, {}, {}})};
 }
 
-TutorialStep PossibleRodsStep(std::string text) {
-    TutorialStep step;
-    step.isFadeIn = true;
-    step.bubbleText = std::move(text);
-    step.dynamicType = DynamicTutorialType::ColumnSortPossibleRods;
-    return step;
-}
-
 std::vector<TutorialStep> FirstMoveSteps() {
-    TutorialStep lift;
-    lift.isFadeIn = true;
-    lift.bubbleText = "Tap a rod to pick up its top pieces.";
-    lift.enableHand = true;
-    lift.handTarget = {0, 0, 0};
-    lift.isBlocking = true;
-    TutorialStep put = lift;
-    put.isFadeIn = false;
-    put.bubbleText = "Tap a rod with the same colour on top to put them there.";
-    put.handTarget = {1, 0, 0};
-    return {lift, put, PossibleRodsStep("Ticks show where the lifted pieces fit. Sort every colour onto a rod of its own.")};
+    return leveltools::FirstMoveSteps(0, 1, "Tap a rod to pick up its top pieces.",
+                                      "Tap a rod with the same colour on top to put them there.",
+                                      "Ticks show where the lifted pieces fit. Sort every colour onto a rod of its own.");
 }
 
 // Which slots hold pieces, which are hidden, which rods are veiled or frozen; the colours are
@@ -81,7 +59,7 @@ std::vector<RodData> BuildRods(const ColumnSortLevelRecipe& recipe, int seed) {
     std::vector<std::pair<int, int>> slots;
     for (int r = 0; r < recipe.Colors; ++r)
         for (int p = 0; p < RodSlots - 1; ++p) slots.emplace_back(r, p);
-    Shuffle(slots, random);
+    leveltools::Shuffle(slots, random);
     for (int h = 0; h < std::min<int>(recipe.HiddenPieces, static_cast<int>(slots.size())); ++h) {
         const auto [r, p] = slots[static_cast<std::size_t>(h)];
         full[static_cast<std::size_t>(r)].Items[static_cast<std::size_t>(p)].ElementType = RodElementType::HiddenItem;
@@ -89,14 +67,14 @@ std::vector<RodData> BuildRods(const ColumnSortLevelRecipe& recipe, int seed) {
 
     std::vector<int> rods(static_cast<std::size_t>(recipe.Colors));
     for (int r = 0; r < recipe.Colors; ++r) rods[static_cast<std::size_t>(r)] = r;
-    Shuffle(rods, random);
+    leveltools::Shuffle(rods, random);
     for (int v = 0; v < std::min(recipe.VeiledRods, recipe.Colors); ++v) {
         RodData& rod = full[static_cast<std::size_t>(rods[static_cast<std::size_t>(v)])];
         rod.Type = RodType::Covered;
         rod.SetCoverData({RodItem::Donut, RodItemColor::Random});
     }
 
-    Shuffle(full, random);
+    leveltools::Shuffle(full, random);
     for (int e = 0; e < recipe.EmptyRods; ++e) full.push_back(EmptyRod(RodType::Normal));
     for (int f = 0; f < recipe.FrozenRods; ++f) {
         const auto at = static_cast<std::size_t>(random.Next(static_cast<std::int32_t>(full.size() + 1)));
@@ -119,7 +97,7 @@ std::optional<GeneratedColumnSortLevel> ColumnSortLevelGenerator::Generate(const
         level->Rods = BuildRods(recipe, seed);
         if (recipe.Steps == ColumnSortLevelRecipe::Tutorial::PossibleRods)
             level->SetTutorialSteps(std::vector<TutorialStep>{
-                PossibleRodsStep("Tap a rod to lift its top pieces: ticks show the rods where they fit.")});
+                leveltools::PossibleTargetsStep("Tap a rod to lift its top pieces: ticks show the rods where they fit.")});
     }
     if (!ColumnSortLevelValidator::Validate(*level).empty()) return std::nullopt;
 
@@ -149,11 +127,7 @@ LevelSequenceData ColumnSortLevelGenerator::Sequence(const std::vector<Generated
     return leveltools::SequenceOf(levels, SequenceName, MiniGameType::ColumnSort, LoopFrom, GeneratedIdPrefix, previous);
 }
 
-std::string ColumnSortLevelGenerator::MovesText(const std::vector<ColumnSortSolver::Move>& moves) {
-    std::string text;
-    for (const auto& move : moves) text += fmt::format("{}{}>{}", text.empty() ? "" : " ", move.From, move.To);
-    return text;
-}
+std::string ColumnSortLevelGenerator::MovesText(const std::vector<ColumnSortSolver::Move>& moves) { return leveltools::MovesText(moves); }
 
 Guid ColumnSortLevelGenerator::LevelId(int levelNumber) { return leveltools::GeneratedLevelId(GeneratedIdPrefix, levelNumber); }
 

@@ -157,6 +157,11 @@ void IAnalyticsService::LevelColumnSortItemClick(std::int32_t position, bool atL
                      {{"position", position}, {"is_movable", isMovable}, {"is_playable", isPlayable}});
 }
 
+void IAnalyticsService::LevelLiquidSortItemClick(std::int32_t position, bool atLeastOneItemMoved, columnsort::RodType bottleType,
+                                                 bool bottleIsEmptyOrSolved, LevelClickType clickType) {
+    LevelColumnSortItemClick(position, atLeastOneItemMoved, bottleType == columnsort::RodType::Normal, bottleIsEmptyOrSolved, clickType);
+}
+
 void IAnalyticsService::LevelMoveDone(std::int32_t from, std::int32_t to) {
     TrackCustomEvent("level_move_done", std::nullopt, {{"from", from}, {"to", to}});
 }

@@ -8,6 +8,7 @@
 
 #include "Game/Core/MiniGameType.h"
 #include "Game/Minigames/ClosetSort/ShelfElementType.h"
+#include "Game/Minigames/ColumnSort/RodType.h"
 #include "Game/Modules/PlayOn/MiniGameFailReason.h"
 #include "Services/AnalyticsService/AnalyticsParameters.h"
 #include "Services/AnalyticsService/LevelClickType.h"
@@ -94,6 +95,10 @@ public:
     virtual void LevelColumnSortItemClick(std::int32_t position, bool atLeastOneItemMoved, bool isNormalRod,
                                           bool rodIsEmptyOrSolved, LevelClickType clickType);
     virtual void LevelMoveDone(std::int32_t from, std::int32_t to);
+    // Liquid sort's, read as column sort's: the position is the bottle's index, and only a tap on
+    // a bottle that is neither veiled nor frozen can be a real play.
+    virtual void LevelLiquidSortItemClick(std::int32_t position, bool atLeastOneItemMoved, columnsort::RodType bottleType,
+                                          bool bottleIsEmptyOrSolved, LevelClickType clickType);
     // Closet sort's: the position is (shelf index, cell index). A tap is movable when it puts an
     // item back or moves it, or picks a cell holding an item or a box; it is a real play when it
     // puts an item back, or moves or picks one on an ordinary shelf.

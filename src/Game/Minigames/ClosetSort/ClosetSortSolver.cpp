@@ -258,13 +258,4 @@ ClosetSortSolver::Result ClosetSortSolver::Solve(const ClosetSortLevelModel& boa
     return result;
 }
 
-std::string_view ClosetSortSolver::StatusName(Status status) {
-    switch (status) {
-        case Status::Solved: return "solved";
-        case Status::Unsolvable: return "unsolvable";
-        case Status::Unknown: return "unknown";
-    }
-    return "unknown";
-}
-
 }  // namespace parlor::closetsort

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/Core/SearchLimit.h"
+#include "Game/Core/SolverStatus.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "Utilities/Vector2Int.h"
 
@@ -18,7 +19,7 @@ namespace parlor::closetsort {
 // stop on the state budget or the depth limit gives Unknown. It sees what the boxes hold.
 class ClosetSortSolver {
 public:
-    enum class Status { Solved, Unsolvable, Unknown };
+    using Status = SolverStatus;
     // What ended a search that answered Unknown.
     using Limit = SearchLimit;
 
@@ -57,7 +58,7 @@ public:
     static Result Solve(const ClosetSortLevelModel& board) { return Solve(board, Options{}); }
 
     // "solved", "unsolvable" or "unknown".
-    static std::string_view StatusName(Status status);
+    static std::string_view StatusName(Status status) { return SolverStatusName(status); }
 };
 
 }  // namespace parlor::closetsort

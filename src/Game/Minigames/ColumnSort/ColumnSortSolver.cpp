@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Game/Core/DepthFirstSearch.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 
 namespace parlor::columnsort {
@@ -101,59 +102,6 @@ private:
     std::size_t _rods = 0;
     std::vector<std::uint8_t> _blocks;
     std::vector<std::size_t> _order;
-};
-
-// The boards seen so far, keys stored whole (no false matches): an open-addressing table of
-// indices into one byte arena.
-class BoardSet {
-public:
-    explicit BoardSet(std::size_t keySize) : _keySize(keySize), _slots(1024, 0) {}
-
-    int Count() const { return static_cast<int>(_hashes.size()); }
-    std::size_t Bytes() const {
-        return _slots.capacity() * sizeof(std::uint32_t) + _hashes.capacity() * sizeof(std::uint64_t) + _keys.capacity();
-    }
-
-    // Adds the key; false when it was there already.
-    bool Insert(const std::uint8_t* key) {
-        const std::uint64_t hash = Hash(key);
-        if ((_hashes.size() + 1) * 2 > _slots.size()) Grow();
-        std::size_t slot = static_cast<std::size_t>(hash) & (_slots.size() - 1);
-        while (_slots[slot] != 0) {
-            const std::size_t index = _slots[slot] - 1;
-            if (_hashes[index] == hash && std::memcmp(&_keys[index * _keySize], key, _keySize) == 0) return false;
-            slot = (slot + 1) & (_slots.size() - 1);
-        }
-        _slots[slot] = static_cast<std::uint32_t>(_hashes.size() + 1);
-        _hashes.push_back(hash);
-        _keys.insert(_keys.end(), key, key + _keySize);
-        return true;
-    }
-
-private:
-    std::uint64_t Hash(const std::uint8_t* key) const {
-        std::uint64_t hash = 0x9E3779B97F4A7C15ull;
-        for (std::size_t i = 0; i < _keySize; ++i) {
-            hash ^= key[i];
-            hash *= 0x100000001B3ull;
-        }
-        return hash ^ (hash >> 29);
-    }
-
-    void Grow() {
-        std::vector<std::uint32_t> slots(_slots.size() * 2, 0);
-        for (std::size_t index = 0; index < _hashes.size(); ++index) {
-            std::size_t slot = static_cast<std::size_t>(_hashes[index]) & (slots.size() - 1);
-            while (slots[slot] != 0) slot = (slot + 1) & (slots.size() - 1);
-            slots[slot] = static_cast<std::uint32_t>(index + 1);
-        }
-        _slots = std::move(slots);
-    }
-
-    std::size_t _keySize;
-    std::vector<std::uint32_t> _slots;
-    std::vector<std::uint64_t> _hashes;
-    std::vector<std::uint8_t> _keys;
 };
 
 struct Candidate {
@@ -272,22 +220,28 @@ std::vector<ColumnSortSolver::Move> Shorten(const ColumnSortLevelModel& start, s
     return moves;
 }
 
-struct Frame {
-    explicit Frame(const ColumnSortLevelModel& b) : Board(b) {}
-    ColumnSortLevelModel Board;
-    std::vector<Candidate> Moves;
-    std::size_t Next = 0;
+// Column sort's boards for the shared search.
+struct ColumnSortSearch {
+    BoardKeys& Keys;
+    void ListMoves(const ColumnSortLevelModel& board, std::vector<Candidate>& moves) const { parlor::columnsort::ListMoves(board, moves); }
+    static bool Play(ColumnSortLevelModel& board, const ColumnSortSolver::Move& move) {
+        MoveData moveData;
+        RodType rodType;
+        return board.MoveFromTo(move.From, move.To, moveData, rodType);
+    }
+    static bool IsSolved(const ColumnSortLevelModel& board) { return board.IsLevelSolved(); }
+    static bool IsFailed(const ColumnSortLevelModel& board) { return board.IsLevelFailed(); }
+    std::size_t KeySize() const { return Keys.KeySize(); }
+    void WriteKey(const ColumnSortLevelModel& board, std::uint8_t* key) const { Keys.Write(board, key); }
+    // Room for the extra rods included.
+    static std::size_t BoardBytes(const ColumnSortLevelModel& board) {
+        return (board.Rods().size() + ColumnSortLevelModel::MaxExtraRodCount) * sizeof(RodDataModel);
+    }
 };
-
-// What one more frame of a board holds, its move list aside (room for the extra rods included).
-std::size_t FrameBytes(const ColumnSortLevelModel& board) {
-    return sizeof(Frame) + (board.Rods().size() + ColumnSortLevelModel::MaxExtraRodCount) * sizeof(RodDataModel);
-}
 
 }  // namespace
 
 ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& board, const Options& options) {
-    Result result;
     ColumnSortLevelModel start = board;
     for (int i = 0; i < options.ExtraRods; ++i) {
         int rodIndex = 0;
@@ -295,100 +249,20 @@ ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelModel& boa
         RodDataModel rod;
         if (!start.TryAddExtraRod(rodIndex, extraIndex, rod)) break;
     }
-    if (start.IsLevelSolved()) {
-        result.Outcome = Status::Solved;
-        return result;
-    }
-    if (start.IsLevelFailed()) {
-        result.Outcome = Status::Unsolvable;
-        return result;
-    }
 
     BoardKeys keys(start);
-    BoardSet seen(keys.KeySize());
-    std::vector<std::uint8_t> key(keys.KeySize());
-    keys.Write(start, key.data());
-    seen.Insert(key.data());
-
-    // frames[d] is the board after d moves along the current line; frames are reused.
-    std::vector<Frame> frames;
-    frames.emplace_back(start);
-    ListMoves(frames[0].Board, frames[0].Moves);
-    const std::size_t frameBytes = FrameBytes(start);
-    std::size_t movesBytes = frames[0].Moves.capacity() * sizeof(Candidate);
-    std::vector<Move> line;
-    std::size_t depth = 0;
-    // Whether a limit ends the search here; it is then the answer's.
-    const auto over = [&] {
-        Limit limit = Limit::None;
-        if (seen.Count() >= options.StateBudget) limit = Limit::StateBudget;
-        else if (options.MemoryBudget > 0 && seen.Bytes() + frames.size() * frameBytes + movesBytes > options.MemoryBudget)
-            limit = Limit::MemoryBudget;
-        else if (options.Stop && options.Stop()) limit = Limit::Stopped;
-        if (limit != Limit::None) result.StoppedBy = limit;
-        return limit != Limit::None;
-    };
-    for (;;) {
-        Frame& frame = frames[depth];
-        if (frame.Next == frame.Moves.size()) {
-            if (depth == 0) break;
-            ++result.Backtracks;
-            --depth;
-            line.pop_back();
-            continue;
-        }
-        const Move move = frame.Moves[frame.Next++].Move;
-        if (depth + 1 == frames.size()) frames.emplace_back(frame.Board);
-        Frame& child = frames[depth + 1];
-        child.Board = frames[depth].Board;
-        MoveData moveData;
-        RodType rodType;
-        if (!child.Board.MoveFromTo(move.From, move.To, moveData, rodType)) continue;
-        if (child.Board.IsLevelSolved()) {
-            line.push_back(move);
-            result.Outcome = Status::Solved;
-            result.StoppedBy = Limit::None;  // a cut elsewhere does not matter once won
-            if (options.Shorten) {
-                std::vector<Move> shorter = Shorten(start, line, keys);
-                // The renamed line is checked through the rules again; the found one stands otherwise.
-                if (shorter.size() < line.size() && Wins(start, shorter)) line = std::move(shorter);
-            }
-            result.Moves = std::move(line);
-            result.StatesVisited = seen.Count() + 1;
-            return result;
-        }
-        keys.Write(child.Board, key.data());
-        if (over()) break;
-        if (!seen.Insert(key.data())) continue;
-        // The game ends the level on a failed board: nothing below it counts.
-        if (child.Board.IsLevelFailed()) continue;
-        if (static_cast<int>(depth) + 1 >= options.MaxDepth) {
-            result.StoppedBy = Limit::MaxDepth;
-            continue;
-        }
-        line.push_back(move);
-        ++depth;
-        child.Next = 0;
-        movesBytes -= child.Moves.capacity() * sizeof(Candidate);
-        ListMoves(child.Board, child.Moves);
-        movesBytes += child.Moves.capacity() * sizeof(Candidate);
+    ColumnSortSearch search{keys};
+    Result result = DepthFirstSearch<ColumnSortLevelModel, Candidate>(start, options, search);
+    if (result.Outcome == Status::Solved && options.Shorten) {
+        std::vector<Move> shorter = Shorten(start, result.Moves, keys);
+        // The renamed line is checked through the rules again; the found one stands otherwise.
+        if (shorter.size() < result.Moves.size() && Wins(start, shorter)) result.Moves = std::move(shorter);
     }
-    result.StatesVisited = seen.Count();
-    result.Outcome = result.StoppedBy != Limit::None ? Status::Unknown : Status::Unsolvable;
     return result;
 }
 
 ColumnSortSolver::Result ColumnSortSolver::Solve(const ColumnSortLevelData& level, const Options& options) {
     return Solve(ColumnSortLevelModel::CreateForLevel(level, true), options);
-}
-
-std::string_view ColumnSortSolver::StatusName(Status status) {
-    switch (status) {
-        case Status::Solved: return "solved";
-        case Status::Unsolvable: return "unsolvable";
-        case Status::Unknown: return "unknown";
-    }
-    return "unknown";
 }
 
 }  // namespace parlor::columnsort

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Game/Core/DepthFirstSearch.h"
 #include "Game/Core/SearchLimit.h"
+#include "Game/Core/SolverStatus.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 
 namespace parlor::columnsort {
@@ -25,7 +27,7 @@ class ColumnSortLevelData;
 // budget or the depth limit stops the search first, the answer is Unknown.
 class ColumnSortSolver {
 public:
-    enum class Status { Solved, Unsolvable, Unknown };
+    using Status = SolverStatus;
     // What ended a search that answered Unknown.
     using Limit = SearchLimit;
 
@@ -35,16 +37,7 @@ public:
         friend bool operator==(const Move&, const Move&) = default;
     };
 
-    struct Options {
-        // Most distinct boards kept; reaching it gives Unknown.
-        int StateBudget = 250000;
-        // Most bytes the search's own records (the boards seen, the boards and move lists along
-        // the line) may take; reaching it gives Unknown. 0: no limit.
-        std::size_t MemoryBudget = 0;
-        // Asked after each board; true stops the search with Unknown (a tool's time limit).
-        std::function<bool()> Stop = {};
-        // Longest line of moves followed; reaching it gives Unknown.
-        int MaxDepth = 5000;
+    struct Options : DepthFirstSearchOptions {
         // Extra rods the player is allowed; they are added before the first move, where an empty
         // rod can only help.
         int ExtraRods = 0;
@@ -53,16 +46,8 @@ public:
         bool Shorten = false;
     };
 
-    struct Result {
-        Status Outcome = Status::Unknown;
-        // For Solved: the taps, rod indices of the board given (extra rods come after its own).
-        std::vector<Move> Moves;
-        // Distinct boards the search kept.
-        int StatesVisited = 0;
-        Limit StoppedBy = Limit::None;
-        // Boards the search left again without a win below them.
-        int Backtracks = 0;
-    };
+    // For Solved the taps, rod indices of the board given (extra rods come after its own).
+    using Result = DepthFirstSearchResult<Move>;
 
     static Result Solve(const ColumnSortLevelModel& board, const Options& options);
     static Result Solve(const ColumnSortLevelModel& board) { return Solve(board, Options{}); }
@@ -70,7 +55,7 @@ public:
     // std::logic_error when the level cannot be set up.
     static Result Solve(const ColumnSortLevelData& level, const Options& options);
 
-    static std::string_view StatusName(Status status);
+    static std::string_view StatusName(Status status) { return SolverStatusName(status); }
 };
 
 }  // namespace parlor::columnsort

@@ -288,7 +288,8 @@ TEST_F(JsonConfigServiceTest, TheShippedSequenceAndLevelsRead) {
     }
     EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(crashlytics->PendingReports().empty());
-    EXPECT_NE(served[2], served[3]) << "the level with layouts serves both of them";
+    // The generated levels have no layouts: each seed serves the level itself.
+    for (std::size_t i = 0; i + 1 < served.size(); i += 2) EXPECT_EQ(served[i], served[i + 1]) << served[i];
 }
 
 TEST(JsonConfigServiceLifecycleTest, AnswersOnlyAfterActivation) {

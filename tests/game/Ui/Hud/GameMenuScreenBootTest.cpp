@@ -64,13 +64,6 @@ using columnsort::ColumnSortRodsManager;
 // The booted game with a mini-game's real scene and its HUD, started at a chosen level.
 class GameMenuScreenBootTest : public test::BootSceneTest {
 protected:
-    bool TickUntil(const std::function<bool()>& condition, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            Tick();
-        }
-        return condition();
-    }
     void StartAt(MiniGameType game, int levelIndex) {
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);

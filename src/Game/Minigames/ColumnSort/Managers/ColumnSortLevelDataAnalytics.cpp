@@ -7,7 +7,7 @@
 
 namespace parlor::columnsort {
 
-ColumnSortLevelDataAnalytics::ColumnSortLevelDataAnalytics(const ColumnSortLevelModel& model) {
+ColumnSortLevelDataAnalytics::ColumnSortLevelDataAnalytics(const ColumnSortLevelModel& model) : RodLevelDataAnalytics("columnSort") {
     std::vector<std::pair<RodItemColor, int>> colors;
     for (const RodDataModel& rod : model.Rods()) {
         ++_rodsCount;
@@ -23,24 +23,6 @@ ColumnSortLevelDataAnalytics::ColumnSortLevelDataAnalytics(const ColumnSortLevel
         }
     }
     _uniqueColorsAndAmount = DictToString(colors, [](RodItemColor color) { return std::string(RodItemColorName(color)); });
-}
-
-void ColumnSortLevelDataAnalytics::AddLevelStartParams(AnalyticsParameters& parameters) {
-    parameters["columnSortTotalRods"] = static_cast<std::int64_t>(_rodsCount);
-    parameters["columnSortUniqueColors"] = _uniqueColorsAndAmount;
-    parameters["columnSortTotalDonuts"] = static_cast<std::int64_t>(_totalDonuts);
-    parameters["columnSortTotalEmptySpaces"] = static_cast<std::int64_t>(_emptySpacesCount);
-    AddIfNotZero(parameters, "columnSortTotalEmptyRods", _emptyRodsCount);
-    AddIfNotZero(parameters, "columnSortBoxCount", _boxesCount);
-    AddIfNotZero(parameters, "columnSortVeilCount", _veilsCount);
-}
-
-bool ColumnSortLevelDataAnalytics::TryCreateObstacles(std::vector<std::string>& names) {
-    names.clear();
-    if (_veilsCount == 0 && _boxesCount == 0) return false;
-    if (_veilsCount > 0) names.emplace_back("ColumnSortVeil");
-    if (_boxesCount > 0) names.emplace_back("ColumnSortBox");
-    return true;
 }
 
 }  // namespace parlor::columnsort

@@ -54,13 +54,6 @@ protected:
                 if (auto* installer = root->GetComponent<ColumnSortGameInstaller>()) return installer;
         return nullptr;
     }
-    bool TickUntil(const std::function<bool()>& condition, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            Tick();
-        }
-        return condition();
-    }
     // The level at `levelIndex` starts, with `board` in place of its level data when one is given.
     void StartAt(int levelIndex, int attemptsBefore = 0, std::shared_ptr<ColumnSortLevelData> board = nullptr) {
         Build();

@@ -23,25 +23,16 @@
 #include "support/BootSceneFixture.h"
 #include "support/ColumnSortReplay.h"
 #include "support/GlobalContextFixture.h"
+#include "support/RodLevelObstacles.h"
 
 namespace parlor::columnsort {
 namespace {
 
 constexpr const char* SequenceName = "ColumnSortLevelsSequence";
 
-bool HasVeil(const ColumnSortLevelData& level) {
-    for (const RodData& rod : level.Rods)
-        if (rod.Type == RodType::Covered) return true;
-    return false;
-}
+bool HasVeil(const ColumnSortLevelData& level) { return test::HasRodOfType(level, RodType::Covered); }
 
-// Boxes the hidden-box explanation counts: those on rods that are not veiled.
-bool HasOpenBoxes(const ColumnSortLevelData& level) {
-    for (const RodData& rod : level.Rods)
-        for (const RodElement& slot : rod.Items)
-            if (rod.Type != RodType::Covered && slot.ElementType == RodElementType::HiddenItem) return true;
-    return false;
-}
+bool HasOpenBoxes(const ColumnSortLevelData& level) { return test::HasOpenHiddenPieces(level); }
 
 // The shipped column-sort sequence as the game reads it: every level is accepted, proven
 // solvable, and the proof wins when played through the game's rules on the board its set-up

@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Core/LevelSequenceData.h"
+#include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
+#include "LiquidSortBoard.h"
+#include "LiquidSortSolver.h"
+#include "engine/assets/TextFile.h"
+
+namespace {
+
+using namespace parlor;
+using namespace parlor::liquidsort;
+
+const std::filesystem::path Configs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
+
+nlohmann::json ReadJson(const std::filesystem::path& path) {
+    std::string reason;
+    const std::optional<std::string> text = engine::TextFile::TryRead(path, &reason);
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+}
+
+// Every level of the shipped sequence as the game's set-up gives it, read once.
+std::vector<LiquidSortBoard> ShippedBoards() {
+    std::vector<LiquidSortBoard> boards;
+    const auto sequence = ReadJson(Configs / "Sequences/LiquidSortLevelsSequence.json").get<LevelSequenceData>();
+    for (const LevelSequenceEntry& entry : sequence.Levels) {
+        LiquidSortLevelData level;
+        level.ReadJson(ReadJson(Configs / "LiquidSort" / ("LiquidSort_" + entry.UuidText() + ".json")));
+        std::string reason;
+        if (auto board = LiquidSortBoard::FromLevel(level, reason)) boards.push_back(std::move(*board));
+    }
+    return boards;
+}
+
+// The whole shipped sequence proven solvable on one thread, as CI proves it.
+void BM_LiquidSortSolveShippedLevels(benchmark::State& state) {
+    const std::vector<LiquidSortBoard> boards = ShippedBoards();
+    if (boards.empty()) state.SkipWithError("no shipped level could be read");
+    int solved = 0;
+    for (auto _ : state) {
+        for (const LiquidSortBoard& board : boards)
+            solved += LiquidSortSolver::Solve(board).Outcome == LiquidSortSolver::Status::Solved ? 1 : 0;
+        benchmark::DoNotOptimize(solved);
+    }
+    if (solved != static_cast<int>(state.iterations() * static_cast<std::int64_t>(boards.size())))
+        state.SkipWithError("a shipped level was not solved");
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(boards.size()));
+    state.counters["levels"] = static_cast<double>(boards.size());
+}
+BENCHMARK(BM_LiquidSortSolveShippedLevels)->Unit(benchmark::kMillisecond);
+
+}  // namespace

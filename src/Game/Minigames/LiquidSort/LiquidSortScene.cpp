@@ -1,0 +1,100 @@
+#include "Game/Minigames/LiquidSort/LiquidSortScene.h"
+
+#include <memory>
+
+#include "Contexts/ContextBase.h"
+#include "Extensions/MiniGameTypeExtensions.h"
+#include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
+#include "Game/Minigames/LiquidSort/Managers/LiquidSortGameView.h"
+#include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialPopUpItemConfig.h"
+#include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
+#include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
+#include "Game/Modules/Main/GameStateScenes.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Ui/Hud/GameMenuScreenInstaller.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/world/Camera.h"
+
+namespace parlor::liquidsort {
+
+namespace {
+
+std::shared_ptr<const TutorialPopUpItemConfigScriptable> PopUp(LiquidSortGameItemTutorial type, const char* header,
+                                                               const char* description) {
+    auto config = std::make_shared<LiquidSortTutorialPopUpItemConfig>(type);
+    config->Header = header;
+    config->Subheader = "New";
+    config->BubbleDescription = description;
+    return config;
+}
+
+engine::Camera* AddCamera(engine::GameObject& parent, const char* name, int depth, engine::Vector2 screen) {
+    auto* camera = parent.CreateChild(name)->AddComponent<engine::Camera>();
+    camera->SetDepth(depth);
+    camera->SetOrthographicSize(8.4f);
+    camera->SetScreenSize(screen);
+    return camera;
+}
+
+void Build(engine::Scene& scene) {
+    engine::GameObject& content = GameStateScenes::BuildSceneRoot(scene, false);
+    engine::GameObject& root = *content.Parent();
+
+    engine::Vector2 screen = engine::Canvas::DefaultScreenSize;
+    if (engine::Camera* current = engine::Camera::Main(scene.GetEngine())) screen = current->ScreenSize();
+    // The static camera takes over from the boot scene's while the scene is shown; the board and
+    // highlight cameras draw over it.
+    engine::Camera* cameraStatic = AddCamera(content, "CameraStatic", 10, screen);
+    cameraStatic->SetBackgroundColor({0.12f, 0.14f, 0.24f, 1});
+    engine::Camera* cameraDynamic = AddCamera(content, "CameraDynamic", 11, screen);
+    engine::Camera* cameraHighlight = AddCamera(content, "CameraHighlightDynamic", 12, screen);
+
+    engine::GameObject* viewParent = content.CreateChild("Views");
+
+    engine::GameObject* tutorialObject = content.CreateChild("Tutorial");
+    tutorialObject->EnsureRectTransform();
+    tutorialObject->AddComponent<engine::CanvasScaler>();
+    tutorialObject->AddComponent<engine::Canvas>()->SetScreenSize(screen);
+    auto* tutorial = tutorialObject->AddComponent<LiquidSortTutorialWidget>();
+    if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))
+        if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialObject))
+            if ((tutorial->_view = view->GetComponent<TutorialView>())) tutorial->_view->PrepareOverWorldBoard(screen);
+    tutorial->_tutorialPopUpConfigs = {
+        PopUp(LiquidSortGameItemTutorial::Veil, "Veiled bottles", "A veiled bottle opens once a bottle of its colour is full."),
+        PopUp(LiquidSortGameItemTutorial::FrozenBottle, "Frozen bottles",
+              "A frozen bottle thaws once a bottle beside it on its shelf is full."),
+        PopUp(LiquidSortGameItemTutorial::HiddenBoxPopUp, "Hidden colours", "A hidden colour shows once it comes to the top."),
+    };
+
+    auto* installer = root.AddComponent<LiquidSortGameInstaller>();
+    installer->_viewPrefab = {LiquidSortScene::ViewTemplate};
+    installer->_viewParent = viewParent;
+    installer->_cameraStatic = cameraStatic;
+    installer->_cameraDynamic = cameraDynamic;
+    installer->_cameraHighlightDynamic = cameraHighlight;
+    installer->_tutorialWidget = tutorial;
+    if (auto* configs = ServiceLocator::Global().TryGet<ConfigService>())
+        installer->_config = LiquidSortViewConfig::ToReference(configs->GetConfigSingleton<LiquidSortViewConfig>());
+    // The HUD goes before the game installer, which finds its facade registered.
+    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 3);
+    root.GetComponent<ContextBase>()->SetServiceInstallers({&hud, installer});
+}
+
+}  // namespace
+
+void LiquidSortScene::Register(engine::SceneRegistry& scenes) {
+    scenes.Register(GameStateScenes::AddressOf(MiniGameTypeExtensions::ToGameStateType(MiniGameType::LiquidSort)), &Build);
+}
+
+void LiquidSortScene::RegisterTemplates(engine::TemplateRegistry& templates) {
+    templates.Register(ViewTemplate, [](engine::GameObject& root) { root.AddComponent<LiquidSortGameView>(); });
+}
+
+}  // namespace parlor::liquidsort

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Core/Tutorial/TutorialStep.h"
+#include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
+#include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
+#include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "LiquidSortBoard.h"
+#include "LiquidSortSolver.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/JsonConfigService/JsonConfigService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+#include "support/BootSceneFixture.h"
+#include "support/LiquidSortReplay.h"
+#include "support/RodLevelObstacles.h"
+
+namespace parlor::liquidsort {
+namespace {
+
+using columnsort::RodType;
+
+// The shipped liquid-sort sequence as the booted game serves it.
+class LiquidSortShippedSequenceTest : public parlor::test::BootSceneTest {
+protected:
+    void SetUp() override {
+        Build();
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        sequence = ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetSequenceData(MiniGameType::LiquidSort);
+        ASSERT_NE(sequence, nullptr);
+        for (int i = 0; i < static_cast<int>(sequence->Levels.size()); ++i)
+            levels.push_back(std::dynamic_pointer_cast<LiquidSortLevelData>(Find<JsonConfigService>().GetLevelData(i, *sequence, 0)));
+    }
+    std::shared_ptr<GameMetaModelContainer> Meta() { return Find<IModelContainerService>().GetContainer<GameMetaModelContainer>(); }
+
+    const LevelSequenceData* sequence = nullptr;
+    std::vector<std::shared_ptr<LiquidSortLevelData>> levels;
+};
+
+TEST_F(LiquidSortShippedSequenceTest, EveryLevelIsProvenSolvableAndItsSolutionWinsThroughTheMoveCommand) {
+    ASSERT_GE(levels.size(), 30u);
+    auto& commands = Find<CommandService>();
+    auto& progression = *Meta()->LevelProgressionModel.GetMinigameProgression(MiniGameType::LiquidSort);
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        ASSERT_EQ(progression.CurrentLevelIndex, i) << "each win advances to the next level";
+        auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, MiniGameType::LiquidSort);
+        ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
+        start.Execute();
+        const auto level = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
+        ASSERT_NE(level, nullptr);
+
+        // The level as the start set it up, colour variant included.
+        const LiquidSortSolver::Result result = LiquidSortSolver::Solve(LiquidSortBoard::FromContainer(*level));
+        ASSERT_EQ(LiquidSortSolver::StatusName(result.Outcome), "solved");
+        EXPECT_FALSE(result.Moves.empty());
+        EXPECT_EQ(parlor::test::ReplayThroughCommands(commands, level, result.Moves), "");
+        EXPECT_EQ(Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>(), nullptr) << "the win ended the level";
+    }
+}
+
+TEST_F(LiquidSortShippedSequenceTest, EachEntryCarriesTheDifficultyItsLevelNumberGivesAlsoPastTheEnd) {
+    // The HUD badge reads the entry, the backdrop the number: they must agree, on every pass.
+    const int count = static_cast<int>(sequence->Levels.size());
+    ASSERT_GE(sequence->LoopFromLevel, 1);
+    for (int index = 0; index < count + 3 * (count - sequence->LoopFromLevel + 1); ++index) {
+        const StartMinigameCommand::Choice choice = StartMinigameCommand::ChooseSequenceIndex(*sequence, index);
+        ASSERT_TRUE(choice.Refusal.empty()) << choice.Refusal;
+        EXPECT_EQ(sequence->Levels[static_cast<std::size_t>(choice.Index)].Difficulty, LiquidSortGameManager::CalculateDifficulty(index))
+            << "level number " << index + 1 << " plays entry " << choice.Index + 1;
+    }
+}
+
+TEST_F(LiquidSortShippedSequenceTest, TheSequenceListsEveryShippedLevelFileOnce) {
+    std::set<std::string> listed;
+    for (const LevelSequenceEntry& entry : sequence->Levels) {
+        EXPECT_EQ(entry.MiniGameType, MiniGameType::LiquidSort) << entry.UuidText();
+        EXPECT_TRUE(listed.insert("LiquidSort_" + entry.UuidText() + ".json").second) << entry.UuidText();
+    }
+    std::set<std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs/LiquidSort"))
+        if (file.path().extension() == ".json") files.insert(file.path().filename().string());
+    EXPECT_EQ(files, listed);
+}
+
+TEST_F(LiquidSortShippedSequenceTest, TheFirstLevelsTeachWhatTheTutorialShowsAndEachObstacleComesAloneFirst) {
+    ASSERT_GE(levels.size(), 2u);
+    for (const auto& level : levels) ASSERT_NE(level, nullptr);
+    // The first level's blocking hand steps point at a pour the rules allow; it completes a bottle
+    // and leaves a board that can still be won. The marks step comes last.
+    ASSERT_TRUE(levels[0]->HasTutorial());
+    const std::vector<TutorialStep>& steps = *levels[0]->TutorialSteps();
+    ASSERT_EQ(steps.size(), 3u);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_TRUE(steps[static_cast<std::size_t>(s)].enableHand);
+        EXPECT_TRUE(steps[static_cast<std::size_t>(s)].isBlocking);
+    }
+    EXPECT_EQ(steps[2].dynamicType, DynamicTutorialType::ColumnSortPossibleRods);
+    std::string reason;
+    std::optional<LiquidSortBoard> board = LiquidSortBoard::FromLevel(*levels[0], reason);
+    ASSERT_TRUE(board.has_value()) << reason;
+    ASSERT_TRUE(board->Pour(steps[0].handTarget.x, steps[1].handTarget.x));
+    EXPECT_TRUE(board->Bottles[static_cast<std::size_t>(steps[1].handTarget.x)]->IsCompleted);
+    EXPECT_EQ(LiquidSortSolver::Solve(*board).Outcome, LiquidSortSolver::Status::Solved);
+
+    ASSERT_TRUE(levels[1]->HasTutorial());
+    ASSERT_EQ(levels[1]->TutorialSteps()->size(), 1u);
+    EXPECT_EQ(levels[1]->TutorialSteps()->front().dynamicType, DynamicTutorialType::ColumnSortPossibleRods);
+    for (std::size_t i = 2; i < levels.size(); ++i) EXPECT_FALSE(levels[i]->HasTutorial()) << "level " << i + 1;
+
+    // Hidden units, veils and frozen bottles each first come after the teaching levels, on a
+    // level whose other obstacles the player has met already.
+    const auto first = [&](auto has) {
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (has(*levels[i])) return i;
+        return levels.size();
+    };
+    const std::size_t hidden = first([](const LiquidSortLevelData& l) { return parlor::test::HasOpenHiddenPieces(l); });
+    const std::size_t veil = first([](const LiquidSortLevelData& l) { return parlor::test::HasRodOfType(l, RodType::Covered); });
+    const std::size_t frozen = first([](const LiquidSortLevelData& l) { return parlor::test::HasRodOfType(l, RodType::Frozen); });
+    ASSERT_LT(frozen, levels.size());
+    EXPECT_GE(hidden, 2u);
+    EXPECT_LT(hidden, veil);
+    EXPECT_LT(veil, frozen);
+}
+
+}  // namespace
+}  // namespace parlor::liquidsort
