@@ -12,6 +12,7 @@
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Extensions/LiquidSortBoosterCommands.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/Main/GameDataProviders.h"
@@ -62,6 +63,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     closetsort::ClosetSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
     liquidsort::BottleTemplates::Register(templates);
+    liquidsort::LiquidSortWidgetTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     MetaWidgetTemplates::Register(templates);
     PopUpView::RegisterTemplate(templates);
