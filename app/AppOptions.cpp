@@ -42,7 +42,10 @@ std::string UsageText(const std::string& program) {
            "      --demo            show the engine's demo screen instead of the game\n"
            "      --demo-effects    show the engine's animation and effect demo instead of the game\n"
            "      --demo-widgets    boot the game, then show the meta-game widgets on fixture data over the\n"
-           "                        main menu (in a scratch save unless --data-dir is given)\n";
+           "                        main menu (in a scratch save unless --data-dir is given)\n"
+           "      --demo-bottles D  boot the game, then show liquid-sort bottles (veiled, frozen, hidden units,\n"
+           "                        completed) on a platform row over the backdrop of difficulty D\n"
+           "                        (normal, hard or superhard)\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -69,6 +72,13 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.demoEffects = true;
         } else if (a == "--demo-widgets") {
             o.demoWidgets = true;
+        } else if (a == "--demo-bottles") {
+            if (!value(v)) return result;
+            if (v != "normal" && v != "hard" && v != "superhard") {
+                result.error = "--demo-bottles needs normal, hard or superhard, got \"" + v + "\"";
+                return result;
+            }
+            o.demoBottles = v == "normal" ? 0 : (v == "hard" ? 1 : 2);
         } else if (a == "--frames") {
             if (!value(v)) return result;
             long n = 0;
