@@ -12,6 +12,7 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortStarsWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortStopperWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortVeilWidget.h"
+#include "Ui/Components/PlayOnPopUpContentWidget.h"
 #include "Utilities/AnimationFrameUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -21,6 +22,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/SortingGroup.h"
@@ -160,6 +163,7 @@ void LiquidSortWidgetTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(Stars, &BuildStars);
     templates.Register(Star, &BuildStar);
     templates.Register(Audio, &BuildAudio);
+    templates.Register(PlayOnContent, &BuildPlayOnContent);
 }
 
 void LiquidSortWidgetTemplates::BuildVeil(engine::GameObject& root) {
@@ -322,5 +326,28 @@ void LiquidSortWidgetTemplates::BuildStars(engine::GameObject& root) {
 }
 
 void LiquidSortWidgetTemplates::BuildAudio(engine::GameObject& root) { root.AddComponent<LiquidSortAudioView>()->UseDefaultClips(); }
+
+void LiquidSortWidgetTemplates::BuildPlayOnContent(engine::GameObject& root) {
+    root.AddComponent<PlayOnPopUpContentWidget>();
+    engine::RectTransform* rect = root.EnsureRectTransform();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta({360, 360});
+    auto picture = [&root](const char* name, const char* sprite, Vector2 at, Vector2 size, Color color) {
+        engine::GameObject* object = root.CreateChild(name);
+        engine::RectTransform* rt = object->EnsureRectTransform();
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->SetAnchoredPosition(at);
+        rt->SetSizeDelta(size);
+        auto* image = object->AddComponent<engine::Image>();
+        image->SetSprite(sprite);
+        image->SetColor(color);
+        image->SetRaycastTarget(false);
+    };
+    picture("Glow", "circle", {0, 0}, {340, 340}, {1, 0.95f, 0.7f, 0.35f});
+    picture("Bottle", "bottle", {0, 0}, {150, 300}, Color::White());
+    picture("Plus", "circle", {95, -105}, {110, 110}, {0.3f, 0.7f, 0.35f, 1});
+    picture("PlusBar", "rounded_rect", {95, -105}, {64, 18}, Color::White());
+    picture("PlusStem", "rounded_rect", {95, -105}, {18, 64}, Color::White());
+}
 
 }  // namespace parlor::liquidsort

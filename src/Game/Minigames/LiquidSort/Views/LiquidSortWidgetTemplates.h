@@ -25,6 +25,8 @@ struct LiquidSortWidgetTemplates {
     static constexpr const char* Stars = "LiquidSort/Stars";
     static constexpr const char* Star = "LiquidSort/Star";
     static constexpr const char* Audio = "LiquidSort/Audio";
+    // What the play-on popup shows for liquid sort: a fresh empty bottle joining the board.
+    static constexpr const char* PlayOnContent = "LiquidSort/PlayOnContent";
 
     static void Register(engine::TemplateRegistry& templates);
 
@@ -43,6 +45,7 @@ struct LiquidSortWidgetTemplates {
     static void BuildStars(engine::GameObject& root);
     static void BuildStar(engine::GameObject& root);
     static void BuildAudio(engine::GameObject& root);
+    static void BuildPlayOnContent(engine::GameObject& root);
 };
 
 }  // namespace parlor::liquidsort

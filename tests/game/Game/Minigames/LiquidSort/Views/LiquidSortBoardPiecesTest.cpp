@@ -14,6 +14,9 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortStarsWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
+#include "Ui/Components/PlayOnPopUpContentWidget.h"
+#include "Ui/Components/PlayOnPopUpContentWidgetExtensions.h"
+#include "Ui/LosePopUpConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -180,6 +183,21 @@ TEST_F(LiquidSortBoardPiecesTest, FiveStarsStartTogetherThenOneJoinsEvery120Fram
         s.Setup(1, 1);
     });
     EXPECT_EQ(few.StartedCycles(), 3) << "only count cycles";
+}
+
+TEST_F(LiquidSortBoardPiecesTest, ThePlayOnContentAndTheLoseTextsExistForTheLoseAndPlayOnPopUps) {
+    engine::Task<PlayOnPopUpContentWidget*> content = PlayOnPopUpContentWidgetExtensions::InstantiateSetupAsync(
+        {LiquidSortWidgetTemplates::PlayOnContent}, Service<IPrefabFactoryService>(), {}, nullptr);
+    Tick(3);
+    ASSERT_TRUE(content.IsCompleted() && content.Result());
+    EXPECT_NE(content.Result()->Params(), nullptr);
+    EXPECT_NE(content.Result()->GetGameObject().Find("Bottle"), nullptr);
+
+    LosePopUpConfig texts;
+    texts._texts = {{{}, MiniGameType::LiquidSort, "Out of Pours!"}, {{}, MiniGameType::LiquidSort, "second"}};
+    EXPECT_EQ(texts.GetTextForMiniGame(MiniGameType::LiquidSort), "Out of Pours!") << "the first entry of the game";
+    EXPECT_EQ(texts.GetTextForMiniGame(MiniGameType::ColumnSort), "Game Over!") << "a game without its own text";
+    EXPECT_EQ(texts.LevelQuitText(), "Level Quit!");
 }
 
 }  // namespace
