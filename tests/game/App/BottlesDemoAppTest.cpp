@@ -8,25 +8,16 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "support/BitmapCompare.h"
 #include "support/Shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using parlor::test::ChangedShare;
 using parlor::test::CommandRun;
 using parlor::test::Shell;
-
-// The share of pixels that differ between two frames of one size.
-double ChangedShare(const engine::Bitmap& a, const engine::Bitmap& b) {
-    long changed = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            auto p = a.Pixel(x, y), q = b.Pixel(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++changed;
-        }
-    return static_cast<double>(changed) / (static_cast<double>(a.Width()) * a.Height());
-}
 
 // The booted game with the bottle row over each difficulty's backdrop, screenshotted headless
 // once the completed bottle's cork is in (the pictures stay in the temporary folder).

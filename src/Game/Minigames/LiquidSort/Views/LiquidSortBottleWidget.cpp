@@ -148,6 +148,21 @@ engine::Task<void> LiquidSortBottleWidget::PourFromTo(LiquidSortBottleWidget& to
     co_await source->ExecutePourAnimationAsync(*destination, pourCount, nullptr);
 }
 
+LiquidSortBottleWidget::SortingBoost::SortingBoost(LiquidSortBottleWidget& bottle, int boost)
+    : _bottle(&bottle), _order(bottle.SortingOrder()) {
+    bottle.SetSortingOrder(_order + boost);
+}
+
+LiquidSortBottleWidget::SortingBoost::~SortingBoost() {
+    if (LiquidSortBottleWidget* bottle = _bottle.Get()) bottle->SetSortingOrder(_order);
+}
+
+LiquidSortBottleWidget::SortingBoost LiquidSortBottleWidget::StartShuffleShake() {
+    SortingBoost boost(*this, 1);
+    if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(BoosterShuffle);
+    return boost;
+}
+
 int LiquidSortBottleWidget::SortingOrder() const {
     const engine::SortingGroup* group = _sortingGroup.Get();
     return group ? group->SortingOrder() : 0;
@@ -160,8 +175,7 @@ void LiquidSortBottleWidget::SetSortingOrder(int order) {
 engine::Task<void> LiquidSortBottleWidget::AnimateCompleted() {
     if (_hasTriggeredCompletedAnimation) co_return;
     _hasTriggeredCompletedAnimation = true;
-    const int order = SortingOrder();
-    SetSortingOrder(order + _completeAnimationSortingBoost);
+    const SortingBoost boost(*this, _completeAnimationSortingBoost);
     if (_liquidSortAudioPresenter) _liquidSortAudioPresenter->PlayBottleFilledSfx();
     if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::BottleFilled);
     engine::Tweens::DelayedCall(Frames(_corkDisplayFrame), [this] {
@@ -169,11 +183,6 @@ engine::Task<void> LiquidSortBottleWidget::AnimateCompleted() {
         if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::GameItemHit);
     }).SetLink(GetGameObject());
     if (engine::Animator* animator = _animator.Get()) animator->SetBool(Filled, true);
-    struct RestoreOrder {
-        LiquidSortBottleWidget* bottle;
-        int order;
-        ~RestoreOrder() { bottle->SetSortingOrder(order); }
-    } restore{this, order};
     co_await engine::Delay(Frames(_completeAnimationDuration), false, GetGameObject().GetCancellationTokenOnDestroy());
 }
 
@@ -248,14 +257,7 @@ engine::Task<void> LiquidSortBottleWidget::AddLiquidInPlace(const BottleItemMode
 
 engine::Task<void> LiquidSortBottleWidget::ShakeAndUpdate(std::vector<BottleItemModel> items, std::vector<int> revealedIndexes) {
     const engine::CancellationToken ct = GetGameObject().GetCancellationTokenOnDestroy();
-    const int order = SortingOrder();
-    SetSortingOrder(order + 1);
-    struct RestoreOrder {
-        LiquidSortBottleWidget* bottle;
-        int order;
-        ~RestoreOrder() { bottle->SetSortingOrder(order); }
-    } restore{this, order};
-    if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(BoosterShuffle);
+    const SortingBoost boost = StartShuffleShake();
     co_await engine::Delay(ShuffleStepSeconds, false, ct);
     if (BottleController* controller = _controller.Get()) {
         controller->Clear();
@@ -276,14 +278,7 @@ engine::Task<void> LiquidSortBottleWidget::ShakeAndUpdate(std::vector<BottleItem
 
 engine::Task<void> LiquidSortBottleWidget::ShowFakeShuffle(std::vector<BottleItemModel> shuffled, std::vector<BottleItemModel> original) {
     const engine::CancellationToken ct = GetGameObject().GetCancellationTokenOnDestroy();
-    const int order = SortingOrder();
-    SetSortingOrder(order + 1);
-    struct RestoreOrder {
-        LiquidSortBottleWidget* bottle;
-        int order;
-        ~RestoreOrder() { bottle->SetSortingOrder(order); }
-    } restore{this, order};
-    if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(BoosterShuffle);
+    const SortingBoost boost = StartShuffleShake();
     co_await engine::Delay(FakeShuffleStepSeconds, false, ct);
     for (const std::vector<BottleItemModel>* units : {&shuffled, &original}) {
         if (BottleController* controller = _controller.Get()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Framework/Vantor/Views/VTWidget.h"
@@ -130,6 +131,24 @@ protected:
     void OnParamsChanged() override;
 
 private:
+    // Raises the bottle's sorting order for its life, however the animation holding it ends.
+    class SortingBoost {
+    public:
+        SortingBoost(LiquidSortBottleWidget& bottle, int boost);
+        SortingBoost(SortingBoost&& other) noexcept : _bottle(std::move(other._bottle)), _order(other._order) { other._bottle = {}; }
+        SortingBoost(const SortingBoost&) = delete;
+        SortingBoost& operator=(const SortingBoost&) = delete;
+        SortingBoost& operator=(SortingBoost&&) = delete;
+        ~SortingBoost();
+
+    private:
+        // A coroutine frame holding the boost may be destroyed after the bottle.
+        engine::Ref<LiquidSortBottleWidget> _bottle;
+        int _order;
+    };
+
+    // The shuffle's first moment: one order up and the "BoosterShuffle" trigger.
+    SortingBoost StartShuffleShake();
     engine::Color UnitColor(const BottleItemModel& unit) const;
     engine::Color HiddenColor() const;
     int SortingOrder() const;
