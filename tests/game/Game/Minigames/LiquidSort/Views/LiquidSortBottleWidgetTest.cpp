@@ -32,6 +32,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/world/ParticleEmitter.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/input/PointerEventData.h"
+#include "Game/Core/Boosters/GameObjectLayers.h"
 #include "engine/world/SortingGroup.h"
 #include "game/Game/Minigames/LiquidSort/LiquidSortBoardText.h"
 #include "support/FakePlayerSettings.h"
@@ -267,6 +270,36 @@ TEST_F(LiquidSortBottleWidgetTest, AShuffleRedrawsHalfwayWithTheRevealedUnitsHid
     EXPECT_FALSE(fake.IsCompleted());
     Tick(37);
     EXPECT_TRUE(fake.IsCompleted());
+}
+
+TEST_F(LiquidSortBottleWidgetTest, APressRaisesTheClickTheExtraBottleFadesInAndAHighlightMovesTheWholeBottle) {
+    LiquidSortBottleWidget& bottle = Make("ab..");
+    int clicks = 0;
+    engine::Connection clicked = bottle.OnClicked().Connect([&](LiquidSortBottleWidget& b) { clicks += &b == &bottle; });
+    engine::PointerEventData press;
+    bottle.OnPointerDown(press);
+    EXPECT_EQ(clicks, 1);
+
+    engine::SpriteRenderer& glass = *bottle._bottleFront;
+    bottle.AnimateExtraAppear();
+    EXPECT_EQ(glass.GetColor().a, 0);
+    Tick(8);
+    EXPECT_GT(glass.GetColor().a, 0);
+    EXPECT_LT(glass.GetColor().a, 1);
+    EXPECT_TRUE(bottle._appearParticles->GetGameObject().ActiveSelf());
+    Tick(10);
+    EXPECT_EQ(glass.GetColor().a, 1) << "0.25 s";
+    Tick(120);
+    EXPECT_FALSE(bottle._appearParticles->GetGameObject().ActiveSelf()) << "2 s later";
+
+    bottle.ToggleAppearingAnimation(true);
+    Tick(2);
+    EXPECT_EQ(bottle._animator->CurrentStateName(), "Appearing");
+    bottle.SetGameObjectLayer(GameObjectLayers::GameHighlighted);
+    EXPECT_EQ(bottle._sortingGroup->SortingLayer(), GameObjectLayers::GameHighlighted);
+    bottle.SetGameObjectLayer(GameObjectLayers::Default);
+    EXPECT_EQ(bottle._sortingGroup->SortingLayer(), GameObjectLayers::Default);
+    EXPECT_EQ(bottle.GameItemModel().get(), bottle.Params()->Model.get());
 }
 
 }  // namespace
