@@ -1,5 +1,6 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortBottleWidget.h"
 
+#include <string>
 #include <utility>
 
 #include "Contexts/ContextBase.h"
@@ -11,6 +12,7 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortFreezeWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortStopperWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortVeilWidget.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Utilities/AnimationFrameUtils.h"
@@ -81,6 +83,7 @@ void LiquidSortBottleWidget::Init(ContextBase& context) {
 void LiquidSortBottleWidget::OnParamsChanged() {
     const Param* params = Params().get();
     if (!params || !params->Model) return;
+    if (AutomatedInteractionId* id = _automationId.Get()) id->SetRuntimeSubId(std::to_string(params->Id));
     const std::shared_ptr<BottleModel>& model = params->Model;
     const int capacity = model->Capacity();
     _rodSortingOrder = capacity * 100 + 100;

@@ -24,6 +24,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace parlor {
+class AutomatedInteractionId;
 class IHapticsService;
 class IModelContainerService;
 }  // namespace parlor
@@ -122,6 +123,8 @@ public:
     engine::Ref<engine::SpriteRenderer> _bottleFront;
     engine::Ref<engine::SpriteRenderer> _bottleBack;
     engine::Ref<engine::ParticleEmitter> _appearParticles;
+    // "Bottle", its index as the sub-id.
+    engine::Ref<AutomatedInteractionId> _automationId;
     int _completeAnimationDuration = 10;  // frames
     int _corkDisplayFrame = 46;           // frames
     int _completeAnimationSortingBoost = 100;

@@ -12,6 +12,7 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortStarsWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortStopperWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortVeilWidget.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Components/PlayOnPopUpContentWidget.h"
 #include "Utilities/AnimationFrameUtils.h"
 #include "engine/anim/Animator.h"
@@ -255,6 +256,8 @@ void LiquidSortWidgetTemplates::BuildBottle(engine::GameObject& root) {
     bottle->_collider = collider;
     if (engine::GameObject* glass = root.Find("Glass")) bottle->_bottleFront = glass->GetComponent<engine::SpriteRenderer>();
     bottle->_appearParticles = appear;
+    // Play scripts and tutorials find a bottle as "Bottle" with its index as the sub-id.
+    bottle->_automationId = root.AddComponent<AutomatedInteractionId>("Bottle");
 }
 
 void LiquidSortWidgetTemplates::BuildPlatform(engine::GameObject& root) {

@@ -21,6 +21,7 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortVeilWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Services/AudioService/AudioService.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "engine/anim/Animator.h"
@@ -279,6 +280,8 @@ TEST_F(LiquidSortBottleWidgetTest, APressRaisesTheClickTheExtraBottleFadesInAndA
     engine::PointerEventData press;
     bottle.OnPointerDown(press);
     EXPECT_EQ(clicks, 1);
+    ASSERT_NE(bottle._automationId, nullptr);
+    EXPECT_EQ(bottle._automationId->RuntimeSubId(), "0") << "found by play scripts as Bottle:0";
 
     engine::SpriteRenderer& glass = *bottle._bottleFront;
     bottle.AnimateExtraAppear();
