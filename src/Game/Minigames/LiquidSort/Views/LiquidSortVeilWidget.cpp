@@ -79,6 +79,7 @@ void LiquidSortVeilWidget::PlayOn(engine::SkeletonAnimation* anim, const char* n
 void LiquidSortVeilWidget::EnableVeil(bool isEnabled, bool animated, int delayFrames) {
     if (isEnabled) {
         _isRevealing = false;
+        ++_revealGeneration;
         _openCompleted.Disconnect();
         PlayOn(_skeletonAnimation.Get(), IdleAnimation, true);
         PlayOn(_skeletonAnimationBack.Get(), IdleAnimation, true);
@@ -96,8 +97,9 @@ void LiquidSortVeilWidget::EnableVeil(bool isEnabled, bool animated, int delayFr
 
 engine::Task<void> LiquidSortVeilWidget::RevealAsync(int delayFrames) {
     const engine::CancellationToken ct = GetGameObject().GetCancellationTokenOnDestroy();
+    const int generation = _revealGeneration;
     if (delayFrames >= 1) co_await engine::Delay(AnimationFrameUtils::FramesToSeconds(delayFrames), false, ct);
-    if (!_isRevealing) co_return;  // covered again meanwhile
+    if (!_isRevealing || generation != _revealGeneration) co_return;  // covered again meanwhile
     if (_liquidSortAudioPresenter) _liquidSortAudioPresenter->PlayContainerCloakRemoveSfx();
     engine::SkeletonAnimation* front = _skeletonAnimation.Get();
     if (front && front->IsValid()) {

@@ -71,6 +71,8 @@ private:
     LiquidSortAudioPresenter* _liquidSortAudioPresenter = nullptr;
     engine::Color _veilColor = engine::Color::White();
     bool _isRevealing = false;
+    // Moves on whenever the veil is shown again, so a reveal still waiting out its delay stops.
+    int _revealGeneration = 0;
     engine::Connection _frontHook;
     engine::Connection _backHook;
     engine::Connection _openCompleted;

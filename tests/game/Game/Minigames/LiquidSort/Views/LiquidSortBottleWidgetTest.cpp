@@ -224,6 +224,17 @@ TEST_F(LiquidSortBottleWidgetTest, AVeilRevealsOnceAfterItsDelayInItsColourAndHi
     EXPECT_FALSE(veil.IsRevealing());
     EXPECT_TRUE(Sounds().empty());
     EXPECT_TRUE(veil._revealParticles->GetGameObject().ActiveSelf()) << "the sparkles came at frame 44";
+
+    // Covered again while a reveal waits: that reveal never comes; the next one does, once.
+    veil.EnableVeil(true, false, 0);
+    EXPECT_TRUE(veil.IsVeilVisible());
+    EXPECT_EQ(cloth.GetAnimationState().GetCurrent(0)->AnimationName(), "idle");
+    bottle.RevealBottleVeil(16);
+    Tick(4);
+    veil.EnableVeil(true, false, 0);
+    bottle.RevealBottleVeil(16);
+    Tick(30);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"liquid_sort_cloak_remove"}));
 }
 
 TEST_F(LiquidSortBottleWidgetTest, IceShattersThenClearsFiveFramesAfterTheThawStarts) {
