@@ -79,6 +79,7 @@ TEST_F(LiquidSortBoardPiecesTest, ARowCentresItsBottlesAndTheyLiftFromWhereverIt
                                                     [i](LiquidSortBottleWidget& b) { b.Setup(i, test::Bottle("ab..")); }, &row.GetGameObject());
         row.AddBottleToPlatform(bottle);
         bottles.push_back(&bottle);
+        EXPECT_NEAR(bottle.OriginalPosition().x, row.GetPositionForItem(i).x, 1e-4f) << "made at rest in its place";
     }
     row.Setup(4, spacing, 2.5f);
     row.AnimateForAdditionalBottle();
