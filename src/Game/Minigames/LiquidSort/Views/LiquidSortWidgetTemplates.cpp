@@ -50,17 +50,7 @@ constexpr int CorkOrder = 60;
 constexpr int ShardsOrder = 1100;
 constexpr int AppearOrder = 1200;
 
-engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* key, Vector2 size, Color color, Vector3 at,
-                               int order) {
-    engine::GameObject* object = parent.CreateChild(name);
-    object->GetTransform().SetLocalPosition(at);
-    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(key);
-    sprite->SetSize(size);
-    sprite->SetColor(color);
-    sprite->SetOrderInLayer(order);
-    return sprite;
-}
+constexpr auto Sprite = &BottleTemplates::AddSprite;
 
 engine::ParticleEmitter* Particles(engine::GameObject& parent, const char* name, Vector3 at, int order) {
     engine::GameObject* object = parent.CreateChild(name);
