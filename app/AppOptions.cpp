@@ -44,7 +44,10 @@ std::string UsageText(const std::string& program) {
            "      --demo-widgets    boot the game, then show the meta-game widgets on fixture data over the\n"
            "                        main menu (in a scratch save unless --data-dir is given)\n"
            "      --demo-pour       show the liquid-sort pour prototypes instead of the game (tap to pour,\n"
-           "                        A and D tilt, R resets)\n";
+           "                        A and D tilt, R resets)\n"
+           "      --demo-bottles D  boot the game, then show liquid-sort bottles (veiled, frozen, hidden units,\n"
+           "                        completed) on a platform row over the backdrop of difficulty D\n"
+           "                        (normal, hard or superhard)\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -73,6 +76,13 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.demoWidgets = true;
         } else if (a == "--demo-pour") {
             o.demoPour = true;
+        } else if (a == "--demo-bottles") {
+            if (!value(v)) return result;
+            if (v != "normal" && v != "hard" && v != "superhard") {
+                result.error = "--demo-bottles needs normal, hard or superhard, got \"" + v + "\"";
+                return result;
+            }
+            o.demoBottles = v == "normal" ? 0 : (v == "hard" ? 1 : 2);
         } else if (a == "--frames") {
             if (!value(v)) return result;
             long n = 0;

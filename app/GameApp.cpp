@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 
+#include "BottlesDemo.h"
 #include "DemoScene.h"
 #include "EffectsDemoScene.h"
 #include "WidgetsDemo.h"
@@ -72,6 +73,8 @@ int GameApp::Loop(engine::EngineHost& host) {
     auto load = LoadFirstScene(engine);
     std::optional<WidgetsDemo> widgetsDemo;
     if (_options.demoWidgets) widgetsDemo.emplace();
+    std::optional<BottlesDemo> bottlesDemo;
+    if (_options.demoBottles) bottlesDemo.emplace(static_cast<LevelDifficulty>(*_options.demoBottles));
 
     // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an
     // open-ended window run follows the wall clock. A script runs until it ends (--frames caps it).
@@ -95,6 +98,7 @@ int GameApp::Loop(engine::EngineHost& host) {
             load.Result();  // rethrows the scene's failure
         }
         if (widgetsDemo) widgetsDemo->Tick();
+        if (bottlesDemo) bottlesDemo->Tick();
         if (script && script->Tick() != PlayScriptRunner::Status::Running) break;
         if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
         if (!host.IsHeadless() && !fixedStep) {

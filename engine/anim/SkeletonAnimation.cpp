@@ -31,7 +31,9 @@ const SkeletonData& SkeletonAnimation::Data() const {
 }
 
 void SkeletonAnimation::Step(float dt) {
-    if (_rig) _rig->Step(dt * timeScale);
+    if (!_rig) return;
+    _rig->Step(dt * timeScale);
+    _updateLocal.Emit(*this);
 }
 
 void SkeletonAnimation::Populate(DrawList& list, const Camera& camera) const {

@@ -30,6 +30,9 @@ public:
     // Every keyed event of every track, and those raised by hand.
     Signal<const std::string&>& Event() { return _event; }
     void RaiseEvent(const std::string& name) { _event.Emit(name); }
+    // After every step, once the animations are applied: code may adjust the pose (slot colours,
+    // say) for the frame about to be drawn.
+    Signal<SkeletonAnimation&>& UpdateLocal() { return _updateLocal; }
 
     void Populate(DrawList& list, const Camera& camera) const override;
 
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<SkeletonRig> _rig;
     Connection _events;
     Signal<const std::string&> _event;
+    Signal<SkeletonAnimation&> _updateLocal;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/world/SortingLayers.h"
 
 #include <map>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Console.h"
 
@@ -20,6 +23,16 @@ int SortingLayers::ValueOf(std::string_view name) {
     if (it != Table().end()) return it->second;
     Console::LogError("UnknownSortingLayer: " + std::string(name));
     return 0;
+}
+
+std::vector<std::string> SortingLayers::Names() {
+    std::vector<std::pair<int, std::string>> layers;
+    for (const auto& [name, value] : Table()) layers.emplace_back(value, name);
+    std::stable_sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    names.reserve(layers.size());
+    for (auto& layer : layers) names.push_back(std::move(layer.second));
+    return names;
 }
 
 }  // namespace engine

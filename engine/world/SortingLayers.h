@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ public:
     static void Define(std::string name, int value);
     // An unknown name logs "UnknownSortingLayer" and reads as 0.
     static int ValueOf(std::string_view name);
+    // Every defined layer's name, lowest value first ("Default" among them).
+    static std::vector<std::string> Names();
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@
 #include "Game/Modules/PlayOn/PlayOnConfig.h"
 #include "Game/Modules/PlayerProfile/PlayerProfileConfig.h"
 #include "Game/Modules/RateUs/RateUsConfig.h"
+#include "Ui/LosePopUpConfig.h"
 #include "Game/Modules/SeedColorVariant/SeedColorVariantConfig.h"
 #include "Game/Modules/Shop/ShopPageLayoutConfig.h"
 #include "Game/Modules/Shop/ShopPageSectionConfig.h"
@@ -53,6 +54,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<PlayerProfileConfig>(Requirement::Optional);
     registry.Register<RateUsConfig>(Requirement::Optional);
     registry.Register<TransitionScreenConfigScriptable>(Requirement::Optional);
+    registry.Register<LosePopUpConfig>(Requirement::Optional);
     registry.Register<AdServiceConfig>(Requirement::Optional);
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);

@@ -37,8 +37,12 @@ constexpr int StreamOrder = 15;
 constexpr int SplashOrder = 16;
 constexpr float StreamWidth = 0.22f;
 
-engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size, engine::Color color,
-                               engine::Vector3 at, int order) {
+constexpr auto Sprite = &BottleTemplates::AddSprite;
+
+}  // namespace
+
+engine::SpriteRenderer* BottleTemplates::AddSprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size,
+                                                   engine::Color color, engine::Vector3 at, int order) {
     engine::GameObject* object = parent.CreateChild(name);
     object->GetTransform().SetLocalPosition(at);
     auto* sprite = object->AddComponent<engine::SpriteRenderer>();
@@ -48,8 +52,6 @@ engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, con
     sprite->SetOrderInLayer(order);
     return sprite;
 }
-
-}  // namespace
 
 void BottleTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(Bottle, &BuildBottle);
