@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,6 +38,8 @@
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "support/FixtureGameTest.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace parlor {
 namespace {
@@ -61,8 +64,13 @@ protected:
         while (Lives() > 0) ConsumeMinigameLifeCommandExtensions::ExecuteConsumeMinigameLifeCommand(Commands());
     }
     std::string Message(const std::string& screenId) {
-        LevelFlowPopUpView* view = PopUp(screenId);
-        return view ? view->Message() : std::string("(" + screenId + " not shown)");
+        UiScreen* popUp = PopUp(screenId);
+        if (!popUp) return "(" + screenId + " not shown)";
+        if (auto* standIn = dynamic_cast<LevelFlowPopUpView*>(popUp)) return standIn->Message();
+        // A designed popup: its texts, in tree order.
+        std::string texts;
+        for (auto* text : popUp->GetGameObject().GetComponentsInChildren<engine::Text>()) texts += text->GetText() + "|";
+        return texts;
     }
 };
 
@@ -140,7 +148,7 @@ TEST_F(LevelFlowCommandsTest, ALostLevelReportsItsFailureAndOpensTheLosePopUpWho
     Manager().model->failed = true;
     Manager().TriggerLose();
     ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelLosePopUp) != nullptr; }));
-    EXPECT_EQ(Message(ScreenIds::LevelLosePopUp), "Game Over!");
+    EXPECT_THAT(Message(ScreenIds::LevelLosePopUp), testing::HasSubstr("Out of moves!|"));
     EXPECT_EQ(EventCount("level_fail"), 1);
     const int starts = Manager().starts;
     ASSERT_TRUE(Click(ScreenIds::LevelLosePopUp, true));
@@ -183,21 +191,25 @@ TEST_F(LevelFlowCommandsTest, GivingUpOpensTheLosePopUpWithTheSwitcherAndTheQuit
         bool lives;
         const char* screen;
         std::string message;
+        std::string coins;  // the quit popup's coins line
     };
     BootToMenu();
     auto* swidget = Configs().GetConfigSingleton<SwidgetConfig>();
     ASSERT_NE(swidget, nullptr);
     const bool wasEnabled = swidget->IsEnabled;
-    for (const Case& c : {Case{true, true, ScreenIds::LevelLosePopUp, "Level Quit!"},
-                          Case{false, true, ScreenIds::LevelQuitPopUp, "Level 1: 10 coins"},
-                          Case{false, false, ScreenIds::LevelQuitPopUp, "Level 1: 0 coins"}}) {
+    for (const Case& c : {Case{true, true, ScreenIds::LevelLosePopUp, "Level Quit!", ""},
+                          Case{false, true, ScreenIds::LevelQuitPopUp, "Level 1|", "|10|"},
+                          Case{false, false, ScreenIds::LevelQuitPopUp, "Level 1|", "|0|"}}) {
         SCOPED_TRACE(c.message);
         swidget->IsEnabled = c.switcher;
         StartLevel();
         if (!c.lives) SpendLives();
         CommandExtensions::ExecuteCommand(CommandBase::Create<LevelQuitPopUpCommand>(Scene(), true));
         ASSERT_TRUE(TickUntil([&] { return PopUp(c.screen) != nullptr; }));
-        EXPECT_EQ(Message(c.screen), c.message);
+        EXPECT_THAT(Message(c.screen), testing::HasSubstr(c.message));
+        if (!c.coins.empty()) {
+            EXPECT_THAT(Message(c.screen), testing::HasSubstr(c.coins));
+        }
         EXPECT_FALSE(IsPlaying());
         ASSERT_TRUE(Click(c.screen, false));
         ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main); }));

@@ -39,13 +39,13 @@ protected:
     // The refill refused for coins: the content hides behind the shop.
     void RefillIntoTheShop() {
         ASSERT_TRUE(Click(ScreenIds::LivesCenterPopUp, true));
-        ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::PopUp) != nullptr; }));
+        ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::ShopPopUp) != nullptr; }));
         EXPECT_TRUE(IsOpen(ScreenIds::LivesCenterPopUp));
         EXPECT_FALSE(BuyContentVisible());
     }
     void CloseShop() {
-        ASSERT_TRUE(Click(ScreenIds::PopUp, false));
-        ASSERT_TRUE(TickUntil([this] { return !IsOpen(ScreenIds::PopUp); }));
+        ASSERT_TRUE(Click(ScreenIds::ShopPopUp, true));
+        ASSERT_TRUE(TickUntil([this] { return !IsOpen(ScreenIds::ShopPopUp); }));
         Tick(5);
     }
     void OpenGift(GiftKind kind, std::function<void()> onDismissed = nullptr) {
@@ -112,7 +112,7 @@ TEST_F(LivesPopUpsTest, ARefillWithFullOrInfiniteLivesClosesThePopUpInsteadOfOpe
         ASSERT_TRUE(Click(ScreenIds::LivesCenterPopUp, true));
         bool shop = false;
         ASSERT_TRUE(TickUntil([&] {
-            shop |= IsOpen(ScreenIds::PopUp);
+            shop |= IsOpen(ScreenIds::ShopPopUp);
             return !IsOpen(ScreenIds::LivesCenterPopUp);
         }));
         EXPECT_FALSE(shop);

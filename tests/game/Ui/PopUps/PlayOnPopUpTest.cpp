@@ -148,12 +148,11 @@ TEST_F(PlayOnPopUpTest, CoinsShortStillOfferTheContinueAndItsButtonOpensTheShop)
     ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::PlayOnPopUp) != nullptr; }));
     ASSERT_FALSE(Command().CanExecute());
     ASSERT_TRUE(Click(ScreenIds::PlayOnPopUp, true));
-    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::PopUp) != nullptr; }));
-    EXPECT_EQ(TextOf(Top<PopUpView>(ScreenIds::PopUp)->TitleText()), "Shop");
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::ShopPopUp) != nullptr; }));
     EXPECT_TRUE(IsOpen(ScreenIds::PlayOnPopUp)) << "the offer stays behind the shop";
 
     // Back from the shop with the coins: the same button now plays on.
-    ASSERT_TRUE(Click(ScreenIds::PopUp, false));
+    ASSERT_TRUE(Click(ScreenIds::ShopPopUp, true));
     Grant(C::Coins, 900);
     ASSERT_TRUE(Click(ScreenIds::PlayOnPopUp, true));
     ASSERT_TRUE(TickUntil([this] { return !Manager().HasInitiatedCondition(); }));
@@ -199,7 +198,7 @@ TEST_F(PlayOnPopUpTest, TheCoinsCounterShopButtonOpensTheShop) {
     UiButton* shop = Top<PlayOnPopUpView>(ScreenIds::PlayOnPopUp)->CoinsWidget()->CoinsShopButton();
     ASSERT_NE(shop, nullptr);
     shop->InvokeClick();
-    EXPECT_TRUE(TickUntil([this] { return PopUp(ScreenIds::PopUp) != nullptr; }));
+    EXPECT_TRUE(TickUntil([this] { return PopUp(ScreenIds::ShopPopUp) != nullptr; }));
 }
 
 // A game with content for two reasons for losing shows only the one of the offer's reason.
