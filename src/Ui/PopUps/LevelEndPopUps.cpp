@@ -5,7 +5,6 @@
 #include "Ui/PopUps/LevelLosePopUpView.h"
 #include "Ui/PopUps/LevelQuitPopUpView.h"
 #include "Ui/PopUps/LivesBuyPopUpView.h"
-#include "Ui/PopUps/LosePopUpConfig.h"
 #include "Ui/PopUps/PlayOnAreYouSurePopUpView.h"
 #include "Ui/PopUps/PlayOnPopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -18,7 +17,7 @@ void LevelEndPopUps::RegisterTemplates(engine::TemplateRegistry& templates, cons
         playOn.insert(playOn.end(), content.PlayOnContents.begin(), content.PlayOnContents.end());
     PlayOnPopUpView::RegisterTemplate(templates, std::move(playOn));
     PlayOnAreYouSurePopUpView::RegisterTemplate(templates);
-    LevelLosePopUpView::RegisterTemplate(templates, LosePopUpConfig::FromContents(contents));
+    LevelLosePopUpView::RegisterTemplate(templates);
     LevelQuitPopUpView::RegisterTemplate(templates);
     LivesBuyPopUpView::RegisterTemplate(templates);
     InfiniteLivesGiftPopUpView::RegisterTemplate(templates);

@@ -4,7 +4,9 @@
 
 #include "Contexts/ContextBase.h"
 #include "Services/AudioService/MetaWrqGameScreenAudioService.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
+#include "Ui/LosePopUpConfig.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -13,11 +15,10 @@
 
 namespace parlor {
 
-void LevelLosePopUpView::RegisterTemplate(engine::TemplateRegistry& templates, LosePopUpConfig config) {
-    templates.Register(TemplateKey, [config = std::move(config)](engine::GameObject& root) {
+void LevelLosePopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
+    templates.Register(TemplateKey, [](engine::GameObject& root) {
         UiScreenCommon::AddTo(root);
         auto* view = root.AddComponent<LevelLosePopUpView>();
-        view->_config = config;
         engine::GameObject& panel = PopUpLayout::Panel(root, {900, 900});
         view->_title = PopUpLayout::Label(panel, "Title", 96, 280);
         view->_title->SetBold(true);
@@ -33,11 +34,14 @@ void LevelLosePopUpView::RegisterTemplate(engine::TemplateRegistry& templates, L
 void LevelLosePopUpView::ResolveServices(ContextBase& context) {
     ButtonEventsPopUpView::ResolveServices(context);
     _metaWrqGameScreenAudioService = context.TryGetService<MetaWrqGameScreenAudioService>();
+    if (auto* configs = context.TryGetService<ConfigService>()) _config = configs->GetConfigSingleton<LosePopUpConfig>();
 }
 
 void LevelLosePopUpView::Configure(MiniGameType minigame, const std::string& btnText, bool isLevelQuit) {
     if (engine::Text* title = _title.Get())
-        title->SetText(isLevelQuit ? _config.LevelQuitText() : _config.GetTextForMiniGame(minigame));
+        // Without the config asset the titles stay the shipped defaults.
+        title->SetText(_config ? (isLevelQuit ? _config->LevelQuitText() : _config->GetTextForMiniGame(minigame))
+                               : (isLevelQuit ? "Level Quit!" : "Game Over!"));
     if (UiButton* next = _nextBtn.Get(); next && next->Text()) next->Text()->SetText(btnText);
 }
 

@@ -4,7 +4,6 @@
 
 #include "Game/Core/MiniGameType.h"
 #include "Ui/PopUps/ButtonEventsPopUpView.h"
-#include "Ui/PopUps/LosePopUpConfig.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -16,6 +15,8 @@ class Text;
 
 namespace parlor {
 
+class LosePopUpConfig;
+
 class MetaWrqGameScreenAudioService;
 
 // The end of a lost or quit level: why it ended, a try-again button ("LevelLosePopUp.Primary")
@@ -24,7 +25,7 @@ class MetaWrqGameScreenAudioService;
 class LevelLosePopUpView : public ButtonEventsPopUpView {
 public:
     static constexpr const char* TemplateKey = "PopUps/LevelLosePopUp";
-    static void RegisterTemplate(engine::TemplateRegistry& templates, LosePopUpConfig config);
+    static void RegisterTemplate(engine::TemplateRegistry& templates);
 
     std::string ScreenId() const override { return ScreenIds::LevelLosePopUp; }
     void ResolveServices(ContextBase& context) override;
@@ -47,7 +48,7 @@ private:
     engine::Ref<engine::Text> _title;
     engine::Ref<UiButton> _nextBtn;
     engine::Ref<UiButton> _homeBtn;
-    LosePopUpConfig _config;
+    const LosePopUpConfig* _config = nullptr;
     MetaWrqGameScreenAudioService* _metaWrqGameScreenAudioService = nullptr;
 };
 

@@ -15,7 +15,6 @@ namespace parlor {
 struct MiniGamePopUpContent {
     MiniGameType MiniGame = MiniGameType::TableSort;
     std::vector<PlayOnContentData> PlayOnContents;
-    std::string LoseText;
 };
 
 }  // namespace parlor

@@ -7,9 +7,8 @@ namespace parlor::closetsort {
 // Closet sort in the level-end popups: its lose title. It offers no play-on, so it brings no
 // play-on content.
 struct ClosetSortPopUpContent {
-    static constexpr const char* LoseText = "No more matches!";
 
-    static MiniGamePopUpContent Get() { return {MiniGameType::ClosetSort, {}, LoseText}; }
+    static MiniGamePopUpContent Get() { return {MiniGameType::ClosetSort, {}}; }
 };
 
 }  // namespace parlor::closetsort

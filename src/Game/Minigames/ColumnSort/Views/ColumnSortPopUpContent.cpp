@@ -17,8 +17,7 @@ MiniGamePopUpContent ColumnSortPopUpContent::Register(engine::TemplateRegistry& 
         PopUpLayout::Picture(root, "PlusBar", "rounded_rect", {110, 0}, {110, 30}, {0.3f, 0.7f, 0.35f, 1});
         PopUpLayout::Picture(root, "PlusPost", "rounded_rect", {110, 0}, {30, 110}, {0.3f, 0.7f, 0.35f, 1});
     });
-    return {MiniGameType::ColumnSort, {{MiniGameType::ColumnSort, MiniGameFailReason::OutOfAttempts, PlayOnContent, "+1 rod"}},
-            LoseText};
+    return {MiniGameType::ColumnSort, {{MiniGameType::ColumnSort, MiniGameFailReason::OutOfAttempts, PlayOnContent, "+1 rod"}}};
 }
 
 }  // namespace parlor::columnsort

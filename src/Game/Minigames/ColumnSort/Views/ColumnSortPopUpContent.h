@@ -12,7 +12,6 @@ namespace parlor::columnsort {
 // moves, and its own lose title.
 struct ColumnSortPopUpContent {
     static constexpr const char* PlayOnContent = "ColumnSort/PlayOnContent";
-    static constexpr const char* LoseText = "Out of moves!";
 
     // Registers the content template.
     static MiniGamePopUpContent Register(engine::TemplateRegistry& templates);
