@@ -35,6 +35,7 @@
 #include "Services/Popup/PopupService.h"
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "Services/RemoteConfigService/RemoteConfigService.h"
+#include "Services/InAppReviewService/InAppReviewService.h"
 #include "Services/SafeAreaService/SafeAreaService.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/SceneLifecycleService/SceneLifecycleService.h"
@@ -138,6 +139,7 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<AdjustService>();
     composition.Add<AdsService>();
     composition.Add<StoreService>();
+    composition.Add<InAppReviewService>();
     composition.Add<BoosterDispatchService>();
     composition.Add<PlayableMiniGamesService>();
     composition.Add<PersonalEventsService>();

@@ -35,6 +35,7 @@
 #include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/PopUps/PopUpView.h"
+#include "Ui/PopUps/RateUsPopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +72,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     BoosterConfirmationUiWidget::RegisterTemplate(templates);
     ObjectiveItemView::RegisterTemplate(templates);
     AreYouSurePopUpView::RegisterTemplate(templates);
+    RateUsPopUpView::RegisterTemplate(templates);
     GameMenuScreen::RegisterTemplates(templates);
 }
 
@@ -83,6 +85,7 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::ErrorPopUp, ErrorPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::BuyBoosterPopUp, BuyBoosterPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::AreYouSurePopUp, AreYouSurePopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::RateUsPopUp, RateUsPopUpView::TemplateKey);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {
