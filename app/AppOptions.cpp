@@ -42,7 +42,9 @@ std::string UsageText(const std::string& program) {
            "      --demo            show the engine's demo screen instead of the game\n"
            "      --demo-effects    show the engine's animation and effect demo instead of the game\n"
            "      --demo-widgets    boot the game, then show the meta-game widgets on fixture data over the\n"
-           "                        main menu (in a scratch save unless --data-dir is given)\n";
+           "                        main menu (in a scratch save unless --data-dir is given)\n"
+           "      --demo-level-win  boot the game, then show the level-win pieces and a button to the rate-us\n"
+           "                        popup over the main menu (in a scratch save unless --data-dir is given)\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -69,6 +71,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.demoEffects = true;
         } else if (a == "--demo-widgets") {
             o.demoWidgets = true;
+        } else if (a == "--demo-level-win") {
+            o.demoLevelWin = true;
         } else if (a == "--frames") {
             if (!value(v)) return result;
             long n = 0;

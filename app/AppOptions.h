@@ -12,6 +12,7 @@ struct AppOptions {
     bool demo = false;           // the engine's demo screen instead of the game
     bool demoEffects = false;    // the engine's animation and effect demo instead of the game
     bool demoWidgets = false;    // the meta-game widgets on fixture data, once the main menu is up
+    bool demoLevelWin = false;   // the level-win pieces and the rate-us popup, once the main menu is up
     std::optional<long> frames;  // headless runs stop after this many frames
     std::string dataDir;         // empty: the user's data directory
     std::string assetsDir;       // empty: found next to the source tree or the executable

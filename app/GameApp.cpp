@@ -9,6 +9,7 @@
 
 #include "DemoScene.h"
 #include "EffectsDemoScene.h"
+#include "LevelWinDemo.h"
 #include "WidgetsDemo.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/Automation/PlayScriptRunner.h"
@@ -71,6 +72,8 @@ int GameApp::Loop(engine::EngineHost& host) {
     auto load = LoadFirstScene(engine);
     std::optional<WidgetsDemo> widgetsDemo;
     if (_options.demoWidgets) widgetsDemo.emplace();
+    std::optional<LevelWinDemo> levelWinDemo;
+    if (_options.demoLevelWin) levelWinDemo.emplace();
 
     // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an
     // open-ended window run follows the wall clock. A script runs until it ends (--frames caps it).
@@ -94,6 +97,7 @@ int GameApp::Loop(engine::EngineHost& host) {
             load.Result();  // rethrows the scene's failure
         }
         if (widgetsDemo) widgetsDemo->Tick();
+        if (levelWinDemo) levelWinDemo->Tick();
         if (script && script->Tick() != PlayScriptRunner::Status::Running) break;
         if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
         if (!host.IsHeadless() && !fixedStep) {
@@ -131,6 +135,8 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
     // The widgets' fixture goes into a save of its own, not the player's.
     if (_options.demoWidgets && _options.dataDir.empty())
         setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "widgets-demo").string());
+    if (_options.demoLevelWin && _options.dataDir.empty())
+        setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "level-win-demo").string());
     setup.assetsRoot = engine::AssetPaths::FindRoot(_options.assetsDir);
     BootScene::Register(engine.Scenes().Registry(), setup);
     return engine.Scenes().LoadSceneAsync(BootScene::Address);

@@ -36,6 +36,7 @@
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/PopUps/PopUpView.h"
 #include "Ui/PopUps/RateUsPopUpView.h"
+#include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +66,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::BottleTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     MetaWidgetTemplates::Register(templates);
+    LevelWinTemplates::Register(templates);
     PopUpView::RegisterTemplate(templates);
     ErrorPopUpView::RegisterTemplate(templates);
     BuyBoosterPopUpView::RegisterTemplate(templates);

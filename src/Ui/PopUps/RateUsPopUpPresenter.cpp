@@ -1,5 +1,7 @@
 #include "Ui/PopUps/RateUsPopUpPresenter.h"
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "Commands/CloseTopWindowCommand.h"
@@ -116,7 +118,8 @@ engine::Task<void> RateUsPopUpPresenter::RunNativeReviewAsync(engine::InAppRevie
     if (!reviewManager) co_return;
     engine::Console::Log("[RateUs] RequestReviewFlow starting...");
     auto request = reviewManager->RequestReviewFlow();
-    co_await engine::WaitUntil([request, ct] { return ct.IsCancellationRequested() || request->IsDone(); });
+    std::function<bool()> requestDone = [request, ct] { return ct.IsCancellationRequested() || request->IsDone(); };
+    co_await engine::WaitUntil(requestDone);
     if (ct.IsCancellationRequested()) co_return;
     if (request->Error() != ReviewError::NoError) {
         engine::Console::LogError("[RateUs] RequestReviewFlow failed with error: " + engine::InAppReviewManager::ToString(request->Error()));
@@ -124,7 +127,8 @@ engine::Task<void> RateUsPopUpPresenter::RunNativeReviewAsync(engine::InAppRevie
     }
     engine::Console::Log("[RateUs] RequestReviewFlow succeeded. Launching review flow...");
     auto launch = reviewManager->LaunchReviewFlow(request->Result());
-    co_await engine::WaitUntil([launch, ct] { return ct.IsCancellationRequested() || launch->IsDone(); });
+    std::function<bool()> launchDone = [launch, ct] { return ct.IsCancellationRequested() || launch->IsDone(); };
+    co_await engine::WaitUntil(launchDone);
     if (ct.IsCancellationRequested()) co_return;
     if (launch->Error() != ReviewError::NoError)
         engine::Console::LogError("[RateUs] LaunchReviewFlow failed with error: " + engine::InAppReviewManager::ToString(launch->Error()));

@@ -60,12 +60,13 @@ engine::Task<void> PlayMinigameLevelButtonWidget::BuildButtonAsync() {
 
     engine::Ref<PlayMinigameLevelButtonWidget> self(this);
     engine::GameObject* parent = _buttonContainer ? &_buttonContainer->GetGameObject() : &GetGameObject();
-    PlayMinigameButtonVariationWidget* variation = co_await PlayMinigameButtonVariationWidgetExtensions::InstantiateSetupAsync(
+    engine::Task<PlayMinigameButtonVariationWidget*> making = PlayMinigameButtonVariationWidgetExtensions::InstantiateSetupAsync(
         entry->ButtonReference, *_prefabFactory, engine::Vector3::Zero(), parent,
         [self] {
             if (PlayMinigameLevelButtonWidget* widget = self.Get()) widget->Clicked.Emit(*widget);
         },
         _levelProgressionDataProvider->GetLevelIndex(Params()->MiniGameType));
+    PlayMinigameButtonVariationWidget* variation = co_await making;
     if (!self || !variation) co_return;
     // A later set-up has started a build of its own: this look is already out of date.
     if (generation != _buildGeneration) {

@@ -1,5 +1,7 @@
 #include "Ui/Screens/LevelWin/WinPopupRewardMultiplySequenceWidget.h"
 
+#include <functional>
+
 #include "Game/Modules/Inventory/ResourceCollection.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Utilities/LabelTweenExtensions.h"
@@ -21,7 +23,8 @@ engine::Task<void> PlayEffectAsync(engine::Ref<engine::UiParticleEmitter> effect
     effect->GetGameObject().SetActive(true);
     effect->Play();
     co_await engine::NextFrame(ct);
-    co_await engine::WaitUntil([effect] { return !effect || (!effect->IsEmitting() && effect->ParticleCount() == 0); }, ct);
+    std::function<bool()> ended = [effect] { return !effect || (!effect->IsEmitting() && effect->ParticleCount() == 0); };
+    co_await engine::WaitUntil(ended, ct);
 }
 
 // One resource's part: its travel, then its landing, the counter's pulse and the count.
