@@ -40,7 +40,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr int AboveTheMenu = 100;  // over the main menu, below the pop-ups it opens later
+constexpr int AboveTheMenu = 100;  // over the main menu and the pop-ups it has open
 
 // Makes a piece through the object-template factory at `position`, `scale` times its size, and
 // hands it to `then` once it is ready.
@@ -116,10 +116,19 @@ void LevelWinDemo::Open(engine::Scene& scene, ContextBase& context, int sortingO
                                          [](PlayMinigameLevelButtonWidget& button) { button.Setup(MiniGameType::ColumnSort); },
                                          [](PlayMinigameLevelButtonWidget&) {});
     UiButton* rateUs = PopUpLayout::Button(*canvas, "RateUs", RateUsButtonId, "Rate us", {20, 100}, PopUpLayout::Confirm, {260, 120});
+    // The page steps aside while the popup is up: it is no screen of the stack, which sorts its
+    // windows among themselves only.
     engine::Ref<ContextBase> contextRef(&context);
-    rateUs->Subscribe([screens, contextRef] {
-        if (ContextBase* menuContext = contextRef.Get())
-            screens->OpenScreen(ScreenIds::RateUsPopUp, std::make_shared<RateUsPopUpPresenter>(*menuContext));
+    engine::Ref<engine::GameObject> page(canvas);
+    rateUs->Subscribe([screens, contextRef, page] {
+        ContextBase* menuContext = contextRef.Get();
+        if (!menuContext || !page) return;
+        auto presenter = std::make_shared<RateUsPopUpPresenter>(*menuContext);
+        presenter->Disposed.Connect([page] {
+            if (engine::GameObject* shown = page.Get()) shown->SetActive(true);
+        }).Release();
+        page->SetActive(false);
+        screens->OpenScreen(ScreenIds::RateUsPopUp, presenter);
     });
     Place<LogoCelebrationWidget>(*factory, *canvas, T::LogoCelebration, {330, 100}, 0.7f, [](LogoCelebrationWidget& logo) { logo.Setup(); },
                                  [](LogoCelebrationWidget& logo) { logo.PlayLogoAnimation().Forget(); });
