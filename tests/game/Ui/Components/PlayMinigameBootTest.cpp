@@ -10,6 +10,7 @@
 #include "Ui/Components/PlayMinigame/PlayMinigameButtonVariationWidget.h"
 #include "Ui/Components/PlayMinigame/PlayMinigameLevelButtonWidget.h"
 #include "Ui/Components/UiButton.h"
+#include "Ui/Screens/LevelWin/LevelWinOrderOverlay.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -132,6 +133,26 @@ TEST_F(PlayMinigameBootTest, TheUnlockDecisionTakesTapsOnEitherPictureAndFadesIn
     EXPECT_LT(decision->CanvasGroup()->Alpha(), 1.0f);
     Tick(8);
     EXPECT_EQ(decision->CanvasGroup()->Alpha(), 1.0f);
+}
+
+TEST_F(PlayMinigameBootTest, TheOrderOverlaysGlowStopsWithTheOverlayAndOnlyOnce) {
+    Launch();
+    auto* overlay = Make<LevelWinOrderOverlay>(T::OrderOverlay, {});
+    ASSERT_NE(overlay, nullptr);
+    overlay->SetServices(nullptr);
+    overlay->Configure(MiniGameType::ColumnSort, 5, 5, 3);
+    overlay->Show();
+    Tick();
+    ASSERT_TRUE(overlay->IsGlowPlaying());
+
+    overlay->GetGameObject().SetActive(false);
+    Tick();
+    EXPECT_FALSE(overlay->IsGlowPlaying());
+    // The pool refuses an emitter given back twice: a second stop must not reach it.
+    EXPECT_NO_THROW(overlay->StopGameEndLevelShineSfx());
+    overlay->GetGameObject().SetActive(true);
+    EXPECT_NO_THROW(overlay->GetGameObject().SetActive(false));
+    EXPECT_NO_THROW(Tick(5));
 }
 
 }  // namespace
