@@ -89,14 +89,7 @@ void LevelWinDemo::Open(engine::Scene& scene, ContextBase& context, int sortingO
     IHapticsService* haptics = services.TryGet<IHapticsService>();
     if (!factory || !screens) return;
 
-    engine::GameObject* canvas = scene.CreateObject("LevelWinDemo");
-    canvas->AddComponent<engine::CanvasScaler>();
-    auto* order = canvas->AddComponent<engine::Canvas>();
-    order->SetOverrideSorting(true);
-    order->SetSortingOrder(sortingOrder);
-    auto* backdrop = Box(canvas, "Backdrop", {0, 0}, {1080, 1920})->AddComponent<engine::Image>();
-    backdrop->SetSprite("white");
-    backdrop->SetColor({0.86f, 0.84f, 0.92f, 1});
+    engine::GameObject* canvas = DemoPage(scene, "LevelWinDemo", sortingOrder);
 
     using T = LevelWinTemplates;
     // The third of five orders won, the next level the 7th; and a completed order.

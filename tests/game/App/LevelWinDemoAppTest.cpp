@@ -7,25 +7,16 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "support/FrameCompare.h"
 #include "support/Shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using parlor::test::ChangedShare;
 using parlor::test::CommandRun;
 using parlor::test::Shell;
-
-// The share of pixels that differ between two frames of one size.
-double ChangedShare(const engine::Bitmap& a, const engine::Bitmap& b) {
-    long changed = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            auto p = a.Pixel(x, y), q = b.Pixel(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++changed;
-        }
-    return static_cast<double>(changed) / (static_cast<double>(a.Width()) * a.Height());
-}
 
 // The screenshots stay in the test output folder, to be looked at.
 class LevelWinDemoAppTest : public ::testing::Test {

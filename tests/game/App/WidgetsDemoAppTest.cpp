@@ -8,12 +8,14 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "support/FrameCompare.h"
 #include "support/Shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+using parlor::test::ChangedShare;
 using parlor::test::CommandRun;
 using parlor::test::Shell;
 
@@ -22,17 +24,6 @@ constexpr int Frames = 90;
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The share of pixels that differ between two frames of one size.
-double ChangedShare(const engine::Bitmap& a, const engine::Bitmap& b) {
-    long changed = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            auto p = a.Pixel(x, y), q = b.Pixel(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++changed;
-        }
-    return static_cast<double>(changed) / (static_cast<double>(a.Width()) * a.Height());
 }
 
 class WidgetsDemoAppTest : public ::testing::Test {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+namespace parlor::test {
+
+// The share of pixels that differ between two frames of one size.
+inline double ChangedShare(const engine::Bitmap& a, const engine::Bitmap& b) {
+    long changed = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            auto p = a.Pixel(x, y), q = b.Pixel(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++changed;
+        }
+    return static_cast<double>(changed) / (static_cast<double>(a.Width()) * a.Height());
+}
+
+}  // namespace parlor::test
