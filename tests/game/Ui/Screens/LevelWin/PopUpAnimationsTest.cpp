@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "Ui/Screens/CustomAnimations/AnimatorAnimation.h"
+#include "Ui/Screens/CustomAnimations/LevelGoalsPopUpAnimation.h"
+#include "Ui/Screens/CustomAnimations/LevelLosePopUpAnimations.h"
 #include "Ui/Screens/CustomAnimations/LevelWinPopUpAnimation.h"
 #include "Ui/Screens/CustomAnimations/PopScalePopUpAnimation.h"
 #include "Ui/Screens/LevelWin/LevelWinLevelOverlay.h"
@@ -162,6 +164,69 @@ TEST_F(PopUpAnimationsTest, TheWinAnimationFadesOverTheLevelOverlayOrMoreSlowlyO
         ASSERT_TRUE(FramesUntil(closed).has_value());
         EXPECT_FALSE(level->GetGameObject().ActiveSelf()) << "the level overlay's exit hides it";
     }
+}
+
+TEST_F(PopUpAnimationsTest, TheLoseBannerDropsInAndItsButtonRisesWhileClosingMovesNothing) {
+    auto box = [this](const char* name, engine::Vector2 size) {
+        engine::RectTransform* rect = screen->CreateChild(name)->EnsureRectTransform();
+        rect->SetSizeDelta(size);
+        return rect;
+    };
+    engine::RectTransform* root = box("Root", {1080, 1920});
+    engine::RectTransform* banner = box("Banner", {900, 300});
+    engine::RectTransform* button = box("Button", {400, 140});
+    button->SetAnchoredPosition({0, -500});
+    engine::Image* overlay = Overlay(0.8f);
+    auto* animation = screen->AddComponent<LevelLosePopUpAnimations>();
+    animation->SetViews(root, banner, button, overlay);
+    EXPECT_FLOAT_EQ(banner->AnchoredPosition().y, (1920 + 300) * 0.5f);
+    EXPECT_FLOAT_EQ(button->AnchoredPosition().y, -140);
+    EXPECT_FLOAT_EQ(overlay->GetColor().a, 0);
+
+    bool opened = false;
+    animation->Animate(*group, true, 0.3f, [&opened] { opened = true; });
+    std::optional<int> frames = FramesUntil(opened);
+    ASSERT_TRUE(frames.has_value());
+    EXPECT_NEAR(*frames, 10, 1);
+    EXPECT_FLOAT_EQ(banner->AnchoredPosition().y, LevelLosePopUpAnimations::DefaultEndPosOy);
+    EXPECT_NEAR(overlay->GetColor().a, 0.8f, 1e-4f);
+    EXPECT_TRUE(group->Interactable());
+    Tick(5);
+    EXPECT_FLOAT_EQ(button->AnchoredPosition().y, -500) << "the button rises a little after the banner";
+
+    bool closed = false;
+    animation->Animate(*group, false, 0.3f, [&closed] { closed = true; });
+    ASSERT_TRUE(FramesUntil(closed, 2).has_value()) << "an empty close ends at once";
+    EXPECT_FLOAT_EQ(banner->AnchoredPosition().y, LevelLosePopUpAnimations::DefaultEndPosOy);
+}
+
+TEST_F(PopUpAnimationsTest, TheGoalsPopupSlidesInOverItsFramesHoldsAndSlidesOutBelow) {
+    engine::RectTransform* content = screen->CreateChild("Content")->EnsureRectTransform();
+    content->SetSizeDelta({900, 600});
+    engine::RectTransform* banner = screen->CreateChild("Banner")->EnsureRectTransform();
+    banner->SetSizeDelta({900, 200});
+    engine::Image* overlay = Overlay(0.5f);
+    auto* animation = screen->AddComponent<LevelGoalsPopUpAnimation>();
+    animation->SetViews(content, banner, overlay);
+    EXPECT_FLOAT_EQ(overlay->GetColor().a, 0);
+
+    bool opened = false;
+    animation->Animate(*group, true, 12, [&opened] { opened = true; });  // 12 frames of slide
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 400);
+    Tick(13);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);
+    EXPECT_NEAR(overlay->GetColor().a, 0.5f, 1e-4f);
+    EXPECT_FALSE(opened) << "the popup holds before it is done";
+    std::optional<int> hold = FramesUntil(opened);
+    ASSERT_TRUE(hold.has_value());
+    EXPECT_NEAR(*hold, LevelGoalsPopUpAnimation::HoldFrames, 2);
+
+    bool closed = false;
+    animation->Animate(*group, false, 12, [&closed] { closed = true; });
+    ASSERT_TRUE(FramesUntil(closed, 20).has_value());
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, -400);
+    EXPECT_FLOAT_EQ(overlay->GetColor().a, 0);
+    EXPECT_FALSE(screen->ActiveSelf());
 }
 
 }  // namespace
