@@ -9,7 +9,9 @@
 #include "Ui/Components/PlayMinigame/PlayFooterView.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/LevelWin/LogoCelebrationWidget.h"
+#include "Ui/Screens/LevelWin/LogoCelebrationWidgetExtensions.h"
 #include "Ui/Screens/LevelWin/WinPopupRewardMultiplySequenceWidget.h"
+#include "Ui/Screens/LevelWin/WinPopupRewardMultiplySequenceWidgetExtensions.h"
 #include "Ui/Screens/TransitionData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
@@ -48,8 +50,11 @@ TEST_F(WinCelebrationWidgetsTest, ADoubledRewardCountsEachResourceInHalfASecondA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coinsTo);
-        auto* widget = Make<WinPopupRewardMultiplySequenceWidget>(LevelWinTemplates::RewardMultiply,
-                                                                  [](WinPopupRewardMultiplySequenceWidget& w) { w.Setup(); });
+        engine::Task<WinPopupRewardMultiplySequenceWidget*> made = WinPopupRewardMultiplySequenceWidgetExtensions::InstantiateSetupAsync(
+            {LevelWinTemplates::RewardMultiply}, Service<IPrefabFactoryService>(), canvas->GetTransform().Position(), canvas);
+        Tick(10);
+        ASSERT_TRUE(made.IsCompletedSuccessfully());
+        WinPopupRewardMultiplySequenceWidget* widget = made.Result();
         ASSERT_NE(widget, nullptr);
         widget->CoinAmount()->SetText("-");
         widget->StarAmount()->SetText("-");
@@ -81,7 +86,11 @@ TEST_F(WinCelebrationWidgetsTest, ADoubledRewardCountsEachResourceInHalfASecondA
 }
 
 TEST_F(WinCelebrationWidgetsTest, TheLogoPlaysItsSkeletalAnimationOnceAndHidesAfterIt) {
-    auto* logo = Make<LogoCelebrationWidget>(LevelWinTemplates::LogoCelebration, [](LogoCelebrationWidget& w) { w.Setup(); });
+    engine::Task<LogoCelebrationWidget*> made = LogoCelebrationWidgetExtensions::InstantiateSetupAsync(
+        {LevelWinTemplates::LogoCelebration}, Service<IPrefabFactoryService>(), canvas->GetTransform().Position(), canvas);
+    Tick(10);
+    ASSERT_TRUE(made.IsCompletedSuccessfully());
+    LogoCelebrationWidget* logo = made.Result();
     ASSERT_NE(logo, nullptr);
     ASSERT_NE(logo->Logo(), nullptr);
     EXPECT_FALSE(logo->Logo()->GetGameObject().ActiveSelf()) << "hidden until played";
