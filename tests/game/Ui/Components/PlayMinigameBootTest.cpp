@@ -7,8 +7,10 @@
 #include "Services/CommandService/CommandService.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "Ui/Components/PlayMinigame/MinigameUnlockDecisionWidget.h"
+#include "Ui/Components/PlayMinigame/MinigameUnlockDecisionWidgetExtensions.h"
 #include "Ui/Components/PlayMinigame/PlayMinigameButtonVariationWidget.h"
 #include "Ui/Components/PlayMinigame/PlayMinigameLevelButtonWidget.h"
+#include "Ui/Components/PlayMinigame/PlayMinigameLevelButtonWidgetExtensions.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/Screens/LevelWin/LevelWinOrderOverlay.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
@@ -105,7 +107,11 @@ TEST_F(PlayMinigameBootTest, WhenNoLevelCanStartTheButtonLooksNormal) {
     auto& life = ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(Find<CommandService>());
     for (int i = 0; i < 20 && life.CanExecute(); ++i) life.Execute();
     ASSERT_FALSE(life.CanExecute());
-    auto* button = Make<PlayMinigameLevelButtonWidget>(T::PlayLevelButton, [](PlayMinigameLevelButtonWidget& b) { b.Setup(MiniGameType::ColumnSort); });
+    engine::Task<PlayMinigameLevelButtonWidget*> made = PlayMinigameLevelButtonWidgetExtensions::InstantiateSetupAsync(
+        {T::PlayLevelButton}, Find<IPrefabFactoryService>(), canvas->GetTransform().Position(), canvas, MiniGameType::ColumnSort);
+    Tick(40);
+    ASSERT_TRUE(made.IsCompletedSuccessfully());
+    PlayMinigameLevelButtonWidget* button = made.Result();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->NextDifficulty(), LevelDifficulty::Normal);
     EXPECT_EQ(LookOf(*button), T::PlayButtonNormal);
@@ -115,9 +121,12 @@ TEST_F(PlayMinigameBootTest, WhenNoLevelCanStartTheButtonLooksNormal) {
 TEST_F(PlayMinigameBootTest, TheUnlockDecisionTakesTapsOnEitherPictureAndFadesInOnPlay) {
     Launch();
     int keepGoing = 0;
-    auto* decision = Make<MinigameUnlockDecisionWidget>(T::UnlockDecision, [&keepGoing](MinigameUnlockDecisionWidget& w) {
-        w.Setup(MiniGameType::ColumnSort, [&keepGoing] { ++keepGoing; }, MiniGameType::ClosetSort, {});
-    });
+    engine::Task<MinigameUnlockDecisionWidget*> made = MinigameUnlockDecisionWidgetExtensions::InstantiateSetupAsync(
+        {T::UnlockDecision}, Find<IPrefabFactoryService>(), canvas->GetTransform().Position(), canvas, MiniGameType::ColumnSort,
+        [&keepGoing] { ++keepGoing; }, MiniGameType::ClosetSort, {});
+    for (int i = 0; i < 120 && !made.IsCompleted(); ++i) Tick();
+    ASSERT_TRUE(made.IsCompletedSuccessfully()) << "ready once the new game's state is preloaded";
+    MinigameUnlockDecisionWidget* decision = made.Result();
     ASSERT_NE(decision, nullptr);
     EXPECT_EQ(decision->CanvasGroup()->Alpha(), 0.0f) << "invisible until Play";
 
