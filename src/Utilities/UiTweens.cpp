@@ -62,17 +62,19 @@ engine::Tween UiTweens::Rotation(engine::Transform& transform, float degrees, fl
 engine::Tween UiTweens::Fade(engine::Graphic& graphic, float end, float duration) {
     engine::Graphic* g = &graphic;
     return Bound(graphic, engine::Tweens::To([g] { return g->GetColor().a; },
-                                             [g](float a) {
-                                                 engine::Color c = g->GetColor();
-                                                 c.a = a;
-                                                 g->SetColor(c);
-                                             },
+                                             [g](float a) { SetAlpha(*g, a); },
                                              end, duration));
 }
 
 engine::Tween UiTweens::Fade(engine::CanvasGroup& group, float end, float duration) {
     engine::CanvasGroup* g = &group;
     return Bound(group, engine::Tweens::To([g] { return g->Alpha(); }, [g](float a) { g->SetAlpha(a); }, end, duration));
+}
+
+void UiTweens::SetAlpha(engine::Graphic& graphic, float alpha) {
+    engine::Color color = graphic.GetColor();
+    color.a = alpha;
+    graphic.SetColor(color);
 }
 
 float UiTweens::OutCirc(float t) {

@@ -29,6 +29,9 @@ public:
     static engine::Tween Fade(engine::Graphic& graphic, float end, float duration);
     static engine::Tween Fade(engine::CanvasGroup& group, float end, float duration);
 
+    // The graphic's alpha at once, its colour kept.
+    static void SetAlpha(engine::Graphic& graphic, float alpha);
+
     // The out-circ ease, which the engine's set lacks.
     static float OutCirc(float t);
 };

@@ -15,10 +15,8 @@ void LevelGoalsPopUpAnimation::SetViews(engine::RectTransform* content, engine::
     _banner = banner;
     _overlay = overlay;
     if (overlay) {
-        engine::Color color = overlay->GetColor();
-        _initialOverlayAlpha = color.a;
-        color.a = 0;
-        overlay->SetColor(color);
+        _initialOverlayAlpha = overlay->GetColor().a;
+        UiTweens::SetAlpha(*overlay, 0);
     }
 }
 

@@ -19,10 +19,8 @@ void LevelLosePopUpAnimations::SetViews(engine::RectTransform* rootContainer, en
     if (banner && rootContainer)
         banner->SetAnchoredPosition({banner->AnchoredPosition().x, (rootContainer->Size().y + banner->Size().y) * 0.5f});
     if (overlay) {
-        engine::Color color = overlay->GetColor();
-        _initialOverlayAlpha = color.a;
-        color.a = 0;
-        overlay->SetColor(color);
+        _initialOverlayAlpha = overlay->GetColor().a;
+        UiTweens::SetAlpha(*overlay, 0);
     }
     if (button) {
         _initialButtonY = button->AnchoredPosition().y;

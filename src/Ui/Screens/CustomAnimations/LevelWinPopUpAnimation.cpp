@@ -24,9 +24,7 @@ engine::Tween LevelWinPopUpAnimation::Animate(engine::CanvasGroup& canvasGroup, 
     if (isOpening) {
         canvasGroup.SetAlpha(1);
         if (overlay) {
-            engine::Color color = overlay->GetColor();
-            color.a = 0;
-            overlay->SetColor(color);
+            UiTweens::SetAlpha(*overlay, 0);
             sequence.Insert(0, UiTweens::Fade(*overlay, OverlayAlpha, 11 / 60.0f));
         }
         if (LevelWinLevelOverlay* level = _level.Get())

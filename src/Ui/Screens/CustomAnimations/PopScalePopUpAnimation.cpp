@@ -29,11 +29,7 @@ void PopScalePopUpAnimation::Remember() {
     // Kept for a fade-out alone too: closing fades from the overlay's own alpha, not from 0.
     if (engine::Graphic* overlay = _overlay.Get(); overlay && (_fadeInOverlay || _fadeOutOverlay)) {
         _originalOverlayAlpha = overlay->GetColor().a;
-        if (_fadeInOverlay) {
-            engine::Color color = overlay->GetColor();
-            color.a = 0;
-            overlay->SetColor(color);
-        }
+        if (_fadeInOverlay) UiTweens::SetAlpha(*overlay, 0);
     }
 }
 
@@ -61,14 +57,10 @@ engine::Tween PopScalePopUpAnimation::Animate(engine::CanvasGroup& canvasGroup, 
     engine::Sequence sequence = engine::Tweens::Sequence();
     if (engine::Graphic* overlay = _overlay.Get()) {
         if (isOpening && _fadeInOverlay) {
-            engine::Color color = overlay->GetColor();
-            color.a = 0;
-            overlay->SetColor(color);
+            UiTweens::SetAlpha(*overlay, 0);
             sequence.Insert(0, UiTweens::Fade(*overlay, _originalOverlayAlpha, duration).SetEase(engine::Ease::OutCubic));
         } else if (!isOpening && _fadeOutOverlay) {
-            engine::Color color = overlay->GetColor();
-            color.a = _originalOverlayAlpha;
-            overlay->SetColor(color);
+            UiTweens::SetAlpha(*overlay, _originalOverlayAlpha);
             sequence.Insert(0, UiTweens::Fade(*overlay, 0, duration).SetEase(engine::Ease::OutCubic));
         }
     }
