@@ -47,7 +47,9 @@ std::string UsageText(const std::string& program) {
            "                        A and D tilt, R resets)\n"
            "      --demo-bottles D  boot the game, then show liquid-sort bottles (veiled, frozen, hidden units,\n"
            "                        completed) on a platform row over the backdrop of difficulty D\n"
-           "                        (normal, hard or superhard)\n";
+           "                        (normal, hard or superhard)\n"
+           "      --demo-level-win  boot the game, then show the level-win pieces and a button to the rate-us\n"
+           "                        popup over the main menu (in a scratch save unless --data-dir is given)\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -83,6 +85,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return result;
             }
             o.demoBottles = v == "normal" ? 0 : (v == "hard" ? 1 : 2);
+        } else if (a == "--demo-level-win") {
+            o.demoLevelWin = true;
         } else if (a == "--frames") {
             if (!value(v)) return result;
             long n = 0;

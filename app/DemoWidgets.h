@@ -4,6 +4,7 @@
 
 namespace engine {
 class GameObject;
+class Scene;
 class Text;
 }  // namespace engine
 
@@ -13,5 +14,8 @@ namespace parlor::app {
 engine::GameObject* Box(engine::GameObject* parent, const char* name, engine::Vector2 position, engine::Vector2 size);
 engine::Text* Label(engine::GameObject* parent, const char* name, const char* text, float size, engine::Vector2 position,
                     engine::Vector2 box, bool raycastTarget = true);
+// A reference canvas of its own in `scene`, drawn at `sortingOrder`, with an opaque backdrop that
+// also keeps taps off what lies beneath.
+engine::GameObject* DemoPage(engine::Scene& scene, const char* name, int sortingOrder);
 
 }  // namespace parlor::app

@@ -10,6 +10,7 @@
 #include "BottlesDemo.h"
 #include "DemoScene.h"
 #include "EffectsDemoScene.h"
+#include "LevelWinDemo.h"
 #include "WidgetsDemo.h"
 #include "Game/Minigames/LiquidSort/Prototype/PourPrototypeScene.h"
 #include "Game/Modules/Main/BootScene.h"
@@ -75,6 +76,8 @@ int GameApp::Loop(engine::EngineHost& host) {
     if (_options.demoWidgets) widgetsDemo.emplace();
     std::optional<BottlesDemo> bottlesDemo;
     if (_options.demoBottles) bottlesDemo.emplace(static_cast<LevelDifficulty>(*_options.demoBottles));
+    std::optional<LevelWinDemo> levelWinDemo;
+    if (_options.demoLevelWin) levelWinDemo.emplace();
 
     // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an
     // open-ended window run follows the wall clock. A script runs until it ends (--frames caps it).
@@ -99,6 +102,7 @@ int GameApp::Loop(engine::EngineHost& host) {
         }
         if (widgetsDemo) widgetsDemo->Tick();
         if (bottlesDemo) bottlesDemo->Tick();
+        if (levelWinDemo) levelWinDemo->Tick();
         if (script && script->Tick() != PlayScriptRunner::Status::Running) break;
         if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
         if (!host.IsHeadless() && !fixedStep) {
@@ -140,6 +144,8 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
     // The widgets' fixture goes into a save of its own, not the player's.
     if (_options.demoWidgets && _options.dataDir.empty())
         setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "widgets-demo").string());
+    if (_options.demoLevelWin && _options.dataDir.empty())
+        setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "level-win-demo").string());
     setup.assetsRoot = engine::AssetPaths::FindRoot(_options.assetsDir);
     BootScene::Register(engine.Scenes().Registry(), setup);
     return engine.Scenes().LoadSceneAsync(BootScene::Address);

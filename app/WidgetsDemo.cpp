@@ -80,15 +80,7 @@ void WidgetsDemo::Open(engine::Scene& scene, int sortingOrder) {
     AddResourcesCommandExtensions::GetAddResourcesCommand(*commands, stars, ResourceChanged::Source::Cheat, std::optional<std::string>())
         .Execute();
 
-    engine::GameObject* canvas = scene.CreateObject("WidgetsDemo");
-    canvas->AddComponent<engine::CanvasScaler>();
-    auto* order = canvas->AddComponent<engine::Canvas>();
-    order->SetOverrideSorting(true);
-    order->SetSortingOrder(sortingOrder);
-    // An opaque backdrop that also keeps taps off the menu beneath.
-    auto* backdrop = Box(canvas, "Backdrop", {0, 0}, {1080, 1920})->AddComponent<engine::Image>();
-    backdrop->SetSprite("white");
-    backdrop->SetColor({0.86f, 0.84f, 0.92f, 1});
+    engine::GameObject* canvas = DemoPage(scene, "WidgetsDemo", sortingOrder);
     Label(canvas, "Title", "Meta widgets", 56, {0, 890}, {900, 80}, false)->SetColor({0.25f, 0.2f, 0.35f, 1});
 
     using T = MetaWidgetTemplates;

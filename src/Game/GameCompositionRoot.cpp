@@ -27,6 +27,7 @@
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/HapticsService/DeviceHapticsService.h"
 #include "Services/HapticsService/HapticInfoScriptable.h"
+#include "Services/InAppReviewService/InAppReviewService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Services/LocalNotificationsService/LocalNotificationsService.h"
 #include "Services/ModelContainerService/ModelContainerService.h"
@@ -139,6 +140,7 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<AdjustService>();
     composition.Add<AdsService>();
     composition.Add<StoreService>();
+    composition.Add<InAppReviewService>();
     composition.Add<BoosterDispatchService>();
     composition.Add<PlayableMiniGamesService>();
     composition.Add<PersonalEventsService>();

@@ -41,6 +41,8 @@
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/PopUps/PopUpView.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/PopUps/RateUsPopUpView.h"
+#include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -75,6 +77,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     LevelEndPopUps::RegisterTemplates(templates, {columnsort::ColumnSortPopUpContent::Register(templates),
                                                   closetsort::ClosetSortPopUpContent::Get()});
     MetaWidgetTemplates::Register(templates);
+    LevelWinTemplates::Register(templates);
     PopUpView::RegisterTemplate(templates);
     ErrorPopUpView::RegisterTemplate(templates);
     BuyBoosterPopUpView::RegisterTemplate(templates);
@@ -82,6 +85,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     BoosterConfirmationUiWidget::RegisterTemplate(templates);
     ObjectiveItemView::RegisterTemplate(templates);
     AreYouSurePopUpView::RegisterTemplate(templates);
+    RateUsPopUpView::RegisterTemplate(templates);
     GameMenuScreen::RegisterTemplates(templates);
 }
 
@@ -94,6 +98,7 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::AreYouSurePopUp, AreYouSurePopUpView::TemplateKey);
     // The popups not built yet: least stand-ins under their real ids, each replaced by one line.
     StandInPopUps::RegisterScreens(screens);
+    screens.RegisterWindowPrefab(ScreenIds::RateUsPopUp, RateUsPopUpView::TemplateKey);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {
