@@ -75,7 +75,10 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     LevelFlowPopUpView::RegisterTemplates(templates);
     StandInPopUps::RegisterTemplates(templates);
     LevelEndPopUps::RegisterTemplates(templates, {columnsort::ColumnSortPopUpContent::Register(templates),
-                                                  closetsort::ClosetSortPopUpContent::Get()});
+                                                  closetsort::ClosetSortPopUpContent::Get(),
+                                                  {MiniGameType::LiquidSort,
+                                                   {{MiniGameType::LiquidSort, MiniGameFailReason::OutOfAttempts,
+                                                     liquidsort::LiquidSortWidgetTemplates::PlayOnContent, "+1 bottle"}}}});
     MetaWidgetTemplates::Register(templates);
     LevelWinTemplates::Register(templates);
     PopUpView::RegisterTemplate(templates);

@@ -12,7 +12,7 @@
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
-#include "Ui/PopUps/PlayOnPopUpContentWidget.h"
+#include "Ui/Components/PlayOnPopUpContentWidget.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/core/Engine.h"

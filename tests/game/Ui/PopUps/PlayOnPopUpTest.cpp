@@ -14,7 +14,7 @@
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/PlayOnAreYouSurePopUpPresenter.h"
-#include "Ui/PopUps/PlayOnPopUpContentWidget.h"
+#include "Ui/Components/PlayOnPopUpContentWidget.h"
 #include "Ui/PopUps/PlayOnPopUpPresenter.h"
 #include "Ui/PopUps/PlayOnPopUpView.h"
 #include "Ui/PopUps/PopUpView.h"

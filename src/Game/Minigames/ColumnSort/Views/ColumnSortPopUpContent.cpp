@@ -1,6 +1,6 @@
 #include "Game/Minigames/ColumnSort/Views/ColumnSortPopUpContent.h"
 
-#include "Ui/PopUps/PlayOnPopUpContentWidget.h"
+#include "Ui/Components/PlayOnPopUpContentWidget.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
