@@ -67,11 +67,13 @@ engine::Task<void> InfiniteLivesGiftPresenter::RunClaimAnimation(InfiniteLivesGi
                                                                   InfiniteLivesGiftPresenter* presenter,
                                                                   std::shared_ptr<bool> hasDismissed, std::function<void()> claim) {
     engine::CancellationToken ct = view.GetGameObject().GetCancellationTokenOnDestroy();
-    co_await view.AnimateFly(ct, [presenter, hasDismissed, claim] {
+    // Named first: g++ 12 destroys a lambda temporary of an awaited call twice.
+    std::function<void()> landed = [presenter, hasDismissed, claim] {
         if (*hasDismissed) return;  // closed during the flight: the gift stays
         presenter->TrackClaim();
         claim();
-    });
+    };
+    co_await view.AnimateFly(ct, landed);
     co_await engine::Delay(PostLandingHoldSeconds, false, ct);
     if (!*hasDismissed) presenter->Dismiss();
 }
@@ -89,8 +91,10 @@ void InfiniteLivesGiftPresenter::TrackClaim() {
 void InfiniteLivesGiftPresenter::Dismiss() {
     if (*_hasDismissed) return;
     *_hasDismissed = true;
+    // Closing may dispose of this presenter at once: keep the callback, not the member.
+    std::function<void()> onDismissed = _onDismissed;
     CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
-    if (_onDismissed) _onDismissed();
+    if (onDismissed) onDismissed();
 }
 
 void InfiniteLivesGiftPresenter::Dispose() {
