@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
+#include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
+#include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/Main/GameStateScenes.h"
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/PointerEventData.h"
+#include "support/BootSceneFixture.h"
+
+namespace parlor::liquidsort {
+namespace {
+
+// The booted game with the first shipped liquid-sort level started: its board as the scene's
+// view template builds it.
+class LiquidSortGameWidgetBootTest : public parlor::test::BootSceneTest {
+protected:
+    LiquidSortGameInstaller* Installer() {
+        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
+            if (auto* root = scene->Find(GameStateScenes::RootName))
+                if (auto* installer = root->GetComponent<LiquidSortGameInstaller>()) return installer;
+        return nullptr;
+    }
+    LiquidSortGameWidget* Board() {
+        LiquidSortGameInstaller* installer = Installer();
+        LiquidSortGameManager* manager = installer ? installer->Manager() : nullptr;
+        return manager ? dynamic_cast<LiquidSortGameWidget*>(manager->GameWidget()) : nullptr;
+    }
+    void Start() {
+        Build();
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        Tick(30);
+        auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::LiquidSort);
+        ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
+        start.Execute();
+        Find<GameStateService>().ChangeState(GameStateType::Game_LiquidSort).Forget();
+        ASSERT_TRUE(TickUntil([this] { return Board() && !Board()->BottleWidgets().empty(); }));
+        level = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
+        ASSERT_NE(level, nullptr);
+    }
+    LiquidSortBottleWidget& Bottle(int index) {
+        LiquidSortBottleWidget* bottle = nullptr;
+        EXPECT_TRUE(Board()->TryGetBottleById(index, bottle)) << index;
+        return *bottle;
+    }
+    // As the event system delivers a press on the bottle's tap area.
+    void Tap(int index) {
+        engine::PointerEventData press;
+        Bottle(index).OnPointerDown(press);
+    }
+    bool Pouring(int index) { return Bottle(index).Controller()->IsPouring(); }
+
+    std::shared_ptr<LiquidSortModelContainer> level;
+};
+
+TEST_F(LiquidSortGameWidgetBootTest, TheBoardStandsTheSetUpsRowsAndIgnoresTapsUntilItsEntranceHasEnded) {
+    Start();
+    LiquidSortGameWidget& board = *Board();
+    ASSERT_TRUE(level->PlatformSizes.has_value());
+    EXPECT_EQ(board.Layout().Platforms(), *level->PlatformSizes) << "the rows are the set-up's";
+    ASSERT_EQ(board.PlatformWidgets().size(), level->PlatformSizes->size());
+    ASSERT_EQ(board.BottleWidgets().size(), level->Bottles.size());
+    for (std::size_t i = 0; i < board.BottleWidgets().size(); ++i) {
+        LiquidSortBottleWidget& bottle = *board.BottleWidgets()[i].Get();
+        EXPECT_EQ(bottle.Index(), static_cast<int>(i));
+        EXPECT_EQ(bottle.Params()->Model, level->Bottles[i]) << i;
+        EXPECT_EQ(bottle._automationId->Id().Id, "Bottle");
+        EXPECT_EQ(bottle._automationId->RuntimeSubId(), std::to_string(i));
+    }
+
+    // During the entrance a press reaches no handler.
+    ASSERT_FALSE(board.AcceptsTaps());
+    Tap(0);
+    EXPECT_EQ(board.SelectedBottle(), nullptr);
+    ASSERT_TRUE(TickUntil([&] { return board.AcceptsTaps(); }));
+    Tick(2);
+    Tap(0);
+    EXPECT_EQ(board.SelectedBottle(), &Bottle(0));
+    // The first level's tutorial now lets only its next bottle through.
+    Tap(0);
+    EXPECT_EQ(board.SelectedBottle(), &Bottle(0)) << "the tutorial's blocking step takes only bottle 1";
+    Tap(2);
+    EXPECT_EQ(board.SelectedBottle(), &Bottle(0));
+}
+
+TEST_F(LiquidSortGameWidgetBootTest, PoursRunThroughTheMoveCommandAPouringBottleIsNeitherSourceNorTargetAndTheWinReachesItsPopUp) {
+    Start();
+    LiquidSortGameWidget& board = *Board();
+    ASSERT_TRUE(TickUntil([&] { return board.AcceptsTaps(); }));
+    Tick(2);
+    // The tutorial's pour: 0 into 1 completes bottle 1.
+    Tap(0);
+    Tap(1);
+    EXPECT_EQ(board.SelectedBottle(), nullptr);
+    ASSERT_EQ(level->Moves.size(), 1u) << "the move command ran at once";
+    EXPECT_TRUE(level->Bottle(1).IsCompleted);
+    Tick(3);
+    ASSERT_TRUE(Pouring(0));
+
+    // Bottle 0 pours out: it is refused as a source, and as a target bottle 2 stays selected.
+    Tap(0);
+    EXPECT_EQ(board.SelectedBottle(), nullptr);
+    Tap(2);
+    ASSERT_EQ(board.SelectedBottle(), &Bottle(2));
+    Tap(0);
+    EXPECT_EQ(board.SelectedBottle(), &Bottle(2)) << "a bottle pouring out is never a target";
+    EXPECT_EQ(level->Moves.size(), 1u);
+
+    ASSERT_TRUE(TickUntil([&] { return !Pouring(0); }));
+    Tap(0);
+    EXPECT_EQ(level->Moves.size(), 2u);
+    EXPECT_TRUE(level->IsLevelSolved());
+    EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelWinPopUp)) << "the win waits for the pour";
+    ASSERT_TRUE(TickUntil([&] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelWinPopUp); }, 600));
+}
+
+}  // namespace
+}  // namespace parlor::liquidsort
