@@ -7,6 +7,8 @@
 #include "Game/Core/Views/TouchInput.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
 #include "Game/Minigames/LiquidSort/Bottle/FillEventArgs.h"
+#include "Game/Minigames/LiquidSort/Commands/AddExtraBottleCommand.h"
+#include "Game/Minigames/LiquidSort/Commands/LQSShuffleBoosterAdditionalData.h"
 #include "Game/Minigames/LiquidSort/Commands/LoseLiquidSortLevelCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/UnfreezeBottlesCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/UnveilHiddenBottleCommand.h"
@@ -372,6 +374,100 @@ engine::Task<void> LiquidSortGameWidget::ProceedPouring(MoveBottleItemCommand::R
         if (self && _gameManager) _gameManager->TriggerWin();
     }
     if (lost && self && _gameManager) co_await _gameManager->ProceedLose(MiniGameFailReason::OutOfAttempts);
+}
+
+void LiquidSortGameWidget::InitializeResultHandlers(CommandResultDispatcher& dispatcher) {
+    dispatcher.Register<AddExtraBottleCommand::Result>([this](const AddExtraBottleCommand::Result& result, const CommandContext&) {
+        // The command keeps a copy of the status's bottle in the level: the widget must show the
+        // one later pours change.
+        std::shared_ptr<BottleModel> model = result.Status.Model;
+        if (_modelContainer && _modelContainer->IsValidIndex(result.Status.BottleId))
+            model = _modelContainer->Bottles[static_cast<std::size_t>(result.Status.BottleId)];
+        AddBottleWidget(result.Status.BottleId, std::move(model)).Forget();
+    });
+    dispatcher.Register<LQSUndoCommand::Result>(
+        [this](const LQSUndoCommand::Result& result, const CommandContext&) { ApplyUndoAsync(result.Status).Forget(); });
+    dispatcher.Register<LQSShuffleBoosterCommand::Result>([this](const LQSShuffleBoosterCommand::Result& result, const CommandContext&) {
+        const auto& data = result.Params.AdditionalData;
+        ApplyShuffle(data ? data->Data() : nullptr, result.Status).Forget();
+    });
+}
+
+engine::Task<void> LiquidSortGameWidget::AddBottleWidget(int bottleId, std::shared_ptr<BottleModel> model) {
+    if (!_prefabFactory || !model) co_return;
+    engine::Ref<LiquidSortGameWidget> self = this;
+    const int before = static_cast<int>(_layout.Platforms().size());
+    const int row = LiquidSortLayoutConfig::TryGetPlatformInÍdexForExtraRod(_layout.Id(), _layout.Platforms());
+    _layout = _layout.AddBottleToPlaform(row);
+    const int rows = static_cast<int>(_layout.Platforms().size());
+    if (rows == before) {
+        co_await AddBottleToRow(row, bottleId, std::move(model));
+        co_return;
+    }
+    // A new row: the others make room for it first.
+    for (int i = 0; i < static_cast<int>(_platformWidgets.size()); ++i)
+        if (LiquidSortPlatformWidget* platform = _platformWidgets[static_cast<std::size_t>(i)].Get())
+            platform->AnimateToNewPosition(_layoutConfig ? _layoutConfig->GetPlatformPosition(i, rows) : platform->GetTransform().Position());
+    const engine::Vector3 at = _layoutConfig ? _layoutConfig->GetPlatformPosition(rows - 1, rows) : engine::Vector3{0, 0, 0};
+    const float spacing = _layoutConfig ? _layoutConfig->GetSpaceBetweenBottles(1) : 0.5f;
+    engine::GameObject* parent = _bottlesParent.Get() ? _bottlesParent.Get() : &GetGameObject();
+    LiquidSortPlatformWidget* made =
+        co_await LiquidSortPlatformWidget::InstantiateSetupAsync(_platformPrefab, *_prefabFactory, at, parent, 0, spacing, _bottleWidth);
+    if (!self || !made) co_return;
+    made->GetGameObject().SetActive(true);
+    _platformWidgets.emplace_back(made);
+    co_await AddBottleToRow(rows - 1, bottleId, std::move(model));
+}
+
+engine::Task<void> LiquidSortGameWidget::AddBottleToRow(int row, int bottleId, std::shared_ptr<BottleModel> model) {
+    if (row < 0 || row >= static_cast<int>(_platformWidgets.size())) co_return;
+    LiquidSortPlatformWidget* platform = _platformWidgets[static_cast<std::size_t>(row)].Get();
+    if (!platform) co_return;
+    engine::Ref<LiquidSortGameWidget> self = this;
+    engine::Ref<LiquidSortPlatformWidget> platformRef = platform;
+    const int n = static_cast<int>(platform->Bottles().size()) + 1;
+    platform->Setup(n, _layoutConfig ? _layoutConfig->GetSpaceBetweenBottles(n) : 0.5f, _bottleWidth);
+    platform->AnimateForAdditionalBottle();
+    LiquidSortBottleWidget* bottle = co_await LiquidSortBottleWidget::InstantiateSetupAsync(
+        _bottlePrefab, *_prefabFactory, platform->GetPositionForItem(n - 1), &platform->GetGameObject(), bottleId, std::move(model));
+    if (!self || !platformRef || !bottle) co_return;
+    bottle->AnimateExtraAppear();
+    _clicks.push_back(bottle->OnClicked().Connect([this](LiquidSortBottleWidget& tapped) { OnBottleClickHandler(tapped); }));
+    _bottleWidgets.emplace_back(bottle);
+    platformRef->AddBottleToPlatform(*bottle);
+    if (n > 6 && _layoutConfig)
+        if (LiquidSortCameraGameWidget* camera = _cameraWidget.Get()) camera->AnimateCameraTo(_layoutConfig->_cameraSizeExtra);
+}
+
+engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus status) {
+    LiquidSortBottleWidget* source = nullptr;
+    LiquidSortBottleWidget* target = nullptr;
+    if (!TryGetBottleById(status.OriginalSourceRodIndex, source) || !TryGetBottleById(status.OriginalTargetRodIndex, target)) co_return;
+    BottleTopRun top;
+    if (!source->Params() || !source->Params()->Model || !source->Params()->Model->TryGetTopItem(top) || !top.Item) co_return;
+    const BottleItemModel unit = *top.Item;
+    ClearSelection();
+    if (status.IsOriginalTargetRodCompleted) target->RevertCompleted();
+    BoosterLock lock(MenuPresenter);
+    std::vector<engine::Task<void>> pours;
+    pours.push_back(target->RemoveTopLiquidInPlace(status.MoveAmount));
+    pours.push_back(source->AddLiquidInPlace(unit, status.MoveAmount));
+    co_await engine::WhenAll(std::move(pours));
+}
+
+engine::Task<void> LiquidSortGameWidget::ApplyShuffle(std::shared_ptr<const BottleModel> target, LQSShuffleBoosterCommandStatus status) {
+    LiquidSortBottleWidget* bottle = nullptr;
+    for (const auto& ref : _bottleWidgets)
+        if (LiquidSortBottleWidget* candidate = ref.Get(); candidate && target && candidate->Params() && candidate->Params()->Model == target) {
+            bottle = candidate;
+            break;
+        }
+    if (!bottle) co_return;
+    BoosterLock lock(MenuPresenter);
+    if (status.RevertToOriginal)
+        co_await bottle->ShowFakeShuffle(status.ShuffledItems, status.OriginalItems);
+    else
+        co_await bottle->ShakeAndUpdate(status.ShuffledItems, status.RevealedIndexes.value_or(std::vector<int>{}));
 }
 
 void LiquidSortGameWidget::ClearSelection() {

@@ -6,6 +6,8 @@
 #include "Game/Core/Views/IShowAnimationView.h"
 #include "Game/Core/Views/ShowAnimationTracker.h"
 #include "Game/Minigames/ColumnSort/RodType.h"
+#include "Game/Minigames/LiquidSort/Commands/LQSShuffleBoosterCommand.h"
+#include "Game/Minigames/LiquidSort/Commands/LQSUndoCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/MoveBottleItemCommand.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/PlatformLayoutConfig.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortBottleWidget.h"
@@ -83,6 +85,7 @@ public:
 
 protected:
     void InitInternal() override;
+    void InitializeResultHandlers(CommandResultDispatcher& dispatcher) override;
     void OnShow() override;
     void OnParamsChanged() override {}
 
@@ -91,6 +94,12 @@ private:
     engine::Task<void> ProceedPouring(MoveBottleItemCommand::Result result, CommandContext context, engine::Ref<LiquidSortBottleWidget> to,
                                       engine::Ref<LiquidSortBottleWidget> from);
     void ExecuteMove(LiquidSortBottleWidget& source, LiquidSortBottleWidget& target);
+    // The boosters' results: an extra bottle joins a row (a new one when its row is full), the
+    // undo pours back in place, the shuffle shakes its bottle.
+    engine::Task<void> AddBottleWidget(int bottleId, std::shared_ptr<BottleModel> model);
+    engine::Task<void> AddBottleToRow(int row, int bottleId, std::shared_ptr<BottleModel> model);
+    engine::Task<void> ApplyUndoAsync(LQSUndoCommandStatus status);
+    engine::Task<void> ApplyShuffle(std::shared_ptr<const BottleModel> target, LQSShuffleBoosterCommandStatus status);
     bool CanBeSource(LiquidSortBottleWidget& bottle) const;
     void ReportItemClick(LiquidSortBottleWidget& bottle, LevelClickType type);
     void TrackTouch(int index, GameElementTouched::Outcome outcome);

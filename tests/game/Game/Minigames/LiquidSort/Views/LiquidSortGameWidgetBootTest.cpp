@@ -5,6 +5,8 @@
 
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
+#include "Game/Minigames/LiquidSort/Commands/AddExtraBottleCommand.h"
+#include "Game/Minigames/LiquidSort/Commands/LQSUndoCommand.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
@@ -126,6 +128,41 @@ TEST_F(LiquidSortGameWidgetBootTest, PoursRunThroughTheMoveCommandAPouringBottle
     EXPECT_TRUE(level->IsLevelSolved());
     EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelWinPopUp)) << "the win waits for the pour";
     ASSERT_TRUE(TickUntil([&] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelWinPopUp); }, 600));
+}
+
+TEST_F(LiquidSortGameWidgetBootTest, UndoLowersTheSelectedBottleAndAnExtraBottleJoinsItsRowTappable) {
+    Start();
+    LiquidSortGameWidget& board = *Board();
+    ASSERT_TRUE(TickUntil([&] { return board.AcceptsTaps(); }));
+    Tick(2);
+    Tap(0);
+    Tap(1);
+    ASSERT_TRUE(TickUntil([&] { return !Pouring(0); }));
+    Tick(30);
+    // The tutorial's last step lets every bottle through.
+    Tap(2);
+    ASSERT_EQ(board.SelectedBottle(), &Bottle(2));
+    auto& commands = Find<CommandService>();
+    LQSUndoCommandExtensions::ExecuteLQSUndoCommand(commands);
+    EXPECT_EQ(board.SelectedBottle(), nullptr) << "the undo lowers the selected bottle";
+    EXPECT_TRUE(level->Moves.empty());
+    EXPECT_FALSE(level->Bottle(1).IsCompleted);
+
+    const std::size_t rows = board.PlatformWidgets().size();
+    const int row0 = board.Layout().Platforms()[0];
+    AddExtraBottleCommandExtensions::ExecuteAddExtraBottleCommand(commands);
+    ASSERT_TRUE(TickUntil([&] { return board.BottleWidgets().size() == level->Bottles.size(); }));
+    EXPECT_EQ(board.PlatformWidgets().size(), rows) << "a row of fewer than 7 takes it";
+    EXPECT_EQ(board.Layout().Platforms()[0], row0 + 1);
+    EXPECT_EQ(board.PlatformWidgets()[0]->Bottles().size(), static_cast<std::size_t>(row0 + 1));
+    const int extra = static_cast<int>(level->Bottles.size()) - 1;
+    EXPECT_EQ(Bottle(extra).Params()->Model, level->Bottles.back());
+    Tick(30);
+    // The new bottle takes a pour by a tap.
+    Tap(0);
+    Tap(extra);
+    ASSERT_EQ(level->Moves.size(), 1u);
+    EXPECT_EQ(level->Moves[0].first, (MoveBottleItemCommandParams{0, extra}));
 }
 
 }  // namespace

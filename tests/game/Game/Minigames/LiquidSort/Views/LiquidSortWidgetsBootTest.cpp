@@ -26,7 +26,7 @@ TEST_F(LiquidSortWidgetsBootTest, TheBootedGameMakesBottleWidgetsInTheShippedCol
     const LosePopUpConfig* texts = configs.GetConfigSingleton<LosePopUpConfig>();
     ASSERT_NE(texts, nullptr) << "the shipped lose texts load as a singleton";
     EXPECT_EQ(texts->GetTextForMiniGame(MiniGameType::LiquidSort), "Out of Pours!");
-    EXPECT_EQ(texts->GetTextForMiniGame(MiniGameType::ColumnSort), "Game Over!");
+    EXPECT_EQ(texts->GetTextForMiniGame(MiniGameType::TileSort), "Game Over!") << "a game without its own text";
     for (const char* key : {LiquidSortWidgetTemplates::Bottle, LiquidSortWidgetTemplates::Platform, LiquidSortWidgetTemplates::Background,
                             LiquidSortWidgetTemplates::Stars, LiquidSortWidgetTemplates::Camera, LiquidSortWidgetTemplates::PlayOnContent})
         EXPECT_TRUE(engine->Templates().Has(key)) << key;
