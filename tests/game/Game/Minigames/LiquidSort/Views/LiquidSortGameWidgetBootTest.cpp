@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/PointerEventData.h"
+#include "game/Game/Minigames/LiquidSort/LiquidSortSceneFind.h"
 #include "support/BootSceneFixture.h"
 
 namespace parlor::liquidsort {
@@ -31,12 +32,7 @@ namespace {
 // view template builds it.
 class LiquidSortGameWidgetBootTest : public parlor::test::BootSceneTest {
 protected:
-    LiquidSortGameInstaller* Installer() {
-        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
-            if (auto* root = scene->Find(GameStateScenes::RootName))
-                if (auto* installer = root->GetComponent<LiquidSortGameInstaller>()) return installer;
-        return nullptr;
-    }
+    LiquidSortGameInstaller* Installer() { return test::FindLiquidSortInstaller(*engine); }
     LiquidSortGameWidget* Board() {
         LiquidSortGameInstaller* installer = Installer();
         LiquidSortGameManager* manager = installer ? installer->Manager() : nullptr;
@@ -53,6 +49,12 @@ protected:
         ASSERT_TRUE(TickUntil([this] { return Board() && !Board()->BottleWidgets().empty(); }));
         level = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
         ASSERT_NE(level, nullptr);
+    }
+    // The start, then the entrance's end, when taps reach the board.
+    void StartAndWaitForTaps() {
+        Start();
+        ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps(); }));
+        Tick(2);
     }
     LiquidSortBottleWidget& Bottle(int index) {
         LiquidSortBottleWidget* bottle = nullptr;
@@ -100,10 +102,8 @@ TEST_F(LiquidSortGameWidgetBootTest, TheBoardStandsTheSetUpsRowsAndIgnoresTapsUn
 }
 
 TEST_F(LiquidSortGameWidgetBootTest, PoursRunThroughTheMoveCommandAPouringBottleIsNeitherSourceNorTargetAndTheWinReachesItsPopUp) {
-    Start();
+    StartAndWaitForTaps();
     LiquidSortGameWidget& board = *Board();
-    ASSERT_TRUE(TickUntil([&] { return board.AcceptsTaps(); }));
-    Tick(2);
     // The tutorial's pour: 0 into 1 completes bottle 1.
     Tap(0);
     Tap(1);
@@ -131,10 +131,8 @@ TEST_F(LiquidSortGameWidgetBootTest, PoursRunThroughTheMoveCommandAPouringBottle
 }
 
 TEST_F(LiquidSortGameWidgetBootTest, UndoLowersTheSelectedBottleAndAnExtraBottleJoinsItsRowTappable) {
-    Start();
+    StartAndWaitForTaps();
     LiquidSortGameWidget& board = *Board();
-    ASSERT_TRUE(TickUntil([&] { return board.AcceptsTaps(); }));
-    Tick(2);
     Tap(0);
     Tap(1);
     ASSERT_TRUE(TickUntil([&] { return !Pouring(0); }));
