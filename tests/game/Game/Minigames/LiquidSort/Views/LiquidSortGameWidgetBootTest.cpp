@@ -5,6 +5,7 @@
 
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
+#include "Game/Minigames/LiquidSort/Bottle/FillEventArgs.h"
 #include "Game/Minigames/LiquidSort/Commands/AddExtraBottleCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/LQSUndoCommand.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/PointerEventData.h"
+#include "game/Game/Minigames/LiquidSort/LiquidSortBoardText.h"
 #include "game/Game/Minigames/LiquidSort/LiquidSortSceneFind.h"
 #include "support/BootSceneFixture.h"
 
@@ -38,21 +40,28 @@ protected:
         LiquidSortGameManager* manager = installer ? installer->Manager() : nullptr;
         return manager ? dynamic_cast<LiquidSortGameWidget*>(manager->GameWidget()) : nullptr;
     }
-    void Start() {
+    // `fixture` replaces the started level's bottles, on one row, before its scene opens.
+    void Start(std::vector<std::string> fixture = {}) {
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);
         Tick(30);
         auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::LiquidSort);
         ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
         start.Execute();
+        if (!fixture.empty()) {
+            auto started = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
+            started->Bottles = test::Bottles(fixture);
+            started->PlatformSizes = std::vector<int>{static_cast<int>(fixture.size())};
+            started->TutorialSteps.clear();
+        }
         Find<GameStateService>().ChangeState(GameStateType::Game_LiquidSort).Forget();
         ASSERT_TRUE(TickUntil([this] { return Board() && !Board()->BottleWidgets().empty(); }));
         level = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
         ASSERT_NE(level, nullptr);
     }
     // The start, then the entrance's end, when taps reach the board.
-    void StartAndWaitForTaps() {
-        Start();
+    void StartAndWaitForTaps(std::vector<std::string> fixture = {}) {
+        Start(std::move(fixture));
         ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps(); }));
         Tick(2);
     }
@@ -161,6 +170,44 @@ TEST_F(LiquidSortGameWidgetBootTest, UndoLowersTheSelectedBottleAndAnExtraBottle
     Tap(extra);
     ASSERT_EQ(level->Moves.size(), 1u);
     EXPECT_EQ(level->Moves[0].first, (MoveBottleItemCommandParams{0, extra}));
+}
+
+TEST_F(LiquidSortGameWidgetBootTest, TwoPoursIntoOneBottleEachReactOnlyToTheirOwnFill) {
+    // Bottles 0 and 1 each pour one unit into bottle 2; the second pour completes it.
+    StartAndWaitForTaps({"ba..", "ca..", "aa..", "bb..", "cc.."});
+    LiquidSortGameWidget& board = *Board();
+    Tap(0);
+    Tap(2);
+    Tick(2);
+    Tap(1);
+    Tap(2);
+    ASSERT_EQ(level->Moves.size(), 2u);
+    ASSERT_TRUE(level->Bottle(2).IsCompleted);
+    struct Fill {
+        const BottleController* source;
+        bool completionPlayed;
+    };
+    std::vector<Fill> fills;
+    engine::Connection heard = Bottle(2).Controller()->FillCompleted().Connect([&](const FillEventArgs& args) {
+        fills.push_back({&args.Source(), Bottle(2).HasTriggeredCompletedAnimation()});
+    });
+    ASSERT_TRUE(TickUntil([&] { return fills.size() == 2; }));
+    EXPECT_EQ(fills[0].source, Bottle(0).Controller());
+    EXPECT_FALSE(fills[0].completionPlayed) << "the first pour's fill does not complete the bottle the second pour completes";
+    EXPECT_EQ(fills[1].source, Bottle(1).Controller());
+    EXPECT_TRUE(fills[1].completionPlayed);
+    EXPECT_EQ(board.SelectedBottle(), nullptr);
+}
+
+TEST_F(LiquidSortGameWidgetBootTest, APourThatLeavesNoPourReachesThePlayOnOfferOnceItHasPlayed) {
+    // Pouring the b of bottle 0 onto bottle 2 completes it and leaves no pour and no empty bottle.
+    StartAndWaitForTaps({"ab", "ab", "b."});
+    Tap(0);
+    Tap(2);
+    ASSERT_TRUE(level->IsLevelFailed());
+    EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp)) << "the offer waits for the pour";
+    ASSERT_TRUE(TickUntil([&] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp); }));
+    EXPECT_FALSE(Pouring(0));
 }
 
 }  // namespace
