@@ -14,8 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The executable, headless, plays the first shipped liquid-sort level from the main menu's play
-// button to its win by taps on the bottles, with pictures before, during the first pour and after.
-TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsPlayedFromTheMenuToItsWin) {
+// button to its win by taps on the bottles, with pictures before, during the first pour and after,
+// then loses the sixth.
+TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThroughThePlayOnOffer) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-liquid-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -53,6 +54,23 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsPlayedFromTheMenuToItsWin) 
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(completed, 1);
     EXPECT_NE(startLine.find("\"liquidSortTotalRods\""), std::string::npos) << startLine;
+    journal.close();
+
+    // Then the sixth level, lost in four pours: the play-on offer declined, the lose pop-up home.
+    const fs::path prefsPath = dir / "data" / "prefs.json";
+    nlohmann::json prefs = nlohmann::json::parse(std::ifstream(prefsPath));
+    nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    for (nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
+        if (sequence["MiniGameType"] == 5) sequence["CurrentLevelIndex"] = 5;
+    prefs["entries"]["Container_GameMetaModelContainer"]["v"] = meta.dump();
+    fs::remove(dir / "data" / "prefs.json.bak");
+    std::ofstream(prefsPath) << prefs.dump();
+    const std::string lose = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/liquid_sort_lose.play";
+    run = parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" + (dir / "data").string() +
+                              "' --script '" + lose + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("liquid_sort_lose.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "liquid_sort_lose.png"));
     fs::remove_all(dir);
 }
 
