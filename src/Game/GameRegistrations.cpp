@@ -108,12 +108,12 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     // Each game adds itself here beside its scene in RegisterScenes.
     playable.Add(MiniGameType::ColumnSort, "Column sort");
     playable.Add(MiniGameType::ClosetSort, "Closet sort");
+    playable.Add(MiniGameType::LiquidSort, "Liquid sort");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     columnsort::ColumnSortScene::Register(scenes);
     closetsort::ClosetSortScene::Register(scenes);
-    // Reached through the level start; it joins the playable games with its board.
     liquidsort::LiquidSortScene::Register(scenes);
 }
 

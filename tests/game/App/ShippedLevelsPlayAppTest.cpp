@@ -22,7 +22,10 @@
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
+#include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "LiquidSortBoard.h"
+#include "LiquidSortSolver.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
@@ -48,6 +51,7 @@ protected:
         levels = &AddService<JsonConfigService>();
         columnsort::ColumnSortLevelReader::Register(levels->LevelTypes());
         closetsort::ClosetSortLevelReader::Register(levels->LevelTypes());
+        levels->LevelTypes().Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
         StreamingAssetsFileUtil::Initialize(fs::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
         Boot();
         dir = fs::temp_directory_path() / ("parlor-all-levels-" + std::to_string(::getpid()) + "-" +
@@ -121,6 +125,16 @@ protected:
         EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count)) << "each level won first time";
     }
 
+    // Each one-time explanation, once, before the first level it is for: its button wakes a
+    // second after the pop-up is in.
+    static std::string Explanations(int count) {
+        std::string steps;
+        for (int e = 0; e < count; ++e)
+            steps += fmt::format("expect screen {}\nwait 2.5s\ntap id:{}\n", ScreenIds::GameItemTutorialPopUp,
+                                 LevelFlowPopUpView::PrimaryButtonId(ScreenIds::GameItemTutorialPopUp));
+        return steps;
+    }
+
     JsonConfigService* levels = nullptr;
     fs::path dir;
 };
@@ -143,12 +157,9 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
                 veils |= rod.Type == RodType::Covered;
                 boxes |= rod.Type != RodType::Covered && slot.ElementType == RodElementType::HiddenItem;
             }
-        const int explanations = (veils && !veilsExplained) + (boxes && !boxesExplained);
+        script += Explanations((veils && !veilsExplained) + (boxes && !boxesExplained));
         veilsExplained |= veils;
         boxesExplained |= boxes;
-        for (int e = 0; e < explanations; ++e)  // its button wakes a second after the pop-up is in
-            script += fmt::format("expect screen {}\nwait 2.5s\ntap id:{}\n", ScreenIds::GameItemTutorialPopUp,
-                                  LevelFlowPopUpView::PrimaryButtonId(ScreenIds::GameItemTutorialPopUp));
 
         ColumnSortLevelModel board = ColumnSortLevelModel::CreateForLevel(*level, true);
         const auto tutorial = TutorialMoves(*level);
@@ -211,6 +222,70 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size());
+}
+
+TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromTheMainMenu) {
+    using namespace liquidsort;
+    const LevelSequenceData& sequence = Sequence("LiquidSortLevelsSequence");
+    ASSERT_GE(sequence.Levels.size(), 30u);
+    bool veilsExplained = false, frozenExplained = false, hiddenExplained = false;
+    std::string script = "timeout 20s\nexpect state Main\n";
+    for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        const auto level = std::dynamic_pointer_cast<LiquidSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
+        ASSERT_NE(level, nullptr);
+        std::string reason;
+        std::optional<LiquidSortBoard> board = LiquidSortBoard::FromLevel(*level, reason);
+        ASSERT_TRUE(board.has_value()) << reason;
+        script += StartLevel(MiniGameType::LiquidSort, i);
+        bool veils = false, frozen = false, hidden = false;
+        for (const auto& bottle : board->Bottles) {
+            veils |= bottle->IsCovered();
+            frozen |= bottle->IsFrozen;
+            for (const BottleItemModel& unit : bottle->Items) hidden |= !bottle->IsCovered() && unit.IsHidden;
+        }
+        script += Explanations((veils && !veilsExplained) + (frozen && !frozenExplained) + (hidden && !hiddenExplained));
+        veilsExplained |= veils;
+        frozenExplained |= frozen;
+        hiddenExplained |= hidden;
+
+        std::vector<LiquidSortSolver::Move> moves;
+        for (const auto& [from, to] : TutorialMoves(*level)) {
+            ASSERT_TRUE(board->Pour(from.x, to.x)) << from.x << " to " << to.x;
+            moves.push_back({from.x, to.x});
+        }
+        const LiquidSortSolver::Result solved = LiquidSortSolver::Solve(*board);
+        ASSERT_EQ(LiquidSortSolver::StatusName(solved.Outcome), "solved");
+        moves.insert(moves.end(), solved.Moves.begin(), solved.Moves.end());
+        // The bottles come in first. A bottle pouring out can be neither picked nor poured into:
+        // a move that needs one waits for its pour to end; the others follow at once.
+        // The tutorial's hand moves on once the tap's step has finished.
+        script += "wait 1.5s\n";
+        constexpr int TapFrames = 3, PourFrames = 150, TutorialPauseFrames = 30;
+        const std::size_t tutorialMoves = moves.size() - solved.Moves.size();
+        std::vector<int> busyUntil(board->Bottles.size(), 0);
+        int frame = 0;
+        for (std::size_t m = 0; m < moves.size(); ++m) {
+            const LiquidSortSolver::Move& move = moves[m];
+            const int ready = std::max(busyUntil[static_cast<std::size_t>(move.From)], busyUntil[static_cast<std::size_t>(move.To)]);
+            if (ready > frame) {
+                script += fmt::format("wait {}\n", ready - frame);
+                frame = ready;
+            }
+            if (m < tutorialMoves) {
+                script += fmt::format("tap id:Bottle:{}\nwait {}\ntap id:Bottle:{}\nwait {}\n", move.From, TutorialPauseFrames, move.To,
+                                      TutorialPauseFrames);
+                frame += TapFrames * 2 + TutorialPauseFrames * 2;
+            } else {
+                script += fmt::format("tap id:Bottle:{}\ntap id:Bottle:{}\n", move.From, move.To);
+                frame += TapFrames * 2;
+            }
+            busyUntil[static_cast<std::size_t>(move.From)] = frame + PourFrames;
+        }
+        script += EndLevel();
+    }
+    Play(script);
+    ExpectEveryLevelWon(MiniGameType::LiquidSort, sequence.Levels.size());
 }
 
 }  // namespace

@@ -5,11 +5,19 @@
 #include "Contexts/ContextBase.h"
 #include "Extensions/MiniGameTypeExtensions.h"
 #include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Minigames/LiquidSort/Audio/LiquidSortAudioInstaller.h"
+#include "Game/Minigames/LiquidSort/Audio/LiquidSortAudioView.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameView.h"
+#include "Game/Minigames/LiquidSort/Tutorial/LiquidSortGameTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialPopUpItemConfig.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortGameBackgroundWidget.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortStarsWidget.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -58,6 +66,10 @@ void Build(engine::Scene& scene) {
 
     engine::GameObject* viewParent = content.CreateChild("Views");
 
+    engine::GameObject* audioObject = scene.GetEngine().Templates().Instantiate(LiquidSortWidgetTemplates::Audio, &content);
+    auto* audio = root.AddComponent<LiquidSortAudioInstaller>();
+    audio->liquidSortAudioView = audioObject ? audioObject->GetComponent<LiquidSortAudioView>() : nullptr;
+
     engine::GameObject* tutorialObject = content.CreateChild("Tutorial");
     tutorialObject->EnsureRectTransform();
     tutorialObject->AddComponent<engine::CanvasScaler>();
@@ -84,7 +96,27 @@ void Build(engine::Scene& scene) {
         installer->_config = LiquidSortViewConfig::ToReference(configs->GetConfigSingleton<LiquidSortViewConfig>());
     // The HUD goes before the game installer, which finds its facade registered.
     GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 3);
-    root.GetComponent<ContextBase>()->SetServiceInstallers({&hud, installer});
+    root.GetComponent<ContextBase>()->SetServiceInstallers({audio, &hud, installer});
+}
+
+// The level's root view: the backdrop, stars and board camera first, so that the frame has
+// initialised them before the board sets them up, then the board over its rows.
+void BuildView(engine::GameObject& root) {
+    root.AddComponent<LiquidSortGameView>();
+    engine::TemplateRegistry& templates = root.GetEngine().Templates();
+    engine::GameObject* camera = templates.Instantiate(LiquidSortWidgetTemplates::Camera, &root);
+    engine::GameObject* background = templates.Instantiate(LiquidSortWidgetTemplates::Background, &root);
+    engine::GameObject* stars = templates.Instantiate(LiquidSortWidgetTemplates::Stars, &root);
+    engine::GameObject* boardObject = root.CreateChild("Board");
+    auto* board = boardObject->AddComponent<LiquidSortGameWidget>();
+    board->_platformPrefab = {LiquidSortWidgetTemplates::Platform};
+    board->_bottlePrefab = {LiquidSortWidgetTemplates::Bottle};
+    board->_cameraWidget = camera ? camera->GetComponent<LiquidSortCameraGameWidget>() : nullptr;
+    board->_backgroundWidget = background ? background->GetComponent<LiquidSortGameBackgroundWidget>() : nullptr;
+    board->_starsWidget = stars ? stars->GetComponent<LiquidSortStarsWidget>() : nullptr;
+    board->_gameTutorialWidget = boardObject->AddComponent<LiquidSortGameTutorialWidget>();
+    board->_bottlesParent = boardObject->CreateChild("Bottles");
+    board->Setup();
 }
 
 }  // namespace
@@ -94,7 +126,7 @@ void LiquidSortScene::Register(engine::SceneRegistry& scenes) {
 }
 
 void LiquidSortScene::RegisterTemplates(engine::TemplateRegistry& templates) {
-    templates.Register(ViewTemplate, [](engine::GameObject& root) { root.AddComponent<LiquidSortGameView>(); });
+    templates.Register(ViewTemplate, &BuildView);
 }
 
 }  // namespace parlor::liquidsort

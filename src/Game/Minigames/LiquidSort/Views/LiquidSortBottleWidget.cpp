@@ -6,6 +6,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/LiquidSort/Audio/LiquidSortAudioPresenter.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
+#include "Game/Minigames/LiquidSort/Bottle/DrainEventArgs.h"
 #include "Game/Minigames/LiquidSort/Bottle/WaveController.h"
 #include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
@@ -75,6 +76,10 @@ void LiquidSortBottleWidget::Init(ContextBase& context) {
         });
         _lowering = controller->BottleStartsLowering().Connect([this] {
             if (_liquidSortAudioPresenter) _liquidSortAudioPresenter->PlayBottleDownSfx();
+        });
+        // The pour's sound starts as the liquid leaves the neck, not as the bottle tilts.
+        _draining = controller->DrainStarted().Connect([this](const DrainEventArgs& args) {
+            if (_liquidSortAudioPresenter) _liquidSortAudioPresenter->PlayPourSfx(args.UnitsTransferred());
         });
     }
     // The veil, ice and cork are views of this object: the template factory initialises them.
@@ -146,8 +151,6 @@ engine::Task<void> LiquidSortBottleWidget::PourFromTo(LiquidSortBottleWidget& to
     BottleController* source = _controller.Get();
     BottleController* destination = to.Controller();
     if (!source || !destination) co_return;
-    // The controller raises no drain event yet, so the pour's sound starts with the pour.
-    if (_liquidSortAudioPresenter) _liquidSortAudioPresenter->PlayPourSfx(pourCount);
     co_await source->ExecutePourAnimationAsync(*destination, pourCount, nullptr);
 }
 

@@ -165,6 +165,7 @@ private:
     engine::Signal<LiquidSortBottleWidget&> _onClicked;
     engine::Connection _rising;
     engine::Connection _lowering;
+    engine::Connection _draining;
 };
 
 }  // namespace parlor::liquidsort

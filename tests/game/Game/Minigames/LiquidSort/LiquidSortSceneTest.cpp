@@ -32,6 +32,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/LiquidSort/LiquidSortBoardText.h"
+#include "game/Game/Minigames/LiquidSort/LiquidSortSceneFind.h"
 #include "support/BootSceneFixture.h"
 
 namespace parlor::liquidsort {
@@ -40,12 +41,7 @@ namespace {
 // The booted game with liquid sort's real scene, a level of its sequence started.
 class LiquidSortSceneTest : public parlor::test::BootSceneTest {
 protected:
-    LiquidSortGameInstaller* Installer() {
-        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
-            if (auto* root = scene->Find(GameStateScenes::RootName))
-                if (auto* installer = root->GetComponent<LiquidSortGameInstaller>()) return installer;
-        return nullptr;
-    }
+    LiquidSortGameInstaller* Installer() { return test::FindLiquidSortInstaller(*engine); }
     void StartAt(int levelIndex) {
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);

@@ -1,0 +1,518 @@
+#include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "Game/Core/Views/TouchInput.h"
+#include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
+#include "Game/Minigames/LiquidSort/Bottle/FillEventArgs.h"
+#include "Game/Minigames/LiquidSort/Commands/AddExtraBottleCommand.h"
+#include "Game/Minigames/LiquidSort/Commands/LQSShuffleBoosterAdditionalData.h"
+#include "Game/Minigames/LiquidSort/Commands/LoseLiquidSortLevelCommand.h"
+#include "Game/Minigames/LiquidSort/Commands/UnfreezeBottlesCommand.h"
+#include "Game/Minigames/LiquidSort/Commands/UnveilHiddenBottleCommand.h"
+#include "Game/Minigames/LiquidSort/Commands/UnveilHiddenBottleItemCommand.h"
+#include "Game/Minigames/LiquidSort/Commands/WinLiquidSortLevelCommand.h"
+#include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
+#include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
+#include "Game/Minigames/LiquidSort/Models/BottleItemConfig.h"
+#include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
+#include "Game/Minigames/LiquidSort/Tutorial/LiquidSortGameTutorialWidget.h"
+#include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
+#include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortGameBackgroundWidget.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortStarsWidget.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/AnalyticsService/LevelClickType.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/PrefabFactoryService/IPrefabFactoryService.h"
+#include "Utilities/AnimationFrameUtils.h"
+#include "Utilities/Vector3Int.h"
+#include "engine/async/Awaitables.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/Camera.h"
+
+namespace parlor::liquidsort {
+
+namespace {
+
+template <class R>
+const R* FirstResult(const CommandContext& context) {
+    for (const auto& result : context.DescendentResults)
+        if (auto* typed = dynamic_cast<const R*>(result.get())) return typed;
+    return nullptr;
+}
+
+// Holds one count of the HUD's booster lock for its life.
+class BoosterLock {
+public:
+    explicit BoosterLock(GameMenuScreenPresenter* presenter) : _presenter(presenter) {
+        if (_presenter) _presenter->LockBoostersUsage(true);
+    }
+    BoosterLock(const BoosterLock&) = delete;
+    BoosterLock& operator=(const BoosterLock&) = delete;
+    ~BoosterLock() {
+        if (_presenter) _presenter->LockBoostersUsage(false);
+    }
+
+private:
+    GameMenuScreenPresenter* _presenter;
+};
+
+}  // namespace
+
+columnsort::RodType LiquidSortGameWidget::GetBottleRodType(const BottleModel& model) {
+    if (model.IsFrozen) return columnsort::RodType::Frozen;
+    if (model.IsCovered()) return columnsort::RodType::Covered;
+    return columnsort::RodType::Normal;
+}
+
+float LiquidSortGameWidget::CameraWidthFor(float cameraSize, int rows) {
+    if (rows <= 3) return cameraSize;
+    return std::max(cameraSize, static_cast<float>(rows - 1) * 8.4f * 0.55f + 8);
+}
+
+void LiquidSortGameWidget::InitInternal() {
+    ContextBase& context = *Context;
+    _modelContainer = context.TryGetService<LiquidSortModelContainer>();
+    _prefabFactory = context.TryGetService<IPrefabFactoryService>();
+    _gameManager = context.TryGetService<LiquidSortGameManager>();
+    _cameraStatic = context.TryGetService<engine::Camera>();
+    _tutorialWidget = context.TryGetService<LiquidSortTutorialWidget>();
+    _analyticsService = context.TryGetService<IAnalyticsService>();
+    if (auto* configs = context.TryGetService<ConfigService>()) _layoutConfig = configs->GetConfigSingleton<LiquidSortLayoutConfig>();
+
+    // The set-up chose the rows; the board only stands the bottles on them.
+    const int bottleCount = _modelContainer ? static_cast<int>(_modelContainer->Bottles.size()) : 0;
+    if (_modelContainer && _modelContainer->PlatformSizes && LiquidSortLayoutConfig::PlatformsSum(&*_modelContainer->PlatformSizes) == bottleCount)
+        _layout = PlatformLayoutConfig::FromPlatforms(&*_modelContainer->PlatformSizes);
+    else
+        _layout = PlatformLayoutConfig::FromPlatforms(nullptr);
+    if (_layout.IsEmpty() && bottleCount > 0) {
+        const std::vector<int> rows = LiquidSortLayoutConfig::ComputeDefaultDistribution(bottleCount, LiquidSortLayoutConfig::DefaultMostPerRow,
+                                                                                          LiquidSortLayoutConfig::DefaultMostRows);
+        _layout = PlatformLayoutConfig::FromPlatforms(&rows);
+    }
+    _platformWidgets.clear();
+    _bottleWidgets.clear();
+    _selectedBottle = nullptr;
+
+    const int rows = static_cast<int>(_layout.Platforms().size());
+    if (LiquidSortCameraGameWidget* camera = _cameraWidget.Get()) {
+        camera->InitAbstract(context);
+        camera->Setup(CameraWidthFor(_layoutConfig ? _layoutConfig->CameraSize() : 16.8f, rows));
+    }
+    if (LiquidSortGameBackgroundWidget* background = _backgroundWidget.Get()) {
+        background->InitAbstract(context);
+        background->Setup(_gameManager ? _gameManager->CurrentLevelDifficulty() : LevelDifficulty::Normal);
+    }
+    if (_tutorialWidget) {
+        _tutorialWidget->InitAbstract(context);
+        if (LiquidSortGameTutorialWidget* game = _gameTutorialWidget.Get()) game->Setup(_layoutConfig, _layout, this);
+        _tutorialWidget->Setup(_modelContainer, _gameTutorialWidget.Get());
+    }
+    if (LiquidSortStarsWidget* stars = _starsWidget.Get()) {
+        stars->InitAbstract(context);
+        const float vertical = _cameraStatic ? _cameraStatic->OrthographicSize() : 8.4f;
+        const float aspect = _cameraStatic && _cameraStatic->ScreenSize().y > 0 ? _cameraStatic->ScreenSize().x / _cameraStatic->ScreenSize().y : 0.5625f;
+        stars->Setup(vertical, vertical * aspect);
+    }
+}
+
+engine::Task<void> LiquidSortGameWidget::Prepare() {
+    co_await GameWidgetBase::Prepare();
+    if (!_prefabFactory || !_modelContainer) co_return;
+    engine::Ref<LiquidSortGameWidget> self = this;
+    engine::GameObject* parent = _bottlesParent.Get() ? _bottlesParent.Get() : &GetGameObject();
+    const std::vector<int> rows = _layout.Platforms();
+    const int rowCount = static_cast<int>(rows.size());
+
+    std::vector<engine::Task<LiquidSortPlatformWidget*>> made;
+    for (int i = 0; i < rowCount; ++i) {
+        const engine::Vector3 at = _layoutConfig ? _layoutConfig->GetPlatformPosition(i, rowCount) : engine::Vector3{0, 0, 0};
+        const float spacing = _layoutConfig ? _layoutConfig->GetSpaceBetweenBottles(rows[i]) : 0.5f;
+        made.push_back(LiquidSortPlatformWidget::InstantiateSetupAsync(_platformPrefab, *_prefabFactory, at, parent, rows[i], spacing, _bottleWidth));
+    }
+    std::vector<LiquidSortPlatformWidget*> platforms = co_await engine::WhenAll(std::move(made));
+    if (!self) co_return;
+    for (LiquidSortPlatformWidget* row : platforms) {
+        // Rows show when the entrance starts.
+        if (row) row->GetGameObject().SetActive(false);
+        _platformWidgets.emplace_back(row);
+    }
+
+    std::vector<engine::Task<LiquidSortBottleWidget*>> bottles;
+    int id = 0;
+    for (int i = 0; i < rowCount; ++i) {
+        LiquidSortPlatformWidget* row = platforms[static_cast<std::size_t>(i)];
+        for (int k = 0; k < rows[static_cast<std::size_t>(i)] && id < static_cast<int>(_modelContainer->Bottles.size()); ++k, ++id) {
+            if (!row) continue;
+            bottles.push_back(LiquidSortBottleWidget::InstantiateSetupAsync(_bottlePrefab, *_prefabFactory, row->GetPositionForItem(k),
+                                                                            &row->GetGameObject(), id,
+                                                                            _modelContainer->Bottles[static_cast<std::size_t>(id)]));
+        }
+    }
+    std::vector<LiquidSortBottleWidget*> madeBottles = co_await engine::WhenAll(std::move(bottles));
+    if (!self) co_return;
+    std::sort(madeBottles.begin(), madeBottles.end(), [](LiquidSortBottleWidget* a, LiquidSortBottleWidget* b) {
+        return (a ? a->Index() : -1) < (b ? b->Index() : -1);
+    });
+    std::size_t next = 0;
+    for (int i = 0; i < rowCount; ++i)
+        for (int k = 0; k < rows[static_cast<std::size_t>(i)] && next < madeBottles.size(); ++k, ++next) {
+            LiquidSortBottleWidget* bottle = madeBottles[next];
+            if (!bottle) continue;
+            _bottleWidgets.emplace_back(bottle);
+            if (LiquidSortPlatformWidget* row = platforms[static_cast<std::size_t>(i)]) row->AddBottleToPlatform(*bottle);
+        }
+}
+
+void LiquidSortGameWidget::OnShow() {
+    std::vector<engine::Task<void>> entrance;
+    entrance.push_back(PlayEntrance());
+    _showAnimation.Track(std::move(entrance));
+}
+
+engine::Task<void> LiquidSortGameWidget::PlayEntrance() {
+    engine::Ref<LiquidSortGameWidget> self = this;
+    LiquidSortCameraGameWidget* camera = _cameraWidget.Get();
+    const float w = camera ? camera->CameraSize() * camera->CameraAspectRatio() : 5.0f;
+    for (auto& rowRef : _platformWidgets)
+        if (LiquidSortPlatformWidget* row = rowRef.Get())
+            for (const auto& bottleRef : row->Bottles())
+                if (LiquidSortBottleWidget* bottle = bottleRef.Get()) {
+                    engine::Transform& t = bottle->GetTransform();
+                    const engine::Vector3 p = t.Position();
+                    t.SetPosition({p.x + 2 * w, p.y, p.z});
+                }
+    for (auto& rowRef : _platformWidgets)
+        if (LiquidSortPlatformWidget* row = rowRef.Get()) row->GetGameObject().SetActive(true);
+
+    engine::Sequence entrance = engine::Tweens::Sequence();
+    const WaveOverrides overrides{_maxAmplitude, _waveAmplitudeRatio};
+    for (auto& rowRef : _platformWidgets) {
+        LiquidSortPlatformWidget* row = rowRef.Get();
+        if (!row) continue;
+        for (std::size_t j = 0; j < row->Bottles().size(); ++j) {
+            LiquidSortBottleWidget* bottle = row->Bottles()[j].Get();
+            if (!bottle) continue;
+            engine::Ref<LiquidSortBottleWidget> ref = bottle;
+            const float at = AnimationFrameUtils::FramesToSeconds(static_cast<int>(j) * EntranceStaggerFrames);
+            entrance.InsertCallback(at, [ref, overrides] {
+                if (LiquidSortBottleWidget* b = ref.Get()) {
+                    b->ToggleAppearingAnimation(true);
+                    b->ApplyWaveOverrides(overrides);
+                }
+            });
+            engine::Transform& t = bottle->GetTransform();
+            const float x = t.Position().x - 2 * w;
+            entrance.Insert(at, engine::Tweens::To([&t] { return t.Position().x; },
+                                                   [&t](float value) {
+                                                       const engine::Vector3 p = t.Position();
+                                                       t.SetPosition({value, p.y, p.z});
+                                                   },
+                                                   x, AnimationFrameUtils::FramesToSeconds(EntranceMoveFrames))
+                                        .SetEase(engine::Ease::OutCubic)
+                                        .SetLink(bottle->GetGameObject())
+                                        .OnComplete([ref] {
+                                            if (LiquidSortBottleWidget* b = ref.Get()) {
+                                                b->ToggleAppearingAnimation(false);
+                                                b->ClearWaveOverrides();
+                                                if (BottleController* controller = b->Controller()) controller->UpdateOriginalPosition();
+                                            }
+                                        }));
+        }
+    }
+    entrance.SetLink(GetGameObject());
+    co_await entrance.AwaitCompletion();
+    if (!self) co_return;
+    // Taps reach the board only from here on.
+    _clicks.clear();
+    for (auto& ref : _bottleWidgets)
+        if (LiquidSortBottleWidget* bottle = ref.Get())
+            _clicks.push_back(bottle->OnClicked().Connect([this](LiquidSortBottleWidget& tapped) { OnBottleClickHandler(tapped); }));
+    _clicksBound = true;
+    co_await engine::NextFrame();
+}
+
+bool LiquidSortGameWidget::CanBeSource(LiquidSortBottleWidget& bottle) const {
+    const auto& params = bottle.Params();
+    if (!params || !params->Model) return false;
+    if (BottleController* controller = bottle.Controller(); controller && controller->IsPouring()) return false;
+    int found = 0, start = 0;
+    const BottleItemModel* item = nullptr;
+    std::string reason;
+    return MoveBottleItemCommand::CanMoveItemsFromSource(*params->Model, found, start, item, reason);
+}
+
+void LiquidSortGameWidget::OnBottleClickHandler(LiquidSortBottleWidget& tapped) {
+    if (_tutorialWidget && !_tutorialWidget->IsClickAllowed(Vector3Int{tapped.Index(), 0, 0})) return;
+    engine::Ref<LiquidSortBottleWidget> tappedRef = &tapped;
+    LiquidSortBottleWidget* selected = _selectedBottle.Get();
+    bool finishStep = true;
+    if (!selected) {
+        ReportItemClick(tapped, LevelClickType::Selection);
+        if (CanBeSource(tapped)) {
+            _selectedBottle = &tapped;
+            tapped.SelectBottle(true);
+            TrackTouch(tapped.Index(), GameElementTouched::Outcome::Pending);
+        } else {
+            TrackTouch(tapped.Index(), GameElementTouched::Outcome::Rejected);
+            finishStep = false;
+        }
+    } else if (selected == &tapped) {
+        ReportItemClick(tapped, LevelClickType::Deselection);
+        tapped.SelectBottle(false);
+        _selectedBottle = nullptr;
+        TrackTouch(tapped.Index(), GameElementTouched::Outcome::Rejected);
+    } else {
+        // A bottle still pouring out is never a target: its drain would take the incoming units
+        // with it and the screen would disagree with the model.
+        BottleController* targetController = tapped.Controller();
+        const bool targetPouring = targetController && targetController->IsPouring();
+        auto& move = MoveBottleItemCommandExtensions::GetMoveBottleItemCommand(*CommandService, selected->Index(), tapped.Index());
+        if (!targetPouring && move.CanExecute()) {
+            TrackTouch(tapped.Index(), GameElementTouched::Outcome::Completed);
+            ExecuteMove(*selected, tapped);
+        } else if (CanBeSource(tapped)) {
+            TrackTouch(tapped.Index(), GameElementTouched::Outcome::Pending);
+            selected->SelectBottle(false);
+            _selectedBottle = &tapped;
+            tapped.SelectBottle(true);
+            ReportItemClick(tapped, LevelClickType::Move);
+        } else {
+            TrackTouch(tapped.Index(), GameElementTouched::Outcome::Rejected);
+            ReportItemClick(tapped, LevelClickType::Move);
+        }
+    }
+    if (finishStep && tappedRef && _tutorialWidget) _tutorialWidget->FinishStep();
+}
+
+void LiquidSortGameWidget::ExecuteMove(LiquidSortBottleWidget& source, LiquidSortBottleWidget& target) {
+    engine::Ref<LiquidSortBottleWidget> from = &source, to = &target;
+    auto& move = MoveBottleItemCommandExtensions::GetMoveBottleItemCommand(*CommandService, source.Index(), target.Index());
+    move.Execute([this, from, to](const MoveBottleItemCommand::Result& result, const CommandContext& context) {
+        LiquidSortBottleWidget* s = from.Get();
+        LiquidSortBottleWidget* t = to.Get();
+        if (!s || !t) return;
+        if (_analyticsService) _analyticsService->LevelMoveDone(s->Index(), t->Index());
+        ProceedPouring(result, context, to, from).Forget();
+        // The pour takes the source from where it was raised.
+        _selectedBottle = nullptr;
+        ReportItemClick(*t, LevelClickType::Move);
+    });
+}
+
+engine::Task<void> LiquidSortGameWidget::ProceedPouring(MoveBottleItemCommand::Result result, CommandContext context,
+                                                        engine::Ref<LiquidSortBottleWidget> to, engine::Ref<LiquidSortBottleWidget> from) {
+    engine::Ref<LiquidSortGameWidget> self = this;
+    const engine::CancellationToken token = GetGameObject().GetCancellationTokenOnDestroy();
+    BoosterLock lock(MenuPresenter);
+    const UnveilHiddenBottleCommand::Result* unveiled = FirstResult<UnveilHiddenBottleCommand::Result>(context);
+    const UnfreezeBottlesCommand::Result* unfrozen = FirstResult<UnfreezeBottlesCommand::Result>(context);
+    const std::vector<int> veils = unveiled ? unveiled->Status.BottleIndexes : std::vector<int>{};
+    const std::vector<int> thaws = unfrozen ? unfrozen->Status.UnfrozenBottleIndexes : std::vector<int>{};
+
+    LiquidSortBottleWidget* source = from.Get();
+    LiquidSortBottleWidget* target = to.Get();
+    if (!source || !target) co_return;
+    BottleController* sourceController = source->Controller();
+
+    engine::Task<void> completion = engine::Task<void>::CompletedTask();
+    bool filled = false;
+    // Only this pour's own fill counts: another pour into the same bottle fills it too.
+    auto onFilled = [&] {
+        if (filled) return;
+        filled = true;
+        LiquidSortBottleWidget* t = to.Get();
+        if (!t || !self) return;
+        if (result.Status.IsTargetRodCompleted) completion = t->AnimateCompleted();
+        for (std::size_t i = 0; i < veils.size(); ++i) {
+            LiquidSortBottleWidget* veiled = nullptr;
+            if (TryGetBottleById(veils[i], veiled)) veiled->RevealBottleVeil(static_cast<int>(i) * VeilStaggerFrames);
+        }
+        for (int index : thaws) {
+            LiquidSortBottleWidget* frozen = nullptr;
+            if (TryGetBottleById(index, frozen)) frozen->UnfreezeBottle();
+        }
+    };
+    engine::Connection fill;
+    if (BottleController* destination = target->Controller())
+        fill = destination->FillCompleted().Connect([&, sourceController](const FillEventArgs& args) {
+            if (&args.Source() == sourceController) onFilled();
+        });
+    co_await source->PourFromTo(*target, result.Status.MoveRodElementAmount);
+    fill.Disconnect();
+    if (!self) co_return;
+    // A pour that raised no fill of its own still shows what it did.
+    onFilled();
+
+    engine::Task<void> reveal = engine::Task<void>::CompletedTask();
+    if (const auto* hidden = FirstResult<UnveilHiddenBottleItemCommand::Result>(context)) {
+        LiquidSortBottleWidget* s = from.Get();
+        BottleTopRun top;
+        if (s && s->Params() && s->Params()->Model && s->Params()->Model->TryGetTopItem(top) && top.Item) {
+            const BottleItemConfig* config = top.Item->Config.Get();
+            reveal = s->RevealTopItem(config ? config->FillColor.ToColor() : engine::Color::White(), hidden->Status.Count);
+        }
+    }
+    std::vector<engine::Task<void>> endings;
+    endings.push_back(std::move(completion));
+    endings.push_back(std::move(reveal));
+    co_await engine::WhenAll(std::move(endings));
+    if (!self) co_return;
+
+    const bool won = FirstResult<WinLiquidSortLevelCommand::Result>(context) != nullptr;
+    const bool lost = FirstResult<LoseLiquidSortLevelCommand::Result>(context) != nullptr;
+    if (won) {
+        co_await engine::Delay(AnimationFrameUtils::FramesToSeconds(WinDelayFrames), false, token);
+        if (self && _gameManager) _gameManager->TriggerWin();
+    }
+    if (lost && self && _gameManager) co_await _gameManager->ProceedLose(MiniGameFailReason::OutOfAttempts);
+}
+
+void LiquidSortGameWidget::InitializeResultHandlers(CommandResultDispatcher& dispatcher) {
+    dispatcher.Register<AddExtraBottleCommand::Result>([this](const AddExtraBottleCommand::Result& result, const CommandContext&) {
+        // The command keeps a copy of the status's bottle in the level: the widget must show the
+        // one later pours change.
+        std::shared_ptr<BottleModel> model = result.Status.Model;
+        if (_modelContainer && _modelContainer->IsValidIndex(result.Status.BottleId))
+            model = _modelContainer->Bottles[static_cast<std::size_t>(result.Status.BottleId)];
+        AddBottleWidget(result.Status.BottleId, std::move(model)).Forget();
+    });
+    dispatcher.Register<LQSUndoCommand::Result>(
+        [this](const LQSUndoCommand::Result& result, const CommandContext&) { ApplyUndoAsync(result.Status).Forget(); });
+    dispatcher.Register<LQSShuffleBoosterCommand::Result>([this](const LQSShuffleBoosterCommand::Result& result, const CommandContext&) {
+        const auto& data = result.Params.AdditionalData;
+        ApplyShuffle(data ? data->Data() : nullptr, result.Status).Forget();
+    });
+}
+
+engine::Task<void> LiquidSortGameWidget::AddBottleWidget(int bottleId, std::shared_ptr<BottleModel> model) {
+    if (!_prefabFactory || !model) co_return;
+    engine::Ref<LiquidSortGameWidget> self = this;
+    const int before = static_cast<int>(_layout.Platforms().size());
+    const int row = LiquidSortLayoutConfig::TryGetPlatformInÍdexForExtraRod(_layout.Id(), _layout.Platforms());
+    _layout = _layout.AddBottleToPlaform(row);
+    const int rows = static_cast<int>(_layout.Platforms().size());
+    if (rows == before) {
+        co_await AddBottleToRow(row, bottleId, std::move(model));
+        co_return;
+    }
+    // A new row: the others make room for it first.
+    for (int i = 0; i < static_cast<int>(_platformWidgets.size()); ++i)
+        if (LiquidSortPlatformWidget* platform = _platformWidgets[static_cast<std::size_t>(i)].Get())
+            platform->AnimateToNewPosition(_layoutConfig ? _layoutConfig->GetPlatformPosition(i, rows) : platform->GetTransform().Position());
+    const engine::Vector3 at = _layoutConfig ? _layoutConfig->GetPlatformPosition(rows - 1, rows) : engine::Vector3{0, 0, 0};
+    const float spacing = _layoutConfig ? _layoutConfig->GetSpaceBetweenBottles(1) : 0.5f;
+    engine::GameObject* parent = _bottlesParent.Get() ? _bottlesParent.Get() : &GetGameObject();
+    LiquidSortPlatformWidget* made =
+        co_await LiquidSortPlatformWidget::InstantiateSetupAsync(_platformPrefab, *_prefabFactory, at, parent, 0, spacing, _bottleWidth);
+    if (!self || !made) co_return;
+    made->GetGameObject().SetActive(true);
+    _platformWidgets.emplace_back(made);
+    co_await AddBottleToRow(rows - 1, bottleId, std::move(model));
+}
+
+engine::Task<void> LiquidSortGameWidget::AddBottleToRow(int row, int bottleId, std::shared_ptr<BottleModel> model) {
+    if (row < 0 || row >= static_cast<int>(_platformWidgets.size())) co_return;
+    LiquidSortPlatformWidget* platform = _platformWidgets[static_cast<std::size_t>(row)].Get();
+    if (!platform) co_return;
+    engine::Ref<LiquidSortGameWidget> self = this;
+    engine::Ref<LiquidSortPlatformWidget> platformRef = platform;
+    const int n = static_cast<int>(platform->Bottles().size()) + 1;
+    platform->Setup(n, _layoutConfig ? _layoutConfig->GetSpaceBetweenBottles(n) : 0.5f, _bottleWidth);
+    platform->AnimateForAdditionalBottle();
+    LiquidSortBottleWidget* bottle = co_await LiquidSortBottleWidget::InstantiateSetupAsync(
+        _bottlePrefab, *_prefabFactory, platform->GetPositionForItem(n - 1), &platform->GetGameObject(), bottleId, std::move(model));
+    if (!self || !platformRef || !bottle) co_return;
+    bottle->AnimateExtraAppear();
+    _clicks.push_back(bottle->OnClicked().Connect([this](LiquidSortBottleWidget& tapped) { OnBottleClickHandler(tapped); }));
+    _bottleWidgets.emplace_back(bottle);
+    platformRef->AddBottleToPlatform(*bottle);
+    if (n > 6 && _layoutConfig)
+        if (LiquidSortCameraGameWidget* camera = _cameraWidget.Get()) camera->AnimateCameraTo(_layoutConfig->_cameraSizeExtra);
+}
+
+engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus status) {
+    LiquidSortBottleWidget* source = nullptr;
+    LiquidSortBottleWidget* target = nullptr;
+    if (!TryGetBottleById(status.OriginalSourceRodIndex, source) || !TryGetBottleById(status.OriginalTargetRodIndex, target)) co_return;
+    BottleTopRun top;
+    if (!source->Params() || !source->Params()->Model || !source->Params()->Model->TryGetTopItem(top) || !top.Item) co_return;
+    const BottleItemModel unit = *top.Item;
+    ClearSelection();
+    if (status.IsOriginalTargetRodCompleted) target->RevertCompleted();
+    BoosterLock lock(MenuPresenter);
+    std::vector<engine::Task<void>> pours;
+    pours.push_back(target->RemoveTopLiquidInPlace(status.MoveAmount));
+    pours.push_back(source->AddLiquidInPlace(unit, status.MoveAmount));
+    co_await engine::WhenAll(std::move(pours));
+}
+
+engine::Task<void> LiquidSortGameWidget::ApplyShuffle(std::shared_ptr<const BottleModel> target, LQSShuffleBoosterCommandStatus status) {
+    LiquidSortBottleWidget* bottle = nullptr;
+    for (const auto& ref : _bottleWidgets)
+        if (LiquidSortBottleWidget* candidate = ref.Get(); candidate && target && candidate->Params() && candidate->Params()->Model == target) {
+            bottle = candidate;
+            break;
+        }
+    if (!bottle) co_return;
+    BoosterLock lock(MenuPresenter);
+    if (status.RevertToOriginal)
+        co_await bottle->ShowFakeShuffle(status.ShuffledItems, status.OriginalItems);
+    else
+        co_await bottle->ShakeAndUpdate(status.ShuffledItems, status.RevealedIndexes.value_or(std::vector<int>{}));
+}
+
+void LiquidSortGameWidget::ClearSelection() {
+    if (LiquidSortBottleWidget* selected = _selectedBottle.Get()) selected->SelectBottle(false);
+    _selectedBottle = nullptr;
+}
+
+bool LiquidSortGameWidget::TryGetBottleById(int index, LiquidSortBottleWidget*& bottle) const {
+    for (const auto& ref : _bottleWidgets)
+        if (LiquidSortBottleWidget* candidate = ref.Get(); candidate && candidate->Index() == index) {
+            bottle = candidate;
+            return true;
+        }
+    bottle = nullptr;
+    return false;
+}
+
+void LiquidSortGameWidget::ReportItemClick(LiquidSortBottleWidget& bottle, LevelClickType type) {
+    if (!_analyticsService || !bottle.Params() || !bottle.Params()->Model) return;
+    const BottleModel& model = *bottle.Params()->Model;
+    if (type == LevelClickType::Deselection) {
+        _analyticsService->LevelLiquidSortItemClick(bottle.Index(), true, GetBottleRodType(model), false, type);
+        return;
+    }
+    _analyticsService->LevelLiquidSortItemClick(bottle.Index(), !model.IsEmpty(), GetBottleRodType(model), model.IsEmpty() || model.IsCompleted,
+                                                type);
+}
+
+void LiquidSortGameWidget::TrackTouch(int index, GameElementTouched::Outcome outcome) {
+    ++_touchNumber;
+    if (!_analyticsService) return;
+    GameElementTouched record;
+    record.TouchNumber = _touchNumber;
+    const engine::Vector2 pointer = TouchInput::MainPointerPosition();
+    record.ScreenX = pointer.x;
+    record.ScreenY = pointer.y;
+    if (engine::Camera* camera = engine::Camera::Main(GetGameObject().GetEngine())) {
+        record.ScreenW = static_cast<std::int32_t>(camera->ScreenSize().x);
+        record.ScreenH = static_cast<std::int32_t>(camera->ScreenSize().y);
+    }
+    record.TouchOutcome = outcome;
+    if (_modelContainer && _modelContainer->LevelData) record.LevelId = _modelContainer->LevelData->LevelGuid().ToString('D');
+    record.Gameplay = MiniGameType::LiquidSort;
+    record.CellX = index;
+    _analyticsService->TrackEvent(record);
+}
+
+}  // namespace parlor::liquidsort

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The executable, headless, plays the first shipped liquid-sort level from the main menu's play
+// button to its win by taps on the bottles, with pictures before, during the first pour and after,
+// then loses the sixth.
+TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThroughThePlayOnOffer) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-liquid-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/liquid_sort_first_level.play";
+    parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
+                                                       (dir / "data").string() + "' --script '" + script + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("liquid_sort_first_level.play passed"), std::string::npos) << run.output;
+    for (const char* picture : {"liquid_sort_before.png", "liquid_sort_mid_pour.png", "liquid_sort_after.png"}) {
+        EXPECT_TRUE(fs::exists(dir / picture)) << picture;
+        if (fs::exists(dir / picture)) {
+            EXPECT_GT(fs::file_size(dir / picture), 1000u) << picture;
+        }
+    }
+
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    ASSERT_TRUE(journal) << "no analytics journal";
+    int clicks = 0, moves = 0, touches = 0, starts = 0, completed = 0;
+    std::string startLine;
+    for (std::string line; std::getline(journal, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        const std::string name = event.value("name", "");
+        clicks += name == "level_item_click";
+        moves += name == "level_move_done";
+        touches += name == "GameElementTouched";
+        completed += name == "level_complete";
+        if (name == "level_start") {
+            ++starts;
+            startLine = line;
+        }
+    }
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(touches, 4);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_NE(startLine.find("\"liquidSortTotalRods\""), std::string::npos) << startLine;
+    journal.close();
+
+    // Then the sixth level, lost in four pours: the play-on offer declined, the lose pop-up home.
+    const fs::path prefsPath = dir / "data" / "prefs.json";
+    nlohmann::json prefs = nlohmann::json::parse(std::ifstream(prefsPath));
+    nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    for (nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
+        if (sequence["MiniGameType"] == 5) sequence["CurrentLevelIndex"] = 5;
+    prefs["entries"]["Container_GameMetaModelContainer"]["v"] = meta.dump();
+    fs::remove(dir / "data" / "prefs.json.bak");
+    std::ofstream(prefsPath) << prefs.dump();
+    const std::string lose = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/liquid_sort_lose.play";
+    run = parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" + (dir / "data").string() +
+                              "' --script '" + lose + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("liquid_sort_lose.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "liquid_sort_lose.png"));
+    fs::remove_all(dir);
+}
+
+}  // namespace
