@@ -71,6 +71,8 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThr
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("liquid_sort_lose.play passed"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(dir / "liquid_sort_lose.png"));
+    EXPECT_TRUE(fs::exists(dir / "liquid_sort_lose_popup.png"));
+    EXPECT_TRUE(fs::exists(dir / "liquid_sort_retry.png")) << "try again started the level anew";
     fs::remove_all(dir);
 }
 
