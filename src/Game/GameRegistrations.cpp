@@ -16,6 +16,7 @@
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Extensions/LiquidSortBoosterCommands.h"
+#include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
 #include "Game/Minigames/LiquidSort/LiquidSortScene.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/Main/GameDataProviders.h"
@@ -117,7 +118,10 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     liquidsort::LiquidSortScene::Register(scenes);
 }
 
-void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) { liquidsort::LiquidSortBoosterCommands::Register(dispatch); }
+void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {
+    liquidsort::LiquidSortBoosterCommands::Register(dispatch);
+    triplematch::TRMBoosterCommands::Register(dispatch);
+}
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }
 

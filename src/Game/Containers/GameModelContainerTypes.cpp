@@ -4,6 +4,7 @@
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Minigames/ColumnSortExt/ColumnSortExtModelContainer.h"
 #include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
+#include "Game/Minigames/TripleMatch/Models/TRMModelContainer.h"
 #include "Game/Modules/DailyGoalsEvent/DailyGoalsEventModelContainer.h"
 #include "Services/ModelContainerService/ModelContainerTypeRegistry.h"
 
@@ -14,6 +15,7 @@ void GameModelContainerTypes::RegisterAll(ModelContainerTypeRegistry& registry) 
     registry.Register<AbstractMinigameModelContainer>();
     registry.Register<columnsortext::ColumnSortExtModelContainer>();
     registry.Register<liquidsort::LiquidSortModelContainer>();
+    registry.Register<triplematch::TRMModelContainer>();
     registry.Register<DailyGoalsEventModelContainer>();
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Minigames/LiquidSort/Models/BottleItemConfig.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
+#include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
@@ -68,6 +69,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<liquidsort::BottleItemConfig>(Requirement::Optional);
     registry.Register<liquidsort::LiquidSortViewConfig>(Requirement::Optional);
     registry.Register<liquidsort::LiquidSortLayoutConfig>(Requirement::Optional);
+    registry.Register<triplematch::TRMConfig>(Requirement::Optional);
     registry.Register<ShopPageLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageSectionConfig>(Requirement::Optional);
     registry.Register<ShopProductConfig>(Requirement::Optional);

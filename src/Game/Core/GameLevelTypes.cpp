@@ -3,6 +3,7 @@
 #include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
+#include "Game/Minigames/TripleMatch/Levels/TRMLevelData.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 
 namespace parlor {
@@ -16,7 +17,7 @@ void GameLevelTypes::RegisterAll(LevelTypeMap& map) {
     map.Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
     map.RegisterNotBuilt(MiniGameType::ArrowsAway, "ARALevelData");
     map.RegisterNotBuilt(MiniGameType::CaptureCat, "CaptureCatLevelData");
-    map.RegisterNotBuilt(MiniGameType::TripleMatch, "TRMLevelData");
+    map.Register<triplematch::TRMLevelData>(MiniGameType::TripleMatch);
 }
 
 }  // namespace parlor

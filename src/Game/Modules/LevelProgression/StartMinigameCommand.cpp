@@ -11,6 +11,7 @@
 #include "Game/Core/LevelSequenceData.h"
 #include "Game/Modules/Inventory/ResourceAmount.h"
 #include "Game/Minigames/LiquidSort/Commands/SetupLiquidSortLevelCommand.h"
+#include "Game/Minigames/TripleMatch/Commands/TRMSetupLevelCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
@@ -34,12 +35,23 @@ bool HasLevelSetupCommand(MiniGameType type) {
            type == MiniGameType::TripleMatch;
 }
 
-bool IsLevelSetupBuilt(MiniGameType type) { return type == MiniGameType::LiquidSort; }
+bool IsLevelSetupBuilt(MiniGameType type) { return type == MiniGameType::LiquidSort || type == MiniGameType::TripleMatch; }
 
-bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason) {
+bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason,
+                   bool onceLevelEnded) {
     if (!level || !HasLevelSetupCommand(level->Minigame())) return true;
     if (!IsLevelSetupBuilt(level->Minigame())) {
         reason = LevelSetupMissingMessage(level->Minigame());
+        return false;
+    }
+    if (level->Minigame() == MiniGameType::TripleMatch) {
+        auto triple = std::dynamic_pointer_cast<triplematch::TRMLevelData>(level);
+        auto& setup = triplematch::TRMSetupLevelCommandExtensions::GetTRMSetupLevelCommand(commands, triple);
+        // Once the playing level has ended its container is gone: only the level is checked.
+        if (onceLevelEnded) return setup.CheckLevel(reason);
+        std::shared_ptr<const triplematch::TRMSetupLevelCommand::Status> status;
+        if (setup.CanExecute(status, true)) return true;
+        reason = status->ReasonMessage;
         return false;
     }
     auto liquid = std::dynamic_pointer_cast<liquidsort::LiquidSortLevelData>(level);
@@ -53,6 +65,8 @@ bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLeve
 void SetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level) {
     if (auto liquid = std::dynamic_pointer_cast<liquidsort::LiquidSortLevelData>(level))
         liquidsort::SetupLiquidSortLevelCommandExtensions::ExecuteSetupLiquidSortLevelCommand(commands, liquid);
+    else if (auto triple = std::dynamic_pointer_cast<triplematch::TRMLevelData>(level))
+        triplematch::TRMSetupLevelCommandExtensions::ExecuteTRMSetupLevelCommand(commands, triple);
 }
 
 std::string LevelSetupMissingMessage(MiniGameType type) {
@@ -148,7 +162,7 @@ bool StartMinigameCommand::CanStartOnceEnded(Status& status) {
         return false;
     }
     // A level its game cannot set up is refused before any life is taken.
-    if (!CanSetUpLevel(*_commandService, levelData, status.ReasonMessage)) return false;
+    if (!CanSetUpLevel(*_commandService, levelData, status.ReasonMessage, true)) return false;
     auto entry = std::make_shared<MinigameLevelEntryData>();
     entry->LevelData = std::move(levelData);
     entry->Difficulty = chosen.Difficulty;

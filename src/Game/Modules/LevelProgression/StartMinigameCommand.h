@@ -75,7 +75,10 @@ bool HasLevelSetupCommand(MiniGameType type);
 bool IsLevelSetupBuilt(MiniGameType type);
 std::string LevelSetupMissingMessage(MiniGameType type);
 // Whether the level's own set-up accepts it (true for the games without one); the reason if not.
-bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason);
+// `onceLevelEnded`: asked for a start that runs after the playing level's end, which drops that
+// level's container.
+bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason,
+                   bool onceLevelEnded = false);
 // Runs the level's own set-up, which builds its container; nothing for the games without one.
 void SetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level);
 

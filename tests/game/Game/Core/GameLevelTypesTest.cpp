@@ -33,7 +33,7 @@ TEST_F(GameLevelTypesTest, TheRunningGameMapsEveryMiniGameToItsLevelClass) {
         {MiniGameType::LiquidSort, "LiquidSortLevelData", true},
         {MiniGameType::ArrowsAway, "ARALevelData", false},
         {MiniGameType::CaptureCat, "CaptureCatLevelData", false},
-        {MiniGameType::TripleMatch, "TRMLevelData", false},
+        {MiniGameType::TripleMatch, "TRMLevelData", true},
     };
     EXPECT_EQ(levels.LevelTypes().Count(), std::size(cases));
     for (const auto& c : cases) {

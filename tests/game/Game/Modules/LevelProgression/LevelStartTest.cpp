@@ -271,10 +271,10 @@ TEST_F(LevelStartTest, AGameWhoseLevelSetupIsNotBuiltSaysSo) {
     Start();
     // Liquid sort's set-up exists: without its view config it refuses the level, before any life is taken.
     EXPECT_EQ(RefusalNow(Start(M::LiquidSort)), "No liquid-sort view config");
-    auto level = std::make_shared<OtherLevel>(M::TripleMatch);
+    auto level = std::make_shared<OtherLevel>(M::ArrowsAway);
     EXPECT_EQ(RefusalNow(StartLevelEditorMinigameCommandExtensions::GetStartLevelEditorMinigameCommand(
                   Commands(), std::shared_ptr<IMiniGameLevelData>(level))),
-              "TripleMatch levels cannot start yet: the game's level set-up is not built");
+              "ArrowsAway levels cannot start yet: the game's level set-up is not built");
     EXPECT_EQ(Lives().GetCurrentLives(), 5);
 }
 
