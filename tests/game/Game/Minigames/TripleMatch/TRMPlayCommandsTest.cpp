@@ -22,6 +22,8 @@
 #include "Game/Minigames/TripleMatch/Commands/TRMWinLevelCommand.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Minigames/TripleMatch/Managers/TRMLevelDataAnalytics.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/LevelProgression/StartLevelEditorMinigameCommand.h"
 #include "Game/Modules/LevelProgression/WinMinigameCommand.h"
 #include "game/Game/Minigames/TripleMatch/TRMLevelFixture.h"
 
@@ -166,6 +168,27 @@ TEST_F(TRMPlayCommandsTest, ARefusedCommandChangesNothingAndTheSetUpRefusesLevel
     EXPECT_FALSE(built->IsFrozen());
     EXPECT_TRUE(built->ItemsInTray.IsEmpty());
     EXPECT_EQ(built->Config, configService->GetConfigSingleton<TRMConfig>());
+}
+
+TEST_F(TRMPlayCommandsTest, TheLevelEditorStartSetsUpItsLevelButNotOverOneStillSetUp) {
+    StartTriple();
+    const auto editorStart = [&](std::shared_ptr<TRMLevelData> level) -> StartLevelEditorMinigameCommand& {
+        return StartLevelEditorMinigameCommandExtensions::GetStartLevelEditorMinigameCommand(Commands(),
+                                                                                           std::shared_ptr<IMiniGameLevelData>(level));
+    };
+    auto& start = editorStart(MakeLevel("AAAB", "A3"));
+    ASSERT_EQ(RefusalNow(start), "");
+    start.Execute();
+    const auto level = Current();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(Field(*level), "AAAB");
+
+    // Refused before it changes anything: its set-up could not run over the level still set up.
+    EXPECT_EQ(RefusalNow(editorStart(MakeLevel("BBB", "B3"))), TRMSetupLevelCommand::AlreadySetUpMessage);
+    EXPECT_EQ(RefusalNow(editorStart(MakeLevel("BBB", "B0"))), "Objective 0 (Item2) asks for 0 items; it could never be finished");
+    EndMinigameCommandExtensions::ExecuteEndMinigameCommand(Commands());
+    EXPECT_EQ(Current(), nullptr) << "the end drops the level's container";
+    EXPECT_EQ(RefusalNow(editorStart(MakeLevel("BBB", "B3"))), "");
 }
 
 TEST_F(TRMPlayCommandsTest, TheTimerStartsTicksAndEndsOnlyATimedLevelOnce) {
