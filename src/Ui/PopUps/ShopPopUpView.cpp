@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace parlor {
@@ -28,7 +29,11 @@ void ShopPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
         common.SetHideAnimation(WindowAnimationType::Fade, 0.2f);
         auto* view = root.AddComponent<ShopPopUpView>();
         engine::GameObject& panel = PopUpLayout::Panel(root, {1000, 1400});
-        PopUpLayout::Label(panel, "Title", 88, 590)->SetText("Shop");
+        // The cards are cream: a darker panel sets them apart.
+        panel.GetComponent<engine::Image>()->SetColor({0.55f, 0.45f, 0.7f, 1});
+        engine::Text* title = PopUpLayout::Label(panel, "Title", 88, 590);
+        title->SetText("Shop");
+        title->SetColor({1, 1, 1, 1});
         engine::GameObject* cards = PopUpLayout::Box(panel, "Cards", {0, 40}, {980, 980});
         auto* grid = cards->AddComponent<engine::GridLayoutGroup>();
         grid->SetCellSize({320, 470});

@@ -113,6 +113,19 @@ TEST(LiquidSortPlayScriptTest, TheFirstVeiledLevelExplainsTheVeilAndABoosterIsBo
     }
     EXPECT_EQ(purchases, 1);
     EXPECT_EQ(activations, 2) << "the free use and the bought one";
+    journal.close();
+
+    // Again without coins and without stock: the buy pop-up leads to the shop and buys nothing.
+    prefs = nlohmann::json::parse(std::ifstream(prefsPath));
+    meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    for (const char* resource : {"49b19bdaf362b4cbd880f352a4c98d7d", "4606d1b41a75c4dff92ea07dd15fdd8e"})  // coins, extra bottle
+        meta["InventoryModel"]["Resources"][resource] = 0;
+    prefs["entries"]["Container_GameMetaModelContainer"]["v"] = meta.dump();
+    fs::remove(dir / "data" / "prefs.json.bak");
+    std::ofstream(prefsPath) << prefs.dump();
+    run = parlor::test::Shell(app + "liquid_sort_booster_shop.play'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "liquid_sort_shop_popup.png"));
     fs::remove_all(dir);
 }
 
