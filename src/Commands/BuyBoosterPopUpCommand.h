@@ -9,7 +9,8 @@ namespace parlor {
 class BoosterConfig;
 
 // Opens "BuyBoosterPopUp" for a booster; ResultTask answers true once the pack was bought and
-// false when the popup closed any other way, also when it could not open.
+// false when the popup closed any other way, also when it could not open. A booster without a
+// price (no cost trait) is never offered: nothing opens and the answer is false.
 class BuyBoosterPopUpCommand final : public CommandBase {
 public:
     BuyBoosterPopUpCommand(ContextBase& context, MiniGameType miniGameType, const BoosterConfig& boosterConfig)

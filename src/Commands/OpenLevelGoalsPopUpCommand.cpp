@@ -1,5 +1,6 @@
 #include "Commands/OpenLevelGoalsPopUpCommand.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -7,7 +8,7 @@
 #include "Contexts/ContextBase.h"
 #include "Extensions/UiManagerExtensions.h"
 #include "Services/UiManagerService/IUiManagerService.h"
-#include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/PopUps/LevelGoalsPopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/async/Awaitables.h"
@@ -18,7 +19,7 @@ engine::Task<void> OpenLevelGoalsPopUpCommand::ExecuteCommandAsync() {
     ContextBase* context = Context();
     std::shared_ptr<ICommand> cmd = _cmd;
     if (!context) throw std::logic_error("[OpenLevelGoalsPopUpCommand] The context is gone");
-    auto presenter = StandInPopUps::LevelGoals(*context, _gameType);
+    auto presenter = std::make_shared<LevelGoalsPopUpPresenter>(*context, _gameType);
     if (!UiManagerExtensions::TryOpenScreen(UiManagerService(), ScreenIds::LevelGoalsPopUp, presenter)) {
         ELog::LogError(std::string("[OpenLevelGoalsPopUpCommand] ") + ScreenIds::LevelGoalsPopUp + " did not open: the level starts");
     } else {

@@ -1,8 +1,10 @@
 #include "Commands/OpenNewRecipePopUpCommand.h"
 
+#include <memory>
+
 #include "Contexts/ContextBase.h"
 #include "Services/UiManagerService/IUiManagerService.h"
-#include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/PopUps/NewRecipePopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Transform.h"
@@ -16,7 +18,7 @@ engine::Task<void> OpenNewRecipePopUpCommand::ExecuteCommandAsync() {
     ContextBase* context = Context();
     if (!context) co_return;
     IUiManagerService* screens = &UiManagerService();
-    screens->OpenScreen(ScreenIds::NewRecipyPopUp, StandInPopUps::NewRecipe(*context, _gameType, _recipeFlyFrom.Get()));
+    screens->OpenScreen(ScreenIds::NewRecipyPopUp, std::make_shared<NewRecipePopUpPresenter>(*context, _gameType, _recipeFlyFrom.Get()));
     while (screens->IsWindowOpen(ScreenIds::NewRecipyPopUp)) co_await engine::NextFrame();
 }
 

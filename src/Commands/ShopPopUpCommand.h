@@ -6,7 +6,8 @@
 
 namespace parlor {
 
-// Opens "ShopPopUp"; the callback runs once the popup has been closed with its close button.
+// Opens "ShopPopUp"; the callback runs once the popup has been closed with its close button and
+// its close has completed.
 class ShopPopUpCommand final : public CommandBase {
 public:
     ShopPopUpCommand(ContextBase& context, std::function<void()> callback) : CommandBase(&context), _callback(std::move(callback)) {}

@@ -40,9 +40,17 @@
 #include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/LevelEndPopUps.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/LevelGoalsPopUpView.h"
+#include "Ui/PopUps/NewRecipePopUpView.h"
+#include "Ui/PopUps/DayCompletedPopUpView.h"
+#include "Ui/Components/SceneViews/ChefView.h"
+#include "Ui/Components/SceneViews/DailyView.h"
+#include "Ui/Components/SceneViews/GameProgressView.h"
 #include "Ui/PopUps/PopUpView.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/PopUps/RateUsPopUpView.h"
+#include "Ui/PopUps/ShopPopUpView.h"
+#include "Ui/PopUps/StartMinigamePopUpView.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
@@ -90,6 +98,14 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     ObjectiveItemView::RegisterTemplate(templates);
     AreYouSurePopUpView::RegisterTemplate(templates);
     RateUsPopUpView::RegisterTemplate(templates);
+    ShopPopUpView::RegisterTemplate(templates);
+    LevelGoalsPopUpView::RegisterTemplate(templates);
+    StartMinigamePopUpView::RegisterTemplate(templates);
+    NewRecipePopUpView::RegisterTemplate(templates);
+    DailyView::RegisterTemplate(templates);
+    GameProgressView::RegisterTemplate(templates);
+    ChefView::RegisterTemplate(templates);
+    DayCompletedPopUpView::RegisterTemplate(templates);
     GameMenuScreen::RegisterTemplates(templates);
 }
 
@@ -103,6 +119,11 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     // The popups not built yet: least stand-ins under their real ids, each replaced by one line.
     StandInPopUps::RegisterScreens(screens);
     screens.RegisterWindowPrefab(ScreenIds::RateUsPopUp, RateUsPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::ShopPopUp, ShopPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::LevelGoalsPopUp, LevelGoalsPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::StartMinigamePopUp, StartMinigamePopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::NewRecipyPopUp, NewRecipePopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::DayCompletedPopUp, DayCompletedPopUpView::TemplateKey);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {

@@ -197,6 +197,17 @@ void IAnalyticsService::TrackBoosterActivated(const BoosterConfig& boosterConfig
                       {"acquisition_source", "Inventory"}});
 }
 
+void IAnalyticsService::TrackBoosterPurchased(const BoosterConfig& boosterConfig, const ResourceData& costPaid,
+                                              std::int32_t newInventoryCount) {
+    TrackCustomEvent("booster:purchased", static_cast<float>(costPaid.Amount),
+                     {{"booster_id", boosterConfig.ToStringId()},
+                      {"booster_name", boosterConfig.Name()},
+                      {"cost_amount", costPaid.Amount},
+                      {"cost_resource_id", costPaid.Config.ToStringId()},
+                      {"new_inventory_count", newInventoryCount},
+                      {"source", "purchase"}});
+}
+
 void IAnalyticsService::TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
                                              std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
                                              MiniGameFailReason failReason) {

@@ -129,6 +129,10 @@ public:
     // before paying.
     virtual void TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,
                                        std::int32_t remainingInventory, BoosterAcquisitionSource acquisitionSource);
+    // "booster:purchased": a booster pack bought, the first cost of its price as paid and the
+    // booster's stock after the purchase.
+    virtual void TrackBoosterPurchased(const BoosterConfig& boosterConfig, const ResourceData& costPaid,
+                                       std::int32_t newInventoryCount);
     // The funnel of a tutorial step sequence, as the free-form events "tutorial_started",
     // "tutorial_step_started", "tutorial_step_completed" and "tutorial_completed"; step numbers
     // count from 1.

@@ -36,6 +36,11 @@ engine::Task<void> AssetReferencesExtensions::LoadIntoImage(VTSpriteReference as
     co_await LoadAndAssign(std::move(assetReference), std::move(image));
 }
 
+void AssetReferencesExtensions::LoadIntoImageWhenSet(const VTSpriteReference& assetReference, engine::Image* image) {
+    if (!image || AbstractVTAssetReference::IsNullEquivalent(&assetReference)) return;
+    LoadIntoImage(assetReference, image).Forget();
+}
+
 engine::Task<std::string> AssetReferencesExtensions::LoadAndAssign(VTSpriteReference assetReference,
                                                                    engine::Ref<engine::Image> image,
                                                                    engine::Ref<AssetReferenceService> referenceService) {

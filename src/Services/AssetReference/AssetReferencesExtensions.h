@@ -41,6 +41,9 @@ public:
 
     // The same as a task a view's preparation can wait for.
     static engine::Task<void> LoadIntoImage(VTSpriteReference assetReference, engine::Ref<engine::Image> image);
+    // Starts LoadIntoImage only for a reference that names a sprite, so an image whose config
+    // leaves its picture out keeps the template's.
+    static void LoadIntoImageWhenSet(const VTSpriteReference& assetReference, engine::Image* image);
 
     static constexpr const char* InvalidSpriteAssignTitle = "InvalidSpriteAssign";
 

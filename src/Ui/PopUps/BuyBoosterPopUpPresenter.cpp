@@ -1,12 +1,15 @@
 #include "Ui/PopUps/BuyBoosterPopUpPresenter.h"
 
 #include "Commands/CloseTopWindowCommand.h"
+#include "Commands/ShopPopUpCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Extensions/CommandExtensions.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Inventory/CostResourceTrait.h"
+#include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/Inventory/PurchaseResourcesCommand.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/CommandService/CommandService.h"
 
 namespace parlor {
@@ -22,6 +25,8 @@ BuyBoosterPopUpPresenter::BuyBoosterPopUpPresenter(ContextBase& context, MiniGam
 void BuyBoosterPopUpPresenter::ResolveServices() {
     ScreenPresenterBase::ResolveServices();
     _commandService = &Context().GetService<CommandService>();
+    _inventoryDataProvider = Context().TryGetService<InventoryDataProvider>();
+    _analyticsService = Context().TryGetService<IAnalyticsService>();
 }
 
 void BuyBoosterPopUpPresenter::ConfigureView() {
@@ -45,8 +50,16 @@ void BuyBoosterPopUpPresenter::OnPurchase() {
     auto& purchase = PurchaseResourcesCommandExtensions::GetPurchaseResourcesCommand(
         *_commandService, ResourceCollection(ResourceData(resource, cost->AmountToPurchase)),
         ResourceChanged::Source::BoosterPurchase);
-    if (!purchase.CanExecute()) return;  // coins short: the popup stays open
+    if (!purchase.CanExecute()) {
+        // Coins short: the shop opens on top and this popup waits under it.
+        CommandExtensions::StartCommand(CommandBase::Create<ShopPopUpCommand>(Context(), nullptr));
+        return;
+    }
     purchase.Execute();
+    if (_analyticsService && cost->Costs.Count() > 0) {
+        const int held = _inventoryDataProvider ? _inventoryDataProvider->GetResourceAmount(_boosterConfig->ResourceConfig.Uuid()) : 0;
+        _analyticsService->TrackBoosterPurchased(*_boosterConfig, cost->Costs[0], held);
+    }
     _completionSource.TrySetResult(true);
     CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
 }

@@ -9,10 +9,12 @@ namespace parlor {
 
 class BoosterConfig;
 class CommandService;
+class IAnalyticsService;
+class InventoryDataProvider;
 
 // Buys the booster's pack for its coin price. The source completes exactly once: true on a
 // purchase, false when the popup closes any other way (at the latest when it is disposed).
-// Coins short keep the popup open.
+// Coins short open the shop over the popup, which stays open for another try.
 class BuyBoosterPopUpPresenter final : public ScreenPresenterBase<BuyBoosterPopUpView> {
 public:
     BuyBoosterPopUpPresenter(ContextBase& context, MiniGameType miniGameType, const BoosterConfig& boosterConfig,
@@ -33,6 +35,8 @@ private:
     const BoosterConfig* _boosterConfig;
     engine::TaskCompletionSource<bool> _completionSource;
     CommandService* _commandService = nullptr;
+    InventoryDataProvider* _inventoryDataProvider = nullptr;
+    IAnalyticsService* _analyticsService = nullptr;
     engine::Connection _purchaseClicked;
     engine::Connection _closeClicked;
 };

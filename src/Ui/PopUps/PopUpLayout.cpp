@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace parlor {
@@ -38,6 +39,24 @@ engine::Image* PopUpLayout::Picture(engine::GameObject& parent, const char* name
     image->SetColor(color);
     image->SetRaycastTarget(false);
     return image;
+}
+
+PopUpLayout::ProgressBarParts PopUpLayout::ProgressBar(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                                                       engine::Vector2 size, engine::Color fill) {
+    engine::GameObject* bar = Box(parent, name, position, size);
+    Picture(*bar, "Track", "capsule", {0, 0}, size, {0.85f, 0.82f, 0.78f, 1})->SetType(engine::ImageMode::Sliced);
+    engine::GameObject* fillObject = Box(*bar, "Fill", {0, 0}, {0, 0});
+    engine::RectTransform* fillRect = fillObject->EnsureRectTransform();
+    fillRect->SetAnchors({0, 0}, {1, 1});
+    auto* fillImage = fillObject->AddComponent<engine::Image>();
+    fillImage->SetSprite("capsule");
+    fillImage->SetType(engine::ImageMode::Sliced);
+    fillImage->SetColor(fill);
+    fillImage->SetRaycastTarget(false);
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->SetFillRect(fillRect);
+    slider->SetInteractable(false);
+    return {slider, fillRect};
 }
 
 engine::Text* PopUpLayout::Label(engine::GameObject& parent, const char* name, float fontSize, float y, float width) {

@@ -7,6 +7,8 @@
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -27,6 +29,13 @@ struct PopUpLayout {
                                   engine::Vector2 size, engine::Color color);
     static engine::Text* Label(engine::GameObject& parent, const char* name, float fontSize, float y,
                                float width = 820);
+    // A bar that takes no taps: a capsule track of `size` and a fill of `fill` along it.
+    struct ProgressBarParts {
+        engine::Slider* bar = nullptr;
+        engine::RectTransform* fill = nullptr;
+    };
+    static ProgressBarParts ProgressBar(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                                        engine::Vector2 size, engine::Color fill);
     static UiButton* Button(engine::GameObject& parent, const char* name, const std::string& automationId,
                             const std::string& text, engine::Vector2 position, engine::Color color,
                             engine::Vector2 size = {380, 150});

@@ -76,4 +76,57 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThr
     fs::remove_all(dir);
 }
 
+// The eleventh level, the first with a veil: the veil's explanation opens and closes on its button,
+// and the extra-bottle booster, its free use spent, is bought with coins from its button.
+TEST(LiquidSortPlayScriptTest, TheFirstVeiledLevelExplainsTheVeilAndABoosterIsBoughtWithCoins) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-liquid-veil-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string app = std::string("cd '") + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
+                            (dir / "data").string() + "' --script '" + PARLOR_TEST_FIXTURES + "/PlayScripts/";
+    parlor::test::CommandRun run = parlor::test::Shell(app + "reach_main_menu.play'");
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const fs::path prefsPath = dir / "data" / "prefs.json";
+    nlohmann::json prefs = nlohmann::json::parse(std::ifstream(prefsPath));
+    nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    for (nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
+        if (sequence["MiniGameType"] == 5) sequence["CurrentLevelIndex"] = 10;
+    prefs["entries"]["Container_GameMetaModelContainer"]["v"] = meta.dump();
+    fs::remove(dir / "data" / "prefs.json.bak");
+    std::ofstream(prefsPath) << prefs.dump();
+
+    run = parlor::test::Shell(app + "liquid_sort_veil_booster.play'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("liquid_sort_veil_booster.play passed"), std::string::npos) << run.output;
+    for (const char* picture : {"liquid_sort_veil_popup.png", "liquid_sort_buy_booster_popup.png", "liquid_sort_booster_bought.png"})
+        EXPECT_TRUE(fs::exists(dir / picture)) << picture;
+
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    ASSERT_TRUE(journal) << "no analytics journal";
+    int purchases = 0, activations = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        const std::string name = event.value("name", "");
+        purchases += name == "booster:purchased";
+        activations += name == "booster_activated";
+    }
+    EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(activations, 2) << "the free use and the bought one";
+    journal.close();
+
+    // Again without coins and without stock: the buy pop-up leads to the shop and buys nothing.
+    prefs = nlohmann::json::parse(std::ifstream(prefsPath));
+    meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    for (const char* resource : {"49b19bdaf362b4cbd880f352a4c98d7d", "4606d1b41a75c4dff92ea07dd15fdd8e"})  // coins, extra bottle
+        meta["InventoryModel"]["Resources"][resource] = 0;
+    prefs["entries"]["Container_GameMetaModelContainer"]["v"] = meta.dump();
+    fs::remove(dir / "data" / "prefs.json.bak");
+    std::ofstream(prefsPath) << prefs.dump();
+    run = parlor::test::Shell(app + "liquid_sort_booster_shop.play'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "liquid_sort_shop_popup.png"));
+    fs::remove_all(dir);
+}
+
 }  // namespace

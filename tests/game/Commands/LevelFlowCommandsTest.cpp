@@ -278,6 +278,9 @@ TEST_F(LevelFlowCommandsTest, TheNewRecipeCommandWaitsForItsPopUpToCloseAndTheSe
     engine::Task<void> done = recipe->ExecuteAsync();
     Tick(60);
     EXPECT_FALSE(done.IsCompleted());
+    ASSERT_TRUE(Click(ScreenIds::NewRecipyPopUp, true));  // turns the card over
+    Tick(2);
+    EXPECT_FALSE(done.IsCompleted());
     ASSERT_TRUE(Click(ScreenIds::NewRecipyPopUp, true));
     EXPECT_TRUE(TickUntil([&] { return done.IsCompleted(); }));
 

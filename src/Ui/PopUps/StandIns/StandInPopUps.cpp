@@ -41,9 +41,6 @@ struct StandInTemplate {
 const std::vector<StandInTemplate>& Templates() {
     static const std::vector<StandInTemplate> templates{
         {ScreenIds::LevelWinPopUp, "Level complete!", "Next", "Home"},
-        {ScreenIds::ShopPopUp, "Shop", "Close", ""},
-        {ScreenIds::LevelGoalsPopUp, "Goal", "Skip", ""},
-        {ScreenIds::NewRecipyPopUp, "A new recipe", "Close", ""},
         {ScreenIds::RecipySelectionPopUp, "Recipes", "Close", ""},
         {ScreenIds::MainMenuSettingsPopUp, "Settings", "Close", ""},
         {ScreenIds::GameMenuSettingsPopUp, "Settings", "Close", ""},
@@ -56,8 +53,6 @@ const std::vector<StandInTemplate>& Templates() {
 }
 
 StandInPopUpPresenter::Button Closing() { return {}; }
-
-StandInPopUpPresenter::Button Running(std::shared_ptr<ICommand> command) { return {std::move(command), false}; }
 
 StandInPopUpPresenter::Button ClosingThen(std::shared_ptr<ICommand> command) { return {std::move(command), true}; }
 
@@ -72,47 +67,12 @@ std::shared_ptr<StandInPopUps::LevelWinPresenter> StandInPopUps::LevelWin(Contex
     return std::make_shared<LevelWinPresenter>(context, std::move(config));
 }
 
-std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Shop(ContextBase& context, std::function<void()> callback) {
-    return std::make_shared<StandInPopUpPresenter>(
-        context, "The shop is not open yet", callback ? ClosingThen(std::make_shared<ActionCommand>(std::move(callback))) : Closing());
-}
-
-std::shared_ptr<StandInPopUpPresenter> StandInPopUps::NewRecipe(ContextBase& context, MiniGameType miniGame,
-                                                                engine::Transform* /*recipeFlyFrom*/) {
-    return std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), Closing());
-}
-
 std::shared_ptr<StandInPopUpPresenter> StandInPopUps::RecipeSelection(ContextBase& context, MiniGameType miniGame) {
     return std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), Closing());
 }
 
 std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Settings(ContextBase& context, const char* /*screenId*/) {
     return std::make_shared<StandInPopUpPresenter>(context, "Music, sounds and vibrations come here", Closing());
-}
-
-StandInPopUps::LevelGoalsPresenter::LevelGoalsPresenter(ContextBase& context, MiniGameType miniGame)
-    : LevelGoalsPresenter(context, miniGame, engine::TaskCompletionSource<void>{}) {}
-
-// The skip button only reports the skip: the opener closes the popup.
-StandInPopUps::LevelGoalsPresenter::LevelGoalsPresenter(ContextBase& context, MiniGameType miniGame,
-                                                        engine::TaskCompletionSource<void> skip)
-    : StandInPopUpPresenter(context, std::string(MiniGameTypeName(miniGame)),
-                            Running(std::make_shared<ActionCommand>([skip]() mutable { skip.TrySetResult(); }))),
-      _skip(skip),
-      _skipped(_skip.GetTask()) {}
-
-bool StandInPopUps::LevelGoalsPresenter::IsViewAnimating() const {
-    const LevelFlowPopUpView* view = View();
-    return view && view->IsAnimating();
-}
-
-void StandInPopUps::LevelGoalsPresenter::Dispose() {
-    _skip.TrySetResult();
-    StandInPopUpPresenter::Dispose();
-}
-
-std::shared_ptr<StandInPopUps::LevelGoalsPresenter> StandInPopUps::LevelGoals(ContextBase& context, MiniGameType miniGame) {
-    return std::make_shared<LevelGoalsPresenter>(context, miniGame);
 }
 
 void StandInPopUps::RegisterTemplates(engine::TemplateRegistry& templates) {

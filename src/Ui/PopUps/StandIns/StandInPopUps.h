@@ -33,30 +33,10 @@ struct StandInPopUps {
         LevelResultPopUpConfig _config;
     };
     static std::shared_ptr<LevelWinPresenter> LevelWin(ContextBase& context, LevelResultPopUpConfig config);
-    // "ShopPopUp": closing runs the callback.
-    static std::shared_ptr<StandInPopUpPresenter> Shop(ContextBase& context, std::function<void()> callback);
-    // "NewRecipyPopUp" and "RecipySelectionPopUp": close.
-    static std::shared_ptr<StandInPopUpPresenter> NewRecipe(ContextBase& context, MiniGameType miniGame,
-                                                            engine::Transform* recipeFlyFrom);
+    // "RecipySelectionPopUp": closes.
     static std::shared_ptr<StandInPopUpPresenter> RecipeSelection(ContextBase& context, MiniGameType miniGame);
     // "MainMenuSettingsPopUp", "GameMenuSettingsPopUp", "GameMenuSettingsScreen": closes.
     static std::shared_ptr<StandInPopUpPresenter> Settings(ContextBase& context, const char* screenId);
-
-    // The stand-in level-goals popup: done once its show has ended or the player skipped it.
-    class LevelGoalsPresenter final : public StandInPopUpPresenter {
-    public:
-        LevelGoalsPresenter(ContextBase& context, MiniGameType miniGame);
-        void Dispose() override;
-        bool IsViewAnimating() const;
-        engine::Task<void> SkipAnimationTask() const { return _skipped; }
-
-    private:
-        LevelGoalsPresenter(ContextBase& context, MiniGameType miniGame, engine::TaskCompletionSource<void> skip);
-
-        engine::TaskCompletionSource<void> _skip;
-        engine::Task<void> _skipped;
-    };
-    static std::shared_ptr<LevelGoalsPresenter> LevelGoals(ContextBase& context, MiniGameType miniGame);
 
     // The framework reward popups' stand-ins open under these ids.
     static constexpr const char* MasteryUpgradePopupId = "MasteryUpgradePopup";
