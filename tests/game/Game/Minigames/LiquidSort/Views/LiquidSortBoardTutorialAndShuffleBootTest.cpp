@@ -6,6 +6,7 @@
 #include "Game/Core/Boosters/GameObjectLayers.h"
 #include "Game/Core/Tutorial/TutorialPlacement.h"
 #include "Game/Minigames/LiquidSort/Boosters/LQSBoosterConfirmationWidget.h"
+#include "Game/Minigames/LiquidSort/Commands/AddExtraBottleCommand.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortGameTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
@@ -96,6 +97,15 @@ TEST_F(LiquidSortBoardTutorialBootTest, HandAndBubbleFollowTheBoardABlockingStep
     EXPECT_EQ(board.SelectedBottle(), nullptr);
     EXPECT_EQ(shown(), (std::vector<std::string>(4, "hidden"))) << "the marks go with the selection";
     EXPECT_EQ(tutorial.CurrentStepIndex(), 1) << "the step lasts until the level ends";
+
+    // A sixth bottle: the next selection marks five.
+    AddExtraBottleCommandExtensions::ExecuteAddExtraBottleCommand(Find<CommandService>());
+    ASSERT_TRUE(TickUntil([&] { return board.BottleWidgets().size() == 6; }));
+    ASSERT_TRUE(TickUntil([&] { return !Pouring(2); }));
+    Tick(30);
+    Tap(2);
+    ASSERT_EQ(board.SelectedBottle(), &Bottle(2));
+    EXPECT_EQ(shown(), (std::vector<std::string>{tick, cross, tick, cross, tick})) << "over bottles 0, 1, 3, 4 and 5";
 }
 
 TEST_F(LiquidSortShuffleTargetBootTest, TheHudsShuffleWaitsForAnEligibleBottleWithTheSelectionClearedAndThenShakesIt) {
