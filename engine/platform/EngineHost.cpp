@@ -113,6 +113,27 @@ EngineHost::~EngineHost() {
 
 Input& EngineHost::GetInput() { return _events->GetInput(); }
 
+void EngineHost::PressMouse(Vector2 point) {
+    if (_window)
+        _window->PushMouseButton(true, point);
+    else
+        GetInput().InjectPointerDown(Input::MousePointer, point);
+}
+
+void EngineHost::MoveMouse(Vector2 point) {
+    if (_window)
+        _window->PushMouseMotion(point);
+    else
+        GetInput().InjectPointerMove(Input::MousePointer, point);
+}
+
+void EngineHost::ReleaseMouse(Vector2 point) {
+    if (_window)
+        _window->PushMouseButton(false, point);
+    else
+        GetInput().InjectPointerUp(Input::MousePointer, point);
+}
+
 bool EngineHost::Step(float dt) {
     // A window that presents nothing (minimised from the start) still gets its sound in a second.
     if (_soundDevice && (_presented || ++_stepsBeforeSound > 60)) {

@@ -56,6 +56,12 @@ public:
     bool LastStepPresented() const { return _presented; }
     // The next frame is drawn even if it is unchanged (nothing when headless).
     void RedrawNextFrame();
+    // Pointer 0 pressed, moved or released at a point in window points: with a window, as its
+    // mouse events (handled by the next Step, as a player's mouse would be); headless, injected
+    // into the input.
+    void PressMouse(Vector2 point);
+    void MoveMouse(Vector2 point);
+    void ReleaseMouse(Vector2 point);
     // While the window is minimised, sleeps until an event arrives or `timeoutMs` has passed.
     void WaitWhileHidden(int timeoutMs);
     // The last frame as a PNG: read back from the window, or rasterised when headless.

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Application.h"
@@ -82,6 +83,28 @@ bool Window::TakeExposed() {
     bool exposed = _exposed;
     _exposed = false;
     return exposed;
+}
+
+void Window::PushMouseButton(bool pressed, Vector2 point) {
+    SDL_Event e{};
+    e.type = pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(_window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = pressed ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<Sint32>(std::lround(point.x));
+    e.button.y = static_cast<Sint32>(std::lround(point.y));
+    SDL_PushEvent(&e);
+}
+
+void Window::PushMouseMotion(Vector2 point) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(_window);
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = static_cast<Sint32>(std::lround(point.x));
+    e.motion.y = static_cast<Sint32>(std::lround(point.y));
+    SDL_PushEvent(&e);
 }
 
 void Window::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }

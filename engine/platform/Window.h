@@ -9,6 +9,7 @@ struct SDL_Window;
 namespace engine {
 
 class IInputSink;
+struct Vector2;
 
 struct WindowOptions {
     int width = 540, height = 960;  // points; the window is portrait and resizable
@@ -38,6 +39,10 @@ public:
     bool Minimized() const;
     // True once after the window was exposed, resized or restored: what it showed may be gone.
     bool TakeExposed();
+    // Queues a left-button press or release, or a move, at a point in window points, as the mouse
+    // sends them; the next PumpEvents handles them like the real ones.
+    void PushMouseButton(bool pressed, Vector2 point);
+    void PushMouseMotion(Vector2 point);
     // Sleeps until an event is pending or `timeoutMs` has passed; the event stays for PumpEvents.
     void WaitForEvent(int timeoutMs);
 

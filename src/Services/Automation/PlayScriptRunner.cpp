@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -129,25 +128,23 @@ PlayScriptRunner::Outcome PlayScriptRunner::TapElement(const PlayScriptStep& ste
 
 // Press in this frame, release in the next, and let one more frame handle the release.
 PlayScriptRunner::Outcome PlayScriptRunner::Tap(engine::Vector2 window) {
-    engine::Input& input = _host.GetInput();
     switch (_phase++) {
-        case 0: input.InjectPointerDown(engine::Input::MousePointer, window); return Outcome::Wait;
-        case 1: input.InjectPointerUp(engine::Input::MousePointer, window); return Outcome::Wait;
+        case 0: _host.PressMouse(window); return Outcome::Wait;
+        case 1: _host.ReleaseMouse(window); return Outcome::Wait;
         default: return Outcome::Done;
     }
 }
 
 PlayScriptRunner::Outcome PlayScriptRunner::Drag(const PlayScriptStep& step) {
-    engine::Input& input = _host.GetInput();
     engine::Vector2 from = ToWindow(step.from), to = ToWindow(step.to);
     int phase = _phase++;
     if (phase == 0) {
-        input.InjectPointerDown(engine::Input::MousePointer, from);
+        _host.PressMouse(from);
     } else if (phase <= DragFrames) {
         float t = static_cast<float>(phase) / DragFrames;
-        input.InjectPointerMove(engine::Input::MousePointer, engine::Lerp(from, to, t));
+        _host.MoveMouse(engine::Lerp(from, to, t));
     } else if (phase == DragFrames + 1) {
-        input.InjectPointerUp(engine::Input::MousePointer, to);
+        _host.ReleaseMouse(to);
     } else {
         return Outcome::Done;
     }

@@ -12,10 +12,10 @@ class EngineHost;
 namespace parlor {
 
 // Plays a script against a running host, one frame at a time: the app's loop calls Tick after
-// every frame. Input is injected as a player's would be (a tap presses in one frame and releases
-// in the next), so it is handled in the frames that follow. Taps by id and expectations wait,
-// frame by frame, up to the script's timeout (5 s unless a `timeout` step says otherwise). The
-// run stops at the first step that fails, with a message naming the line.
+// every frame. Input goes in as a player's would, in a window as its mouse events (a tap presses
+// in one frame and releases in the next), so it is handled in the frames that follow. Taps by id
+// and expectations wait, frame by frame, up to the script's timeout (5 s unless a `timeout` step
+// says otherwise). The run stops at the first step that fails, with a message naming the line.
 class PlayScriptRunner {
 public:
     enum class Status { Running, Finished, Failed };

@@ -126,6 +126,32 @@ TEST(LiquidSortPlayScriptTest, TheFirstVeiledLevelExplainsTheVeilAndABoosterIsBo
     run = parlor::test::Shell(app + "liquid_sort_booster_shop.play'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(fs::exists(dir / "liquid_sort_shop_popup.png"));
+// The same first level in a window under a virtual display: the script's taps reach the game as
+// the window's mouse events, from the main menu's play button to the win and back to the menu.
+TEST(LiquidSortPlayScriptTest, InAWindowTheMouseWinsTheFirstLevelAndComesBackToTheMainMenu) {
+    if (parlor::test::Shell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed: no window to play in";
+    const fs::path dir = fs::temp_directory_path() / ("parlor-liquid-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/liquid_sort_first_level.play";
+    // SDL's X11 start-up leaks inside the system libraries; that is not ours to report. A small
+    // window without vertical sync keeps the run from waiting out the display's frames.
+    parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() +
+                                                       "' && SDL_RENDER_VSYNC=0 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+                                                       PARLOR_APP_PATH + "' --size 270x480 --data-dir '" + (dir / "data").string() +
+                                                       "' --script '" + script + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("liquid_sort_first_level.play passed"), std::string::npos) << run.output;
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    ASSERT_TRUE(journal) << "no analytics journal";
+    int touches = 0, completed = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const std::string name = nlohmann::json::parse(line).value("name", "");
+        touches += name == "GameElementTouched";
+        completed += name == "level_complete";
+    }
+    EXPECT_EQ(touches, 4) << "every tap on a bottle came through the mouse";
+    EXPECT_EQ(completed, 1);
     fs::remove_all(dir);
 }
 

@@ -8,13 +8,27 @@
 
 namespace parlor {
 
+BoosterConfirmationWidgetCore::ServiceHandle::ServiceHandle(IBoosterConfirmationService& service) : _service(&service) {
+    if (auto* object = dynamic_cast<engine::Component*>(&service)) {
+        _object = object;
+        _isObject = true;
+    }
+}
+
+IBoosterConfirmationService* BoosterConfirmationWidgetCore::ServiceHandle::Get() const {
+    return !_isObject || _object ? _service : nullptr;
+}
+
+void BoosterConfirmationWidgetCore::Init(IBoosterConfirmationService& service) { _service = ServiceHandle(service); }
+
 void BoosterConfirmationWidgetCore::SetHandlers(std::vector<Handler> handlers) {
     UnregisterHandlers();
     _handlers = std::move(handlers);
-    if (!_service) return;
+    IBoosterConfirmationService* service = _service.Get();
+    if (!service) return;
     for (const Handler& handler : _handlers) {
         if (!handler) continue;
-        _service->Register(handler->Config(), [this, handler](std::shared_ptr<const IVTCommandStatus> status) {
+        service->Register(handler->Config(), [this, handler](std::shared_ptr<const IVTCommandStatus> status) {
             return Confirm(handler, std::move(status));
         });
     }
@@ -33,8 +47,9 @@ engine::Task<BoosterConfirmationWidgetCore::AdditionalData> BoosterConfirmationW
     run->status = std::move(status);
     run->service = _service;
     _activeRun = run;
-    _service->ConfirmationStarted();
-    run->source = *_service->CompletionSource();
+    IBoosterConfirmationService& service = *_service.Get();
+    service.ConfirmationStarted();
+    run->source = *service.CompletionSource();
     return RunAsync(std::move(run));
 }
 
@@ -69,8 +84,10 @@ void BoosterConfirmationWidgetCore::End(Run& run) {
     ended.Forget();
     // The service's source is this run's, completed by now, unless another confirmation started
     // since: that one's live source is left alone.
-    if (IBoosterConfirmationService::Source* current = run.service->CompletionSource(); !current || current->IsCompleted())
-        run.service->ConfirmationFinished();
+    IBoosterConfirmationService* service = run.service.Get();
+    if (!service) return;
+    if (IBoosterConfirmationService::Source* current = service->CompletionSource(); !current || current->IsCompleted())
+        service->ConfirmationFinished();
 }
 
 bool BoosterConfirmationWidgetCore::TryProceedWithConfirmation(const IBoosterHighlightable* widget) {
@@ -82,8 +99,9 @@ bool BoosterConfirmationWidgetCore::TryProceedWithConfirmation(const IBoosterHig
 }
 
 void BoosterConfirmationWidgetCore::TryCancelConfirmation() {
-    if (!_service) return;
-    if (IBoosterConfirmationService::Source* source = _service->CompletionSource()) source->TrySetCanceled();
+    IBoosterConfirmationService* service = _service.Get();
+    if (!service) return;
+    if (IBoosterConfirmationService::Source* source = service->CompletionSource()) source->TrySetCanceled();
 }
 
 void BoosterConfirmationWidgetCore::CancelActive() {
@@ -100,9 +118,10 @@ void BoosterConfirmationWidgetCore::Dispose() {
 }
 
 void BoosterConfirmationWidgetCore::UnregisterHandlers() {
-    if (!_service) return;
+    IBoosterConfirmationService* service = _service.Get();
+    if (!service) return;
     for (const Handler& handler : _handlers)
-        if (handler) _service->Unregister(handler->Config());
+        if (handler) service->Unregister(handler->Config());
 }
 
 }  // namespace parlor

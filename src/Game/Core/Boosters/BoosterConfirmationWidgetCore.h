@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Services/BoosterConfirmationService/IBoosterConfirmationService.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace parlor {
 
@@ -25,7 +27,7 @@ public:
     BoosterConfirmationWidgetCore(const BoosterConfirmationWidgetCore&) = delete;
     BoosterConfirmationWidgetCore& operator=(const BoosterConfirmationWidgetCore&) = delete;
 
-    void Init(IBoosterConfirmationService& service) { _service = &service; }
+    void Init(IBoosterConfirmationService& service);
     // Unregisters the earlier handlers' boosters, then registers these; a later registration for
     // a booster replaces an earlier one.
     void SetHandlers(std::vector<Handler> handlers);
@@ -43,10 +45,24 @@ public:
     void Dispose();
 
 private:
+    // The service, read as null once its object is gone: when the engine shuts down with a level
+    // open, the global services may go before the level's widgets.
+    class ServiceHandle {
+    public:
+        ServiceHandle() = default;
+        explicit ServiceHandle(IBoosterConfirmationService& service);
+        IBoosterConfirmationService* Get() const;
+
+    private:
+        IBoosterConfirmationService* _service = nullptr;
+        engine::Ref<engine::Component> _object;
+        bool _isObject = false;
+    };
+
     struct Run {
         Handler handler;
         std::shared_ptr<const IVTCommandStatus> status;
-        IBoosterConfirmationService* service = nullptr;
+        ServiceHandle service;
         IBoosterConfirmationService::Source source;
         bool ended = false;
     };
@@ -58,7 +74,7 @@ private:
     void CancelActive();
     void UnregisterHandlers();
 
-    IBoosterConfirmationService* _service = nullptr;
+    ServiceHandle _service;
     std::vector<Handler> _handlers;
     std::shared_ptr<Run> _activeRun;
 };

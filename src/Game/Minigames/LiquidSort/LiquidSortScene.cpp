@@ -7,6 +7,7 @@
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/LiquidSort/Audio/LiquidSortAudioInstaller.h"
 #include "Game/Minigames/LiquidSort/Audio/LiquidSortAudioView.h"
+#include "Game/Minigames/LiquidSort/Boosters/LQSBoosterConfirmationWidget.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameView.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortGameTutorialWidget.h"
@@ -99,14 +100,16 @@ void Build(engine::Scene& scene) {
     root.GetComponent<ContextBase>()->SetServiceInstallers({audio, &hud, installer});
 }
 
-// The level's root view: the backdrop, stars and board camera first, so that the frame has
-// initialised them before the board sets them up, then the board over its rows.
+// The level's root view: the backdrop, stars, board camera and booster confirmation first, so that
+// the frame has initialised them before the board sets them up (a later initialisation would undo
+// the set-up), then the board over its rows.
 void BuildView(engine::GameObject& root) {
     root.AddComponent<LiquidSortGameView>();
     engine::TemplateRegistry& templates = root.GetEngine().Templates();
     engine::GameObject* camera = templates.Instantiate(LiquidSortWidgetTemplates::Camera, &root);
     engine::GameObject* background = templates.Instantiate(LiquidSortWidgetTemplates::Background, &root);
     engine::GameObject* stars = templates.Instantiate(LiquidSortWidgetTemplates::Stars, &root);
+    auto* confirmation = root.CreateChild("BoosterConfirmation")->AddComponent<LQSBoosterConfirmationWidget>();
     engine::GameObject* boardObject = root.CreateChild("Board");
     auto* board = boardObject->AddComponent<LiquidSortGameWidget>();
     board->_platformPrefab = {LiquidSortWidgetTemplates::Platform};
@@ -115,6 +118,7 @@ void BuildView(engine::GameObject& root) {
     board->_backgroundWidget = background ? background->GetComponent<LiquidSortGameBackgroundWidget>() : nullptr;
     board->_starsWidget = stars ? stars->GetComponent<LiquidSortStarsWidget>() : nullptr;
     board->_gameTutorialWidget = boardObject->AddComponent<LiquidSortGameTutorialWidget>();
+    board->_boosterConfirmationWidget = confirmation;
     board->_bottlesParent = boardObject->CreateChild("Bottles");
     board->Setup();
 }

@@ -60,23 +60,6 @@ bool ColumnSortTutorialViewManager::TryGetHandPosition(const Vector3Int& cell, e
     return true;
 }
 
-engine::Image& ColumnSortTutorialViewManager::Mark(size_t index) {
-    while (_images.size() <= index) {
-        TutorialView* view = View();
-        engine::GameObject* parent = view && view->Container() ? &view->Container()->GetGameObject() : &GetGameObject();
-        engine::GameObject* object = parent->CreateChild("PossibleRodMark");
-        engine::RectTransform* rect = object->EnsureRectTransform();
-        rect->SetAnchorMin({0.5f, 0.5f});
-        rect->SetAnchorMax({0.5f, 0.5f});
-        rect->SetSizeDelta({110, 110});
-        auto* image = object->AddComponent<engine::Image>();
-        image->SetRaycastTarget(false);
-        object->SetActive(false);
-        _images.push_back(image);
-    }
-    return *_images[index];
-}
-
 void ColumnSortTutorialViewManager::ProceedDynamicStep(DynamicTutorialType dynamicType) {
     TutorialViewManagerBase::ProceedDynamicStep(dynamicType);
     if (dynamicType != DynamicTutorialType::ColumnSortPossibleRods || !_rodsManager) return;
@@ -84,28 +67,18 @@ void ColumnSortTutorialViewManager::ProceedDynamicStep(DynamicTutorialType dynam
     ColumnSortBoardView* board = _rodsManager->BoardView();
     if (_rodsManager->HasSelectedRod() && model && board) {
         const int selected = _rodsManager->SelectedRodIndex();
-        TutorialView* view = View();
-        engine::Canvas* canvas = view ? view->Canvas() : nullptr;
         CameraManager* cameras = Context() ? Context()->TryGetService<CameraManager>() : nullptr;
-        engine::Camera* camera = cameras ? cameras->Camera() : nullptr;
-        const engine::RectTransform* parent = view ? view->Container() : nullptr;
+        const engine::Camera* camera = cameras ? cameras->Camera() : nullptr;
         size_t next = 0;
         for (int i = 0; i < board->RodsCount(); ++i) {
             if (i == selected) continue;
             RodView* rod = board->GetRodView(i);
             if (!rod) continue;
-            engine::Image& mark = Mark(next++);
-            if (canvas && camera && mark.GetGameObject().GetComponent<engine::RectTransform>())
-                UIPositionHelper::SetUIElementToWorldPosition(rod->TutorialHintsPosition(),
-                                                              *mark.GetGameObject().GetComponent<engine::RectTransform>(), *canvas,
-                                                              *camera, parent);
-            mark.SetSprite(model->CanMoveFromTo(selected, i) ? _tick : _cross);
-            mark.GetGameObject().SetActive(true);
+            _marks.Show(next++, View(), GetGameObject(), camera, rod->TutorialHintsPosition(), model->CanMoveFromTo(selected, i) ? _tick : _cross);
         }
         return;
     }
-    for (auto& image : _images)
-        if (engine::Image* mark = image.Get()) mark->GetGameObject().SetActive(false);
+    _marks.HideAll();
     if (model && (model->IsLevelSolved() || model->IsLevelFailed())) FadeOutToNextStep();
 }
 

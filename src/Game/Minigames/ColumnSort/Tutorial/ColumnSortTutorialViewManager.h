@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Core/Tutorial/TutorialTargetMarks.h"
 #include "Game/Core/Tutorial/TutorialViewManagerBase.h"
 #include "engine/core/Ref.h"
 
@@ -28,7 +29,7 @@ public:
     parlor::MiniGameType MiniGameType() const override { return MiniGameType::ColumnSort; }
 
     // The marks made so far, in the order they were made.
-    const std::vector<engine::Ref<engine::Image>>& Marks() const { return _images; }
+    const std::vector<engine::Ref<engine::Image>>& Marks() const { return _marks.Images(); }
 
     std::string _tick = "check";
     std::string _cross = "cross";
@@ -40,12 +41,10 @@ protected:
     void ProceedDynamicStep(DynamicTutorialType dynamicType) override;
 
 private:
-    engine::Image& Mark(size_t index);
-
     IColumnSortLevelFlow* _gameManager = nullptr;
     ColumnSortRodsManager* _rodsManager = nullptr;
     ViewManagerBase* _viewManager = nullptr;
-    std::vector<engine::Ref<engine::Image>> _images;
+    TutorialTargetMarks _marks;
 };
 
 }  // namespace parlor::columnsort

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Game/Core/Views/TouchInput.h"
+#include "Game/Minigames/LiquidSort/Boosters/LQSBoosterConfirmationWidget.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
 #include "Game/Minigames/LiquidSort/Bottle/FillEventArgs.h"
 #include "Game/Minigames/LiquidSort/Commands/AddExtraBottleCommand.h"
@@ -111,10 +112,14 @@ void LiquidSortGameWidget::InitInternal() {
         background->InitAbstract(context);
         background->Setup(_gameManager ? _gameManager->CurrentLevelDifficulty() : LevelDifficulty::Normal);
     }
+    if (LQSBoosterConfirmationWidget* confirmation = _boosterConfirmationWidget.Get()) {
+        confirmation->InitAbstract(context);
+        confirmation->Setup(this);
+    }
+    if (LiquidSortGameTutorialWidget* game = _gameTutorialWidget.Get()) game->Setup(_layoutConfig, _layout, this);
     if (_tutorialWidget) {
         _tutorialWidget->InitAbstract(context);
-        if (LiquidSortGameTutorialWidget* game = _gameTutorialWidget.Get()) game->Setup(_layoutConfig, _layout, this);
-        _tutorialWidget->Setup(_modelContainer, _gameTutorialWidget.Get());
+        _tutorialWidget->Setup(this, _layoutConfig, _modelContainer, _gameTutorialWidget.Get());
     }
     if (LiquidSortStarsWidget* stars = _starsWidget.Get()) {
         stars->InitAbstract(context);
@@ -252,6 +257,10 @@ bool LiquidSortGameWidget::CanBeSource(LiquidSortBottleWidget& bottle) const {
 
 void LiquidSortGameWidget::OnBottleClickHandler(LiquidSortBottleWidget& tapped) {
     if (_tutorialWidget && !_tutorialWidget->IsClickAllowed(Vector3Int{tapped.Index(), 0, 0})) return;
+    // While a booster waits for its bottle, every tap is the booster's.
+    if (LQSBoosterConfirmationWidget* confirmation = _boosterConfirmationWidget.Get();
+        confirmation && confirmation->TryProceedWithConfirmation(&tapped))
+        return;
     engine::Ref<LiquidSortBottleWidget> tappedRef = &tapped;
     LiquidSortBottleWidget* selected = _selectedBottle.Get();
     bool finishStep = true;
@@ -457,12 +466,7 @@ engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus sta
 
 engine::Task<void> LiquidSortGameWidget::ApplyShuffle(std::shared_ptr<const BottleModel> target, LQSShuffleBoosterCommandStatus status) {
     LiquidSortBottleWidget* bottle = nullptr;
-    for (const auto& ref : _bottleWidgets)
-        if (LiquidSortBottleWidget* candidate = ref.Get(); candidate && target && candidate->Params() && candidate->Params()->Model == target) {
-            bottle = candidate;
-            break;
-        }
-    if (!bottle) co_return;
+    if (!TryGetBottleById(target.get(), bottle)) co_return;
     BoosterLock lock(MenuPresenter);
     if (status.RevertToOriginal)
         co_await bottle->ShowFakeShuffle(status.ShuffledItems, status.OriginalItems);
@@ -482,6 +486,17 @@ bool LiquidSortGameWidget::TryGetBottleById(int index, LiquidSortBottleWidget*& 
             return true;
         }
     bottle = nullptr;
+    return false;
+}
+
+bool LiquidSortGameWidget::TryGetBottleById(const BottleModel* model, LiquidSortBottleWidget*& bottle) const {
+    bottle = nullptr;
+    if (!model) return false;
+    for (const auto& ref : _bottleWidgets)
+        if (LiquidSortBottleWidget* candidate = ref.Get(); candidate && candidate->Params() && candidate->Params()->Model.get() == model) {
+            bottle = candidate;
+            return true;
+        }
     return false;
 }
 

@@ -38,6 +38,7 @@ class LiquidSortLayoutConfig;
 class LiquidSortModelContainer;
 class LiquidSortStarsWidget;
 class LiquidSortTutorialWidget;
+class LQSBoosterConfirmationWidget;
 
 // The liquid-sort board: platform rows of bottle widgets from the level's rows, their entrance,
 // taps turned into a selection and pours through the move command, and each pour's animation
@@ -60,6 +61,8 @@ public:
     void OnBottleClickHandler(LiquidSortBottleWidget& bottleWidget);
     void ClearSelection();
     bool TryGetBottleById(int index, LiquidSortBottleWidget*& bottle) const;
+    // The widget showing that very model object; false for none.
+    bool TryGetBottleById(const BottleModel* model, LiquidSortBottleWidget*& bottle) const;
     LiquidSortBottleWidget* SelectedBottle() const { return _selectedBottle.Get(); }
     const std::vector<engine::Ref<LiquidSortBottleWidget>>& BottleWidgets() const { return _bottleWidgets; }
     const std::vector<engine::Ref<LiquidSortPlatformWidget>>& PlatformWidgets() const { return _platformWidgets; }
@@ -74,6 +77,7 @@ public:
     // Set by the object template.
     Prefab<LiquidSortPlatformWidget> _platformPrefab;
     Prefab<LiquidSortBottleWidget> _bottlePrefab;
+    engine::Ref<LQSBoosterConfirmationWidget> _boosterConfirmationWidget;
     engine::Ref<LiquidSortCameraGameWidget> _cameraWidget;
     engine::Ref<LiquidSortGameBackgroundWidget> _backgroundWidget;
     engine::Ref<LiquidSortStarsWidget> _starsWidget;

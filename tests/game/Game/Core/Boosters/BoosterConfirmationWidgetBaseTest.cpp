@@ -242,5 +242,15 @@ TEST_F(BoosterConfirmationWidgetBaseTest, TheHandlerReadsOnlyItsOwnGameStatus) {
     EXPECT_THROW(handler.GetHighlightableIds(&other), std::bad_cast);
 }
 
+TEST_F(BoosterConfirmationWidgetBaseTest, AWidgetThatOutlivesTheServiceGoesWithoutTouchingIt) {
+    // As when the engine shuts down with a level open: the global services go before the board.
+    engine::Ref<TestConfirmation> widget = confirmation;
+    engine->Destroy(&dynamic_cast<engine::Component&>(Confirmations()));
+    Tick();
+    engine->Destroy(&confirmation->GetGameObject());
+    Tick();
+    EXPECT_TRUE(widget.IsNull());
+}
+
 }  // namespace
 }  // namespace parlor

@@ -106,7 +106,7 @@ TEST_F(LiquidSortSceneTest, TheVeilPopUpComesBeforeTheFrozenOneAndEachShowsOnceP
     ASSERT_EQ(tutorial.Handlers().size(), 3u);
     LiquidSortModelContainer level;
     level.Bottles = test::Bottles({"aAbb", "c:bbaa", "F:cccc", "...."});
-    tutorial.Setup(&level, nullptr);
+    tutorial.Setup(nullptr, nullptr, &level, nullptr);
 
     engine::Task<void> run = tutorial.TryActivateHandlerTutorial();
     std::vector<std::string> shown;

@@ -8,77 +8,35 @@
 #include "Game/Minigames/LiquidSort/Bottle/FillEventArgs.h"
 #include "Game/Minigames/LiquidSort/Commands/AddExtraBottleCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/LQSUndoCommand.h"
+#include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
+#include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortVeilWidget.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/CommandService/CommandService.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/PointerEventData.h"
-#include "game/Game/Minigames/LiquidSort/LiquidSortBoardText.h"
-#include "game/Game/Minigames/LiquidSort/LiquidSortSceneFind.h"
-#include "support/BootSceneFixture.h"
+#include "game/Game/Minigames/LiquidSort/Views/LiquidSortBoardBootFixture.h"
 
 namespace parlor::liquidsort {
 namespace {
 
-// The booted game with the first shipped liquid-sort level started: its board as the scene's
-// view template builds it.
-class LiquidSortGameWidgetBootTest : public parlor::test::BootSceneTest {
-protected:
-    LiquidSortGameInstaller* Installer() { return test::FindLiquidSortInstaller(*engine); }
-    LiquidSortGameWidget* Board() {
-        LiquidSortGameInstaller* installer = Installer();
-        LiquidSortGameManager* manager = installer ? installer->Manager() : nullptr;
-        return manager ? dynamic_cast<LiquidSortGameWidget*>(manager->GameWidget()) : nullptr;
-    }
-    // `fixture` replaces the started level's bottles, on one row, before its scene opens.
-    void Start(std::vector<std::string> fixture = {}) {
-        Build();
-        ASSERT_LT(RunToMainMenu(), 5.0);
-        Tick(30);
-        auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::LiquidSort);
-        ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
-        start.Execute();
-        if (!fixture.empty()) {
-            auto started = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
-            started->Bottles = test::Bottles(fixture);
-            started->PlatformSizes = std::vector<int>{static_cast<int>(fixture.size())};
-            started->TutorialSteps.clear();
-        }
-        Find<GameStateService>().ChangeState(GameStateType::Game_LiquidSort).Forget();
-        ASSERT_TRUE(TickUntil([this] { return Board() && !Board()->BottleWidgets().empty(); }));
-        level = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
-        ASSERT_NE(level, nullptr);
-    }
-    // The start, then the entrance's end, when taps reach the board.
-    void StartAndWaitForTaps(std::vector<std::string> fixture = {}) {
-        Start(std::move(fixture));
-        ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps(); }));
-        Tick(2);
-    }
-    LiquidSortBottleWidget& Bottle(int index) {
-        LiquidSortBottleWidget* bottle = nullptr;
-        EXPECT_TRUE(Board()->TryGetBottleById(index, bottle)) << index;
-        return *bottle;
-    }
-    // As the event system delivers a press on the bottle's tap area.
-    void Tap(int index) {
-        engine::PointerEventData press;
-        Bottle(index).OnPointerDown(press);
-    }
-    bool Pouring(int index) { return Bottle(index).Controller()->IsPouring(); }
-
-    std::shared_ptr<LiquidSortModelContainer> level;
-};
+using LiquidSortGameWidgetBootTest = test::LiquidSortBoardBootTest;
 
 TEST_F(LiquidSortGameWidgetBootTest, TheBoardStandsTheSetUpsRowsAndIgnoresTapsUntilItsEntranceHasEnded) {
     Start();
@@ -208,6 +166,160 @@ TEST_F(LiquidSortGameWidgetBootTest, APourThatLeavesNoPourReachesThePlayOnOfferO
     EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp)) << "the offer waits for the pour";
     ASSERT_TRUE(TickUntil([&] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp); }));
     EXPECT_FALSE(Pouring(0));
+}
+
+
+TEST_F(LiquidSortGameWidgetBootTest, EveryRowOfTheTapTableReportsItsItemClickAndTouchInTheBoardsOrder) {
+    // 0 and 1 hold each other's top colour, 2 is empty, 3 is completed.
+    StartAndWaitForTaps({"ab..", "ba..", "....", "cccc!"});
+    LiquidSortGameWidget& board = *Board();
+    const std::size_t before = Events().size();
+    struct Report {
+        std::string name;
+        int cell;
+        int outcome;  // the touch's outcome; -1 for the other reports
+        bool movable = true, playable = true;
+    };
+    constexpr int Completed = 0, Pending = 1, Rejected = 2;
+    const std::vector<Report> expected = {
+        {"level_item_click", 2, -1, false, false}, {"GameElementTouched", 2, Rejected},  // nothing selected: not a source
+        {"level_item_click", 0, -1}, {"GameElementTouched", 0, Pending},                 // nothing selected: a source
+        {"level_item_click", 0, -1}, {"GameElementTouched", 0, Rejected},                // the selected bottle again
+        {"level_item_click", 0, -1}, {"GameElementTouched", 0, Pending},
+        {"GameElementTouched", 1, Pending}, {"level_item_click", 1, -1},                 // refused, the other a source
+        {"GameElementTouched", 3, Rejected}, {"level_item_click", 3, -1},                // refused, the other no source
+        {"GameElementTouched", 2, Completed}, {"level_move_done", 2, -1}, {"level_item_click", 2, -1},  // the pour
+    };
+    Tap(2);
+    EXPECT_EQ(board.SelectedBottle(), nullptr);
+    Tap(0);
+    EXPECT_EQ(board.SelectedBottle(), &Bottle(0));
+    Tap(0);
+    EXPECT_EQ(board.SelectedBottle(), nullptr);
+    Tap(0);
+    Tap(1);
+    EXPECT_EQ(board.SelectedBottle(), &Bottle(1)) << "the refused target becomes the selection";
+    Tap(3);
+    EXPECT_EQ(board.SelectedBottle(), &Bottle(1)) << "a refused target that is no source leaves the selection";
+    Tap(2);
+    EXPECT_EQ(board.SelectedBottle(), nullptr);
+    ASSERT_EQ(level->Moves.size(), 1u);
+    Tick();
+
+    std::vector<nlohmann::json> reports;
+    const std::vector<nlohmann::json> events = Events();
+    for (std::size_t i = before; i < events.size(); ++i)
+        if (const std::string name = events[i]["name"]; name == "level_item_click" || name == "GameElementTouched" || name == "level_move_done")
+            reports.push_back(events[i]);
+    ASSERT_EQ(reports.size(), expected.size());
+    int touches = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Report& want = expected[i];
+        const nlohmann::json& got = reports[i];
+        ASSERT_EQ(got["name"], want.name);
+        if (want.name == "GameElementTouched") {
+            const nlohmann::json& record = got["record"];
+            EXPECT_EQ(record["touch_number"], ++touches) << "the first tap reports 1";
+            EXPECT_EQ(record["cell_x"], want.cell);
+            EXPECT_EQ(record["outcome"], want.outcome);
+            EXPECT_EQ(record["gameplay"], static_cast<int>(MiniGameType::LiquidSort));
+            EXPECT_EQ(record["level_id"], level->LevelData->LevelGuid().ToString('D'));
+        } else if (want.name == "level_move_done") {
+            EXPECT_EQ(got["fields"]["from"], 1);
+            EXPECT_EQ(got["fields"]["to"], want.cell);
+        } else {
+            EXPECT_EQ(got["fields"]["position"], want.cell);
+            EXPECT_EQ(got["fields"]["is_movable"], want.movable);
+            EXPECT_EQ(got["fields"]["is_playable"], want.playable);
+        }
+    }
+}
+
+TEST_F(LiquidSortGameWidgetBootTest, TheWinWaitsForTheCompletionAnimationThenTenFramesAndIsTriggeredOnce) {
+    StartAndWaitForTaps({"aaa.", "a..."});
+    // A completion that outlasts the pour: the win waits for it.
+    constexpr int CompletionFrames = 60;
+    Bottle(0)._completeAnimationDuration = CompletionFrames;
+    const std::size_t before = Events().size();
+    Tap(1);
+    Tap(0);
+    ASSERT_TRUE(level->IsLevelSolved());
+    ASSERT_TRUE(TickUntil([&] { return Bottle(0).HasTriggeredCompletedAnimation(); }));
+    int frames = 0;
+    while (!Manager()->HasTriggeredWinOrLose() && frames < 600) {
+        Tick();
+        ++frames;
+    }
+    EXPECT_FALSE(Pouring(1));
+    EXPECT_GE(frames, CompletionFrames + LiquidSortGameWidget::WinDelayFrames);
+    EXPECT_LE(frames, CompletionFrames + LiquidSortGameWidget::WinDelayFrames + 1);
+    Tick(60);
+    int wins = 0;
+    const std::vector<nlohmann::json> events = Events();
+    for (std::size_t i = before; i < events.size(); ++i)
+        if (events[i]["name"] == "level_end") ++wins;
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(LiquidSortGameWidgetBootTest, TwoVeilsOneCompletedBottleLiftsOpenEightFramesApartInTheUnveilsOrder) {
+    StartAndWaitForTaps({"aaa.", "a...", "a:bb..", "a:cc..", "...."});
+    auto opening = [&](int index) {
+        engine::SkeletonAnimation* front = Bottle(index).Veil()->_skeletonAnimation.Get();
+        auto current = front ? front->GetAnimationState().GetCurrent(0) : nullptr;
+        return current && current->AnimationName() == LiquidSortVeilWidget::OpenAnimation;
+    };
+    ASSERT_FALSE(opening(2));
+    Tap(1);
+    Tap(0);
+    ASSERT_FALSE(level->Bottle(2).IsCovered());
+    ASSERT_FALSE(level->Bottle(3).IsCovered());
+    int frame = 0, first = -1, second = -1;
+    while ((first < 0 || second < 0) && frame < 600) {
+        Tick();
+        ++frame;
+        if (first < 0 && opening(2)) first = frame;
+        if (second < 0 && opening(3)) second = frame;
+    }
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(second - first, LiquidSortGameWidget::VeilStaggerFrames);
+}
+
+TEST_F(LiquidSortGameWidgetBootTest, AnExtraBottleFillingARowToSevenWidensTheCameraAndTheNextOpensANewRowTappable) {
+    StartAndWaitForTaps({"ab..", "ba..", "ab..", "ba..", "....", "...."});
+    LiquidSortGameWidget& board = *Board();
+    const auto* layout = Find<ConfigService>().GetConfigSingleton<LiquidSortLayoutConfig>();
+    ASSERT_NE(layout, nullptr);
+    LiquidSortCameraGameWidget& camera = *board._cameraWidget.Get();
+    const float narrow = camera.CameraSize();
+    auto& commands = Find<CommandService>();
+
+    AddExtraBottleCommandExtensions::ExecuteAddExtraBottleCommand(commands);
+    ASSERT_TRUE(TickUntil([&] { return board.BottleWidgets().size() == 7; }));
+    ASSERT_TRUE(TickUntil([&] { return !camera.IsAnimating(); }));
+    EXPECT_EQ(board.Layout().Platforms(), std::vector<int>{7});
+    EXPECT_FLOAT_EQ(camera.CameraSize(), camera.CalculateCameraSizeForWidth(layout->_cameraSizeExtra));
+    EXPECT_GT(camera.CameraSize(), narrow);
+
+    AddExtraBottleCommandExtensions::ExecuteAddExtraBottleCommand(commands);
+    ASSERT_TRUE(TickUntil([&] { return board.BottleWidgets().size() == 8; }));
+    EXPECT_EQ(board.Layout().Platforms(), (std::vector<int>{7, 1})) << "a full row sends it to a new one";
+    ASSERT_EQ(board.PlatformWidgets().size(), 2u);
+    Tick(60);
+    for (int row = 0; row < 2; ++row) {
+        const engine::Vector3 at = board.PlatformWidgets()[static_cast<std::size_t>(row)]->GetTransform().Position();
+        const engine::Vector3 wanted = layout->GetPlatformPosition(row, 2);
+        EXPECT_NEAR(at.x, wanted.x, 1e-3f) << row;
+        EXPECT_NEAR(at.y, wanted.y, 1e-3f) << row << ": the rows slide to their places for two rows";
+    }
+    LiquidSortBottleWidget& extra = Bottle(7);
+    EXPECT_EQ(extra.GetGameObject().Parent(), &board.PlatformWidgets()[1]->GetGameObject());
+    EXPECT_TRUE(extra.GetGameObject().ActiveInHierarchy());
+    Tap(0);
+    Tap(7);
+    ASSERT_EQ(level->Moves.size(), 1u) << "the new row's bottle takes a pour";
+    EXPECT_EQ(level->Moves[0].first, (MoveBottleItemCommandParams{0, 7}));
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Core/Tutorial/TutorialStep.h"
+#include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
+#include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
+#include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
+#include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/GameItemTutorialView.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/ui/Button.h"
+#include "engine/input/PointerEventData.h"
+#include "game/Game/Minigames/LiquidSort/LiquidSortBoardText.h"
+#include "game/Game/Minigames/LiquidSort/LiquidSortSceneFind.h"
+#include "support/BootSceneFixture.h"
+
+namespace parlor::liquidsort::test {
+
+// The booted game with the first shipped liquid-sort level started: its board as the scene's
+// view template builds it, tapped as the event system delivers a press.
+class LiquidSortBoardBootTest : public parlor::test::BootSceneTest {
+protected:
+    LiquidSortGameInstaller* Installer() { return FindLiquidSortInstaller(*engine); }
+    LiquidSortGameManager* Manager() {
+        LiquidSortGameInstaller* installer = Installer();
+        return installer ? installer->Manager() : nullptr;
+    }
+    LiquidSortGameWidget* Board() {
+        LiquidSortGameManager* manager = Manager();
+        return manager ? dynamic_cast<LiquidSortGameWidget*>(manager->GameWidget()) : nullptr;
+    }
+    // `fixture` replaces the started level's bottles, on the given rows (one row when none), and
+    // `steps` its tutorial, before its scene opens.
+    void Start(std::vector<std::string> fixture = {}, std::vector<int> rows = {}, std::vector<TutorialStep> steps = {}) {
+        Build();
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        Tick(30);
+        if (levelIndex > 0) {
+            auto meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
+            meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::LiquidSort)->CurrentLevelIndex = levelIndex;
+        }
+        auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::LiquidSort);
+        ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
+        start.Execute();
+        if (!fixture.empty()) {
+            auto started = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
+            started->Bottles = Bottles(fixture);
+            started->PlatformSizes = rows.empty() ? std::vector<int>{static_cast<int>(fixture.size())} : rows;
+            started->TutorialSteps = std::move(steps);
+        }
+        Find<GameStateService>().ChangeState(GameStateType::Game_LiquidSort).Forget();
+        ASSERT_TRUE(TickUntil([this] { return Board() && !Board()->BottleWidgets().empty(); }));
+        level = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
+        ASSERT_NE(level, nullptr);
+    }
+    // The start, then the entrance's end, when taps reach the board; the obstacles' explanations
+    // on the way are closed as a player closes them.
+    void StartAndWaitForTaps(std::vector<std::string> fixture = {}, std::vector<int> rows = {}, std::vector<TutorialStep> steps = {}) {
+        Start(std::move(fixture), std::move(rows), std::move(steps));
+        for (int popUps = 0; popUps < 4; ++popUps) {
+            ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps() || ObstaclePopUp(); }));
+            GameItemTutorialView* view = ObstaclePopUp();
+            if (!view) break;
+            Tick(90);
+            engine::PointerEventData tap;
+            view->_btn->Button()->OnPointerClick(tap);
+            Tick(30);
+        }
+        ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps(); }));
+        Tick(2);
+    }
+    GameItemTutorialView* ObstaclePopUp() {
+        GameItemTutorialView* view = nullptr;
+        return Find<IUiManagerService>().TryGetTopWindow(ScreenIds::GameItemTutorialPopUp, view) ? view : nullptr;
+    }
+    LiquidSortBottleWidget& Bottle(int index) {
+        LiquidSortBottleWidget* bottle = nullptr;
+        EXPECT_TRUE(Board()->TryGetBottleById(index, bottle)) << index;
+        return *bottle;
+    }
+    void Tap(int index) {
+        engine::PointerEventData press;
+        Bottle(index).OnPointerDown(press);
+    }
+    template <class T>
+    T* SceneService() {
+        return ServiceLocator::ForSceneOf(*Installer()).TryGet<T>();
+    }
+    bool Pouring(int index) { return Bottle(index).Controller()->IsPouring(); }
+    // Every analytics line written so far, oldest first.
+    std::vector<nlohmann::json> Events() {
+        ServiceLocator::Global().Get<AnalyticsService>().Flush();
+        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    std::shared_ptr<LiquidSortModelContainer> level;
+    // The level index the game starts at: boosters unlock at the sixth level.
+    int levelIndex = 0;
+};
+
+}  // namespace parlor::liquidsort::test
