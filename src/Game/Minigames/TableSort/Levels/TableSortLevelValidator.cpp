@@ -22,7 +22,8 @@ void CheckKind(const ItemDataDto& kind, const std::string& where, std::vector<st
 }  // namespace
 
 std::vector<std::string> TableSortLevelValidator::Validate(const TableSortLevelData& level) {
-    if (level.Width < 1 || level.Height < 1) return {fmt::format("The board is {} by {}; it needs at least one column and row.", level.Width, level.Height)};
+    if (level.Width < 1 || level.Height < 1 || level.Width > MaxSide || level.Height > MaxSide)
+        return {fmt::format("The board is {} by {}; it takes 1 to {} columns and rows.", level.Width, level.Height, MaxSide)};
     std::vector<std::string> reasons;
     for (const LevelCellDataDto& cell : level.Cells) {
         const std::string where = fmt::format("cell ({}, {})", cell.X, cell.Y);

@@ -29,7 +29,7 @@ void PathFinderManager::Prepare(TableSortLevel& level) {
     _level = &level;
     _width = level.Width();
     _height = level.Height();
-    const auto cells = static_cast<std::size_t>(std::max(0, _width) * std::max(0, _height));
+    const std::size_t cells = static_cast<std::size_t>(std::max(0, _width)) * static_cast<std::size_t>(std::max(0, _height));
     _pathSearch.Visited.assign(cells, 0);
     _pathSearch.Mark = 0;
     _pathSearch.Queue.reserve(cells);

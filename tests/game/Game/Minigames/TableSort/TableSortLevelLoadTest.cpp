@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -67,6 +68,15 @@ TEST(TableSortLevelDataTest, ReadsEnumerationsByNumberOrNameAndWritesNumbersWith
 
     TableSortLevelData unknown;
     EXPECT_THROW(unknown.ReadJson(json{{"cells", {{{"type", "Wall"}}}}}), FieldJsonError);
+
+    // A board without a column, or too large for the path finder's buffers, is refused whole.
+    for (const auto& [w, h] : {std::pair{0, 2}, std::pair{2, -1}, std::pair{65, 2}, std::pair{2, 100000}}) {
+        TableSortLevelData board;
+        board.Width = w;
+        board.Height = h;
+        EXPECT_EQ(TableSortLevelValidator::Validate(board),
+                  std::vector<std::string>{fmt::format("The board is {} by {}; it takes 1 to 64 columns and rows.", w, h)});
+    }
 }
 
 TEST(TableSortLevelDataTest, ThePopUpsOfBoxesAndDispensersAreShipped) {
