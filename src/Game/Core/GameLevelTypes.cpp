@@ -4,12 +4,14 @@
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Game/Minigames/TripleMatch/Levels/TRMLevelData.h"
+#include "Game/Minigames/TableSort/Levels/TableSortLevelData.h"
+#include "Game/Minigames/TableSort/Levels/TableSortLevelValidator.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 
 namespace parlor {
 
 void GameLevelTypes::RegisterAll(LevelTypeMap& map) {
-    map.RegisterNotBuilt(MiniGameType::TableSort, "TableSortLevelData");
+    map.Register<tablesort::TableSortLevelData>(MiniGameType::TableSort, &tablesort::TableSortLevelValidator::ThrowIfInvalid);
     // Column sort and ColumnSortExt share ColumnSortLevelData; each has a folder of its own.
     columnsort::ColumnSortLevelReader::Register(map);
     closetsort::ClosetSortLevelReader::Register(map);

@@ -25,7 +25,7 @@ TEST_F(GameLevelTypesTest, TheRunningGameMapsEveryMiniGameToItsLevelClass) {
         bool built;
     };
     const Case cases[] = {
-        {MiniGameType::TableSort, "TableSortLevelData", false},
+        {MiniGameType::TableSort, "TableSortLevelData", true},
         {MiniGameType::ColumnSort, "ColumnSortLevelData", true},
         {MiniGameType::ClosetSort, "ClosetSortLevelData", true},
         {MiniGameType::TileSort, "TileSortLevelData", false},

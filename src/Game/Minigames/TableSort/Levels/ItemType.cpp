@@ -1,0 +1,25 @@
+#include "Game/Minigames/TableSort/Levels/ItemType.h"
+
+#include <array>
+
+#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+
+namespace parlor::tablesort {
+
+namespace {
+
+using columnsort::RodEnumJson;
+
+constexpr std::array<RodEnumJson::Entry<ItemType>, 1> Names{{
+    {ItemType::Cupcake, "Cupcake"},
+}};
+
+}  // namespace
+
+std::string_view ItemTypeName(ItemType value) { return RodEnumJson::NameOf<ItemType>(Names, value); }
+
+void to_json(nlohmann::json& json, const ItemType& value) { RodEnumJson::Write(json, value); }
+
+void from_json(const nlohmann::json& json, ItemType& value) { RodEnumJson::Read<ItemType>(json, Names, "ItemType", value); }
+
+}  // namespace parlor::tablesort

@@ -1,0 +1,26 @@
+#include "Game/Minigames/TableSort/Tutorial/TableSortTutorialPopUpItemConfig.h"
+
+namespace parlor::tablesort {
+
+namespace {
+
+TutorialPopUpItemConfigScriptable::Ptr PopUp(TableSortGameStateTutorial type, const char* header, const char* description) {
+    auto config = std::make_shared<TableSortTutorialPopUpItemConfig>(type);
+    config->Header = header;
+    config->Subheader = "New";
+    config->BubbleDescription = description;
+    return config;
+}
+
+}  // namespace
+
+std::vector<TutorialPopUpItemConfigScriptable::Ptr> TableSortTutorialPopUpItemConfig::Shipped() {
+    return {
+        PopUp(TableSortGameStateTutorial::HiddenBoxPopUp, "Mystery boxes",
+              "A mystery box opens when a way out clears for it, and shows the muffin inside."),
+        PopUp(TableSortGameStateTutorial::SpawnerPopUp, "Dispensers",
+              "A dispenser puts its next muffin out whenever the cell in front of it is free."),
+    };
+}
+
+}  // namespace parlor::tablesort
