@@ -3,6 +3,7 @@
 #include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
+#include "Game/Minigames/TileSort/TileSortLevelReader.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 
 namespace parlor {
@@ -12,7 +13,7 @@ void GameLevelTypes::RegisterAll(LevelTypeMap& map) {
     // Column sort and ColumnSortExt share ColumnSortLevelData; each has a folder of its own.
     columnsort::ColumnSortLevelReader::Register(map);
     closetsort::ClosetSortLevelReader::Register(map);
-    map.RegisterNotBuilt(MiniGameType::TileSort, "TileSortLevelData");
+    tilesort::TileSortLevelReader::Register(map);
     map.Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
     map.RegisterNotBuilt(MiniGameType::ArrowsAway, "ARALevelData");
     map.RegisterNotBuilt(MiniGameType::CaptureCat, "CaptureCatLevelData");
