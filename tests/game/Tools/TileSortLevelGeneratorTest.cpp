@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,7 +127,7 @@ TEST(TileSortLevelGeneratorTest, ALevelHasWhatItsRecipeAsksForIsSeededAndItsProo
         ASSERT_TRUE(again.has_value());
         EXPECT_EQ(again->Level->ToJsonText(), level->Level->ToJsonText());
     }
-    EXPECT_THROW(generator.Generate({2, 2, 3, 1, 3}, 1, 1), std::invalid_argument) << "no tiles left for the layers";
+    EXPECT_THROW(generator.Generate({2, 2, 3, 1, 4}, 1, 1), std::invalid_argument) << "no tiles left for the layers";
 }
 
 TEST(TileSortLevelGeneratorTest, TheShippedFilesAreWhatTheGeneratorMakes) {

@@ -57,7 +57,8 @@ TEST(TileGridSimulatorTest, ChecksAFillOnTheGridItselfAndNotAtAllForNoTries) {
 
     EXPECT_TRUE(TileGridSimulator::CheckIfGridIsSolvable(grid, Triples({5, 6, 7}), 4));
     EXPECT_FALSE(TileGridSimulator::CheckIfGridIsSolvable(grid, HopelessPile(), 4));
-    EXPECT_EQ(grid.AllTiles().size(), 21u) << "the last try's board";
+    EXPECT_TRUE(grid.IsLevelFailed()) << "the last try's board, played to its loss";
+    EXPECT_EQ(grid.GetTrayTilesCount(), 7);
 }
 
 TEST(TileGridSimulatorTest, OneSeedGivesOnePathForEveryStrategy) {

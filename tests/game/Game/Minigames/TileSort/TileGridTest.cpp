@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -183,7 +184,11 @@ TEST(TileGridTest, RandomTapsUndosExtraSpaceMovesAndShufflesKeepTheInvariants) {
 }
 
 TEST(TileGridTest, TheTrayMatchesThreeOfAShapeAndFillsAtSeven) {
-    const auto tile = [](int icon) { return Tile{0, TileType::Stone, Icon(icon)}; };
+    const auto tile = [](int icon) {
+        Tile t;
+        t.Shape = Icon(icon);
+        return t;
+    };
     struct Case {
         const char* name;
         std::vector<int> icons;
@@ -239,21 +244,23 @@ TEST(TileGridTest, TheLevelIsSolvedWhenNoStoneIsLeftAndFailedWhenTheTrayIsFull) 
         ASSERT_TRUE(grid.TryAddTileToTray(tile, TileGrid::MatchCount, matched));
         grid.RemoveTile(tile);
     };
-    for (const int id : {0, 1, 2, 6, 3, 4}) tap(id);
-    EXPECT_FALSE(grid.IsLevelSolved()) << "a Stone is still on the board";
-    Tile& last = *grid.FindTile(5);
-    bool matched = false;
-    ASSERT_TRUE(grid.TryAddTileToTray(last, TileGrid::MatchCount, matched));
-    grid.RemoveTile(last);
-    ASSERT_TRUE(grid.RemoveTileFromTray(last.Shape));
-    grid.AddTileToExtraSpace(last);
-    EXPECT_FALSE(grid.IsLevelSolved()) << "a Stone waits in the extra space";
+    // Ids: the Icon01 stones 0-2, the Icon02 stones 3-5, the blockers 6-8.
+    Tile& parked = *grid.FindTile(3);
+    for (const int id : {0, 1, 2, 6, 3}) tap(id);
+    ASSERT_EQ(grid.FindTile(3), nullptr) << "in the tray";
+    ASSERT_TRUE(grid.RemoveTileFromTray(parked.Shape));
+    grid.AddTileToExtraSpace(parked);
+    EXPECT_FALSE(grid.IsLevelSolved()) << "Stones are still on the board";
+    tap(4);
     tap(5);
+    EXPECT_FALSE(grid.IsLevelSolved()) << "a Stone waits in the extra space";
+    tap(3);
     EXPECT_TRUE(grid.IsLevelSolved()) << "Blockers and the tray aside";
     EXPECT_EQ(grid.GetTrayTilesCount(), 1);
     EXPECT_FALSE(grid.CanPlay());
 
     TileGrid full = Grid(Triples({1, 2, 3, 4, 5, 6, 7}));
+    bool matched = false;
     for (int icon = 0; icon < 7; ++icon) {
         Tile& tile = *full.FindTile(icon * 3);
         ASSERT_TRUE(full.TryAddTileToTray(tile, TileGrid::MatchCount, matched));

@@ -56,7 +56,9 @@ TEST(TileRandomizerTest, CompletesTheLevelsShapesThenSpreadsWholeTriplesOverTheA
         ASSERT_EQ(filled.size(), tiles.size());
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             EXPECT_EQ(filled[i].Position, tiles[i].Position);
-            if (tiles[i].Shape != TileShape::Random) EXPECT_EQ(filled[i].Shape, tiles[i].Shape);
+            if (tiles[i].Shape != TileShape::Random) {
+                EXPECT_EQ(filled[i].Shape, tiles[i].Shape);
+            }
         }
         EXPECT_EQ(randomizer.LastGeneratedSeed(), 11);
     }
@@ -104,7 +106,7 @@ TEST(TileRandomizerTest, OneSeedAlwaysGivesTheSameFill) {
         return icons;
     };
     // The fill the shipped levels were made with: the seeded generator and the weighting draw it.
-    EXPECT_EQ(fill(42), (std::vector<int>{GOLDEN}));
+    EXPECT_EQ(fill(42), (std::vector<int>{3, 1, 1, 3, 1, 2, 4, 3, 2, 4, 2, 4}));
     EXPECT_EQ(fill(42), fill(42));
     EXPECT_NE(fill(42), fill(43));
 }
@@ -151,8 +153,10 @@ TEST(TileShapeRemapperTest, TheGridRemapsOnlyALevelWithoutRandomTiles) {
     ASSERT_EQ(remapper.LastAppliedMap().size(), 2u);
     for (const Tile* tile : remapped.AllTiles()) EXPECT_TRUE(tile->Shape == Icon(40) || tile->Shape == Icon(41));
 
-    const TileGrid filled(Level(Tiles({1, 1, 1, 0, 0, 0})), remapper, true, Seeded(1), false);
-    EXPECT_TRUE(remapper.LastAppliedMap().empty()) << "a level with Random tiles is filled, never remapped";
+    TileShapeRemapper unused({Icon(40), Icon(41)}, std::make_shared<SeededRandom>(5));
+    const TileGrid filled(Level(Tiles({1, 1, 1, 0, 0, 0})), unused, true, Seeded(1), false);
+    EXPECT_TRUE(unused.LastAppliedMap().empty()) << "a level with Random tiles is filled, never remapped";
+    for (const Tile* tile : filled.AllTiles()) EXPECT_EQ(tile->Shape, Icon(1)) << "its one triple left goes to the first icon";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Minigames/TileSort/TileSortLevelReader.h"
+#include "Game/Minigames/TileSort/TileSortLevelsScriptable.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 #include "TileSortBoardFixture.h"
 #include "Utilities/SeededRandom.h"
@@ -93,6 +94,22 @@ TEST(TileSortLevelDataTest, TheLevelReaderRefusesALevelWhoseBoardCannotBeBuilt) 
     } catch (const std::logic_error& e) {
         EXPECT_EQ(std::string(e.what()), "Total number of tiles (7) is not divisible by 3.");
     }
+}
+
+TEST(TileSortLevelDataTest, ALevelAssetGivesAFreshRecordWithCopiesOfItsTilesAndIconSet) {
+    const std::vector<TileData> tiles = Triples({3});
+    const auto icons = std::make_shared<TileSortLevelRandomShapes>(std::vector<TileShape>{Icon(8), Icon(9)});
+    const TileSortLevelScriptable asset("level", "file", icons, tiles);
+    const auto first = asset.ToLevelData();
+    const auto second = asset.ToLevelData();
+    EXPECT_NE(first->LevelGuid(), second->LevelGuid());
+    EXPECT_EQ(first->Minigame(), MiniGameType::TileSort);
+    EXPECT_EQ(first->GridSize, (Vector2Int{13, 15}));
+    EXPECT_EQ(first->RandomShapes, icons->Shapes());
+    first->Tiles.clear();
+    EXPECT_EQ(second->Tiles, tiles) << "a record's tiles are its own";
+    EXPECT_EQ(TileSortLevelScriptable("level", "file", nullptr, tiles).ToLevelData()->RandomShapes, std::vector<TileShape>{});
+    EXPECT_EQ(TileSortLevelsScriptable({}).GameType(), MiniGameType::TileSort);
 }
 
 }  // namespace
