@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -57,7 +58,7 @@ BENCHMARK(BM_TileSortSolveShippedLevels)->Unit(benchmark::kMillisecond);
 // Copying the largest shipped board and one tap through the grid: what the solver pays per board.
 void BM_TileSortTapOnTheLargestShippedBoard(benchmark::State& state) {
     const std::vector<TileGrid> boards = ShippedBoards();
-    const TileGrid& board = boards.back();
+    const TileGrid& board = *std::ranges::max_element(boards, {}, [](const TileGrid& b) { return b.AllTiles().size(); });
     const auto tappable = board.GetCollectibleTiles();
     if (tappable.empty()) {
         state.SkipWithError("the last shipped level has no tap");
