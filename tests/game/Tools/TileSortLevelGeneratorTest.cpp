@@ -17,6 +17,7 @@
 #include "game/Game/Minigames/TileSort/TileSortBoardFixture.h"
 #include "support/ShippedAssets.h"
 #include "support/ShippedSequenceCheck.h"
+#include "support/TileSortReplay.h"
 
 namespace parlor::tilesort {
 namespace {
@@ -24,12 +25,6 @@ namespace {
 using namespace boardfixture;
 using test::ReadText;
 using test::ShippedConfigs;
-
-std::string ReplayToSolve(TileGrid board, const std::vector<TileSortSolver::Move>& moves) {
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        if (!board.CanPlay() || !TileSortSolver::Tap(board, moves[i].Tile)) return "tap " + std::to_string(i) + " refused";
-    return board.IsLevelSolved() ? std::string() : std::string("not solved after the last tap");
-}
 
 // Two piles whose top seven tiles are fourteen shapes: whatever is taken first, the tray fills
 // with seven strangers. Many orders to try, none wins.
@@ -72,7 +67,7 @@ TEST(TileSortSolverTest, ProvesSolvedUnsolvableOnlyAfterAFullSearchAndUnknownWhe
     const auto solved = TileSortSolver::Solve(open);
     ASSERT_EQ(solved.Outcome, TileSortSolver::Status::Solved);
     EXPECT_EQ(solved.Moves.size(), 18u);
-    EXPECT_EQ(ReplayToSolve(open, solved.Moves), "");
+    EXPECT_EQ(test::ReplayTileSortToSolve(open, solved.Moves), "");
 
     const TileGrid hopeless = Grid(TwoHopelessPiles());
     const auto full = TileSortSolver::Solve(hopeless);
@@ -122,7 +117,7 @@ TEST(TileSortLevelGeneratorTest, ALevelHasWhatItsRecipeAsksForIsSeededAndItsProo
 
         const TileGrid board = TileGrid::CreateForLevel(level->Level);
         EXPECT_EQ(level->Difficulty, TileSortDifficulty::Of(board).Score());
-        EXPECT_EQ(ReplayToSolve(board, level->Proof.Moves), "");
+        EXPECT_EQ(test::ReplayTileSortToSolve(board, level->Proof.Moves), "");
         const auto again = generator.Generate(recipe, seed - 1, 5);
         ASSERT_TRUE(again.has_value());
         EXPECT_EQ(again->Level->ToJsonText(), level->Level->ToJsonText());

@@ -19,21 +19,12 @@
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/BootSceneFixture.h"
 #include "support/GlobalContextFixture.h"
+#include "support/TileSortReplay.h"
 
 namespace parlor::tilesort {
 namespace {
 
 constexpr const char* SequenceName = "TileSortLevelsSequence";
-
-// Empty when every tap is taken through the grid and the last leaves the level solved;
-// otherwise what went wrong, and where.
-std::string ReplayToSolve(TileGrid board, const std::vector<TileSortSolver::Move>& moves) {
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        if (!board.CanPlay()) return "the level ended before tap " + std::to_string(i);
-        if (!TileSortSolver::Tap(board, moves[i].Tile)) return "tap " + std::to_string(i) + " (tile " + std::to_string(moves[i].Tile) + ") refused";
-    }
-    return board.IsLevelSolved() ? std::string() : std::string("the board is not solved after the last tap");
-}
 
 // The shipped tile-sort sequence as the game reads it: every level is accepted, the board the
 // game builds from it is proven solvable, and the proof solves it when tapped through the grid.
@@ -65,7 +56,7 @@ TEST_F(TileSortShippedSequenceTest, EveryLevelIsAcceptedProvenSolvableAndItsSolu
         EXPECT_TRUE(board.CanPlay());
         const TileSortSolver::Result result = TileSortSolver::Solve(board, options);
         ASSERT_EQ(TileSortSolver::StatusName(result.Outcome), "solved");
-        EXPECT_EQ(ReplayToSolve(board, result.Moves), "");
+        EXPECT_EQ(test::ReplayTileSortToSolve(board, result.Moves), "");
     }
 }
 
