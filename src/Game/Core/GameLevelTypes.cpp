@@ -6,6 +6,7 @@
 #include "Game/Minigames/TripleMatch/Levels/TRMLevelData.h"
 #include "Game/Minigames/TableSort/Levels/TableSortLevelData.h"
 #include "Game/Minigames/TableSort/Levels/TableSortLevelValidator.h"
+#include "Game/Minigames/TileSort/TileSortLevelReader.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 
 namespace parlor {
@@ -15,7 +16,7 @@ void GameLevelTypes::RegisterAll(LevelTypeMap& map) {
     // Column sort and ColumnSortExt share ColumnSortLevelData; each has a folder of its own.
     columnsort::ColumnSortLevelReader::Register(map);
     closetsort::ClosetSortLevelReader::Register(map);
-    map.RegisterNotBuilt(MiniGameType::TileSort, "TileSortLevelData");
+    tilesort::TileSortLevelReader::Register(map);
     map.Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
     map.RegisterNotBuilt(MiniGameType::ArrowsAway, "ARALevelData");
     map.RegisterNotBuilt(MiniGameType::CaptureCat, "CaptureCatLevelData");

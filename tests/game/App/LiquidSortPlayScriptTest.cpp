@@ -126,6 +126,9 @@ TEST(LiquidSortPlayScriptTest, TheFirstVeiledLevelExplainsTheVeilAndABoosterIsBo
     run = parlor::test::Shell(app + "liquid_sort_booster_shop.play'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(fs::exists(dir / "liquid_sort_shop_popup.png"));
+    fs::remove_all(dir);
+}
+
 // The same first level in a window under a virtual display: the script's taps reach the game as
 // the window's mouse events, from the main menu's play button to the win and back to the menu.
 TEST(LiquidSortPlayScriptTest, InAWindowTheMouseWinsTheFirstLevelAndComesBackToTheMainMenu) {

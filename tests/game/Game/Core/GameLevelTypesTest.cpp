@@ -28,7 +28,7 @@ TEST_F(GameLevelTypesTest, TheRunningGameMapsEveryMiniGameToItsLevelClass) {
         {MiniGameType::TableSort, "TableSortLevelData", true},
         {MiniGameType::ColumnSort, "ColumnSortLevelData", true},
         {MiniGameType::ClosetSort, "ClosetSortLevelData", true},
-        {MiniGameType::TileSort, "TileSortLevelData", false},
+        {MiniGameType::TileSort, "TileSortLevelData", true},
         {MiniGameType::ColumnSortExt, "ColumnSortLevelData", true},
         {MiniGameType::LiquidSort, "LiquidSortLevelData", true},
         {MiniGameType::ArrowsAway, "ARALevelData", false},

@@ -1,0 +1,26 @@
+#include "Game/Minigames/TileSort/TileType.h"
+
+#include <array>
+
+#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+
+namespace parlor::tilesort {
+
+namespace {
+
+using columnsort::RodEnumJson;
+
+constexpr std::array<RodEnumJson::Entry<TileType>, 2> Names{{
+    {TileType::Stone, "Stone"},
+    {TileType::Blocker, "Blocker"},
+}};
+
+}  // namespace
+
+std::string_view TileTypeName(TileType value) { return RodEnumJson::NameOf<TileType>(Names, value); }
+
+void to_json(nlohmann::json& json, const TileType& value) { RodEnumJson::Write(json, value); }
+
+void from_json(const nlohmann::json& json, TileType& value) { RodEnumJson::Read<TileType>(json, Names, "TileType", value); }
+
+}  // namespace parlor::tilesort
