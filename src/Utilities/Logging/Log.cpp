@@ -38,9 +38,14 @@ void NotifyEnabled(const std::shared_ptr<ILogProvider>& provider, bool enabled) 
 }
 
 // "void parlor::Foo::Bar(int)" -> "Bar": the compiler's function text reduced to the member name
-// that settings list. A plain name passes unchanged.
+// that settings list. A plain name passes unchanged. clang names an anonymous namespace
+// "(anonymous namespace)", g++ "{anonymous}": the parameter list is the first other parenthesis.
 std::string_view BareMemberName(std::string_view function) {
-    function = function.substr(0, function.find('('));
+    constexpr std::string_view anonymous = "(anonymous namespace)";
+    size_t open = function.find('(');
+    while (open != std::string_view::npos && function.substr(open).starts_with(anonymous))
+        open = function.find('(', open + anonymous.size());
+    function = function.substr(0, open);
     size_t colon = function.rfind("::");
     if (colon != std::string_view::npos) function = function.substr(colon + 2);
     size_t space = function.rfind(' ');

@@ -14,6 +14,7 @@
 #include "engine/render/RendererFactory.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/TextService.h"
+#include "support/Sanitizers.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(WindowTest, WithoutADisplayTheErrorSaysHowToRun) {
 TEST(WindowTest, OpensRendersAndTurnsTheMouseIntoPointerZero) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY; run the tests under xvfb-run to cover the window";
-#if defined(__SANITIZE_ADDRESS__)
+#if PARLOR_ADDRESS_SANITIZER
     // SDL's X11 video start-up leaks inside libdbus and the GL drivers, which fails the whole run.
     GTEST_SKIP() << "the X11 video stack leaks under LeakSanitizer";
 #endif

@@ -19,6 +19,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/TextService.h"
+#include "support/Sanitizers.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ DrawItem TextItem(std::string text, float x0, float y0, float x1, float y1, Text
 class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
+#if PARLOR_ADDRESS_SANITIZER
         GTEST_SKIP() << "the GL drivers leak under LeakSanitizer";
 #endif
         if (const char* old = std::getenv("SDL_VIDEODRIVER")) _oldDriver = old;

@@ -120,7 +120,7 @@ TEST_F(BootToMainMenuAppTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsOnAFres
     json entries = Preferences(dir);
     ASSERT_TRUE(entries.contains(std::string(SaveKey) + ".unreadable-1")) << entries.dump();
     EXPECT_EQ(entries[std::string(SaveKey) + ".unreadable-1"]["v"], "{\"AppliedMigrations\": [trunc");
-    EXPECT_NO_THROW(json::parse(std::string(entries.at(SaveKey).at("v"))));
+    EXPECT_TRUE(json::accept(std::string(entries.at(SaveKey).at("v"))));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/render/SpriteLibrary.h"
+#include "support/Sanitizers.h"
 #include "support/ScopedEnv.h"
 
 namespace parlor {
@@ -84,7 +85,7 @@ TEST_F(HostStartUpTest, HeadlessBootSynthesizesNoSoundAndDrawsOnlyTheSpritesItUs
 // In a window the sound device is not opened until the first frame has been presented: the GL
 // driver's first frame does not share the process with the audio drivers' loading.
 TEST_F(HostStartUpTest, AWindowOpensItsSoundDeviceOnlyAfterItsFirstPresentedFrame) {
-#if defined(__SANITIZE_ADDRESS__)
+#if PARLOR_ADDRESS_SANITIZER
     GTEST_SKIP() << "the GL drivers leak under LeakSanitizer";
 #endif
     test::ScopedEnv video("SDL_VIDEODRIVER", "offscreen");

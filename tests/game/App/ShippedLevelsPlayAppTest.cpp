@@ -33,6 +33,7 @@
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
+#include "support/Sanitizers.h"
 #include "support/Shell.h"
 
 namespace parlor {
@@ -230,7 +231,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
     const LevelSequenceData& sequence = Sequence("LiquidSortLevelsSequence");
     ASSERT_GE(sequence.Levels.size(), 30u);
     bool veilsExplained = false, frozenExplained = false, hiddenExplained = false;
-#if defined(__SANITIZE_ADDRESS__)
+#if PARLOR_ADDRESS_SANITIZER
     // Pours run many times slower under the sanitizers: there the first levels, in the normal build all.
     const std::size_t played = std::min<std::size_t>(sequence.Levels.size(), 12);
 #else

@@ -10,7 +10,7 @@ class RawImage;
 
 namespace parlor {
 
-struct StarGallerySectionConfig;
+class StarGallerySectionConfig;
 
 struct StarGallerySectionWidgetParam {
     const StarGallerySectionConfig* SectionConfig = nullptr;

@@ -33,7 +33,7 @@ protected:
         engine::DeviceProfile::SetCurrent(engine::DeviceProfile::Default());
         test::UiServicesTest::TearDown();
     }
-    void Setup(bool hasOverlay) {
+    void ShowBubble(bool hasOverlay) {
         bubble->Setup("circle", "Tap a bottle to shuffle", boosterButton, hasOverlay, [this] { ++closed; });
     }
     float Y() const { return bubble->BubbleContainer()->AnchoredPosition().y; }
@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(BoosterConfirmationUiWidgetTest, WithAnOverlayTheButtonIsLiftedOnOneCanvasAndTheOverlayFadesWithTheBubble) {
-    Setup(true);
-    Setup(true);
+    ShowBubble(true);
+    ShowBubble(true);
     ASSERT_EQ(ButtonCanvases(), 1) << "two Setups leave one added canvas";
     EXPECT_TRUE(bubble->AddedCanvas()->OverrideSorting());
     EXPECT_EQ(bubble->AddedCanvas()->SortingOrder(), 10);
@@ -90,7 +90,7 @@ TEST_F(BoosterConfirmationUiWidgetTest, WithAnOverlayTheButtonIsLiftedOnOneCanva
 }
 
 TEST_F(BoosterConfirmationUiWidgetTest, WithoutAnOverlayOnlyTheBubbleMovesAndAHideMidAppearSlidesOutFromWhereItIs) {
-    Setup(false);
+    ShowBubble(false);
     EXPECT_EQ(ButtonCanvases(), 0);
     EXPECT_FALSE(bubble->Overlay()->GetGameObject().ActiveSelf());
     engine::Task<void> appear = bubble->AppearAnimation();

@@ -31,8 +31,9 @@ protected:
                 {"LimitBehavior", limit}, {"HeaderText", "Keep going?"}, {"TagPlateText", "Undo a move"},
                 {"MaxUsesPerAttempt", maxUses}, {"CostAmountPerUse", prices}, {"ShortEffectText", "Undo"}};
     }
-    void StartWith(nlohmann::json offers) {
-        extraConfigs.push_back({"PlayOnConfig", PlayOnConfigId, "PlayOnConfig", {{"PlayOnBoosters", offers}}, true});
+    // A list, not a json: a one-element braced json is an array to g++ and a copy to clang.
+    void StartWith(const std::vector<nlohmann::json>& offers) {
+        extraConfigs.push_back({"PlayOnConfig", PlayOnConfigId, "PlayOnConfig", {{"PlayOnBoosters", nlohmann::json(offers)}}, true});
         StartGame();
         Dispatch().RegisterEffect(G::ColumnSort, B::Booster_Undo.Value(), [](const BoosterGameCommandArgs&, std::string&) { return true; });
         Play(G::ColumnSort);

@@ -34,11 +34,12 @@ protected:
         auto reward = [](const std::string& id, int amount) { return json{{"Config", id}, {"Amount", amount}}; };
         AddProduct(Bundle, "parlor.test.bundle", {reward(C::Coins.ToString(), 500), reward(BoosterA, 1), reward(HiddenItem, 1), reward(BoosterB, 2)});
         AddProduct(Coins100, "parlor.test.coins", {reward(C::Coins.ToString(), 100)});
-        AddProduct(Empty, "parlor.test.nothing", json::array());
+        AddProduct(Empty, "parlor.test.nothing", {});
     }
-    void AddProduct(const char* id, const char* sku, json rewards) {
+    // A list, not a json: a one-element braced json is an array to g++ and a copy to clang.
+    void AddProduct(const char* id, const char* sku, const std::vector<json>& rewards) {
         extraConfigs.push_back({std::string("Product_") + sku, id, "ShopProductConfig",
-                                {{"SkuId", sku}, {"ProductName", sku}, {"PriceInUsdCents", 199}, {"Rewards", rewards}}});
+                                {{"SkuId", sku}, {"ProductName", sku}, {"PriceInUsdCents", 199}, {"Rewards", json(rewards)}}});
     }
     void SetUp() override { StartWidgets(); }
     const ShopProductConfig& Product(const char* id) { return *configService->GetConfig<ShopProductConfig>(Guid::Parse(id)); }

@@ -26,8 +26,6 @@ using test::kHidden;
 using test::kRed;
 using test::kYellow;
 
-constexpr float kFrame = 1.0f / 60;
-
 class BottleControllerTest : public test::BottleTest {};
 
 int SortingOrder(const BottleController& bottle) { return bottle.GetComponent<engine::SortingGroup>()->SortingOrder(); }
