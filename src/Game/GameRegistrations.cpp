@@ -42,6 +42,10 @@
 #include "Ui/PopUps/PopUpView.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/PopUps/RateUsPopUpView.h"
+#include "Ui/Components/Swidget/SwidgetView.h"
+#include "Ui/PopUps/Settings/GameMenuSettingsListView.h"
+#include "Ui/PopUps/Settings/GameMenuSettingsPopUp.h"
+#include "Ui/PopUps/Settings/MainMenuSettingsPopUp.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
@@ -89,6 +93,10 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     ObjectiveItemView::RegisterTemplate(templates);
     AreYouSurePopUpView::RegisterTemplate(templates);
     RateUsPopUpView::RegisterTemplate(templates);
+    MainMenuSettingsPopUp::RegisterTemplate(templates);
+    GameMenuSettingsPopUp::RegisterTemplate(templates);
+    GameMenuSettingsListView::RegisterTemplate(templates);
+    SwidgetView::RegisterTemplates(templates);
     GameMenuScreen::RegisterTemplates(templates);
 }
 
@@ -102,6 +110,9 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     // The popups not built yet: least stand-ins under their real ids, each replaced by one line.
     StandInPopUps::RegisterScreens(screens);
     screens.RegisterWindowPrefab(ScreenIds::RateUsPopUp, RateUsPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::MainMenuSettingsPopUp, MainMenuSettingsPopUp::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::GameMenuSettingsPopUp, GameMenuSettingsPopUp::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::GameMenuSettingsScreen, GameMenuSettingsListView::TemplateKey);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {

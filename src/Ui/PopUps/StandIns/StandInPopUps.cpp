@@ -16,6 +16,7 @@
 #include "Game/Core/Managers/GameManagerBase.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/Lives/ClaimFirstInfiniteLifeGiftCommand.h"
 #include "Services/CommandService/CommandService.h"
@@ -45,9 +46,7 @@ const std::vector<StandInTemplate>& Templates() {
         {ScreenIds::LevelGoalsPopUp, "Goal", "Skip", ""},
         {ScreenIds::NewRecipyPopUp, "A new recipe", "Close", ""},
         {ScreenIds::RecipySelectionPopUp, "Recipes", "Close", ""},
-        {ScreenIds::MainMenuSettingsPopUp, "Settings", "Close", ""},
-        {ScreenIds::GameMenuSettingsPopUp, "Settings", "Close", ""},
-        {ScreenIds::GameMenuSettingsScreen, "Settings", "Close", ""},
+        {ScreenIds::StartMinigamePopUp, "Start", "Play", "Close"},
         {StandInPopUps::MasteryUpgradePopupId, "Mastery up!", "Continue", ""},
         {StandInPopUps::WinMinigamePopupId, "Level complete!", "Next", "Home"},
         {StandInPopUps::EditProfilePopupId, "Profile", "Close", ""},
@@ -86,8 +85,14 @@ std::shared_ptr<StandInPopUpPresenter> StandInPopUps::RecipeSelection(ContextBas
     return std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), Closing());
 }
 
-std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Settings(ContextBase& context, const char* /*screenId*/) {
-    return std::make_shared<StandInPopUpPresenter>(context, "Music, sounds and vibrations come here", Closing());
+std::shared_ptr<StandInPopUpPresenter> StandInPopUps::StartMinigame(ContextBase& context, const MinigameConfig& minigame,
+                                                                    std::function<void()> playMiniGame,
+                                                                    std::function<void()> popupClosed, bool showLoseLife) {
+    std::string message = minigame.Name;
+    if (showLoseLife) message += ": you will lose a life";
+    return std::make_shared<StandInPopUpPresenter>(
+        context, std::move(message), Running(std::make_shared<ActionCommand>(std::move(playMiniGame))),
+        popupClosed ? ClosingThen(std::make_shared<ActionCommand>(std::move(popupClosed))) : Closing());
 }
 
 StandInPopUps::LevelGoalsPresenter::LevelGoalsPresenter(ContextBase& context, MiniGameType miniGame)

@@ -18,6 +18,7 @@ namespace parlor {
 class ContextBase;
 class ICommand;
 class IUiManagerService;
+class MinigameConfig;
 
 // The least stand-ins of the popups the level flow, the main menu and the HUD open before the
 // designed ones exist, each under its real screen id. Every opener builds its presenter here, so
@@ -39,8 +40,11 @@ struct StandInPopUps {
     static std::shared_ptr<StandInPopUpPresenter> NewRecipe(ContextBase& context, MiniGameType miniGame,
                                                             engine::Transform* recipeFlyFrom);
     static std::shared_ptr<StandInPopUpPresenter> RecipeSelection(ContextBase& context, MiniGameType miniGame);
-    // "MainMenuSettingsPopUp", "GameMenuSettingsPopUp", "GameMenuSettingsScreen": closes.
-    static std::shared_ptr<StandInPopUpPresenter> Settings(ContextBase& context, const char* screenId);
+    // "StartMinigamePopUp": play runs the play action and leaves the popup to it; close closes
+    // it, then runs the closed action.
+    static std::shared_ptr<StandInPopUpPresenter> StartMinigame(ContextBase& context, const MinigameConfig& minigame,
+                                                                std::function<void()> playMiniGame,
+                                                                std::function<void()> popupClosed, bool showLoseLife);
 
     // The stand-in level-goals popup: done once its show has ended or the player skipped it.
     class LevelGoalsPresenter final : public StandInPopUpPresenter {
