@@ -48,12 +48,11 @@ void GameMenuSettingsListView::RegisterTemplate(engine::TemplateRegistry& templa
         overlay->AddComponent<AutomatedInteractionId>(id + ".Overlay");
 
         engine::GameObject* column = PopUpLayout::Box(root, "Buttons", {0, 180}, {900, 1300});
-        PopUpLayout::Label(*column, "Title", 88, 560)->SetText("Settings");
+        engine::Text* title = PopUpLayout::Label(*column, "Title", 88, 560);
+        title->SetText("Settings");
+        title->SetColor({1, 1, 1, 1});
         view->_closeBtn = PopUpLayout::Button(*column, "Close", id + ".Close", "X", {380, 560}, PopUpLayout::Decline, {110, 110});
-        const SettingsPopUpViewBase::Toggles toggles = SettingsPopUpViewBase::BuildToggles(*column, id, 380);
-        view->_music = toggles.music;
-        view->_sounds = toggles.sounds;
-        view->_vibrations = toggles.vibrations;
+        view->_toggles = SettingsPopUpViewBase::BuildToggles(*column, id, 380);
         view->_homeBtn = PopUpLayout::Button(*column, "Home", id + ".Home", "Home", {0, -80}, PopUpLayout::Confirm, {640, 130});
         view->_giveUpBtn = PopUpLayout::Button(*column, "GiveUp", id + ".GiveUp", "Give up", {0, -240}, PopUpLayout::Decline, {640, 130});
         view->_giveUpConfirmBtn = PopUpLayout::Button(*column, "ConfirmGiveUp", id + ".ConfirmGiveUp", "Give up the level",
@@ -65,8 +64,8 @@ void GameMenuSettingsListView::RegisterTemplate(engine::TemplateRegistry& templa
             &PopUpLayout::Picture(confirm, "InfiniteHeart", "heart", {-270, 0}, {80, 80}, {0.95f, 0.3f, 0.4f, 1})->GetGameObject();
         view->_giveUpConfirmInfiniteHeart->SetActive(false);
 
-        for (engine::RectTransform* rect : {RectOf(view->_closeBtn->GetGameObject()), RowOf(view->_music.Get()), RowOf(view->_sounds.Get()),
-                                            RowOf(view->_vibrations.Get()), RectOf(view->_homeBtn->GetGameObject()),
+        for (engine::RectTransform* rect : {RectOf(view->_closeBtn->GetGameObject()), RowOf(view->Music()), RowOf(view->Sounds()),
+                                            RowOf(view->Vibrations()), RectOf(view->_homeBtn->GetGameObject()),
                                             RectOf(view->_giveUpBtn->GetGameObject())})
             view->_animatedButtons.emplace_back(rect);
 
@@ -99,29 +98,19 @@ void GameMenuSettingsListView::OnAwakeAdHoc() {
 
 void GameMenuSettingsListView::Subscribe() {
     ButtonEventsPopUpView::Subscribe();
-    SettingsPopUpViewBase::SubscribeToggle(_music.Get(), OnMusicBtnClicked);
-    SettingsPopUpViewBase::SubscribeToggle(_sounds.Get(), OnSoundsBtnClicked);
-    SettingsPopUpViewBase::SubscribeToggle(_vibrations.Get(), OnVibrationsBtnClicked);
+    _toggles.Subscribe(OnMusicBtnClicked, OnSoundsBtnClicked, OnVibrationsBtnClicked);
 }
 
 void GameMenuSettingsListView::Unsubscribe() {
     ButtonEventsPopUpView::Unsubscribe();
-    SettingsPopUpViewBase::UnsubscribeToggle(_music.Get());
-    SettingsPopUpViewBase::UnsubscribeToggle(_sounds.Get());
-    SettingsPopUpViewBase::UnsubscribeToggle(_vibrations.Get());
+    _toggles.Unsubscribe();
 }
 
-void GameMenuSettingsListView::SetMusic(bool isOn) {
-    if (UiToggle* toggle = _music.Get()) toggle->Init(isOn);
-}
+void GameMenuSettingsListView::SetMusic(bool isOn) { SettingsPopUpViewBase::Toggles::Init(_toggles.music, isOn); }
 
-void GameMenuSettingsListView::SetSounds(bool isOn) {
-    if (UiToggle* toggle = _sounds.Get()) toggle->Init(isOn);
-}
+void GameMenuSettingsListView::SetSounds(bool isOn) { SettingsPopUpViewBase::Toggles::Init(_toggles.sounds, isOn); }
 
-void GameMenuSettingsListView::SetVibrations(bool isOn) {
-    if (UiToggle* toggle = _vibrations.Get()) toggle->Init(isOn);
-}
+void GameMenuSettingsListView::SetVibrations(bool isOn) { SettingsPopUpViewBase::Toggles::Init(_toggles.vibrations, isOn); }
 
 void GameMenuSettingsListView::AnimateButtonsIn() {
     for (std::size_t i = 0; i < _animatedButtons.size() && i < _originalPositions.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Ui/PopUps/ButtonEventsPopUpView.h"
+#include "Ui/PopUps/Settings/SettingsPopUpViewBase.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -56,9 +57,9 @@ public:
     UiButton* GiveUpConfirmButton() const { return _giveUpConfirmBtn.Get(); }
     engine::GameObject* BrokenHeart() const { return _giveUpConfirmBrokenHeart.Get(); }
     engine::GameObject* InfiniteHeart() const { return _giveUpConfirmInfiniteHeart.Get(); }
-    UiToggle* Music() const { return _music.Get(); }
-    UiToggle* Sounds() const { return _sounds.Get(); }
-    UiToggle* Vibrations() const { return _vibrations.Get(); }
+    UiToggle* Music() const { return _toggles.music.Get(); }
+    UiToggle* Sounds() const { return _toggles.sounds.Get(); }
+    UiToggle* Vibrations() const { return _toggles.vibrations.Get(); }
     SwidgetView* Swidget() const { return _swidgetView.Get(); }
     const std::vector<engine::Ref<engine::RectTransform>>& AnimatedButtons() const { return _animatedButtons; }
     const std::vector<engine::Vector2>& OriginalPositions() const { return _originalPositions; }
@@ -90,9 +91,7 @@ private:
     engine::Ref<UiButton> _giveUpConfirmBtn;
     engine::Ref<engine::GameObject> _giveUpConfirmBrokenHeart;
     engine::Ref<engine::GameObject> _giveUpConfirmInfiniteHeart;
-    engine::Ref<UiToggle> _music;
-    engine::Ref<UiToggle> _sounds;
-    engine::Ref<UiToggle> _vibrations;
+    SettingsPopUpViewBase::Toggles _toggles;
     engine::Ref<SwidgetView> _swidgetView;
     std::vector<engine::Ref<engine::RectTransform>> _animatedButtons;
     float _slideOffsetX = 400;

@@ -18,14 +18,30 @@ constexpr ToggleElement::Color32 OffColor{170, 165, 175, 255};
 
 }  // namespace
 
-void SettingsPopUpViewBase::SubscribeToggle(UiToggle* toggle, engine::Signal<bool>& event) {
+namespace {
+
+void SubscribeToggle(UiToggle* toggle, engine::Signal<bool>& event) {
     if (!toggle) return;
     toggle->Unsubscribe();
     toggle->Subscribe([toggle, &event] { event.Emit(toggle->IsOn()); });
 }
 
-void SettingsPopUpViewBase::UnsubscribeToggle(UiToggle* toggle) {
-    if (toggle) toggle->Unsubscribe();
+}  // namespace
+
+void SettingsPopUpViewBase::Toggles::Subscribe(engine::Signal<bool>& onMusic, engine::Signal<bool>& onSounds,
+                                               engine::Signal<bool>& onVibrations) {
+    SubscribeToggle(music.Get(), onMusic);
+    SubscribeToggle(sounds.Get(), onSounds);
+    SubscribeToggle(vibrations.Get(), onVibrations);
+}
+
+void SettingsPopUpViewBase::Toggles::Unsubscribe() {
+    for (const auto* toggle : {&music, &sounds, &vibrations})
+        if (UiToggle* live = toggle->Get()) live->Unsubscribe();
+}
+
+void SettingsPopUpViewBase::Toggles::Init(const engine::Ref<UiToggle>& toggle, bool isOn) {
+    if (UiToggle* live = toggle.Get()) live->Init(isOn);
 }
 
 UiToggle* SettingsPopUpViewBase::BuildToggle(engine::GameObject& parent, const char* name, const std::string& automationId,
@@ -71,10 +87,7 @@ engine::GameObject& SettingsPopUpViewBase::BuildBase(engine::GameObject& root, c
     PopUpLayout::Label(panel, "Title", 88, size.y / 2 - 110)->SetText("Settings");
     _closeBtn = PopUpLayout::Button(panel, "Close", screenId + ".Close", "X", {size.x / 2 - 80, size.y / 2 - 80},
                                     PopUpLayout::Decline, {110, 110});
-    const Toggles toggles = BuildToggles(panel, screenId, size.y / 2 - 260);
-    _music = toggles.music;
-    _sounds = toggles.sounds;
-    _vibrations = toggles.vibrations;
+    _toggles = BuildToggles(panel, screenId, size.y / 2 - 260);
     _appVersion = PopUpLayout::Label(panel, "Version", 34, versionY);
     _tosBtn = PopUpLayout::Button(panel, "Terms", screenId + ".Terms", "Terms", {-190, linksY}, PopUpLayout::Confirm, {340, 110});
     _privacyBtn =
@@ -87,32 +100,22 @@ engine::GameObject& SettingsPopUpViewBase::BuildBase(engine::GameObject& root, c
 
 void SettingsPopUpViewBase::Subscribe() {
     ButtonEventsPopUpView::Subscribe();
-    SubscribeToggle(_music.Get(), OnMusicBtnClicked);
-    SubscribeToggle(_sounds.Get(), OnSoundsBtnClicked);
-    SubscribeToggle(_vibrations.Get(), OnVibrationsBtnClicked);
+    _toggles.Subscribe(OnMusicBtnClicked, OnSoundsBtnClicked, OnVibrationsBtnClicked);
 }
 
 void SettingsPopUpViewBase::Unsubscribe() {
     ButtonEventsPopUpView::Unsubscribe();
-    UnsubscribeToggle(_music.Get());
-    UnsubscribeToggle(_sounds.Get());
-    UnsubscribeToggle(_vibrations.Get());
+    _toggles.Unsubscribe();
 }
 
 void SettingsPopUpViewBase::SetAppVersion(const std::string& appVersion) {
     if (engine::Text* text = _appVersion.Get()) text->SetText(appVersion);
 }
 
-void SettingsPopUpViewBase::SetMusic(bool isOn) {
-    if (UiToggle* toggle = _music.Get()) toggle->Init(isOn);
-}
+void SettingsPopUpViewBase::SetMusic(bool isOn) { Toggles::Init(_toggles.music, isOn); }
 
-void SettingsPopUpViewBase::SetSounds(bool isOn) {
-    if (UiToggle* toggle = _sounds.Get()) toggle->Init(isOn);
-}
+void SettingsPopUpViewBase::SetSounds(bool isOn) { Toggles::Init(_toggles.sounds, isOn); }
 
-void SettingsPopUpViewBase::SetVibrations(bool isOn) {
-    if (UiToggle* toggle = _vibrations.Get()) toggle->Init(isOn);
-}
+void SettingsPopUpViewBase::SetVibrations(bool isOn) { Toggles::Init(_toggles.vibrations, isOn); }
 
 }  // namespace parlor

@@ -33,9 +33,9 @@ public:
     UiButton* CloseButton() const { return _closeBtn.Get(); }
     UiButton* TosButton() const { return _tosBtn.Get(); }
     UiButton* PrivacyButton() const { return _privacyBtn.Get(); }
-    UiToggle* Music() const { return _music.Get(); }
-    UiToggle* Sounds() const { return _sounds.Get(); }
-    UiToggle* Vibrations() const { return _vibrations.Get(); }
+    UiToggle* Music() const { return _toggles.music.Get(); }
+    UiToggle* Sounds() const { return _toggles.sounds.Get(); }
+    UiToggle* Vibrations() const { return _toggles.vibrations.Get(); }
     engine::Text* AppVersion() const { return _appVersion.Get(); }
 
     engine::Signal<> OnCloseBtnClicked;
@@ -48,16 +48,20 @@ public:
     // A labelled switch at `y` on `parent`, carrying its automation id.
     static UiToggle* BuildToggle(engine::GameObject& parent, const char* name, const std::string& automationId,
                                  const std::string& label, engine::Vector2 position);
-    // The three switches, "<screen id>.Music", ".Sounds" and ".Vibrations", from `top` down.
+    // The three switches of a settings window; while subscribed a tap on one raises its event
+    // with the switch's new state.
     struct Toggles {
-        UiToggle* music = nullptr;
-        UiToggle* sounds = nullptr;
-        UiToggle* vibrations = nullptr;
+        engine::Ref<UiToggle> music;
+        engine::Ref<UiToggle> sounds;
+        engine::Ref<UiToggle> vibrations;
+
+        void Subscribe(engine::Signal<bool>& onMusic, engine::Signal<bool>& onSounds, engine::Signal<bool>& onVibrations);
+        void Unsubscribe();
+        // Initialises the switch's state and look; raises nothing.
+        static void Init(const engine::Ref<UiToggle>& toggle, bool isOn);
     };
+    // "<screen id>.Music", ".Sounds" and ".Vibrations", from `top` down.
     static Toggles BuildToggles(engine::GameObject& parent, const std::string& screenId, float top);
-    // While subscribed a tap on the switch raises `event` with its new state.
-    static void SubscribeToggle(UiToggle* toggle, engine::Signal<bool>& event);
-    static void UnsubscribeToggle(UiToggle* toggle);
 
 protected:
     // Template set-up: the panel of `size` with the title, close button, switches, version line
@@ -69,9 +73,7 @@ private:
     engine::Ref<UiButton> _closeBtn;
     engine::Ref<UiButton> _tosBtn;
     engine::Ref<UiButton> _privacyBtn;
-    engine::Ref<UiToggle> _music;
-    engine::Ref<UiToggle> _sounds;
-    engine::Ref<UiToggle> _vibrations;
+    Toggles _toggles;
     engine::Ref<engine::Text> _appVersion;
 };
 

@@ -38,21 +38,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/Text.h"
-#include "support/BootSceneFixture.h"
+#include "support/HudBootFixture.h"
 
 namespace parlor {
 namespace {
 
 // The game switcher of a column-sort level's settings list, opened from the HUD over the booted
 // game, with the other games' progress set by each test.
-class SwidgetViewBootTest : public test::BootSceneTest {
+class SwidgetViewBootTest : public test::HudBootTest {
 protected:
-    void Launch() {
-        Build();
-        ASSERT_LT(RunToMainMenu(), 5.0);
-        Tick(30);
-    }
-    std::shared_ptr<GameMetaModelContainer> Meta() { return Find<IModelContainerService>().GetContainer<GameMetaModelContainer>(); }
     LevelProgressionSequenceModel& Progression(MiniGameType game) {
         return *Meta()->LevelProgressionModel.GetMinigameProgression(game);
     }
@@ -60,58 +54,36 @@ protected:
         Progression(game).SequenceState = LevelSequenceState::Unlocked;
         Progression(game).CurrentLevelIndex = levelIndex;
     }
-    void StartColumnSort() {
-        Progression(MiniGameType::ColumnSort).CurrentLevelIndex = 5;
-        StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Find<CommandService>(), MiniGameType::ColumnSort);
-        Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSort).Forget();
-        ASSERT_TRUE(TickUntil(
-            [this] { return Hud() && Hud()->IsShown() && Manager() && !Manager()->IsLaunchingGame() && Manager()->IsUiClickAllowed(); }));
-    }
-    GameMenuScreen* Hud() {
-        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
-            if (auto* root = scene->Find(GameStateScenes::RootName))
-                if (auto* hud = root->GetComponentInChildren<GameMenuScreen>(true)) return hud;
-        return nullptr;
-    }
-    columnsort::ColumnSortGameManager* Manager() {
-        GameMenuScreen* hud = Hud();
-        auto* installer = hud ? hud->GetGameObject().Parent()->Parent()->GetComponent<columnsort::ColumnSortGameInstaller>() : nullptr;
-        return installer ? installer->Manager() : nullptr;
-    }
-    IUiManagerService& Screens() { return Find<IUiManagerService>(); }
     GameMenuSettingsListView* OpenSettings() {
-        for (auto* id : Hud()->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
-            if (id->Id().Id == GameMenuScreen::SettingsButtonId) id->GetGameObject().GetComponent<UiButton>()->InvokeClick();
+        HudSettingsButton()->InvokeClick();
         Tick(60);
         return dynamic_cast<GameMenuSettingsListView*>(Screens().TopWindow());
+    }
+    // One level won and liquid sort unlocked, never played: the list over column sort's sixth
+    // level offers it as its first card.
+    SwidgetCardView* OpenWithLiquidSortCard() {
+        Launch();
+        Meta()->LevelProgressionModel.TotalLevelsWon = 1;
+        Unlock(MiniGameType::LiquidSort, 0);
+        StartColumnSort(5);
+        GameMenuSettingsListView* list = OpenSettings();
+        return list ? Card(*list->Swidget(), 0) : nullptr;
     }
     void CloseSettings() {
         Screens().CloseTopWindow(WindowOptions{WindowAnimationType::None, std::nullopt});
         Tick(5);
     }
     bool SceneLoaded(GameStateType state) { return engine->Scenes().FindScene(GameStateScenes::AddressOf(state)) != nullptr; }
-    bool LevelPlaying() { return Meta()->LevelProgressionModel.CurrentlyPlayingSequenceEntry.has_value(); }
     SwidgetCardView* Card(SwidgetView& swidget, int index) {
         engine::GameObject* cell = swidget.GetViews().scrollList->ActiveCell(index);
         return cell ? cell->GetComponent<SwidgetCardView>() : nullptr;
-    }
-
-    std::vector<nlohmann::json> Journal(const std::string& name, bool typed) {
-        Find<AnalyticsService>().Flush();
-        std::vector<nlohmann::json> found;
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-            if (event.is_object() && event.value("name", "") == name && event.contains("record") == typed) found.push_back(event);
-        }
-        return found;
     }
 };
 
 TEST_F(SwidgetViewBootTest, WithNoOtherGameToOfferTheSwitcherIsInactiveSilentAndItsHideCallsNothing) {
     Launch();
     Meta()->LevelProgressionModel.TotalLevelsWon = 3;
-    StartColumnSort();  // table sort is unlocked too, but has no scene yet: no card for it
+    StartColumnSort(5);  // table sort is unlocked too, but has no scene yet: no card for it
     GameMenuSettingsListView* list = OpenSettings();
     ASSERT_NE(list, nullptr);
     SwidgetView& swidget = *list->Swidget();
@@ -128,7 +100,7 @@ TEST_F(SwidgetViewBootTest, TooFewLevelsWonOrTheConfigOffKeepItInactiveEvenWithC
     Launch();
     Unlock(MiniGameType::LiquidSort, 0);
     Meta()->LevelProgressionModel.TotalLevelsWon = 0;  // the switcher unlocks after one
-    StartColumnSort();
+    StartColumnSort(5);
     GameMenuSettingsListView* list = OpenSettings();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Swidget()->OrderedGames().size(), 1u);
@@ -153,9 +125,8 @@ TEST_F(SwidgetViewBootTest, CardsFollowTheSwitchersOrderPopInOneAfterAnotherAndT
     Meta()->LevelProgressionModel.TotalLevelsWon = 4;
     Unlock(MiniGameType::LiquidSort, 0);  // unlocked by stars, never won
     Unlock(MiniGameType::ClosetSort, 3);
-    StartColumnSort();
-    for (auto* id : Hud()->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
-        if (id->Id().Id == GameMenuScreen::SettingsButtonId) id->GetGameObject().GetComponent<UiButton>()->InvokeClick();
+    StartColumnSort(5);
+    HudSettingsButton()->InvokeClick();
     ASSERT_TRUE(TickUntil([this] { return dynamic_cast<GameMenuSettingsListView*>(Screens().TopWindow()) != nullptr; }));
     SwidgetView& swidget = *dynamic_cast<GameMenuSettingsListView*>(Screens().TopWindow())->Swidget();
 
@@ -195,13 +166,7 @@ TEST_F(SwidgetViewBootTest, CardsFollowTheSwitchersOrderPopInOneAfterAnotherAndT
 }
 
 TEST_F(SwidgetViewBootTest, ACardOpensTheStartPopUpOverAPreloadAndClosingItPreloadsTheMenuAgain) {
-    Launch();
-    Meta()->LevelProgressionModel.TotalLevelsWon = 1;
-    Unlock(MiniGameType::LiquidSort, 0);
-    StartColumnSort();
-    GameMenuSettingsListView* list = OpenSettings();
-    ASSERT_NE(list, nullptr);
-    SwidgetCardView* card = Card(*list->Swidget(), 0);
+    SwidgetCardView* card = OpenWithLiquidSortCard();
     ASSERT_NE(card, nullptr);
     card->CardButton()->InvokeClick();
     ASSERT_TRUE(Screens().IsWindowOpen(ScreenIds::StartMinigamePopUp));
@@ -229,13 +194,9 @@ TEST_F(SwidgetViewBootTest, ACardOpensTheStartPopUpOverAPreloadAndClosingItPrelo
 }
 
 TEST_F(SwidgetViewBootTest, PlayWithoutLivesKeepsTheLevelAndOpensTheLivesPopUpsWithLivesTheChosenGameStarts) {
-    Launch();
-    Meta()->LevelProgressionModel.TotalLevelsWon = 1;
-    Unlock(MiniGameType::LiquidSort, 0);
-    StartColumnSort();
-    GameMenuSettingsListView* list = OpenSettings();
-    ASSERT_NE(list, nullptr);
-    Card(*list->Swidget(), 0)->CardButton()->InvokeClick();
+    SwidgetCardView* card = OpenWithLiquidSortCard();
+    ASSERT_NE(card, nullptr);
+    card->CardButton()->InvokeClick();
     Tick(60);
     auto* start = dynamic_cast<LevelFlowPopUpView*>(Screens().TopWindow());
     ASSERT_NE(start, nullptr);

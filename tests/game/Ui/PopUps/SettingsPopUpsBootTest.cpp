@@ -54,7 +54,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/BuildDrawList.h"
-#include "support/BootSceneFixture.h"
+#include "support/HudBootFixture.h"
 #include "support/RecordingAnalyticsService.h"
 
 namespace parlor {
@@ -64,19 +64,12 @@ using Center = engine::LocalNotificationCenter;
 
 // The settings windows over the booted game: the main menu's, and a column-sort level's two
 // forms reached from the HUD's settings button.
-class SettingsPopUpsBootTest : public test::BootSceneTest {
+class SettingsPopUpsBootTest : public test::HudBootTest {
 protected:
-    void Launch() {
-        Build();
-        ASSERT_LT(RunToMainMenu(), 5.0);
-        Tick(30);
-    }
-    IUiManagerService& Screens() { return Find<IUiManagerService>(); }
     IPlayerSettingsService& Settings() { return Context().GetService<IPlayerSettingsService>(); }
     IStorageService& Storage() { return Context().GetService<IStorageService>(); }
     engine::UrlOpener& Urls() { return Find<ApplicationPlatformService>().UrlOpener(); }
     Center& Notifications() { return Find<LocalNotificationsService>().Center(); }
-    std::shared_ptr<GameMetaModelContainer> Meta() { return Find<IModelContainerService>().GetContainer<GameMetaModelContainer>(); }
     template <class V>
     V* Top() {
         return dynamic_cast<V*>(Screens().TopWindow());
@@ -91,58 +84,13 @@ protected:
         Tick(30);
         return Top<MainMenuSettingsPopUp>();
     }
-    void CloseTop() {
-        Screens().CloseTopWindow(WindowOptions{WindowAnimationType::None, std::nullopt});
-        Tick(5);
-    }
-
-    void StartColumnSort(int levelIndex) {
+    void LaunchColumnSort(int levelIndex) {
         Launch();
-        Meta()->LevelProgressionModel.GetMinigameProgression(MiniGameType::ColumnSort)->CurrentLevelIndex = levelIndex;
-        StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Find<CommandService>(), MiniGameType::ColumnSort);
-        Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSort).Forget();
-        ASSERT_TRUE(TickUntil([this] { return Hud() && Hud()->IsShown(); }));
-        ASSERT_TRUE(TickUntil([this] { return Manager() && !Manager()->IsLaunchingGame() && Manager()->IsUiClickAllowed(); }));
+        StartColumnSort(levelIndex);
     }
-    columnsort::ColumnSortGameManager* Manager() {
-        auto* installer = Hud()->GetGameObject().Parent()->Parent()->GetComponent<columnsort::ColumnSortGameInstaller>();
-        return installer ? installer->Manager() : nullptr;
-    }
-    GameMenuScreen* Hud() {
-        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
-            if (auto* root = scene->Find(GameStateScenes::RootName))
-                if (auto* hud = root->GetComponentInChildren<GameMenuScreen>(true)) return hud;
-        return nullptr;
-    }
-    GameMenuScreenPresenter& HudPresenter() { return ServiceLocatorExtensions::GetService<GameMenuScreenPresenter>(*Hud()); }
-    UiButton* HudSettingsButton() {
-        for (auto* id : Hud()->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
-            if (id->Id().Id == GameMenuScreen::SettingsButtonId) return id->GetGameObject().GetComponent<UiButton>();
-        return nullptr;
-    }
-    bool LevelPlaying() { return Meta()->LevelProgressionModel.CurrentlyPlayingSequenceEntry.has_value(); }
+    std::vector<nlohmann::json> Events(const std::string& name) { return Journal(name, false); }
+    std::vector<nlohmann::json> Records(const std::string& name) { return Journal(name, true); }
 
-    // The free-form events of this name in the analytics journal, oldest first.
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        Find<AnalyticsService>().Flush();
-        std::vector<nlohmann::json> found;
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-            if (event.is_object() && event.value("name", "") == name && !event.contains("record")) found.push_back(event);
-        }
-        return found;
-    }
-    std::vector<nlohmann::json> Records(const std::string& name) {
-        Find<AnalyticsService>().Flush();
-        std::vector<nlohmann::json> found;
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-            if (event.is_object() && event.value("name", "") == name && event.contains("record")) found.push_back(event);
-        }
-        return found;
-    }
     // A tap on the switch: it flips and tells its listeners.
     static void Tap(UiToggle* toggle) { toggle->Toggle()->SetIsOn(!toggle->Toggle()->IsOn()); }
 
@@ -311,7 +259,7 @@ TEST_F(SettingsPopUpsBootTest, TheVersionLineTheSupportMailAndTheLegalLinksComeF
 }
 
 TEST_F(SettingsPopUpsBootTest, TheHudsSettingsButtonOpensTheListBetweenPopUpEventsAndItsControlsWork) {
-    StartColumnSort(5);
+    LaunchColumnSort(5);
     std::vector<std::string> events;
     engine::Connection opened = HudPresenter().OnPopUpOpened().Connect([&] { events.push_back("opened"); });
     engine::Connection closed = HudPresenter().OnPopUpClosed().Connect([&] { events.push_back("closed"); });
@@ -364,7 +312,7 @@ TEST_F(SettingsPopUpsBootTest, TheHudsSettingsButtonOpensTheListBetweenPopUpEven
 }
 
 TEST_F(SettingsPopUpsBootTest, ConfirmingTheGiveUpReportsTheAbandonWhileTheLevelPlaysThenLandsOnTheLosePopUp) {
-    StartColumnSort(5);
+    LaunchColumnSort(5);
     // Records what the level's quit reports, in order with the end of the level.
     auto* recorder = Hud()->GetGameObject().AddComponent<test::RecordingAnalyticsService>();
     ServiceLocatorExtensions::RegisterAsSceneService<IAnalyticsService>(*Hud(), *recorder);
@@ -390,7 +338,7 @@ TEST_F(SettingsPopUpsBootTest, ConfirmingTheGiveUpReportsTheAbandonWhileTheLevel
 }
 
 TEST_F(SettingsPopUpsBootTest, WithTheSwitcherOffTheHudOpensThePopUpWhoseGiveUpAsksFirst) {
-    StartColumnSort(5);
+    LaunchColumnSort(5);
     Context().GetService<ConfigService>().GetConfigSingleton<SwidgetConfig>()->IsEnabled = false;
     int events = 0;
     engine::Connection opened = HudPresenter().OnPopUpOpened().Connect([&] { ++events; });
