@@ -18,6 +18,10 @@ class OpenSettingsCommand final : public CommandBase {
 public:
     OpenSettingsCommand(ContextBase& context, SettingsType settingsType) : CommandBase(&context), _settingsType(settingsType) {}
 
+    // The id of the window the command opens as things stand; null for another type. Built
+    // through Create, so its services are resolved.
+    const char* WindowId();
+
 protected:
     void ResolveServices() override;
     bool CanExecuteCommand() override { return true; }

@@ -11,6 +11,7 @@
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AdsService/AdsService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/ApplicationPlatformService/ApplicationPlatformService.h"
 #include "Services/AssetReference/AssetReferenceService.h"
 #include "Services/AttService/AttService.h"
 #include "Services/AudioService/AudioService.h"
@@ -141,6 +142,7 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<AdsService>();
     composition.Add<StoreService>();
     composition.Add<InAppReviewService>();
+    composition.Add<ApplicationPlatformService>();
     composition.Add<BoosterDispatchService>();
     composition.Add<PlayableMiniGamesService>();
     composition.Add<PersonalEventsService>();

@@ -51,6 +51,10 @@
 #include "Ui/PopUps/RateUsPopUpView.h"
 #include "Ui/PopUps/ShopPopUpView.h"
 #include "Ui/PopUps/StartMinigamePopUpView.h"
+#include "Ui/Components/Swidget/SwidgetView.h"
+#include "Ui/PopUps/Settings/GameMenuSettingsListView.h"
+#include "Ui/PopUps/Settings/GameMenuSettingsPopUp.h"
+#include "Ui/PopUps/Settings/MainMenuSettingsPopUp.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
@@ -106,6 +110,10 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     GameProgressView::RegisterTemplate(templates);
     ChefView::RegisterTemplate(templates);
     DayCompletedPopUpView::RegisterTemplate(templates);
+    MainMenuSettingsPopUp::RegisterTemplate(templates);
+    GameMenuSettingsPopUp::RegisterTemplate(templates);
+    GameMenuSettingsListView::RegisterTemplate(templates);
+    SwidgetView::RegisterTemplates(templates);
     GameMenuScreen::RegisterTemplates(templates);
 }
 
@@ -124,6 +132,9 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::StartMinigamePopUp, StartMinigamePopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::NewRecipyPopUp, NewRecipePopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::DayCompletedPopUp, DayCompletedPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::MainMenuSettingsPopUp, MainMenuSettingsPopUp::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::GameMenuSettingsPopUp, GameMenuSettingsPopUp::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::GameMenuSettingsScreen, GameMenuSettingsListView::TemplateKey);
 }
 
 void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable) {

@@ -62,6 +62,8 @@ public:
     bool IsNotificationsAllowed() const;
     bool IsNotificationsEnabled() const { return IsPermissionRequested() && IsNotificationsAllowed(); }
     const NotificationDiagnostics& Diagnostics() const { return _diagnostics; }
+    // The OS's side, whose answers a test chooses.
+    engine::LocalNotificationCenter& Center() { return *_center; }
     const std::vector<std::unique_ptr<NotificationRuleSet>>& Rules() const { return _ruleSets; }
 
     // The save data the rules read; replaces what Init found.

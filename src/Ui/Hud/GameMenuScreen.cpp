@@ -176,6 +176,9 @@ void GameMenuScreen::Build(engine::GameObject& root, int boosterButtons) {
 
     engine::GameObject* back = TopBox(*content, "Back", {110, -35}, {170, 110}, 0);
     parts.backButton = PopUpLayout::Button(*back, "Button", BackButtonId, "Back", {0, 0}, {0.45f, 0.35f, 0.65f, 1}, {170, 110});
+    engine::GameObject* settings = TopBox(*content, "Settings", {-125, -35}, {200, 110}, 1);
+    parts.settingsButton =
+        PopUpLayout::Button(*settings, "Button", SettingsButtonId, "Menu", {0, 0}, {0.45f, 0.35f, 0.65f, 1}, {200, 110});
     parts.levelHeader = BuildHeader(*content);
 
     engine::GameObject* bundle = TopBox(*content, "TutorialBundle", {0, -165}, {360, 60});

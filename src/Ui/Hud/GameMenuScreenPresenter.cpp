@@ -5,6 +5,7 @@
 
 #include "Commands/AreYouSurePopUpCommand.h"
 #include "Commands/CommandBase.h"
+#include "Commands/OpenSettingsCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Extensions/CommandExtensions.h"
 #include "Extensions/LevelSequenceDataExtensions.h"
@@ -317,8 +318,11 @@ void GameMenuScreenPresenter::OnBackClicked() {
     OpenPopUpAndAwaitClose(CommandBase::Create<AreYouSurePopUpCommand>(Context()), ScreenIds::AreYouSurePopUp);
 }
 
-// The settings popups are not built yet: the HUD's template has no settings button.
-void GameMenuScreenPresenter::OnSettingsClicked() {}
+void GameMenuScreenPresenter::OnSettingsClicked() {
+    if (!HasContext()) return;
+    auto settings = CommandBase::Create<OpenSettingsCommand>(Context(), SettingsType::GameMenu);
+    if (const char* screenId = settings->WindowId()) OpenPopUpAndAwaitClose(std::move(settings), screenId);
+}
 
 void GameMenuScreenPresenter::OpenPopUpAndAwaitClose(std::shared_ptr<ICommand> command, const char* screenId) {
     if (!_gameManager || !_gameManager->IsUiClickAllowed()) return;

@@ -148,4 +148,22 @@ TEST_F(ColumnSortPlayAppTest, AWonLevelGoesOnToTheNextALostOneIsRetriedAndBothAr
     EXPECT_EQ(EventCount("level_abandon"), 2) << "each quit";
 }
 
+TEST_F(ColumnSortPlayAppTest, TheHudsSettingsSwitchMusicOffAndGivingUpLandsOnTheLosePopUp) {
+    CommandRun menu = Play("reach_main_menu.play");
+    ASSERT_EQ(menu.status, 0) << menu.output;
+    JumpTo(5);
+    CommandRun settings = Play("column_sort_settings.play");
+    ASSERT_EQ(settings.status, 0) << settings.output;
+    ExpectScreenshot("column_sort_settings_list.png");
+    ExpectScreenshot("column_sort_settings_give_up.png");
+    ExpectScreenshot("column_sort_settings_gave_up.png");
+    std::ifstream in(dir / "data" / "prefs.json");
+    nlohmann::json prefs = nlohmann::json::parse(in);
+    EXPECT_EQ(prefs["entries"]["PlayerSettings_MuteMusic"]["v"], 1) << "music stays off";
+    EXPECT_EQ(EventCount("music_toggle"), 1);
+    EXPECT_EQ(EventCount("level_abandon"), 1);
+    nlohmann::json meta = ReadMeta();
+    EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 5) << "a level given up is not won";
+}
+
 }  // namespace

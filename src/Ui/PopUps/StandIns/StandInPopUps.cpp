@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "Commands/ActionCommand.h"
 #include "Commands/ChangeGameStateCommand.h"
 #include "Commands/CloseTopWindowCommand.h"
 #include "Commands/CommandBase.h"
@@ -16,7 +15,7 @@
 #include "Game/Core/Managers/GameManagerBase.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
-#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Lives/ClaimFirstInfiniteLifeGiftCommand.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
@@ -42,9 +41,6 @@ const std::vector<StandInTemplate>& Templates() {
     static const std::vector<StandInTemplate> templates{
         {ScreenIds::LevelWinPopUp, "Level complete!", "Next", "Home"},
         {ScreenIds::RecipySelectionPopUp, "Recipes", "Close", ""},
-        {ScreenIds::MainMenuSettingsPopUp, "Settings", "Close", ""},
-        {ScreenIds::GameMenuSettingsPopUp, "Settings", "Close", ""},
-        {ScreenIds::GameMenuSettingsScreen, "Settings", "Close", ""},
         {StandInPopUps::MasteryUpgradePopupId, "Mastery up!", "Continue", ""},
         {StandInPopUps::WinMinigamePopupId, "Level complete!", "Next", "Home"},
         {StandInPopUps::EditProfilePopupId, "Profile", "Close", ""},
@@ -69,10 +65,6 @@ std::shared_ptr<StandInPopUps::LevelWinPresenter> StandInPopUps::LevelWin(Contex
 
 std::shared_ptr<StandInPopUpPresenter> StandInPopUps::RecipeSelection(ContextBase& context, MiniGameType miniGame) {
     return std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), Closing());
-}
-
-std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Settings(ContextBase& context, const char* /*screenId*/) {
-    return std::make_shared<StandInPopUpPresenter>(context, "Music, sounds and vibrations come here", Closing());
 }
 
 void StandInPopUps::RegisterTemplates(engine::TemplateRegistry& templates) {

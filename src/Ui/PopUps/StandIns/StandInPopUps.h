@@ -18,6 +18,7 @@ namespace parlor {
 class ContextBase;
 class ICommand;
 class IUiManagerService;
+class MinigameConfig;
 
 // The least stand-ins of the popups the level flow, the main menu and the HUD open before the
 // designed ones exist, each under its real screen id. Every opener builds its presenter here, so
@@ -35,8 +36,6 @@ struct StandInPopUps {
     static std::shared_ptr<LevelWinPresenter> LevelWin(ContextBase& context, LevelResultPopUpConfig config);
     // "RecipySelectionPopUp": closes.
     static std::shared_ptr<StandInPopUpPresenter> RecipeSelection(ContextBase& context, MiniGameType miniGame);
-    // "MainMenuSettingsPopUp", "GameMenuSettingsPopUp", "GameMenuSettingsScreen": closes.
-    static std::shared_ptr<StandInPopUpPresenter> Settings(ContextBase& context, const char* screenId);
 
     // The framework reward popups' stand-ins open under these ids.
     static constexpr const char* MasteryUpgradePopupId = "MasteryUpgradePopup";
