@@ -128,6 +128,7 @@ TEST_F(ColumnSortPlayAppTest, TheHudShowsTheLevelRunsBoostersFromItsButtonsAndIt
 TEST_F(ColumnSortPlayAppTest, AWonLevelGoesOnToTheNextALostOneIsRetriedAndBothAreQuitToTheMenu) {
     CommandRun next = Play("column_sort_next_level.play");
     ASSERT_EQ(next.status, 0) << next.output;
+    ExpectScreenshot("column_sort_next_level_win_sequence.png");
     ExpectScreenshot("column_sort_next_level_win.png");
     ExpectScreenshot("column_sort_next_level_second.png");
     nlohmann::json meta = ReadMeta();

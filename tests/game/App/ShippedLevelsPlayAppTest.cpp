@@ -30,6 +30,7 @@
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
@@ -113,17 +114,45 @@ protected:
         return fmt::format("# level {}\nexpect screen {}\ntap id:{}\nexpect state Game_{}\n", index + 1, ScreenIds::MainMenu,
                            PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game));
     }
-    static std::string EndLevel() {
-        return fmt::format("expect screen {0}\nwait 0.5s\ntap id:{0}.Secondary\nexpect state Main\n", ScreenIds::LevelWinPopUp);
+    // The star counts at which a win unlocks a further game, from the shipped mini-game configs.
+    static std::set<int> UnlockStars() {
+        std::set<int> stars;
+        for (const auto& file : fs::directory_iterator(fs::path(PARLOR_ASSETS_DIR) / "Configs")) {
+            if (file.path().extension() != ".json") continue;
+            const nlohmann::json config = nlohmann::json::parse(std::ifstream(file.path()), nullptr, false);
+            if (config.is_object() && config.value("$type", "") == "MinigameConfig" && config.value("StarUnlockAmount", 0) > 0)
+                stars.insert(config["StarUnlockAmount"].get<int>());
+        }
+        return stars;
+    }
+    // How the win popup is left, by the player's stars after the win (one a level on a fresh
+    // save): home, back to the menu; the first star offers only the next button, and a win that
+    // unlocks a game the keep-going / try-new choice, so the next level follows from the popup.
+    // `goesOn` tells which.
+    // After the last level: a next level started from the popup is quit through the back button.
+    static std::string Finish(bool goesOn) {
+        if (!goesOn) return {};
+        return "tap id:GameMenu.Back\nexpect screen AreYouSurePopUp\nwait 0.5s\ntap id:AreYouSurePopUp.Primary\nexpect state Main\n";
+    }
+    static std::string EndLevel(std::size_t starsAfter, bool& goesOn) {
+        static const std::set<int> unlocks = UnlockStars();
+        std::string steps = fmt::format("expect screen {}\n", ScreenIds::LevelWinPopUp);
+        goesOn = starsAfter == 1 || unlocks.count(static_cast<int>(starsAfter)) > 0;
+        if (starsAfter == 1) return steps + fmt::format("tap id:{}.Primary\nwait 1.5s\n", ScreenIds::LevelWinPopUp);
+        // The choice is made once it has played in.
+        if (goesOn) return steps + fmt::format("wait 6s\ntap id:{}\nwait 1.5s\n", LevelWinTemplates::KeepGoingButtonId);
+        return steps + fmt::format("tap id:{}.Secondary\nexpect state Main\n", ScreenIds::LevelWinPopUp);
     }
 
-    void ExpectEveryLevelWon(MiniGameType game, std::size_t count) {
+    // `quitAfter`: one more level was started and quit after the last.
+    void ExpectEveryLevelWon(MiniGameType game, std::size_t count, bool quitAfter) {
         const nlohmann::json progression = SavedProgression(game);
         EXPECT_EQ(progression.value("CurrentLevelIndex", -1), static_cast<int>(count)) << "every win moved the sequence on";
-        EXPECT_EQ(progression.value("AttemptCount", -1), 0);
+        EXPECT_EQ(progression.value("AttemptCount", -1), quitAfter ? 1 : 0);
         const std::vector<std::string> events = JournalledEvents();
         EXPECT_EQ(std::count(events.begin(), events.end(), "level_complete"), static_cast<long>(count));
-        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count)) << "each level won first time";
+        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count + quitAfter))
+            << "each level won first time";
     }
 
     // Each one-time explanation, once, before the first level it is for: its button wakes a
@@ -147,11 +176,12 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
     // Each explanation shows once, before the first level it is for.
     bool veilsExplained = false, boxesExplained = false;
     std::string script = "timeout 20s\nexpect state Main\n";
+    bool goesOn = false;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        script += StartLevel(MiniGameType::ColumnSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::ColumnSort, i);
         bool veils = false, boxes = false;
         for (const RodData& rod : level->Rods)
             for (const RodElement& slot : rod.Items) {
@@ -178,10 +208,11 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
         if (tutorial.empty()) script += "wait 0.5s\n";  // the rods rise into place
         for (const ColumnSortSolver::Move& move : solved.Moves)
             script += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", move.From, move.To);
-        script += EndLevel();
+        script += EndLevel(i + 1, goesOn);
     }
+    script += Finish(goesOn);
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size());
+    ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size(), goesOn);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -190,11 +221,12 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
     ASSERT_GE(sequence.Levels.size(), 30u);
     std::string script = "timeout 20s\nexpect state Main\n";
     const auto cell = [](Vector2Int address) { return fmt::format("tap id:ClosetSortCell:{}.{}\n", address.x, address.y); };
+    bool goesOn = false;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ClosetSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        script += StartLevel(MiniGameType::ClosetSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::ClosetSort, i);
         ClosetSortLevelModel board(level->Shelves);
         // The hand's cells are (shelf grid x, shelf grid y, cell); taps take play addresses.
         const auto address = [&](const Vector3Int& hand) {
@@ -219,10 +251,11 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
         moves.insert(moves.end(), solved.Moves.begin(), solved.Moves.end());
         // A tap while items fall or a run clears is ignored: each move waits for the last.
         for (const ClosetSortSolver::Move& move : moves) script += cell(move.From) + cell(move.To) + "wait 1.2s\n";
-        script += EndLevel();
+        script += EndLevel(i + 1, goesOn);
     }
+    script += Finish(goesOn);
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size());
+    ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size(), goesOn);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -237,6 +270,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
     const std::size_t played = sequence.Levels.size();
 #endif
     std::string script = "timeout 20s\nexpect state Main\n";
+    bool goesOn = false;
     for (std::size_t i = 0; i < played; ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<LiquidSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -244,7 +278,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
         std::string reason;
         std::optional<LiquidSortBoard> board = LiquidSortBoard::FromLevel(*level, reason);
         ASSERT_TRUE(board.has_value()) << reason;
-        script += StartLevel(MiniGameType::LiquidSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::LiquidSort, i);
         bool veils = false, frozen = false, hidden = false;
         for (const auto& bottle : board->Bottles) {
             veils |= bottle->IsCovered();
@@ -289,10 +323,11 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
             }
             busyUntil[static_cast<std::size_t>(move.From)] = frame + PourFrames;
         }
-        script += EndLevel();
+        script += EndLevel(i + 1, goesOn);
     }
+    script += Finish(goesOn);
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::LiquidSort, played);
+    ExpectEveryLevelWon(MiniGameType::LiquidSort, played, goesOn);
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ struct StandInTemplate {
 
 const std::vector<StandInTemplate>& Templates() {
     static const std::vector<StandInTemplate> templates{
-        {ScreenIds::LevelWinPopUp, "Level complete!", "Next", "Home"},
         {ScreenIds::ShopPopUp, "Shop", "Close", ""},
         {ScreenIds::LevelGoalsPopUp, "Goal", "Skip", ""},
         {ScreenIds::NewRecipyPopUp, "A new recipe", "Close", ""},
@@ -62,15 +61,6 @@ StandInPopUpPresenter::Button Running(std::shared_ptr<ICommand> command) { retur
 StandInPopUpPresenter::Button ClosingThen(std::shared_ptr<ICommand> command) { return {std::move(command), true}; }
 
 }  // namespace
-
-StandInPopUps::LevelWinPresenter::LevelWinPresenter(ContextBase& context, LevelResultPopUpConfig config)
-    : StandInPopUpPresenter(context, "Level " + std::to_string(config.NextLevelIndex() + 1) + " complete",
-                            ClosingThen(config.OnNextBtnClicked()), ClosingThen(config.OnHomeBtnClicked())),
-      _config(std::move(config)) {}
-
-std::shared_ptr<StandInPopUps::LevelWinPresenter> StandInPopUps::LevelWin(ContextBase& context, LevelResultPopUpConfig config) {
-    return std::make_shared<LevelWinPresenter>(context, std::move(config));
-}
 
 std::shared_ptr<StandInPopUpPresenter> StandInPopUps::Shop(ContextBase& context, std::function<void()> callback) {
     return std::make_shared<StandInPopUpPresenter>(

@@ -23,16 +23,6 @@ class IUiManagerService;
 // designed ones exist, each under its real screen id. Every opener builds its presenter here, so
 // a designed popup replaces one factory and one registration line.
 struct StandInPopUps {
-    // "LevelWinPopUp": next and home close it, then run the config's commands.
-    class LevelWinPresenter final : public StandInPopUpPresenter {
-    public:
-        LevelWinPresenter(ContextBase& context, LevelResultPopUpConfig config);
-        const LevelResultPopUpConfig& Config() const { return _config; }
-
-    private:
-        LevelResultPopUpConfig _config;
-    };
-    static std::shared_ptr<LevelWinPresenter> LevelWin(ContextBase& context, LevelResultPopUpConfig config);
     // "ShopPopUp": closing runs the callback.
     static std::shared_ptr<StandInPopUpPresenter> Shop(ContextBase& context, std::function<void()> callback);
     // "NewRecipyPopUp" and "RecipySelectionPopUp": close.
