@@ -190,8 +190,11 @@ void LevelWinPopUpPresenter::Leave() {
 
 void LevelWinPopUpPresenter::ProceedBtn() {
     if (_hasLeft) return;
-    // The unlock choice may have preloaded the new game in place of the menu: the menu comes back.
-    if (_unlockingMiniGameType) {
+    // The unlock choice preloaded the new game in place of the menu: the menu comes back. Only
+    // after an unlock, and never the scene being played (a locked game can be played here).
+    const LevelWinPopUpView* view = View();
+    if (_unlockingMiniGameType && view && view->Params() && view->Params()->UnlockedGame() &&
+        MiniGameTypeExtensions::ToGameStateType(*_unlockingMiniGameType) != _gameStateService->CurrentState()) {
         RunAsync(std::make_shared<UnloadPreloadedStateCommand>(MiniGameTypeExtensions::ToGameStateType(*_unlockingMiniGameType))).Forget();
         RunAsync(std::make_shared<PreloadGameStateCommand>(GameStateType::Main)).Forget();
     }

@@ -206,14 +206,17 @@ void BuildPopUp(engine::GameObject& root) {
 
     // The buttons, or in their place the keep-going / try-new choice.
     v.HomeBtn = PopUpLayout::Button(panel, "Home", LevelWinPopUpView::HomeButtonId(), "Home", {-230, -560}, Track, {320, 150});
-    engine::GameObject* nextSlot = PopUpLayout::Box(panel, "Next", {170, -560}, {400, 150});
-    engine::GameObject* next = Nested(*nextSlot, LevelWinTemplates::PlayLevelButton);
-    next->EnsureRectTransform()->StretchToParent();
-    nextSlot->AddComponent<AutomatedInteractionId>(LevelWinPopUpView::NextButtonId());
+    engine::GameObject* next = Nested(panel, LevelWinTemplates::PlayLevelButton);
+    engine::RectTransform* nextRect = next->EnsureRectTransform();
+    nextRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    nextRect->SetAnchoredPosition({170, -560});
+    nextRect->SetSizeDelta({400, 150});
+    next->AddComponent<AutomatedInteractionId>(LevelWinPopUpView::NextButtonId());
     v.NextBtn = next->GetComponent<PlayMinigameLevelButtonWidget>();
     v.NextBtnCenterLayout = PopUpLayout::Box(panel, "NextCentre", {0, -560}, {440, 150})->EnsureRectTransform();
     v.NewGameButtonBubble = BubbleBox(panel, "NewGamesBubble", "New games at home!", {-230, -450}, {360, 64});
-    v.NextButtonTutorialHand = &PopUpLayout::Picture(panel, "NextHand", "arrow", {150, -690}, {120, 120}, engine::Color::White())->GetGameObject();
+    // Beside the next button where it stands alone in the centre, pointing at it.
+    v.NextButtonTutorialHand = &PopUpLayout::Picture(panel, "NextHand", "arrow", {-300, -560}, {120, 120}, Gold)->GetGameObject();
     v.UnlockDecisionParent = PopUpLayout::Box(panel, "UnlockDecision", {0, -450}, {900, 440});
     v.UnlockDecisionWidgetPrefab = {LevelWinTemplates::UnlockDecision};
     v.ClickUnlockedGameTutorialHand =
