@@ -427,7 +427,7 @@ void LevelWinPopUpView::BuildMainSequence() {
             glow->GetGameObject().SetActive(true);
             glow->Play();
         }
-        if (view->_globalAudio && view->_starAppearClip) view->_globalAudio->PlaySfx(view->_starAppearClip, false);
+        if (view->_globalAudio && view->_views.StarAppearClip) view->_globalAudio->PlaySfx(view->_views.StarAppearClip, false);
     });
     // 3. The daily goals, when nothing was unlocked.
     if (!unlocked)
@@ -456,7 +456,7 @@ void LevelWinPopUpView::BuildMainSequence() {
     }
     sequence.InsertCallback(sequence.Duration() - 0.5f, [self] {
         LevelWinPopUpView* view = self.Get();
-        if (view && view->_globalAudio && view->_starTweenArriveClip) view->_globalAudio->PlaySfx(view->_starTweenArriveClip, false);
+        if (view && view->_globalAudio && view->_views.StarTweenArriveClip) view->_globalAudio->PlaySfx(view->_views.StarTweenArriveClip, false);
     });
     // 7. It arrives.
     sequence.AppendCallback([self] {
@@ -514,8 +514,8 @@ void LevelWinPopUpView::BuildMainSequence() {
         });
         after.InsertCallback(after.Duration(), [self] {
             LevelWinPopUpView* view = self.Get();
-            if (view && view->_globalAudio && view->_newMinigameUnlockedClip)
-                view->_globalAudio->PlaySfx(view->_newMinigameUnlockedClip, false);
+            if (view && view->_globalAudio && view->_views.NewMinigameUnlockedClip)
+                view->_globalAudio->PlaySfx(view->_views.NewMinigameUnlockedClip, false);
         });
         after.AppendInterval(1);
         after.AppendCallback([self] {

@@ -119,6 +119,10 @@ public:
         engine::GameObject* LivesCounter = nullptr;
         engine::GameObject* UnlockDecisionParent = nullptr;
         Prefab<MinigameUnlockDecisionWidget> UnlockDecisionWidgetPrefab;
+        // The sequence's sounds; none plays without its clip.
+        std::shared_ptr<const engine::AudioClip> StarAppearClip;
+        std::shared_ptr<const engine::AudioClip> StarTweenArriveClip;
+        std::shared_ptr<const engine::AudioClip> NewMinigameUnlockedClip;
     };
 
     static void RegisterTemplate(engine::TemplateRegistry& templates);
@@ -196,9 +200,6 @@ private:
     IHapticsService* _hapticsService = nullptr;
     int _homeListener = 0;
     engine::Connection _nextClicked;
-    std::shared_ptr<const engine::AudioClip> _starAppearClip;
-    std::shared_ptr<const engine::AudioClip> _starTweenArriveClip;
-    std::shared_ptr<const engine::AudioClip> _newMinigameUnlockedClip;
 };
 
 }  // namespace parlor
