@@ -154,20 +154,8 @@ void BuildPopUp(engine::GameObject& root) {
 
     // The star-unlock slider: the star icon it fills from on the left, the target's small picture
     // on the right, its count inside.
-    engine::GameObject* sliderObject = PopUpLayout::Box(panel, "UnlockSlider", {0, 160}, {640, 60});
-    PopUpLayout::Picture(*sliderObject, "Track", "capsule", {0, 0}, {640, 60}, Track)->SetType(engine::ImageMode::Sliced);
-    engine::GameObject* fill = PopUpLayout::Box(*sliderObject, "Fill", {0, 0}, {0, 0});
-    engine::RectTransform* fillRect = fill->EnsureRectTransform();
-    fillRect->SetAnchors({0, 0}, {1, 1});
-    auto* fillImage = fill->AddComponent<engine::Image>();
-    fillImage->SetSprite("capsule");
-    fillImage->SetType(engine::ImageMode::Sliced);
-    fillImage->SetColor(Fill);
-    fillImage->SetRaycastTarget(false);
-    auto* slider = sliderObject->AddComponent<engine::Slider>();
-    slider->SetFillRect(fillRect);
-    slider->SetInteractable(false);
-    v.UnlockGameSlider = slider;
+    v.UnlockGameSlider = PopUpLayout::Bar(panel, "UnlockSlider", {0, 160}, {640, 60}, Track, Fill);
+    engine::GameObject* sliderObject = &v.UnlockGameSlider->GetGameObject();
     v.SliderAnimator = AddAnimator(*sliderObject, {"TickCheckbox"});
     v.UnlockGameSliderText = Line(*sliderObject, "Count", "", 44, {0, 0}, 300);
     v.UnlockGameSliderText->SetBold(true);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace parlor {
@@ -47,6 +48,24 @@ engine::Text* PopUpLayout::Label(engine::GameObject& parent, const char* name, f
     t->SetColor({0.25f, 0.2f, 0.35f, 1});
     t->SetRaycastTarget(false);
     return t;
+}
+
+engine::Slider* PopUpLayout::Bar(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
+                                 engine::Color track, engine::Color fill) {
+    engine::GameObject* bar = Box(parent, name, position, size);
+    Picture(*bar, "Track", "capsule", {0, 0}, size, track)->SetType(engine::ImageMode::Sliced);
+    engine::GameObject* fillObject = Box(*bar, "Fill", {0, 0}, {0, 0});
+    engine::RectTransform* fillRect = fillObject->EnsureRectTransform();
+    fillRect->SetAnchors({0, 0}, {1, 1});
+    engine::Image* fillImage = fillObject->AddComponent<engine::Image>();
+    fillImage->SetSprite("capsule");
+    fillImage->SetType(engine::ImageMode::Sliced);
+    fillImage->SetColor(fill);
+    fillImage->SetRaycastTarget(false);
+    auto* slider = bar->AddComponent<engine::Slider>();
+    slider->SetFillRect(fillRect);
+    slider->SetInteractable(false);
+    return slider;
 }
 
 UiButton* PopUpLayout::Button(engine::GameObject& parent, const char* name, const std::string& automationId,

@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -27,6 +28,9 @@ struct PopUpLayout {
                                   engine::Vector2 size, engine::Color color);
     static engine::Text* Label(engine::GameObject& parent, const char* name, float fontSize, float y,
                                float width = 820);
+    // A progress bar that takes no taps: a capsule track and its fill, driven by the slider.
+    static engine::Slider* Bar(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
+                               engine::Color track, engine::Color fill);
     static UiButton* Button(engine::GameObject& parent, const char* name, const std::string& automationId,
                             const std::string& text, engine::Vector2 position, engine::Color color,
                             engine::Vector2 size = {380, 150});
