@@ -15,8 +15,8 @@
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/PopUps/LevelWinPopUpPresenter.h"
 #include "Ui/PopUps/StandIns/PopupConstants.h"
-#include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/Screens/ScreenIds.h"
 
 namespace parlor {
@@ -45,7 +45,7 @@ engine::Task<void> GameLevelExitCommand::ExecuteCommandAsync() {
                                       CommandBase::Create<LoadNextLevelDirectlyCommand>(*context, *manager, hud),
                                       std::make_shared<ChangeGameStateCommand>(GameStateType::Main), manager->WinCommandContext(),
                                       manager->WinCommandResult());
-        UiManagerService().OpenScreen(ScreenIds::LevelWinPopUp, StandInPopUps::LevelWin(*context, std::move(config)));
+        UiManagerService().OpenScreen(ScreenIds::LevelWinPopUp, std::make_shared<LevelWinPopUpPresenter>(*context, std::move(config)));
         co_return;
     }
     const std::shared_ptr<const WinMinigameCommandResult> result = manager->WinCommandResult();

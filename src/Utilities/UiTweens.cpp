@@ -82,4 +82,9 @@ float UiTweens::OutCirc(float t) {
     return std::sqrt(1 - u * u);
 }
 
+float UiTweens::OutExpo(float t) {
+    const float u = std::clamp(t, 0.0f, 1.0f);
+    return u >= 1 ? 1 : 1 - std::pow(2.0f, -10 * u);
+}
+
 }  // namespace parlor

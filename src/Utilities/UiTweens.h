@@ -34,6 +34,8 @@ public:
 
     // The out-circ ease, which the engine's set lacks.
     static float OutCirc(float t);
+    // The out-expo ease, likewise.
+    static float OutExpo(float t);
 };
 
 }  // namespace parlor

@@ -56,7 +56,9 @@ UiScreen* FixtureGameTest::PopUp(const std::string& screenId) {
 UiButton* FixtureGameTest::Button(UiScreen& popUp, bool primary) {
     const std::string id = popUp.ScreenId() + (primary ? ".Primary" : ".Secondary");
     for (AutomatedInteractionId* automation : popUp.GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
-        if (automation->Id().Id == id) return automation->GetGameObject().GetComponent<UiButton>();
+        if (automation->Id().Id == id)
+            // A button widget carries its id on its slot, with the button it builds inside.
+            if (auto* button = automation->GetGameObject().GetComponentInChildren<UiButton>(true)) return button;
     return nullptr;
 }
 

@@ -30,7 +30,8 @@ protected:
     void GrantCoins(int amount);
     // The top window when it is the shown pop-up `screenId`; null otherwise.
     UiScreen* PopUp(const std::string& screenId);
-    // The pop-up's button "<screen id>.Primary" or ".Secondary"; null when it has none.
+    // The pop-up's button "<screen id>.Primary" or ".Secondary" (on the element with that id or
+    // inside it); null when it has none.
     static UiButton* Button(UiScreen& popUp, bool primary);
     // Waits for the pop-up, then clicks one of its buttons; false when it did not show.
     bool Click(const std::string& screenId, bool primary);

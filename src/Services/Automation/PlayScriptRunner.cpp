@@ -1,5 +1,6 @@
 #include "Services/Automation/PlayScriptRunner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -63,6 +64,14 @@ std::optional<engine::Vector2> ScreenCentre(engine::Engine& engine, engine::Game
     return std::nullopt;
 }
 
+bool IsUnsized(engine::GameObject& object) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(&object.GetTransform());
+    if (!rect) return false;
+    auto corners = rect->GetWorldCorners();
+    const engine::Vector2 size = corners[2] - corners[0];
+    return std::abs(size.x) < 1e-3f || std::abs(size.y) < 1e-3f;
+}
+
 }  // namespace
 
 PlayScriptRunner::PlayScriptRunner(PlayScript script, engine::EngineHost& host) : _script(std::move(script)), _host(host) {}
@@ -113,16 +122,23 @@ PlayScriptRunner::Outcome PlayScriptRunner::Run(const PlayScriptStep& step) {
 PlayScriptRunner::Outcome PlayScriptRunner::TapElement(const PlayScriptStep& step) {
     if (_phase > 0) return Tap(_point);
     auto found = AutomatedInteractionService::Find(_host.GetEngine(), step.element);
+    std::size_t unsized = 0;
     for (auto& element : found) {
         engine::GameObject& object = element->GetGameObject();
         if (!object.ActiveInHierarchy()) continue;
+        // Scaled to nothing (a button still to grow in), it cannot be hit yet.
+        if (IsUnsized(object)) {
+            ++unsized;
+            continue;
+        }
         auto centre = ScreenCentre(_host.GetEngine(), object);
         if (!centre) return Fail("the element with automation id " + Quote(step.element.Id) + " has no place on screen");
         _point = *centre;
         return Tap(_point);
     }
     std::string reason = "no active element has the automation id " + Quote(step.element.Id);
-    if (!found.empty()) reason += " (" + std::to_string(found.size()) + " inactive)";
+    if (found.size() > unsized) reason += " (" + std::to_string(found.size() - unsized) + " inactive)";
+    if (unsized > 0) reason += " (" + std::to_string(unsized) + " of no size)";
     return WaitOrFail(reason);
 }
 

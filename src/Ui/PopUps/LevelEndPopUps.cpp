@@ -4,6 +4,7 @@
 #include "Ui/PopUps/InfiniteLivesGiftPopUpView.h"
 #include "Ui/PopUps/LevelLosePopUpView.h"
 #include "Ui/PopUps/LevelQuitPopUpView.h"
+#include "Ui/PopUps/LevelWinPopUpView.h"
 #include "Ui/PopUps/LivesBuyPopUpView.h"
 #include "Ui/PopUps/PlayOnAreYouSurePopUpView.h"
 #include "Ui/PopUps/PlayOnPopUpView.h"
@@ -19,6 +20,7 @@ void LevelEndPopUps::RegisterTemplates(engine::TemplateRegistry& templates, cons
     PlayOnAreYouSurePopUpView::RegisterTemplate(templates);
     LevelLosePopUpView::RegisterTemplate(templates);
     LevelQuitPopUpView::RegisterTemplate(templates);
+    LevelWinPopUpView::RegisterTemplate(templates);
     LivesBuyPopUpView::RegisterTemplate(templates);
     InfiniteLivesGiftPopUpView::RegisterTemplate(templates);
 }
@@ -28,6 +30,7 @@ void LevelEndPopUps::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::PlayOnAreYouSurePopUp, PlayOnAreYouSurePopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::LevelLosePopUp, LevelLosePopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::LevelQuitPopUp, LevelQuitPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::LevelWinPopUp, LevelWinPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::LivesCenterPopUp, LivesBuyPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::LivesGiftPopUp, InfiniteLivesGiftPopUpView::TemplateKey);
 }

@@ -42,9 +42,9 @@ engine::Image* PopUpLayout::Picture(engine::GameObject& parent, const char* name
 }
 
 PopUpLayout::ProgressBarParts PopUpLayout::ProgressBar(engine::GameObject& parent, const char* name, engine::Vector2 position,
-                                                       engine::Vector2 size, engine::Color fill) {
+                                                       engine::Vector2 size, engine::Color fill, engine::Color track) {
     engine::GameObject* bar = Box(parent, name, position, size);
-    Picture(*bar, "Track", "capsule", {0, 0}, size, {0.85f, 0.82f, 0.78f, 1})->SetType(engine::ImageMode::Sliced);
+    Picture(*bar, "Track", "capsule", {0, 0}, size, track)->SetType(engine::ImageMode::Sliced);
     engine::GameObject* fillObject = Box(*bar, "Fill", {0, 0}, {0, 0});
     engine::RectTransform* fillRect = fillObject->EnsureRectTransform();
     fillRect->SetAnchors({0, 0}, {1, 1});

@@ -35,7 +35,8 @@ struct PopUpLayout {
         engine::RectTransform* fill = nullptr;
     };
     static ProgressBarParts ProgressBar(engine::GameObject& parent, const char* name, engine::Vector2 position,
-                                        engine::Vector2 size, engine::Color fill);
+                                        engine::Vector2 size, engine::Color fill,
+                                        engine::Color track = {0.85f, 0.82f, 0.78f, 1});
     static UiButton* Button(engine::GameObject& parent, const char* name, const std::string& automationId,
                             const std::string& text, engine::Vector2 position, engine::Color color,
                             engine::Vector2 size = {380, 150});

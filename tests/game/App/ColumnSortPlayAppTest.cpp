@@ -83,6 +83,8 @@ TEST_F(ColumnSortPlayAppTest, TheFirstLevelIsWonThroughTapsOnItsRodsAndAScripted
     ExpectScreenshot("column_sort_win_after.png");
     nlohmann::json meta = ReadMeta();
     EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 1) << "the win moved the sequence on";
+    const int attempts = ColumnSortProgress(meta)["AttemptCount"];
+    EXPECT_EQ(attempts, 1) << "the second level, quit";
 
     // The sixth level can be lost in four moves.
     JumpTo(5);
@@ -94,7 +96,7 @@ TEST_F(ColumnSortPlayAppTest, TheFirstLevelIsWonThroughTapsOnItsRodsAndAScripted
     ExpectScreenshot("column_sort_lose_popup.png");
     meta = ReadMeta();
     EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 5) << "a loss keeps the level";
-    EXPECT_EQ(ColumnSortProgress(meta)["AttemptCount"], 1);
+    EXPECT_EQ(ColumnSortProgress(meta)["AttemptCount"], attempts + 1);
 }
 
 TEST_F(ColumnSortPlayAppTest, ALostLevelIsPlayedOnWithTheOffersCoins) {
@@ -128,6 +130,7 @@ TEST_F(ColumnSortPlayAppTest, TheHudShowsTheLevelRunsBoostersFromItsButtonsAndIt
 TEST_F(ColumnSortPlayAppTest, AWonLevelGoesOnToTheNextALostOneIsRetriedAndBothAreQuitToTheMenu) {
     CommandRun next = Play("column_sort_next_level.play");
     ASSERT_EQ(next.status, 0) << next.output;
+    ExpectScreenshot("column_sort_next_level_win_sequence.png");
     ExpectScreenshot("column_sort_next_level_win.png");
     ExpectScreenshot("column_sort_next_level_second.png");
     nlohmann::json meta = ReadMeta();

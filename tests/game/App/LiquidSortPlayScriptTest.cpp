@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 // The executable, headless, plays the first shipped liquid-sort level from the main menu's play
 // button to its win by taps on the bottles, with pictures before, during the first pour and after,
+// goes on to the second level from the win pop-up (pictured during its sequence and at rest),
 // then loses the sixth.
 TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThroughThePlayOnOffer) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-liquid-" + std::to_string(::getpid()));
@@ -25,7 +26,8 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThr
                                                        (dir / "data").string() + "' --script '" + script + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("liquid_sort_first_level.play passed"), std::string::npos) << run.output;
-    for (const char* picture : {"liquid_sort_before.png", "liquid_sort_mid_pour.png", "liquid_sort_after.png"}) {
+    for (const char* picture : {"liquid_sort_before.png", "liquid_sort_mid_pour.png", "liquid_sort_after.png",
+                                "liquid_sort_win_sequence.png", "liquid_sort_win.png", "liquid_sort_second.png"}) {
         EXPECT_TRUE(fs::exists(dir / picture)) << picture;
         if (fs::exists(dir / picture)) {
             EXPECT_GT(fs::file_size(dir / picture), 1000u) << picture;
@@ -51,7 +53,7 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThr
     EXPECT_EQ(clicks, 4);
     EXPECT_EQ(moves, 2);
     EXPECT_EQ(touches, 4);
-    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(starts, 2) << "the win pop-up's next button started the second level";
     EXPECT_EQ(completed, 1);
     EXPECT_NE(startLine.find("\"liquidSortTotalRods\""), std::string::npos) << startLine;
     journal.close();

@@ -24,12 +24,14 @@
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "LiquidSortBoard.h"
 #include "LiquidSortSolver.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
@@ -114,17 +116,68 @@ protected:
         return fmt::format("# level {}\nexpect screen {}\ntap id:{}\nexpect state Game_{}\n", index + 1, ScreenIds::MainMenu,
                            PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game));
     }
-    static std::string EndLevel() {
-        return fmt::format("expect screen {0}\nwait 0.5s\ntap id:{0}.Secondary\nexpect state Main\n", ScreenIds::LevelWinPopUp);
+    // The star counts at which a win unlocks a further game, from the shipped mini-game configs,
+    // in unlock order.
+    static std::vector<int> UnlockStars() {
+        std::set<int> stars;
+        for (const auto& file : fs::directory_iterator(fs::path(PARLOR_ASSETS_DIR) / "Configs")) {
+            if (file.path().extension() != ".json") continue;
+            const nlohmann::json config = nlohmann::json::parse(std::ifstream(file.path()), nullptr, false);
+            if (config.is_object() && config.value("$type", "") == "MinigameConfig" && config.value("StarUnlockAmount", 0) > 0)
+                stars.insert(config["StarUnlockAmount"].get<int>());
+        }
+        return {stars.begin(), stars.end()};
     }
-
-    void ExpectEveryLevelWon(MiniGameType game, std::size_t count) {
+    // The stars a win of that difficulty grants, from the shipped level rewards.
+    static int StarsFor(LevelDifficulty difficulty) {
+        static const nlohmann::json rewards = nlohmann::json::parse(
+            std::ifstream(fs::path(PARLOR_ASSETS_DIR) / "Configs" / "LevelProgression" / "MinigameLevelRewardsConfig.json"));
+        const char* name = difficulty == LevelDifficulty::Hard ? "hard" : difficulty == LevelDifficulty::SuperHard ? "super_hard" : "normal";
+        for (const nlohmann::json& level : rewards["LevelRewards"])
+            if (level["Difficulty"] == name)
+                for (const nlohmann::json& reward : level["Rewards"])
+                    if (reward["Config"] == ResourceConfigConstants::Stars.ToString()) return reward["Amount"].get<int>();
+        return 0;
+    }
+    // A fresh player's stars, the games they have unlocked so far and the levels won.
+    struct Stars {
+        int owned = 0;
+        std::size_t unlocked = 0;
+        int won = 0;
+    };
+    // How the win popup is left: home, back to the menu; the first star offers only the next
+    // button, and a win that unlocks a game the keep-going / try-new choice, so the next level
+    // follows from the popup. `goesOn` tells which.
+    static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn) {
+        static const std::vector<int> unlocks = UnlockStars();
+        stars.owned += StarsFor(difficulty);
+        const bool firstStar = stars.unlocked == 0 && stars.owned == 1;
+        const bool unlock = stars.unlocked < unlocks.size() && stars.owned >= unlocks[stars.unlocked];
+        if (unlock) ++stars.unlocked;
+        goesOn = firstStar || unlock;
+        std::string steps = fmt::format("expect screen {}\n", ScreenIds::LevelWinPopUp);
+        // The rate-us prompt comes once, over the popup, when the wins reach the shipped gate
+        // (every run here is far enough into its sequence by then); it is closed.
+        static const nlohmann::json rateUs =
+            nlohmann::json::parse(std::ifstream(fs::path(PARLOR_ASSETS_DIR) / "Configs" / "RateUsConfig.json"));
+        if (!unlock && ++stars.won == rateUs["MinLevelsWon"].get<int>())
+            steps += fmt::format("expect screen {0}\nwait 0.5s\ntap id:{0}.Close\n", ScreenIds::RateUsPopUp);
+        else if (unlock)
+            ++stars.won;
+        // The choice is made once it has played in.
+        if (unlock) return steps + fmt::format("wait 6s\ntap id:{}\nwait 1.5s\n", LevelWinTemplates::KeepGoingButtonId);
+        if (firstStar) return steps + fmt::format("tap id:{}.Primary\nwait 1.5s\n", ScreenIds::LevelWinPopUp);
+        return steps + fmt::format("tap id:{}.Secondary\nexpect state Main\n", ScreenIds::LevelWinPopUp);
+    }
+    // `startedAfter`: the last win went on into one more level, which the run leaves playing.
+    void ExpectEveryLevelWon(MiniGameType game, std::size_t count, bool startedAfter) {
         const nlohmann::json progression = SavedProgression(game);
         EXPECT_EQ(progression.value("CurrentLevelIndex", -1), static_cast<int>(count)) << "every win moved the sequence on";
-        EXPECT_EQ(progression.value("AttemptCount", -1), 0);
+        EXPECT_EQ(progression.value("AttemptCount", -1), startedAfter ? 1 : 0);
         const std::vector<std::string> events = JournalledEvents();
         EXPECT_EQ(std::count(events.begin(), events.end(), "level_complete"), static_cast<long>(count));
-        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count)) << "each level won first time";
+        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count + startedAfter))
+            << "each level won first time";
     }
 
     // Each one-time explanation, once, before the first level it is for: its button wakes a
@@ -148,11 +201,13 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
     // Each explanation shows once, before the first level it is for.
     bool veilsExplained = false, boxesExplained = false;
     std::string script = "timeout 20s\nexpect state Main\n";
+    bool goesOn = false;
+    Stars stars;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        script += StartLevel(MiniGameType::ColumnSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::ColumnSort, i);
         bool veils = false, boxes = false;
         for (const RodData& rod : level->Rods)
             for (const RodElement& slot : rod.Items) {
@@ -179,10 +234,10 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
         if (tutorial.empty()) script += "wait 0.5s\n";  // the rods rise into place
         for (const ColumnSortSolver::Move& move : solved.Moves)
             script += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", move.From, move.To);
-        script += EndLevel();
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
     }
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size());
+    ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size(), goesOn);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -191,11 +246,13 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
     ASSERT_GE(sequence.Levels.size(), 30u);
     std::string script = "timeout 20s\nexpect state Main\n";
     const auto cell = [](Vector2Int address) { return fmt::format("tap id:ClosetSortCell:{}.{}\n", address.x, address.y); };
+    bool goesOn = false;
+    Stars stars;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ClosetSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        script += StartLevel(MiniGameType::ClosetSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::ClosetSort, i);
         ClosetSortLevelModel board(level->Shelves);
         // The hand's cells are (shelf grid x, shelf grid y, cell); taps take play addresses.
         const auto address = [&](const Vector3Int& hand) {
@@ -220,10 +277,10 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
         moves.insert(moves.end(), solved.Moves.begin(), solved.Moves.end());
         // A tap while items fall or a run clears is ignored: each move waits for the last.
         for (const ClosetSortSolver::Move& move : moves) script += cell(move.From) + cell(move.To) + "wait 1.2s\n";
-        script += EndLevel();
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
     }
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size());
+    ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size(), goesOn);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -238,6 +295,8 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
     const std::size_t played = sequence.Levels.size();
 #endif
     std::string script = "timeout 20s\nexpect state Main\n";
+    bool goesOn = false;
+    Stars stars;
     for (std::size_t i = 0; i < played; ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<LiquidSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -245,7 +304,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
         std::string reason;
         std::optional<LiquidSortBoard> board = LiquidSortBoard::FromLevel(*level, reason);
         ASSERT_TRUE(board.has_value()) << reason;
-        script += StartLevel(MiniGameType::LiquidSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::LiquidSort, i);
         bool veils = false, frozen = false, hidden = false;
         for (const auto& bottle : board->Bottles) {
             veils |= bottle->IsCovered();
@@ -290,10 +349,10 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
             }
             busyUntil[static_cast<std::size_t>(move.From)] = frame + PourFrames;
         }
-        script += EndLevel();
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
     }
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::LiquidSort, played);
+    ExpectEveryLevelWon(MiniGameType::LiquidSort, played, goesOn);
 }
 
 }  // namespace

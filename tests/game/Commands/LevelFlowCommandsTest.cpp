@@ -68,21 +68,22 @@ protected:
         if (!popUp) return "(" + screenId + " not shown)";
         if (auto* standIn = dynamic_cast<LevelFlowPopUpView*>(popUp)) return standIn->Message();
         // A designed popup: its texts, in tree order.
-        std::string texts;
+        std::string texts = "|";
         for (auto* text : popUp->GetGameObject().GetComponentsInChildren<engine::Text>()) texts += text->GetText() + "|";
         return texts;
     }
 };
 
-TEST_F(LevelFlowCommandsTest, TheClassicWinPopUpTellsTheWonLevelAndItsNextButtonPlaysOnUnderTheSameManager) {
+TEST_F(LevelFlowCommandsTest, TheClassicWinPopUpsNextButtonNamesTheNextLevelAndPlaysItUnderTheSameManager) {
     BootToMenu();
     StartLevel();
     for (int won = 1; won <= 5; ++won) {
         const int starts = Manager().starts;
         Win();
         ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelWinPopUp) != nullptr; })) << "win " << won;
-        // The won level's index: the level index has already moved past it.
-        EXPECT_EQ(Message(ScreenIds::LevelWinPopUp), "Level " + std::to_string(won) + " complete");
+        // The level index has already moved past the won level: the button plays the next one.
+        ASSERT_TRUE(TickUntil([&] { return Message(ScreenIds::LevelWinPopUp).find("|Level " + std::to_string(won + 1) + "|") != std::string::npos; }))
+            << Message(ScreenIds::LevelWinPopUp);
         EXPECT_EQ(Progression().GetLevelIndex(MiniGameType::ColumnSort), won);
         ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, true));
         ASSERT_TRUE(TickUntil([&] { return Manager().starts == starts + 1; })) << "win " << won;

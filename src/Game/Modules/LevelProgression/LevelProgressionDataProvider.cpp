@@ -244,20 +244,17 @@ std::vector<MiniGameType> LevelProgressionDataProvider::GetUnlockedMinigames() c
     return unlocked;
 }
 
-bool LevelProgressionDataProvider::AreAllMinigamesLocked() const {
-    if (!Model()) return true;
-    for (const auto& progression : Model()->LevelSequenceModels())
-        if (progression.SequenceState == LevelSequenceState::Unlocked && GetUnlockProgress(progression.MiniGameType) != UnlockProgress{0, 0})
-            return false;
-    return true;
-}
+bool LevelProgressionDataProvider::AreAllMinigamesLocked() const { return GetUnlockedByPlayerGameCount() == 0; }
 
+// Only games that need stars count: one open from the start stays out however many stars the
+// player owns.
 std::int32_t LevelProgressionDataProvider::GetUnlockedByPlayerGameCount() const {
     std::int32_t count = 0;
     if (!Model()) return count;
-    for (const auto& progression : Model()->LevelSequenceModels())
-        if (progression.SequenceState == LevelSequenceState::Unlocked && GetUnlockProgress(progression.MiniGameType) != UnlockProgress{0, 0})
-            ++count;
+    for (const auto& progression : Model()->LevelSequenceModels()) {
+        const MinigameConfig* config = GetMinigameConfig(progression.MiniGameType);
+        if (progression.SequenceState == LevelSequenceState::Unlocked && config && config->StarUnlockAmount > 0) ++count;
+    }
     return count;
 }
 

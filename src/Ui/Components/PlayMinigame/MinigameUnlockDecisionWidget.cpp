@@ -1,5 +1,8 @@
 #include "Ui/Components/PlayMinigame/MinigameUnlockDecisionWidget.h"
 
+#include <exception>
+#include <string>
+
 #include "Commands/PreloadGameStateCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Extensions/MiniGameTypeExtensions.h"
@@ -9,6 +12,7 @@
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Ui/Components/UiButton.h"
+#include "Utilities/Logging/ELog.h"
 #include "Utilities/UiTweens.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,8 +22,15 @@ namespace parlor {
 
 namespace {
 
-// The command is kept alive until its run has ended.
-engine::Task<void> RunAsync(std::shared_ptr<ICommand> command) { co_await command->ExecuteAsync(); }
+// The command is kept alive until its run has ended. The preload only speeds the choice up: a
+// game whose scene cannot load fails its start later, not the widget now.
+engine::Task<void> PreloadAsync(std::shared_ptr<ICommand> command) {
+    try {
+        co_await command->ExecuteAsync();
+    } catch (const std::exception& error) {
+        ELog::LogError(std::string("[MinigameUnlockDecisionWidget] The new game's preload failed: ") + error.what());
+    }
+}
 
 }  // namespace
 
@@ -74,7 +85,7 @@ engine::Task<void> MinigameUnlockDecisionWidget::Prepare() {
         auto* gameStates = ServiceLocator::Global().TryGet<IGameStateService>();
         if (gameStates && gameStates->CurrentState() != GameStateType::Main)
             AddPrepareTask(gameStates->UnloadPreloadedState(GameStateType::Main));
-        AddPrepareTask(RunAsync(std::make_shared<PreloadGameStateCommand>(
+        AddPrepareTask(PreloadAsync(std::make_shared<PreloadGameStateCommand>(
             MiniGameTypeExtensions::ToGameStateType(Params()->TryNewMinigameType))));
     }
     return VTWidget::Prepare();

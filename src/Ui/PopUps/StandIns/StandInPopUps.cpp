@@ -39,7 +39,6 @@ struct StandInTemplate {
 
 const std::vector<StandInTemplate>& Templates() {
     static const std::vector<StandInTemplate> templates{
-        {ScreenIds::LevelWinPopUp, "Level complete!", "Next", "Home"},
         {ScreenIds::RecipySelectionPopUp, "Recipes", "Close", ""},
         {StandInPopUps::MasteryUpgradePopupId, "Mastery up!", "Continue", ""},
         {StandInPopUps::WinMinigamePopupId, "Level complete!", "Next", "Home"},
@@ -54,13 +53,6 @@ StandInPopUpPresenter::Button ClosingThen(std::shared_ptr<ICommand> command) { r
 
 }  // namespace
 
-StandInPopUps::LevelWinPresenter::LevelWinPresenter(ContextBase& context, LevelResultPopUpConfig config)
-    : StandInPopUpPresenter(context, "Level " + std::to_string(config.NextLevelIndex() + 1) + " complete",
-                            ClosingThen(config.OnNextBtnClicked()), ClosingThen(config.OnHomeBtnClicked())),
-      _config(std::move(config)) {}
-
-std::shared_ptr<StandInPopUps::LevelWinPresenter> StandInPopUps::LevelWin(ContextBase& context, LevelResultPopUpConfig config) {
-    return std::make_shared<LevelWinPresenter>(context, std::move(config));
 }
 
 std::shared_ptr<StandInPopUpPresenter> StandInPopUps::RecipeSelection(ContextBase& context, MiniGameType miniGame) {

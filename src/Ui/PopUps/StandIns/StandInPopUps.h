@@ -24,17 +24,6 @@ class MinigameConfig;
 // designed ones exist, each under its real screen id. Every opener builds its presenter here, so
 // a designed popup replaces one factory and one registration line.
 struct StandInPopUps {
-    // "LevelWinPopUp": next and home close it, then run the config's commands.
-    class LevelWinPresenter final : public StandInPopUpPresenter {
-    public:
-        LevelWinPresenter(ContextBase& context, LevelResultPopUpConfig config);
-        const LevelResultPopUpConfig& Config() const { return _config; }
-
-    private:
-        LevelResultPopUpConfig _config;
-    };
-    static std::shared_ptr<LevelWinPresenter> LevelWin(ContextBase& context, LevelResultPopUpConfig config);
-    // "RecipySelectionPopUp": closes.
     static std::shared_ptr<StandInPopUpPresenter> RecipeSelection(ContextBase& context, MiniGameType miniGame);
 
     // The framework reward popups' stand-ins open under these ids.

@@ -95,6 +95,7 @@ public:
         canvas->AddComponent<engine::Canvas>();
         // In the reference frame the button spans x 340..740, y 1310..1510 (centre 540,1410).
         engine::GameObject* buttonObject = canvas->CreateChild("Counter");
+        counter = buttonObject;
         auto* rect = buttonObject->EnsureRectTransform();
         rect->SetAnchoredPosition({0, -450});
         rect->SetSizeDelta({400, 200});
@@ -132,6 +133,7 @@ public:
     std::unique_ptr<engine::EngineHost> host;
     std::unique_ptr<PlayScriptRunner> runner;
     engine::GameObject* hidden = nullptr;
+    engine::GameObject* counter = nullptr;
     int taps = 0;
 
 private:
@@ -185,6 +187,26 @@ TEST_F(PlayScriptRunnerTest, TheFirstFailingStepStopsTheRunWithItsLine) {
         EXPECT_EQ(runner->Error(), c.error);
         EXPECT_LE(taps, 1) << "nothing runs after the failing step";
     }
+}
+
+// A button that grows in from nothing is tapped once it has some size, not before.
+TEST_F(PlayScriptRunnerTest, ATapByIdWaitsForAnElementScaledToNothing) {
+    counter->GetTransform().SetLocalScale({0, 0, 0});
+    Run("timeout 0.2s\ntap id:Counter\n");
+    EXPECT_EQ(runner->Error(), "test.play:2: tap id:Counter: no active element has the automation id \"Counter\" (1 of no size) after 0.2s");
+    EXPECT_EQ(taps, 0);
+
+    auto parsed = PlayScript::Parse("tap id:Counter\nexpect text \"Tapped 1 time\"\n", "grow.play");
+    ASSERT_TRUE(parsed.script);
+    PlayScriptRunner growing(std::move(*parsed.script), *host);
+    int frames = 0;
+    while (growing.Tick() == PlayScriptRunner::Status::Running && frames < 600) {
+        if (++frames == 20) counter->GetTransform().SetLocalScale({0.1f, 0.1f, 1});
+        host->Step(1.0f / 60);
+    }
+    EXPECT_EQ(growing.GetStatus(), PlayScriptRunner::Status::Finished) << growing.Error();
+    EXPECT_GT(frames, 20);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(PlayScriptRunnerTest, AStateExpectationWaitsForTheState) {

@@ -95,8 +95,13 @@ TEST_F(LevelProgressionDataProviderTest, NewlyUnlockedGamesAndTheUnlockedCounts)
     EXPECT_EQ(Progression().GetUnlockedByPlayerGameCount(), 0);
     EXPECT_EQ(Progression().GetUnlockedMinigameCount(), 1);
     EXPECT_FALSE(Progression().IsNewlyUnlockedMinigame(M::TableSort)) << "never newly unlocked";
+    SetStars(3);
+    EXPECT_TRUE(Progression().AreAllMinigamesLocked()) << "nor once stars are owned";
+    EXPECT_EQ(Progression().GetUnlockedByPlayerGameCount(), 0);
 
     Progression(M::LiquidSort).SequenceState = LevelSequenceState::Unlocked;
+    EXPECT_FALSE(Progression().AreAllMinigamesLocked());
+    EXPECT_EQ(Progression().GetUnlockedByPlayerGameCount(), 1);
     EXPECT_TRUE(Progression().IsNewlyUnlockedMinigame(M::LiquidSort));
     EXPECT_TRUE(Progression().HasNewlyUnlockedMinigames());
     EXPECT_EQ(Progression().GetUnlockedMinigames(), (std::vector<M>{M::TableSort, M::LiquidSort}));
