@@ -49,11 +49,7 @@ const std::vector<StandInTemplate>& Templates() {
 
 StandInPopUpPresenter::Button Closing() { return {}; }
 
-StandInPopUpPresenter::Button ClosingThen(std::shared_ptr<ICommand> command) { return {std::move(command), true}; }
-
 }  // namespace
-
-}
 
 std::shared_ptr<StandInPopUpPresenter> StandInPopUps::RecipeSelection(ContextBase& context, MiniGameType miniGame) {
     return std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), Closing());
