@@ -78,7 +78,7 @@ TEST_F(TRMBoosterCommandsTest, TheMagnetCompletesATripleOfTheBestGoalKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto level = SetUp(c.field, c.objectives);
+        const auto level = SetUpLevel(c.field, c.objectives);
         CollectAll(*level, c.collects);
         const std::string fieldBefore = Field(*level);
         auto& magnet = Magnet(c.draw);
@@ -100,13 +100,13 @@ TEST_F(TRMBoosterCommandsTest, TheMagnetCompletesATripleOfTheBestGoalKind) {
     }
 
     // Refused once the level is over, and with no objective left to choose.
-    auto level = SetUp("AAAB", "A3");
+    auto level = SetUpLevel("AAAB", "A3");
     SetFailed(*level);
     EXPECT_FALSE(Allows(Magnet()));
     SetFailed(*level, false);
     level->Objectives.clear();
     EXPECT_FALSE(Allows(Magnet()));
-    level = SetUp("AAAB", "A3");
+    level = SetUpLevel("AAAB", "A3");
     Magnet().Execute();
     EXPECT_TRUE(level->IsLevelSolved()) << "the last objective finished by the magnet wins";
     EXPECT_EQ(Current(), nullptr);
@@ -128,7 +128,7 @@ TEST_F(TRMBoosterCommandsTest, ResetTrayReturnsTheTrayAndGivesEachObjectiveBackO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto level = SetUp("AAAAAABBBX", c.objectives);
+        const auto level = SetUpLevel("AAAAAABBBX", c.objectives);
         CollectAll(*level, c.collects);
         ASSERT_EQ(Goals(*level), c.goalsBefore);
         EXPECT_FALSE(Allows(Reset())) << "only after a loss";
@@ -140,7 +140,7 @@ TEST_F(TRMBoosterCommandsTest, ResetTrayReturnsTheTrayAndGivesEachObjectiveBackO
         EXPECT_TRUE(level->CanPlay());
     }
     // A level that overflowed takes its items back the same way and plays on.
-    const auto level = SetUp("AABBCCDXXX", "X3");
+    const auto level = SetUpLevel("AABBCCDXXX", "X3");
     CollectAll(*level, "AABBCCD");
     ASSERT_TRUE(level->IsLevelFailed());
     Reset().Execute();
@@ -150,7 +150,7 @@ TEST_F(TRMBoosterCommandsTest, ResetTrayReturnsTheTrayAndGivesEachObjectiveBackO
 
 TEST_F(TRMBoosterCommandsTest, ExtraTimeAndResetTrayEachRevivesOnlyItsOwnLoss) {
     StartTriple();
-    auto level = SetUp("AAXXX", "X3", 60);
+    auto level = SetUpLevel("AAXXX", "X3", 60);
     RunOutOfTime(*level, Ticks(-2s));
     EXPECT_FALSE(Allows(ExtraTime(0))) << "0 s is refused";
     EXPECT_FALSE(Allows(Reset())) << "out of time, only extra time";
@@ -159,7 +159,7 @@ TEST_F(TRMBoosterCommandsTest, ExtraTimeAndResetTrayEachRevivesOnlyItsOwnLoss) {
     EXPECT_TRUE(level->CanPlay());
     EXPECT_FALSE(Allows(ExtraTime(30))) << "not while the level plays";
 
-    level = SetUp("AABBCCDXXX", "X3", 60);
+    level = SetUpLevel("AABBCCDXXX", "X3", 60);
     TRMStartLevelCommandExtensions::ExecuteTRMStartLevelCommand(Commands());
     CollectAll(*level, "AABBCCD");
     ASSERT_TRUE(level->IsLevelFailed());
@@ -170,7 +170,7 @@ TEST_F(TRMBoosterCommandsTest, ExtraTimeAndResetTrayEachRevivesOnlyItsOwnLoss) {
 TEST_F(TRMBoosterCommandsTest, TheTimeFreezeNeedsARunningTimerAndEndsOnce) {
     StartTriple();
     EXPECT_EQ(RefusalNow(FreezeEnded()), "Model Container is null");
-    const auto level = SetUp("AAAXXX", "X3", 60);
+    const auto level = SetUpLevel("AAAXXX", "X3", 60);
     EXPECT_EQ(RefusalNow(Freeze()), "Level timer not started");
     TRMStartLevelCommandExtensions::ExecuteTRMStartLevelCommand(Commands());
     EXPECT_EQ(RefusalNow(FreezeEnded()), "Level timer is not frozen");
@@ -190,7 +190,7 @@ TEST_F(TRMBoosterCommandsTest, TheTimeFreezeNeedsARunningTimerAndEndsOnce) {
 
 TEST_F(TRMBoosterCommandsTest, TheBoosterDispatchAppliesTheCommandsAndPassesOnTheirRefusal) {
     StartTriple();
-    const auto level = SetUp("AAAXXX", "X3", 60);
+    const auto level = SetUpLevel("AAAXXX", "X3", 60);
     EXPECT_EQ(RefusalNow(Apply(BoosterConfigConstants::Booster_TimeFreeze)), "Can't apply booster: Level timer not started");
     TRMStartLevelCommandExtensions::ExecuteTRMStartLevelCommand(Commands());
     ASSERT_EQ(RefusalNow(Apply(BoosterConfigConstants::Booster_TimeFreeze)), "");

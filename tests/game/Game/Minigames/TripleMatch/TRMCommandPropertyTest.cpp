@@ -98,7 +98,7 @@ TEST_F(TRMCommandPropertyTest, RandomLegalCommandSequencesKeepTheLevelSound) {
         int timeLimit = 0;
         RandomLevel(field, objectives, timeLimit);
         SCOPED_TRACE(field + " / " + objectives + " / " + std::to_string(timeLimit));
-        const auto level = SetUp(field, objectives, timeLimit);
+        const auto level = SetUpLevel(field, objectives, timeLimit);
         ASSERT_NE(level, nullptr);
         const std::vector<std::shared_ptr<GameItemModel>> every = level->Items;
         std::set<const GameItemModel*> gone;

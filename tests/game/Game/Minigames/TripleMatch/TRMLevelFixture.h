@@ -46,7 +46,7 @@ protected:
         TRMBoosterCommands::Register(Dispatch());
     }
     // Ends the level before, then sets this one up as the playing triple-match level.
-    std::shared_ptr<TRMModelContainer> SetUp(std::string_view field, std::string_view objectives, int timeLimit = 0) {
+    std::shared_ptr<TRMModelContainer> SetUpLevel(std::string_view field, std::string_view objectives, int timeLimit = 0) {
         containers->DestroyContainer<TRMModelContainer>();
         Play(MiniGameType::TripleMatch);
         auto level = MakeLevel(field, objectives, timeLimit);

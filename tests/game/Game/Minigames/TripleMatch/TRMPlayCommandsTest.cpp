@@ -66,7 +66,7 @@ TEST_F(TRMPlayCommandsTest, ACollectFillsTheTrayMergesThreeAndCountsTheObjective
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto level = SetUp(c.field, c.objectives);
+        const auto level = SetUpLevel(c.field, c.objectives);
         CollectAll(*level, c.collects);
         EXPECT_EQ(Tray(*level), c.tray);
         EXPECT_EQ(Goals(*level), c.goals);
@@ -75,7 +75,7 @@ TEST_F(TRMPlayCommandsTest, ACollectFillsTheTrayMergesThreeAndCountsTheObjective
     }
 
     // The merge hands back the three models in arrival order; other collects hand back none.
-    const auto level = SetUp("AXAXAX", "X3");
+    const auto level = SetUpLevel("AXAXAX", "X3");
     const auto first = level->Items[0], second = level->Items[2], third = level->Items[4];
     EXPECT_TRUE(Collect(*level, 'A').MergedModels.empty());
     EXPECT_TRUE(Collect(*level, 'A').MergedModels.empty());
@@ -86,7 +86,7 @@ TEST_F(TRMPlayCommandsTest, ACollectFillsTheTrayMergesThreeAndCountsTheObjective
 
 TEST_F(TRMPlayCommandsTest, TheLastObjectiveWinsTheLevelInTheCollectsChainAndItsReportStillReadsTheLevel) {
     StartTriple();
-    const auto level = SetUp("AAXBB", "A2", 90);
+    const auto level = SetUpLevel("AAXBB", "A2", 90);
     ASSERT_TRUE(Allows(StartTimer()));
     StartTimer().Execute();
     Tick(Ticks(42s + 500ms)).Execute();
@@ -116,7 +116,7 @@ TEST_F(TRMPlayCommandsTest, TheLastObjectiveWinsTheLevelInTheCollectsChainAndIts
 
 TEST_F(TRMPlayCommandsTest, ARefusedCommandChangesNothingAndTheSetUpRefusesLevelsThatCannotBeWon) {
     StartTriple();
-    const auto level = SetUp("AABX", "X1");
+    const auto level = SetUpLevel("AABX", "X1");
     Collect(*level, 'A');
     const auto inTray = level->ItemsInTray.Find(test::Kind('A'))->front();
     auto& again = TRMCollectItemCommandExtensions::GetTRMCollectItemCommand(Commands(), inTray);
@@ -157,7 +157,7 @@ TEST_F(TRMPlayCommandsTest, ARefusedCommandChangesNothingAndTheSetUpRefusesLevel
     }
 
     // The set-up builds the container from the record.
-    const auto built = SetUp("ABA", "A2 B1", 45);
+    const auto built = SetUpLevel("ABA", "A2 B1", 45);
     EXPECT_EQ(Field(*built), "ABA");
     EXPECT_EQ(built->Items[2]->WorldPosition, (engine::Vector3{2, 0, 0}));
     EXPECT_EQ(Goals(*built), "A2 B1");
@@ -195,7 +195,7 @@ TEST_F(TRMPlayCommandsTest, TheTimerStartsTicksAndEndsOnlyATimedLevelOnce) {
     StartTriple();
     EXPECT_EQ(RefusalNow(Finished()), "Model Container is null");
 
-    auto level = SetUp("AAAXXX", "X3", 0);
+    auto level = SetUpLevel("AAAXXX", "X3", 0);
     EXPECT_FALSE(Allows(StartTimer())) << "an untimed level has no timer to start";
     EXPECT_FALSE(Allows(Tick(Ticks(10s))));
     ASSERT_TRUE(Allows(Finished())) << "an untimed level can still be ended";
@@ -205,7 +205,7 @@ TEST_F(TRMPlayCommandsTest, TheTimerStartsTicksAndEndsOnlyATimedLevelOnce) {
                                         ->at("lose_condition")),
               "tray");
 
-    level = SetUp("AAAXXX", "X3", 60);
+    level = SetUpLevel("AAAXXX", "X3", 60);
     EXPECT_FALSE(Allows(Tick(Ticks(50s)))) << "not before the timer starts";
     EXPECT_FALSE(Allows(Finished()));
     StartTimer().Execute();
@@ -215,7 +215,7 @@ TEST_F(TRMPlayCommandsTest, TheTimerStartsTicksAndEndsOnlyATimedLevelOnce) {
     EXPECT_FALSE(Allows(Finished())) << "time is left";
     for (const Ticks last : {Ticks(0s), Ticks(-3s)}) {
         SCOPED_TRACE(last.count());
-        level = SetUp("AAAXXX", "X3", 60);
+        level = SetUpLevel("AAAXXX", "X3", 60);
         StartTimer().Execute();
         ASSERT_TRUE(Allows(Tick(last)));
         Tick(last).Execute();
@@ -232,7 +232,7 @@ TEST_F(TRMPlayCommandsTest, TheTimerStartsTicksAndEndsOnlyATimedLevelOnce) {
     }
 
     // A solved level is never also failed by the clock.
-    level = SetUp("AAAXXX", "X3", 60);
+    level = SetUpLevel("AAAXXX", "X3", 60);
     StartTimer().Execute();
     Tick(Ticks(0s)).Execute();
     SetSolved(*level);
@@ -297,7 +297,7 @@ TEST_F(TRMPlayCommandsTest, EveryCommandHasItsAccessorsAndARefusedOneThrows) {
     int heard = 0;
     TRMCollectItemCommandExtensions::RegisterTRMCollectItemCommand(commands,
                                                                    [&](const TRMCollectItemCommand::Result&, const CommandContext&) { ++heard; });
-    const auto level = SetUp("AXX", "X2");
+    const auto level = SetUpLevel("AXX", "X2");
     Collect(*level, 'A');
     Collect(*level, 'X');
     EXPECT_EQ(heard, 2);
