@@ -10,6 +10,7 @@
 #include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "Game/Minigames/ClosetSort/ClosetSortSolver.h"
+#include "SolveShippedBoards.h"
 
 namespace {
 
@@ -33,21 +34,7 @@ std::vector<ClosetSortLevelModel> ShippedBoards() {
 // Proving every shipped level solvable, one after another; items are levels.
 void BM_ClosetSortSolveShippedLevels(benchmark::State& state) {
     const std::vector<ClosetSortLevelModel> boards = ShippedBoards();
-    std::int64_t solved = 0;
-    std::int64_t visited = 0;
-    for (auto _ : state) {
-        for (const ClosetSortLevelModel& board : boards) {
-            const auto result = ClosetSortSolver::Solve(board);
-            solved += result.Outcome == ClosetSortSolver::Status::Solved ? 1 : 0;
-            visited += result.StatesVisited;
-        }
-        benchmark::DoNotOptimize(solved);
-    }
-    const std::int64_t levels = state.iterations() * static_cast<std::int64_t>(boards.size());
-    if (solved != levels) state.SkipWithError("a shipped level was not solved");
-    state.SetItemsProcessed(levels);
-    state.counters["levels"] = static_cast<double>(boards.size());
-    state.counters["boards"] = benchmark::Counter(static_cast<double>(visited), benchmark::Counter::kIsRate);
+    parlor::bench::SolveShippedBoards(state, boards, [](const ClosetSortLevelModel& board) { return ClosetSortSolver::Solve(board); });
 }
 BENCHMARK(BM_ClosetSortSolveShippedLevels)->Unit(benchmark::kMillisecond);
 

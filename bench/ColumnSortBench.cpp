@@ -10,6 +10,7 @@
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
+#include "SolveShippedBoards.h"
 
 namespace {
 
@@ -89,15 +90,7 @@ std::vector<ColumnSortLevelModel> ShippedBoards() {
 // Proving every shipped level solvable, one after another; items are levels.
 void BM_ColumnSortSolveShippedLevels(benchmark::State& state) {
     const std::vector<ColumnSortLevelModel> boards = ShippedBoards();
-    int solved = 0;
-    for (auto _ : state) {
-        for (const ColumnSortLevelModel& board : boards)
-            solved += ColumnSortSolver::Solve(board).Outcome == ColumnSortSolver::Status::Solved ? 1 : 0;
-        benchmark::DoNotOptimize(solved);
-    }
-    if (solved != static_cast<int>(state.iterations() * static_cast<std::int64_t>(boards.size()))) state.SkipWithError("a shipped level was not solved");
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(boards.size()));
-    state.counters["levels"] = static_cast<double>(boards.size());
+    parlor::bench::SolveShippedBoards(state, boards, [](const ColumnSortLevelModel& board) { return ColumnSortSolver::Solve(board); });
 }
 BENCHMARK(BM_ColumnSortSolveShippedLevels);
 

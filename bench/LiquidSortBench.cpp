@@ -13,6 +13,7 @@
 #include "LiquidSortBoard.h"
 #include "LiquidSortSolver.h"
 #include "engine/assets/TextFile.h"
+#include "SolveShippedBoards.h"
 
 namespace {
 
@@ -43,17 +44,7 @@ std::vector<LiquidSortBoard> ShippedBoards() {
 // The whole shipped sequence proven solvable on one thread, as CI proves it.
 void BM_LiquidSortSolveShippedLevels(benchmark::State& state) {
     const std::vector<LiquidSortBoard> boards = ShippedBoards();
-    if (boards.empty()) state.SkipWithError("no shipped level could be read");
-    int solved = 0;
-    for (auto _ : state) {
-        for (const LiquidSortBoard& board : boards)
-            solved += LiquidSortSolver::Solve(board).Outcome == LiquidSortSolver::Status::Solved ? 1 : 0;
-        benchmark::DoNotOptimize(solved);
-    }
-    if (solved != static_cast<int>(state.iterations() * static_cast<std::int64_t>(boards.size())))
-        state.SkipWithError("a shipped level was not solved");
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(boards.size()));
-    state.counters["levels"] = static_cast<double>(boards.size());
+    parlor::bench::SolveShippedBoards(state, boards, [](const LiquidSortBoard& board) { return LiquidSortSolver::Solve(board); });
 }
 BENCHMARK(BM_LiquidSortSolveShippedLevels)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include "Game/Minigames/TableSort/Levels/TableSortLevelData.h"
 #include "tools/tablesort/TableSortBoard.h"
 #include "tools/tablesort/TableSortSolver.h"
+#include "SolveShippedBoards.h"
 
 namespace {
 
@@ -33,21 +34,7 @@ std::vector<TableSortBoard> ShippedBoards() {
 // Proving every shipped level solvable, one after another; items are levels.
 void BM_TableSortSolveShippedLevels(benchmark::State& state) {
     const std::vector<TableSortBoard> boards = ShippedBoards();
-    std::int64_t solved = 0;
-    std::int64_t visited = 0;
-    for (auto _ : state) {
-        for (const TableSortBoard& board : boards) {
-            const auto result = TableSortSolver::Solve(board);
-            solved += result.Outcome == TableSortSolver::Status::Solved ? 1 : 0;
-            visited += result.StatesVisited;
-        }
-        benchmark::DoNotOptimize(solved);
-    }
-    const std::int64_t levels = state.iterations() * static_cast<std::int64_t>(boards.size());
-    if (solved != levels) state.SkipWithError("a shipped level was not solved");
-    state.SetItemsProcessed(levels);
-    state.counters["levels"] = static_cast<double>(boards.size());
-    state.counters["boards"] = benchmark::Counter(static_cast<double>(visited), benchmark::Counter::kIsRate);
+    parlor::bench::SolveShippedBoards(state, boards, [](const TableSortBoard& board) { return TableSortSolver::Solve(board); });
 }
 BENCHMARK(BM_TableSortSolveShippedLevels)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include "Game/Minigames/TileSort/TileSortLevelData.h"
 #include "TileSortLevelGenerator.h"
 #include "TileSortSolver.h"
+#include "SolveShippedBoards.h"
 
 namespace {
 
@@ -37,21 +38,7 @@ std::vector<TileGrid> ShippedBoards() {
 void BM_TileSortSolveShippedLevels(benchmark::State& state) {
     const std::vector<TileGrid> boards = ShippedBoards();
     const TileSortSolver::Options options = TileSortLevelGenerator::Shipped().Solver;
-    std::int64_t solved = 0;
-    std::int64_t visited = 0;
-    for (auto _ : state) {
-        for (const TileGrid& board : boards) {
-            const auto result = TileSortSolver::Solve(board, options);
-            solved += result.Outcome == TileSortSolver::Status::Solved ? 1 : 0;
-            visited += result.StatesVisited;
-        }
-        benchmark::DoNotOptimize(solved);
-    }
-    const std::int64_t levels = state.iterations() * static_cast<std::int64_t>(boards.size());
-    if (solved != levels) state.SkipWithError("a shipped level was not solved");
-    state.SetItemsProcessed(levels);
-    state.counters["levels"] = static_cast<double>(boards.size());
-    state.counters["boards"] = benchmark::Counter(static_cast<double>(visited), benchmark::Counter::kIsRate);
+    parlor::bench::SolveShippedBoards(state, boards, [&options](const TileGrid& board) { return TileSortSolver::Solve(board, options); });
 }
 BENCHMARK(BM_TileSortSolveShippedLevels)->Unit(benchmark::kMillisecond);
 
