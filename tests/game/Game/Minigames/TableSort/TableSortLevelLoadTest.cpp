@@ -25,8 +25,9 @@ using nlohmann::json;
 
 json Muffin(int x, int y, json color, json type = 0) { return {{"x", x}, {"y", y}, {"type", type}, {"item_data", {{"id", 0}, {"color", color}}}}; }
 
-json Dispenser(int x, int y, int tx, int ty, json items) {
-    return {{"x", x}, {"y", y}, {"type", 2}, {"spawner_data", {{"x", tx}, {"y", ty}, {"items", std::move(items)}}}};
+// A list, not a braced json: one braced element is an array to g++ and a copy to clang.
+json Dispenser(int x, int y, int tx, int ty, std::vector<json> items) {
+    return {{"x", x}, {"y", y}, {"type", 2}, {"spawner_data", {{"x", tx}, {"y", ty}, {"items", json(std::move(items))}}}};
 }
 
 json Queued(int color) { return {{"type", 0}, {"item_data", {{"id", 0}, {"color", color}}}}; }
@@ -121,15 +122,15 @@ protected:
         {"a dispenser without its record", {{{"x", 0}, {"y", 0}, {"type", 2}}}, "The cell (0, 0) of type Spawner has no \"spawner_data\"."},
         {"a dispenser without its queue", {{{"x", 0}, {"y", 0}, {"type", 2}, {"spawner_data", {{"x", 0}, {"y", 1}}}}},
          "The dispenser at (0, 0) has no \"items\"."},
-        {"a queued muffin without its record", {Dispenser(0, 0, 1, 0, {Queued(1), {{"type", 0}}})},
+        {"a queued muffin without its record", json::array({Dispenser(0, 0, 1, 0, {Queued(1), {{"type", 0}}})}),
          "The muffin 1 of the dispenser at (0, 0) has no \"item_data\"."},
-        {"a diagonal target", {Dispenser(0, 0, 1, 1, {Queued(1)})},
+        {"a diagonal target", json::array({Dispenser(0, 0, 1, 1, {Queued(1)})}),
          "The dispenser at (0, 0) fills (1, 1), which is not one of its four neighbours."},
-        {"a target on itself", {Dispenser(1, 1, 1, 1, {Queued(1)})},
+        {"a target on itself", json::array({Dispenser(1, 1, 1, 1, {Queued(1)})}),
          "The dispenser at (1, 1) fills (1, 1), which is not one of its four neighbours."},
         {"an unknown cell type", {{{"x", 0}, {"y", 1}, {"type", 99}}}, "Unknown BoardElementType: 99 (cell (0, 1))."},
-        {"an unknown colour", {Muffin(0, 0, 42)}, "Unknown ItemColor: 42 (cell (0, 0))."},
-        {"a cell off the board", {Muffin(2, 0, 1)}, "The cell (2, 0) lies outside the 2 by 2 board."},
+        {"an unknown colour", json::array({Muffin(0, 0, 42)}), "Unknown ItemColor: 42 (cell (0, 0))."},
+        {"a cell off the board", json::array({Muffin(2, 0, 1)}), "The cell (2, 0) lies outside the 2 by 2 board."},
     };
     test::TempAssetFolder files{"table-sort-levels"};
     JsonConfigService* service = nullptr;
