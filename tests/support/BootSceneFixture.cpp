@@ -52,7 +52,8 @@ bool BootSceneTest::SkipLevelGoals() {
     auto& screens = Find<IUiManagerService>();
     LevelGoalsPopUpView* view = nullptr;
     // Its button takes taps from the start of the show.
-    if (!TickUntil([&] { return screens.TryGetTopWindow(ScreenIds::LevelGoalsPopUp, view) && view && view->IsAnimating(); })) return false;
+    if (!TickUntil([&] { return screens.TryGetTopWindow(ScreenIds::LevelGoalsPopUp, view) && view && view->IsAnimating(); }))
+        return false;
     if (UiButton* button = view->Button()) button->InvokeClick();
     return true;
 }

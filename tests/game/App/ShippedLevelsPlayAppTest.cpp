@@ -110,8 +110,8 @@ protected:
     // What every level shares: from the menu into the level past its goal (skipped, then let
     // slide out), and its win popup's home button back to the menu.
     static std::string StartLevel(MiniGameType game, std::size_t index) {
-        return fmt::format("# level {}\nexpect screen {}\ntap id:{}\nexpect state Game_{}\nexpect screen {}\ntap id:{}\nwait 0.5s\n", index + 1,
-                           ScreenIds::MainMenu, PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game),
+        return fmt::format("# level {}\nexpect screen {}\ntap id:{}\nexpect state Game_{}\nexpect screen {}\ntap id:{}\nwait 0.5s\n",
+                           index + 1, ScreenIds::MainMenu, PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game),
                            ScreenIds::LevelGoalsPopUp, LevelFlowPopUpView::PrimaryButtonId(ScreenIds::LevelGoalsPopUp));
     }
     static std::string EndLevel() {
