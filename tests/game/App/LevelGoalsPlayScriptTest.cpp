@@ -92,7 +92,8 @@ protected:
 };
 
 // The game's first level from the menu: its goal over the prepared board, a tap on the board
-// (the one its tutorial asks for) taken only once the goal has been skipped.
+// (the one its tutorial asks for) taken only once the goal has been skipped. Liquid sort's
+// bottles come in only after the goal, so there is nothing to tap behind it.
 struct GoalCase {
     const char* game;
     const char* title;
@@ -124,7 +125,8 @@ TEST_P(LevelGoalsOfAGameTest, TheLevelStartsOnlyOnceItsGoalIsSkipped) {
     EXPECT_NE(Goals(), nullptr);
 
     ASSERT_EQ(Play("tap id:LevelGoalsPopUp.Primary\n"), "");
-    for (int frame = 0; frame < 120 && started == 0; ++frame) host->Step(1.0f / 60);
+    // Well before it would have gone by itself.
+    for (int frame = 0; frame < LevelGoalsPopUpView::SlideFrames + 10 && started == 0; ++frame) host->Step(1.0f / 60);
     EXPECT_EQ(started, 1);
     EXPECT_FALSE(manager->IsLaunchingGame());
     EXPECT_FALSE(ServiceLocator::Global().Get<IUiManagerService>().IsWindowOpen(ScreenIds::LevelGoalsPopUp));
