@@ -3,6 +3,9 @@
 #include "Contexts/ProcessState.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/LevelGoalsPopUpView.h"
+#include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -43,6 +46,16 @@ double BootSceneTest::RunToMainMenu(double seconds) {
     int frames = 0;
     for (; frames < seconds * 60 && !(states.CurrentState() == GameStateType::Main && !states.IsTransitioning()); ++frames) Tick();
     return frames / 60.0;
+}
+
+bool BootSceneTest::SkipLevelGoals() {
+    auto& screens = Find<IUiManagerService>();
+    LevelGoalsPopUpView* view = nullptr;
+    // Its button takes taps from the start of the show.
+    if (!TickUntil([&] { return screens.TryGetTopWindow(ScreenIds::LevelGoalsPopUp, view) && view && view->IsAnimating(); }))
+        return false;
+    if (UiButton* button = view->Button()) button->InvokeClick();
+    return true;
 }
 
 std::vector<std::string> BootSceneTest::Reports(const std::string& title) {

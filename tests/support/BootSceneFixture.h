@@ -34,6 +34,9 @@ public:
     GlobalContext& Context() { return *root->GetComponent<GlobalContext>(); }
     // Ticks until the main menu is current, at most `seconds` of frames; the seconds it took.
     double RunToMainMenu(double seconds = 10);
+    // Each level launch first shows its goal: waits for the goals popup's show and taps its
+    // button, as a player skips it; false when none opens.
+    bool SkipLevelGoals();
     // The texts of the crash reports with this title, oldest first.
     std::vector<std::string> Reports(const std::string& title);
 

@@ -30,6 +30,7 @@ void FixtureGameTest::BootToMenu() {
 void FixtureGameTest::StartLevel() {
     StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Commands(), MiniGameType::ColumnSort);
     Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSort).Forget();
+    ASSERT_TRUE(SkipLevelGoals());
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Game_ColumnSort) && Installer() && Manager().starts > 0; }));
 }
 

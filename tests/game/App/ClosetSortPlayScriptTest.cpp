@@ -23,7 +23,7 @@ TEST(ClosetSortPlayScriptTest, TheFirstShippedLevelIsPlayedFromTheMenuToItsWin) 
     parlor::test::CommandRun run = parlor::test::Shell(std::string("'") + PARLOR_APP_PATH + "' --headless --data-dir '" +
                                                        data.string() + "' --script '" + script + "'");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("closet_sort_first_level.play passed (20 steps)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("closet_sort_first_level.play passed (25 steps)"), std::string::npos) << run.output;
 
     std::ifstream journal(data / "analytics" / "events.jsonl");
     ASSERT_TRUE(journal) << "no analytics journal";

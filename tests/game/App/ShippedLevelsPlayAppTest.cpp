@@ -110,11 +110,17 @@ protected:
         return names;
     }
 
-    // What every level shares: from the menu into the level, and its win popup's home button back
-    // to the menu.
+    // What every level shares: from the menu into the level past its goal (skipped, then let
+    // slide out), and its win popup's home button back to the menu.
     static std::string StartLevel(MiniGameType game, std::size_t index) {
         return fmt::format("# level {}\nexpect screen {}\ntap id:{}\nexpect state Game_{}\n", index + 1, ScreenIds::MainMenu,
-                           PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game));
+                           PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game)) +
+               SkipGoal();
+    }
+    // Every launch, from the menu or from the win popup, shows the level's goal first.
+    static std::string SkipGoal() {
+        return fmt::format("expect screen {}\ntap id:{}\nwait 0.5s\n", ScreenIds::LevelGoalsPopUp,
+                           LevelFlowPopUpView::PrimaryButtonId(ScreenIds::LevelGoalsPopUp));
     }
     // The star counts at which a win unlocks a further game, from the shipped mini-game configs,
     // in unlock order.
@@ -165,8 +171,8 @@ protected:
         else if (unlock)
             ++stars.won;
         // The choice is made once it has played in.
-        if (unlock) return steps + fmt::format("wait 6s\ntap id:{}\nwait 1.5s\n", LevelWinTemplates::KeepGoingButtonId);
-        if (firstStar) return steps + fmt::format("tap id:{}.Primary\nwait 1.5s\n", ScreenIds::LevelWinPopUp);
+        if (unlock) return steps + fmt::format("wait 6s\ntap id:{}\n", LevelWinTemplates::KeepGoingButtonId) + SkipGoal();
+        if (firstStar) return steps + fmt::format("tap id:{}.Primary\n", ScreenIds::LevelWinPopUp) + SkipGoal();
         return steps + fmt::format("tap id:{}.Secondary\nexpect state Main\n", ScreenIds::LevelWinPopUp);
     }
     // `startedAfter`: the last win went on into one more level, which the run leaves playing.

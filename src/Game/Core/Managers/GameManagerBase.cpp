@@ -3,10 +3,12 @@
 #include <exception>
 #include <utility>
 
+#include "Commands/AsyncCommand.h"
 #include "Commands/GameLevelExitCommand.h"
 #include "Commands/GameLevelLoseCommand.h"
 #include "Commands/ICommand.h"
 #include "Commands/LoadNextLevelDirectlyCommand.h"
+#include "Commands/OpenLevelGoalsPopUpCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Extensions/CommandExtensions.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
@@ -34,6 +36,7 @@
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/async/Awaitables.h"
+#include "engine/core/Ref.h"
 
 namespace parlor {
 
@@ -117,7 +120,13 @@ engine::Task<void> GameManagerBase::LaunchGame() {
         _levelModel = CreateLevelModel();
         if (_adsService) _adsService->NotifyLevelStarted(_levelProgressionDataProvider->TotalLevelsWon());
         co_await PrepareView();
-        co_await LaunchGameWithTutorial();
+        // The goal is told first; the board takes taps only once the level has started.
+        engine::Ref<GameManagerBase> owner(this);
+        auto start = std::make_shared<AsyncCommand>([owner] {
+            GameManagerBase* alive = owner.Get();
+            return alive ? alive->LaunchGameWithTutorial() : engine::Task<void>::CompletedTask();
+        });
+        co_await CommandBase::Create<OpenLevelGoalsPopUpCommand>(*Context, Minigame(), std::move(start))->ExecuteAsync();
     } catch (...) {
         failure = std::current_exception();
     }

@@ -50,6 +50,11 @@ engine::Task<void> ClosetSortGameManager::PrepareView() {
     co_await engine::Delay(PrepareViewSettleSeconds);
 }
 
+engine::Task<void> ClosetSortGameManager::StartGame() {
+    _shelvesManager->Launch();
+    co_await GameManagerLegacyBase::StartGame();
+}
+
 void ClosetSortGameManager::OnShelvesStateUpdated(float duration) { EvaluateWinLoseConditions(duration).Forget(); }
 
 }  // namespace parlor::closetsort

@@ -37,6 +37,8 @@ public:
     std::optional<AnalyticsParameters> CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus status) override;
     // The tutorial, the camera, the backdrop and the board, then a moment for it to settle.
     engine::Task<void> PrepareView() override;
+    // The board takes taps from the level's start on, then the base's start.
+    engine::Task<void> StartGame() override;
     // The verdict after `duration` seconds (not awaited).
     void OnShelvesStateUpdated(float duration);
 

@@ -48,6 +48,8 @@ void ClosetSortShelvesManager::OnViewChanged() {
 }
 
 void ClosetSortShelvesManager::Prepare(ClosetSortLevelModel& levelModel) {
+    // The last attempt's board takes no more taps; this one's only once the level has started.
+    Unsubscribe();
     _levelModel = &levelModel;
     _selectedGameItem = NO_SELECTED_GAME_ITEM;
     _isCascading = false;
@@ -56,8 +58,13 @@ void ClosetSortShelvesManager::Prepare(ClosetSortLevelModel& levelModel) {
     if (board) {
         board->SetServices(_hapticsService, _audioPresenter);
         board->Init(levelModel);
-        _boardTaps = board->OnGameItemClicked().Connect([this](Vector2Int address) { OnGameItemClicked(address); });
     }
+}
+
+void ClosetSortShelvesManager::Launch() {
+    Unsubscribe();
+    if (ClosetSortBoardView* board = _boardView.Get())
+        _boardTaps = board->OnGameItemClicked().Connect([this](Vector2Int address) { OnGameItemClicked(address); });
     if (_tutorialManager) _tutorialManager->DoTutorialStep();
 }
 

@@ -37,8 +37,10 @@ public:
     void DeInit() override;
     void BeforeViewChanged() override;
     void OnViewChanged() override;
-    // A new attempt: the board is built from the model and the tutorial's step shown.
+    // A new attempt: the board is built from the model.
     void Prepare(ClosetSortLevelModel& levelModel);
+    // The level starts: the board takes taps and the tutorial's step shows.
+    void Launch();
 
     void OnGameItemClicked(Vector2Int address);
 

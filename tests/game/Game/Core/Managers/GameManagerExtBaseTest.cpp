@@ -159,7 +159,9 @@ TEST_F(GameManagerExtBaseTest, TheBoardsViewsArePreparedAndTheShownOnesEnterBefo
     EXPECT_EQ(hidden->inits, 1);
     EXPECT_EQ(hidden->prepares, 1);
     EXPECT_EQ(hidden->shows, 0) << "an inactive view is prepared but not shown";
-    EXPECT_GE(entrance->shows, 1);
+    EXPECT_EQ(entrance->shows, 0) << "the goal shows first";
+    ASSERT_TRUE(SkipLevelGoals());
+    ASSERT_TRUE(TickUntil([&] { return entrance->shows >= 1; }));
     EXPECT_EQ(tutorial->steps, 0) << "the first step waits for the entrances";
     entrance->entrance.SetResult();
     EXPECT_EQ(tutorial->steps, 1);

@@ -57,7 +57,10 @@ TEST_F(GameManagerLifeCycleTest, ALaunchRunsTheHandlerTutorialsBeforeTheStartWit
     StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Commands(), MiniGameType::ColumnSort);
     Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSort).Forget();
     auto tutorial = [this] { return Installer()->GetGameObject().Find("Tutorial")->GetComponent<FixtureTutorial>(); };
-    ASSERT_TRUE(TickUntil([&] { return Installer() && tutorial()->shown == 1; }));
+    ASSERT_TRUE(TickUntil([&] { return Installer() && Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelGoalsPopUp); }));
+    EXPECT_EQ(tutorial()->shown, 0) << "the goal comes before the handler tutorials";
+    ASSERT_TRUE(SkipLevelGoals());
+    ASSERT_TRUE(TickUntil([&] { return tutorial()->shown == 1; }));
     Tick(10);
     EXPECT_TRUE(Manager().IsLaunchingGame());
     EXPECT_EQ(Manager().starts, 0) << "the start waits for the handler tutorials";

@@ -202,6 +202,7 @@ TEST_F(ClosetSortPlayTest, RefusedTapsGiveTheWrongTapFeedbackAndReportWhatTheyDi
                                 boardtext::Shelf(7, 0, "2", ShelfType::Hidden), boardtext::Shelf(9, 0, "1.1")});
     ASSERT_TRUE(board.CanPlay());
     Shelves().Prepare(board);
+    Shelves().Launch();
     Tick();
     const auto journalFrom = Records().size();
 

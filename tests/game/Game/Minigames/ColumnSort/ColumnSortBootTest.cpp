@@ -54,7 +54,8 @@ protected:
                 if (auto* installer = root->GetComponent<ColumnSortGameInstaller>()) return installer;
         return nullptr;
     }
-    // The level at `levelIndex` starts, with `board` in place of its level data when one is given.
+    // The level at `levelIndex` starts past its goal, with `board` in place of its level data when
+    // one is given.
     void StartAt(int levelIndex, int attemptsBefore = 0, std::shared_ptr<ColumnSortLevelData> board = nullptr) {
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);
@@ -67,6 +68,7 @@ protected:
         if (board) meta->LevelProgressionModel.CurrentlyPlayingSequenceEntry->LevelData = std::move(board);
         Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSort).Forget();
         ASSERT_TRUE(TickUntil([this] { return Installer() && Installer()->Manager() && Installer()->Manager()->BoardModel(); }));
+        ASSERT_TRUE(SkipLevelGoals());
     }
     // The one-time explanation's button, by the id play scripts tap; null while none is open.
     UiButton* ExplanationButton() {

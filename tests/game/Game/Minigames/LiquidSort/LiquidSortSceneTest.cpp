@@ -53,6 +53,7 @@ protected:
         start.Execute();
         Find<GameStateService>().ChangeState(GameStateType::Game_LiquidSort).Forget();
         ASSERT_TRUE(TickUntil([this] { return Installer() && Installer()->Manager() && Installer()->Manager()->ModelContainer(); }));
+        ASSERT_TRUE(SkipLevelGoals());
         Tick(30);
     }
     template <class T>

@@ -70,10 +70,11 @@ protected:
         level = Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>();
         ASSERT_NE(level, nullptr);
     }
-    // The start, then the entrance's end, when taps reach the board; the obstacles' explanations
-    // on the way are closed as a player closes them.
+    // The start, then the entrance's end, when taps reach the board; the goal and the obstacles'
+    // explanations on the way are skipped and closed as a player does.
     void StartAndWaitForTaps(std::vector<std::string> fixture = {}, std::vector<int> rows = {}, std::vector<TutorialStep> steps = {}) {
         Start(std::move(fixture), std::move(rows), std::move(steps));
+        ASSERT_TRUE(SkipLevelGoals());
         for (int popUps = 0; popUps < 4; ++popUps) {
             ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps() || ObstaclePopUp(); }));
             GameItemTutorialView* view = ObstaclePopUp();

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Contexts/ProcessState.h"
+#include "Game/Core/Installers/GameInstallerBase.h"
+#include "Game/Core/Managers/GameManagerBase.h"
+#include "Game/Modules/Main/BootScene.h"
+#include "Game/Modules/Main/GameStateScenes.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/Automation/PlayScript.h"
+#include "Services/Automation/PlayScriptRunner.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/LevelGoalsPopUpView.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "Utilities/MainThreadHelper.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/EngineHost.h"
+#include "engine/ui/Text.h"
+#include "support/TempAssetFolder.h"
+
+namespace parlor {
+namespace {
+
+// The game as `parlor --headless --script` runs it, with the shipped assets: the steps a player
+// takes, and between them a look at the level behind the goals popup.
+class LevelGoalsPlayScriptTest : public ::testing::Test {
+protected:
+    LevelGoalsPlayScriptTest() : data("level-goals-script-data") {
+        ProcessState::Reset();
+        engine::Console::SetStderrEnabled(false);
+        std::string error;
+        host = engine::EngineHost::Create(engine::HostOptions{}, error);
+        EXPECT_TRUE(host) << error;
+        BootScene::Setup setup;
+        setup.dataDirectory = data.Root();
+        setup.assetsRoot = PARLOR_ASSETS_DIR;
+        BootScene::Register(host->GetEngine().Scenes().Registry(), setup);
+        BootScene::Build(host->GetEngine().Scenes().ActiveScene(), setup);
+    }
+    ~LevelGoalsPlayScriptTest() override {
+        host.reset();
+        ProcessState::Reset();
+        engine::Console::SetStderrEnabled(true);
+    }
+
+    // Plays the steps to their end; the runner's error, empty when they all passed.
+    std::string Play(const std::string& steps) {
+        auto parsed = PlayScript::Parse("timeout 10s\n" + steps, "goals.play");
+        if (!parsed.script) return parsed.error;
+        PlayScriptRunner runner(std::move(*parsed.script), *host);
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            host->Step(1.0f / 60);
+            if (runner.Tick() != PlayScriptRunner::Status::Running) break;
+        }
+        return runner.GetStatus() == PlayScriptRunner::Status::Finished ? std::string() : "not finished: " + runner.Error();
+    }
+
+    GameManagerBase* Manager() {
+        for (engine::Scene* scene : host->GetEngine().Scenes().LoadedScenes())
+            if (auto* root = scene->Find(GameStateScenes::RootName))
+                if (auto* installer = root->GetComponent<GameInstallerBase>())
+                    return ServiceLocator::ForSceneOf(*installer).TryGet<GameManagerBase>();
+        return nullptr;
+    }
+    LevelGoalsPopUpView* Goals() {
+        LevelGoalsPopUpView* view = nullptr;
+        auto* screens = ServiceLocator::Global().TryGet<IUiManagerService>();
+        return screens && screens->TryGetTopWindow(ScreenIds::LevelGoalsPopUp, view) ? view : nullptr;
+    }
+    // The board's taps the level took, as its analytics journal has them.
+    int BoardClicks() {
+        MainThreadHelper::Instance().Update();
+        ServiceLocator::Global().Get<AnalyticsService>().Flush();
+        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+        int count = 0;
+        for (std::string line; std::getline(in, line);) count += nlohmann::json::parse(line).value("name", "") == "level_item_click";
+        return count;
+    }
+
+    test::TempAssetFolder data;
+    std::unique_ptr<engine::EngineHost> host;
+};
+
+// The game's first level from the menu: its goal over the prepared board, a tap on the board
+// (the one its tutorial asks for) taken only once the goal has been skipped. Liquid sort's
+// bottles come in only after the goal, so there is nothing to tap behind it.
+struct GoalCase {
+    const char* game;
+    const char* title;
+    const char* description;
+    const char* boardTap;
+};
+
+class LevelGoalsOfAGameTest : public LevelGoalsPlayScriptTest, public ::testing::WithParamInterface<GoalCase> {};
+
+TEST_P(LevelGoalsOfAGameTest, TheLevelStartsOnlyOnceItsGoalIsSkipped) {
+    const GoalCase& c = GetParam();
+    ASSERT_EQ(Play(std::string("expect state Main\ntap id:Play_") + c.game + "\nexpect state Game_" + c.game +
+                   "\nexpect screen LevelGoalsPopUp\nexpect text \"" + c.description + "\"\n"),
+              "");
+    LevelGoalsPopUpView* goals = Goals();
+    ASSERT_NE(goals, nullptr);
+    ASSERT_NE(goals->TitleText(), nullptr);
+    EXPECT_EQ(goals->TitleText()->GetText(), c.title);
+    GameManagerBase* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    int started = 0;
+    engine::Connection startedConnection = manager->LevelStarted.Connect([&started] { ++started; });
+
+    // The board is there behind the goal, but a tap on it does nothing to the level.
+    ASSERT_EQ(Play(c.boardTap), "");
+    EXPECT_EQ(BoardClicks(), 0) << "a tap while the goal shows";
+    EXPECT_TRUE(manager->IsLaunchingGame());
+    EXPECT_EQ(started, 0);
+    EXPECT_NE(Goals(), nullptr);
+
+    ASSERT_EQ(Play("tap id:LevelGoalsPopUp.Primary\n"), "");
+    // Well before it would have gone by itself.
+    for (int frame = 0; frame < LevelGoalsPopUpView::SlideFrames + 10 && started == 0; ++frame) host->Step(1.0f / 60);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(manager->IsLaunchingGame());
+    EXPECT_FALSE(ServiceLocator::Global().Get<IUiManagerService>().IsWindowOpen(ScreenIds::LevelGoalsPopUp));
+
+    // The level takes the same tap now.
+    ASSERT_EQ(Play(std::string("wait 0.5s\n") + c.boardTap), "");
+    EXPECT_EQ(BoardClicks(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LevelGoalsOfAGameTest,
+                         ::testing::Values(GoalCase{"ColumnSort", "Column sort", "Fill each rod with one colour", "tap id:Rod:0\n"},
+                                           GoalCase{"ClosetSort", "Closet sort", "Clear the shelves, three of a kind",
+                                                    "tap id:ClosetSortCell:0.2\n"}),
+                         [](const ::testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.game); });
+
+}  // namespace
+}  // namespace parlor
