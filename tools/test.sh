@@ -15,11 +15,11 @@ if [ -f "$root/build-sanitize/CMakeCache.txt" ] && ! grep -q '^PARLOR_FUZZ:BOOL=
   echo "test: build-sanitize was configured without the fuzz targets (an older g++ sanitizer build): remove it and run again" >&2
   exit 1
 fi
-# Line tables are all the sanitizers' reports need, and lld links the big suites several times
-# faster than ld.
+# Line tables are all the sanitizers' reports need, -O1 runs the play-throughs several times faster
+# than -O0 with the same checks, and lld links the big suites several times faster than ld.
 CC=clang-16 CXX=clang++-16 bash "$root/tools/build.sh" "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug \
   -DPARLOR_SANITIZE=ON -DPARLOR_FUZZ=ON -DPARLOR_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld-16
+  '-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only' -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld-16
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$jobs"
 
