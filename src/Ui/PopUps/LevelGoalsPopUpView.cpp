@@ -5,6 +5,7 @@
 #include "Services/UiManagerService/ScreenAnimator.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
 #include "Services/UiManagerService/WindowAnimationType.h"
+#include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "Ui/Screens/CustomAnimations/LevelGoalsPopUpAnimation.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,7 @@ void LevelGoalsPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) 
         view->_title->SetText("Goal");
         view->_title->SetBold(true);
         view->_desc = PopUpLayout::Label(panel, "Description", 56, 10);
-        view->_button = PopUpLayout::Button(panel, "Skip", std::string(ScreenIds::LevelGoalsPopUp) + ".Primary", "Go!", {0, -170},
+        view->_button = PopUpLayout::Button(panel, "Skip", LevelFlowPopUpView::PrimaryButtonId(ScreenIds::LevelGoalsPopUp), "Go!", {0, -170},
                                             PopUpLayout::Confirm, {320, 130});
         // Skippable only once configured with a goal.
         view->_button->SetDisabled(true);

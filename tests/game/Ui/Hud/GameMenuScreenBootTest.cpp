@@ -54,6 +54,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/BuildDrawList.h"
 #include "support/BootSceneFixture.h"
+#include "support/FrameShot.h"
 
 namespace parlor {
 namespace {
@@ -111,19 +112,7 @@ protected:
         const auto corners = rect.GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
-    // The frame at half the reference size, also kept as a PNG in the temporary folder.
-    engine::Bitmap Shot(const std::string& fileName) {
-        const std::string name = (std::filesystem::temp_directory_path() / fileName).string();
-        engine::DrawList list;
-        engine::BuildDrawList(*engine, list, 540, 960);
-        engine::TextService text;
-        engine::SpriteLibrary sprites(32);
-        engine::SoftwareRenderer renderer(sprites, text);
-        renderer.Render(list);
-        EXPECT_TRUE(renderer.SavePng(name));
-        std::optional<engine::Bitmap> shot = engine::Bitmap::Load(name);
-        return shot ? *shot : engine::Bitmap(1, 1);
-    }
+    engine::Bitmap Shot(const std::string& fileName) { return test::FrameShot(*engine, fileName); }
 
     std::shared_ptr<GameMetaModelContainer> meta;
 };

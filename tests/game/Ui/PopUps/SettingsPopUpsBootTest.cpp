@@ -54,6 +54,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/BuildDrawList.h"
+#include "support/FrameShot.h"
 #include "support/HudBootFixture.h"
 #include "support/RecordingAnalyticsService.h"
 
@@ -135,16 +136,7 @@ protected:
         }
     }
 
-    // The frame at half the reference size, kept as a PNG in the temporary folder.
-    void Shot(const std::string& fileName) {
-        engine::DrawList list;
-        engine::BuildDrawList(*engine, list, 540, 960);
-        engine::TextService text;
-        engine::SpriteLibrary sprites(32);
-        engine::SoftwareRenderer renderer(sprites, text);
-        renderer.Render(list);
-        EXPECT_TRUE(renderer.SavePng((std::filesystem::temp_directory_path() / fileName).string()));
-    }
+    void Shot(const std::string& fileName) { test::FrameShot(*engine, fileName); }
 
     std::shared_ptr<MainMenuSettingsPopUpPresenter> presenter;
 };
