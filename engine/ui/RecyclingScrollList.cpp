@@ -180,7 +180,9 @@ void RecyclingScrollList::Recycle(Cell& cell) {
         return;
     }
     object->SetActive(false);
+    const int dataIndex = cell.dataIndex;
     _pool.push_back(std::move(cell));
+    _cellRecycled.Emit(*object, dataIndex);
 }
 
 int RecyclingScrollList::IndexAt(float position) const {

@@ -70,6 +70,8 @@ public:
     GameObject* DequeueCell(const std::string& templateKey);
     // Raised with every view the list builds, before the source sets it up.
     Signal<GameObject&>& CellInstantiated() { return _cellInstantiated; }
+    // Raised with a view and the data index it showed as it goes back to the pool.
+    Signal<GameObject&, int>& CellRecycled() { return _cellRecycled; }
 
     // The view of a cell in view, or null.
     GameObject* ActiveCell(int dataIndex) const;
@@ -120,6 +122,7 @@ private:
     float _shownViewport = -1;
     bool _refreshing = false;
     Signal<GameObject&> _cellInstantiated;
+    Signal<GameObject&, int> _cellRecycled;
     Connection _scrolled;
 };
 

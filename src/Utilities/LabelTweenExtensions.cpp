@@ -9,9 +9,7 @@
 
 namespace parlor {
 
-namespace {
-// Round half to even, independent of the floating-point rounding mode.
-long long RoundHalfToEven(double value) {
+long long LabelTweenExtensions::RoundHalfToEven(double value) {
     double floor = std::floor(value);
     double fraction = value - floor;
     if (fraction > 0.5) return static_cast<long long>(floor) + 1;
@@ -19,7 +17,6 @@ long long RoundHalfToEven(double value) {
     long long low = static_cast<long long>(floor);
     return low % 2 == 0 ? low : low + 1;
 }
-}  // namespace
 
 engine::Tween LabelTweenExtensions::DOTextCounter(engine::Text& target, int startValue, int endValue, float duration) {
     engine::Ref<engine::Text> label(&target);

@@ -31,7 +31,9 @@
 #include "Ui/Components/StarGallery/StarGalleryRewardWidget.h"
 #include "Ui/Components/StarGallery/StarGalleryUnlockMinigameWidget.h"
 #include "Ui/Components/StarGallery/StarGallerySectionWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryContentTemplates.h"
 #include "Ui/Components/AnimatorStateVisibility.h"
+#include "Ui/Components/DailyGoals/DailyGoalsWidgetTemplates.h"
 #include "Ui/Components/SliderWidget.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
@@ -354,6 +356,15 @@ void BuildStarGalleryIndicator(GameObject& root) {
     widget->SetViews(amount, back->GetGameObject().EnsureRectTransform());
 }
 
+// As tall as its parent, whatever height a list gives the cell, at the same width and place.
+void StretchVertically(GameObject& object) {
+    engine::RectTransform* rect = object.EnsureRectTransform();
+    const Vector2 position = rect->AnchoredPosition();
+    rect->SetAnchors({0.5f, 0}, {0.5f, 1});
+    rect->SetSizeDelta({rect->SizeDelta().x, 0});
+    rect->SetAnchoredPosition({position.x, 0});
+}
+
 // A bottom-anchored fill layer whose height the segment sets.
 engine::RectTransform* PipeFill(GameObject& parent, const char* name, float width, Color color) {
     engine::Image* fill = Panel(parent, name, "capsule", {0, 0}, {width, 0}, color);
@@ -369,6 +380,7 @@ void BuildStarGalleryPipeSegment(GameObject& root) {
     auto* widget = root.AddComponent<StarGalleryPipeSegmentWidget>();
     StarGalleryPipeSegmentWidget::Views views;
     views.TubeImage = Panel(root, "Tube", MetaWidgetTemplates::PipePendingSprite, {0, 0}, {70, 240}, Bar);
+    StretchVertically(views.TubeImage.Get()->GetGameObject());
     views.PendingSprite = MetaWidgetTemplates::PipePendingSprite;
     views.CompletedSprite = MetaWidgetTemplates::PipeCompletedSprite;
     views.ProgressFill = PipeFill(root, "Fill", 50, {0.95f, 0.75f, 0.2f, 1});
@@ -390,6 +402,9 @@ void BuildStarGallerySection(GameObject& root) {
     views.PatternImage = pattern;
     views.BackgroundBorderLeft = Panel(root, "BorderLeft", "capsule", {-420, 0}, {60, 600}, {0.25f, 0.2f, 0.45f, 1});
     views.BackgroundBorderRight = Panel(root, "BorderRight", "capsule", {420, 0}, {60, 600}, {0.25f, 0.2f, 0.45f, 1});
+    for (GameObject* layer : {&views.BackgroundImage.Get()->GetGameObject(), &pattern->GetGameObject(),
+                              &views.BackgroundBorderLeft.Get()->GetGameObject(), &views.BackgroundBorderRight.Get()->GetGameObject()})
+        StretchVertically(*layer);
     widget->SetViews(std::move(views));
 }
 
@@ -649,6 +664,8 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
         Sized(root, {56, 56});
         BuildRedDot(root);
     });
+    DailyGoalsWidgetTemplates::Register(templates);
+    StarGalleryContentTemplates::Register(templates);
 }
 
 engine::UiParticleEmitter* MetaWidgetTemplates::BuildSparkles(GameObject& parent, const char* name, Vector2 position) {

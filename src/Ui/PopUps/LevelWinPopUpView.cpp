@@ -7,6 +7,8 @@
 #include "Game/Modules/DailyGoalsEvent/DGEBucketType.h"
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/DailyGoalsEvent/DGEGoalConfig.h"
+#include "Ui/Components/DailyGoals/DailyGoalsEntryWidget.h"
+#include "Ui/Components/DailyGoals/DailyGoalsWidgetTemplates.h"
 #include "Game/Modules/Inventory/ResourceCollection.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
@@ -27,8 +29,6 @@
 #include "Ui/PopUps/PopUpLayout.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
-#include "Ui/Screens/LevelWin/ILevelWinGoalEntryView.h"
-#include "Ui/Screens/LevelWin/LevelWinGoalEntryView.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/LevelWin/LogoCelebrationWidget.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -189,8 +189,8 @@ void BuildPopUp(engine::GameObject& root) {
     scroll->SetContent(anchor->EnsureRectTransform());
     v.DailyGoalsScrollView = scroll;
     v.DailyGoalsAnchor = anchor;
-    v.DailyGoalsEntryWidgetPrefab = {LevelWinPopUpView::GoalEntryTemplateKey};
-    v.DailyGoalsUniqueGoalEntryWidgetPrefab = {LevelWinPopUpView::UniqueGoalEntryTemplateKey};
+    v.DailyGoalsEntryWidgetPrefab = {DailyGoalsWidgetTemplates::Entry};
+    v.DailyGoalsUniqueGoalEntryWidgetPrefab = {DailyGoalsWidgetTemplates::UniqueGoalEntry};
 
     // The buttons, or in their place the keep-going / try-new choice.
     v.HomeBtn = PopUpLayout::Button(panel, "Home", LevelWinPopUpView::HomeButtonId(), "Home", {-230, -560}, Track, {320, 150});
@@ -234,7 +234,6 @@ void BuildPopUp(engine::GameObject& root) {
 
 void LevelWinPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
     templates.Register(TemplateKey, &BuildPopUp);
-    LevelWinGoalEntryView::RegisterTemplates(templates, GoalEntryTemplateKey, UniqueGoalEntryTemplateKey);
 }
 
 std::string LevelWinPopUpView::StarsToUnlockLine(std::int32_t starsLeft) {
@@ -595,20 +594,16 @@ engine::Task<void> LevelWinPopUpView::SpawnEntryAsync(engine::Ref<LevelWinPopUpV
     bool isUnique = false;
     if (auto* dge = ServiceLocator::Global().TryGet<DGEDataProvider>())
         isUnique = dge->GetGoalConfig(entry.Goal).BucketType == DGEBucketType::Unique;
-    Prefab<engine::GameObject> prefab =
+    Prefab<DailyGoalsEntryWidget> prefab =
         isUnique ? view->_views.DailyGoalsUniqueGoalEntryWidgetPrefab : view->_views.DailyGoalsEntryWidgetPrefab;
     engine::GameObject* anchor = view->_views.DailyGoalsAnchor;
     engine::GameObject* made = nullptr;
     try {
-        engine::Task<engine::GameObject*> making = view->_prefabFactoryService->InstantiateSetupAsync<engine::GameObject>(
-            prefab, anchor->GetTransform().Position(), anchor, [entry](engine::GameObject& root) {
-                for (engine::Component* component : root.GetComponents<engine::Component>())
-                    if (auto* goalEntry = dynamic_cast<ILevelWinGoalEntryView*>(component)) {
-                        goalEntry->SetupEntry(entry.Goal, entry.Steps, false, true);
-                        break;
-                    }
-            });
-        made = co_await making;
+        engine::Task<DailyGoalsEntryWidget*> making = view->_prefabFactoryService->InstantiateSetupAsync<DailyGoalsEntryWidget>(
+            prefab, anchor->GetTransform().Position(), anchor,
+            [entry](DailyGoalsEntryWidget& goalEntry) { goalEntry.Setup(entry.Goal, entry.Steps, false, true); });
+        DailyGoalsEntryWidget* goalEntry = co_await making;
+        if (goalEntry) made = &goalEntry->GetGameObject();
     } catch (const std::exception& error) {
         engine::Console::LogError(std::string("[LevelWinPopUpView] A daily-goal entry failed: ") + error.what());
         co_return;
@@ -640,11 +635,7 @@ void LevelWinPopUpView::PlayDailyGoals() {
 }
 
 void LevelWinPopUpView::AnimateEntry(engine::GameObject& entry) {
-    for (engine::Component* component : entry.GetComponents<engine::Component>())
-        if (auto* goalEntry = dynamic_cast<ILevelWinGoalEntryView*>(component)) {
-            goalEntry->AnimateProgress(nullptr);
-            return;
-        }
+    if (auto* goalEntry = entry.GetComponent<DailyGoalsEntryWidget>()) goalEntry->AnimateProgress();
 }
 
 // The completed goals' rewards fly once, a second after the entries have started.

@@ -33,6 +33,7 @@ class UiParticleEmitter;
 
 namespace parlor {
 
+class DailyGoalsEntryWidget;
 class IAssetReferenceService;
 class IGlobalAudio;
 class IHapticsService;
@@ -53,8 +54,6 @@ class UiButton;
 class LevelWinPopUpView : public UiScreen {
 public:
     static constexpr const char* TemplateKey = "PopUps/LevelWinPopUp";
-    static constexpr const char* GoalEntryTemplateKey = "Widgets/LevelWinGoalEntry";
-    static constexpr const char* UniqueGoalEntryTemplateKey = "Widgets/LevelWinUniqueGoalEntry";
     static constexpr const char* EndOfContentText = "New Games Coming Soon";
     static constexpr const char* UnlockingPrefix = "Unlocking: ";
     static constexpr float StarGrowSeconds = 0.5f;
@@ -112,8 +111,8 @@ public:
         engine::GameObject* DailyGoalsAnchor = nullptr;
         engine::CanvasGroup* DailyGoalsCanvasGroup = nullptr;
         engine::ScrollRect* DailyGoalsScrollView = nullptr;
-        Prefab<engine::GameObject> DailyGoalsEntryWidgetPrefab;
-        Prefab<engine::GameObject> DailyGoalsUniqueGoalEntryWidgetPrefab;
+        Prefab<DailyGoalsEntryWidget> DailyGoalsEntryWidgetPrefab;
+        Prefab<DailyGoalsEntryWidget> DailyGoalsUniqueGoalEntryWidgetPrefab;
         RewardSequenceWidget* RewardSequence = nullptr;
         // The reward widget's lives counter, shown only for the gift.
         engine::GameObject* LivesCounter = nullptr;
