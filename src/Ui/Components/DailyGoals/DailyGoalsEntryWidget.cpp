@@ -178,13 +178,17 @@ std::string DailyGoalsEntryWidget::GetGameDisplayName(MiniGameType gameType) con
 
 engine::Task<std::optional<std::string>> DailyGoalsEntryWidget::GetGoalSprite(const DGEGoalConfig* config) {
     if (!config || !_assetReferenceService) co_return std::nullopt;
-    if (config->Goal && !AbstractVTAssetReference::IsNullEquivalent(&config->Goal->GoalSprite))
-        co_return co_await _assetReferenceService->LoadSpriteAsync(config->Goal->GoalSprite);
+    VTSpriteReference sprite;
     MinigameConfig* game = nullptr;
-    if (const DGEWinLevelGoalConfig* win = AsOneGameWinGoal(config);
-        win && _levelProgressionDataProvider && _levelProgressionDataProvider->TryGetConfigForMinigame(win->MinigameType, game) && game)
-        co_return co_await _assetReferenceService->LoadSpriteAsync(game->GameSpriteSmallRef);
-    co_return std::nullopt;
+    if (config->Goal && !AbstractVTAssetReference::IsNullEquivalent(&config->Goal->GoalSprite))
+        sprite = config->Goal->GoalSprite;
+    else if (const DGEWinLevelGoalConfig* win = AsOneGameWinGoal(config);
+             win && _levelProgressionDataProvider && _levelProgressionDataProvider->TryGetConfigForMinigame(win->MinigameType, game) && game)
+        sprite = game->GameSpriteSmallRef;
+    else
+        co_return std::nullopt;
+    engine::Task<std::string> loading = _assetReferenceService->LoadSpriteAsync(sprite);
+    co_return co_await loading;
 }
 
 engine::Task<void> DailyGoalsEntryWidget::UpdateGoalSprite() { return ShowGoalSprite(engine::Ref<DailyGoalsEntryWidget>(this)); }
@@ -192,7 +196,8 @@ engine::Task<void> DailyGoalsEntryWidget::UpdateGoalSprite() { return ShowGoalSp
 engine::Task<void> DailyGoalsEntryWidget::ShowGoalSprite(engine::Ref<DailyGoalsEntryWidget> self) {
     DailyGoalsEntryWidget* entry = self.Get();
     if (!entry) co_return;
-    std::optional<std::string> sprite = co_await entry->GetGoalSprite(entry->Config());
+    engine::Task<std::optional<std::string>> loading = entry->GetGoalSprite(entry->Config());
+    std::optional<std::string> sprite = co_await loading;
     entry = self.Get();
     engine::Image* icon = entry ? entry->_views.GameIcon.Get() : nullptr;
     if (!icon) co_return;

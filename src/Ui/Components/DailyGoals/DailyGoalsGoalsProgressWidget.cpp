@@ -86,15 +86,18 @@ engine::Task<void> DailyGoalsGoalsProgressWidget::SpawnEntry(engine::Ref<DailyGo
     }
     const VTPrefabReference<DailyGoalsEntryWidget> reference =
         isUnique ? widget->_views.UniqueGoalEntryPrefab : widget->_views.EntryPrefab;
-    std::optional<Prefab<DailyGoalsEntryWidget>> prefab = co_await widget->_assetReferenceService->LoadPrefabReferenceAsync(reference);
+    engine::Task<std::optional<Prefab<DailyGoalsEntryWidget>>> loading = widget->_assetReferenceService->LoadPrefabReferenceAsync(reference);
+    std::optional<Prefab<DailyGoalsEntryWidget>> prefab = co_await loading;
     widget = self.Get();
     engine::GameObject* anchor = widget ? widget->_views.Anchor.Get() : nullptr;
     if (!prefab || !anchor) co_return;
     DailyGoalsEntryWidget* entry = nullptr;
     try {
-        entry = co_await widget->_prefabFactoryService->InstantiateSetupAsync<DailyGoalsEntryWidget>(
+        // A named task: the set-up's temporaries must not live inside the co_await.
+        engine::Task<DailyGoalsEntryWidget*> making = widget->_prefabFactoryService->InstantiateSetupAsync<DailyGoalsEntryWidget>(
             *prefab, anchor->GetTransform().Position(), anchor,
             [goal, addedProgress](DailyGoalsEntryWidget& made) { made.Setup(goal, addedProgress, false, true); });
+        entry = co_await making;
     } catch (const std::exception& error) {
         engine::Console::LogError(std::string("[DailyGoalsGoalsProgressWidget] A goal entry failed: ") + error.what());
         co_return;

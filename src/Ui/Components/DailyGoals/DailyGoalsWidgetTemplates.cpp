@@ -53,6 +53,14 @@ std::shared_ptr<const engine::AnimatorController> CompletionController() {
     return controller;
 }
 
+engine::Text* Line(GameObject& root, const char* name, float fontSize, engine::Vector2 position, engine::Vector2 size) {
+    engine::Text* text = PopUpLayout::Label(root, name, fontSize, position.y, size.x);
+    engine::RectTransform* rect = text->GetGameObject().EnsureRectTransform();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return text;
+}
+
 void BuildEntry(GameObject& root, Color backing) {
     engine::RectTransform* rect = root.EnsureRectTransform();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -71,22 +79,17 @@ void BuildEntry(GameObject& root, Color backing) {
     views.ClickButton = uiButton;
     views.AutomationId = root.AddComponent<AutomatedInteractionId>(DailyGoalsWidgetTemplates::EntryButtonId);
 
-    views.GameIcon = PopUpLayout::Picture(root, "Icon", "white", {-95, 55}, {64, 64}, Color::White());
-    engine::Text* title = PopUpLayout::Label(root, "Title", 26, 55, 170);
-    title->GetGameObject().EnsureRectTransform()->SetAnchoredPosition({35, 55});
-    title->GetGameObject().EnsureRectTransform()->SetSizeDelta({190, 80});
-    views.TitleText = title;
-    views.ProgressBar = PopUpLayout::ProgressBar(root, "Bar", {-30, -10}, {190, 28}, Fill, Track).bar;
-    views.ProgressText = PopUpLayout::Label(root, "Progress", 30, -58, 190);
-    views.ProgressText.Get()->GetGameObject().EnsureRectTransform()->SetAnchoredPosition({-30, -58});
-    views.ProgressText.Get()->GetGameObject().EnsureRectTransform()->SetSizeDelta({190, 50});
+    views.GameIcon = PopUpLayout::Picture(root, "Icon", "white", {-100, 58}, {56, 56}, Color::White());
+    views.TitleText = Line(root, "Title", 24, {30, 58}, {200, 70});
+    views.ProgressBar = PopUpLayout::ProgressBar(root, "Bar", {0, -2}, {230, 26}, Fill, Track).bar;
+    views.ProgressText = Line(root, "Progress", 30, {-55, -58}, {140, 50});
 
-    GameObject* reward = PopUpLayout::Box(root, "Reward", {95, -35}, {160, 160});
-    reward->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    GameObject* reward = PopUpLayout::Box(root, "Reward", {70, -58}, {160, 160});
+    reward->GetTransform().SetLocalScale({0.45f, 0.45f, 1});
     MetaWidgetTemplates::BuildResourceCell(*reward);
     views.RdWidget = reward->GetComponent<ResourceDataWidget>();
 
-    GameObject* check = &PopUpLayout::Picture(root, "CollectedCheck", "check", {105, 70}, {56, 56}, Fill)->GetGameObject();
+    GameObject* check = &PopUpLayout::Picture(root, "CollectedCheck", "check", {112, 78}, {52, 52}, Fill)->GetGameObject();
     check->SetActive(false);
     views.CollectedCheckMark = check;
     auto* animator = root.AddComponent<engine::Animator>();

@@ -266,12 +266,14 @@ engine::Task<void> StarGalleryContentWidget::ApplyProgressAsync(engine::Ref<Star
                                                     });
         climb.SetEase(engine::Ease::InOutSine).SetLink(widget->GetGameObject());
         engine::CancellationRegistration stop = ct.Register([climb]() mutable { climb.Kill(); });
-        co_await climb.AwaitCompletion();
+        engine::Task<void> climbing = climb.AwaitCompletion();
+        co_await climbing;
         widget = self.Get();
         if (!widget) co_return;
     }
     if (*restored < restore) widget->RestoreStarsWithoutRefresh(restore - *restored);
-    co_await engine::WhenAll(std::move(*claimTasks));
+    engine::Task<void> claims = engine::WhenAll(std::move(*claimTasks));
+    co_await claims;
     if (ct.IsCancellationRequested()) throw engine::OperationCanceledException();
 }
 
