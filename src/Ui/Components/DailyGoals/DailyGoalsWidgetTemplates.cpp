@@ -32,7 +32,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color Cream{0.97f, 0.95f, 0.9f, 1};
+constexpr Color Paper{0.9f, 0.87f, 0.95f, 1};
 constexpr Color Gold{1.0f, 0.85f, 0.45f, 1};
 constexpr Color Track{0.82f, 0.8f, 0.86f, 1};
 constexpr Color Fill{0.3f, 0.7f, 0.35f, 1};
@@ -126,7 +126,7 @@ void BuildGoalsProgress(GameObject& root) {
 }  // namespace
 
 void DailyGoalsWidgetTemplates::Register(engine::TemplateRegistry& templates) {
-    templates.Register(Entry, [](GameObject& root) { BuildEntry(root, Cream); });
+    templates.Register(Entry, [](GameObject& root) { BuildEntry(root, Paper); });
     templates.Register(UniqueGoalEntry, [](GameObject& root) { BuildEntry(root, Gold); });
     templates.Register(GoalsProgress, BuildGoalsProgress);
 }
