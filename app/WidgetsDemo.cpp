@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DemoPlacement.h"
+#include "GoalsGalleryDemo.h"
 #include "ProfileGalleryDemo.h"
 #include "Game/Core/MiniGameType.h"
 #include "Game/Modules/Inventory/AddResourcesCommand.h"
@@ -21,6 +22,8 @@
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
 #include "Ui/Components/Inventory/LivesStateWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
+#include "Ui/Components/UiButton.h"
+#include "Ui/PopUps/PopUpLayout.h"
 #include "Ui/Components/PlayerProfile/ActivePlayerProfileWidget.h"
 #include "Ui/Components/PlayerProfile/AvatarCellWidget.h"
 #include "Ui/Components/PlayerProfile/StarJourneyWidget.h"
@@ -82,6 +85,11 @@ void WidgetsDemo::Open(engine::Scene& scene, int sortingOrder) {
 
     engine::GameObject* canvas = DemoPage(scene, "WidgetsDemo", sortingOrder);
     Label(canvas, "Title", "Meta widgets", 56, {0, 890}, {900, 80}, false)->SetColor({0.25f, 0.2f, 0.35f, 1});
+    engine::Ref<engine::GameObject> page(canvas);
+    PopUpLayout::Button(*canvas, "Next", GoalsGalleryDemo::NextButtonId, "More", {420, 890}, PopUpLayout::Confirm, {200, 90})
+        ->Subscribe([page, sortingOrder] {
+            if (engine::GameObject* shown = page.Get()) GoalsGalleryDemo::Open(shown->GetScene(), sortingOrder + 1);
+        });
 
     using T = MetaWidgetTemplates;
     // Counters.

@@ -75,6 +75,17 @@ TEST_F(WidgetsDemoAppTest, TheReadyAdButtonGrantsItsSlotWhenTapped) {
     EXPECT_NE(run.output.find("passed"), std::string::npos) << run.output;
 }
 
+TEST_F(WidgetsDemoAppTest, ItsSecondPageShowsTheStarGalleryClimbingAndTheDailyGoals) {
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/widgets_demo_goals_gallery.play";
+    CommandRun run = Shell("cd '" + dir.string() + "' && '" + std::string(PARLOR_APP_PATH) + "' --headless --demo-widgets --data-dir '" +
+                           (dir / "pages").string() + "' --script '" + script + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto climbing = engine::Bitmap::Load((dir / "widgets_demo_gallery_climbing.png").string());
+    auto settled = engine::Bitmap::Load((dir / "widgets_demo_goals_gallery.png").string());
+    ASSERT_TRUE(climbing && settled);
+    EXPECT_GT(ChangedShare(*climbing, *settled), 0.0) << "the climb and the bars moved on";
+}
+
 TEST_F(WidgetsDemoAppTest, WithoutADataFolderTheFixtureStaysOutOfThePlayersSave) {
     const std::string env = "XDG_DATA_HOME='" + dir.string() + "' ";
     CommandRun player = Parlor(env, "", dir / "player.png");

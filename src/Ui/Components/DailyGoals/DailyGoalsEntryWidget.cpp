@@ -58,10 +58,10 @@ void DailyGoalsEntryWidget::Init(ContextBase& context) {
         _cheatListeners = {
             {typeid(CheatCompleteDailyGoalCommand),
              CheatCompleteDailyGoalCommandExtensions::RegisterCheatCompleteDailyGoalCommand(
-                 *commands, [this](const CheatCompleteDailyGoalCommand::Result&, const CommandContext&) { Refresh(); })},
+                 *commands, [this](const CheatCompleteDailyGoalCommand::Result&, const CommandContext&) { RefreshFromEvent(); })},
             {typeid(CheatResetDailyGoalsProgressCommand),
              CheatResetDailyGoalsProgressCommandExtensions::RegisterCheatResetDailyGoalsProgressCommand(
-                 *commands, [this](const CheatResetDailyGoalsProgressCommand::Result&, const CommandContext&) { Refresh(); })}};
+                 *commands, [this](const CheatResetDailyGoalsProgressCommand::Result&, const CommandContext&) { RefreshFromEvent(); })}};
     }
 }
 
@@ -89,13 +89,19 @@ const DGEGoalConfig* DailyGoalsEntryWidget::Config() const {
     }
 }
 
-void DailyGoalsEntryWidget::Refresh() {
+void DailyGoalsEntryWidget::RefreshFromEvent() {
     const std::shared_ptr<Param>& params = Params();
     if (!params || !params->GoalData) return;
-    // The stored goal may have moved since the entry was set up (the debug commands).
+    // The debug commands changed the stored goal behind the entry's back.
     if (_dgeDataProvider)
         for (const DGEActiveGoalData& goal : _dgeDataProvider->GetGoals())
             if (goal.Config.Id() == params->GoalData->Config.Id()) params->GoalData = goal;
+    Refresh();
+}
+
+void DailyGoalsEntryWidget::Refresh() {
+    const std::shared_ptr<Param>& params = Params();
+    if (!params || !params->GoalData) return;
     const DGEActiveGoalData& goal = *params->GoalData;
     const DGEGoalConfig* config = Config();
 

@@ -94,6 +94,7 @@ protected:
 private:
     void OnClick() { Clicked.Emit(*this); }
     void Refresh();
+    void RefreshFromEvent();
     void ShowProgress(float value);
     static engine::Task<void> ShowGoalSprite(engine::Ref<DailyGoalsEntryWidget> self);
 
