@@ -272,7 +272,13 @@ TEST_F(DailyGoalsWidgetsTest, GoalsProgressFadesInThenFillsTheBarsOneAfterAnothe
         << "the unique goal's own template";
     EXPECT_EQ(Text(*unique, true), "Win 3 levels") << "short texts";
 
-    ASSERT_TRUE(TickUntil([&] { return group->Alpha() >= 1; }, 30));
+    int fadeFrames = 0;
+    while (group->Alpha() < 1 && fadeFrames < 60) {
+        Tick();
+        ++fadeFrames;
+    }
+    EXPECT_GE(fadeFrames, 17) << "a fade of 0.3 s";
+    EXPECT_LE(fadeFrames, 20);
     engine::Slider* first = unique->GetViews().ProgressBar.Get();
     engine::Slider* second = other->GetViews().ProgressBar.Get();
     EXPECT_FLOAT_EQ(first->Value(), 2);
@@ -288,6 +294,9 @@ TEST_F(DailyGoalsWidgetsTest, GoalsProgressFadesInThenFillsTheBarsOneAfterAnothe
     int coins = 0;
     for (std::size_t i = 0; i < rewards->Params()->Rewards.Count(); ++i) coins += rewards->Params()->Rewards[i].Amount;
     EXPECT_EQ(coins, 7 + 20);
+    const engine::Vector3 from = rewards->CoinParticles()->GetTransform().Position(), at = unique->GetTransform().Position();
+    EXPECT_NEAR(from.x, at.x, 0.5f) << "the coins start at the completed goal's entry";
+    EXPECT_NEAR(from.y, at.y, 0.5f);
     Screenshot("daily_goals_progress");
     ASSERT_TRUE(TickUntil([&] { return spawning.IsCompleted(); }, 120));
     EXPECT_FLOAT_EQ(second->Value(), 2);

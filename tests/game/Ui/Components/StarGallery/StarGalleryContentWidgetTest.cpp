@@ -8,6 +8,8 @@
 #include "Ui/Components/StarGallery/StarGalleryContentTemplates.h"
 #include "Ui/Components/StarGallery/StarGalleryContentWidget.h"
 #include "Ui/Components/StarGallery/StarGalleryIndicatorWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryPipeSegmentWidget.h"
+#include "engine/ui/UiParticleEmitter.h"
 #include "Ui/Components/StarGallery/StarGalleryRewardWidget.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -108,6 +110,19 @@ TEST_F(StarGalleryContentWidgetTest, AtRestTheIndicatorRidesTheTubeAndOnlyTheNea
     EXPECT_TRUE(ten->GetBool("Claimed"));
     EXPECT_FALSE(twelve->GetBool("Claimed"));
     Screenshot("star_gallery_at_rest");
+
+    // The glow plays on the segments in view that hold some fill, never on the starting piece.
+    gallery->PlayGlowOnFilledTubeSegments();
+    engine::RecyclingScrollList* tube = gallery->GetViews().TubeScrollView.Get();
+    int glowing = 0;
+    for (int i = tube->FirstVisibleIndex(); i <= tube->LastVisibleIndex(); ++i) {
+        auto* segment = tube->ActiveCell(i)->GetComponent<StarGalleryPipeSegmentWidget>();
+        if (!segment) continue;
+        const bool filled = segment->Params()->FilledAmount > 0;
+        EXPECT_EQ(segment->GetViews().ActiveGlowParticles.Get()->IsEmitting(), filled) << i;
+        glowing += filled;
+    }
+    EXPECT_GT(glowing, 0);
 }
 
 TEST_F(StarGalleryContentWidgetTest, WithNoStarsTheIndicatorSitsAtTheBottomOfTheLowestSegment) {
