@@ -15,6 +15,7 @@
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Ui/Components/StarGallery/StarGalleryContentTemplates.h"
 #include "Ui/Components/StarGallery/StarGalleryContentWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryContentWidgetExtensions.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "engine/core/Engine.h"
@@ -31,14 +32,13 @@ constexpr std::int32_t ClimbStars = 3;
 constexpr float ClimbSeconds = 1.5f;
 
 engine::Task<void> ClimbAsync(IPrefabFactoryService& factory, engine::GameObject& parent) {
-    engine::Task<StarGalleryContentWidget*> making = factory.InstantiateSetupAsync<StarGalleryContentWidget>(
-        Prefab<StarGalleryContentWidget>{StarGalleryContentTemplates::Content}, parent.GetTransform().Position(), &parent,
-        [](StarGalleryContentWidget& gallery) {
-            gallery.Setup();
-            gallery.ClaimStars(ClimbStars, false);
-        });
+    engine::Task<StarGalleryContentWidget*> making = StarGalleryContentWidgetExtensions::InstantiateSetupAsync(
+        Prefab<StarGalleryContentWidget>{StarGalleryContentTemplates::Content}, factory, parent.GetTransform().Position(), &parent);
     StarGalleryContentWidget* gallery = co_await making;
-    if (gallery) gallery->ApplyProgress(ResourceData(ResourceConfigConstants::Stars, ClimbStars), ClimbSeconds).Forget();
+    if (!gallery) co_return;
+    // The last stars held back, then climbing in as after a win.
+    gallery->ClaimStars(ClimbStars);
+    gallery->ApplyProgress(ResourceData(ResourceConfigConstants::Stars, ClimbStars), ClimbSeconds).Forget();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/DailyGoalsEvent/DGEGoalConfig.h"
 #include "Ui/Components/DailyGoals/DailyGoalsEntryWidget.h"
+#include "Ui/Components/DailyGoals/DailyGoalsEntryWidgetExtensions.h"
 #include "Ui/Components/DailyGoals/DailyGoalsWidgetTemplates.h"
 #include "Game/Modules/Inventory/ResourceCollection.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -599,9 +600,8 @@ engine::Task<void> LevelWinPopUpView::SpawnEntryAsync(engine::Ref<LevelWinPopUpV
     engine::GameObject* anchor = view->_views.DailyGoalsAnchor;
     engine::GameObject* made = nullptr;
     try {
-        engine::Task<DailyGoalsEntryWidget*> making = view->_prefabFactoryService->InstantiateSetupAsync<DailyGoalsEntryWidget>(
-            prefab, anchor->GetTransform().Position(), anchor,
-            [entry](DailyGoalsEntryWidget& goalEntry) { goalEntry.Setup(entry.Goal, entry.Steps, false, true); });
+        engine::Task<DailyGoalsEntryWidget*> making = DailyGoalsEntryWidgetExtensions::InstantiateSetupAsync(
+            prefab, *view->_prefabFactoryService, anchor->GetTransform().Position(), anchor, entry.Goal, entry.Steps, false, true);
         DailyGoalsEntryWidget* goalEntry = co_await making;
         if (goalEntry) made = &goalEntry->GetGameObject();
     } catch (const std::exception& error) {

@@ -12,6 +12,7 @@
 #include "Services/AssetReference/AssetReferenceService.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "Ui/Components/DailyGoals/DailyGoalsEntryWidget.h"
+#include "Ui/Components/DailyGoals/DailyGoalsEntryWidgetExtensions.h"
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Utilities/UiTweens.h"
 #include "engine/core/Console.h"
@@ -94,9 +95,8 @@ engine::Task<void> DailyGoalsGoalsProgressWidget::SpawnEntry(engine::Ref<DailyGo
     DailyGoalsEntryWidget* entry = nullptr;
     try {
         // A named task: the set-up's temporaries must not live inside the co_await.
-        engine::Task<DailyGoalsEntryWidget*> making = widget->_prefabFactoryService->InstantiateSetupAsync<DailyGoalsEntryWidget>(
-            *prefab, anchor->GetTransform().Position(), anchor,
-            [goal, addedProgress](DailyGoalsEntryWidget& made) { made.Setup(goal, addedProgress, false, true); });
+        engine::Task<DailyGoalsEntryWidget*> making = DailyGoalsEntryWidgetExtensions::InstantiateSetupAsync(
+            *prefab, *widget->_prefabFactoryService, anchor->GetTransform().Position(), anchor, goal, addedProgress, false, true);
         entry = co_await making;
     } catch (const std::exception& error) {
         engine::Console::LogError(std::string("[DailyGoalsGoalsProgressWidget] A goal entry failed: ") + error.what());
