@@ -110,6 +110,20 @@ TEST(RecyclingScrollListTest, ScrollingReusesTheViewsThatLeftTheViewInsteadOfBui
     EXPECT_EQ(s.built, 4);
 }
 
+TEST(RecyclingScrollListTest, EachViewGoingBackToThePoolIsReportedWithTheCellItShowed) {
+    ListScene s;
+    std::vector<std::string> recycled;
+    Connection heard = s.list->CellRecycled().Connect([&](GameObject& view, int dataIndex) {
+        EXPECT_FALSE(view.ActiveSelf()) << "already put away";
+        recycled.push_back(view.Name() + "@" + std::to_string(dataIndex));
+    });
+    s.list->SetScrollPosition(230);
+    EXPECT_EQ(recycled, (std::vector<std::string>{"0@0", "1@1"})) << "0 and 1 left the view";
+    recycled.clear();
+    s.list->ReloadData();
+    EXPECT_EQ(recycled, (std::vector<std::string>{"2@2", "3@3", "4@4", "5@5"})) << "a reload puts every view back first";
+}
+
 TEST(RecyclingScrollListTest, JumpingPutsTheCellAtTheViewportStartWithinTheScrollableRange) {
     struct Case {
         int dataIndex;
