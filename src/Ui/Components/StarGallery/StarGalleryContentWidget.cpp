@@ -115,7 +115,8 @@ void StarGalleryContentWidget::ScrollTo(float progressFromBottom) {
 void StarGalleryContentWidget::RefreshProgress() {
     _currentStarAmount = GetDisplayedStarCount();
     _progressPixelFromBottom = _layout.ComputeProgressFromBottom(_currentStarAmount);
-    _visibleRewardIndices = _layout.ComputeVisibleRewardIndices(_currentStarAmount);
+    // The rewards shown stay those of the preparation: a claim before a climb must not hide
+    // the ones the climb reaches.
     if (_areListsSourced) ReloadAtProgress();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,9 +158,12 @@ TEST_F(StarGalleryContentWidgetTest, ADragOnTheShieldMovesTheThreeListsTogether)
 }
 
 TEST_F(StarGalleryContentWidgetTest, AClimbHandsTheClaimedStarsBackAndClaimsEveryThresholdPassed) {
-    StarGalleryContentWidget* gallery = Gallery(15);
+    StarGalleryContentWidget* gallery = Gallery(15, 2);
     ASSERT_NE(gallery, nullptr);
+    const std::optional<std::set<int>> shown = gallery->VisibleRewardIndices();
+    EXPECT_EQ(shown, (std::optional<std::set<int>>{std::set<int>{1, 2, 3, 4, 5, 6}})) << "25 and the unlock above 15";
     gallery->ClaimStars(5);
+    EXPECT_EQ(gallery->VisibleRewardIndices(), shown) << "what the climb will reach stays shown";
     EXPECT_EQ(gallery->GetDisplayedStarCount(), 10);
     EXPECT_EQ(gallery->StarGalleryIndicator()->CurrentStarAmount()->GetText(), "10");
     Tick(2);
