@@ -11,6 +11,7 @@
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "Game/Minigames/ClosetSort/ClosetSortSolver.h"
 #include "SolveShippedBoards.h"
+#include "engine/assets/AssetPaths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using namespace parlor::closetsort;
 
 // The shipped sequence's boards, read once outside the timing.
 std::vector<ClosetSortLevelModel> ShippedBoards() {
-    const auto configs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
+    const auto configs = engine::AssetPaths::FindRoot() / "StreamingAssets/Configs";
     std::ifstream sequenceFile(configs / "Sequences/ClosetSortLevelsSequence.json");
     const auto sequence = nlohmann::json::parse(sequenceFile).get<parlor::LevelSequenceData>();
     std::vector<ClosetSortLevelModel> boards;

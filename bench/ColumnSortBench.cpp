@@ -11,6 +11,7 @@
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
 #include "SolveShippedBoards.h"
+#include "engine/assets/AssetPaths.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ BENCHMARK(BM_ColumnSortSetUpRandomLevel);
 
 // The shipped sequence's boards as the game sets them up, read once outside the timing.
 std::vector<ColumnSortLevelModel> ShippedBoards() {
-    const auto configs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
+    const auto configs = engine::AssetPaths::FindRoot() / "StreamingAssets/Configs";
     std::ifstream sequenceFile(configs / "Sequences/ColumnSortLevelsSequence.json");
     const auto sequence = nlohmann::json::parse(sequenceFile).get<parlor::LevelSequenceData>();
     std::vector<ColumnSortLevelModel> boards;

@@ -12,6 +12,7 @@
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "LiquidSortBoard.h"
 #include "LiquidSortSolver.h"
+#include "engine/assets/AssetPaths.h"
 #include "engine/assets/TextFile.h"
 #include "SolveShippedBoards.h"
 
@@ -20,7 +21,7 @@ namespace {
 using namespace parlor;
 using namespace parlor::liquidsort;
 
-const std::filesystem::path Configs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
+const std::filesystem::path Configs = engine::AssetPaths::FindRoot() / "StreamingAssets/Configs";
 
 nlohmann::json ReadJson(const std::filesystem::path& path) {
     std::string reason;

@@ -8,6 +8,7 @@
 
 #include "Game/Core/LevelSequenceData.h"
 #include "Game/Minigames/TableSort/Levels/TableSortLevelData.h"
+#include "engine/assets/AssetPaths.h"
 #include "tools/tablesort/TableSortBoard.h"
 #include "tools/tablesort/TableSortSolver.h"
 #include "SolveShippedBoards.h"
@@ -18,7 +19,7 @@ using namespace parlor::tablesort;
 
 // The shipped sequence's boards as launched, read once outside the timing.
 std::vector<TableSortBoard> ShippedBoards() {
-    const auto configs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
+    const auto configs = engine::AssetPaths::FindRoot() / "StreamingAssets/Configs";
     std::ifstream sequenceFile(configs / "Sequences/TableSortLevelsSequence.json");
     const auto sequence = nlohmann::json::parse(sequenceFile).get<parlor::LevelSequenceData>();
     std::vector<TableSortBoard> boards;

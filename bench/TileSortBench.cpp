@@ -14,6 +14,7 @@
 #include "TileSortLevelGenerator.h"
 #include "TileSortSolver.h"
 #include "SolveShippedBoards.h"
+#include "engine/assets/AssetPaths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using namespace parlor::tilesort;
 
 // The boards the game builds from the shipped sequence, read and filled once outside the timing.
 std::vector<TileGrid> ShippedBoards() {
-    const auto configs = std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs";
+    const auto configs = engine::AssetPaths::FindRoot() / "StreamingAssets/Configs";
     std::ifstream sequenceFile(configs / "Sequences/TileSortLevelsSequence.json");
     const auto sequence = nlohmann::json::parse(sequenceFile).get<parlor::LevelSequenceData>();
     std::vector<TileGrid> boards;

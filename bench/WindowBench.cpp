@@ -57,10 +57,13 @@ BENCHMARK(BM_WindowFrameMinimal)->MeasureProcessCPUTime()->UseRealTime()->Unit(b
 
 enum class Screen { MainMenu, Demo, ColumnSortLevel, ClosetSortLevel };
 
-// From the main menu into a game's first level, its entrance settled.
+// From the main menu into a game's first level, past its goals pop-up, its entrance settled.
 const char* LevelScript(Screen screen) {
-    if (screen == Screen::ColumnSortLevel) return "tap id:Play_ColumnSort\nexpect state Game_ColumnSort\nwait 1.5s\n";
-    return "tap id:Play_ClosetSort\nexpect state Game_ClosetSort\nwait 1.5s\n";
+    if (screen == Screen::ColumnSortLevel)
+        return "tap id:Play_ColumnSort\nexpect state Game_ColumnSort\nexpect screen LevelGoalsPopUp\n"
+               "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\n";
+    return "tap id:Play_ClosetSort\nexpect state Game_ClosetSort\nexpect screen LevelGoalsPopUp\n"
+           "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\n";
 }
 
 // A window host showing `screen`, stepped until it is up; null without a display.

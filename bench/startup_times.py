@@ -2,20 +2,25 @@
 """Whole-process figures, measured from outside: runs each command N times (N from the
 environment, 7 by default and at least 7), one run of each in turn, and prints for each command
 its wall time, user plus system CPU time and peak resident memory (min, median and max over the
-runs), then each figure beside the last command's, taken run by run (a run of a command against
-the run of the last command next to it) so that the ratios survive a loaded machine.
+runs), then each figure beside its group's baseline, taken run by run (a run of a command against
+the run of the baseline next to it) so that the ratios survive a loaded machine.
 
-    python3 bench/startup_times.py NAME=COMMAND... BASELINE=COMMAND
+    python3 bench/startup_times.py NAME=COMMAND... BASELINE=COMMAND [-- NAME=COMMAND... BASELINE=COMMAND]...
+    python3 bench/startup_times.py --window [BUILD]
 
+A group's last command is its baseline; `--` starts another group. All the groups' commands run
+in the same rounds, one after another, so every figure is taken beside its baseline in one run.
 In a command:
   {D}  a data folder of its own, made before the runs and filled by one run that is not
        counted, so the counted runs read an existing save;
   {E}  an empty data folder, made afresh for every run (a play script that wins a level plays
        the same level each time);
-  {F}  the number of frames the first command that reports them ("parlor: F frames", printed
-       after a play script passes) ran in its uncounted first run: the baseline then steps as
-       many frames, and CPU time is also given per frame.
-For the window figures run it under xvfb-run (see docs/PERFORMANCE.md)."""
+  {F}  the number of frames the group's first command that reports them ("parlor: F frames",
+       printed after a play script passes) ran in its uncounted first run: the baseline then
+       steps as many frames, and CPU time is also given per frame.
+--window runs the window figures of docs/PERFORMANCE.md from the build folder BUILD (build by
+default), each beside the minimal window: the first presented frame, the main menu reached, a
+column-sort and a closet-sort level played to its win. Run it under xvfb-run."""
 import os
 import re
 import shutil
@@ -24,6 +29,33 @@ import subprocess
 import sys
 import tempfile
 import time
+
+SCRIPTS = "tests/fixtures/PlayScripts"
+
+
+def window_groups(build):
+    app, minimal = f"{build}/app/parlor", f"{build}/bench/parlor_minimal_window"
+    groups = [[("first-frame", f"{app} --frames 1 --data-dir {{D}}"), ("minimal", f"{minimal} --frames 1")]]
+    for name, script in (("menu", "reach_main_menu"), ("column", "column_sort_win"),
+                         ("closet", "closet_sort_first_level")):
+        groups.append([(name, f"{app} --script {SCRIPTS}/{script}.play --data-dir {{E}}"),
+                       ("minimal", f"{minimal} --frames {{F}}")])
+    return groups
+
+
+def parse_groups(args):
+    groups = [[]]
+    for arg in args:
+        if arg == "--":
+            groups.append([])
+            continue
+        spec = arg.split("=", 1)
+        if len(spec) != 2:
+            sys.exit(__doc__)
+        groups[-1].append(tuple(spec))
+    if any(len(group) < 2 for group in groups):
+        sys.exit(__doc__)
+    return groups
 
 
 def run(command, capture=False):
@@ -46,59 +78,67 @@ def spread(values, unit, digits=1):
 
 def main():
     runs = max(7, int(os.environ.get("N", "7")))
-    specs = [spec.split("=", 1) for spec in sys.argv[1:]]
-    if len(specs) < 2 or any(len(spec) != 2 for spec in specs):
-        sys.exit(__doc__)
+    args = sys.argv[1:]
+    if args and args[0] == "--window":
+        if len(args) > 2:
+            sys.exit(__doc__)
+        groups = window_groups(args[1] if len(args) == 2 else "build")
+    else:
+        groups = parse_groups(args)
     folders = []
 
     def folder():
         folders.append(tempfile.mkdtemp(prefix="parlor-startup-"))
         return folders[-1]
 
-    commands = {}
-    for name, command in specs:
-        if "{D}" in command:
-            command = command.replace("{D}", folder())
-        commands[name] = command
-    frames = None
+    # Each command: its name, its group, its command line, and the frames it is counted over.
+    commands = []
+    for index, group in enumerate(groups):
+        for name, command in group:
+            commands.append({"name": name, "group": index, "command": command.replace("{D}", folder())
+                             if "{D}" in command else command, "frames": None, "results": []})
     try:
         # One uncounted run each: fills the {D} folders, warms the caches, reads the frames.
-        for name, command in commands.items():
-            if "{F}" in command:
-                if frames is None:
-                    sys.exit(f"{name}: {{F}} needs an earlier command that reports its frames")
-                commands[name] = command = command.replace("{F}", str(frames))
-            _, output = run(command.replace("{E}", folder()).split(), capture=True)
+        frames = {}
+        for c in commands:
+            if "{F}" in c["command"]:
+                if c["group"] not in frames:
+                    sys.exit(f"{c['name']}: {{F}} needs an earlier command of its group that reports its frames")
+                c["command"] = c["command"].replace("{F}", str(frames[c["group"]]))
+                c["frames"] = frames[c["group"]]
+            _, output = run(c["command"].replace("{E}", folder()).split(), capture=True)
             found = re.search(r"^parlor: (\d+) frames$", output, re.MULTILINE)
-            if found and frames is None:
-                frames = int(found.group(1))
-        results = {name: [] for name in commands}
+            if found:
+                c["frames"] = int(found.group(1))
+                frames.setdefault(c["group"], c["frames"])
         for _ in range(runs):
-            for name, command in commands.items():
-                results[name].append(run(command.replace("{E}", folder()).split())[0])
+            for c in commands:
+                c["results"].append(run(c["command"].replace("{E}", folder()).split())[0])
     finally:
         for path in folders:
             shutil.rmtree(path, ignore_errors=True)
 
-    def column(name, index):
-        return [r[index] for r in results[name]]
+    def column(c, index):
+        return [r[index] for r in c["results"]]
 
-    print(f"{runs} runs of each, in turn; min / median / max")
-    for name, command in commands.items():
-        per_frame = ""
-        original = dict(specs)[name]
-        counted = frames if "{F}" in original or "--script" in original else None
-        if counted:
-            per_frame = f"  cpu a frame {spread([c / counted for c in column(name, 1)], 'ms', 2)} ({counted} frames)"
-        print(f"{name:10} wall {spread(column(name, 0), 'ms')}  cpu {spread(column(name, 1), 'ms')}  "
-              f"peak memory {spread(column(name, 2), 'MiB')}{per_frame}")
-    baseline = list(commands)[-1]
-    for name in list(commands)[:-1]:
-        ratios = []
-        for index, label in ((0, "wall"), (1, "cpu"), (2, "peak memory")):
-            each = [a[index] / b[index] for a, b in zip(results[name], results[baseline])]
-            ratios.append(f"{label} {spread(each, 'x', 2)}")
-        print(f"{name:10} beside {baseline}: " + ", ".join(ratios))
+    print(f"{runs} runs of each, in turn; min / median / max (load average {os.getloadavg()[0]:.1f} at the end)")
+    for index in range(len(groups)):
+        members = [c for c in commands if c["group"] == index]
+        baseline = members[-1]
+        if len(groups) > 1:
+            print(f"group {index + 1}:")
+        for c in members:
+            per_frame = ""
+            if c["frames"]:
+                per_frame = f"  cpu a frame {spread([v / c['frames'] for v in column(c, 1)], 'ms', 2)} ({c['frames']} frames)"
+            print(f"  {c['name']:12} wall {spread(column(c, 0), 'ms')}  cpu {spread(column(c, 1), 'ms')}  "
+                  f"peak memory {spread(column(c, 2), 'MiB')}{per_frame}")
+        for c in members[:-1]:
+            ratios = []
+            for i, label in ((0, "wall"), (1, "cpu"), (2, "peak memory")):
+                each = [a[i] / b[i] for a, b in zip(c["results"], baseline["results"])]
+                ratios.append(f"{label} {spread(each, 'x', 2)}")
+            print(f"  {c['name']:12} beside {baseline['name']}: " + ", ".join(ratios))
 
 
 if __name__ == "__main__":

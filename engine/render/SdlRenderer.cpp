@@ -31,6 +31,9 @@ constexpr int kTextTile = 8;
 constexpr int kBlock = 4;
 // A stretched sprite is cut along its blocks where they are at least this many pixels a side.
 constexpr float kBlockPixels = 12;
+// An opaque plain part of a quad at least this many pixels in area hides what earlier items drew
+// under it.
+constexpr float kOccluderPixels = 64 * 64;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
@@ -207,10 +210,20 @@ struct SdlRenderer::Impl {
         std::vector<Box> boxes;  // each draw's
     };
     size_t currentItem = 0;
+    // Rectangles (list coordinates, within their clips) that an item paints opaque from edge to
+    // edge: the cells of an earlier quad that lie wholly inside one are overwritten, so they are
+    // not drawn. `hiders` are the ones over the quad being drawn.
+    struct Occluder {
+        float x0, y0, x1, y1;
+        size_t item;
+    };
+    std::vector<Occluder> occluders, hiders;
+    std::vector<SDL_Rect> occluderClips;
     static constexpr size_t kOpenBatches = 8;
     std::vector<Batch> batches;  // the first `openBatches` are waiting to be drawn
     size_t openBatches = 0;
     int drawCalls = 0;  // in the last frame drawn
+    double area = 0;  // output pixels the last frame's triangles cover, counted again where they overlap
 
     Impl(SDL_Renderer* r, const SpriteLibrary& s, const TextService& t) : renderer(r), sprites(s), text(t) {}
 
@@ -409,7 +422,8 @@ struct SdlRenderer::Impl {
             else if (cover == Cover::Textured) first = i;
         }
 
-        drawCalls = 0;
+        FindOccluders(items, first);
+        drawCalls = 0, area = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_Color clear = VertexColor(background);
         int pixelW = 0, pixelH = 0;
@@ -460,20 +474,87 @@ struct SdlRenderer::Impl {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
 
-    void PushClip(const DrawItem& item, bool& empty) {
-        // Pixels whose centres lie inside, as the software renderer clips.
+    // The pixels a clip item keeps inside `top` (null: the whole picture): those whose centres lie
+    // inside, as the software renderer clips.
+    static SDL_Rect ClipRect(const DrawItem& item, const SDL_Rect* top) {
         auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
         float xa = item.corners[0].x, xb = item.corners[2].x, ya = item.corners[0].y, yb = item.corners[2].y;
         int x0 = first(std::min(xa, xb)), y0 = first(std::min(ya, yb)), x1 = first(std::max(xa, xb)), y1 = first(std::max(ya, yb));
-        if (!clips.empty()) {
-            const SDL_Rect& top = clips.back();
-            x0 = std::max(x0, top.x), y0 = std::max(y0, top.y);
-            x1 = std::min(x1, top.x + top.w), y1 = std::min(y1, top.y + top.h);
+        if (top) {
+            x0 = std::max(x0, top->x), y0 = std::max(y0, top->y);
+            x1 = std::min(x1, top->x + top->w), y1 = std::min(y1, top->y + top->h);
         }
-        SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    void PushClip(const DrawItem& item, bool& empty) {
+        SDL_Rect rect = ClipRect(item, clips.empty() ? nullptr : &clips.back());
         clips.push_back(rect);
         empty = rect.w <= 0 || rect.h <= 0;
         if (!empty) SDL_RenderSetClipRect(renderer, &rect);
+    }
+
+    // The mip level a quad that is not sliced samples.
+    static int StretchedLevel(const Sprite& sprite, float width, float height, float scale) {
+        float sw = static_cast<float>(sprite.Width()), sh = static_cast<float>(sprite.Height());
+        return MipLevel(sprite, std::max(sw / std::max(width * scale, 1e-3f), sh / std::max(height * scale, 1e-3f)));
+    }
+
+    // The opaque plain parts of the list's large axis-aligned quads that are not sliced: the whole
+    // quad for a plain colour or an opaque texture, else the sprite's flat rectangles when their
+    // colour is opaque.
+    void FindOccluders(const std::vector<DrawItem>& items, size_t first) {
+        occluders.clear();
+        occluderClips.clear();
+        for (size_t i = first; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
+            const SDL_Rect* clip = occluderClips.empty() ? nullptr : &occluderClips.back();
+            if (item.kind == DrawKind::PushClip) {
+                occluderClips.push_back(ClipRect(item, clip));
+                continue;
+            }
+            if (item.kind == DrawKind::PopClip) {
+                if (!occluderClips.empty()) occluderClips.pop_back();
+                continue;
+            }
+            if (item.kind != DrawKind::Quad || item.mode == ImageMode::Sliced || VertexColor(item.color).a != 255) continue;
+            if (item.mode == ImageMode::Filled && item.fillAmount < 1) continue;
+            const Vector2* c = item.corners;
+            if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) continue;
+            float ex = c[3].x - c[0].x, ey = c[1].y - c[0].y;
+            if (std::abs(ex * ey) * scale * scale < kOccluderPixels) continue;
+            // Local fractions (u along ex, v along ey) as the quad's own grid places them.
+            auto add = [&](float u0, float v0, float u1, float v1) {
+                float xa = c[0].x + ex * u0, xb = c[0].x + ex * u1, ya = c[0].y + ey * v0, yb = c[0].y + ey * v1;
+                Occluder o{std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb), i};
+                if (clip) {
+                    o.x0 = std::max(o.x0, static_cast<float>(clip->x)), o.x1 = std::min(o.x1, static_cast<float>(clip->x + clip->w));
+                    o.y0 = std::max(o.y0, static_cast<float>(clip->y)), o.y1 = std::min(o.y1, static_cast<float>(clip->y + clip->h));
+                }
+                if (o.x0 < o.x1 && o.y0 < o.y1) occluders.push_back(o);
+            };
+            if (item.sprite.empty()) {
+                add(0, 0, 1, 1);
+                continue;
+            }
+            const Sprite& sprite = sprites.Get(item.sprite);
+            const SpriteEntry& entry = SpriteTexture(sprite, StretchedLevel(sprite, std::abs(ex), std::abs(ey), scale));
+            if (!entry.texture) continue;
+            if (entry.opaque) {
+                add(0, 0, 1, 1);
+                continue;
+            }
+            if (entry.flatColor.a != 255) continue;
+            for (int f = 0; f < entry.flatCount; ++f) add(entry.flat[f].u0, entry.flat[f].v0, entry.flat[f].u1, entry.flat[f].v1);
+        }
+    }
+
+    // Whether a box lies strictly inside one of `hiders`: every pixel it would draw is drawn
+    // again, opaque, by a later item.
+    bool Hidden(float x0, float y0, float x1, float y1) const {
+        for (const Occluder& o : hiders)
+            if (x0 > o.x0 && x1 < o.x1 && y0 > o.y0 && y1 < o.y1) return true;
+        return false;
     }
 
     void AddVertex(Vector2 position, Vector2 uv, SDL_Color color) {
@@ -544,6 +625,12 @@ struct SdlRenderer::Impl {
         SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
         ++drawCalls;
+        for (size_t t = 0; t + 2 < batch.indices.size(); t += 3) {
+            const SDL_FPoint &a = batch.vertices[static_cast<size_t>(batch.indices[t])].position,
+                             &b = batch.vertices[static_cast<size_t>(batch.indices[t + 1])].position,
+                             &c = batch.vertices[static_cast<size_t>(batch.indices[t + 2])].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2 * scale * scale;
+        }
         std::rotate(batches.begin(), batches.begin() + 1, batches.begin() + static_cast<std::ptrdiff_t>(openBatches));
         --openBatches;
     }
@@ -567,6 +654,20 @@ struct SdlRenderer::Impl {
         // Local (u along ex, v along ey, both 0..1) to the window, and to the texture (v is up).
         auto at = [&](float u, float v) { return origin + ex * u + ey * v; };
         auto add = [&](float u, float v, float tu, float tv) { AddVertex(at(u, v), {tu, 1 - tv}, color); };
+        // The box of the quad's part between local fractions u0..u1, v0..v1.
+        auto box = [&](float u0, float v0, float u1, float v1, float& x0, float& y0, float& x1, float& y1) {
+            Vector2 p[4] = {at(u0, v0), at(u1, v0), at(u0, v1), at(u1, v1)};
+            x0 = x1 = p[0].x, y0 = y1 = p[0].y;
+            for (const Vector2& q : p) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        };
+        hiders.clear();
+        {
+            float x0, y0, x1, y1;
+            box(0, 0, 1, 1, x0, y0, x1, y1);
+            for (const Occluder& o : occluders)
+                if (o.item > currentItem && o.x0 < x1 && x0 < o.x1 && o.y0 < y1 && y0 < o.y1) hiders.push_back(o);
+            if (!hiders.empty() && Hidden(x0, y0, x1, y1)) return;
+        }
 
         const SpriteEntry* entry = nullptr;
         float sw = sprite ? static_cast<float>(sprite->Width()) : 1, sh = sprite ? static_cast<float>(sprite->Height()) : 1;
@@ -575,13 +676,14 @@ struct SdlRenderer::Impl {
         if (sliced && b[0] <= 0 && b[1] <= 0 && b[2] <= 0 && b[3] <= 0 && sprite->HasBorder())
             for (int i = 0; i < 4; ++i) b[i] = sprite->border[i];
         if (sprite) {
-            float texelsPerPixel = std::max(sw / std::max(width * scale, 1e-3f), sh / std::max(height * scale, 1e-3f));
+            int level = StretchedLevel(*sprite, width, height, scale);
             if (sliced && sprite->HasBorder()) {
-                texelsPerPixel = 0;
+                float texelsPerPixel = 0;
                 for (int i = 0; i < 4; ++i)
                     if (b[i] > 0) texelsPerPixel = std::max(texelsPerPixel, sprite->border[i] / (b[i] * scale));
+                level = MipLevel(*sprite, texelsPerPixel);
             }
-            entry = &SpriteTexture(*sprite, MipLevel(*sprite, texelsPerPixel));
+            entry = &SpriteTexture(*sprite, level);
             if (!entry->texture) return;
         }
         SDL_Texture* texture = entry ? entry->texture : nullptr;
@@ -661,6 +763,11 @@ struct SdlRenderer::Impl {
             for (int i = 0; i + 1 < cols; ++i) {
                 if (across.stops[i + 1].local <= across.stops[i].local) continue;
                 SpriteEntry::Block part = partOf(i, j);
+                if (!hiders.empty() && part != SpriteEntry::Block::Clear) {
+                    float x0, y0, x1, y1;
+                    box(across.stops[i].local, up.stops[j].local, across.stops[i + 1].local, up.stops[j + 1].local, x0, y0, x1, y1);
+                    if (Hidden(x0, y0, x1, y1)) part = SpriteEntry::Block::Clear;  // drawn over, opaque
+                }
                 bool joins = part == SpriteEntry::Block::Flat || !sliced;
                 if (start >= 0 && (part != kind || !joins)) close(i);
                 if (part == SpriteEntry::Block::Clear) continue;  // nothing to draw
@@ -922,6 +1029,7 @@ size_t SdlRenderer::SpriteTextureCount() const { return _impl->spriteTextures.si
 size_t SdlRenderer::TextTextureCount() const { return _impl->textTextures.size(); }
 int SdlRenderer::TextTexturesMade() const { return _impl->textTexturesMade; }
 int SdlRenderer::LastFrameDrawCalls() const { return _impl->drawCalls; }
+double SdlRenderer::LastFrameArea() const { return _impl->area; }
 
 void SdlRenderer::Render(const DrawList& list) {
     Impl& d = *_impl;

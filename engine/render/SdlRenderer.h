@@ -52,6 +52,9 @@ public:
     int TextTexturesMade() const;
     // Draw calls the last frame drawn made: consecutive draws of one texture and blend are one.
     int LastFrameDrawCalls() const;
+    // Output pixels the triangles of the last frame drawn cover (again where they overlap): the
+    // fill the driver does besides the clear.
+    double LastFrameArea() const;
 
 private:
     struct Impl;

@@ -11,6 +11,7 @@
 #include "Utilities/Guid.h"
 #include "support/ShippedAssets.h"
 #include "support/TempAssetFolder.h"
+#include "support/TestPaths.h"
 
 namespace parlor::test {
 

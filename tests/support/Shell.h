@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/TestPaths.h"  // the programs the suites run
+
 namespace parlor::test {
 
 struct CommandRun {

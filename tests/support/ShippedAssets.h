@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TestPaths.h"
+
 namespace parlor::test {
 
 // The configs folder of the assets the game ships with.

@@ -9,6 +9,7 @@
 #include "../storage/TempFolder.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetError.h"
+#include "support/TestPaths.h"
 
 namespace {
 

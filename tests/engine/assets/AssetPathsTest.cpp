@@ -6,6 +6,7 @@
 #include "../storage/TempFolder.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetPaths.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ConfigAssetLoader.h"
+#include "support/TestPaths.h"
 
 namespace {
 

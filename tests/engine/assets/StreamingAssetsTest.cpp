@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/StreamingAssets.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -221,6 +221,17 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
                                           Quad(150, 380, 390, 580, {0.9f, 0.7f, 0.2f, 0.7f}, "ring")};
          }},
         {"clipped backdrop", clippedBackdrop},
+        // What a later opaque part covers is left out; a clip limits what the part covers.
+        {"hidden under opaque parts", [] {
+             DrawItem clip = Quad(200, 420, 300, 540, Color::White());
+             clip.kind = DrawKind::PushClip;
+             DrawItem pop;
+             pop.kind = DrawKind::PopClip;
+             return std::vector<DrawItem>{Quad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"), clip,
+                                          Quad(110, 370, 430, 590, {0.8f, 0.3f, 0.2f, 1}), pop,
+                                          Quad(120, 380, 200, 460, {0.9f, 0.7f, 0.2f, 1}, "circle"),
+                                          Quad(115, 375, 215, 475, Color::White(), "stripes")};
+         }},
     };
     Console::SetStderrEnabled(false);
     for (const Case& c : cases) {
@@ -297,6 +308,25 @@ TEST_F(SdlRendererTest, AOneColouredBackdropIsTheClearAndDrawsOfOneTextureShareA
     EXPECT_NEAR(corner.r, 51, 1);
     EXPECT_NEAR(corner.g, 102, 1);
     EXPECT_NEAR(corner.b, 77, 1);
+}
+
+// A quad's cells wholly under a later opaque plain part are not drawn (the column-sort frame's
+// background under its overlay); under a see-through one they are.
+TEST_F(SdlRendererTest, WhatALaterOpaquePartCoversIsNotDrawn) {
+    const DrawItem frame = Quad(20, 0, 520, 960, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect");
+    auto area = [&](std::vector<DrawItem> items) {
+        list.Clear();
+        for (DrawItem& item : items) list.Add(std::move(item));
+        renderer->Render(list);
+        return renderer->LastFrameArea();
+    };
+    for (float alpha : {1.0f, 0.9f}) {
+        const DrawItem overlay = Quad(27, 15, 513, 945, {0.36f, 0.3f, 0.45f, alpha}, "rounded_rect");
+        double alone = area({frame}), over = area({overlay}), both = area({frame, overlay});
+        EXPECT_GT(alone, 400000);
+        if (alpha == 1) EXPECT_LT(both, over + alone / 2) << "the frame's middle is drawn under its overlay";
+        else EXPECT_NEAR(both, alone + over, 1) << "a see-through overlay hides nothing";
+    }
 }
 
 TEST_F(SdlRendererTest, ASpriteSmallOnScreenUsesASmallerLevelAndAReplacedSpriteIsRemade) {

@@ -14,6 +14,7 @@
 
 #include "engine/platform/DeviceProfile.h"
 #include "support/Shell.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/Shell.h"
+#include "support/TestPaths.h"
 
 namespace {
 

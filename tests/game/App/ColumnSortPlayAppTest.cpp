@@ -9,6 +9,7 @@
 
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "support/Shell.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "support/Shell.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "engine/platform/EngineHost.h"
 #include "support/FixtureMiniGame.h"
 #include "support/TempAssetFolder.h"
+#include "support/TestPaths.h"
 
 namespace parlor {
 namespace {

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/Shell.h"
+#include "support/TestPaths.h"
 
 namespace {
 

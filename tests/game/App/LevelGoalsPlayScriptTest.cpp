@@ -27,6 +27,7 @@
 #include "engine/platform/EngineHost.h"
 #include "engine/ui/Text.h"
 #include "support/TempAssetFolder.h"
+#include "support/TestPaths.h"
 
 namespace parlor {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/render/Bitmap.h"
 #include "support/BitmapCompare.h"
 #include "support/Shell.h"
+#include "support/TestPaths.h"
 
 namespace {
 

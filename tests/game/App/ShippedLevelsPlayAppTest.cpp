@@ -37,6 +37,7 @@
 #include "support/GlobalContextFixture.h"
 #include "support/Sanitizers.h"
 #include "support/Shell.h"
+#include "support/TestPaths.h"
 
 namespace parlor {
 namespace {

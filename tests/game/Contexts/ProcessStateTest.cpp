@@ -30,6 +30,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/DeviceProfile.h"
 #include "support/EngineFixture.h"
+#include "support/TestPaths.h"
 
 namespace parlor::processstatetest {
 
@@ -77,11 +78,11 @@ const std::vector<Piece>& Pieces() {
         {"screen-touch signals",
          [](engine::Engine&) { ScreenTouchSignals::Shown().Connect([](const std::string&) {}).Release(); },
          [] { return ScreenTouchSignals::Shown().ListenerCount() == 0; }},
-        {"streaming assets", [](engine::Engine&) { StreamingAssetsFileUtil::Initialize(PARLOR_ASSETS_DIR "/StreamingAssets"); },
+        {"streaming assets", [](engine::Engine&) { StreamingAssetsFileUtil::Initialize(std::string(PARLOR_ASSETS_DIR) + "/StreamingAssets"); },
          [] { return !StreamingAssetsFileUtil::IsInitialized() && StreamingAssetsFileUtil::StreamingAssetsPath().empty(); }},
         {"word lists",
          [](engine::Engine&) {
-             MnemonicHash::SetWordListFolder(PARLOR_ASSETS_DIR "/Wordlists");
+             MnemonicHash::SetWordListFolder(std::string(PARLOR_ASSETS_DIR) + "/Wordlists");
              MnemonicHash::LoadWordLists();
          },
          [] { return !MnemonicHash::AreWordListsLoaded(); }},

@@ -14,6 +14,7 @@
 #include "support/Shell.h"
 #include "support/ShippedAssets.h"
 #include "support/TempAssetFolder.h"
+#include "support/TestPaths.h"
 
 namespace parlor {
 namespace {

@@ -15,6 +15,7 @@
 #include "Services/ConfigService/RequiredConfigMissingError.h"
 #include "engine/assets/AssetCatalog.h"
 #include "support/ConfigServiceFixture.h"
+#include "support/TestPaths.h"
 
 namespace parlor::configservicetest {
 

@@ -13,6 +13,7 @@
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
 #include "support/TempAssetFolder.h"
+#include "support/TestPaths.h"
 
 namespace parlor::jsonconfigtest {
 

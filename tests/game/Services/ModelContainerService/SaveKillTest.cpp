@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/TempAssetFolder.h"
+#include "support/TestPaths.h"
 
 extern char** environ;
 

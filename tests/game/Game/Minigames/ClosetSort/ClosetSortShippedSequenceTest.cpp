@@ -19,6 +19,7 @@
 #include "support/BootSceneFixture.h"
 #include "support/ClosetSortReplay.h"
 #include "support/GlobalContextFixture.h"
+#include "support/TestPaths.h"
 
 namespace parlor::closetsort {
 namespace {

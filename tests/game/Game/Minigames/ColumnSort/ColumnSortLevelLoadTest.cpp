@@ -22,6 +22,7 @@
 #include "support/GlobalContextFixture.h"
 #include "support/RefusedLevelFiles.h"
 #include "support/TempAssetFolder.h"
+#include "support/TestPaths.h"
 
 namespace parlor::columnsort {
 namespace {

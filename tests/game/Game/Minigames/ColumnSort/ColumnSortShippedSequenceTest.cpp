@@ -24,6 +24,7 @@
 #include "support/ColumnSortReplay.h"
 #include "support/GlobalContextFixture.h"
 #include "support/RodLevelObstacles.h"
+#include "support/TestPaths.h"
 
 namespace parlor::columnsort {
 namespace {

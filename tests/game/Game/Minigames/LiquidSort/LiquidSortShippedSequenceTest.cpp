@@ -22,6 +22,7 @@
 #include "support/BootSceneFixture.h"
 #include "support/LiquidSortReplay.h"
 #include "support/RodLevelObstacles.h"
+#include "support/TestPaths.h"
 
 namespace parlor::liquidsort {
 namespace {

@@ -13,6 +13,7 @@
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "support/TestPaths.h"
 #include "tools/tablesort/TableSortBoard.h"
 #include "tools/tablesort/TableSortLevelChecker.h"
 #include "tools/tablesort/TableSortSolver.h"

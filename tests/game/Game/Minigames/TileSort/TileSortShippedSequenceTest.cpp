@@ -19,6 +19,7 @@
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/BootSceneFixture.h"
 #include "support/GlobalContextFixture.h"
+#include "support/TestPaths.h"
 #include "support/TileSortReplay.h"
 
 namespace parlor::tilesort {

@@ -20,6 +20,7 @@
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "support/BootSceneFixture.h"
 #include "support/ShippedAssets.h"
+#include "support/TestPaths.h"
 
 namespace parlor::triplematch {
 namespace {

@@ -9,6 +9,7 @@
 #include "Game/Minigames/TripleMatch/Levels/TRMLevelData.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 #include "Utilities/Serialization/FieldJsonError.h"
+#include "support/TestPaths.h"
 
 namespace parlor::triplematch {
 namespace {

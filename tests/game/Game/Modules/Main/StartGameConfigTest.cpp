@@ -9,6 +9,7 @@
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "engine/assets/AssetCatalog.h"
 #include "support/GlobalContextFixture.h"
+#include "support/TestPaths.h"
 
 namespace parlor {
 namespace {

@@ -6,6 +6,7 @@
 #include "Utilities/MnemonicHash.h"
 #include "Utilities/WordListsMissingError.h"
 #include "support/BootSceneFixture.h"
+#include "support/TestPaths.h"
 
 namespace parlor::wordlistsboottest {
 

@@ -15,6 +15,7 @@
 #include "Game/Modules/Migrations/GrantStarsFromGainedStarsMigrationCommand.h"
 #include "Game/Modules/Migrations/TemplateMigrationCommand.h"
 #include "support/MetaSaveFixture.h"
+#include "support/TestPaths.h"
 
 namespace parlor {
 namespace {

@@ -38,6 +38,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/BootSceneFixture.h"
+#include "support/TestPaths.h"
 
 namespace parlor::tutorialstepsequencetest {
 
