@@ -34,11 +34,13 @@ SCRIPTS = "tests/fixtures/PlayScripts"
 
 
 def window_groups(build):
+    # Absolute, because the window runs start in a scratch folder: their scripts' screenshots land there.
+    build, scripts = os.path.abspath(build), os.path.abspath(SCRIPTS)
     app, minimal = f"{build}/app/parlor", f"{build}/bench/parlor_minimal_window"
     groups = [[("first-frame", f"{app} --frames 1 --data-dir {{D}}"), ("minimal", f"{minimal} --frames 1")]]
     for name, script in (("menu", "reach_main_menu"), ("column", "column_sort_win"),
                          ("closet", "closet_sort_first_level")):
-        groups.append([(name, f"{app} --script {SCRIPTS}/{script}.play --data-dir {{E}}"),
+        groups.append([(name, f"{app} --script {scripts}/{script}.play --data-dir {{E}}"),
                        ("minimal", f"{minimal} --frames {{F}}")])
     return groups
 
@@ -58,10 +60,10 @@ def parse_groups(args):
     return groups
 
 
-def run(command, capture=False):
+def run(command, capture=False, cwd=None):
     start = time.perf_counter()
     child = subprocess.Popen(command, stdout=subprocess.PIPE if capture else subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
+                             stderr=subprocess.DEVNULL, cwd=cwd)
     output = child.stdout.read().decode(errors="replace") if capture else ""
     _, status, usage = os.wait4(child.pid, 0)
     wall = (time.perf_counter() - start) * 1000
@@ -83,14 +85,18 @@ def main():
         if len(args) > 2:
             sys.exit(__doc__)
         groups = window_groups(args[1] if len(args) == 2 else "build")
+        workdir = True
     else:
         groups = parse_groups(args)
     folders = []
+    workdir = None
 
     def folder():
         folders.append(tempfile.mkdtemp(prefix="parlor-startup-"))
         return folders[-1]
 
+    if workdir:
+        workdir = folder()
     # Each command: its name, its group, its command line, and the frames it is counted over.
     commands = []
     for index, group in enumerate(groups):
@@ -106,14 +112,14 @@ def main():
                     sys.exit(f"{c['name']}: {{F}} needs an earlier command of its group that reports its frames")
                 c["command"] = c["command"].replace("{F}", str(frames[c["group"]]))
                 c["frames"] = frames[c["group"]]
-            _, output = run(c["command"].replace("{E}", folder()).split(), capture=True)
+            _, output = run(c["command"].replace("{E}", folder()).split(), capture=True, cwd=workdir)
             found = re.search(r"^parlor: (\d+) frames$", output, re.MULTILINE)
             if found:
                 c["frames"] = int(found.group(1))
                 frames.setdefault(c["group"], c["frames"])
         for _ in range(runs):
             for c in commands:
-                c["results"].append(run(c["command"].replace("{E}", folder()).split())[0])
+                c["results"].append(run(c["command"].replace("{E}", folder()).split(), cwd=workdir)[0])
     finally:
         for path in folders:
             shutil.rmtree(path, ignore_errors=True)
