@@ -1,5 +1,7 @@
 #include "Game/Minigames/TileSort/Managers/TileSortGameBoardManager.h"
 
+#include <functional>
+
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameViewManager.h"
 #include "Game/Minigames/TileSort/Views/TileSortBoardView.h"
@@ -22,7 +24,10 @@ engine::Task<void> TileSortGameBoardManager::Prepare(TileGrid& grid) {
     TileSortElementsView* elements = ElementsView();
     if (!elements) co_return;
     elements->SetServices(_hapticsService);
-    co_await elements->Init(grid, [this](Vector2Int cell) { return GetCellPosition(cell); });
+    // Named first: g++ 12 destroys a temporary argument of an awaited call twice.
+    std::function<engine::Vector3(Vector2Int)> cellPosition = [this](Vector2Int cell) { return GetCellPosition(cell); };
+    engine::Task<void> init = elements->Init(grid, std::move(cellPosition));
+    co_await init;
 }
 
 engine::Vector3 TileSortGameBoardManager::GetCellPosition(Vector2Int cell) const {

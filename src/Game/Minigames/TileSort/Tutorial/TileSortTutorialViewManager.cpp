@@ -15,6 +15,10 @@ void TileSortTutorialViewManager::Init(ContextBase& context) {
     _viewManager = &context.GetService<TileSortGameViewManager>();
 }
 
+bool TileSortTutorialViewManager::CheckClickAllowed(const Vector3Int& cell, const Vector3Int& target) const {
+    return cell.x == target.x && cell.y == target.y;
+}
+
 bool TileSortTutorialViewManager::TryGetBubblePosition(BubbleTarget, engine::Vector3& position) {
     TileSortView* view = _viewManager ? _viewManager->View() : nullptr;
     TileSortElementsView* elements = view ? view->ElementsView() : nullptr;
@@ -36,7 +40,7 @@ bool TileSortTutorialViewManager::TryGetHandPosition(const Vector3Int& cell, eng
     highlightBounds = {};
     if (!tile) return false;
     position = tile->GetTransform().Position();
-    highlightBounds = {position, {2, 2, 0}};
+    highlightBounds = {position + engine::Vector3{0, -0.17f, 0}, {2, 2.17f, 0}};
     return true;
 }
 

@@ -16,6 +16,10 @@ public:
     void Init(ContextBase& context) override;
     parlor::MiniGameType MiniGameType() const override { return MiniGameType::TileSort; }
 
+    // The hand's column and row: a step's third component is the tile's layer, which a tap on the
+    // tile at that cell need not name.
+    bool CheckClickAllowed(const Vector3Int& cell, const Vector3Int& target) const override;
+
 protected:
     bool TryGetBubblePosition(BubbleTarget target, engine::Vector3& position) override;
     bool TryGetHandPosition(const Vector3Int& cell, engine::Vector3& position, TutorialHighlightBounds& highlightBounds) override;

@@ -92,7 +92,9 @@ engine::Task<void> TileSortElementsView::DisplayViews() {
         bounces.push_back(ScaleBounce(view, scale, RevealDuration));
         co_await engine::Delay(step);
     }
-    co_await engine::WhenAll(std::move(bounces));
+    // Named first: g++ 12 destroys a temporary argument of an awaited call twice.
+    engine::Task<void> all = engine::WhenAll(std::move(bounces));
+    co_await all;
 }
 
 engine::Task<void> TileSortElementsView::ScaleBounce(engine::Ref<TileSortBoardItemView> view, engine::Vector3 targetScale, float duration) {

@@ -1,6 +1,7 @@
 #include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -120,7 +121,9 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
     flight.push_back(view.PlayMoveToTray(MoveDuration).AwaitCompletion());
     flight.push_back(ScheduleCellShift(cellsToMove, ShiftDelay));
     if (isMatched && left) flight.push_back(ScheduleGlowFadeIn(key, middle, left, GlowDelay));
-    co_await engine::WhenAll(std::move(flight));
+    // Named first: g++ 12 destroys a temporary argument of an awaited call twice.
+    engine::Task<void> landed = engine::WhenAll(std::move(flight));
+    co_await landed;
     if (!viewRef.Get() || !_slots.Find(key)) co_return;
 
     if (isMatched && left) {
@@ -184,12 +187,12 @@ engine::Task<void> TileSortTrayView::TriggerMatchAnimationAsync(int left, int mi
         if (isLastTile) _matchAudio->PlayTileJumpSfx();
     }
     auto impacts = std::make_shared<int>(0);
-    std::vector<engine::Task<void>> removals;
-    removals.push_back(RemoveTileFromTray(right, TrayAnimationType::Right, isLastTile, impacts));
-    removals.push_back(RemoveTileFromTray(middle, TrayAnimationType::Center, isLastTile, impacts));
-    removals.push_back(RemoveTileFromTray(left, TrayAnimationType::Left, isLastTile, impacts));
+    RemoveTileFromTray(right, TrayAnimationType::Right, isLastTile, impacts);
+    RemoveTileFromTray(middle, TrayAnimationType::Center, isLastTile, impacts);
+    RemoveTileFromTray(left, TrayAnimationType::Left, isLastTile, impacts);
     // The clear effect follows the three impacts.
-    co_await engine::WaitUntil([impacts] { return *impacts >= 3; });
+    std::function<bool()> allImpacts = [impacts] { return *impacts >= 3; };
+    co_await engine::WaitUntil(allImpacts);
     const bool inLevelClear = _slots.Count() <= 3 && _triggerClearTrayEffect && !isLastTile;
     const bool endLevel = isLastTile && _hasReward;
     if (inLevelClear || endLevel) {
@@ -200,10 +203,9 @@ engine::Task<void> TileSortTrayView::TriggerMatchAnimationAsync(int left, int mi
     } else {
         co_await engine::Delay(MatchPause);
     }
-    for (engine::Task<void>& removal : removals) removal.Forget();
 }
 
-engine::Task<void> TileSortTrayView::RemoveTileFromTray(int key, TrayAnimationType kind, bool isLastTile, std::shared_ptr<int> impacts) {
+void TileSortTrayView::RemoveTileFromTray(int key, TrayAnimationType kind, bool isLastTile, std::shared_ptr<int> impacts) {
     float firstWait = 0, particleDelay = 0.1f;
     switch (kind) {
         case TrayAnimationType::Right: firstWait = isLastTile ? 16 / 60.0f : 4 / 60.0f; particleDelay = isLastTile ? 16 / 60.0f : 0.1f; break;
@@ -211,25 +213,36 @@ engine::Task<void> TileSortTrayView::RemoveTileFromTray(int key, TrayAnimationTy
         case TrayAnimationType::Left: firstWait = 0; particleDelay = isLastTile ? 0.35f : 0.1f; break;
         default: throw std::out_of_range("aType");
     }
+    // A timeline bound to the tray: leaving the level stops it wherever it is.
     engine::Ref<TileSortTrayCellView> cell = Cell(key);
-    if (firstWait > 0) co_await engine::Delay(firstWait);
-    if (TileSortTrayCellView* c = cell.Get()) {
+    engine::Sequence removal = engine::Tweens::Sequence();
+    if (firstWait > 0) removal.AppendInterval(firstWait);
+    removal.AppendCallback([cell, kind, isLastTile] {
+        TileSortTrayCellView* c = cell.Get();
+        if (!c) return;
         if (TileSortBoardItemView* view = c->View()) {
             view->PlayTrayAnimation(kind);
             if (isLastTile) view->SetIsLastTile();
         }
         c->FadeOutGlow();
-    }
-    co_await engine::Delay(particleDelay);
-    if (TileSortTrayCellView* c = cell.Get())
-        if (TileSortBoardItemView* view = c->View()) view->PlayImpactParticles();
-    ++*impacts;
-    co_await engine::Delay(CellCleanupDelay);
-    _slots.Remove(key);
-    _cells.erase(key);
-    if (!isLastTile) PlaySlides(_slots.Compact());
-    co_await engine::Delay(CellDestroyDelay);
-    if (TileSortTrayCellView* c = cell.Get()) GetGameObject().GetEngine().Destroy(&c->GetGameObject());
+    });
+    removal.AppendInterval(particleDelay);
+    removal.AppendCallback([cell, impacts] {
+        if (TileSortTrayCellView* c = cell.Get())
+            if (TileSortBoardItemView* view = c->View()) view->PlayImpactParticles();
+        ++*impacts;
+    });
+    removal.AppendInterval(CellCleanupDelay);
+    removal.AppendCallback([this, key, isLastTile] {
+        _slots.Remove(key);
+        _cells.erase(key);
+        if (!isLastTile) PlaySlides(_slots.Compact());
+    });
+    removal.AppendInterval(CellDestroyDelay);
+    removal.AppendCallback([cell] {
+        if (TileSortTrayCellView* c = cell.Get()) c->GetGameObject().GetEngine().Destroy(&c->GetGameObject());
+    });
+    removal.SetLink(GetGameObject());
 }
 
 engine::Task<void> TileSortTrayView::FadeOutTray() {

@@ -88,7 +88,8 @@ private:
     engine::Task<void> WaitForPendingMergesToComplete(int a, int b, int c);
     engine::Task<void> CompactLastMatchCells();
     engine::Task<void> TriggerMatchAnimationAsync(int left, int middle, int right, bool isLastTile);
-    engine::Task<void> RemoveTileFromTray(int key, TrayAnimationType kind, bool isLastTile, std::shared_ptr<int> impacts);
+    // The merge, impact, clean-up and end of one cell of a three; `impacts` counts the impacts.
+    void RemoveTileFromTray(int key, TrayAnimationType kind, bool isLastTile, std::shared_ptr<int> impacts);
     engine::Task<void> FadeOutTray();
     void PlaySlides(const std::vector<TileSortTraySlots::Slide>& slides);
     void Slide(int key, int to, int count);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/Minigames/Common/TrayLastCellHintView.h"
+#include "Game/Minigames/TileSort/Tutorial/TileSortTutorialViewManager.h"
 #include "Game/Minigames/TileSort/Views/TileSortBoardItemView.h"
 #include "Game/Minigames/TileSort/Views/TileSortBoardView.h"
 #include "Game/Minigames/TileSort/Views/TileSortConfig.h"
@@ -259,6 +260,17 @@ TEST_F(TileSortTrayViewTest, AnAlmostFullTrayPulsesAndWarnsUntilItIsNot) {
     EXPECT_FALSE(tray->IsPulsing());
     EXPECT_EQ(tray->_tray->LocalScale().x, 1);
     EXPECT_FALSE(tray->_lastCellHintView->GetGameObject().ActiveSelf());
+}
+
+// The level files give a hand's target the tile's layer as its third component; a tap names the
+// tile's cell only, so the tutorial matches column and row, or a tile above layer 0 could never be
+// tapped through its step.
+TEST_F(TileSortViewsTest, TheTutorialLetsTheHandsTileThroughWhateverItsLayer) {
+    auto* tutorial = engine->Scenes().ActiveScene().CreateObject("Tutorial")->AddComponent<TileSortTutorialViewManager>();
+    EXPECT_TRUE(tutorial->CheckClickAllowed({7, 7, 0}, {7, 7, 1}));
+    EXPECT_TRUE(tutorial->CheckClickAllowed({4, 6, 0}, {4, 6, 0}));
+    EXPECT_FALSE(tutorial->CheckClickAllowed({7, 6, 0}, {7, 7, 1}));
+    EXPECT_FALSE(tutorial->CheckClickAllowed({6, 7, 0}, {7, 7, 1}));
 }
 
 }  // namespace
