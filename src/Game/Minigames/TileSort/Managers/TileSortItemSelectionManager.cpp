@@ -1,6 +1,7 @@
 #include "Game/Minigames/TileSort/Managers/TileSortItemSelectionManager.h"
 
 #include "Contexts/ContextBase.h"
+#include "Game/Core/Analytics/BoardTouchRecord.h"
 #include "Game/Core/Tutorial/TutorialViewManagerBase.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameViewManager.h"
@@ -8,9 +9,6 @@
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "engine/core/GameObject.h"
 #include <nlohmann/json.hpp>
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/world/Camera.h"
 
 namespace parlor::tilesort {
 
@@ -55,26 +53,10 @@ void TileSortItemSelectionManager::HandleCellClicked(Tile& tile) {
 }
 
 void TileSortItemSelectionManager::TrackTouch(Vector2Int cell, GameElementTouched::Outcome outcome) {
-    ++_touchNumber;
-    GameElementTouched record;
-    record.TouchNumber = _touchNumber;
-    if (engine::EventSystem* events = engine::EventSystem::Current()) {
-        const engine::Input& input = events->GetInput();
-        const auto down = input.PointersDown();
-        const engine::Vector2 pointer = input.PointerPosition(down.empty() ? engine::Input::MousePointer : down.front());
-        record.ScreenX = pointer.x;
-        record.ScreenY = pointer.y;
-    }
-    if (engine::Camera* camera = engine::Camera::Main(Context->GetGameObject().GetEngine())) {
-        record.ScreenW = static_cast<std::int32_t>(camera->ScreenSize().x);
-        record.ScreenH = static_cast<std::int32_t>(camera->ScreenSize().y);
-    }
-    record.TouchOutcome = outcome;
-    if (const TileSortLevelData* level = _gameManager->LevelData()) record.LevelId = level->LevelGuid().ToString('D');
-    record.Gameplay = MiniGameType::TileSort;
-    record.CellX = cell.x;
-    record.CellY = cell.y;
-    _analyticsService->TrackEvent(record);
+    const TileSortLevelData* level = _gameManager->LevelData();
+    _analyticsService->TrackEvent(BoardTouchRecord::Build(Context->GetGameObject().GetEngine(), ++_touchNumber, outcome,
+                                                          level ? level->LevelGuid().ToString('D') : std::string(),
+                                                          MiniGameType::TileSort, cell));
 }
 
 }  // namespace parlor::tilesort
