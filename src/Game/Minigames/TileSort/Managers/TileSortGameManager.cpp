@@ -65,15 +65,19 @@ ILevelModel* TileSortGameManager::CreateLevelModel() {
     auto randomizer = std::make_shared<TileRandomizer>(std::make_shared<ConstantSeedGenerator>(_levelData->Seed()));
     _grid = std::make_unique<TileGrid>(_levelData, remapper ? *remapper : TileShapeRemapper::Disabled(), true, randomizer, false);
     if (remapper && !remapper->LastAppliedMap().empty() && _analyticsService) {
-        const std::map<TileShape, TileShape> map(remapper->LastAppliedMap().begin(), remapper->LastAppliedMap().end());
         _analyticsService->TrackCustomEvent("level_variant_applied", std::nullopt,
                                             {{"variant_type", "IconSet"},
-                                             {"variant", SeedColorVariantMapPairs::Build(map, [](TileShape s) { return TileShapeName(s); })},
+                                             {"variant", VariantMapPairs(remapper->LastAppliedMap())},
                                              {"level_id", _levelData->LevelGuid().ToString('D')},
                                              {"attempt", attempt}});
     }
     _tilesInFlight = 0;
     return _grid.get();
+}
+
+std::string TileSortGameManager::VariantMapPairs(const std::vector<std::pair<TileShape, TileShape>>& appliedMap) {
+    const std::map<TileShape, TileShape> map(appliedMap.begin(), appliedMap.end());
+    return SeedColorVariantMapPairs::Build(map, [](TileShape s) { return TileShapeName(s); });
 }
 
 std::optional<AnalyticsParameters> TileSortGameManager::CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus status) {

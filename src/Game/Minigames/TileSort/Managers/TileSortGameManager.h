@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Game/Core/Managers/GameManagerLegacyBase.h"
 #include "Game/Minigames/TileSort/TileGrid.h"
@@ -46,6 +49,9 @@ public:
     std::optional<AnalyticsParameters> CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus status) override;
     engine::Task<void> PrepareView() override;
     engine::Task<void> StartGame() override;
+
+    // The icon-set variant's report: "from>to" by icon name, the level's icons ascending.
+    static std::string VariantMapPairs(const std::vector<std::pair<TileShape, TileShape>>& appliedMap);
 
     void HandleValidMove(Tile& tile);
     void HandleInvalidMove(Tile& tile);

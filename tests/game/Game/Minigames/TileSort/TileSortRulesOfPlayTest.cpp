@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Game/Minigames/TileSort/Managers/TileSortLayout.h"
+#include "Game/Minigames/TileSort/Managers/TileSortGameManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortLevelDataAnalytics.h"
+#include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
 #include "Game/Minigames/TileSort/Views/TileSortConfig.h"
 #include "Game/Minigames/TileSort/Views/TileSortTraySlots.h"
 #include "TileSortBoardFixture.h"
@@ -148,6 +150,28 @@ TEST(TileSortLevelDataAnalyticsTest, TheLevelStartCountsTilesIconsInOrderOfAppea
         const auto end = analytics.AdditionalParamsForAnalytics(status);
         EXPECT_TRUE(!end || end->empty());
     }
+}
+
+TEST(TileSortGameManagerTest, TheVariantReportNamesTheLevelsIconsInAscendingOrder) {
+    EXPECT_EQ(TileSortGameManager::VariantMapPairs({{Icon(12), Icon(3)}, {Icon(2), Icon(40)}, {Icon(7), Icon(12)}}),
+              "Icon02>Icon40,Icon07>Icon12,Icon12>Icon03");
+    EXPECT_EQ(TileSortGameManager::VariantMapPairs({}), "");
+}
+
+TEST(TileSortGameManagerTest, TappableTilesAreDrawnInTheTopLayersBandCoveredOnesInTheirOwn) {
+    const TileGrid grid = Grid({Stone(1, 0, 0, 4), Stone(1, 1, 1, 4), Stone(1, 0, 6, 2), Stone(2, 0, 8, 0), Stone(2, 0, 10, 0),
+                                Stone(2, 0, 12, 0)});
+    const int top = grid.GetHighestTileLayer() + 1;
+    for (const Tile* tile : grid.AllTiles()) {
+        const int band = tile->IsClickable() ? top : tile->Layer;
+        EXPECT_EQ(TileSortElementsView::SortingOrderFor(*tile, top), tile->Position.y + 1000 * band) << tile->Id;
+    }
+    const Tile* covered = nullptr;
+    for (const Tile* tile : grid.AllTiles())
+        if (tile->Position == Vector2Int{0, 4}) covered = tile;
+    ASSERT_NE(covered, nullptr);
+    ASSERT_FALSE(covered->IsClickable());
+    EXPECT_EQ(TileSortElementsView::SortingOrderFor(*covered, top), 4);
 }
 
 }  // namespace
