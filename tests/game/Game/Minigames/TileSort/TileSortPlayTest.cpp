@@ -37,20 +37,8 @@ namespace {
 // The shipped game booted to its main menu; tile sort started from its play button.
 class TileSortPlayTest : public test::FixtureGameTest {
 protected:
-    UiButton* PlayButton() {
-        MultiGameplayMainMenuScreen* menu = nullptr;
-        Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
-        if (!menu || !menu->IsShown()) return nullptr;
-        for (auto* id : menu->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
-            if (id->Id().Id == PlayableMiniGamesService::PlayButtonId(MiniGameType::TileSort)) return id->GetGameObject().GetComponent<UiButton>();
-        return nullptr;
-    }
-    TileSortGameInstaller* TileInstaller() {
-        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
-            if (auto* root = scene->Find(GameStateScenes::RootName))
-                if (auto* installer = root->GetComponent<TileSortGameInstaller>()) return installer;
-        return nullptr;
-    }
+    UiButton* PlayButton() { return MenuPlayButton(MiniGameType::TileSort); }
+    TileSortGameInstaller* TileInstaller() { return SceneRootComponent<TileSortGameInstaller>(); }
     TileSortGameManager& GameManager() { return *dynamic_cast<TileSortGameManager*>(TileInstaller()->GameManager()); }
     template <class T>
     T& SceneService() {
