@@ -9,6 +9,8 @@
 #include "Game/Minigames/ClosetSort/ClosetSortScene.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortPopUpContent.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
+#include "Game/Minigames/TileSort/TileSortScene.h"
+#include "Game/Minigames/TileSort/Views/TileSortViewTemplates.h"
 #include "Game/Minigames/ColumnSort/ColumnSortScene.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortPopUpContent.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
@@ -81,6 +83,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     GameItemTutorialView::RegisterTemplate(templates);
     columnsort::ColumnSortViewTemplates::Register(templates);
     closetsort::ClosetSortViewTemplates::Register(templates);
+    tilesort::TileSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
     liquidsort::BottleTemplates::Register(templates);
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
@@ -141,12 +144,14 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     // Each game adds itself here beside its scene in RegisterScenes.
     playable.Add(MiniGameType::ColumnSort, "Column sort");
     playable.Add(MiniGameType::ClosetSort, "Closet sort");
+    playable.Add(MiniGameType::TileSort, "Tile sort");
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     columnsort::ColumnSortScene::Register(scenes);
     closetsort::ClosetSortScene::Register(scenes);
+    tilesort::TileSortScene::Register(scenes);
     liquidsort::LiquidSortScene::Register(scenes);
 }
 

@@ -9,6 +9,9 @@
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
+#include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
+#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Ui/Screens/ScreenIds.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -69,6 +72,15 @@ bool FixtureGameTest::Click(const std::string& screenId, bool primary) {
     if (!button) return false;
     button->InvokeClick();
     return true;
+}
+
+UiButton* FixtureGameTest::MenuPlayButton(MiniGameType game) {
+    MultiGameplayMainMenuScreen* menu = nullptr;
+    Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
+    if (!menu || !menu->IsShown()) return nullptr;
+    for (auto* id : menu->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
+        if (id->Id().Id == PlayableMiniGamesService::PlayButtonId(game)) return id->GetGameObject().GetComponent<UiButton>();
+    return nullptr;
 }
 
 int FixtureGameTest::EventCount(const std::string& name) {

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "Game/Core/MiniGameType.h"
+#include "Game/Modules/Main/GameStateScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "support/BootSceneFixture.h"
 #include "support/FixtureMiniGame.h"
 
@@ -37,6 +41,16 @@ protected:
     bool Click(const std::string& screenId, bool primary);
     // The free-form analytics events of that name sent so far.
     int EventCount(const std::string& name);
+    // The shown main menu's play button of the game; null while there is none.
+    UiButton* MenuPlayButton(MiniGameType game);
+    // The game-state scene root's component T (a game's installer, say) in any loaded scene.
+    template <class T>
+    T* SceneRootComponent() {
+        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
+            if (auto* root = scene->Find(GameStateScenes::RootName))
+                if (auto* component = root->GetComponent<T>()) return component;
+        return nullptr;
+    }
 };
 
 }  // namespace parlor::test

@@ -24,11 +24,16 @@
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
+#include "Game/Minigames/TileSort/TileGrid.h"
+#include "Game/Minigames/TileSort/TileSortLevelData.h"
+#include "Game/Minigames/TileSort/TileSortLevelReader.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "LiquidSortBoard.h"
 #include "LiquidSortSolver.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "TileSortLevelGenerator.h"
+#include "TileSortSolver.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
@@ -56,6 +61,7 @@ protected:
         levels = &AddService<JsonConfigService>();
         columnsort::ColumnSortLevelReader::Register(levels->LevelTypes());
         closetsort::ClosetSortLevelReader::Register(levels->LevelTypes());
+        tilesort::TileSortLevelReader::Register(levels->LevelTypes());
         levels->LevelTypes().Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
         StreamingAssetsFileUtil::Initialize(fs::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
         Boot();
@@ -360,6 +366,43 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::LiquidSort, played, goesOn);
+}
+
+TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromTheMainMenu) {
+    using namespace tilesort;
+    const LevelSequenceData& sequence = Sequence("TileSortLevelsSequence");
+    ASSERT_GE(sequence.Levels.size(), 30u);
+    std::string script = "timeout 20s\nexpect state Main\n";
+    bool goesOn = false;
+    Stars stars;
+    for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        const auto level = std::dynamic_pointer_cast<const TileSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
+        ASSERT_NE(level, nullptr);
+        if (!goesOn) script += StartLevel(MiniGameType::TileSort, i);
+        // The board the game builds: the same fill from the level's seed, so the same ids.
+        TileGrid board = TileGrid::CreateForLevel(level);
+        script += "wait 0.5s\n";  // the tiles pop in
+        // The tutorial's hand points at a cell: its top tile is the tap, which the hand then leaves.
+        if (level->HasTutorial())
+            for (const TutorialStep& step : *level->TutorialSteps()) {
+                if (!step.enableHand || !step.isBlocking) continue;
+                const Tile* top = nullptr;
+                for (const Tile* tile : board.AllTiles())
+                    if (tile->Position == Vector2Int{step.handTarget.x, step.handTarget.y} && (!top || tile->Layer > top->Layer)) top = tile;
+                ASSERT_NE(top, nullptr) << "no tile under the hand";
+                const int id = top->Id;
+                ASSERT_TRUE(TileSortSolver::Tap(board, id));
+                script += fmt::format("tap id:TileSortTile:{}\nwait 0.5s\n", id);
+            }
+        const TileSortSolver::Result solved = TileSortSolver::Solve(board, TileSortLevelGenerator::Shipped().Solver);
+        ASSERT_EQ(TileSortSolver::StatusName(solved.Outcome), "solved");
+        // Every tap sees the model as the last one left it, however far its flight has got.
+        for (const TileSortSolver::Move& move : solved.Moves) script += fmt::format("tap id:TileSortTile:{}\n", move.Tile);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+    }
+    Play(script);
+    ExpectEveryLevelWon(MiniGameType::TileSort, sequence.Levels.size(), goesOn);
 }
 
 }  // namespace

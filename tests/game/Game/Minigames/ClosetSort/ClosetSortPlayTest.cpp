@@ -56,20 +56,8 @@ constexpr float Frame = 1.0f / 60.0f;
 // The shipped game booted to its main menu; closet sort started from its play button.
 class ClosetSortPlayTest : public test::FixtureGameTest {
 protected:
-    UiButton* PlayButton() {
-        MultiGameplayMainMenuScreen* menu = nullptr;
-        Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
-        if (!menu || !menu->IsShown()) return nullptr;
-        for (auto* id : menu->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
-            if (id->Id().Id == PlayableMiniGamesService::PlayButtonId(MiniGameType::ClosetSort)) return id->GetGameObject().GetComponent<UiButton>();
-        return nullptr;
-    }
-    ClosetSortGameInstaller* ClosetInstaller() {
-        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
-            if (auto* root = scene->Find(GameStateScenes::RootName))
-                if (auto* installer = root->GetComponent<ClosetSortGameInstaller>()) return installer;
-        return nullptr;
-    }
+    UiButton* PlayButton() { return MenuPlayButton(MiniGameType::ClosetSort); }
+    ClosetSortGameInstaller* ClosetInstaller() { return SceneRootComponent<ClosetSortGameInstaller>(); }
     ClosetSortGameManager& GameManager() { return *dynamic_cast<ClosetSortGameManager*>(ClosetInstaller()->GameManager()); }
     ClosetSortShelvesManager& Shelves() {
         return ServiceLocator::ForScene(ClosetInstaller()->GetGameObject().GetScene()).Get<ClosetSortShelvesManager>();

@@ -10,6 +10,7 @@
 #include "Game/Minigames/TileSort/TileGrid.h"
 #include "Game/Minigames/TileSort/TileSortLevelData.h"
 #include "Game/Minigames/TileSort/TileSortLevelReader.h"
+#include "Game/Minigames/TileSort/Views/TileSortConfig.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
@@ -119,6 +120,30 @@ TEST_F(TileSortBootedSequenceTest, TheBootedGameServesTheShippedSequenceAsTileSo
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->HasTutorial());
     EXPECT_TRUE(TileGrid::CreateForLevel(first).CanPlay());
+}
+
+// A tile without a view could never be tapped: the shipped config draws every type and icon
+// that the boards the game builds from the shipped levels hold.
+TEST_F(TileSortShippedSequenceTest, TheShippedConfigHasATemplateAndALookForEveryTileOfEveryLevel) {
+    const auto config = TileSortConfig::Default();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        ASSERT_NE(levels[i], nullptr);
+        const TileGrid board = TileGrid::CreateForLevel(levels[i]);
+        for (const Tile* tile : board.AllTiles()) {
+            std::string key;
+            StoneSprites sprites;
+            EXPECT_TRUE(config->TryGetItemView(tile->Type, tile->Shape, key, sprites))
+                << "level " << i + 1 << ": " << TileTypeName(tile->Type) << " " << TileShapeName(tile->Shape);
+            EXPECT_FALSE(key.empty());
+        }
+    }
+    // Every icon of the enumeration, so a regenerated sequence is covered too.
+    for (int icon = 0; icon < TileIconCount; ++icon)
+        for (TileType type : {TileType::Stone, TileType::Blocker}) {
+            std::string key;
+            StoneSprites sprites;
+            EXPECT_TRUE(config->TryGetItemView(type, static_cast<TileShape>(icon), key, sprites)) << icon;
+        }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "Game/Minigames/TileSort/Managers/TileSortItemSelectionManager.h"
+
+#include "Contexts/ContextBase.h"
+#include "Game/Core/Analytics/BoardTouchRecord.h"
+#include "Game/Core/Tutorial/TutorialViewManagerBase.h"
+#include "Game/Minigames/TileSort/Managers/TileSortGameManager.h"
+#include "Game/Minigames/TileSort/Managers/TileSortGameViewManager.h"
+#include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
+#include "engine/core/GameObject.h"
+#include <nlohmann/json.hpp>
+
+namespace parlor::tilesort {
+
+void TileSortItemSelectionManager::ResolveServices() {
+    _gameManager = &Context->GetService<TileSortGameManager>();
+    _viewManager = &Context->GetService<TileSortGameViewManager>();
+    _analyticsService = &Context->GetService<IAnalyticsService>();
+    _tutorialManager = Context->TryGetService<TutorialViewManagerBase>();
+}
+
+void TileSortItemSelectionManager::DeInit() { _taps.Disconnect(); }
+
+void TileSortItemSelectionManager::BeforeViewChanged() { _taps.Disconnect(); }
+
+void TileSortItemSelectionManager::OnViewChanged() {}
+
+void TileSortItemSelectionManager::StartGame() {
+    if (_tutorialManager) _tutorialManager->DoTutorialStep();
+    _taps.Disconnect();
+    TileSortView* view = _viewManager ? _viewManager->View() : nullptr;
+    if (TileSortElementsView* elements = view ? view->ElementsView() : nullptr)
+        _taps = elements->OnClicked().Connect([this](Tile& tile) { HandleCellClicked(tile); });
+}
+
+void TileSortItemSelectionManager::HandleCellClicked(Tile& tile) {
+    TileGrid* grid = _gameManager->Grid();
+    if (!grid || grid->IsLevelSolved() || grid->IsLevelFailed()) return;
+    if (_tutorialManager && !_tutorialManager->IsClickAllowed({tile.Position.x, tile.Position.y, 0})) return;
+    const bool clickable = tile.IsClickable();
+    // A tap is movable when the tile can be taken, a real play when it also is a stone.
+    _analyticsService->TrackCustomEvent("level_item_click", std::nullopt,
+                                        {{"position", {tile.Position.x, tile.Position.y}},
+                                         {"is_movable", clickable},
+                                         {"is_playable", clickable && tile.Type == TileType::Stone}});
+    if (clickable) {
+        TrackTouch(tile.Position, GameElementTouched::Outcome::Completed);
+        _gameManager->HandleValidMove(tile);
+    } else {
+        TrackTouch(tile.Position, GameElementTouched::Outcome::Rejected);
+        _gameManager->HandleInvalidMove(tile);
+    }
+}
+
+void TileSortItemSelectionManager::TrackTouch(Vector2Int cell, GameElementTouched::Outcome outcome) {
+    const TileSortLevelData* level = _gameManager->LevelData();
+    _analyticsService->TrackEvent(BoardTouchRecord::Build(Context->GetGameObject().GetEngine(), ++_touchNumber, outcome,
+                                                          level ? level->LevelGuid().ToString('D') : std::string(),
+                                                          MiniGameType::TileSort, cell));
+}
+
+}  // namespace parlor::tilesort

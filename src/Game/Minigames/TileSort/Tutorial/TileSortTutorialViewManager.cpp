@@ -1,0 +1,47 @@
+#include "Game/Minigames/TileSort/Tutorial/TileSortTutorialViewManager.h"
+
+#include <algorithm>
+
+#include "Contexts/ContextBase.h"
+#include "Game/Minigames/TileSort/Managers/TileSortGameViewManager.h"
+#include "Game/Minigames/TileSort/Views/TileSortBoardItemView.h"
+#include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
+#include "engine/core/Transform.h"
+
+namespace parlor::tilesort {
+
+void TileSortTutorialViewManager::Init(ContextBase& context) {
+    TutorialViewManagerBase::Init(context);
+    _viewManager = &context.GetService<TileSortGameViewManager>();
+}
+
+bool TileSortTutorialViewManager::CheckClickAllowed(const Vector3Int& cell, const Vector3Int& target) const {
+    return cell.x == target.x && cell.y == target.y;
+}
+
+bool TileSortTutorialViewManager::TryGetBubblePosition(BubbleTarget, engine::Vector3& position) {
+    TileSortView* view = _viewManager ? _viewManager->View() : nullptr;
+    TileSortElementsView* elements = view ? view->ElementsView() : nullptr;
+    position = {0, 0, 0};
+    if (!elements) return false;
+    // Above the board's top row, clear of the tile the hand points at.
+    float top = elements->GetGameFieldBound().y;
+    for (int id = 0; TileSortBoardItemView* tile = elements->GetCellView(id); ++id) top = std::max(top, tile->GetTransform().Position().y);
+    position = {elements->GetGameFieldBound().x, top + BubbleLift, 0};
+    return true;
+}
+
+bool TileSortTutorialViewManager::TryGetHandPosition(const Vector3Int& cell, engine::Vector3& position,
+                                                     TutorialHighlightBounds& highlightBounds) {
+    TileSortView* view = _viewManager ? _viewManager->View() : nullptr;
+    TileSortElementsView* elements = view ? view->ElementsView() : nullptr;
+    TileSortBoardItemView* tile = elements ? elements->GetTopCellView({cell.x, cell.y}) : nullptr;
+    position = {0, 0, 0};
+    highlightBounds = {};
+    if (!tile) return false;
+    position = tile->GetTransform().Position();
+    highlightBounds = {position + engine::Vector3{0, -0.17f, 0}, {2, 2.17f, 0}};
+    return true;
+}
+
+}  // namespace parlor::tilesort

@@ -1,0 +1,148 @@
+#include "Game/Minigames/TileSort/Views/TileSortViewTemplates.h"
+
+#include "Game/Minigames/Common/TrayLastCellHintView.h"
+#include "Game/Minigames/TileSort/Audio/TileSortAudioView.h"
+#include "Game/Minigames/TileSort/Views/TileSortBoardItemView.h"
+#include "Game/Minigames/TileSort/Views/TileSortBoardView.h"
+#include "Game/Minigames/TileSort/Views/TileSortConfig.h"
+#include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
+#include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
+#include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
+#include "Game/Minigames/TileSort/Views/TileSortView.h"
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/SortingGroup.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace parlor::tilesort {
+
+namespace {
+
+// The tray holds the tiles at this scale: a 2-unit tile in a slot of 1.3.
+constexpr float TrayTileScale = 0.62f;
+constexpr float TrayCellWidth = 1.3f;
+// A resting tile's band is 0 and a flying one's above every layer: the tray is drawn below both,
+// the warning above all.
+constexpr int TrayOrder = -40;
+constexpr int WarningOrder = 1 << 20;
+const engine::Color Stone{0.97f, 0.94f, 0.86f, 1};
+const engine::Color TrayWood{0.46f, 0.3f, 0.2f, 1};
+
+engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size, engine::Color color,
+                               engine::Vector3 at = {}) {
+    engine::GameObject* object = parent.CreateChild(name);
+    object->GetTransform().SetLocalPosition(at);
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(key);
+    sprite->SetSize(size);
+    sprite->SetColor(color);
+    return sprite;
+}
+
+void BuildTile(engine::GameObject& root) {
+    root.AddComponent<engine::SortingGroup>();
+    auto* view = root.AddComponent<TileSortBoardItemView>();
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->SetController(TileSortBoardItemView::Controller());
+    view->SetAnimator(animator);
+    root.AddComponent<AutomatedInteractionId>(TileSortBoardItemView::AutomationId);
+    engine::GameObject* body = root.CreateChild("Body");
+    view->ctrlBase = &body->GetTransform();
+    // The stone carries the collider, so taps stack as the stones are drawn.
+    engine::SpriteRenderer* shadow = Sprite(*body, "Shadow", "rounded_rect", {1.92f, 1.92f}, {0.25f, 0.2f, 0.15f, 0.45f}, {0.05f, -0.12f, 0});
+    engine::SpriteRenderer* stone = Sprite(*body, "Stone", "rounded_rect", {1.86f, 1.86f}, Stone);
+    view->_collider = stone->GetGameObject().AddComponent<engine::BoxCollider2D>();
+    engine::SpriteRenderer* shape = Sprite(*body, "Shape", "circle", {1.15f, 1.15f}, engine::Color::White());
+    view->stoneSprite = stone;
+    view->shapeSprite = shape;
+    view->LayersData() = {{shadow, 0}, {stone, 1}, {shape, 2}};
+}
+
+void BuildTrayCell(engine::GameObject& root) {
+    auto* cell = root.AddComponent<TileSortTrayCellView>();
+    engine::SpriteRenderer* glow = Sprite(root, "Glow", "rounded_rect", {TrayCellWidth, 1.4f}, {1, 1, 1, 0});
+    glow->SetOrderInLayer(TrayOrder + 3);
+    glow->GetGameObject().SetActive(false);
+    cell->_glow = glow;
+    root.GetTransform().SetLocalScale({TrayTileScale, TrayTileScale, 1});
+    glow->GetTransform().SetLocalScale({1 / TrayTileScale, 1 / TrayTileScale, 1});
+}
+
+void BuildDivider(engine::GameObject& root) {
+    auto* line = root.AddComponent<engine::SpriteRenderer>();
+    line->SetSprite("white");
+    line->SetSize({0.04f, 1.2f});
+    line->SetColor({0.3f, 0.19f, 0.12f, 0.8f});
+    line->SetOrderInLayer(TrayOrder + 2);
+}
+
+void BuildTray(engine::GameObject& root, TileSortTrayView& tray) {
+    engine::GameObject* body = root.CreateChild("Tray");
+    tray._tray = &body->GetTransform();
+    tray._trayBack = Sprite(*body, "Back", "rounded_rect", {9.5f, 1.9f}, TrayWood);
+    tray._trayBack->SetOrderInLayer(TrayOrder);
+    tray._trayFront = Sprite(*body, "Front", "panel", {9.5f, 1.9f}, {1, 1, 1, 0.12f});
+    tray._trayFront->SetOrderInLayer(TrayOrder + 1);
+    tray._cellsParent = &body->CreateChild("Cells")->GetTransform();
+    tray._cellPrefab = TileSortViewTemplates::TrayCell;
+    tray._dividerPrefab = TileSortViewTemplates::Divider;
+    tray._cellWidth = TrayCellWidth;
+    tray._dividerOffset = {TrayCellWidth / 2, 0.1f};
+    tray._cellOffsetOy = 0.05f;
+
+    engine::GameObject* hintObject = root.CreateChild("LastCellHint");
+    auto* hint = hintObject->AddComponent<TrayLastCellHintView>();
+    hint->_glow = Sprite(*hintObject, "Glow", "rounded_rect", {1.4f, 1.5f}, {1, 0.3f, 0.2f, 0});
+    hint->_glow1 = Sprite(*hintObject, "Glow1", "rounded_rect", {1.4f, 1.5f}, {1, 0.3f, 0.2f, 0});
+    hint->_glow->SetOrderInLayer(TrayOrder + 4);
+    hint->_glow1->SetOrderInLayer(TrayOrder + 4);
+    // The warning: a red banner over the tray.
+    engine::SpriteRenderer* banner = Sprite(*hintObject, "Warning", "capsule", {3.2f, 0.55f}, {0.86f, 0.22f, 0.24f, 0}, {0, 1.35f, 0});
+    banner->SetOrderInLayer(WarningOrder);
+    hint->_text = banner;
+    hint->_flyFromPoint = &hintObject->CreateChild("FlyFrom")->GetTransform();
+    hint->_flyFromPoint->SetLocalPosition({0, 0.6f, 0});
+    hint->_flyToPoint = &hintObject->CreateChild("FlyTo")->GetTransform();
+    hint->_flyToPoint->SetLocalPosition({0, 1.35f, 0});
+    tray._lastCellHintView = hint;
+    hintObject->SetActive(false);
+}
+
+void BuildView(engine::GameObject& root) {
+    auto* view = root.AddComponent<TileSortView>();
+    engine::GameObject* container = root.CreateChild("Container");
+    view->container = &container->GetTransform();
+    view->boardView = container->CreateChild("Board")->AddComponent<TileSortBoardView>();
+    auto* elements = container->CreateChild("Elements")->AddComponent<TileSortElementsView>();
+    elements->cfg = TileSortConfig::Default();
+    view->elementsView = elements;
+    engine::GameObject* trayObject = root.CreateChild("TrayView");
+    auto* tray = trayObject->AddComponent<TileSortTrayView>();
+    BuildTray(*trayObject, *tray);
+    view->trayView = tray;
+}
+
+void BuildBackground(engine::GameObject& root) {
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite("white");
+    sprite->SetSortingLayer(-1);
+}
+
+void BuildAudio(engine::GameObject& root) { root.AddComponent<TileSortAudioView>()->UseDefaultClips(); }
+
+}  // namespace
+
+void TileSortViewTemplates::Register(engine::TemplateRegistry& templates) {
+    templates.Register(View, &BuildView);
+    templates.Register(Tile, &BuildTile);
+    templates.Register(TrayCell, &BuildTrayCell);
+    templates.Register(Divider, &BuildDivider);
+    templates.Register(Background, &BuildBackground);
+    templates.Register(Audio, &BuildAudio);
+}
+
+}  // namespace parlor::tilesort

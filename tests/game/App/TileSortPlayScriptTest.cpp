@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The executable, headless, plays tile sort from the main menu's play button: the first shipped
+// level won by taps on its tiles in the tutorial's order, and a fixture level that fills the tray
+// with seven different icons lost into the play-on offer.
+class TileSortPlayScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("parlor-tilesort-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    parlor::test::CommandRun Play(const std::string& script, const std::string& assets = PARLOR_ASSETS_DIR) {
+        const std::string path = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + script;
+        return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + assets +
+                                   "' --data-dir '" + (dir / "data").string() + "' --script '" + path + "'");
+    }
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+        EXPECT_TRUE(journal) << "no analytics journal";
+        std::vector<nlohmann::json> events;
+        for (std::string line; std::getline(journal, line);) {
+            nlohmann::json event = nlohmann::json::parse(line);
+            if (event.value("name", "") == name) events.push_back(std::move(event));
+        }
+        return events;
+    }
+    void ExpectScreenshot(const char* name) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+        if (fs::exists(dir / name)) {
+            EXPECT_GT(fs::file_size(dir / name), 1000u) << name;
+        }
+    }
+
+    fs::path dir;
+};
+
+TEST_F(TileSortPlayScriptTest, TheFirstShippedLevelIsWonByTappingItsTilesInTheTutorialsOrder) {
+    const parlor::test::CommandRun run = Play("tile_sort_first_level.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("tile_sort_first_level.play passed"), std::string::npos) << run.output;
+    ExpectScreenshot("tile_sort_reveal.png");
+    ExpectScreenshot("tile_sort_merge.png");
+
+    const auto starts = Events("level_start");
+    ASSERT_GE(starts.size(), 1u);
+    const std::string start = starts.front().dump();
+    EXPECT_NE(start.find("\"tileSortTotalTiles\":6"), std::string::npos) << start;
+    EXPECT_NE(start.find("tileSortUniqueSets"), std::string::npos) << start;
+    EXPECT_NE(start.find("\"tileSortLayers\":1"), std::string::npos) << start;
+    EXPECT_EQ(Events("level_complete").size(), 1u);
+    EXPECT_EQ(Events("level_item_click").size(), 6u);
+    EXPECT_EQ(Events("level_move_done").size(), 6u);
+    EXPECT_EQ(Events("GameElementTouched").size(), 6u);
+}
+
+TEST_F(TileSortPlayScriptTest, SevenDifferentIconsFillTheTrayAndTheLevelOffersToPlayOn) {
+    // The shipped assets with the first level replaced by the fixture.
+    const fs::path assets = dir / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    fs::copy_file(fs::path(PARLOR_TEST_FIXTURES) / "Levels" / "TileSort" / "seven_apart.json",
+                  assets / "StreamingAssets" / "Configs" / "TileSort" / "TileSort_c1030000-0000-4000-8000-000000000001.json",
+                  fs::copy_options::overwrite_existing);
+    const parlor::test::CommandRun run = Play("tile_sort_seven_apart.play", assets.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("tile_sort_seven_apart.play passed"), std::string::npos) << run.output;
+    ExpectScreenshot("tile_sort_almost_full.png");
+    EXPECT_EQ(Events("level_move_done").size(), 7u);
+    EXPECT_EQ(Events("level_complete").size(), 0u);
+}
+
+}  // namespace
