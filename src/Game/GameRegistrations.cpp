@@ -9,6 +9,8 @@
 #include "Game/Minigames/ClosetSort/ClosetSortScene.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortPopUpContent.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
+#include "Game/Minigames/TableSort/TableSortScene.h"
+#include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
 #include "Game/Minigames/ColumnSort/ColumnSortScene.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortPopUpContent.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
@@ -81,6 +83,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     GameItemTutorialView::RegisterTemplate(templates);
     columnsort::ColumnSortViewTemplates::Register(templates);
     closetsort::ClosetSortViewTemplates::Register(templates);
+    tablesort::TableSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
     liquidsort::BottleTemplates::Register(templates);
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
@@ -142,12 +145,14 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::ColumnSort, "Column sort");
     playable.Add(MiniGameType::ClosetSort, "Closet sort");
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
+    playable.Add(MiniGameType::TableSort, "Table sort");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     columnsort::ColumnSortScene::Register(scenes);
     closetsort::ClosetSortScene::Register(scenes);
     liquidsort::LiquidSortScene::Register(scenes);
+    tablesort::TableSortScene::Register(scenes);
 }
 
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {
