@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Game/Core/ManagerBase.h"
-#include "Game/Minigames/TableSort/Audio/IBoardItemAudio.h"
-#include "Game/Minigames/TableSort/Audio/IMatchAudio.h"
+#include "Game/Minigames/Common/IBoardItemAudio.h"
+#include "Game/Minigames/Common/IMatchAudio.h"
 #include "engine/core/Ref.h"
 
 namespace parlor::tablesort {

@@ -1,8 +1,7 @@
 #include "Game/Minigames/TableSort/Managers/GameBoardManager.h"
 
 #include "Contexts/ContextBase.h"
-#include "Game/Minigames/TableSort/Audio/IMatchAudio.h"
-#include "Game/Minigames/TableSort/Audio/TableSortAudioPresenter.h"
+#include "Game/Minigames/Common/IMatchAudio.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameViewManager.h"
 #include "Game/Minigames/TableSort/Models/TableSortLevel.h"
 #include "Game/Minigames/TableSort/Views/TableSortBoardView.h"
@@ -17,7 +16,6 @@ void GameBoardManager::Init(ContextBase& context) {
     _viewManager = &context.GetService<TableSortGameViewManager>();
     _hapticsService = context.TryGetService<IHapticsService>();
     _matchAudio = &context.GetService<IMatchAudio>();
-    _audioPresenter = context.TryGetService<TableSortAudioPresenter>();
 }
 
 void GameBoardManager::DeInit() {
@@ -38,12 +36,14 @@ engine::Task<void> GameBoardManager::Prepare(TableSortLevel& levelModel) {
     _levelModel = &levelModel;
     TableSortView* view = _viewManager ? _viewManager->View() : nullptr;
     if (!view) co_return;
-    if (TableSortElementsView* elements = view->ElementsView()) elements->SetServices(_hapticsService, _audioPresenter);
+    if (TableSortElementsView* elements = view->ElementsView()) elements->SetServices(_hapticsService);
     if (TableSortTrayView* tray = view->TrayView()) tray->SetServices(_hapticsService, _matchAudio);
     if (TableSortBoardView* board = view->BoardView()) board->Init(levelModel);
+    // Named first: g++ 12 destroys a temporary argument of an awaited call too early.
+    TableSortElementsView::CellPosition cellPosition = [this](Vector2Int p) { return GetCellPosition(p); };
+    TableSortElementsView::PassingBy passingBy = [this](Vector2Int p) { return AnimateOnPassingBy(p); };
     if (TableSortElementsView* elements = view->ElementsView())
-        co_await elements->Init(
-            levelModel, [this](Vector2Int p) { return GetCellPosition(p); }, [this](Vector2Int p) { return AnimateOnPassingBy(p); });
+        co_await elements->Init(levelModel, std::move(cellPosition), std::move(passingBy));
 }
 
 engine::Vector3 GameBoardManager::GetCellPosition(Vector2Int position) const {

@@ -10,14 +10,13 @@
 
 namespace parlor {
 class IHapticsService;
+class IMatchAudio;
 }
 
 namespace parlor::tablesort {
 
-class IMatchAudio;
 class ItemCellModel;
 class MuffinItemView;
-class TableSortAudioPresenter;
 class TableSortBoardView;
 class TableSortElementsView;
 class TableSortGameViewManager;
@@ -52,7 +51,6 @@ private:
     TableSortGameViewManager* _viewManager = nullptr;
     IHapticsService* _hapticsService = nullptr;
     IMatchAudio* _matchAudio = nullptr;
-    TableSortAudioPresenter* _audioPresenter = nullptr;
     TableSortLevel* _levelModel = nullptr;
 };
 

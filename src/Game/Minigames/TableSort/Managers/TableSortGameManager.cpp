@@ -1,5 +1,6 @@
 #include "Game/Minigames/TableSort/Managers/TableSortGameManager.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "Contexts/ContextBase.h"
@@ -102,9 +103,11 @@ engine::Task<void> TableSortGameManager::OnItemAddedToPanel(std::unique_ptr<Item
         OnAddToTrayComplete(isLevelFailed);
         co_return;
     }
-    co_await _trayManager->OnItemAddedToPanel(std::move(cell), *view.Get(), level->IsLevelSolved(), [this, self, level, isLevelFailed] {
+    // Named first: g++ 12 destroys a temporary argument of an awaited call too early.
+    std::function<void()> onComplete = [this, self, level, isLevelFailed] {
         if (self.Get() && level == _levelModel.get()) OnAddToTrayComplete(isLevelFailed);
-    });
+    };
+    co_await _trayManager->OnItemAddedToPanel(std::move(cell), *view.Get(), level->IsLevelSolved(), std::move(onComplete));
 }
 
 engine::Task<void> TableSortGameManager::OnPooledItemAddedToPanel(int index) {
@@ -122,9 +125,10 @@ engine::Task<void> TableSortGameManager::OnPooledItemAddedToPanel(int index) {
         co_return;
     }
     engine::Ref<TableSortGameManager> self(this);
-    co_await _trayManager->OnPooledItemAddedToPanel(*slot, level->IsLevelSolved(), [this, self, level, isLevelFailed] {
+    std::function<void()> onComplete = [this, self, level, isLevelFailed] {
         if (self.Get() && level == _levelModel.get()) OnAddToTrayComplete(isLevelFailed);
-    });
+    };
+    co_await _trayManager->OnPooledItemAddedToPanel(*slot, level->IsLevelSolved(), std::move(onComplete));
 }
 
 void TableSortGameManager::OnItemClickedWrong(Vector2Int position) {
@@ -152,7 +156,7 @@ bool TableSortGameManager::TrySpawnNeighbour(Vector2Int position) {
     if (dispenser) dispenser->MakeActive(true);
     MuffinItemView* muffin = spawned.Model ? _boardManager->SpawnViewToCell(spawned.CellPosition, *spawned.Model) : nullptr;
     if (!muffin) return true;
-    if (dispenser) dispenser->SetParticlesColors(muffin->ParticleColors());
+    if (dispenser) dispenser->SetParticlesColors(muffin->ItemMatchParticlesColors());
     muffin->PlayAppear();
     muffin->ConfigureLayerOrder(position.y);
     _idleAnimationManager->StartIdleAnimation(spawned.CellPosition, muffin);

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "Game/Minigames/TableSort/Views/BoardItemTypes.h"
+#include "Game/Minigames/Common/BoardItemTypes.h"
 #include "Utilities/Vector2Int.h"
 
 namespace parlor::tablesort {

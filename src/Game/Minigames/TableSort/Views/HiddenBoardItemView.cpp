@@ -3,6 +3,7 @@
 #include "Game/Minigames/TableSort/Audio/TableSortAudioPresenter.h"
 #include "Game/Minigames/TableSort/Views/MuffinItemView.h"
 #include "Services/HapticsService/IHapticsService.h"
+#include "Services/LocatorService/ServiceLocatorExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -14,15 +15,18 @@
 namespace parlor::tablesort {
 
 void HiddenBoardItemView::Init(const Prefab<MuffinItemView>& itemTemplate, const ItemDataDto& kind, Vector2Int position) {
-    TableSortItemViewBase::SetPosition(position);
+    SetPosition(position);
     engine::GameObject* parent = _spawnContainer.Get() ? _spawnContainer.Get() : &GetGameObject();
     engine::GameObject* object = GetGameObject().GetEngine().Templates().Instantiate(itemTemplate.Key, parent);
     _item = object ? object->GetComponent<MuffinItemView>() : nullptr;
     if (MuffinItemView* item = _item.Get()) {
         item->GetTransform().SetLocalPosition({0, 0, 0});
         item->Init(kind, position);
-        _itemClicks = item->OnClicked().Connect([this](Vector2Int, TableSortItemViewBase*) {
-            if (ShowsItem() && _interactable) _onClicked.Emit(_position, this);
+        SetItemMatchParticlesColors(item->ItemMatchParticlesColors());
+        SetItemMatchTrayColor(item->ItemMatchTrayColor());
+        // A tap on the muffin counts only once it shows, and is the box's.
+        _itemClicks = item->OnTapped().Connect([this](Vector2Int, TableSortItemViewBase*) {
+            if (ShowsItem()) HandleClick();
         });
     }
     MakeActive(false);
@@ -38,23 +42,19 @@ void HiddenBoardItemView::ShowItem(bool show) {
 }
 
 void HiddenBoardItemView::SetServices(IHapticsService& hapticsService) {
-    GameItemViewBase::SetServices(hapticsService);
+    TableSortItemViewBase::SetServices(hapticsService);
     if (MuffinItemView* item = _item.Get()) item->SetServices(hapticsService);
 }
 
-void HiddenBoardItemView::SetAudio(TableSortAudioPresenter* audio) {
-    _tableSortAudioPresenter = audio;
-    if (MuffinItemView* item = _item.Get()) item->SetAudio(audio);
+void HiddenBoardItemView::SetAudioPresenter() {
+    _tableSortAudioPresenter = ServiceLocatorExtensions::TryGetService<TableSortAudioPresenter>(*this);
 }
 
-void HiddenBoardItemView::SetPosition(Vector2Int position) {
-    TableSortItemViewBase::SetPosition(position);
-    if (MuffinItemView* item = _item.Get()) item->SetPosition(position);
-}
-
-void HiddenBoardItemView::SetPooled(bool pooled) {
-    TableSortItemViewBase::SetPooled(pooled);
-    if (MuffinItemView* item = _item.Get()) item->SetPooled(pooled);
+void HiddenBoardItemView::OnPlaced() {
+    if (MuffinItemView* item = _item.Get()) {
+        item->SetPosition(Position());
+        item->MarkPooled(IsPooled());
+    }
 }
 
 void HiddenBoardItemView::SetInteractable(bool interactable) {
@@ -99,14 +99,14 @@ void HiddenBoardItemView::ConfigureLayerOrder(int index) {
 void HiddenBoardItemView::ProceedInteraction(InteractionState state) {
     if (MuffinItemView* item = _item.Get()) item->ProceedInteraction(state);
 }
-void HiddenBoardItemView::PlayMerge(TrayAnimationType type) {
-    if (MuffinItemView* item = _item.Get()) item->PlayMerge(type);
+void HiddenBoardItemView::PlayTrayAnimation(TrayAnimationType type) {
+    if (MuffinItemView* item = _item.Get()) item->PlayTrayAnimation(type);
 }
-void HiddenBoardItemView::PlaySlide() {
-    if (MuffinItemView* item = _item.Get()) item->PlaySlide();
+void HiddenBoardItemView::PlayTraySlide() {
+    if (MuffinItemView* item = _item.Get()) item->PlayTraySlide();
 }
-void HiddenBoardItemView::PlayPassingBy() {
-    if (MuffinItemView* item = _item.Get(); item && ShowsItem()) item->PlayPassingBy();
+void HiddenBoardItemView::AnimateOnPassingBy() {
+    if (MuffinItemView* item = _item.Get(); item && ShowsItem()) item->AnimateOnPassingBy();
 }
 void HiddenBoardItemView::WrongClick(bool hasLeft, bool hasRight) {
     if (MuffinItemView* item = _item.Get()) item->WrongClick(hasLeft, hasRight);
@@ -117,15 +117,6 @@ void HiddenBoardItemView::StartIdleVariation(int option, float speed) {
 void HiddenBoardItemView::StopIdleVariation() {
     if (MuffinItemView* item = _item.Get()) item->StopIdleVariation();
 }
-std::vector<engine::Color> HiddenBoardItemView::ParticleColors() const {
-    const MuffinItemView* item = _item.Get();
-    return item ? item->ParticleColors() : std::vector<engine::Color>{};
-}
-engine::Color HiddenBoardItemView::TrayGlowColor() const {
-    const MuffinItemView* item = _item.Get();
-    return item ? item->TrayGlowColor() : engine::Color::White();
-}
-
 void HiddenBoardItemView::DeInit() {
     _open.Kill();
     _itemClicks.Disconnect();

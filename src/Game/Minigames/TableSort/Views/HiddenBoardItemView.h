@@ -27,22 +27,19 @@ public:
 
     void Init(const Prefab<MuffinItemView>& itemTemplate, const ItemDataDto& kind, Vector2Int position);
     void SetServices(IHapticsService& hapticsService) override;
-    void SetAudio(TableSortAudioPresenter* audio);
-    void SetPosition(Vector2Int position) override;
-    void SetPooled(bool pooled) override;
+    // The box's sound (the muffin resolves its own).
+    void SetAudioPresenter() override;
     void SetInteractable(bool interactable) override;
     void MakeActive(bool active) override;
     void ConfigureLayerOrder(int index) override;
 
     void ProceedInteraction(InteractionState state) override;
-    void PlayMerge(TrayAnimationType type) override;
-    void PlaySlide() override;
-    void PlayPassingBy() override;
+    void PlayTrayAnimation(TrayAnimationType type) override;
+    void PlayTraySlide() override;
+    void AnimateOnPassingBy() override;
     void WrongClick(bool hasLeft, bool hasRight) override;
     void StartIdleVariation(int option, float speed) override;
     void StopIdleVariation() override;
-    std::vector<engine::Color> ParticleColors() const override;
-    engine::Color TrayGlowColor() const override;
     void DeInit() override;
 
     MuffinItemView* Item() const { return _item.Get(); }
@@ -53,6 +50,9 @@ public:
     engine::Ref<engine::SpriteRenderer> _mainSprite;
     engine::Ref<engine::GameObject> _spawnContainer;
     float _itemAppearDelay = 0.25f;
+
+protected:
+    void OnPlaced() override;
 
 private:
     void ShowItem(bool show);

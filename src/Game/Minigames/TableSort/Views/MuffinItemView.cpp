@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "Game/Minigames/TableSort/Audio/IBoardItemAudio.h"
+#include "Game/Minigames/Common/IBoardItemAudio.h"
 #include "Game/Minigames/TableSort/Views/TableSortPalette.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/HapticsService/IHapticsService.h"
+#include "Services/LocatorService/ServiceLocatorExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -23,29 +24,20 @@ engine::Color Shade(engine::Color c, float s) { return {c.r * s, c.g * s, c.b * 
 
 void MuffinItemView::Init(const ItemDataDto& kind, Vector2Int position) {
     _kind = kind;
-    SetPosition(position);
+    SetItemMatchParticlesColors({TableSortPalette::Top(kind.Color), TableSortPalette::Glow(kind.Color)});
+    SetItemMatchTrayColor(TableSortPalette::Glow(kind.Color));
+    Place(position);
     Recolour();
 }
 
-void MuffinItemView::SetServices(IHapticsService& hapticsService) { GameItemViewBase::SetServices(hapticsService); }
-
-void MuffinItemView::SetPosition(Vector2Int position) {
-    TableSortItemViewBase::SetPosition(position);
-    UpdateAutomationId();
-}
-
-void MuffinItemView::SetPooled(bool pooled) {
-    TableSortItemViewBase::SetPooled(pooled);
-    UpdateAutomationId();
-}
+void MuffinItemView::SetAudioPresenter() { _audio = ServiceLocatorExtensions::TryGetService<IBoardItemAudio>(*this); }
 
 void MuffinItemView::SetInteractable(bool interactable) {
-    TableSortItemViewBase::SetInteractable(interactable);
     if (engine::BoxCollider2D* collider = _collider.Get()) collider->SetEnabled(interactable);
-    UpdateAutomationId();
+    TableSortItemViewBase::SetInteractable(interactable);
 }
 
-void MuffinItemView::UpdateAutomationId() {
+void MuffinItemView::OnPlaced() {
     AutomatedInteractionId* id = _automationId.Get();
     if (!id) return;
     // A muffin on its way answers to nothing, so a script's next tap on its cell waits for the
@@ -53,12 +45,12 @@ void MuffinItemView::UpdateAutomationId() {
     if (!_interactable) {
         id->SetId("");
         id->SetRuntimeSubId("");
-    } else if (_isPooled) {
+    } else if (IsPooled()) {
         id->SetId(PoolAutomationId);
-        id->SetRuntimeSubId(std::to_string(_position.x));
+        id->SetRuntimeSubId(std::to_string(Position().x));
     } else {
         id->SetId(CellAutomationId);
-        id->SetRuntimeSubId(std::to_string(_position.x) + "." + std::to_string(_position.y));
+        id->SetRuntimeSubId(std::to_string(Position().x) + "." + std::to_string(Position().y));
     }
 }
 
@@ -101,7 +93,7 @@ void MuffinItemView::ProceedInteraction(InteractionState state) {
     }
 }
 
-void MuffinItemView::PlayMerge(TrayAnimationType type) {
+void MuffinItemView::PlayTrayAnimation(TrayAnimationType type) {
     engine::Transform* visual = _visual.Get();
     if (!visual) return;
     // The outer two close in on the middle one and all three shrink away.
@@ -112,9 +104,9 @@ void MuffinItemView::PlayMerge(TrayAnimationType type) {
     merge.SetLink(GetGameObject());
 }
 
-void MuffinItemView::PlaySlide() { Bounce(0.04f, 4 / 60.0f); }
+void MuffinItemView::PlayTraySlide() { Bounce(0.04f, 4 / 60.0f); }
 
-void MuffinItemView::PlayPassingBy() {
+void MuffinItemView::AnimateOnPassingBy() {
     if (!_bounce.IsActive()) Bounce(0.05f, 6 / 60.0f);
 }
 
@@ -171,12 +163,6 @@ void MuffinItemView::StopIdleVariation() {
         visual->SetLocalRotation(0);
     }
 }
-
-std::vector<engine::Color> MuffinItemView::ParticleColors() const {
-    return {TableSortPalette::Top(_kind.Color), TableSortPalette::Glow(_kind.Color)};
-}
-
-engine::Color MuffinItemView::TrayGlowColor() const { return TableSortPalette::Glow(_kind.Color); }
 
 void MuffinItemView::DeInit() {
     StopIdleVariation();

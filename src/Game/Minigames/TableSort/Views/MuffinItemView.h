@@ -16,15 +16,15 @@ class Transform;
 
 namespace parlor {
 class AutomatedInteractionId;
-}
+class IBoardItemAudio;
+}  // namespace parlor
 
 namespace parlor::tablesort {
 
-class IBoardItemAudio;
-
 // A muffin: cup and top in its kind's colours, its tap area and automation id
-// ("TableSortCell" x.y on the board, "TableSortPool" index in the pool), and every animation of
-// its way to the panel. What moves is its object; the lift, shake and idle bob move its visual.
+// ("TableSortCell" x.y on the board, "TableSortPool" index in the pool, none on its way), and
+// the animations of its way to the panel. What moves is its object; the lift, shake, merge and
+// idle bob move its visual.
 class MuffinItemView : public TableSortItemViewBase {
 public:
     static constexpr const char* CellAutomationId = "TableSortCell";
@@ -33,25 +33,20 @@ public:
     static constexpr float InactiveShade = 0.55f;
 
     void Init(const ItemDataDto& kind, Vector2Int position);
-    void SetServices(IHapticsService& hapticsService) override;
-    void SetAudio(IBoardItemAudio* audio) { _audio = audio; }
-
-    void SetPosition(Vector2Int position) override;
-    void SetPooled(bool pooled) override;
+    // The scene's item sounds.
+    void SetAudioPresenter() override;
     void SetInteractable(bool interactable) override;
     void MakeActive(bool active) override;
     void ConfigureLayerOrder(int index) override;
 
     void ProceedInteraction(InteractionState state) override;
-    void PlayMerge(TrayAnimationType type) override;
-    void PlaySlide() override;
-    void PlayPassingBy() override;
-    void PlayAppear() override;
+    void PlayTrayAnimation(TrayAnimationType type) override;
+    void PlayTraySlide() override;
+    void AnimateOnPassingBy() override;
+    void PlayAppear();
     void WrongClick(bool hasLeft, bool hasRight) override;
     void StartIdleVariation(int option, float speed) override;
     void StopIdleVariation() override;
-    std::vector<engine::Color> ParticleColors() const override;
-    engine::Color TrayGlowColor() const override;
     void DeInit() override;
 
     const ItemDataDto& Kind() const { return _kind; }
@@ -68,8 +63,10 @@ public:
     engine::Ref<engine::BoxCollider2D> _collider;
     engine::Ref<AutomatedInteractionId> _automationId;
 
+protected:
+    void OnPlaced() override;
+
 private:
-    void UpdateAutomationId();
     void Recolour();
     void Bounce(float lift, float seconds);
 

@@ -1,6 +1,7 @@
 #include "Game/Minigames/TableSort/Views/SpawnerItemView.h"
 
 #include "Game/Minigames/TableSort/Audio/TableSortAudioPresenter.h"
+#include "Services/LocatorService/ServiceLocatorExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -48,9 +49,14 @@ void SpawnerItemView::MakeActive(bool active) {
     if (active) OnSpawned();
 }
 
-void SpawnerItemView::SetParticlesColors(const std::vector<engine::Color>& colors) {
+void SpawnerItemView::SetAudioPresenter() {
+    _tableSortAudioPresenter = ServiceLocatorExtensions::TryGetService<TableSortAudioPresenter>(*this);
+}
+
+void SpawnerItemView::SetParticlesColors(std::vector<engine::Color> colors) {
     if (colors.empty()) return;
     if (engine::SpriteRenderer* light = _light.Get()) light->SetColor(colors.front());
+    TableSortItemViewBase::SetParticlesColors(std::move(colors));
 }
 
 }  // namespace parlor::tablesort

@@ -24,12 +24,12 @@ public:
     static constexpr int MaxPips = 8;
 
     void Init(int count);
-    void SetAudio(TableSortAudioPresenter* audio) { _tableSortAudioPresenter = audio; }
+    void SetAudioPresenter() override;
     void UpdateText();
     // Nothing at 0 or below; otherwise one fewer, with its animation and sound.
     void OnSpawned();
     void MakeActive(bool active) override;
-    void SetParticlesColors(const std::vector<engine::Color>& colors);
+    void SetParticlesColors(std::vector<engine::Color> colors) override;
 
     int Count() const { return _count; }
     const std::string& CounterText() const { return _counterText; }

@@ -60,7 +60,7 @@ void TableSortBoardView::Draw() {
         const bool frame = tile == _frameTile;
         sprite->SetSprite(frame ? "rounded_rect" : "white");
         sprite->SetSize(frame ? engine::Vector2{1.02f, 1.02f} : engine::Vector2{0.98f, 0.98f});
-        sprite->SetColor(frame ? engine::Color{0.45f, 0.28f, 0.16f, 1} : engine::Color{0.96f, 0.9f, 0.8f, 1});
+        sprite->SetColor(frame ? engine::Color{0.45f, 0.28f, 0.16f, 1} : engine::Color{0.82f, 0.64f, 0.45f, 1});
         sprite->SetOrderInLayer(frame ? -40 : -50);
         _drawn.emplace_back(object);
     }

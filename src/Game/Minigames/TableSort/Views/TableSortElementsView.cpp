@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "Game/Minigames/TableSort/Audio/TableSortAudioPresenter.h"
 #include "Game/Minigames/TableSort/Models/HiddenItemCellModel.h"
 #include "Game/Minigames/TableSort/Models/ItemSpawnerCellModel.h"
 #include "Game/Minigames/TableSort/Models/TableSortLevel.h"
@@ -42,10 +41,7 @@ T* Instantiate(engine::GameObject& parent, const std::string& key) {
 
 }  // namespace
 
-void TableSortElementsView::SetServices(IHapticsService* haptics, TableSortAudioPresenter* audio) {
-    _hapticsService = haptics;
-    _audio = audio;
-}
+void TableSortElementsView::SetServices(IHapticsService* haptics) { _hapticsService = haptics; }
 
 engine::Vector3 TableSortElementsView::CellPositionOf(Vector2Int position) const {
     return _getCellPosition ? _getCellPosition(position) : engine::Vector3{static_cast<float>(position.x), static_cast<float>(-position.y), 0};
@@ -55,7 +51,7 @@ void TableSortElementsView::Register(Vector2Int position, TableSortItemViewBase&
     _cells[position] = &view;
     _taps.erase(position);
     if (tappable)
-        _taps[position] = view.OnClicked().Connect([this](Vector2Int at, TableSortItemViewBase* tapped) { _onClicked.Emit(at, tapped); });
+        _taps[position] = view.OnTapped().Connect([this](Vector2Int at, TableSortItemViewBase* tapped) { _onClicked.Emit(at, tapped); });
 }
 
 engine::Task<void> TableSortElementsView::Init(const TableSortLevel& level, CellPosition getCellPosition, PassingBy animateOnPassingBy) {
@@ -96,7 +92,7 @@ bool TableSortElementsView::SpawnElement(const TableSortLevel& level, Vector2Int
             view->GetTransform().SetLocalRotation(90.0f * static_cast<float>(static_cast<int>(direction)));
             view->SetPosition(position);
             view->Init(spawner.ItemsCount());
-            view->SetAudio(_audio);
+            view->SetAudioPresenter();
             if (_hapticsService) view->SetServices(*_hapticsService);
             view->ConfigureLayerOrder(position.y);
             Register(position, *view, false);
@@ -116,7 +112,7 @@ bool TableSortElementsView::SpawnElement(const TableSortLevel& level, Vector2Int
             }
             box->GetTransform().SetPosition(CellPositionOf(position));
             box->Init(itemPrefab, hidden.ItemData(), position);
-            box->SetAudio(_audio);
+            box->SetAudioPresenter();
             if (_hapticsService) box->SetServices(*_hapticsService);
             box->ConfigureLayerOrder(position.y);
             Register(position, *box, true);
@@ -135,7 +131,7 @@ MuffinItemView* TableSortElementsView::SpawnViewToCell(Vector2Int position, cons
     if (!view) return nullptr;
     view->GetTransform().SetPosition(CellPositionOf(position));
     view->Init(itemModel.ItemData(), position);
-    view->SetAudio(_audio);
+    view->SetAudioPresenter();
     if (_hapticsService) view->SetServices(*_hapticsService);
     view->ConfigureLayerOrder(position.y);
     if (itemModel.IsClickable()) view->MakeActive(true);
@@ -180,9 +176,9 @@ engine::Task<void> TableSortElementsView::MoveOutOfTheField(TableSortItemViewBas
         for (const Vector2Int d : {Vector2Int{0, -1}, Vector2Int{0, 1}, Vector2Int{-1, 0}, Vector2Int{1, 0}}) {
             const Vector2Int side{node.cell.x + d.x, node.cell.y + d.y};
             if (_animateOnPassingBy && _animateOnPassingBy(side))
-                if (TableSortItemViewBase* neighbour = GetCellView(side)) neighbour->PlayPassingBy();
+                if (TableSortItemViewBase* neighbour = GetCellView(side)) neighbour->AnimateOnPassingBy();
         }
-        co_await view.Get()->PlayShift(CellPositionOf(node.cell), node.Direction).AwaitCompletion();
+        co_await view.Get()->PlayShift(CellPositionOf(node.cell), node.Direction);
     }
 }
 

@@ -21,7 +21,6 @@ namespace parlor::tablesort {
 
 class ItemCellModel;
 class MuffinItemView;
-class TableSortAudioPresenter;
 class TableSortConfig;
 class TableSortItemViewBase;
 class TableSortLevel;
@@ -39,7 +38,7 @@ public:
 
     TableSortElementsView() { _receivesUpdates = false; }
 
-    void SetServices(IHapticsService* haptics, TableSortAudioPresenter* audio);
+    void SetServices(IHapticsService* haptics);
     // Spawns the views of every game item, a row every RowDelaySeconds (rows without one add no
     // wait). An element the config has no view for is reported and left without one; the cells
     // after it still get theirs.
@@ -72,7 +71,6 @@ private:
     std::map<Vector2Int, engine::Connection> _taps;
     CellPosition _getCellPosition;
     IHapticsService* _hapticsService = nullptr;
-    TableSortAudioPresenter* _audio = nullptr;
     CellLocks _lockedCells;
     engine::Signal<Vector2Int, TableSortItemViewBase*> _onClicked;
 };

@@ -1,39 +1,26 @@
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
-
 namespace parlor::tablesort {
 
-engine::Tween TableSortItemViewBase::PlayShift(engine::Vector3 world, DiagonalDirection /*direction*/) {
-    engine::Transform& transform = GetTransform();
-    return engine::Tweens::To([&transform] { return transform.Position(); }, [&transform](engine::Vector3 p) { transform.SetPosition(p); },
-                              world, StepSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetLink(GetGameObject());
+void TableSortItemViewBase::Place(Vector2Int position) {
+    SetPosition(position);
+    OnPlaced();
 }
 
-engine::Tween TableSortItemViewBase::PlaySlideAboveTheTray(float x, float duration) {
-    engine::Transform& transform = GetTransform();
-    return engine::Tweens::To([&transform] { return transform.Position().x; },
-                              [&transform](float v) {
-                                  engine::Vector3 p = transform.Position();
-                                  transform.SetPosition({v, p.y, p.z});
-                              },
-                              x, duration)
-        .SetEase(engine::Ease::Linear)
-        .SetLink(GetGameObject());
+void TableSortItemViewBase::MarkPooled(bool pooled) {
+    SetPooled(pooled);
+    OnPlaced();
 }
 
-engine::Tween TableSortItemViewBase::PlayJumpIntoCell() {
-    engine::Transform& transform = GetTransform();
-    const float z = transform.LocalPosition().z;
-    return engine::Tweens::MoveLocal(transform, {0, 0, z}, StepSeconds).SetEase(engine::Ease::Linear).SetLink(GetGameObject());
+void TableSortItemViewBase::SetInteractable(bool interactable) {
+    _interactable = interactable;
+    OnPlaced();
 }
 
-void TableSortItemViewBase::OnPointerClick(engine::PointerEventData& /*data*/) {
-    if (_interactable) _onClicked.Emit(_position, this);
+void TableSortItemViewBase::HandleClick() {
+    if (!_interactable) return;
+    BoardItemViewBase::HandleClick();
+    _onTapped.Emit(Position(), this);
 }
 
 }  // namespace parlor::tablesort

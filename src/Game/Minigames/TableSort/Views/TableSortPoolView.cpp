@@ -44,7 +44,7 @@ engine::Task<void> TableSortPoolView::AddItemsAsync(std::vector<TableSortTrayCel
 void TableSortPoolView::AddItem(TableSortTrayCellView& cell) {
     if (engine::GameObject* row = container.Get()) cell.GetGameObject().SetParent(row, true);
     if (TableSortItemViewBase* view = cell.View()) {
-        view->SetPooled(true);
+        view->MarkPooled(true);
         view->SetInteractable(true);
     }
     if (ItemCellModel* model = cell.Model()) model->MakeClickable();
@@ -54,7 +54,7 @@ void TableSortPoolView::AddItem(TableSortTrayCellView& cell) {
 
 void TableSortPoolView::Index(int index, TableSortTrayCellView& cell) {
     cell._index = index;
-    if (TableSortItemViewBase* view = cell.View()) view->SetPosition({index, 0});
+    if (TableSortItemViewBase* view = cell.View()) view->Place({index, 0});
     if (!_getPosForIndex) return;
     const engine::Vector3 slot = _getPosForIndex(index);
     const float y = container.Get() ? container.Get()->GetTransform().Position().y : slot.y;
@@ -68,7 +68,7 @@ void TableSortPoolView::RemoveItem(TableSortTrayCellView& cell) {
     if (at < 0) return;
     _items.erase(_items.begin() + at);
     cell.StopPoolMove();
-    if (TableSortItemViewBase* view = cell.View()) view->SetPooled(false);
+    if (TableSortItemViewBase* view = cell.View()) view->MarkPooled(false);
     for (int i = at; i < static_cast<int>(_items.size()); ++i)
         if (TableSortTrayCellView* item = _items[static_cast<std::size_t>(i)].Get()) Index(i, *item);
 }

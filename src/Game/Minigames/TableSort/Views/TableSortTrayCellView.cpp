@@ -34,7 +34,7 @@ void TableSortTrayCellView::SetCurrent(TableSortItemViewBase* view, std::unique_
     _view = view;
     _model = std::move(model);
     if (engine::SpriteRenderer* glow = _glow.Get()) {
-        engine::Color c = view ? view->TrayGlowColor() : engine::Color::White();
+        engine::Color c = view ? view->ItemMatchTrayColor() : engine::Color::White();
         c.a = 0;
         glow->SetColor(c);
     }
@@ -47,7 +47,7 @@ void TableSortTrayCellView::PlayTrayMove(engine::Vector3 position, int count) {
                                     position, static_cast<float>(count) * SlotSeconds)
                      .SetEase(engine::Ease::OutSine));
     slide.AppendCallback([this] {
-        if (TableSortItemViewBase* view = _view.Get()) view->PlaySlide();
+        if (TableSortItemViewBase* view = _view.Get()) view->PlayTraySlide();
     });
     slide.SetLink(GetGameObject());
     slide.OnComplete([this] { _trayMoveTween = {}; });

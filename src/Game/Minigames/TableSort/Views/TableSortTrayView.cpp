@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "Game/Minigames/TableSort/Audio/IMatchAudio.h"
+#include "Game/Minigames/Common/IMatchAudio.h"
+#include "Game/Minigames/Common/TrayLastCellHintView.h"
 #include "Game/Minigames/TableSort/Models/ItemCellModel.h"
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
 #include "Game/Minigames/TableSort/Views/TableSortTrayCellView.h"
@@ -45,10 +46,11 @@ void TableSortTrayView::Configure(int panelSize, int sortingOrder, bool fadeTray
             }
     }
     // The last slot's hint stays hidden until the panel is almost full.
-    if (engine::GameObject* hint = _lastCellHintView.Get()) {
+    if (TrayLastCellHintView* hint = _lastCellHintView.Get()) {
         const engine::Vector3 at = GetPosForIndex(panelSize - 1);
-        hint->GetTransform().SetPosition({at.x - _trayMarginOx, at.y, at.z});
-        hint->SetActive(false);
+        const engine::Vector3 point{at.x - _trayMarginOx, at.y, at.z};
+        hint->Configure(point, point);
+        hint->EnableHint(false);
     }
     if (engine::GameObject* effect = clearTrayEffect.Get()) effect->SetActive(false);
 }
@@ -169,7 +171,7 @@ engine::Sequence TableSortTrayView::RemoveFromTray(TableSortTrayCellView& cell, 
         if (!view) return;
         view->ConfigureLayerOrder(_sortingOrder + (type == TrayAnimationType::Center ? 3 : 2));
         if (type == TrayAnimationType::Center && _hapticsService) _hapticsService->PlayHaptic(HapticEffect::GameItemBeforeMatch);
-        view->PlayMerge(type);
+        view->PlayTrayAnimation(type);
     });
     removal.AppendInterval(16 / 60.0f);
     if (type == TrayAnimationType::Center)
@@ -216,12 +218,12 @@ void TableSortTrayView::PlayClearTrayEffect() {
 }
 
 void TableSortTrayView::EnableLastCellHint(bool isAlmostFull) {
-    if (engine::GameObject* hint = _lastCellHintView.Get()) hint->SetActive(isAlmostFull);
+    if (TrayLastCellHintView* hint = _lastCellHintView.Get()) hint->EnableHint(isAlmostFull);
 }
 
 bool TableSortTrayView::IsHintShown() const {
-    const engine::GameObject* hint = _lastCellHintView.Get();
-    return hint && hint->ActiveSelf();
+    const TrayLastCellHintView* hint = _lastCellHintView.Get();
+    return hint && hint->GetGameObject().ActiveSelf();
 }
 
 bool TableSortTrayView::TryGetItemsToMoveToExtraPool(int maxCount, std::vector<TableSortTrayCellView*>& cells) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Minigames/TableSort/Views/BoardItemTypes.h"
+#include "Game/Minigames/Common/BoardItemTypes.h"
 #include "Game/Minigames/TableSort/Views/TableSortTraySlots.h"
 #include "Services/PrefabFactoryService/Prefab.h"
 #include "engine/async/Task.h"
@@ -20,11 +20,12 @@ class SpriteRenderer;
 
 namespace parlor {
 class IHapticsService;
+class IMatchAudio;
+class TrayLastCellHintView;
 }
 
 namespace parlor::tablesort {
 
-class IMatchAudio;
 class ItemCellModel;
 class TableSortItemViewBase;
 class TableSortTrayCellView;
@@ -63,7 +64,7 @@ public:
     float _trayMarginOx = 0.2f;
     engine::Ref<engine::GameObject> _cellsParent;
     Prefab<TableSortTrayCellView> _cellPrefab;
-    engine::Ref<engine::GameObject> _lastCellHintView;
+    engine::Ref<TrayLastCellHintView> _lastCellHintView;
     engine::Ref<engine::GameObject> clearTrayEffect;
     float _cellOffsetOy = 0.18f;
     float _cellWidth = 1;

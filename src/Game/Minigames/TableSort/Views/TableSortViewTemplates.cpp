@@ -1,5 +1,6 @@
 #include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
 
+#include "Game/Minigames/Common/TrayLastCellHintView.h"
 #include "Game/Minigames/TableSort/Audio/TableSortAudioView.h"
 #include "Game/Minigames/TableSort/Views/HiddenBoardItemView.h"
 #include "Game/Minigames/TableSort/Views/MuffinItemView.h"
@@ -98,8 +99,17 @@ void BuildView(engine::GameObject& root) {
     trayView->_tray = Sprite(*tray, "Panel", "rounded_rect", {7.4f, 1.15f}, Wood, {0, 0.18f, 0}, -10);
     trayView->_cellsParent = tray->CreateChild("Cells");
     trayView->_cellPrefab = {TableSortViewTemplates::TrayCell};
-    engine::GameObject* hint = tray->CreateChild("LastCellHint");
-    Sprite(*hint, "Glow", "ring", {1.0f, 1.0f}, {1, 0.35f, 0.3f, 0.9f}, {0.2f, 0.18f, 0}, 95);
+    engine::GameObject* hintObject = tray->CreateChild("LastCellHint");
+    auto* hint = hintObject->AddComponent<TrayLastCellHintView>();
+    hint->_offsetOx = trayView->_trayMarginOx;
+    hint->_glow = Sprite(*hintObject, "Glow", "ring", {1.0f, 1.0f}, {1, 0.35f, 0.3f, 0}, {}, 95);
+    hint->_text = Sprite(*hintObject, "Warning", "arrow", {0.5f, 0.5f}, {1, 0.35f, 0.3f, 0}, {3.1f, 1.0f, 0}, 95);
+    engine::GameObject* from = hintObject->CreateChild("FlyFrom");
+    from->GetTransform().SetLocalPosition({3.1f, 0.6f, 0});
+    engine::GameObject* to = hintObject->CreateChild("FlyTo");
+    to->GetTransform().SetLocalPosition({3.1f, 1.0f, 0});
+    hint->_flyFromPoint = &from->GetTransform();
+    hint->_flyToPoint = &to->GetTransform();
     trayView->_lastCellHintView = hint;
     engine::GameObject* clear = tray->CreateChild("ClearEffect");
     Sprite(*clear, "Stars", "star", {1.2f, 1.2f}, {1, 0.9f, 0.4f, 1}, {0, 0.9f, 0}, 96);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Contexts/ContextBase.h"
-#include "Game/Minigames/TableSort/Audio/IBoardItemAudio.h"
-#include "Game/Minigames/TableSort/Audio/IMatchAudio.h"
+#include "Game/Minigames/Common/IBoardItemAudio.h"
+#include "Game/Minigames/Common/IMatchAudio.h"
 #include "Game/Minigames/TableSort/Audio/TableSortAudioInstaller.h"
 #include "Game/Minigames/TableSort/Audio/TableSortAudioPresenter.h"
 #include "Game/Minigames/TableSort/Audio/TableSortAudioView.h"

@@ -9,7 +9,7 @@
 
 #include "Game/Core/Camera/CameraManager.h"
 #include "Game/Core/Tutorial/TutorialViewManagerBase.h"
-#include "Game/Minigames/TableSort/Audio/IMatchAudio.h"
+#include "Game/Minigames/Common/IMatchAudio.h"
 #include "Game/Minigames/TableSort/Audio/TableSortAudioPresenter.h"
 #include "Game/Minigames/TableSort/Managers/GameBoardManager.h"
 #include "Game/Minigames/TableSort/Managers/GamePanelManager.h"
@@ -77,7 +77,8 @@ protected:
         if (auto* box = dynamic_cast<HiddenBoardItemView*>(view); box && box->Item()) view = box->Item();
         if (!view) return false;
         engine::PointerEventData data;
-        view->OnPointerClick(data);
+        view->OnPointerDown(data);
+        view->OnPointerUp(data);
         return true;
     }
     bool IsEmpty(Vector2Int position) {
