@@ -47,7 +47,7 @@ void TableSortScene::Build(engine::Scene& scene) {
     installer->_viewPrefab = {TableSortViewTemplates::View};
     installer->_viewParent = board;
     installer->_camera = camera;
-    installer->_bg = background ? background->GetComponentInChildren<engine::SpriteRenderer>() : nullptr;
+    installer->_bg = background ? background->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
     installer->_tutorialViewManager = tutorial;
     // The HUD goes before the game installer, which finds its facade registered.
     GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 0);

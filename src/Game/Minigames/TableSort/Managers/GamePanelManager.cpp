@@ -33,8 +33,6 @@ void GamePanelManager::Prepare(int panelSize, TableSortLevel& model, bool fadeTr
     _model = &model;
     TableSortTrayView* tray = TrayView();
     if (tray) tray->Configure(panelSize, model.Height(), fadeTray);
-    if (TableSortPoolView* pool = PoolView())
-        pool->Configure([tray](int index) { return tray ? tray->GetPosForIndex(index) : engine::Vector3{static_cast<float>(index), 0, 0}; });
 }
 
 engine::Task<void> GamePanelManager::OnItemAddedToPanel(std::unique_ptr<ItemCellModel> cellModel, TableSortItemViewBase& cellView,

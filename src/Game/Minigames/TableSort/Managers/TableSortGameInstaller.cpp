@@ -10,6 +10,7 @@
 #include "Game/Minigames/TableSort/Managers/ItemSelectionManager.h"
 #include "Game/Minigames/TableSort/Managers/LayoutManager.h"
 #include "Game/Minigames/TableSort/Managers/PathFinderManager.h"
+#include "Game/Minigames/TableSort/Managers/TableSortExtraSpaceManager.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameManager.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameViewManager.h"
 #include "Services/LocatorService/ServiceLocatorExtensions.h"
@@ -29,6 +30,7 @@ void TableSortGameInstaller::CreateGameServices() {
     ServiceLocatorExtensions::RegisterAsSceneService<PathFinderManager>(*this, std::make_shared<PathFinderManager>());
     AddToInitList(std::make_shared<GameBoardManager>());
     AddToInitList(std::make_shared<GamePanelManager>());
+    AddToInitList(std::make_shared<TableSortExtraSpaceManager>());
     AddToInitList(std::make_shared<ItemSelectionManager>());
     AddToInitList(std::make_shared<IdleAnimationManager>());
     AddToInitList(std::make_shared<CameraManager>(*camera, CameraMinWidth, CameraWidthOffset, CameraMinSize));

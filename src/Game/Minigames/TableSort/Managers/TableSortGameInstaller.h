@@ -14,7 +14,8 @@ class SpriteRenderer;
 namespace parlor::tablesort {
 
 // Creates a table-sort scene's services in their order: the view manager, the path finder
-// (registered only), the board, panel and selection managers, the idle animations, the camera
+// (registered only), the board and panel managers, the extra-space booster, the selection
+// manager, the idle animations, the camera
 // manager, the layout and, last, the game manager. Without a view parent or a camera it refuses
 // (std::invalid_argument naming what is missing) before any game service.
 class TableSortGameInstaller final : public GameInstallerBase {

@@ -12,11 +12,11 @@
 #include "Game/Minigames/TableSort/Managers/ItemSelectionManager.h"
 #include "Game/Minigames/TableSort/Managers/LayoutManager.h"
 #include "Game/Minigames/TableSort/Managers/PathFinderManager.h"
+#include "Game/Minigames/TableSort/Managers/TableSortExtraSpaceManager.h"
 #include "Game/Minigames/TableSort/Models/HiddenItemCellModel.h"
 #include "Game/Minigames/TableSort/Views/MuffinItemView.h"
 #include "Game/Minigames/TableSort/Views/SpawnerItemView.h"
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
-#include "Game/Minigames/TableSort/Views/TableSortPoolView.h"
 #include "Game/Minigames/TableSort/Views/TableSortTrayCellView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,6 +29,7 @@ void TableSortGameManager::ResolveServices() {
     GameManagerLegacyBase::ResolveServices();
     _boardManager = &Context->GetService<GameBoardManager>();
     _trayManager = &Context->GetService<GamePanelManager>();
+    _extraSpaceManager = &Context->GetService<TableSortExtraSpaceManager>();
     _selectionManager = &Context->GetService<ItemSelectionManager>();
     _idleAnimationManager = &Context->GetService<IdleAnimationManager>();
     _cameraManager = &Context->GetService<CameraManager>();
@@ -40,6 +41,7 @@ void TableSortGameManager::RegisterViewDependants() {
     GameManagerLegacyBase::RegisterViewDependants();
     AddViewDependant(*_selectionManager);
     AddViewDependant(*_boardManager);
+    AddViewDependant(*_extraSpaceManager);
 }
 
 void TableSortGameManager::ConfigureLevelData(std::shared_ptr<const IMiniGameLevelData> levelData, bool skipReward) {
@@ -68,6 +70,7 @@ engine::Task<void> TableSortGameManager::PrepareView() {
     _idleAnimationManager->Prepare(level);
     _selectionManager->Prepare(level);
     _trayManager->Prepare(PanelSize, level, HasReward());
+    _extraSpaceManager->Prepare(level);
     co_await _boardManager->Prepare(level);
 }
 
@@ -111,9 +114,8 @@ engine::Task<void> TableSortGameManager::OnItemAddedToPanel(std::unique_ptr<Item
 }
 
 engine::Task<void> TableSortGameManager::OnPooledItemAddedToPanel(int index) {
-    TableSortPoolView* pool = _trayManager->PoolView();
-    TableSortTrayCellView* slot = pool ? pool->GetCellView(index) : nullptr;
-    if (slot) pool->RemoveItem(*slot);
+    TableSortTrayCellView* slot = _extraSpaceManager->GetCellView(index);
+    if (slot) _extraSpaceManager->RemoveItem(*slot);
     OnStartAddToTray.Emit(*_levelModel);
     if (slot && slot->View()) slot->View()->SetInteractable(false);
     _trayManager->EnableLastCellHint(false);

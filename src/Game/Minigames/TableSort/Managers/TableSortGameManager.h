@@ -24,6 +24,7 @@ class ItemCellModel;
 class ItemSelectionManager;
 class LayoutManager;
 class PathFinderManager;
+class TableSortExtraSpaceManager;
 
 // Runs a table-sort level on the older game frame. A tapped muffin's model has changed already
 // (the selection manager's tap); here its view walks out along the route taken at the tap, the
@@ -39,7 +40,7 @@ public:
     ILevelModel* BaseLevelModel() const override { return _levelModel.get(); }
     // The base's, then the scene's managers.
     void ResolveServices() override;
-    // The base's, then the selection and board managers.
+    // The base's, then the selection and board managers and the extra-space booster.
     void RegisterViewDependants() override;
     void ConfigureLevelData(std::shared_ptr<const IMiniGameLevelData> levelData, bool skipReward) override;
     // Throws std::logic_error without a table-sort level.
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<TableSortLevel> _levelModel;
     GameBoardManager* _boardManager = nullptr;
     GamePanelManager* _trayManager = nullptr;
+    TableSortExtraSpaceManager* _extraSpaceManager = nullptr;
     ItemSelectionManager* _selectionManager = nullptr;
     IdleAnimationManager* _idleAnimationManager = nullptr;
     CameraManager* _cameraManager = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -17,6 +18,7 @@
 #include "Game/Minigames/TableSort/Managers/ItemSelectionManager.h"
 #include "Game/Minigames/TableSort/Managers/LayoutManager.h"
 #include "Game/Minigames/TableSort/Managers/PathFinderManager.h"
+#include "Game/Minigames/TableSort/Managers/TableSortExtraSpaceManager.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameInstaller.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameManager.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameViewManager.h"
@@ -24,6 +26,8 @@
 #include "Game/Minigames/TableSort/Views/MuffinItemView.h"
 #include "Game/Minigames/TableSort/Views/SpawnerItemView.h"
 #include "Game/Minigames/TableSort/Views/TableSortElementsView.h"
+#include "Game/Minigames/TableSort/Views/TableSortPoolView.h"
+#include "Game/Minigames/TableSort/Views/TableSortTrayCellView.h"
 #include "Game/Minigames/TableSort/Views/TableSortTrayView.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/Main/GameStateScenes.h"
@@ -116,7 +120,7 @@ TEST_F(TableSortPlayTest, TheMenusButtonStartsTheFirstShippedLevelWhichTapsOnIts
 
     // The services in their order; the path finder and the sounds registered beside them.
     const std::vector<IInitializableWithContextService*>& services = Installer()->Services();
-    const std::vector<const std::type_info*> order = {&typeid(TableSortGameViewManager), &typeid(GameBoardManager), &typeid(GamePanelManager),
+    const std::vector<const std::type_info*> order = {&typeid(TableSortGameViewManager), &typeid(GameBoardManager), &typeid(GamePanelManager), &typeid(TableSortExtraSpaceManager),
                                                       &typeid(ItemSelectionManager),     &typeid(IdleAnimationManager), &typeid(CameraManager),
                                                       &typeid(LayoutManager),            &typeid(TableSortGameManager)};
     ASSERT_EQ(services.size(), order.size() + 1) << "the tutorial first";
@@ -222,8 +226,36 @@ TEST_F(TableSortPlayTest, NeighboursRefillOrOpenAndThePanelDecidesTheLevel) {
     EXPECT_GE(centre.y + scale.y * bg->Size().y / 2, camera.CameraSize() - 1e-3f);
     EXPECT_GE(scale.x * bg->Size().x, camera.CameraWidth() - 1e-3f);
 
+    // Extra space: of four resting muffins the three rightmost go to the pool, left to right; a
+    // pooled one taps back by its index, and the one after it moves down to that index.
+    Launch({"obgu"});
+    for (int x = 0; x < 4; ++x) ASSERT_TRUE(Tap({x, 0}));
+    TableSortExtraSpaceManager& extra = Scene().Get<TableSortExtraSpaceManager>();
+    ASSERT_TRUE(TickUntil([this] {
+        const auto& slots = View().TrayView()->Slots().Slots();
+        return slots.size() == 4 && std::ranges::all_of(slots, [](const auto& s) { return s.State == TableSortTrayCellState::InTray; });
+    }));
+    EXPECT_TRUE(extra.CanApply());
+    extra.ApplyAsync().Forget();
+    EXPECT_EQ(Model().ExtraPool().size(), 3u);
+    EXPECT_EQ(Model().PanelTotal(), 1);
+    TableSortPoolView& pool = *View().PoolView();
+    EXPECT_EQ(pool.Count(), 1) << "the first at once, the next a frame later";
+    EXPECT_FALSE(pool.EffectPlayed());
+    TickUntil([] { return false; }, 11);
+    EXPECT_EQ(pool.Count(), 3);
+    EXPECT_TRUE(pool.EffectPlayed());
+    const auto pooledKind = [&pool](int i) { return dynamic_cast<MuffinItemView*>(pool.GetCellView(i)->View())->Kind().Color; };
+    EXPECT_EQ(pooledKind(0), ItemColor::Brown);
+    EXPECT_EQ(pooledKind(2), ItemColor::Blue);
+    TableSortTrayCellView* third = pool.GetCellView(2);
+    Scene().Get<ItemSelectionManager>().HandleCellClicked({1, 0}, pool.GetCellView(1)->View());
+    EXPECT_EQ(pool.Count(), 2);
+    EXPECT_EQ(pool.GetCellView(1), third);
+    EXPECT_EQ(third->View()->Position(), (Vector2Int{1, 0}));
+
     // The seventh muffin that completes a set drops the panel to four.
-    Launch({"obguuru"});
+    Launch({"obguuruo"});
     for (int x = 0; x < 7; ++x) ASSERT_TRUE(Tap({x, 0}));
     EXPECT_EQ(Model().PanelTotal(), 4);
     EXPECT_TRUE(Model().CanPlay());

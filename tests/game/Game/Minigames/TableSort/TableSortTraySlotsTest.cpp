@@ -16,14 +16,16 @@ const ItemDataDto A{ItemType::Cupcake, ItemColor::Red};
 const ItemDataDto B{ItemType::Cupcake, ItemColor::Blue};
 const ItemDataDto C{ItemType::Cupcake, ItemColor::Green};
 
-// A row of slots from letters ('a' a landed A, 'A' an A still arriving, same for b, c).
+// A row of slots from letters: 'a' a landed A, 'A' an A still arriving, 'x' an A merging; the
+// same for b and c.
 TableSortTraySlots Row(const std::string& row) {
     TableSortTraySlots slots;
     for (const char c : row) {
         const char lower = static_cast<char>(c | 0x20);
-        const ItemDataDto item = lower == 'a' ? A : lower == 'b' ? B : C;
+        const ItemDataDto item = lower == 'a' || lower == 'x' ? A : lower == 'b' ? B : C;
         const int id = slots.Insert(static_cast<int>(slots.Slots().size()), item);
-        if (c == lower) slots.Find(id)->State = State::InTray;
+        if (lower == 'x') slots.Find(id)->State = State::Merging;
+        else if (c == lower) slots.Find(id)->State = State::InTray;
     }
     return slots;
 }
@@ -39,7 +41,7 @@ TEST(TableSortTraySlotsTest, AnArrivalGoesBesideItsKindAndCompletesAThreeWithThe
         {"", A, 0, std::nullopt},
         {"aa", A, 2, 0},         // A A at 0 and 1: the next A goes to 2 and matches from 0
         {"aab", A, 2, 0},        // after the As, before the B
-        {"aaa", A, 3, std::nullopt},  // a three about to go: the next goes to the end
+        {"xxx", A, 3, std::nullopt},  // a three about to go: the next goes to the end
         {"ab", A, 1, std::nullopt},
         {"bab", B, 3, std::nullopt},  // beside the rightmost B
         {"aAb", A, 2, std::nullopt},  // the middle A still arriving does not count
@@ -53,13 +55,12 @@ TEST(TableSortTraySlotsTest, AnArrivalGoesBesideItsKindAndCompletesAThreeWithThe
         slots.Insert(index, c.item);
         EXPECT_EQ(slots.CanBeMatched(index), c.matchFrom);
     }
-    // Landed A's on both sides of the arrival: it matches from the leftmost.
+    // One landed A on each side of the arrival: a three, from the leftmost.
     TableSortTraySlots both = Row("aba");
     const int id = both.Insert(1, A);
-    both.Find(both.Slots()[0].Id)->State = State::InTray;
-    EXPECT_FALSE(both.CanBeMatched(1));
+    EXPECT_FALSE(both.CanBeMatched(1)) << "the B breaks the run on the right";
     both.Remove(both.Slots()[2].Id);
-    EXPECT_EQ(both.CanBeMatched(both.PositionOf(id)), std::nullopt) << "one A each side makes only two with it";
+    EXPECT_EQ(both.CanBeMatched(both.PositionOf(id)), 0);
 }
 
 TEST(TableSortTraySlotsTest, TheRowShiftsForAnArrivalAndClosesUpAfterAThreeSkippingMergingSlots) {
