@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Contexts/ContextBase.h"
+#include "Game/Core/Analytics/BoardTouchRecord.h"
 #include "Game/Core/Tutorial/TutorialViewManagerBase.h"
 #include "Game/Minigames/ClosetSort/Audio/ClosetSortAudioPresenter.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
@@ -12,10 +13,7 @@
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
-#include "engine/world/Camera.h"
 
 namespace parlor::closetsort {
 
@@ -136,26 +134,8 @@ ClosetSortShelvesManager::Tap ClosetSortShelvesManager::Swap(Vector2Int address)
 
 void ClosetSortShelvesManager::SendTouch(Vector2Int address, GameElementTouched::Outcome outcome) {
     ++_touchNumber;
-    GameElementTouched record;
-    record.TouchNumber = _touchNumber;
-    // A tap is reported on its release: where the pointer was last.
-    if (engine::EventSystem* events = engine::EventSystem::Current()) {
-        const engine::Input& input = events->GetInput();
-        const auto down = input.PointersDown();
-        const engine::Vector2 pointer = input.PointerPosition(down.empty() ? engine::Input::MousePointer : down.front());
-        record.ScreenX = pointer.x;
-        record.ScreenY = pointer.y;
-    }
-    if (engine::Camera* camera = engine::Camera::Main(Context->GetGameObject().GetEngine())) {
-        record.ScreenW = static_cast<std::int32_t>(camera->ScreenSize().x);
-        record.ScreenH = static_cast<std::int32_t>(camera->ScreenSize().y);
-    }
-    record.TouchOutcome = outcome;
-    if (const ClosetSortLevelData* level = _gameManager->LevelData()) record.LevelId = level->LevelGuid().ToString('D');
-    record.Gameplay = MiniGameType::ClosetSort;
-    record.CellX = address.x;
-    record.CellY = address.y;
-    _analyticsService->TrackEvent(record);
+    _analyticsService->TrackEvent(BoardTouchRecord::Make(Context->GetGameObject().GetEngine(), _touchNumber, outcome,
+                                                         _gameManager->LevelData(), MiniGameType::ClosetSort, address));
 }
 
 }  // namespace parlor::closetsort

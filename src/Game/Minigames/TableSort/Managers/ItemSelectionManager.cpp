@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Contexts/ContextBase.h"
+#include "Game/Core/Analytics/BoardTouchRecord.h"
 #include "Game/Core/Tutorial/TutorialViewManagerBase.h"
 #include "Game/Minigames/TableSort/Managers/PathFinderManager.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameManager.h"
@@ -14,9 +15,6 @@
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
-#include "engine/world/Camera.h"
 
 namespace parlor::tablesort {
 
@@ -102,25 +100,8 @@ void ItemSelectionManager::ProceedWithPooledItem(int index) {
 void ItemSelectionManager::TrackTouch(Vector2Int position, GameElementTouched::Outcome outcome) {
     ++_touchNumber;
     if (!_analyticsService) return;
-    GameElementTouched record;
-    record.TouchNumber = _touchNumber;
-    if (engine::EventSystem* events = engine::EventSystem::Current()) {
-        const engine::Input& input = events->GetInput();
-        const auto down = input.PointersDown();
-        const engine::Vector2 pointer = input.PointerPosition(down.empty() ? engine::Input::MousePointer : down.front());
-        record.ScreenX = pointer.x;
-        record.ScreenY = pointer.y;
-    }
-    if (engine::Camera* camera = engine::Camera::Main(Context->GetGameObject().GetEngine())) {
-        record.ScreenW = static_cast<std::int32_t>(camera->ScreenSize().x);
-        record.ScreenH = static_cast<std::int32_t>(camera->ScreenSize().y);
-    }
-    record.TouchOutcome = outcome;
-    if (const TableSortLevelData* level = _gameManager->LevelData()) record.LevelId = level->LevelGuid().ToString('D');
-    record.Gameplay = MiniGameType::TableSort;
-    record.CellX = position.x;
-    record.CellY = position.y;
-    _analyticsService->TrackEvent(record);
+    _analyticsService->TrackEvent(BoardTouchRecord::Make(Context->GetGameObject().GetEngine(), _touchNumber, outcome,
+                                                         _gameManager->LevelData(), MiniGameType::TableSort, position));
 }
 
 }  // namespace parlor::tablesort

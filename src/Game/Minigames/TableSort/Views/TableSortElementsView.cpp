@@ -1,9 +1,9 @@
 #include "Game/Minigames/TableSort/Views/TableSortElementsView.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
+#include "Extensions/Vector2IntExtensions.h"
 #include "Game/Minigames/TableSort/Models/HiddenItemCellModel.h"
 #include "Game/Minigames/TableSort/Models/ItemSpawnerCellModel.h"
 #include "Game/Minigames/TableSort/Models/TableSortLevel.h"
@@ -22,16 +22,6 @@
 namespace parlor::tablesort {
 
 namespace {
-
-SpawnerDirection DirectionOf(Vector2Int from, Vector2Int to) {
-    const Vector2Int step{to.x - from.x, to.y - from.y};
-    if (step == Vector2Int{0, -1}) return SpawnerDirection::Up;
-    if (step == Vector2Int{1, 0}) return SpawnerDirection::Right;
-    if (step == Vector2Int{0, 1}) return SpawnerDirection::Down;
-    if (step == Vector2Int{-1, 0}) return SpawnerDirection::Left;
-    throw std::invalid_argument("Vector2Int (" + std::to_string(step.x) + ", " + std::to_string(step.y) +
-                                ") cannot be converted to SpawnerDirection");
-}
 
 template <class T>
 T* Instantiate(engine::GameObject& parent, const std::string& key) {
@@ -79,7 +69,8 @@ bool TableSortElementsView::SpawnElement(const TableSortLevel& level, Vector2Int
         case BoardElementType::Spawner: {
             const auto& spawner = static_cast<const ItemSpawnerCellModel&>(*cell);
             Prefab<SpawnerItemView> prefab;
-            const SpawnerDirection direction = DirectionOf(position, spawner.CellToSpawnPosition());
+            const Vector2Int target = spawner.CellToSpawnPosition();
+            const SpawnerDirection direction = Vector2IntExtensions::ToDirection({target.x - position.x, target.y - position.y});
             SpawnerItemView* view = _cfg && _cfg->TryGetSpawnerView(direction, prefab) ? Instantiate<SpawnerItemView>(GetGameObject(), prefab.Key)
                                                                                       : nullptr;
             if (!view) {

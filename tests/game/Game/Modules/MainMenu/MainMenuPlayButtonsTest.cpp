@@ -39,13 +39,15 @@ TEST_F(MainMenuPlayButtonsTest, TheShippedMenuOffersExactlyTheGamesThatRegistere
     BootToMenu();
     ASSERT_NE(Menu(), nullptr);
     ASSERT_TRUE(TickUntil([this] { return PlayButton(MiniGameType::ColumnSort) != nullptr; }));
-    EXPECT_EQ(Menu()->PlayButtonCount(), 3) << "column sort, closet sort and liquid sort play their levels so far";
-    ASSERT_EQ(Find<PlayableMiniGamesService>().Entries().size(), 3u);
+    EXPECT_EQ(Menu()->PlayButtonCount(), 4) << "column, closet, liquid and table sort play their levels so far";
+    ASSERT_EQ(Find<PlayableMiniGamesService>().Entries().size(), 4u);
     EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[0].Game, MiniGameType::ColumnSort);
     EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[1].Game, MiniGameType::ClosetSort);
     EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[2].Game, MiniGameType::LiquidSort);
+    EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[3].Game, MiniGameType::TableSort);
     EXPECT_NE(PlayButton(MiniGameType::ClosetSort), nullptr);
     EXPECT_NE(PlayButton(MiniGameType::LiquidSort), nullptr);
+    EXPECT_NE(PlayButton(MiniGameType::TableSort), nullptr);
 }
 
 TEST_F(MainMenuPlayButtonsTest, APlayableGamesButtonStartsItsLevelAndTheEndOfTheLevelComesBackToTheMenu) {
@@ -54,7 +56,7 @@ TEST_F(MainMenuPlayButtonsTest, APlayableGamesButtonStartsItsLevelAndTheEndOfThe
     Find<PlayableMiniGamesService>().Add(MiniGameType::ColumnSort, "Column sort");
     ASSERT_LT(RunToMainMenu(), 5.0);
     ASSERT_TRUE(TickUntil([this] { return PlayButton(MiniGameType::ColumnSort) != nullptr; }));
-    EXPECT_EQ(Menu()->PlayButtonCount(), 3) << "the shipped games, column sort played by the fixture";
+    EXPECT_EQ(Menu()->PlayButtonCount(), 4) << "the shipped games, column sort played by the fixture";
     EXPECT_EQ(Lives(), 5);
 
     PlayButton(MiniGameType::ColumnSort)->InvokeClick();
