@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TableSortBoardText.h"
+
+#include "Game/Minigames/TableSort/Views/TableSortBoardView.h"
+#include "Game/Minigames/TableSort/Views/TableSortConfig.h"
+#include "Game/Minigames/TableSort/Views/TableSortElementsView.h"
+#include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
+#include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "support/EngineFixture.h"
+
+namespace parlor::tablesort {
+namespace {
+
+class TableSortBoardViewTest : public test::EngineTest {
+protected:
+    engine::GameObject& Object(const char* name) { return *engine->Scenes().ActiveScene().CreateObject(name); }
+};
+
+TEST_F(TableSortBoardViewTest, FloorUnderEveryCellButGroundAndTheFrameOnlyForAValidFrameId) {
+    // Row 0: a muffin, a wall, floor; row 1: floor, a muffin, nothing.
+    const TableSortLevel level = boardtext::Model({"r#.", ".u "});
+    auto* board = Object("Board").AddComponent<TableSortBoardView>();
+    board->Init(level);
+    EXPECT_EQ(board->Tiles().size(), 4u) << "five cells, one of them a wall";
+    EXPECT_EQ(board->GetTile({0, 0}), board->_fieldTile);
+    EXPECT_EQ(board->GetTile({1, 0}), "") << "no floor under the wall";
+    EXPECT_EQ(board->GetTile({1, -1}), board->_fieldTile) << "row 1 is grid row -1";
+    EXPECT_EQ(board->GetTile({2, -1}), "");
+
+    // A frame design at frame id 0: its tiles, the table below it and its edge beside the frame.
+    LevelFrameScriptable design;
+    design.pos = {0, -3};
+    design.frame = {FrameData({0, -4}, "corner"), FrameData({2, -4}, "corner"), FrameData({1, -5}, "side")};
+    board->_frames = {design};
+    board->Init(level);
+    EXPECT_EQ(board->GetTile({1, -5}), "side");
+    for (int c = -4; c <= 10; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(board->GetTile({c, -3}), board->_fieldTile);
+        EXPECT_EQ(board->GetTile({c, 6}), board->_fieldTile) << "ten rows from the anchor row";
+        EXPECT_EQ(board->GetTile({c, -4}), c == 0 || c == 2 ? "corner" : c == 1 ? "" : board->_frameTile);
+    }
+    EXPECT_EQ(board->GetTile({0, 7}), "");
+
+    // Any other id: floor alone.
+    const TableSortLevel other(3, 2, 4, boardtext::Level({"r#.", ".u "}).Cells);
+    board->Init(other);
+    EXPECT_EQ(board->Tiles().size(), 4u);
+}
+
+TEST_F(TableSortBoardViewTest, RowsSpawnAFrameApartSkippingEmptyRowsAndAMissingViewCostsOnlyItsCell) {
+    TableSortViewTemplates::Register(engine->Templates());
+    auto config = std::make_shared<TableSortConfig>(*TableSortConfig::Default());
+    config->Box = {};
+    auto* elements = Object("Elements").AddComponent<TableSortElementsView>();
+    elements->_cfg = config;
+    // Row 0: a muffin, a box (no view for it) and a muffin after it; row 1 empty; row 2: a muffin.
+    const TableSortLevel level = boardtext::Model({"rUr", "...", "u.."});
+    engine::Task<void> init = elements->Init(level, {}, {});
+    Tick(2);
+    EXPECT_TRUE(elements->Cells().empty()) << "a first wait of 0.05 s";
+    Tick(2);
+    EXPECT_NE(elements->GetCellView({0, 0}), nullptr);
+    EXPECT_EQ(elements->GetCellView({1, 0}), nullptr) << "the box without a view";
+    EXPECT_NE(elements->GetCellView({2, 0}), nullptr) << "the cell after it still gets its view";
+    EXPECT_EQ(elements->GetCellView({0, 2}), nullptr);
+    Tick(3);
+    EXPECT_NE(elements->GetCellView({0, 2}), nullptr) << "the empty row added no wait";
+    EXPECT_TRUE(TickUntil([&] { return init.IsCompleted(); }, 10));
+    // The bubble's anchor: one row above the top row, in the middle column.
+    EXPECT_EQ(elements->GetGameFieldBound().x, 1);
+    EXPECT_EQ(elements->GetGameFieldBound().y, 1);
+}
+
+}  // namespace
+}  // namespace parlor::tablesort
