@@ -9,10 +9,12 @@
 #include "Game/Minigames/TableSort/Views/TableSortBoardView.h"
 #include "Game/Minigames/TableSort/Views/TableSortConfig.h"
 #include "Game/Minigames/TableSort/Views/TableSortElementsView.h"
+#include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
 #include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/core/SceneManager.h"
 #include "support/EngineFixture.h"
 
@@ -78,6 +80,32 @@ TEST_F(TableSortBoardViewTest, RowsSpawnAFrameApartSkippingEmptyRowsAndAMissingV
     // The bubble's anchor: one row above the top row, in the middle column.
     EXPECT_EQ(elements->GetGameFieldBound().x, 1);
     EXPECT_EQ(elements->GetGameFieldBound().y, 1);
+}
+
+TEST_F(TableSortBoardViewTest, AMoveStartsInFiveFramesStepsInFourAndWaitsAtACellAnotherMuffinHolds) {
+    TableSortViewTemplates::Register(engine->Templates());
+    auto* elements = Object("Elements").AddComponent<TableSortElementsView>();
+    elements->_cfg = TableSortConfig::Default();
+    const TableSortLevel level = boardtext::Model({"r.", ".u", ".."});
+    engine::Task<void> init = elements->Init(level, {}, {});
+    ASSERT_TRUE(TickUntil([&] { return init.IsCompleted(); }, 30));
+    TableSortItemViewBase* first = elements->GetCellView({0, 0});
+    TableSortItemViewBase* second = elements->GetCellView({1, 1});
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    // The red walks down the left column; the blue, two frames later, left through (0, 1).
+    engine::Task<void> down = elements->MoveOutOfTheField(*first, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});
+    Tick(2);
+    engine::Task<void> across = elements->MoveOutOfTheField(*second, {{1, 1}, {0, 1}, {0, 2}, {0, 3}});
+    Tick(3);
+    EXPECT_FLOAT_EQ(first->GetTransform().Position().y, 0) << "five frames of start";
+    Tick(4);
+    EXPECT_FLOAT_EQ(first->GetTransform().Position().y, -1) << "one step in four frames";
+    EXPECT_FLOAT_EQ(second->GetTransform().Position().x, 1) << "the blue waits while the red holds (0, 1)";
+    ASSERT_TRUE(TickUntil([&] { return down.IsCompleted() && across.IsCompleted(); }, 120));
+    EXPECT_FLOAT_EQ(second->GetTransform().Position().x, 0);
+    EXPECT_FLOAT_EQ(second->GetTransform().Position().y, -3);
+    EXPECT_FALSE(elements->LockedCells().IsLocked(Vector2Int{0, 1}));
 }
 
 }  // namespace
