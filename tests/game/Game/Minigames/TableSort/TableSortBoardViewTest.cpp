@@ -8,7 +8,9 @@
 
 #include "Game/Minigames/TableSort/Views/TableSortBoardView.h"
 #include "Game/Minigames/TableSort/Views/TableSortConfig.h"
+#include "Game/Minigames/TableSort/Views/MuffinItemView.h"
 #include "Game/Minigames/TableSort/Views/TableSortElementsView.h"
+#include "Game/Minigames/TableSort/Views/TableSortTrayView.h"
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
 #include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
 #include "engine/async/Task.h"
@@ -106,6 +108,49 @@ TEST_F(TableSortBoardViewTest, AMoveStartsInFiveFramesStepsInFourAndWaitsAtACell
     EXPECT_FLOAT_EQ(second->GetTransform().Position().x, 0);
     EXPECT_FLOAT_EQ(second->GetTransform().Position().y, -3);
     EXPECT_FALSE(elements->LockedCells().IsLocked(Vector2Int{0, 1}));
+}
+
+TEST_F(TableSortBoardViewTest, ThePanelSlidesArrivalsInMatchesThreesAndPlaysTheClearOnceAfterThreeColours) {
+    TableSortViewTemplates::Register(engine->Templates());
+    engine::GameObject& root = Object("Tray");
+    auto* tray = root.AddComponent<TableSortTrayView>();
+    tray->_cellsParent = root.CreateChild("Cells");
+    tray->_cellPrefab = {TableSortViewTemplates::TrayCell};
+    tray->Configure(7, 3, false);
+    const auto muffin = [&](char colour, float x) {
+        auto* view = engine->Templates().Instantiate(TableSortViewTemplates::Muffin, &Object("Muffin"))->GetComponent<MuffinItemView>();
+        view->Init(boardtext::Kind(colour), {0, 0});
+        view->GetTransform().SetPosition({x, 2, 0});
+        return view;
+    };
+    const auto arrive = [&](char colour, float x, bool last = false) {
+        MuffinItemView* view = muffin(colour, x);
+        return std::make_pair(view, tray->AttachToCellContainer(std::make_unique<ItemCellModel>(boardtext::Kind(colour)), *view, last));
+    };
+
+    // Five units away: 20 frames of slide to one short of slot 0, then a 4-frame jump in.
+    const float slot0 = tray->GetPosForIndex(0).x;
+    auto [far, landing] = arrive('r', slot0 + 5);
+    Tick(19);
+    EXPECT_GT(far->GetTransform().Position().x, slot0 + 1.01f);
+    Tick(1);
+    EXPECT_NEAR(far->GetTransform().Position().x, slot0 + 1, 1e-4f);
+    Tick(4);
+    EXPECT_NEAR(far->GetTransform().Position().x, slot0, 1e-4f);
+    ASSERT_TRUE(TickUntil([&] { return landing.IsCompleted(); }, 20));
+
+    // Two more colours arm the clear; a three of each empties the panel, which plays it once.
+    for (const char colour : {'u', 'g'}) arrive(colour, tray->GetPosForIndex(static_cast<int>(tray->Slots().Slots().size())).x);
+    Tick(20);
+    EXPECT_EQ(tray->Slots().DistinctItems(), 3);
+    for (const char colour : {'r', 'r', 'u', 'u', 'g', 'g'}) {
+        const int at = tray->Slots().GetIndexForModel(boardtext::Kind(colour));
+        auto arrival = arrive(colour, tray->GetPosForIndex(at).x, colour == 'g');
+        ASSERT_TRUE(TickUntil([&] { return tray->Slots().Slots().size() <= 7 && arrival.second.IsCompleted(); }, 200));
+    }
+    EXPECT_TRUE(tray->Slots().Empty());
+    EXPECT_EQ(tray->ClearEffectsPlayed(), 1);
+    EXPECT_FALSE(tray->IsFaded()) << "a level without reward keeps its panel";
 }
 
 }  // namespace
