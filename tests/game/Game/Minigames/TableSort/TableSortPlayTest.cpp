@@ -206,6 +206,9 @@ TEST_F(TableSortPlayTest, NeighboursRefillOrOpenAndThePanelDecidesTheLevel) {
     EXPECT_EQ(Model().PanelTotal(), 1);
     EXPECT_EQ(Scene().Get<ItemSelectionManager>().TouchNumber(), touches + 2) << "reported as refused";
     EXPECT_EQ(CellView<MuffinItemView>({0, 0})->LastWrongClick(), (std::pair<bool, bool>{false, true}));
+    // A position without a cell: nothing happens and nothing is reported.
+    Scene().Get<ItemSelectionManager>().HandleCellClicked({0, 5}, nullptr);
+    EXPECT_EQ(Scene().Get<ItemSelectionManager>().TouchNumber(), touches + 2);
 
     // A W × H board of 7 × 9: the tray, panel and board where the layout puts them.
     std::vector<std::string> tall(9, ".......");
