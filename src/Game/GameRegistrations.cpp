@@ -11,6 +11,8 @@
 #include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
 #include "Game/Minigames/TileSort/TileSortScene.h"
 #include "Game/Minigames/TileSort/Views/TileSortViewTemplates.h"
+#include "Game/Minigames/TableSort/TableSortScene.h"
+#include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
 #include "Game/Minigames/ColumnSort/ColumnSortScene.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortPopUpContent.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
@@ -84,6 +86,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     columnsort::ColumnSortViewTemplates::Register(templates);
     closetsort::ClosetSortViewTemplates::Register(templates);
     tilesort::TileSortViewTemplates::Register(templates);
+    tablesort::TableSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
     liquidsort::BottleTemplates::Register(templates);
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
@@ -146,6 +149,7 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::ClosetSort, "Closet sort");
     playable.Add(MiniGameType::TileSort, "Tile sort");
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
+    playable.Add(MiniGameType::TableSort, "Table sort");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
@@ -153,6 +157,7 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     closetsort::ClosetSortScene::Register(scenes);
     tilesort::TileSortScene::Register(scenes);
     liquidsort::LiquidSortScene::Register(scenes);
+    tablesort::TableSortScene::Register(scenes);
 }
 
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {

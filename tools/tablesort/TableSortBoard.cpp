@@ -27,8 +27,19 @@ bool TableSortBoard::Tap(Vector2Int position, std::vector<Vector2Int>* route) {
     CellModel* cell = nullptr;
     if (!level.CanPlay() || !level.TryGetCell(position, cell) || !cell->IsClickable() || cell->Type() != BoardElementType::Item)
         return false;
+    // The way out is taken at the tap, before any refill; a muffin whose way has closed since it
+    // was marked is refused, as the game refuses it.
+    if (route) {
+        *route = _state->Paths.GetPath(position);
+        if (route->empty()) return false;
+    } else if (!_state->Paths.FindPath(position)) {
+        return false;
+    }
     auto& muffin = static_cast<ItemCellModel&>(*cell);
-    if (!level.TryAddPanelItem(muffin.ItemData())) return false;
+    if (!level.TryAddPanelItem(muffin.ItemData())) {
+        if (route) route->clear();
+        return false;
+    }
     muffin.OnAddedToPanel();
     level.TrySetCell(position, std::make_unique<EmptyCellModel>());
 
@@ -41,7 +52,6 @@ bool TableSortBoard::Tap(Vector2Int position, std::vector<Vector2Int>* route) {
         const std::vector<Vector2Int> affected = _state->Paths.GetAffectedCells(position);
         for (const Vector2Int neighbour : affected) UpdateNeighbour(neighbour);
     }
-    if (route) *route = _state->Paths.GetPath(position);
     return true;
 }
 

@@ -31,9 +31,9 @@ public:
     bool IsLevelFailed() const { return Level().IsLevelFailed(); }
 
     // The tap on the muffin at `position`. False, with the board unchanged, when the level has
-    // ended, no cell is there or it is not a tappable muffin. `route`, when given, gets the way
-    // the muffin's view would leave by (computed after the refill, as the game does; empty when
-    // a refill closed it).
+    // ended, no cell is there, it is not a tappable muffin or its way out has closed since it
+    // was marked. `route`, when given, gets the way the muffin's view leaves by, taken at the
+    // tap before any dispenser refills.
     bool Tap(Vector2Int position, std::vector<Vector2Int>* route = nullptr);
 
 private:

@@ -27,6 +27,7 @@
 #include "Game/Minigames/TileSort/TileGrid.h"
 #include "Game/Minigames/TileSort/TileSortLevelData.h"
 #include "Game/Minigames/TileSort/TileSortLevelReader.h"
+#include "Game/Minigames/TableSort/Levels/TableSortLevelData.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "LiquidSortBoard.h"
@@ -43,6 +44,8 @@
 #include "support/Sanitizers.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "tools/tablesort/TableSortBoard.h"
+#include "tools/tablesort/TableSortSolver.h"
 
 namespace parlor {
 namespace {
@@ -63,6 +66,7 @@ protected:
         closetsort::ClosetSortLevelReader::Register(levels->LevelTypes());
         tilesort::TileSortLevelReader::Register(levels->LevelTypes());
         levels->LevelTypes().Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
+        levels->LevelTypes().Register<tablesort::TableSortLevelData>(MiniGameType::TableSort);
         StreamingAssetsFileUtil::Initialize(fs::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
         Boot();
         dir = fs::temp_directory_path() / ("parlor-all-levels-" + std::to_string(::getpid()) + "-" +
@@ -403,6 +407,40 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::TileSort, sequence.Levels.size(), goesOn);
+}
+
+TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTheMainMenu) {
+    using namespace tablesort;
+    const LevelSequenceData& sequence = Sequence("TableSortLevelsSequence");
+    ASSERT_GE(sequence.Levels.size(), 30u);
+    std::string script = "timeout 20s\nexpect state Main\n";
+    const auto cell = [](Vector2Int at) { return fmt::format("tap id:TableSortCell:{}.{}\n", at.x, at.y); };
+    bool goesOn = false;
+    Stars stars;
+    for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        const auto level = std::dynamic_pointer_cast<TableSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
+        ASSERT_NE(level, nullptr);
+        if (!goesOn) script += StartLevel(MiniGameType::TableSort, i);
+        TableSortBoard board(TableSortLevel(level->Width, level->Height, level->FrameId, level->Cells));
+        // Each blocking hand step is one tap on its cell; the hand moves on once it has gone.
+        if (level->HasTutorial())
+            for (const TutorialStep& step : *level->TutorialSteps()) {
+                if (!step.enableHand || !step.isBlocking) continue;
+                const Vector2Int at{step.handTarget.x, step.handTarget.y};
+                ASSERT_TRUE(board.Tap(at)) << at.x << "," << at.y;
+                script += "wait 0.3s\n" + cell(at);
+            }
+        const TableSortSolver::Result solved = TableSortSolver::Solve(board);
+        ASSERT_EQ(solved.Outcome, TableSortSolver::Status::Solved);
+        // A tap waits for its muffin where a dispenser or a box has still to show it; otherwise
+        // the taps come as fast as the script gives them, the model answering each at once.
+        script += "wait 0.3s\n";
+        for (const TableSortSolver::Move& move : solved.Moves) script += cell(move.Cell);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+    }
+    Play(script);
+    ExpectEveryLevelWon(MiniGameType::TableSort, sequence.Levels.size(), goesOn);
 }
 
 }  // namespace

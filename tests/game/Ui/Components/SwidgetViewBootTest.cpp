@@ -51,6 +51,8 @@ protected:
     LevelProgressionSequenceModel& Progression(MiniGameType game) {
         return *Meta()->LevelProgressionModel.GetMinigameProgression(game);
     }
+    // Table sort opens at no stars; these tests choose the other games themselves.
+    void LockTableSort() { Progression(MiniGameType::TableSort).SequenceState = LevelSequenceState::Locked; }
     void Unlock(MiniGameType game, int levelIndex) {
         Progression(game).SequenceState = LevelSequenceState::Unlocked;
         Progression(game).CurrentLevelIndex = levelIndex;
@@ -83,8 +85,9 @@ protected:
 
 TEST_F(SwidgetViewBootTest, WithNoOtherGameToOfferTheSwitcherIsInactiveSilentAndItsHideCallsNothing) {
     Launch();
+    LockTableSort();
     Meta()->LevelProgressionModel.TotalLevelsWon = 3;
-    StartColumnSort(5);  // table sort is unlocked too, but has no scene yet: no card for it
+    StartColumnSort(5);
     GameMenuSettingsListView* list = OpenSettings();
     ASSERT_NE(list, nullptr);
     SwidgetView& swidget = *list->Swidget();
@@ -99,6 +102,7 @@ TEST_F(SwidgetViewBootTest, WithNoOtherGameToOfferTheSwitcherIsInactiveSilentAnd
 
 TEST_F(SwidgetViewBootTest, TooFewLevelsWonOrTheConfigOffKeepItInactiveEvenWithCards) {
     Launch();
+    LockTableSort();
     Unlock(MiniGameType::LiquidSort, 0);
     Meta()->LevelProgressionModel.TotalLevelsWon = 0;  // the switcher unlocks after one
     StartColumnSort(5);
@@ -123,6 +127,7 @@ TEST_F(SwidgetViewBootTest, TooFewLevelsWonOrTheConfigOffKeepItInactiveEvenWithC
 
 TEST_F(SwidgetViewBootTest, CardsFollowTheSwitchersOrderPopInOneAfterAnotherAndTheDisplayIsReported) {
     Launch();
+    LockTableSort();
     Meta()->LevelProgressionModel.TotalLevelsWon = 4;
     Unlock(MiniGameType::LiquidSort, 0);  // unlocked by stars, never won
     Unlock(MiniGameType::ClosetSort, 3);

@@ -66,7 +66,7 @@ TEST_F(LevelStartPopUpsTest, ASkipDuringTheSlideInEndsTheGoalsPopUpEarlyAndASeco
 
 TEST_F(LevelStartPopUpsTest, AGameWithoutGoalDataOpensTheTemplatesGoalsThatCannotBeSkipped) {
     int started = 0;
-    engine::Task<void> run = OpenGoals(MiniGameType::TableSort, started);
+    engine::Task<void> run = OpenGoals(MiniGameType::ArrowsAway, started);
     ASSERT_TRUE(TickUntil([this] { return Window<LevelGoalsPopUpView>() != nullptr; }));
     auto* view = Window<LevelGoalsPopUpView>();
     EXPECT_EQ(TextOf(view->TitleText()), "Goal");

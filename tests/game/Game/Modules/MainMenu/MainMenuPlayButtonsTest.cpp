@@ -39,15 +39,17 @@ TEST_F(MainMenuPlayButtonsTest, TheShippedMenuOffersExactlyTheGamesThatRegistere
     BootToMenu();
     ASSERT_NE(Menu(), nullptr);
     ASSERT_TRUE(TickUntil([this] { return PlayButton(MiniGameType::ColumnSort) != nullptr; }));
-    EXPECT_EQ(Menu()->PlayButtonCount(), 4) << "column sort, closet sort, tile sort and liquid sort play their levels so far";
-    ASSERT_EQ(Find<PlayableMiniGamesService>().Entries().size(), 4u);
+    EXPECT_EQ(Menu()->PlayButtonCount(), 5) << "column, closet, tile, liquid and table sort play their levels so far";
+    ASSERT_EQ(Find<PlayableMiniGamesService>().Entries().size(), 5u);
     EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[0].Game, MiniGameType::ColumnSort);
     EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[1].Game, MiniGameType::ClosetSort);
     EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[2].Game, MiniGameType::TileSort);
     EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[3].Game, MiniGameType::LiquidSort);
+    EXPECT_EQ(Find<PlayableMiniGamesService>().Entries()[4].Game, MiniGameType::TableSort);
     EXPECT_NE(PlayButton(MiniGameType::ClosetSort), nullptr);
     EXPECT_NE(PlayButton(MiniGameType::TileSort), nullptr);
     EXPECT_NE(PlayButton(MiniGameType::LiquidSort), nullptr);
+    EXPECT_NE(PlayButton(MiniGameType::TableSort), nullptr);
 }
 
 TEST_F(MainMenuPlayButtonsTest, APlayableGamesButtonStartsItsLevelAndTheEndOfTheLevelComesBackToTheMenu) {

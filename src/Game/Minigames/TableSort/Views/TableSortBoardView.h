@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Utilities/Vector2Int.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace parlor::tablesort {
+
+class TableSortLevel;
+
+// One tile of a frame design at its grid cell.
+struct FrameData {
+    Vector2Int pos;
+    std::string tile;
+    FrameData() = default;
+    FrameData(Vector2Int p, std::string t) : pos(p), tile(std::move(t)) {}
+};
+
+// A frame design: its anchor (column, row) and its tiles.
+struct LevelFrameScriptable {
+    Vector2Int pos;
+    std::vector<FrameData> frame;
+};
+
+// The board's floor and frame as a tile map on the board's cell grid (cell size 1): board
+// position (x, y) is grid cell (x, -y), whose centre is (x + 0.5, -y + 0.5) from the board's
+// origin. Each tile is drawn as one sprite.
+class TableSortBoardView : public engine::Component {
+public:
+    TableSortBoardView() { _receivesUpdates = false; }
+
+    // Floor under every cell that is not Ground; the frame design of the level's frame id when
+    // that is a valid index, with the table's edge below it; floor alone otherwise.
+    void Init(const TableSortLevel& level);
+    // World centre of the cell's grid cell.
+    engine::Vector3 GetCellPosition(Vector2Int position) const;
+
+    // The tile key at a grid cell; empty when none is set.
+    std::string GetTile(Vector2Int gridCell) const;
+    const std::map<Vector2Int, std::string>& Tiles() const { return _tiles; }
+    int FrameLevelIndex() const { return _frameLevelIndex; }
+
+    std::string _frameTile = "frame";
+    std::string _fieldTile = "field";
+    std::vector<LevelFrameScriptable> _frames;
+    // Where the tile sprites go; the view's own object without one.
+    engine::Ref<engine::GameObject> _tilemap;
+
+private:
+    void SetTile(Vector2Int gridCell, const std::string& tile);
+    void Draw();
+
+    int _frameLevelIndex = 0;
+    const TableSortLevel* _level = nullptr;
+    std::map<Vector2Int, std::string> _tiles;
+    std::vector<engine::Ref<engine::GameObject>> _drawn;
+};
+
+}  // namespace parlor::tablesort

@@ -1,0 +1,90 @@
+#include "Game/Minigames/TableSort/Views/TableSortTraySlots.h"
+
+#include <algorithm>
+
+#include "Game/Minigames/TableSort/Models/TableSortLevel.h"
+
+namespace parlor::tablesort {
+
+int TableSortTraySlots::GetIndexForModel(const ItemDataDto& item) const {
+    const int count = static_cast<int>(_slots.size());
+    for (int i = count - 1; i >= 0; --i) {
+        if (!(_slots[static_cast<std::size_t>(i)].Item == item)) continue;
+        const bool three = i >= 2 && _slots[static_cast<std::size_t>(i - 1)].Item == item && _slots[static_cast<std::size_t>(i - 2)].Item == item;
+        return three ? count : i + 1;
+    }
+    return count;
+}
+
+int TableSortTraySlots::Insert(int at, const ItemDataDto& item) {
+    at = std::clamp(at, 0, static_cast<int>(_slots.size()));
+    const int id = _nextId++;
+    _slots.insert(_slots.begin() + at, Slot{id, item, TableSortTrayCellState::MovingToTray, at});
+    return id;
+}
+
+std::vector<int> TableSortTraySlots::ShiftAfter(int at) {
+    std::vector<int> moved;
+    for (int p = at + 1; p < static_cast<int>(_slots.size()); ++p) {
+        Slot& slot = _slots[static_cast<std::size_t>(p)];
+        if (slot.State == TableSortTrayCellState::Merging || slot.State == TableSortTrayCellState::Removed || slot.Index == p) continue;
+        ++slot.Index;
+        moved.push_back(slot.Id);
+    }
+    return moved;
+}
+
+std::optional<int> TableSortTraySlots::CanBeMatched(int at) const {
+    if (at < 0 || at >= static_cast<int>(_slots.size())) return std::nullopt;
+    const Slot& slot = _slots[static_cast<std::size_t>(at)];
+    if (slot.State != TableSortTrayCellState::MovingToTray) return std::nullopt;
+    const auto same = [&](int p) {
+        return p >= 0 && p < static_cast<int>(_slots.size()) && _slots[static_cast<std::size_t>(p)].State == TableSortTrayCellState::InTray &&
+               _slots[static_cast<std::size_t>(p)].Item == slot.Item;
+    };
+    int left = 0;
+    while (same(at - 1 - left)) ++left;
+    if (left == 2) return at - 2;
+    int right = 0;
+    while (same(at + 1 + right)) ++right;
+    if (left + 1 + right >= TableSortLevel::MatchCount) return at - left;
+    return std::nullopt;
+}
+
+bool TableSortTraySlots::Remove(int id) {
+    const int at = PositionOf(id);
+    if (at < 0) return false;
+    _slots.erase(_slots.begin() + at);
+    return true;
+}
+
+std::vector<TableSortTraySlots::Move> TableSortTraySlots::Compact() {
+    std::vector<Move> moves;
+    for (int p = 0; p < static_cast<int>(_slots.size()); ++p) {
+        Slot& slot = _slots[static_cast<std::size_t>(p)];
+        if (slot.Index == p || slot.State == TableSortTrayCellState::Merging) continue;
+        moves.push_back({slot.Id, p, slot.Index - p});
+        slot.Index = p;
+    }
+    return moves;
+}
+
+int TableSortTraySlots::DistinctItems() const {
+    std::vector<ItemDataDto> seen;
+    for (const Slot& slot : _slots)
+        if (std::ranges::find(seen, slot.Item) == seen.end()) seen.push_back(slot.Item);
+    return static_cast<int>(seen.size());
+}
+
+int TableSortTraySlots::PositionOf(int id) const {
+    for (std::size_t p = 0; p < _slots.size(); ++p)
+        if (_slots[p].Id == id) return static_cast<int>(p);
+    return -1;
+}
+
+TableSortTraySlots::Slot* TableSortTraySlots::Find(int id) {
+    const int at = PositionOf(id);
+    return at < 0 ? nullptr : &_slots[static_cast<std::size_t>(at)];
+}
+
+}  // namespace parlor::tablesort

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Journal {
+    int touches = 0, moves = 0, completed = 0;
+};
+
+Journal Read(const fs::path& data) {
+    Journal journal;
+    std::ifstream in(data / "analytics" / "events.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const std::string name = nlohmann::json::parse(line).value("name", "");
+        journal.touches += name == "GameElementTouched";
+        journal.moves += name == "level_move_done";
+        journal.completed += name == "level_complete";
+    }
+    return journal;
+}
+
+// The executable, headless: the first shipped table-sort level from the main menu's play button
+// to its win by taps on the cells, pictured at rest, with a muffin walking out and at a match;
+// then, over assets whose first level is seven muffins no two alike, the play-on offer.
+TEST(TableSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndSevenUnmatchedMuffinsReachThePlayOnOffer) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-table-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string app = std::string("'") + PARLOR_APP_PATH + "' --headless";
+    const std::string first = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/table_sort_first_level.play";
+    parlor::test::CommandRun run =
+        parlor::test::Shell("cd '" + dir.string() + "' && " + app + " --data-dir '" + (dir / "won").string() + "' --script '" + first + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("table_sort_first_level.play passed"), std::string::npos) << run.output;
+    for (const char* picture : {"table_sort_rest.png", "table_sort_walk.png", "table_sort_match.png"}) {
+        EXPECT_TRUE(fs::exists(dir / picture)) << picture;
+        if (fs::exists(dir / picture)) {
+            EXPECT_GT(fs::file_size(dir / picture), 1000u) << picture;
+        }
+    }
+    const Journal won = Read(dir / "won");
+    EXPECT_EQ(won.touches, 9);
+    EXPECT_EQ(won.moves, 9);
+    EXPECT_EQ(won.completed, 1);
+
+    // The shipped assets with the first table-sort level replaced.
+    const fs::path assets = dir / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    fs::copy_file(fs::path(PARLOR_TEST_FIXTURES) / "Levels" / "TableSort" / "TableSort_seven_apart.json",
+                  assets / "StreamingAssets" / "Configs" / "TableSort" / "TableSort_c7a50000-0000-4000-8000-000000000001.json",
+                  fs::copy_options::overwrite_existing);
+    const std::string lose = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/table_sort_lose.play";
+    run = parlor::test::Shell("cd '" + dir.string() + "' && " + app + " --assets '" + assets.string() + "' --data-dir '" +
+                              (dir / "lost").string() + "' --script '" + lose + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("table_sort_lose.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "table_sort_full_panel.png"));
+    const Journal lost = Read(dir / "lost");
+    EXPECT_EQ(lost.touches, 7);
+    EXPECT_EQ(lost.completed, 0);
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "TableSortBoardText.h"
+
+#include "Game/Core/Camera/CameraManager.h"
+#include "Game/Core/Tutorial/TutorialViewManagerBase.h"
+#include "Game/Minigames/Common/IMatchAudio.h"
+#include "Game/Minigames/TableSort/Audio/TableSortAudioPresenter.h"
+#include "Game/Minigames/TableSort/Managers/GameBoardManager.h"
+#include "Game/Minigames/TableSort/Managers/GamePanelManager.h"
+#include "Game/Minigames/TableSort/Managers/IdleAnimationManager.h"
+#include "Game/Minigames/TableSort/Managers/ItemSelectionManager.h"
+#include "Game/Minigames/TableSort/Managers/LayoutManager.h"
+#include "Game/Minigames/TableSort/Managers/PathFinderManager.h"
+#include "Game/Minigames/TableSort/Managers/TableSortExtraSpaceManager.h"
+#include "Game/Minigames/TableSort/Managers/TableSortGameInstaller.h"
+#include "Game/Minigames/TableSort/Managers/TableSortGameManager.h"
+#include "Game/Minigames/TableSort/Managers/TableSortGameViewManager.h"
+#include "Game/Minigames/TableSort/Views/HiddenBoardItemView.h"
+#include "Game/Minigames/TableSort/Views/MuffinItemView.h"
+#include "Game/Minigames/TableSort/Views/SpawnerItemView.h"
+#include "Game/Minigames/TableSort/Views/TableSortElementsView.h"
+#include "Game/Minigames/TableSort/Views/TableSortPoolView.h"
+#include "Game/Minigames/TableSort/Views/TableSortTrayCellView.h"
+#include "Game/Minigames/TableSort/Views/TableSortTrayView.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/Main/GameStateScenes.h"
+#include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
+#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Components/UiButton.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "support/FixtureGameTest.h"
+
+namespace parlor::tablesort {
+namespace {
+
+// The shipped game booted to its main menu; table sort started from its play button.
+class TableSortPlayTest : public test::FixtureGameTest {
+protected:
+    UiButton* PlayButton() {
+        MultiGameplayMainMenuScreen* menu = nullptr;
+        Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
+        if (!menu || !menu->IsShown()) return nullptr;
+        for (auto* id : menu->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
+            if (id->Id().Id == PlayableMiniGamesService::PlayButtonId(MiniGameType::TableSort)) return id->GetGameObject().GetComponent<UiButton>();
+        return nullptr;
+    }
+    TableSortGameInstaller* Installer() {
+        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
+            if (auto* root = scene->Find(GameStateScenes::RootName))
+                if (auto* installer = root->GetComponent<TableSortGameInstaller>()) return installer;
+        return nullptr;
+    }
+    ServiceLocator& Scene() { return ServiceLocator::ForScene(Installer()->GetGameObject().GetScene()); }
+    TableSortGameManager& Game() { return *dynamic_cast<TableSortGameManager*>(Installer()->GameManager()); }
+    TableSortView& View() { return *Scene().Get<TableSortGameViewManager>().View(); }
+    TableSortElementsView& Elements() { return *View().ElementsView(); }
+    TableSortLevel& Model() { return *Game().Model(); }
+    template <class T = TableSortItemViewBase>
+    T* CellView(Vector2Int position) {
+        return dynamic_cast<T*>(Elements().GetCellView(position));
+    }
+    // A tap on the cell's view as the player's pointer gives it; false when it has none.
+    bool Tap(Vector2Int position) {
+        TableSortItemViewBase* view = CellView(position);
+        if (auto* box = dynamic_cast<HiddenBoardItemView*>(view); box && box->Item()) view = box->Item();
+        if (!view) return false;
+        engine::PointerEventData data;
+        view->OnPointerDown(data);
+        view->OnPointerUp(data);
+        return true;
+    }
+    bool IsEmpty(Vector2Int position) {
+        const CellModel* cell = nullptr;
+        return static_cast<const TableSortLevel&>(Model()).TryGetCell(position, cell) && cell->Type() == BoardElementType::Empty;
+    }
+    void StartFromTheMenu() {
+        Build();
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        ASSERT_TRUE(TickUntil([this] { return PlayButton() != nullptr; }));
+        PlayButton()->InvokeClick();
+        ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Game_TableSort) && Installer() && Game().Model(); }));
+        ASSERT_TRUE(SkipLevelGoals());
+        ASSERT_TRUE(TickUntil([this] { return !Game().IsLaunchingGame(); }));
+    }
+    // Another board under the same manager, as a replay launches one.
+    void Launch(const std::vector<std::string>& rows, const std::vector<std::string>& queues = {}) {
+        auto level = std::make_shared<TableSortLevelData>(boardtext::Level(rows, queues));
+        Game().TearDownLevel();
+        Scene().Get<TableSortGameViewManager>().CreateView();
+        for (IViewDependant* dependant : {static_cast<IViewDependant*>(&Scene().Get<ItemSelectionManager>()),
+                                          static_cast<IViewDependant*>(&Scene().Get<GameBoardManager>())})
+            dependant->OnViewChanged();
+        Game().ConfigureLevelData(level, false);
+        Game().LaunchGame().Forget();
+        ASSERT_TRUE(SkipLevelGoals());
+        ASSERT_TRUE(TickUntil([this] { return !Game().IsLaunchingGame(); }));
+    }
+};
+
+TEST_F(TableSortPlayTest, TheMenusButtonStartsTheFirstShippedLevelWhichTapsOnItsCellsWin) {
+    StartFromTheMenu();
+    ASSERT_NE(Game().LevelData(), nullptr);
+    EXPECT_EQ(Game().LevelData()->LevelGuid().ToString('D'), "c7a50000-0000-4000-8000-000000000001");
+
+    // The services in their order; the path finder and the sounds registered beside them.
+    const std::vector<IInitializableWithContextService*>& services = Installer()->Services();
+    const std::vector<const std::type_info*> order = {&typeid(TableSortGameViewManager), &typeid(GameBoardManager), &typeid(GamePanelManager), &typeid(TableSortExtraSpaceManager),
+                                                      &typeid(ItemSelectionManager),     &typeid(IdleAnimationManager), &typeid(CameraManager),
+                                                      &typeid(LayoutManager),            &typeid(TableSortGameManager)};
+    ASSERT_EQ(services.size(), order.size() + 1) << "the tutorial first";
+    EXPECT_NE(dynamic_cast<TutorialViewManagerBase*>(services[0]), nullptr);
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(typeid(*services[i + 1]), *order[i]) << i;
+    EXPECT_NE(Scene().TryGet<PathFinderManager>(), nullptr);
+    EXPECT_EQ(&Scene().Get<IMatchAudio>(), static_cast<IMatchAudio*>(&Scene().Get<TableSortAudioPresenter>()));
+    EXPECT_FLOAT_EQ(Scene().Get<CameraManager>().WidthOffset(), 0.8f);
+
+    // The tutorial lets only the hand's cell through; the others are not even reported.
+    ASSERT_TRUE(Tap({1, 2}));
+    EXPECT_EQ(Scene().Get<ItemSelectionManager>().TouchNumber(), 0);
+    EXPECT_FALSE(IsEmpty({1, 2}));
+    ASSERT_TRUE(Tap({0, 2}));
+    EXPECT_TRUE(IsEmpty({0, 2})) << "the model changed at the tap";
+    EXPECT_EQ(Model().PanelTotal(), 1);
+    EXPECT_EQ(Game().PendingAddedToTrayCount(), 1);
+    EXPECT_EQ(CellView({0, 2}), nullptr) << "the view left the board at once";
+    TickUntil([] { return false; }, 30);
+    ASSERT_TRUE(Tap({2, 2}));
+    TickUntil([] { return false; }, 30);
+    ASSERT_TRUE(Tap({2, 1}));
+    EXPECT_EQ(Model().PanelTotal(), 0) << "three blues leave the counts at the tap";
+    TickUntil([] { return false; }, 30);
+
+    // The rest as fast as taps come: each tap sees the cells the last one emptied.
+    for (const Vector2Int cell : {Vector2Int{1, 2}, {0, 1}, {1, 1}, {1, 0}, {0, 0}})
+        ASSERT_TRUE(Tap(cell)) << cell.x << "," << cell.y;
+    EXPECT_FALSE(Model().IsLevelSolved());
+    ASSERT_TRUE(Tap({2, 0}));
+    EXPECT_TRUE(Model().IsLevelSolved()) << "solved at the last tap";
+    EXPECT_GT(Game().PendingAddedToTrayCount(), 0);
+    EXPECT_FALSE(Game().HasTriggeredWinOrLose()) << "the verdict waits for the last muffin on its way";
+    ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, true)) << "the first star's next button";
+    EXPECT_EQ(Game().PendingAddedToTrayCount(), 0);
+    EXPECT_EQ(ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetLevelIndex(MiniGameType::TableSort), 1);
+}
+
+TEST_F(TableSortPlayTest, NeighboursRefillOrOpenAndThePanelDecidesTheLevel) {
+    StartFromTheMenu();
+
+    // Two dispensers beside the leaving red both deliver; the box by the exit stays shut.
+    Launch({"vrv", "...", "U.."}, {"g", "y"});
+    ASSERT_TRUE(Tap({1, 0}));
+    EXPECT_EQ(Scene().Get<ItemSelectionManager>().TouchNumber(), 1);
+    for (const Vector2Int target : {Vector2Int{0, 1}, Vector2Int{2, 1}}) {
+        const CellModel* cell = nullptr;
+        ASSERT_TRUE(static_cast<const TableSortLevel&>(Model()).TryGetCell(target, cell));
+        EXPECT_EQ(cell->Type(), BoardElementType::Item);
+        EXPECT_TRUE(cell->IsClickable()) << "tappable at once";
+    }
+    EXPECT_EQ(Model().Items().at({0, 2})->Type(), BoardElementType::HiddenItem) << "no flood fill after a delivery";
+    EXPECT_EQ(CellView<SpawnerItemView>({0, 0})->Count(), 0);
+    EXPECT_EQ(CellView<SpawnerItemView>({0, 0})->Triggers(), (std::vector<std::string>{"Spawn", "Close"}));
+    MuffinItemView* delivered = CellView<MuffinItemView>({0, 1});
+    ASSERT_NE(delivered, nullptr);
+    const engine::Vector3 dispenser = Scene().Get<GameBoardManager>().GetCellPosition({0, 0});
+    const engine::Vector3 own = Scene().Get<GameBoardManager>().GetCellPosition({0, 1});
+    TickUntil([] { return false; }, 5);
+    EXPECT_FLOAT_EQ(delivered->GetTransform().Position().y, dispenser.y) << "it waits 0.1 s in its dispenser";
+    TickUntil([] { return false; }, 8);
+    EXPECT_FLOAT_EQ(delivered->GetTransform().Position().y, own.y) << "and moves in over 0.1 s";
+
+    // The new green leaves; nothing refills: the box in reach of the exit opens into its blue.
+    ASSERT_TRUE(Tap({0, 1}));
+    EXPECT_EQ(Model().Items().at({0, 2})->Type(), BoardElementType::Item);
+    EXPECT_TRUE(Model().Items().at({0, 2})->IsClickable());
+    auto* box = CellView<HiddenBoardItemView>({0, 2});
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->LastTrigger(), "Explode");
+    EXPECT_FALSE(box->ShowsItem());
+    TickUntil([box] { return box->ShowsItem(); }, 20);
+    EXPECT_TRUE(box->ShowsItem()) << "the muffin shows a quarter second after the burst";
+
+    // A covered muffin shakes towards its free side and is refused; a marked one whose way a
+    // refill closed is refused too.
+    Launch({"r.<", "#.u"}, {"g"});
+    const int touches = Scene().Get<ItemSelectionManager>().TouchNumber();
+    ASSERT_TRUE(Tap({2, 1}));
+    EXPECT_TRUE(Model().Items().at({0, 0})->IsClickable()) << "still marked";
+    ASSERT_TRUE(Tap({0, 0}));
+    EXPECT_FALSE(IsEmpty({0, 0})) << "its way out closed when the dispenser refilled";
+    EXPECT_EQ(Model().PanelTotal(), 1);
+    EXPECT_EQ(Scene().Get<ItemSelectionManager>().TouchNumber(), touches + 2) << "reported as refused";
+    EXPECT_EQ(CellView<MuffinItemView>({0, 0})->LastWrongClick(), (std::pair<bool, bool>{false, true}));
+    // A position without a cell: nothing happens and nothing is reported.
+    Scene().Get<ItemSelectionManager>().HandleCellClicked({0, 5}, nullptr);
+    EXPECT_EQ(Scene().Get<ItemSelectionManager>().TouchNumber(), touches + 2);
+
+    // A W × H board of 7 × 9: the tray, panel and board where the layout puts them.
+    std::vector<std::string> tall(9, ".......");
+    tall[8] = "rrr....";
+    Launch(tall);
+    EXPECT_EQ(View().Tray()->GetTransform().LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(View().Tray()->GetTransform().LocalPosition().y, -5);
+    EXPECT_FLOAT_EQ(View().Board()->GetTransform().LocalPosition().x, -3.5f);
+    EXPECT_FLOAT_EQ(View().Board()->GetTransform().LocalPosition().y, 4.5f);
+    EXPECT_FLOAT_EQ(View().Panel()->GetTransform().LocalPosition().y, 4.5f);
+    // The background covers the camera's view.
+    CameraManager& camera = Scene().Get<CameraManager>();
+    engine::SpriteRenderer* bg = Installer()->_bg.Get();
+    ASSERT_NE(bg, nullptr);
+    const engine::Vector3 centre = bg->GetTransform().Position();
+    const engine::Vector3 scale = bg->GetTransform().LossyScale();
+    EXPECT_LE(centre.y - scale.y * bg->Size().y / 2, -camera.CameraSize() + 1e-3f);
+    EXPECT_GE(centre.y + scale.y * bg->Size().y / 2, camera.CameraSize() - 1e-3f);
+    EXPECT_GE(scale.x * bg->Size().x, camera.CameraWidth() - 1e-3f);
+
+    // Extra space: of four resting muffins the three rightmost go to the pool, left to right; a
+    // pooled one taps back by its index, and the one after it moves down to that index.
+    Launch({"obgu"});
+    for (int x = 0; x < 4; ++x) ASSERT_TRUE(Tap({x, 0}));
+    TableSortExtraSpaceManager& extra = Scene().Get<TableSortExtraSpaceManager>();
+    ASSERT_TRUE(TickUntil([this] {
+        const auto& slots = View().TrayView()->Slots().Slots();
+        return slots.size() == 4 && std::ranges::all_of(slots, [](const auto& s) { return s.State == TableSortTrayCellState::InTray; });
+    }));
+    EXPECT_TRUE(extra.CanApply());
+    extra.ApplyAsync().Forget();
+    EXPECT_EQ(Model().ExtraPool().size(), 3u);
+    EXPECT_EQ(Model().PanelTotal(), 1);
+    TableSortPoolView& pool = *View().PoolView();
+    EXPECT_EQ(pool.Count(), 1) << "the first at once, the next a frame later";
+    EXPECT_FALSE(pool.EffectPlayed());
+    TickUntil([] { return false; }, 11);
+    EXPECT_EQ(pool.Count(), 3);
+    EXPECT_TRUE(pool.EffectPlayed());
+    const auto pooledKind = [&pool](int i) { return dynamic_cast<MuffinItemView*>(pool.GetCellView(i)->View())->Kind().Color; };
+    EXPECT_EQ(pooledKind(0), ItemColor::Brown);
+    EXPECT_EQ(pooledKind(2), ItemColor::Blue);
+    TableSortTrayCellView* third = pool.GetCellView(2);
+    Scene().Get<ItemSelectionManager>().HandleCellClicked({1, 0}, pool.GetCellView(1)->View());
+    EXPECT_EQ(pool.Count(), 2);
+    EXPECT_EQ(pool.GetCellView(1), third);
+    EXPECT_EQ(third->View()->Position(), (Vector2Int{1, 0}));
+
+    // The seventh muffin that completes a set drops the panel to four.
+    Launch({"obguuruo"});
+    for (int x = 0; x < 7; ++x) ASSERT_TRUE(Tap({x, 0}));
+    EXPECT_EQ(Model().PanelTotal(), 4);
+    EXPECT_TRUE(Model().CanPlay());
+
+    // The seventh that completes nothing fails the level at the tap; later taps are ignored, and
+    // the loss starts at its arrival although others are still on their way.
+    Launch({"obgupyro", "........"});
+    for (int x = 0; x < 7; ++x) ASSERT_TRUE(Tap({x, 0}));
+    EXPECT_TRUE(Model().IsLevelFailed());
+    const int before = Scene().Get<ItemSelectionManager>().TouchNumber();
+    ASSERT_TRUE(Tap({7, 0}));
+    EXPECT_EQ(Scene().Get<ItemSelectionManager>().TouchNumber(), before);
+    EXPECT_FALSE(IsEmpty({7, 0}));
+    EXPECT_TRUE(TickUntil([this] { return PopUp(ScreenIds::PlayOnPopUp) != nullptr; })) << "the play-on offer";
+}
+
+TEST_F(TableSortPlayTest, IdleVariationsAreDrawnInRangeAndStartOnlyOncePerCell) {
+    for (int i = 0; i < 300; ++i) {
+        const IdleAnimationManager::Roll roll = IdleAnimationManager::RollIdle();
+        EXPECT_TRUE(roll.Option == 1 || roll.Option == 2);
+        EXPECT_GE(roll.Speed, 0.9f - 1e-6f);
+        EXPECT_LE(roll.Speed, 1.1f + 1e-6f);
+        EXPECT_GE(roll.DelayFrames, 0);
+        EXPECT_LE(roll.DelayFrames, 59);
+    }
+    StartFromTheMenu();
+    Launch({"rrr", "uuu"});
+    IdleAnimationManager& idle = Scene().Get<IdleAnimationManager>();
+    idle.SetRoll([] { return IdleAnimationManager::Roll{2, 1.0f, 30}; });
+    idle.StopIdleAnimation({0, 1});
+    idle.StopIdleAnimation({1, 1});
+    MuffinItemView* leaving = CellView<MuffinItemView>({0, 1});
+    MuffinItemView* staying = CellView<MuffinItemView>({1, 1});
+    const int leavingStarts = leaving->IdleStarts(), stayingStarts = staying->IdleStarts();
+    idle.StartIdleAnimation({0, 1}, leaving);
+    idle.StartIdleAnimation({1, 1}, staying);
+    idle.StartIdleAnimation({1, 1}, leaving);
+    EXPECT_EQ(idle.ViewAt({1, 1}), staying) << "a second start keeps the first";
+    ASSERT_TRUE(Tap({0, 1}));
+    EXPECT_FALSE(idle.Has({0, 1}));
+    TickUntil([] { return false; }, 40);
+    EXPECT_EQ(leaving->IdleStarts(), leavingStarts) << "it left before its delay";
+    EXPECT_EQ(staying->IdleStarts(), stayingStarts + 1);
+    EXPECT_EQ(staying->IdleOption(), 2);
+}
+
+}  // namespace
+}  // namespace parlor::tablesort
