@@ -86,6 +86,7 @@ private:
     template <class TPopup>
     static engine::Task<void> StretchAndSetup(TPopup& popup, std::function<engine::Task<void>(TPopup&)> setupFunc);
     static void StretchOverParent(engine::Component& popup);
+    static void DestroyPopup(engine::Component& popup);
 
     engine::Ref<engine::RectTransform> _popupContainer;
     int _sortingOrderBase = DefaultSortingOrderBase;
@@ -126,6 +127,12 @@ engine::Task<std::shared_ptr<IPopupHandle<typename TPopup::ResultType>>> PopupSe
     }
     RemovePending(pending);
     if (!created) throw engine::OperationCanceledException();
+    // Closed while it prepared: it is neither shown nor listed, and goes at once.
+    if (created->IsClosed()) {
+        std::shared_ptr<IPopupHandle<typename TPopup::ResultType>> closed = created->Handle();
+        DestroyPopup(*created);
+        co_return closed;
+    }
 
     TrackPopupOpen(created->ScreenId());
     created->Open(true);

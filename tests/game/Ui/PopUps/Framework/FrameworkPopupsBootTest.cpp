@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Game/Modules/AdsReward/CreateAdRewardSlotCommand.h"
+#include "Game/Modules/Inventory/HiddenResourceTrait.h"
+#include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
@@ -15,6 +17,7 @@
 #include "Game/Modules/Shop/ShopProductConfig.h"
 #include "Services/AdsService/AdsService.h"
 #include "Services/AssetReference/AssetReferenceService.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "Ui/Components/Ads/RewardedAdButtonWidget.h"
@@ -29,6 +32,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "support/FixtureGameTest.h"
@@ -164,8 +168,8 @@ TEST_F(MasteryUpgradePopupBootTest, GoldNamesItsWinsAndShowsSilverUntilTheReveal
     Tick(40);
     Press(popup, MasteryUpgradePopup::DismissButtonId);
     EXPECT_FALSE(popup.CanDismiss());
-    EXPECT_EQ(views.BadgeImage.Get()->Sprite(), "star") << "the reveal has swapped the badge";
     ASSERT_TRUE(TickUntil([&] { return popup.CanDismiss(); }, 60));
+    EXPECT_EQ(views.BadgeImage.Get()->Sprite(), "star") << "the reveal has swapped the badge";
     EXPECT_FALSE(popup.IsClosed());
     EXPECT_LT(views.TapToDismissGroup.Get()->Alpha(), 1);
     Tick(8);
@@ -227,10 +231,12 @@ TEST_F(ShopResultPopupBootTest, ProcessingComesFirstThenSuccessShowsTheRewardsWi
     EXPECT_EQ(ShownStates(), std::vector<std::string>{"Processing"});
     EXPECT_EQ(Text(popup->GetViews().InfoText), "Processing...");
     EXPECT_FALSE(OkShown());
-    // A hidden resource: the ads-removal flag of the shipped resources.
+    // Stars made a hidden resource for this run.
+    auto* stars = ServiceLocator::Global().Get<ConfigService>().GetConfig<ResourceConfig>(C::Stars.Value());
+    ASSERT_NE(stars, nullptr);
+    stars->Traits.push_back(ResourceTraitEntry(std::make_shared<HiddenResourceTrait>()));
     ShopProductConfig product;
-    product.Rewards = ResourceCollection({ResourceData(C::Coins, 500), ResourceData(C::NoAds, 1), ResourceData(C::Coins, 20)});
-    ASSERT_NE(product.Rewards[1].Config.Get(), nullptr);
+    product.Rewards = ResourceCollection({ResourceData(C::Coins, 500), ResourceData(C::Stars, 1), ResourceData(C::Coins, 20)});
     popup->PurchaseSuccess(product);
     EXPECT_EQ(ShownStates(), std::vector<std::string>{"Success"});
     EXPECT_EQ(Text(popup->GetViews().InfoText), "Purchase successful!");

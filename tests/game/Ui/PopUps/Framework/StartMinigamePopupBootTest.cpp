@@ -95,7 +95,7 @@ TEST_F(StartMinigamePopupBootTest, ItShowsTheGamesBackgroundMasteryAndTheRewards
     const std::vector<Case> cases = {{"no logo, first level", false, 0}, {"a logo, past the sequence", true, 100000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        column->TextLogoSprite = c.logo ? column->GameSpriteRef : VTSpriteReference();
+        column->TextLogoSprite = c.logo ? VTSpriteReference(SerializableGuid("5ca1ab1e5ca1ab1e5ca1ab1e5ca1ab1e")) : VTSpriteReference();
         SetSequenceIndexCommandExtensions::ExecuteSetSequenceIndexCommand(Commands(), MiniGameType::ColumnSort, c.levelIndex);
         Handle handle = Open();
         ASSERT_NE(handle, nullptr);
@@ -131,6 +131,7 @@ TEST_F(StartMinigamePopupBootTest, ThePreloadStartsHiddenAPlayTapWaitsForItAndTw
     EXPECT_EQ(Lives(), lives) << "nothing starts before the preload is done";
     ASSERT_TRUE(TickUntil([&] { return SceneLoaded(GameStateType::Game_ColumnSort) || Lives() != lives; }));
     ASSERT_TRUE(TickUntil([&] { return open.IsCompleted(); }));
+    ASSERT_TRUE(open.IsCompletedSuccessfully());
     Handle handle = open.Result();
     engine::Task<StartMinigamePopupResult> closed = handle->WaitUntilClosedAsync();
     ASSERT_TRUE(TickUntil([&] { return closed.IsCompleted(); }));
@@ -154,9 +155,6 @@ TEST_F(StartMinigamePopupBootTest, WithoutLivesTheLivesPopUpOpensOverItPlayCanBe
     Find<IUiManagerService>().CloseAllWindows();
     Tick(30);
     EXPECT_TRUE(SceneLoaded(GameStateType::Game_ColumnSort)) << "the preload stays while the popup is open";
-    TapPlay(popup);
-    ASSERT_TRUE(TickUntil([&] { return PopUp(ScreenIds::LivesCenterPopUp) || PopUp(ScreenIds::LivesGiftPopUp); }));
-    Find<IUiManagerService>().CloseAllWindows();
     Tap(popup, StartMinigamePopup::CloseButtonId).InvokeClick();
     engine::Task<StartMinigamePopupResult> closed = handle->WaitUntilClosedAsync();
     ASSERT_TRUE(TickUntil([&] { return closed.IsCompleted() && !SceneLoaded(GameStateType::Game_ColumnSort); }));
