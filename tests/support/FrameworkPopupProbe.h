@@ -5,24 +5,23 @@
 
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Components/UiButton.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 
 namespace parlor::test {
 
 // The framework popups of the booted game, in the boot scene's popup layer.
 struct FrameworkPopupProbe {
-    static engine::GameObject& PopupLayer(engine::Engine& game) {
-        engine::GameObject* popups = game.Scenes().ActiveScene().Find("UI/Popups");
+    // `bootObject`: any object of the boot scene.
+    static engine::GameObject& PopupLayer(const engine::GameObject& bootObject) {
+        engine::GameObject* popups = bootObject.GetScene().Find("UI/Popups");
         if (!popups) throw std::logic_error("The boot scene has no popup layer");
         return *popups;
     }
     // The popup of that class open (or opening); null when none.
     template <class TPopup>
-    static TPopup* Open(engine::Engine& game) {
-        for (TPopup* popup : PopupLayer(game).GetComponentsInChildren<TPopup>(true))
+    static TPopup* Open(const engine::GameObject& bootObject) {
+        for (TPopup* popup : PopupLayer(bootObject).GetComponentsInChildren<TPopup>(true))
             if (!popup->IsClosed()) return popup;
         return nullptr;
     }

@@ -111,16 +111,19 @@ engine::Task<std::shared_ptr<IPopupHandle<typename TPopup::ResultType>>> PopupSe
 
     TPopup* created = nullptr;
     const engine::Component* pending = nullptr;
+    // The arguments are named first: g++ 12 destroys temporaries of an awaited call inside a try
+    // twice, which frees a set-up that holds anything on the heap twice.
+    IPrefabFactoryService::InitFunc<TPopup> init = [this, &pending](TPopup& popup) {
+        const int order = NextPopupSortingOrder();
+        popup.SetSortingOrder(order);
+        AddPending(popup, order);
+        pending = &popup;
+    };
+    IPrefabFactoryService::SetupFunc<TPopup> setup = [setupFunc](TPopup& popup) { return StretchAndSetup(popup, setupFunc); };
     try {
-        created = co_await _prefabFactoryService->InstantiateAsync<TPopup>(
-            *prefab, engine::Vector3{}, 0.0f, Container(),
-            [this, &pending](TPopup& popup) {
-                const int order = NextPopupSortingOrder();
-                popup.SetSortingOrder(order);
-                AddPending(popup, order);
-                pending = &popup;
-            },
-            [setupFunc](TPopup& popup) { return StretchAndSetup(popup, setupFunc); });
+        engine::Task<TPopup*> instantiate =
+            _prefabFactoryService->InstantiateAsync<TPopup>(*prefab, engine::Vector3{}, 0.0f, Container(), std::move(init), std::move(setup));
+        created = co_await instantiate;
     } catch (...) {
         RemovePending(pending);
         throw;

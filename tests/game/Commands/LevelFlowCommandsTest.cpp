@@ -123,22 +123,22 @@ TEST_F(LevelFlowCommandsTest, TheNewRewardScreenOpensTheMasteryUpgradeFirstWhenT
         SCOPED_TRACE("win " + std::to_string(won));
         Win();
         ASSERT_TRUE(TickUntil([this] {
-            return test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*engine) != nullptr || PopUp(StandInPopUps::WinMinigamePopupId) != nullptr;
+            return test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root) != nullptr || PopUp(StandInPopUps::WinMinigamePopupId) != nullptr;
         }));
         ASSERT_NE(Manager().WinCommandResult(), nullptr);
         EXPECT_FALSE(Screens().IsWindowOpen(ScreenIds::LevelWinPopUp));
         if (Manager().WinCommandResult()->HasUnlockedMasteryBadge) {
             sawBadge = true;
-            MasteryUpgradePopup* mastery = test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*engine);
+            MasteryUpgradePopup* mastery = test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root);
             ASSERT_NE(mastery, nullptr);
             ASSERT_TRUE(TickUntil([&] { return mastery->CanDismiss(); }));
             EXPECT_FALSE(Screens().IsWindowOpen(StandInPopUps::WinMinigamePopupId)) << "only after the upgrade's close";
             test::FrameworkPopupProbe::ButtonWithId(mastery->GetGameObject(), MasteryUpgradePopup::DismissButtonId)->InvokeClick();
             ASSERT_TRUE(TickUntil([this] { return PopUp(StandInPopUps::WinMinigamePopupId) != nullptr; }));
-            EXPECT_EQ(test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*engine), nullptr);
+            EXPECT_EQ(test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root), nullptr);
         } else {
             sawPlain = true;
-            EXPECT_EQ(test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*engine), nullptr);
+            EXPECT_EQ(test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root), nullptr);
         }
         const int starts = Manager().starts;
         ASSERT_TRUE(Click(StandInPopUps::WinMinigamePopupId, true));

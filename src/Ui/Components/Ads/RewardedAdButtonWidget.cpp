@@ -115,12 +115,13 @@ engine::Task<void> RewardedAdButtonWidget::ShowDebugAdAndGrant(engine::Ref<Rewar
     if (!ads) co_return;
     bool grant = false;
     try {
-        auto popup = co_await PopupConstants::AdPlayingDebugPopup.LoadAndOpen(
-            [self, slotId] {
-                if (self.Get()) ShowAdAndGrant(self, slotId).Forget();
-            },
-            ads);
-        grant = (co_await popup->WaitUntilClosedAsync()).GrantRewards;
+        std::function<void()> showRealAd = [self, slotId] {
+            if (self.Get()) ShowAdAndGrant(self, slotId).Forget();
+        };
+        auto open = PopupConstants::AdPlayingDebugPopup.LoadAndOpen(std::move(showRealAd), ads);
+        auto popup = co_await open;
+        engine::Task<AdPlayingDebugPopupResult> closed = popup->WaitUntilClosedAsync();
+        grant = (co_await closed).GrantRewards;
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& e) {

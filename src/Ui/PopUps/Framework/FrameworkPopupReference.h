@@ -28,10 +28,14 @@ protected:
     // Fails when the template is missing or the popup fails to prepare.
     engine::Task<Handle> OpenWith(Param param) const {
         PopupService& popups = ServiceLocator::Global().Get<PopupService>();
-        co_return co_await popups.Open<TPopup>(*this, [param = std::move(param)](TPopup& popup) {
+        // Named first: g++ 12 mishandles temporaries in an awaited call's arguments.
+        VTPrefabReference<TPopup> reference = *this;
+        std::function<engine::Task<void>(TPopup&)> setup = [param = std::move(param)](TPopup& popup) {
             popup.SetParams(std::make_shared<Param>(param));
             return engine::Task<void>::CompletedTask();
-        });
+        };
+        engine::Task<Handle> open = popups.Open<TPopup>(std::move(reference), std::move(setup));
+        co_return co_await open;
     }
 };
 

@@ -93,7 +93,8 @@ engine::Task<void> MasteryUpgradePopup::PrepareInternal() {
 }
 
 engine::Task<void> MasteryUpgradePopup::LoadNewBadgeSprite(VTSpriteReference sprite) {
-    _newBadgeSprite = co_await AssetReferencesExtensions::Load(std::move(sprite));
+    engine::Task<std::string> load = AssetReferencesExtensions::Load(std::move(sprite));
+    _newBadgeSprite = co_await load;
 }
 
 void MasteryUpgradePopup::OnExchangeSpriteAnimationEvent() {
@@ -106,7 +107,8 @@ void MasteryUpgradePopup::OnOpenFinished() {
 }
 
 engine::Task<void> MasteryUpgradePopup::AllowDismissAfterWait() {
-    co_await engine::Delay(_views.WaitToDismissTime, false, GetGameObject().GetCancellationTokenOnDestroy());
+    engine::CancellationToken destroyed = GetGameObject().GetCancellationTokenOnDestroy();
+    co_await engine::Delay(_views.WaitToDismissTime, false, destroyed);
     _canDismiss = true;
     if (engine::CanvasGroup* prompt = _views.TapToDismissGroup.Get()) UiTweens::Fade(*prompt, 1, PromptFadeSeconds);
 }

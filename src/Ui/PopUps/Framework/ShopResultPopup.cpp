@@ -125,7 +125,8 @@ engine::Task<void> ShopResultPopup::ShowRewards(ResourceCollection rewards) {
                                                                            _views.RewardContainer.Get(), reward));
     }
     for (auto& cell : cells) co_await cell;
-    co_await engine::NextFrame(GetGameObject().GetCancellationTokenOnDestroy());
+    engine::CancellationToken destroyed = GetGameObject().GetCancellationTokenOnDestroy();
+    co_await engine::NextFrame(destroyed);
     if (engine::ScrollRect* scroll = _views.RewardScrollView.Get()) scroll->SetNormalizedPosition(0, 0);
 }
 

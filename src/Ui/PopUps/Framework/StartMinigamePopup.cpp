@@ -114,7 +114,8 @@ engine::Task<void> StartMinigamePopup::PrepareInternal() {
 }
 
 engine::Task<void> StartMinigamePopup::LoadRewardCell(ResourceData reward) {
-    co_await _views.RewardCell.LoadAndSetupAsync(engine::Vector3{}, _views.RewardContainer.Get(), std::move(reward));
+    engine::Task<ResourceDataWidget*> cell = _views.RewardCell.LoadAndSetupAsync(engine::Vector3{}, _views.RewardContainer.Get(), std::move(reward));
+    co_await cell;
 }
 
 void StartMinigamePopup::SetupTutorial() {

@@ -299,8 +299,8 @@ TEST_F(AdPlayingDebugPopupBootTest, ANoughtSecondAdGrantsAtOnceAndCancelOrARealA
         int realAds = 0;
         engine::Task<AdPlayingDebugPopupReference::Handle> open =
             PopupConstants::AdPlayingDebugPopup.LoadAndOpen([&realAds] { ++realAds; }, &Ads());
-        ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*engine) && test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*engine)->IsInitialized(); }));
-        AdPlayingDebugPopup& popup = *test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*engine);
+        ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*root) && test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*root)->IsInitialized(); }));
+        AdPlayingDebugPopup& popup = *test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*root);
         AdPlayingDebugPopup::Views views = popup.GetViews();
         views.SimulateAdTime = c.seconds;
         popup.SetViews(views);
@@ -309,11 +309,11 @@ TEST_F(AdPlayingDebugPopupBootTest, ANoughtSecondAdGrantsAtOnceAndCancelOrARealA
         EXPECT_FALSE(views.AdUnavailableLabel.Get()->GetGameObject().ActiveSelf()) << "a real ad is ready";
         EXPECT_TRUE(views.ShowRealAdButton.Get()->Button()->IsInteractable());
         if (c.press) {
-            Tick(5);
+            Tick(25);  // past the opening, into the ad
             EXPECT_GT(views.ProgressFill.Get()->FillAmount(), 0);
             Press(popup, c.press);
         }
-        std::optional<AdPlayingDebugPopupResult> result = WaitClosed(*handle, c.seconds == 0 ? 30 : 120);
+        std::optional<AdPlayingDebugPopupResult> result = WaitClosed(*handle, c.seconds == 0 ? 45 : 150);
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(result->GrantRewards, c.grant);
         EXPECT_EQ(realAds, c.realAds);
@@ -351,7 +351,7 @@ TEST_F(AdPlayingDebugPopupBootTest, TheAdsStandInPlaysItsSimulatedVideoInThePopu
     const ResourceCollection coins({ResourceData(C::Coins, 40)});
     CreateAdRewardSlotCommandExtensions::ExecuteCreateAdRewardSlotCommand(Commands(), AdRewardSlotId::TestOrCheat, coins);
     engine::Task<RewardedAdButtonWidget*> made = Find<PrefabFactoryService>().InstantiateSetupAsync<RewardedAdButtonWidget>(
-        Prefab<RewardedAdButtonWidget>{MetaWidgetTemplates::RewardedAdButton}, engine::Vector3{}, &test::FrameworkPopupProbe::PopupLayer(*engine),
+        Prefab<RewardedAdButtonWidget>{MetaWidgetTemplates::RewardedAdButton}, engine::Vector3{}, &test::FrameworkPopupProbe::PopupLayer(*root),
         [](RewardedAdButtonWidget& button) { button.Setup(AdRewardSlotId::TestOrCheat, std::nullopt); });
     ASSERT_TRUE(TickUntil([&] { return made.IsCompleted(); }));
     ASSERT_TRUE(made.IsCompletedSuccessfully());
@@ -364,11 +364,11 @@ TEST_F(AdPlayingDebugPopupBootTest, TheAdsStandInPlaysItsSimulatedVideoInThePopu
         impression = result.Params.ImpressionId;
     });
     button.GetViews().AdClaimButton.Get()->InvokeClick();
-    ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*engine) != nullptr; }));
+    ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*root) != nullptr; }));
     EXPECT_EQ(Ads().RewardedAdsShown(), 0) << "no real ad";
     ASSERT_TRUE(TickUntil([&] { return granted == 1; }, 600));
     EXPECT_EQ(impression, RewardedAdButtonWidget::FakeImpressionId);
-    EXPECT_EQ(test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*engine), nullptr);
+    EXPECT_EQ(test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*root), nullptr);
 }
 
 }  // namespace

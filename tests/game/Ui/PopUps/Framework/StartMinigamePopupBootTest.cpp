@@ -122,8 +122,8 @@ TEST_F(StartMinigamePopupBootTest, ThePreloadStartsHiddenAPlayTapWaitsForItAndTw
     const int lives = Lives();
     engine::Task<Handle> open = PopupConstants::StartMinigamePopup.LoadAndOpen(MiniGameType::ColumnSort);
     // The popup exists hidden while it prepares; its preload has begun by then.
-    ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<StartMinigamePopup>(*engine) != nullptr && test::FrameworkPopupProbe::Open<StartMinigamePopup>(*engine)->Params(); }));
-    StartMinigamePopup& popup = *test::FrameworkPopupProbe::Open<StartMinigamePopup>(*engine);
+    ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<StartMinigamePopup>(*root) != nullptr && test::FrameworkPopupProbe::Open<StartMinigamePopup>(*root)->Params(); }));
+    StartMinigamePopup& popup = *test::FrameworkPopupProbe::Open<StartMinigamePopup>(*root);
     ASSERT_FALSE(SceneLoaded(GameStateType::Game_ColumnSort)) << "the preload has not finished yet";
     TapPlay(popup);
     TapPlay(popup);
@@ -223,8 +223,8 @@ TEST_F(StartMinigamePopupBootTest, HelpOpensTheMasteryHelpAbove) {
     Handle handle = Open();
     ASSERT_NE(handle, nullptr);
     Tap(Popup(handle), StartMinigamePopup::HelpButtonId).InvokeClick();
-    ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<HelpPopup>(*engine) != nullptr && test::FrameworkPopupProbe::Open<HelpPopup>(*engine)->IsInitialized(); }));
-    HelpPopup& help = *test::FrameworkPopupProbe::Open<HelpPopup>(*engine);
+    ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<HelpPopup>(*root) != nullptr && test::FrameworkPopupProbe::Open<HelpPopup>(*root)->IsInitialized(); }));
+    HelpPopup& help = *test::FrameworkPopupProbe::Open<HelpPopup>(*root);
     Tick(30);
     EXPECT_GT(help.SortingOrder(), Popup(handle).SortingOrder());
     EXPECT_NE(test::FrameworkPopupProbe::ButtonWithId(help.GetGameObject(), "MasteryHelpPopup.Primary"), nullptr) << "the mastery pages";
