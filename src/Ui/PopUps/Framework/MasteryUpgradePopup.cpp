@@ -51,10 +51,10 @@ void MasteryUpgradePopup::RegisterTemplate(engine::TemplateRegistry& templates) 
         auto* animator = views.BadgeImage.Get()->GetGameObject().AddComponent<engine::Animator>();
         animator->SetController(RevealController());
         views.RevealAnimator = animator;
-        views.UnlockText = PopUpLayout::Label(root, "Unlocked", 80, -170, 980);
+        views.UnlockText = PopUpLayout::Label(root, "Unlocked", 72, -150, 1000);
         views.UnlockText.Get()->SetBold(true);
         views.UnlockText.Get()->SetColor(engine::Color::White());
-        views.RequiredLevelText = PopUpLayout::Label(root, "RequiredLevel", 56, -290, 980);
+        views.RequiredLevelText = PopUpLayout::Label(root, "RequiredLevel", 56, -330, 1000);
         views.RequiredLevelText.Get()->SetColor(engine::Color::White());
         engine::GameObject* prompt = PopUpLayout::Box(root, "TapToContinue", {0, -700}, {900, 100});
         views.TapToDismissGroup = prompt->AddComponent<engine::CanvasGroup>();

@@ -113,7 +113,10 @@ TEST_F(FrameworkPopupsBootTest, AHelpPopupClosesFromItsButtonAndFromTheDimmedBac
         SCOPED_TRACE(id);
         HelpPopupReference::Handle handle = Opened(PopupConstants::MasteryHelpPopup.LoadAndOpen());
         ASSERT_NE(handle, nullptr);
-        if (std::string(id).ends_with("Primary")) test::FrameShot(*engine, "help_popup.png");
+        if (std::string(id).ends_with("Primary")) {
+            Tick(30);  // opened
+            test::FrameShot(*engine, "help_popup.png");
+        }
         Press(*handle->Popup(), id);
         EXPECT_TRUE(WaitClosed(*handle).has_value());
         EXPECT_EQ(handle->Popup(), nullptr) << "destroyed after its close";
@@ -242,7 +245,7 @@ TEST_F(ShopResultPopupBootTest, ProcessingComesFirstThenSuccessShowsTheRewardsWi
     EXPECT_EQ(Text(popup->GetViews().InfoText), "Purchase successful!");
     EXPECT_TRUE(OkShown());
     ASSERT_TRUE(TickUntil([&] { return Cells().size() == 2; }));
-    Tick(3);
+    Tick(30);  // opened, the cells in place
     EXPECT_EQ(Cells(), (std::vector<std::string>{C::Coins.ToString() + " x500", C::Coins.ToString() + " x20"}));
     EXPECT_FLOAT_EQ(popup->GetViews().RewardScrollView.Get()->NormalizedPosition().x, 0);
     test::FrameShot(*engine, "shop_result_popup.png");
@@ -339,7 +342,10 @@ TEST_F(AdPlayingDebugPopupBootTest, WithoutAnAdsServiceTheLabelSaysWhyAndTheReal
         EXPECT_TRUE(label->GetGameObject().ActiveSelf());
         EXPECT_EQ(label->GetText(), c.label);
         EXPECT_FALSE(popup.GetViews().ShowRealAdButton.Get()->Button()->IsInteractable());
-        if (!c.service) test::FrameShot(*engine, "ad_playing_debug_popup.png");
+        if (!c.service) {
+            Tick(30);  // opened
+            test::FrameShot(*engine, "ad_playing_debug_popup.png");
+        }
         Press(popup, AdPlayingDebugPopup::CancelButtonId);
         EXPECT_TRUE(WaitClosed(*handle).has_value());
     }

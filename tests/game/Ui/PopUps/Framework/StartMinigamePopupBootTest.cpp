@@ -110,7 +110,10 @@ TEST_F(StartMinigamePopupBootTest, ItShowsTheGamesBackgroundMasteryAndTheRewards
         EXPECT_EQ(Progression().GetMinigameSequenceLevel(MiniGameType::ColumnSort, c.levelIndex).Difficulty, difficulty);
         ASSERT_TRUE(TickUntil([&] { return RewardAmounts(popup).size() == Progression().GetLevelRewards(difficulty).Count(); }));
         EXPECT_EQ(RewardAmounts(popup), AmountsOf(Progression().GetLevelRewards(difficulty)));
-        if (c.logo) test::FrameShot(*engine, "start_minigame_popup.png");
+        if (c.logo) {
+            Tick(30);  // opened
+            test::FrameShot(*engine, "start_minigame_popup.png");
+        }
         Tap(popup, StartMinigamePopup::CloseButtonId).InvokeClick();
         engine::Task<StartMinigamePopupResult> closed = handle->WaitUntilClosedAsync();
         ASSERT_TRUE(TickUntil([&] { return closed.IsCompleted(); }));
