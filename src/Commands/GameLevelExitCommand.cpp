@@ -16,7 +16,7 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/PopUps/LevelWinPopUpPresenter.h"
-#include "Ui/PopUps/StandIns/PopupConstants.h"
+#include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/Screens/ScreenIds.h"
 
 namespace parlor {
@@ -53,7 +53,7 @@ engine::Task<void> GameLevelExitCommand::ExecuteCommandAsync() {
     if (!result || !winContext) throw std::logic_error("[GameLevelExitCommand] The win's result did not arrive");
     engine::Ref<GameManagerBase> owner(manager);
     if (result->HasUnlockedMasteryBadge) {
-        RewardPopupHandle mastery = co_await PopupConstants::MasteryUpgradePopup.LoadAndOpen(*context, manager->Minigame());
+        auto mastery = co_await PopupConstants::MasteryUpgradePopup.LoadAndOpen(manager->Minigame());
         co_await mastery->WaitUntilClosedAsync();
         manager = owner.Get();
         if (!manager) co_return;

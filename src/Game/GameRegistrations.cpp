@@ -52,6 +52,7 @@
 #include "Ui/Components/SceneViews/GameProgressView.h"
 #include "Ui/PopUps/PopUpView.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/PopUps/Framework/FrameworkPopupTemplates.h"
 #include "Ui/PopUps/RateUsPopUpView.h"
 #include "Ui/PopUps/ShopPopUpView.h"
 #include "Ui/PopUps/StartMinigamePopUpView.h"
@@ -93,6 +94,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::LiquidSortWidgetTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     StandInPopUps::RegisterTemplates(templates);
+    FrameworkPopupTemplates::Register(templates);
     LevelEndPopUps::RegisterTemplates(templates, {columnsort::ColumnSortPopUpContent::Register(templates),
                                                   closetsort::ClosetSortPopUpContent::Get(),
                                                   {MiniGameType::LiquidSort,

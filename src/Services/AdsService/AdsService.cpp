@@ -30,10 +30,15 @@ bool AdsService::AreAdsEnabled() const {
     return !config || config->AdsEnabled;
 }
 
-bool AdsService::IsAdAvailable() const {
+bool AdsService::IsAdAvailable() const { return !GetRewardedUnavailableReason().has_value(); }
+
+std::optional<std::string> AdsService::GetRewardedUnavailableReason() const {
     // Unlike the consent and warm-fill steps, showing an ad needs its config.
     const auto* config = _configService ? _configService->GetConfigSingleton<AdServiceConfig>() : nullptr;
-    return config && config->AdsEnabled && _isRewardedAdReady;
+    if (!config) return NoAdConfigReason;
+    if (!config->AdsEnabled) return AdsDisabledReason;
+    if (!_isRewardedAdReady) return NoAdReadyReason;
+    return std::nullopt;
 }
 
 engine::Task<ShowAdResult> AdsService::ShowRewardedAsync(AdRewardSlotId slotId, std::optional<std::string>,

@@ -48,6 +48,11 @@ public:
 
     // The ad config there with ads enabled, and a rewarded ad ready.
     bool IsAdAvailable() const;
+    // Why no rewarded ad can be shown now; none when one is ready.
+    std::optional<std::string> GetRewardedUnavailableReason() const;
+    static constexpr const char* NoAdConfigReason = "No ad config";
+    static constexpr const char* AdsDisabledReason = "Ads are disabled";
+    static constexpr const char* NoAdReadyReason = "No rewarded ad is ready";
     // Shows a rewarded ad for the slot's placement; Disabled at once when none can be shown.
     // The simulated ad ends after its delay with the set outcome, or faults when set to fail
     // with an error.
@@ -56,6 +61,9 @@ public:
     std::int32_t RewardedAdsShown() const { return _rewardedAdsShown; }
 
     void SetRewardedAdReady(bool isReady) { _isRewardedAdReady = isReady; }
+    // For development: the rewarded-ad buttons play the simulated ad in the debug popup instead.
+    void SetUsesDebugAdPopup(bool usesDebugPopup) { _usesDebugAdPopup = usesDebugPopup; }
+    bool UsesDebugAdPopup() const { return _usesDebugAdPopup; }
     void SetRewardedAnswer(ShowAdOutcome outcome, std::optional<double> delaySeconds = 0.0, bool failWithError = false) {
         _rewardedOutcome = outcome;
         _rewardedDelay = delaySeconds;
@@ -74,6 +82,7 @@ private:
 
     ConfigService* _configService = nullptr;
     bool _isRewardedAdReady = false;
+    bool _usesDebugAdPopup = false;
     ShowAdOutcome _rewardedOutcome = ShowAdOutcome::Rewarded;
     std::optional<double> _rewardedDelay = 0.0;
     bool _rewardedFailsWithError = false;

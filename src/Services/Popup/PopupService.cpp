@@ -71,6 +71,8 @@ void PopupService::StretchOverParent(engine::Component& popup) {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&popup.GetTransform())) rect->StretchToParent();
 }
 
+void PopupService::DestroyPopup(engine::Component& popup) { popup.GetEngine().Destroy(&popup.GetGameObject()); }
+
 void PopupService::RemovePopupHandle(const IPopupHandle<>& handle) {
     for (std::size_t i = _openPopups.size(); i-- > 0;) {
         if (_openPopups[i].get() != &handle) continue;

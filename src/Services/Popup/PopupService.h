@@ -86,6 +86,7 @@ private:
     template <class TPopup>
     static engine::Task<void> StretchAndSetup(TPopup& popup, std::function<engine::Task<void>(TPopup&)> setupFunc);
     static void StretchOverParent(engine::Component& popup);
+    static void DestroyPopup(engine::Component& popup);
 
     engine::Ref<engine::RectTransform> _popupContainer;
     int _sortingOrderBase = DefaultSortingOrderBase;
@@ -110,22 +111,31 @@ engine::Task<std::shared_ptr<IPopupHandle<typename TPopup::ResultType>>> PopupSe
 
     TPopup* created = nullptr;
     const engine::Component* pending = nullptr;
+    // The arguments are named first: g++ 12 destroys temporaries of an awaited call inside a try
+    // twice, which frees a set-up that holds anything on the heap twice.
+    IPrefabFactoryService::InitFunc<TPopup> init = [this, &pending](TPopup& popup) {
+        const int order = NextPopupSortingOrder();
+        popup.SetSortingOrder(order);
+        AddPending(popup, order);
+        pending = &popup;
+    };
+    IPrefabFactoryService::SetupFunc<TPopup> setup = [setupFunc](TPopup& popup) { return StretchAndSetup(popup, setupFunc); };
     try {
-        created = co_await _prefabFactoryService->InstantiateAsync<TPopup>(
-            *prefab, engine::Vector3{}, 0.0f, Container(),
-            [this, &pending](TPopup& popup) {
-                const int order = NextPopupSortingOrder();
-                popup.SetSortingOrder(order);
-                AddPending(popup, order);
-                pending = &popup;
-            },
-            [setupFunc](TPopup& popup) { return StretchAndSetup(popup, setupFunc); });
+        engine::Task<TPopup*> instantiate =
+            _prefabFactoryService->InstantiateAsync<TPopup>(*prefab, engine::Vector3{}, 0.0f, Container(), std::move(init), std::move(setup));
+        created = co_await instantiate;
     } catch (...) {
         RemovePending(pending);
         throw;
     }
     RemovePending(pending);
     if (!created) throw engine::OperationCanceledException();
+    // Closed while it prepared: it is neither shown nor listed, and goes at once.
+    if (created->IsClosed()) {
+        std::shared_ptr<IPopupHandle<typename TPopup::ResultType>> closed = created->Handle();
+        DestroyPopup(*created);
+        co_return closed;
+    }
 
     TrackPopupOpen(created->ScreenId());
     created->Open(true);

@@ -1,8 +1,7 @@
 #include "Ui/PopUps/StartMinigamePopUpView.h"
 
-#include <algorithm>
-
 #include "Contexts/ContextBase.h"
+#include "Game/Core/Tutorial/TutorialButtonCutout.h"
 #include "Game/Core/Tutorial/TutorialOverlay.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -17,7 +16,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/ui/HoleOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -58,14 +56,7 @@ void StartMinigamePopUpView::RegisterTemplate(engine::TemplateRegistry& template
         view->_closeBtn = PopUpLayout::Button(panel, "Close", id + ".Secondary", "X", {360, 510}, PopUpLayout::Decline, {120, 120});
 
         // First-play guidance: only the overlay with its cut-out and the plain hand.
-        engine::GameObject* tutorial = parts.Instantiate(TutorialView::TemplateKey, &root);
-        auto* tutorialView = tutorial->GetComponent<TutorialView>();
-        for (engine::GameObject* part : {tutorialView->Bubble(), tutorialView->simpleMessage.Get(), tutorialView->TapToContinueText()})
-            SetActive(part, false);
-        if (TutorialOverlay* overlay = tutorialView->Overlay()) overlay->GetGameObject().SetActive(true);
-        if (engine::RectTransform* hand = tutorialView->Hand()) hand->GetGameObject().SetActive(true);
-        tutorial->SetActive(false);
-        view->_tutorialView = tutorialView;
+        view->_tutorialView = TutorialButtonCutout::Instantiate(root);
     });
 }
 
@@ -119,29 +110,10 @@ void StartMinigamePopUpView::ShowFirstPlayTutorial() {
     PlayMinigameLevelButtonWidget* play = _playBtn.Get();
     auto* playRect = play ? play->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!tutorial || !playRect) return;
-    tutorial->GetGameObject().SetActive(true);
-    // World corners are window pixels, y down: the lower-left one has the larger y.
-    const auto corners = playRect->GetWorldCorners();
-    const engine::Vector2 lowerLeft{std::min(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
-    const engine::Vector2 upperRight{std::max(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
-    if (TutorialOverlay* overlay = tutorial->Overlay()) {
-        auto* holes = overlay->GetGameObject().GetComponent<engine::HoleOverlay>();
-        if (holes) {
-            // Enlarged about the button's middle: the cut-out stays centred on it.
-            const engine::Vector2 origin = holes->ToViewport(lowerLeft);
-            const engine::Vector2 far = holes->ToViewport(upperRight);
-            const engine::Vector2 size{(far.x - origin.x) * CutoutScale, (far.y - origin.y) * CutoutScale};
-            const engine::Vector2 center{(origin.x + far.x) * 0.5f, (origin.y + far.y) * 0.5f};
-            engine::Ref<StartMinigamePopUpView> self(this);
-            overlay->ConfigureCutout(center, size, [self] {
-                if (self) self->PlayBtnClicked.Emit();
-            });
-        }
-    }
-    if (engine::RectTransform* hand = tutorial->Hand()) {
-        const engine::Vector2 middle{(lowerLeft.x + upperRight.x) * 0.5f, (lowerLeft.y + upperRight.y) * 0.5f};
-        hand->SetPosition({middle.x, middle.y, 0});
-    }
+    engine::Ref<StartMinigamePopUpView> self(this);
+    TutorialButtonCutout::Show(*tutorial, *playRect, CutoutScale, [self] {
+        if (self) self->PlayBtnClicked.Emit();
+    });
 }
 
 }  // namespace parlor

@@ -35,9 +35,11 @@
 #include "Ui/PopUps/AreYouSurePopUpView.h"
 #include "Ui/PopUps/BuyBoosterPopUpView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "support/FixtureGameTest.h"
+#include "support/FrameworkPopupProbe.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -121,19 +123,22 @@ TEST_F(LevelFlowCommandsTest, TheNewRewardScreenOpensTheMasteryUpgradeFirstWhenT
         SCOPED_TRACE("win " + std::to_string(won));
         Win();
         ASSERT_TRUE(TickUntil([this] {
-            return PopUp(StandInPopUps::MasteryUpgradePopupId) != nullptr || PopUp(StandInPopUps::WinMinigamePopupId) != nullptr;
+            return test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root) != nullptr || PopUp(StandInPopUps::WinMinigamePopupId) != nullptr;
         }));
         ASSERT_NE(Manager().WinCommandResult(), nullptr);
         EXPECT_FALSE(Screens().IsWindowOpen(ScreenIds::LevelWinPopUp));
         if (Manager().WinCommandResult()->HasUnlockedMasteryBadge) {
             sawBadge = true;
-            ASSERT_NE(PopUp(StandInPopUps::MasteryUpgradePopupId), nullptr);
+            MasteryUpgradePopup* mastery = test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root);
+            ASSERT_NE(mastery, nullptr);
+            ASSERT_TRUE(TickUntil([&] { return mastery->CanDismiss(); }));
             EXPECT_FALSE(Screens().IsWindowOpen(StandInPopUps::WinMinigamePopupId)) << "only after the upgrade's close";
-            ASSERT_TRUE(Click(StandInPopUps::MasteryUpgradePopupId, true));
+            test::FrameworkPopupProbe::ButtonWithId(mastery->GetGameObject(), MasteryUpgradePopup::DismissButtonId)->InvokeClick();
             ASSERT_TRUE(TickUntil([this] { return PopUp(StandInPopUps::WinMinigamePopupId) != nullptr; }));
+            EXPECT_EQ(test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root), nullptr);
         } else {
             sawPlain = true;
-            EXPECT_FALSE(Screens().IsWindowOpen(StandInPopUps::MasteryUpgradePopupId));
+            EXPECT_EQ(test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root), nullptr);
         }
         const int starts = Manager().starts;
         ASSERT_TRUE(Click(StandInPopUps::WinMinigamePopupId, true));

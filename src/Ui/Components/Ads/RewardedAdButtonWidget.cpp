@@ -11,6 +11,7 @@
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Ui/Components/Inventory/ResourceCollectionWidget.h"
 #include "Ui/Components/UiButton.h"
+#include "Ui/PopUps/Framework/PopupConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -76,7 +77,10 @@ void RewardedAdButtonWidget::OnClaimClicked() {
     if (!params || !_adsService.Get()) return;
     if (engine::CanvasGroup* group = _views.Group.Get(); group && !group->Interactable()) return;
     SetTappable(false);
-    ShowAdAndGrant(engine::Ref<RewardedAdButtonWidget>(this), params->SlotId).Forget();
+    if (_adsService.Get()->UsesDebugAdPopup())
+        ShowDebugAdAndGrant(engine::Ref<RewardedAdButtonWidget>(this), params->SlotId).Forget();
+    else
+        ShowAdAndGrant(engine::Ref<RewardedAdButtonWidget>(this), params->SlotId).Forget();
 }
 
 engine::Task<void> RewardedAdButtonWidget::ShowAdAndGrant(engine::Ref<RewardedAdButtonWidget> self, AdRewardSlotId slotId) {
@@ -102,11 +106,42 @@ engine::Task<void> RewardedAdButtonWidget::ShowAdAndGrant(engine::Ref<RewardedAd
         widget->SetTappable(true);
         co_return;
     }
-    CommandService* commands = widget->_commandService.Get();
-    if (!commands) co_return;
+    widget->Grant(slotId, result->ImpressionId);
+}
+
+engine::Task<void> RewardedAdButtonWidget::ShowDebugAdAndGrant(engine::Ref<RewardedAdButtonWidget> self, AdRewardSlotId slotId) {
+    RewardedAdButtonWidget* widget = self.Get();
+    AdsService* ads = widget ? widget->_adsService.Get() : nullptr;
+    if (!ads) co_return;
+    bool grant = false;
+    try {
+        std::function<void()> showRealAd = [self, slotId] {
+            if (self.Get()) ShowAdAndGrant(self, slotId).Forget();
+        };
+        auto open = PopupConstants::AdPlayingDebugPopup.LoadAndOpen(std::move(showRealAd), ads);
+        auto popup = co_await open;
+        engine::Task<AdPlayingDebugPopupResult> closed = popup->WaitUntilClosedAsync();
+        grant = (co_await closed).GrantRewards;
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (RewardedAdButtonWidget* button = self.Get(); button && button->_crashlyticsService)
+            button->_crashlyticsService->LogError(AdFailedTitle, e.what());
+    }
+    widget = self.Get();
+    if (!widget) co_return;
+    if (grant)
+        widget->Grant(slotId, FakeImpressionId);
+    else
+        widget->SetTappable(true);
+}
+
+void RewardedAdButtonWidget::Grant(AdRewardSlotId slotId, const std::string& impressionId) {
+    CommandService* commands = _commandService.Get();
+    if (!commands) return;
+    engine::Ref<RewardedAdButtonWidget> self(this);
     GrantAdRewardSlotCommandExtensions::ExecuteGrantAdRewardSlotCommand(
-        *commands, slotId, result->ImpressionId,
-        [self](const GrantAdRewardSlotCommand::Result& granted, const CommandContext& context) {
+        *commands, slotId, impressionId, [self](const GrantAdRewardSlotCommand::Result& granted, const CommandContext& context) {
             if (RewardedAdButtonWidget* button = self.Get()) button->_rewardGranted.Emit(granted, context);
         });
 }

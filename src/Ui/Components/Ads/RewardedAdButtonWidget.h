@@ -33,6 +33,8 @@ class RewardedAdButtonWidget : public VTWidget<RewardedAdButtonWidgetParam> {
 public:
     using Param = RewardedAdButtonWidgetParam;
     static constexpr const char* AdFailedTitle = "RewardedAdFailed";
+    // The impression a simulated ad of the debug popup grants with.
+    static constexpr const char* FakeImpressionId = "fakeImpressionId";
 
     struct Views {
         engine::Ref<ResourceCollectionWidget> Rewards;
@@ -63,6 +65,8 @@ protected:
 private:
     void OnClaimClicked();
     static engine::Task<void> ShowAdAndGrant(engine::Ref<RewardedAdButtonWidget> self, AdRewardSlotId slotId);
+    static engine::Task<void> ShowDebugAdAndGrant(engine::Ref<RewardedAdButtonWidget> self, AdRewardSlotId slotId);
+    void Grant(AdRewardSlotId slotId, const std::string& impressionId);
     void SetTappable(bool isTappable);
 
     Views _views;

@@ -27,7 +27,6 @@ struct StandInPopUps {
     static std::shared_ptr<StandInPopUpPresenter> RecipeSelection(ContextBase& context, MiniGameType miniGame);
 
     // The framework reward popups' stand-ins open under these ids.
-    static constexpr const char* MasteryUpgradePopupId = "MasteryUpgradePopup";
     static constexpr const char* WinMinigamePopupId = "WinMinigamePopup";
     static constexpr const char* EditProfilePopupId = "EditProfilePopup";
 

@@ -175,6 +175,19 @@ TEST_F(PopupServiceTest, AFailedSetUpLeavesNoPopupBehind) {
     (void)seen;
 }
 
+TEST_F(PopupServiceTest, APopupClosedWhileItPreparesIsNeitherShownNorListedAndGoesAtOnce) {
+    engine::Task<Handle> open = Open([](TestPopup& popup) { return popup.Close(7, false); });
+    for (int i = 0; i < 10 && !open.IsCompleted(); ++i) Tick();
+    ASSERT_TRUE(open.IsCompletedSuccessfully());
+    Handle handle = open.Result();
+    EXPECT_EQ(handle->WaitUntilClosedAsync().Result(), 7);
+    EXPECT_EQ(popups.OpenPopupCount(), 0u);
+    EXPECT_EQ(ScreenEvents("screen_open"), 0);
+    Tick();
+    EXPECT_EQ(handle->Popup(), nullptr);
+    EXPECT_EQ(popupContainer->GetGameObject().ChildCount(), 0u);
+}
+
 TEST_F(PopupServiceTest, MissingOrMistypedTemplatesFailTheOpen) {
     RegisterTemplateAsset("fedcba9876543210fedcba9876543210", [](engine::GameObject& root) { root.EnsureRectTransform(); });
     struct Case {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "Game/Core/MiniGameType.h"
 #include "Services/Popup/IPopupHandle.h"
 #include "Vantor/VoidType.h"
 #include "engine/async/Task.h"
@@ -17,12 +16,9 @@ struct WinMinigameCommandResult;
 
 using RewardPopupHandle = std::shared_ptr<IPopupHandle<VoidType>>;
 
-// The main menu's reward popups as the level flow opens them. Until they are built each opens a
-// stand-in on the screen stack; the handle closes when the stand-in has. Opening fails when the
-// screen stack refuses the popup.
-struct MasteryUpgradePopupReference {
-    engine::Task<RewardPopupHandle> LoadAndOpen(ContextBase& context, MiniGameType miniGame) const;
-};
+// The reward popups not built yet, as the level flow and the menu open them: each opens a stand-in
+// on the screen stack; the handle closes when the stand-in has. Opening fails when the screen
+// stack refuses the popup.
 
 // Its next button goes on to the next level under the same manager, home goes to the main menu.
 struct WinMinigamePopupReference {
@@ -32,12 +28,6 @@ struct WinMinigamePopupReference {
 
 struct EditProfilePopupReference {
     engine::Task<RewardPopupHandle> LoadAndOpen(ContextBase& context) const;
-};
-
-struct PopupConstants {
-    static constexpr MasteryUpgradePopupReference MasteryUpgradePopup{};
-    static constexpr WinMinigamePopupReference WinMinigamePopup{};
-    static constexpr EditProfilePopupReference EditProfilePopup{};
 };
 
 }  // namespace parlor

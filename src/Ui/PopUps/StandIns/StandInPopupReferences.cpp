@@ -1,4 +1,4 @@
-#include "Ui/PopUps/StandIns/PopupConstants.h"
+#include "Ui/PopUps/StandIns/StandInPopupReferences.h"
 
 #include <stdexcept>
 #include <string>
@@ -62,24 +62,19 @@ engine::Task<RewardPopupHandle> Open(ContextBase& context, const char* screenId,
     IUiManagerService& screens = context.GetService<IUiManagerService>();
     auto handle = std::make_shared<StandInPopupHandle>(screenId, detail::PopupClockNow(context.TryGetService<IDateService>()), screens);
     StandInPopUpPresenter& shown = *presenter;
-    if (!UiManagerExtensions::TryOpenScreen(screens, screenId, std::move(presenter))) throw std::runtime_error(std::string("[PopupConstants] ") + screenId + " did not open");
+    if (!UiManagerExtensions::TryOpenScreen(screens, screenId, std::move(presenter))) throw std::runtime_error(std::string("[StandInPopupReferences] ") + screenId + " did not open");
     handle->Track(shown);
     co_return handle;
 }
 
 }  // namespace
 
-engine::Task<RewardPopupHandle> MasteryUpgradePopupReference::LoadAndOpen(ContextBase& context, MiniGameType miniGame) const {
-    return Open(context, StandInPopUps::MasteryUpgradePopupId,
-                std::make_shared<StandInPopUpPresenter>(context, std::string(MiniGameTypeName(miniGame)), StandInPopUpPresenter::Button{}));
-}
-
 engine::Task<RewardPopupHandle> WinMinigamePopupReference::LoadAndOpen(const WinMinigameCommandResult& /*result*/,
                                                                       const CommandContext& /*winContext*/,
                                                                       GameManagerBase& gameManager,
                                                                       GameMenuScreenPresenter* menuPresenter) const {
     ContextBase* context = gameManager.SceneContext();
-    if (!context) throw std::logic_error("[PopupConstants] The game manager has no context");
+    if (!context) throw std::logic_error("[StandInPopupReferences] The game manager has no context");
     auto next = CommandBase::Create<LoadNextLevelDirectlyCommand>(*context, gameManager, menuPresenter);
     auto home = std::make_shared<ChangeGameStateCommand>(GameStateType::Main);
     return Open(*context, StandInPopUps::WinMinigamePopupId,

@@ -1,0 +1,42 @@
+#include "Ui/PopUps/Framework/FrameworkPopupLayout.h"
+
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/UiManagerService/ScreenAnimator.h"
+#include "Ui/Components/UiButton.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace parlor {
+
+void FrameworkPopupLayout::AddRoot(engine::GameObject& root) {
+    root.EnsureRectTransform()->StretchToParent();
+    root.AddComponent<engine::Canvas>();
+    auto* group = root.AddComponent<engine::CanvasGroup>();
+    root.AddComponent<ScreenAnimator>()->SetCanvasGroup(group);
+}
+
+engine::Image* FrameworkPopupLayout::Backdrop(engine::GameObject& root, const char* name, const char* sprite, engine::Color color) {
+    engine::GameObject* object = root.CreateChild(name);
+    object->EnsureRectTransform()->StretchToParent();
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    return image;
+}
+
+UiButton* FrameworkPopupLayout::BackdropButton(engine::GameObject& root, const std::string& automationId, engine::Color color) {
+    engine::Image* image = Backdrop(root, "Background", "white", color);
+    engine::GameObject& object = image->GetGameObject();
+    auto* button = object.AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    auto* uiButton = object.AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    object.AddComponent<AutomatedInteractionId>(automationId);
+    return uiButton;
+}
+
+}  // namespace parlor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace parlor {
+
+class UiButton;
+
+// The pieces the framework popups' templates share, on the 1080 x 1920 reference canvas.
+struct FrameworkPopupLayout {
+    // The popup's root: stretched over the popup container, with its canvas, canvas group and the
+    // screen animator that fades it in and out.
+    static void AddRoot(engine::GameObject& root);
+    // A picture over the whole popup that takes every tap, so nothing under the popup gets one.
+    static engine::Image* Backdrop(engine::GameObject& root, const char* name, const char* sprite, engine::Color color);
+    // The same as a button with this automation id.
+    static UiButton* BackdropButton(engine::GameObject& root, const std::string& automationId, engine::Color color);
+};
+
+}  // namespace parlor
