@@ -85,7 +85,7 @@ public:
         record->maxLinearSpeed = desc.maxLinearSpeed;
         record->maxAngularSpeed = desc.maxAngularSpeed;
         record->userData = desc.userData;
-        record->compound = std::make_unique<btCompoundShape>(false);
+        record->compound = std::make_unique<btCompoundShape>();
         record->placeholder = std::make_unique<btSphereShape>(0.01f);
         btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, record->placeholder.get());
         info.m_friction = desc.friction;

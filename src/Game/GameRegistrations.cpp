@@ -17,6 +17,8 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Extensions/LiquidSortBoosterCommands.h"
 #include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
+#include "Game/Minigames/TripleMatch/TripleMatchScene.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/LiquidSort/LiquidSortScene.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/Main/GameDataProviders.h"
@@ -85,6 +87,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::BottleTemplates::Register(templates);
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
     liquidsort::LiquidSortWidgetTemplates::Register(templates);
+    triplematch::TRMFieldTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     StandInPopUps::RegisterTemplates(templates);
     LevelEndPopUps::RegisterTemplates(templates, {columnsort::ColumnSortPopUpContent::Register(templates),
@@ -148,6 +151,7 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     columnsort::ColumnSortScene::Register(scenes);
     closetsort::ClosetSortScene::Register(scenes);
     liquidsort::LiquidSortScene::Register(scenes);
+    triplematch::TripleMatchScene::Register(scenes);
 }
 
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {
