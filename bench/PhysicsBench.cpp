@@ -31,6 +31,7 @@ std::unique_ptr<PhysicsWorld> MakeField(int items) {
         PhysicsBodyDesc desc;
         desc.pose.position = {-0.4f + 0.2f * static_cast<float>(i % 5), 0.1f + 0.15f * static_cast<float>(i / 20),
                               -1.2f + 0.6f * static_cast<float>((i / 5) % 4) + 0.05f * static_cast<float>(i % 2)};
+        desc.mass = 5;
         desc.maxLinearSpeed = 2;
         desc.maxAngularSpeed = 3;
         const engine::PhysicsBodyId body = world->CreateBody(desc);

@@ -74,7 +74,7 @@ void TRMGameFieldItemWidget::Init(ContextBase& context) {
         engine::PhysicsBodyDesc desc;
         desc.pose = {GetTransform().Position(), _rotation};
         desc.kinematic = true;
-        desc.mass = 1;
+        desc.mass = _mass;
         _body = World()->CreateBody(desc);
         _collider = World()->AddShape(_body, _model.shape, ItemPhysicsLayer);
         // The tap area is a little larger than the item, so a finger need not hit its edge.

@@ -108,6 +108,8 @@ public:
     float _onTrayScale = 1;
     engine::Vector3 _onTrayExtents;
     std::uint32_t _outlineRenderingLayerBit = 2;
+    // Heavy enough that the fan's push of 8 lifts an item about 1.6 a second, inside the walls.
+    float _mass = 5;
     bool _castShadows = true;
     engine::Ref<TRMGameFieldItemSelectionWidget> _selectionWidget;
     engine::Ref<engine::MeshRenderer2D> _renderer;

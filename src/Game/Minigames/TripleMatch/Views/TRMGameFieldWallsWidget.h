@@ -45,7 +45,7 @@ public:
     engine::Ref<engine::GameObject> floor;
     std::array<engine::Ref<engine::GameObject>, 4> walls;
     // A wall's half size along its side, upwards and through it.
-    engine::Vector3 _wallHalfExtents{3, 1, 0.1f};
+    engine::Vector3 _wallHalfExtents{3, 2, 0.1f};
     float _floorThickness = 0.2f;
     engine::Color _floorColor{0.93f, 0.86f, 0.74f, 1};
 

@@ -186,7 +186,7 @@ TEST_F(TRMFieldBootTest, TheFanPushesTheDynamicItemsAndGivesTheHeapBackAtTheLate
     Tick(120);
 
     // The fan while an item flies back: without its random part the push is exactly 8 along the
-    // fan direction (mass 1), the flying item gets none; a heap that never counts as settled
+    // fan direction, over the item's mass, the flying item gets none; a heap that never counts as settled
     // gives the fan 1 + 4 s.
     toTray();
     items.AddSingleToGameField(held);
@@ -202,7 +202,7 @@ TEST_F(TRMFieldBootTest, TheFanPushesTheDynamicItemsAndGivesTheHeapBackAtTheLate
         EXPECT_EQ(World().MaxLinearSpeed(item->Body()), 15.0f);
         EXPECT_EQ(World().MaxAngularSpeed(item->Body()), 20.0f);
         const engine::Vector3 v = World().LinearVelocity(item->Body()) - before[index++];
-        const engine::Vector3 expected = item == &held ? engine::Vector3{} : items.FanDirection(item->GetTransform().Position()) * 8;
+        const engine::Vector3 expected = item == &held ? engine::Vector3{} : items.FanDirection(item->GetTransform().Position()) * (8 / item->_mass);
         EXPECT_NEAR((v - expected).Length(), 0, 1e-4f);
     }
     Tick(20);
