@@ -96,6 +96,19 @@ TEST_F(TRMFieldBootTest, TheLevelStartBuildsTheSceneWhosePileAppearsAtTheFirstSt
 
     const TRMConfig& config = *SceneService<TRMConfig>();
     const auto [depth, width] = config.GenerateSpawnRect();
+    // Walls on the +z, +x, -z and -x sides of their anchor; a floor that covers the view.
+    TRMGameFieldWallsWidget& walls = *Walls();
+    const engine::Vector3 c = walls.wallsContainer.Get()->GetTransform().Position();
+    const engine::Vector3 sides[4] = {{0, 0, depth / 2}, {width / 2, 0, 0}, {0, 0, -depth / 2}, {-width / 2, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vector3 at = walls.walls[static_cast<std::size_t>(i)].Get()->GetTransform().Position();
+        EXPECT_NEAR((at - (c + sides[i])).Length(), 0, 1e-5f) << i;
+    }
+    const engine::Camera& field = *Installer()->_cameraDynamic.Get();
+    const float s = walls.floor.Get()->GetTransform().LocalScale().x;
+    EXPECT_EQ(walls.floor.Get()->GetTransform().LocalScale(), (engine::Vector3{s, s, 1}));
+    EXPECT_GE(s * std::cos(config.CameraRotationOx() * 3.14159265f / 180), 2 * field.OrthographicSize() - 1e-4f) << "as deep as the view";
+    EXPECT_GE(s, 2 * field.OrthographicSize() * 0.5625f) << "as wide as the view";
     const std::vector<engine::Vector3> firstRun = Positions(items);
     for (const engine::Vector3& p : firstRun) {
         EXPECT_LT(std::abs(p.x), width / 2);
