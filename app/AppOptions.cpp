@@ -49,7 +49,9 @@ std::string UsageText(const std::string& program) {
            "                        completed) on a platform row over the backdrop of difficulty D\n"
            "                        (normal, hard or superhard)\n"
            "      --demo-level-win  boot the game, then show the level-win pieces and a button to the rate-us\n"
-           "                        popup over the main menu (in a scratch save unless --data-dir is given)\n";
+           "                        popup over the main menu (in a scratch save unless --data-dir is given)\n"
+           "      --demo-field M    boot the game, then show the triple-match field on a 45-item pile; once it has\n"
+           "                        settled, M is pile (as it lies), highlight (Item1 highlighted) or fan (shuffled)\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -85,6 +87,13 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 return result;
             }
             o.demoBottles = v == "normal" ? 0 : (v == "hard" ? 1 : 2);
+        } else if (a == "--demo-field") {
+            if (!value(v)) return result;
+            if (v != "pile" && v != "highlight" && v != "fan") {
+                result.error = "--demo-field needs pile, highlight or fan, got \"" + v + "\"";
+                return result;
+            }
+            o.demoField = v;
         } else if (a == "--demo-level-win") {
             o.demoLevelWin = true;
         } else if (a == "--frames") {

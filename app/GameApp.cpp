@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "BottlesDemo.h"
+#include "FieldDemo.h"
 #include "DemoScene.h"
 #include "EffectsDemoScene.h"
 #include "LevelWinDemo.h"
@@ -78,6 +79,8 @@ int GameApp::Loop(engine::EngineHost& host) {
     if (_options.demoBottles) bottlesDemo.emplace(static_cast<LevelDifficulty>(*_options.demoBottles));
     std::optional<LevelWinDemo> levelWinDemo;
     if (_options.demoLevelWin) levelWinDemo.emplace();
+    std::optional<FieldDemo> fieldDemo;
+    if (!_options.demoField.empty()) fieldDemo.emplace(_options.demoField);
 
     // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an
     // open-ended window run follows the wall clock. A script runs until it ends (--frames caps it).
@@ -103,6 +106,7 @@ int GameApp::Loop(engine::EngineHost& host) {
         if (widgetsDemo) widgetsDemo->Tick();
         if (bottlesDemo) bottlesDemo->Tick();
         if (levelWinDemo) levelWinDemo->Tick();
+        if (fieldDemo) fieldDemo->Tick();
         if (script && script->Tick() != PlayScriptRunner::Status::Running) break;
         if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
         if (!host.IsHeadless() && !fixedStep) {
@@ -146,6 +150,8 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
         setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "widgets-demo").string());
     if (_options.demoLevelWin && _options.dataDir.empty())
         setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "level-win-demo").string());
+    if (!_options.demoField.empty() && _options.dataDir.empty())
+        setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "field-demo").string());
     setup.assetsRoot = engine::AssetPaths::FindRoot(_options.assetsDir);
     BootScene::Register(engine.Scenes().Registry(), setup);
     return engine.Scenes().LoadSceneAsync(BootScene::Address);

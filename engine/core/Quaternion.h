@@ -20,6 +20,8 @@ struct Quaternion {
     Quaternion operator*(Quaternion o) const;
     Vector3 operator*(Vector3 v) const;
     Quaternion Normalized() const;
+    // The opposite turn of a unit rotation.
+    constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
 };
 
 }  // namespace engine

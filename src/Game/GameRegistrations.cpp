@@ -21,6 +21,8 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Extensions/LiquidSortBoosterCommands.h"
 #include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
+#include "Game/Minigames/TripleMatch/TripleMatchScene.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/LiquidSort/LiquidSortScene.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/Main/GameDataProviders.h"
@@ -92,6 +94,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::BottleTemplates::Register(templates);
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
     liquidsort::LiquidSortWidgetTemplates::Register(templates);
+    triplematch::TRMFieldTemplates::Register(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     StandInPopUps::RegisterTemplates(templates);
     FrameworkPopupTemplates::Register(templates);
@@ -160,6 +163,7 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     tilesort::TileSortScene::Register(scenes);
     liquidsort::LiquidSortScene::Register(scenes);
     tablesort::TableSortScene::Register(scenes);
+    triplematch::TripleMatchScene::Register(scenes);
 }
 
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {

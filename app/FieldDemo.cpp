@@ -1,0 +1,93 @@
+#include "FieldDemo.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Game/Minigames/TripleMatch/Commands/TRMSetupLevelCommand.h"
+#include "Game/Minigames/TripleMatch/Levels/TRMLevelData.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemsWidget.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/LevelGoalsPopUpView.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+
+namespace parlor::app {
+
+namespace {
+
+using namespace parlor::triplematch;
+
+constexpr int SettleFrames = 180;
+
+// 45 items of 12 kinds on two layers of a 5 × 5 grid.
+std::shared_ptr<TRMLevelData> DemoLevel() {
+    nlohmann::json items = nlohmann::json::array();
+    for (int i = 0; i < 45; ++i) {
+        const int cell = i % 25, layer = i / 25;
+        items.push_back({{"item_type", i < 18 ? i / 6 : 3 + (i - 18) / 3},
+                         {"layer", layer},
+                         {"position", {{"x", -0.4 + 0.2 * (cell % 5)}, {"y", 0.15 * layer}, {"z", -0.8 + 0.4 * (cell / 5)}}}});
+    }
+    auto level = std::make_shared<TRMLevelData>();
+    level->ReadJson({{"level_name", "Field demo"},
+                     {"mini_game_type", "triple_match"},
+                     {"uuid", "7e1a0000-0000-4000-8000-0000000000de"},
+                     {"time_limit", 0},
+                     {"items", items},
+                     {"objectives", {{{"item_type", "Item1"}, {"count", 3}}}}});
+    return level;
+}
+
+TRMGameFieldItemsWidget* FindItems(engine::Engine& engine) {
+    for (engine::Scene* scene : engine.Scenes().LoadedScenes())
+        for (engine::GameObject* root : scene->RootObjects())
+            if (auto* items = root->GetComponentInChildren<TRMGameFieldItemsWidget>(true)) return items;
+    return nullptr;
+}
+
+}  // namespace
+
+void FieldDemo::Tick() {
+    auto* screens = ServiceLocator::Global().TryGet<IUiManagerService>();
+    auto* commands = ServiceLocator::Global().TryGet<CommandService>();
+    if (!screens || !commands) return;
+    switch (_stage) {
+        case Stage::Menu: {
+            if (!screens->IsWindowOpen(ScreenIds::MainMenu)) return;
+            TRMSetupLevelCommandExtensions::ExecuteTRMSetupLevelCommand(*commands, DemoLevel());
+            if (auto* states = ServiceLocator::Global().TryGet<GameStateService>()) states->ChangeState(GameStateType::Game_TripleMatch).Forget();
+            _stage = Stage::Starting;
+            return;
+        }
+        case Stage::Starting: {
+            LevelGoalsPopUpView* goals = nullptr;
+            if (screens->TryGetTopWindow(ScreenIds::LevelGoalsPopUp, goals) && goals && goals->IsAnimating())
+                if (UiButton* button = goals->Button()) button->InvokeClick();
+            TRMGameFieldItemsWidget* items = FindItems(engine::Engine::Current());
+            if (!items || items->GameItems().empty() || !items->GameItems().front()->RenderersEnabled()) return;
+            _stage = Stage::Shown;
+            return;
+        }
+        case Stage::Shown: {
+            if (++_shownFrames < SettleFrames) return;
+            _stage = Stage::Done;
+            TRMGameFieldItemsWidget* items = FindItems(engine::Engine::Current());
+            if (!items) return;
+            if (_mode == "highlight") items->HighlightByType(TRMGameItemType::Item1);
+            else if (_mode == "fan") items->ApplyShuffleTest();
+            return;
+        }
+        case Stage::Done:
+            return;
+    }
+}
+
+}  // namespace parlor::app

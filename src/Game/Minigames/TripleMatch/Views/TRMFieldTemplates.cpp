@@ -1,0 +1,71 @@
+#include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
+
+
+#include "Game/Minigames/TripleMatch/Managers/TRMGameView.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemSelectionWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemsWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldWallsWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldWidget.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/world/MeshRenderer2D.h"
+
+namespace parlor::triplematch {
+
+namespace {
+
+// Root view, then the field with its walls and heap; the heap's anchor sits just above the floor.
+void BuildView(engine::GameObject& root) {
+    root.AddComponent<TRMGameView>();
+    engine::GameObject* fieldObject = root.CreateChild("Field");
+    auto* field = fieldObject->AddComponent<TRMGameFieldWidget>();
+    engine::GameObject* wallsObject = fieldObject->CreateChild("Walls");
+    auto* walls = wallsObject->AddComponent<TRMGameFieldWallsWidget>();
+    walls->wallsContainer = wallsObject;
+    engine::GameObject* floor = wallsObject->CreateChild("Floor");
+    floor->AddComponent<engine::MeshRenderer2D>();
+    walls->floor = floor;
+    const char* names[4] = {"WallFront", "WallRight", "WallBack", "WallLeft"};
+    for (std::size_t i = 0; i < walls->walls.size(); ++i) walls->walls[i] = wallsObject->CreateChild(names[i]);
+    engine::GameObject* itemsObject = fieldObject->CreateChild("Items");
+    itemsObject->GetTransform().SetLocalPosition({0, 0.1f, 0});
+    auto* items = itemsObject->AddComponent<TRMGameFieldItemsWidget>();
+    field->_wallsWidget = walls;
+    field->_itemsWidget = items;
+    field->Setup();
+    walls->Setup();
+    items->Setup();
+}
+
+}  // namespace
+
+std::string TRMFieldTemplates::ItemAddress(TRMGameItemType kind) {
+    std::string digits = std::to_string(static_cast<int>(kind) + 1);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return std::string("7e1a0000aa0040008000000000001") + digits;
+}
+
+void TRMFieldTemplates::BuildItem(engine::GameObject& root, TRMGameItemType kind) {
+    auto* item = root.AddComponent<TRMGameFieldItemWidget>();
+    item->_itemType = kind;
+    item->_model = TRMItemModel3D::ForKind(kind);
+    item->_onTrayExtents = item->_model.Extents();
+    // A tray slot holds an item about 0.2 wide.
+    item->_onTrayScale = 0.1f / item->_model.size;
+    auto* renderer = root.CreateChild("Model")->AddComponent<engine::MeshRenderer2D>();
+    item->_renderer = renderer;
+    item->_selectionWidget = root.CreateChild("Selection")->AddComponent<TRMGameFieldItemSelectionWidget>();
+    item->_selectionWidget.Get()->Setup();
+}
+
+void TRMFieldTemplates::Register(engine::TemplateRegistry& templates) {
+    templates.Register(ViewTemplate, &BuildView);
+    for (int n = 0; n < ItemKinds; ++n) {
+        const auto kind = static_cast<TRMGameItemType>(n);
+        templates.Register(ItemAddress(kind), [kind](engine::GameObject& root) { BuildItem(root, kind); });
+    }
+}
+
+}  // namespace parlor::triplematch

@@ -1,0 +1,287 @@
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Contexts/ContextBase.h"
+#include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
+#include "Game/Minigames/TripleMatch/Models/GameItemModel.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldProjection.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemSelectionWidget.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsSimulation.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/tween/Tweens.h"
+#include "engine/world/MeshRenderer2D.h"
+
+namespace parlor::triplematch {
+
+namespace {
+
+engine::Vector3 Cross(engine::Vector3 a, engine::Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+float Dot(engine::Vector3 a, engine::Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float SqrLength(engine::Vector3 v) { return Dot(v, v); }
+
+// Light from above, a little from the front and the left.
+const engine::Vector3 LightDirection{-0.3f, 0.85f, -0.42f};
+
+}  // namespace
+
+engine::PhysicsWorld* TRMGameFieldItemWidget::World() const { return _physics ? &_physics.Get()->World() : nullptr; }
+
+engine::Task<TRMGameFieldItemWidget*> TRMGameFieldItemWidget::InstantiateSetupAsync(Prefab<TRMGameFieldItemWidget> prefab,
+                                                                                   IPrefabFactoryService& factory, engine::Vector3 position,
+                                                                                   engine::GameObject* parent,
+                                                                                   std::shared_ptr<triplematch::GameItemModel> gameItemModel) {
+    return factory.InstantiateSetupAsync<TRMGameFieldItemWidget>(
+        std::move(prefab), position, parent,
+        [model = std::move(gameItemModel)](TRMGameFieldItemWidget& widget) { widget.Setup(model); });
+}
+
+void TRMGameFieldItemWidget::Setup(std::shared_ptr<triplematch::GameItemModel> gameItemModel) {
+    auto params = std::make_shared<Param>();
+    params->Model = std::move(gameItemModel);
+    SetParams(std::move(params));
+}
+
+TRMGameItemType TRMGameFieldItemWidget::TemplateItemType(engine::Engine& engine, const std::string& key) {
+    engine::GameObject* probe = engine.Templates().Instantiate(key, engine.Scenes().StagingScene());
+    const auto* widget = probe ? probe->GetComponent<TRMGameFieldItemWidget>() : nullptr;
+    const TRMGameItemType kind = widget ? widget->_itemType : TRMGameItemType::Item1;
+    if (probe) engine.DestroyImmediate(probe);
+    return kind;
+}
+
+const std::shared_ptr<triplematch::GameItemModel>& TRMGameFieldItemWidget::ItemModel() const {
+    static const std::shared_ptr<triplematch::GameItemModel> none;
+    return Params() ? Params()->Model : none;
+}
+
+std::shared_ptr<const IGameItemModel> TRMGameFieldItemWidget::GameItemModel() const { return ItemModel(); }
+
+void TRMGameFieldItemWidget::Init(ContextBase& context) {
+    if (auto* config = context.TryGetService<TRMConfig>()) _cameraTilt = config->CameraRotationOx();
+    auto* simulation = context.TryGetService<engine::PhysicsSimulation>();
+    if (simulation && !_physics) {
+        _physics = simulation;
+        engine::PhysicsBodyDesc desc;
+        desc.pose = {GetTransform().Position(), _rotation};
+        desc.kinematic = true;
+        desc.mass = _mass;
+        _body = World()->CreateBody(desc);
+        _collider = World()->AddShape(_body, _model.shape, ItemPhysicsLayer);
+        // The tap area is a little larger than the item, so a finger need not hit its edge.
+        const engine::PhysicsShapeId tap = World()->AddShape(
+            _body, engine::PhysicsShape::Sphere(_model.size * 1.15f), SelectionPhysicsLayer, engine::PhysicsShapeMode::Query);
+        if (auto* selection = _selectionWidget.Get()) selection->Attach(*simulation, tap);
+        _stepped = World()->Stepped().Connect([this] { FollowBody(); });
+    }
+    SetKinematic(true);
+    EnableRenderers(false);
+    EnableSelection(false);
+}
+
+void TRMGameFieldItemWidget::OnViewDestroyed() {
+    _stepped.Disconnect();
+    _returnTween.Kill();
+    _returnScaleTween.Kill();
+    if (World()) World()->DestroyBody(_body);
+    _physics = nullptr;
+    _body = 0;
+    VTWidget::OnViewDestroyed();
+}
+
+void TRMGameFieldItemWidget::ProceedSelected(bool isSelected) {
+    GetTransform().SetLocalScale(isSelected ? _selectedScale : _normalScale);
+    if (World()) World()->WakeUp(_body);
+    _selectionActive = isSelected;
+    RecomputeOutlineState();
+}
+
+void TRMGameFieldItemWidget::SetHintHighlight(bool active) {
+    _hintActive = active;
+    RecomputeOutlineState();
+}
+
+void TRMGameFieldItemWidget::RecomputeOutlineState() {
+    engine::MeshRenderer2D* renderer = _renderer.Get();
+    if (!renderer) return;
+    const std::uint32_t mask = renderer->RenderingLayerMask();
+    renderer->SetRenderingLayerMask(_selectionActive || _hintActive ? mask | _outlineRenderingLayerBit : mask & ~_outlineRenderingLayerBit);
+}
+
+bool TRMGameFieldItemWidget::IsOutlined() const {
+    const engine::MeshRenderer2D* renderer = _renderer.Get();
+    return renderer && (renderer->RenderingLayerMask() & _outlineRenderingLayerBit) != 0;
+}
+
+void TRMGameFieldItemWidget::PrepareForTray(engine::GameObject& newParent) {
+    _selectionActive = false;
+    _hintActive = false;
+    RecomputeOutlineState();
+    GetGameObject().SetParent(&newParent, true);
+    ToggleGameItemProperties(false);
+}
+
+void TRMGameFieldItemWidget::PrepareForReturnFromTray(engine::Vector3 position, engine::GameObject& newParent, engine::Vector3 arcOffset,
+                                                      float duration, float velocity) {
+    const engine::Vector3 p0 = GetTransform().Position();
+    GetGameObject().SetParent(&newParent, true);
+    const engine::Vector3 p2 = position;
+    const engine::Vector3 p1 = p0 + (p2 - p0) * 0.4f + arcOffset;
+    _returnTween.Kill();
+    _returnScaleTween.Kill();
+    engine::Ref<TRMGameFieldItemWidget> self(this);
+    _returnTween = engine::Tweens::Float(0, 1, duration, [self, p0, p1, p2](float t) {
+                       if (TRMGameFieldItemWidget* item = self.Get()) {
+                           const float u = 1 - t;
+                           item->GetTransform().SetPosition(p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t));
+                       }
+                   })
+                       .SetEase(engine::Ease::OutQuad)
+                       .SetLink(GetGameObject())
+                       .OnComplete([self, velocity] {
+                           TRMGameFieldItemWidget* item = self.Get();
+                           if (!item) return;
+                           item->PushPoseToBody();
+                           item->ToggleGameItemProperties(true);
+                           if (item->World()) item->World()->SetLinearVelocity(item->_body, {0, -velocity, 0});
+                       });
+    _returnScaleTween = engine::Tweens::ScaleLocal(GetTransform(), engine::Vector3::One(), 0.8f * duration).SetEase(engine::Ease::OutCubic);
+}
+
+void TRMGameFieldItemWidget::ToggleGameItemProperties(bool isOnGameField) {
+    SetKinematic(!isOnGameField);
+    SetCollidersEnabled(isOnGameField);
+    EnableSelection(isOnGameField);
+    _castShadows = isOnGameField;
+}
+
+void TRMGameFieldItemWidget::SetCollidersEnabled(bool enabled) {
+    if (World()) World()->SetShapeEnabled(_collider, enabled);
+}
+
+bool TRMGameFieldItemWidget::CollidersEnabled() const { return World() && World()->IsShapeEnabled(_collider); }
+
+void TRMGameFieldItemWidget::SetKinematic(bool kinematic) {
+    if (!World()) return;
+    if (kinematic) FollowBody();
+    else PushPoseToBody();
+    World()->SetKinematic(_body, kinematic);
+}
+
+bool TRMGameFieldItemWidget::IsKinematic() const { return !World() || World()->IsKinematic(_body); }
+
+void TRMGameFieldItemWidget::EnableRenderers(bool enabled) {
+    if (engine::MeshRenderer2D* renderer = _renderer.Get()) renderer->SetEnabled(enabled);
+}
+
+bool TRMGameFieldItemWidget::RenderersEnabled() const {
+    const engine::MeshRenderer2D* renderer = _renderer.Get();
+    return renderer && renderer->Enabled();
+}
+
+void TRMGameFieldItemWidget::EnableSelection(bool enabled) {
+    if (auto* selection = _selectionWidget.Get()) selection->MakeSelectable(enabled);
+}
+
+void TRMGameFieldItemWidget::ClampBodySettings(float maxItemVelocity, float maxItemAngularVelocity) {
+    if (!World()) return;
+    World()->SetMaxLinearSpeed(_body, maxItemVelocity);
+    World()->SetMaxAngularSpeed(_body, maxItemAngularVelocity);
+}
+
+void TRMGameFieldItemWidget::ApplyImpulse(engine::Vector3 impulse) {
+    if (World() && !World()->IsKinematic(_body)) World()->ApplyImpulse(_body, impulse);
+}
+
+bool TRMGameFieldItemWidget::IsBodySettled(float sqrVelocityThreshold) const {
+    if (!World()) return true;
+    return SqrLength(World()->LinearVelocity(_body)) < sqrVelocityThreshold &&
+           SqrLength(World()->AngularVelocity(_body)) < sqrVelocityThreshold;
+}
+
+void TRMGameFieldItemWidget::AnimateCollectedByMagnet() { GetEngine().Destroy(&GetGameObject()); }
+
+void TRMGameFieldItemWidget::SetGameObjectLayer(int layer) {
+    if (engine::MeshRenderer2D* renderer = _renderer.Get()) renderer->SetSortingLayer(layer);
+}
+
+int TRMGameFieldItemWidget::GameObjectLayer() const {
+    const engine::MeshRenderer2D* renderer = _renderer.Get();
+    return renderer ? renderer->SortingLayer() : 0;
+}
+
+void TRMGameFieldItemWidget::SetRotation(engine::Quaternion rotation) {
+    _rotation = rotation.Normalized();
+    if (World()) World()->SetPose(_body, WorldPose());
+}
+
+engine::Pose TRMGameFieldItemWidget::WorldPose() const { return {GetTransform().Position(), _rotation}; }
+
+void TRMGameFieldItemWidget::PushPoseToBody() {
+    if (World()) World()->SetPose(_body, WorldPose());
+}
+
+void TRMGameFieldItemWidget::FollowBody() {
+    if (!World() || World()->IsKinematic(_body)) return;
+    const engine::Pose pose = World()->GetPose(_body);
+    GetTransform().SetPosition(pose.position);
+    _rotation = pose.rotation;
+}
+
+void TRMGameFieldItemWidget::LateUpdate(float) {
+    // A kinematic item is placed by its object (a tray slot, a flight); the body goes along.
+    if (World() && World()->IsKinematic(_body)) PushPoseToBody();
+    RebuildMesh();
+}
+
+// The model as the field camera sees it, in the renderer's local space: faces turned away are
+// dropped (the models are convex, so what is left never overlaps) and each face is shaded by its
+// slope to the light. The renderer's order in its layer follows the item's depth.
+void TRMGameFieldItemWidget::RebuildMesh() {
+    engine::MeshRenderer2D* renderer = _renderer.Get();
+    if (!renderer || !renderer->Enabled()) return;
+    const TRMFieldProjection projection{_cameraTilt};
+    const engine::Vector3 scale = GetTransform().LossyScale();
+    const engine::Pose pose = WorldPose();
+    const engine::Vector3 toCamera = -projection.Forward();
+    engine::Transform& drawn = renderer->GetTransform();
+    std::vector<engine::Vector2> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<engine::Color> colors;
+    vertices.reserve(_model.triangles.size());
+    const float lightLength = LightDirection.Length();
+    for (std::size_t i = 0; i + 2 < _model.triangles.size(); i += 3) {
+        engine::Vector3 world[3];
+        for (int k = 0; k < 3; ++k) {
+            const engine::Vector3 v = _model.vertices[_model.triangles[i + static_cast<std::size_t>(k)]];
+            world[k] = pose.TransformPoint({v.x * scale.x, v.y * scale.y, v.z * scale.z});
+        }
+        const engine::Vector3 normal = Cross(world[1] - world[0], world[2] - world[0]);
+        const float length = normal.Length();
+        if (!(length > 0) || Dot(normal, toCamera) <= 0) continue;
+        const float light = std::max(0.0f, Dot(normal, LightDirection) / (length * lightLength));
+        const float shade = 0.5f + 0.5f * light;
+        const engine::Color c{_model.color.r * shade, _model.color.g * shade, _model.color.b * shade, _model.color.a};
+        for (const engine::Vector3& w : world) {
+            const engine::Vector2 picture = projection.Project(w);
+            const engine::Vector3 local = drawn.InverseTransformPoint({picture.x, picture.y, 0});
+            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back({local.x, local.y});
+            colors.push_back(c);
+        }
+    }
+    renderer->SetMesh(std::move(vertices), std::move(indices), std::move(colors));
+    // Nearer items draw later; a tenth of a millimetre apart still orders.
+    renderer->SetOrderInLayer(static_cast<int>(std::lround(-projection.Depth(pose.position) * 10000.0f)));
+}
+
+}  // namespace parlor::triplematch
