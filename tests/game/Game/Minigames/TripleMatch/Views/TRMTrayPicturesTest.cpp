@@ -16,6 +16,12 @@ namespace {
 // last free slot breathing. Each checks that the items stand where the camera shows them.
 class TRMTrayPicturesTest : public TRMTrayTest {
 protected:
+    // Wide enough for the whole row on a portrait screen.
+    void SetUp() override {
+        TRMTrayTest::SetUp();
+        fieldCamera->orthographicSize = 6;
+        engine::Camera::Main(*engine)->SetOrthographicSize(6);
+    }
     // Where the picture (half the reference size) shows a world point.
     std::pair<int, int> Pixel(engine::Vector3 world) const {
         const engine::Vector3 view = fieldCamera->ToView(world);
