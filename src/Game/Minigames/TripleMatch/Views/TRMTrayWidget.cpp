@@ -11,8 +11,8 @@
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMProjectedView.h"
 #include "Game/Minigames/TripleMatch/Views/TRMSfxWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMTrayItemContainerWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMTrayPlatformWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTrayItemContainerWidgetExtensions.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTrayPlatformWidgetExtensions.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
@@ -136,9 +136,8 @@ engine::Task<void> TRMTrayWidget::CreatePlatforms() {
     const int total = SlotCount();
     std::vector<engine::Task<TRMTrayPlatformWidget*>> made;
     for (int i = 0; i < total; ++i)
-        made.push_back(_prefabFactory->InstantiateSetupAsync<TRMTrayPlatformWidget>(
-            _templates.platformPrefab, GetPlatformPosition(i), &GetGameObject(),
-            [i, total](TRMTrayPlatformWidget& platform) { platform.Setup(i, total); }));
+        made.push_back(TRMTrayPlatformWidgetExtensions::InstantiateSetupAsync(_templates.platformPrefab, *_prefabFactory,
+                                                                              GetPlatformPosition(i), &GetGameObject(), i, total));
     std::vector<TRMTrayPlatformWidget*> platforms = co_await engine::WhenAll(std::move(made));
     std::vector<engine::Vector3> positions;
     for (TRMTrayPlatformWidget* platform : platforms) {
@@ -194,10 +193,8 @@ engine::Quaternion TRMTrayWidget::OnTrayRotation(const ITRMFieldItem& item) cons
 
 engine::Task<TRMTrayItemContainerWidget*> TRMTrayWidget::CreateTrayItemContainer(int index, ITRMFieldItem& item) {
     if (!_prefabFactory) co_return nullptr;
-    ITRMFieldItem* held = &item;
-    TRMTrayItemContainerWidget* container = co_await _prefabFactory->InstantiateSetupAsync<TRMTrayItemContainerWidget>(
-        _templates.itemContainerPrefab, GetPlatformPosition(index), &GetGameObject(),
-        [held](TRMTrayItemContainerWidget& widget) { widget.Setup(held); });
+    TRMTrayItemContainerWidget* container = co_await TRMTrayItemContainerWidgetExtensions::InstantiateSetupAsync(
+        _templates.itemContainerPrefab, *_prefabFactory, GetPlatformPosition(index), &GetGameObject(), &item);
     if (!container) co_return nullptr;
     container->LocalRotation3D = engine::Quaternion::Identity();
     container->State = TRMTrayCellState::MovingToTray;
