@@ -13,7 +13,7 @@
 #include "Game/Minigames/ColumnSort/Views/ColumnSortPopUpContent.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
-#include "Game/Minigames/TripleMatch/Views/TRMTrayTemplates.h"
+#include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Extensions/LiquidSortBoosterCommands.h"
@@ -83,7 +83,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     columnsort::ColumnSortViewTemplates::Register(templates);
     closetsort::ClosetSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
-    triplematch::TRMTrayTemplates::Register(templates);
+    triplematch::TRMViewTemplates::Register(templates);
     liquidsort::BottleTemplates::Register(templates);
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
     liquidsort::LiquidSortWidgetTemplates::Register(templates);

@@ -4,8 +4,10 @@
 
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
+#include "Game/Minigames/TripleMatch/Views/TRMSfxWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayItemContainerWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMTrayTemplates.h"
+#include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayWidget.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -29,7 +31,7 @@ TEST_F(TRMTrayBootTest, TheBootedGameMakesATrayOfTheConfiguredSlotsThatTakesAnIt
     camera->position = camera->Forward() * -20.0f;
     ServiceLocator::Global().Register<TRMFieldCamera>(camera);
 
-    auto* tray = engine->Templates().Instantiate(TRMTrayTemplates::Tray, nullptr)->GetComponent<TRMTrayWidget>();
+    auto* tray = engine->Templates().Instantiate(TRMViewTemplates::Tray, nullptr)->GetComponent<TRMTrayWidget>();
     ASSERT_NE(tray, nullptr);
     tray->InitAbstract(Context());
     tray->Setup(nullptr);
@@ -46,6 +48,20 @@ TEST_F(TRMTrayBootTest, TheBootedGameMakesATrayOfTheConfiguredSlotsThatTakesAnIt
     ASSERT_EQ(tray->Containers().size(), 1u);
     EXPECT_EQ(tray->Containers()[0]->State, TRMTrayCellState::InTray);
     EXPECT_EQ(&item->GetGameObject().GetTransform().Parent()->GetGameObject(), &tray->Containers()[0]->GetGameObject());
+}
+
+TEST_F(TRMTrayBootTest, TheBootedGameProvidesTheTouchAndSoundWidgets) {
+    Build();
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    auto* sfx = engine->Templates().Instantiate(TRMViewTemplates::Sfx, nullptr)->GetComponent<TRMSfxWidget>();
+    ASSERT_NE(sfx, nullptr);
+    for (const auto* clips : {&sfx->selectSfxs, &sfx->collectSfxs, &sfx->landOnTraySfxs, &sfx->mergeSfxs}) EXPECT_FALSE(clips->empty());
+    EXPECT_GE(sfx->collectSfxs.size(), sfx->selectSfxs.size()) << "every select clip has its collect clip";
+    sfx->InitAbstract(Context());
+    sfx->Setup();
+    sfx->PlaySelectItemToTray();
+    sfx->PlayCollectItemToTray();
+    EXPECT_NE(engine->Templates().Instantiate(TRMViewTemplates::Touch, nullptr)->GetComponent<TRMTouchWidget>(), nullptr);
 }
 
 }  // namespace

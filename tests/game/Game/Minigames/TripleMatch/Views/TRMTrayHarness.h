@@ -11,7 +11,7 @@
 #include "Game/Minigames/TripleMatch/Views/ITRMFieldItem.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMProjectedView.h"
-#include "Game/Minigames/TripleMatch/Views/TRMTrayTemplates.h"
+#include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayWidget.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
@@ -86,7 +86,7 @@ protected:
         fieldCamera->orthographicSize = 5;
         fieldCamera->position = fieldCamera->Forward() * -20.0f;
         ServiceLocator::Global().Register<TRMFieldCamera>(fieldCamera);
-        TRMTrayTemplates::Register(engine->Templates());
+        TRMViewTemplates::Register(engine->Templates());
         engine::Scene& scene = engine->Scenes().ActiveScene();
         auto* camera = scene.CreateObject("Camera")->AddComponent<engine::Camera>();
         camera->SetOrthographicSize(fieldCamera->orthographicSize);
@@ -95,7 +95,7 @@ protected:
 
     // The tray placed and prepared, its platforms made.
     TRMTrayWidget& MakeTray(bool prepare = true) {
-        engine::GameObject* root = engine->Templates().Instantiate(TRMTrayTemplates::Tray, nullptr);
+        engine::GameObject* root = engine->Templates().Instantiate(TRMViewTemplates::Tray, nullptr);
         tray = root->GetComponent<TRMTrayWidget>();
         tray->InitAbstract(Context());
         tray->Setup(nullptr);

@@ -6,7 +6,7 @@
 #include "Game/Minigames/TripleMatch/Views/TRMTrayItemContainerWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayPlatformSkeleton.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayPlatformWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMTrayTemplates.h"
+#include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -86,11 +86,11 @@ TEST_F(TRMTrayPiecesTest, APathOfThreeLegsCallsBackAfterEachAndLastsThreeLegs) {
 }
 
 TEST_F(TRMTrayPiecesTest, PlatformBonesSpreadBySlotAndAnimationsPlayByName) {
-    TRMTrayTemplates::Register(engine->Templates());
+    TRMViewTemplates::Register(engine->Templates());
     std::vector<float> offsets;
     TRMTrayPlatformWidget* last = nullptr;
     for (int i = 0; i < 7; ++i) {
-        auto* platform = engine->Templates().Instantiate(TRMTrayTemplates::Platform, nullptr)->GetComponent<TRMTrayPlatformWidget>();
+        auto* platform = engine->Templates().Instantiate(TRMViewTemplates::Platform, nullptr)->GetComponent<TRMTrayPlatformWidget>();
         platform->Setup(i, 7);
         platform->Setup(i, 7);  // a second set-up does not spread twice
         engine::Skeleton::Bone* bone = platform->GetTemplate().skeletonAnimation->GetSkeleton().FindBone(TRMTrayPlatformSkeleton::PadBone);

@@ -1,6 +1,8 @@
-#include "Game/Minigames/TripleMatch/Views/TRMTrayTemplates.h"
+#include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 
 #include "Game/Minigames/TripleMatch/Views/TRMProjectedView.h"
+#include "Game/Minigames/TripleMatch/Views/TRMSfxWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayItemContainerWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayPlatformSkeleton.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayPlatformWidget.h"
@@ -11,7 +13,7 @@
 
 namespace parlor::triplematch {
 
-void TRMTrayTemplates::Register(engine::TemplateRegistry& templates) {
+void TRMViewTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(Tray, [](engine::GameObject& root) {
         root.AddComponent<TRMTrayWidget>()->SetTemplates({{ItemContainer}, {Platform}});
     });
@@ -24,6 +26,8 @@ void TRMTrayTemplates::Register(engine::TemplateRegistry& templates) {
         using S = TRMTrayPlatformSkeleton;
         root.AddComponent<TRMTrayPlatformWidget>()->SetTemplate({skeleton, S::ItemAdded, S::ItemMoved, S::LastCell, S::Eject, S::PadBone});
     });
+    templates.Register(Touch, [](engine::GameObject& root) { root.AddComponent<TRMTouchWidget>(); });
+    templates.Register(Sfx, [](engine::GameObject& root) { root.AddComponent<TRMSfxWidget>()->UseDefaultClips(); });
 }
 
 }  // namespace parlor::triplematch
