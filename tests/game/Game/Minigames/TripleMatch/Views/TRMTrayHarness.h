@@ -118,14 +118,14 @@ protected:
         ball->SetSprite("circle");
         ball->SetSize({0.6f, 0.6f});
         ball->SetColor(KindColor(item->model->ItemType));
-        items.push_back(item);
+        items.emplace_back(item);
+        models.push_back(item->model);
         return *item;
     }
-    // Collects into the tray, merging when `merged` names earlier items of the tray.
-    engine::Task<void> Collect(HarnessItem& item, const std::vector<HarnessItem*>& merged = {}, std::function<void()> callback = {}) {
-        std::vector<std::shared_ptr<GameItemModel>> models;
-        for (HarnessItem* m : merged) models.push_back(m->model);
-        return tray->CollectItem(item, models, std::move(callback));
+    // Collects into the tray, merging the `merged` models.
+    engine::Task<void> Collect(HarnessItem& item, std::vector<std::shared_ptr<GameItemModel>> merged = {},
+                               std::function<void()> callback = {}) {
+        return tray->CollectItem(item, std::move(merged), std::move(callback));
     }
     std::string Kinds() const {
         std::string kinds;
@@ -136,7 +136,9 @@ protected:
     parlor::test::RecordingHaptics* haptics = nullptr;
     std::shared_ptr<TRMFieldCamera> fieldCamera;
     TRMTrayWidget* tray = nullptr;
-    std::vector<HarnessItem*> items;
+    // Null once destroyed with their containers; their models stay.
+    std::vector<engine::Ref<HarnessItem>> items;
+    std::vector<std::shared_ptr<GameItemModel>> models;
 };
 
 }  // namespace parlor::triplematch::test

@@ -68,7 +68,7 @@ TEST_F(TRMTrayPicturesTest, MidFlightMidMergeAndFull) {
     // Two A land, the third merges with them: caught as they lean out before the collapse.
     Land("AA");
     HarnessItem& third = Ball('A', {0, 0, 3});
-    engine::Task<void> merge = Collect(third, {items[3], items[4], &third});
+    engine::Task<void> merge = Collect(third, {models[3], models[4], third.model});
     Tick(19 + 12);
     const engine::Bitmap midMerge = parlor::test::FrameShot(*engine, "trm_tray_mid_merge.png");
     ExpectItemShown(midMerge, *items[3]);
@@ -82,8 +82,8 @@ TEST_F(TRMTrayPicturesTest, MidFlightMidMergeAndFull) {
     ASSERT_TRUE(tray->LastCellAnimationActive());
     Tick(24);  // halfway through the breath
     const engine::Bitmap full = parlor::test::FrameShot(*engine, "trm_tray_full.png");
-    for (HarnessItem* item : items)
-        if (item->trayParent) ExpectItemShown(full, *item);
+    for (const auto& item : items)
+        if (item && item->trayParent) ExpectItemShown(full, *item);
 }
 
 }  // namespace

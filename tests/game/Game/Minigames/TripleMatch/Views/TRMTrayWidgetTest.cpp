@@ -138,11 +138,9 @@ TEST_F(TRMTrayWidgetTest, ThreeMergeFromTheMiddleAndTheRestClosesTheGapLegByLeg)
     MakeTray();
     Fill("AABC");
     std::vector<TRMTrayItemContainerWidget*> before = tray->Containers();
-    HarnessItem& a1 = *items[0];
-    HarnessItem& a2 = *items[1];
     HarnessItem& a3 = MakeItem('A', {0, 0, 3});
     int callbacks = 0, callbackAt = -1, frame = 0;
-    engine::Task<void> done = Collect(a3, {&a1, &a2, &a3}, [&] {
+    engine::Task<void> done = Collect(a3, {models[0], models[1], a3.model}, [&] {
         ++callbacks;
         callbackAt = frame;
     });
@@ -185,7 +183,7 @@ TEST_F(TRMTrayWidgetTest, ThreeMergeFromTheMiddleAndTheRestClosesTheGapLegByLeg)
     EXPECT_EQ(destroyedAt, 19 + 14 + 5);
     EXPECT_EQ(std::count(haptics->played.begin(), haptics->played.end(), HapticEffect::TRM_GameItemMatch), 1);
     EXPECT_TRUE(done.IsCompleted());
-    EXPECT_FALSE(a1.trayParent) << "the items went with their containers";
+    for (int i : {0, 1, 4}) EXPECT_FALSE(items[static_cast<size_t>(i)]) << "the items went with their containers";
 }
 
 TEST_F(TRMTrayWidgetTest, TheLastPlatformLoopsWhileExactlyOneSlotIsFree) {
@@ -196,7 +194,7 @@ TEST_F(TRMTrayWidgetTest, TheLastPlatformLoopsWhileExactlyOneSlotIsFree) {
     Fill("F");
     EXPECT_TRUE(tray->LastCellAnimationActive());
     EXPECT_EQ(PlatformAnimation(last), TRMTrayPlatformSkeleton::LastCell);
-    tray->RemoveFromTray({items[0]->model});
+    tray->RemoveFromTray({models[0]});
     Tick(20);
     EXPECT_FALSE(tray->LastCellAnimationActive());
     EXPECT_EQ(PlatformAnimation(last), "") << "faded out";
@@ -211,15 +209,16 @@ TEST_F(TRMTrayWidgetTest, TheMagnetDestroysItsContainersAtOnceAndTheRestCompacts
     Fill("ABCD");
     std::vector<TRMTrayItemContainerWidget*> before = tray->Containers();
     engine::Ref<TRMTrayItemContainerWidget> a(before[0]), c(before[2]);
-    tray->RemoveFromTray({items[0]->model, items[2]->model});
+    tray->RemoveFromTray({models[0], models[2]});
     EXPECT_EQ(Kinds(), "BD");
     Tick();
     EXPECT_FALSE(a);
     EXPECT_FALSE(c);
     ITRMFieldItem* found = nullptr;
-    EXPECT_FALSE(tray->TryGetWidgetByModel(items[0]->model.get(), found));
-    EXPECT_TRUE(tray->TryGetWidgetByModel(items[3]->model.get(), found));
-    EXPECT_EQ(found, items[3]);
+    EXPECT_FALSE(items[0]) << "destroyed with its container";
+    EXPECT_FALSE(tray->TryGetWidgetByModel(models[0].get(), found));
+    EXPECT_TRUE(tray->TryGetWidgetByModel(models[3].get(), found));
+    EXPECT_EQ(found, static_cast<ITRMFieldItem*>(items[3].Get()));
     Tick(40);
     EXPECT_EQ(before[1]->CellIndex, 0);
     EXPECT_EQ(before[3]->CellIndex, 1);
@@ -255,6 +254,21 @@ TEST_F(TRMTrayWidgetTest, TheEjectHandsItemsOutFourFramesApartAndTheRippleRunsEv
         engine->Destroy(&tray->GetGameObject());
         Tick();
     }
+}
+
+TEST_F(TRMTrayWidgetTest, LeavingTheLevelMidMergeStopsEverythingSilently) {
+    MakeTray();
+    Fill("AAB");
+    HarnessItem& third = MakeItem('A', {0, 0, 3});
+    int callbacks = 0;
+    engine::Task<void> done = Collect(third, {models[0], models[1], third.model}, [&] { ++callbacks; });
+    Tick(24);  // jumping, not yet out of the list
+    engine->Destroy(&tray->GetGameObject());
+    Tick(60);
+    EXPECT_TRUE(done.IsCanceled());
+    EXPECT_EQ(callbacks, 1) << "the jumps had started";
+    EXPECT_TRUE(haptics->played.empty()) << "no collapse after the tray went";
+    for (const auto& item : items) EXPECT_FALSE(item) << "the items went with the tray";
 }
 
 }  // namespace
