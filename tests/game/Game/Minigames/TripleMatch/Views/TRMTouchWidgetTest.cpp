@@ -99,8 +99,6 @@ protected:
         touch->Activate();
         Tick();
     }
-    void TearDown() override { engine.reset(); }
-
     HarnessItem& Item(char kind, engine::Vector3 at, float radius = 0.3f) {
         auto* item = engine->Scenes().ActiveScene().CreateObject(std::string("Item") + kind)->AddComponent<HarnessItem>();
         item->GetTransform().SetPosition(at);
