@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,8 +77,16 @@ TEST_F(TRMTrayWidgetTest, TheFlightRisesSixFramesToScaleOnePointFourThenFallsThi
 
     std::vector<float> scale(40), z(40);
     int landedAt = -1, inTrayAt = -1, doneAt = -1;
+    // Turned in the first 6 frames to the config's slot turn (45, -180, 0) and its own (none).
+    const engine::Quaternion slotTurn = engine::Quaternion::Euler({45, -180, 0});
     for (int frame = 1; frame < 40; ++frame) {
         Tick();
+        const float turned = std::abs(engine::Quaternion::Dot(item.rotation, slotTurn));
+        if (frame == 5) {
+            EXPECT_LT(turned, 0.9999f);
+        } else if (frame == 6) {
+            EXPECT_NEAR(turned, 1.0f, 1e-5f);
+        }
         scale[static_cast<size_t>(frame)] = item.GetTransform().LocalScale().x;
         z[static_cast<size_t>(frame)] = item.GetTransform().LocalPosition().z;
         if (landedAt < 0 && PlatformAnimation(*tray->Platforms()[0]) == TRMTrayPlatformSkeleton::ItemAdded) landedAt = frame;
