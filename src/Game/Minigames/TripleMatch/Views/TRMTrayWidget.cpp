@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
 
 namespace parlor::triplematch {
@@ -107,6 +108,7 @@ void TRMTrayWidget::Init(ContextBase& context) {
     _prefabFactory = context.TryGetService<IPrefabFactoryService>();
     _haptics = context.TryGetService<IHapticsService>();
     _slots = TRMTraySlotList(_config->TraySlotCount());
+    for (TRMProjectedView* view : GetGameObject().GetComponentsInChildren<TRMProjectedView>(true)) view->camera = _camera;
 }
 
 int TRMTrayWidget::SlotCount() const { return _slots.SlotCount(); }
@@ -387,6 +389,17 @@ engine::Task<void> TRMTrayWidget::AnimateMatch(std::vector<engine::Ref<TRMTrayIt
         engine::Transform& t = widget->GetTransform();
         collapse.Join(WorldMove(t, collapsePoint, tuning.matchMergeFrames).SetEase(engine::Ease::InQuad));
         collapse.Join(engine::Tweens::ScaleLocal(t, tuning.matchCollapseScaleTarget, Sec(tuning.matchMergeFrames)).SetEase(engine::Ease::InQuad));
+    }
+    if (engine::ParticleEmitter* fx = _templates.matchFX.Get()) {
+        engine::Ref<engine::ParticleEmitter> burst(fx);
+        collapse.InsertCallback(Sec(std::max(0, tuning.matchMergeFrames - 2)), [burst, collapsePoint] {
+            engine::ParticleEmitter* emitter = burst.Get();
+            engine::Transform* anchor = emitter ? emitter->GetTransform().Parent() : nullptr;
+            if (!anchor) return;
+            anchor->SetPosition(collapsePoint);
+            emitter->Stop(true);
+            emitter->Play();
+        });
     }
     collapse.SetLink(GetGameObject());
     co_await collapse.AwaitCompletion();

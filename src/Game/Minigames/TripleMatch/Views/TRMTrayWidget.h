@@ -14,6 +14,10 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class ParticleEmitter;
+}
+
 namespace parlor {
 class IHapticsService;
 class IPrefabFactoryService;
@@ -75,6 +79,8 @@ public:
     struct Templates {
         Prefab<TRMTrayItemContainerWidget> itemContainerPrefab;
         Prefab<TRMTrayPlatformWidget> platformPrefab;
+        // Optional: the burst where the three collapse, on a child the tray moves there.
+        engine::Ref<engine::ParticleEmitter> matchFX;
     };
     // Set by the object template.
     void SetTemplates(Templates templates) { _templates = std::move(templates); }

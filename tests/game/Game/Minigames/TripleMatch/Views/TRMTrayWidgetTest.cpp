@@ -13,6 +13,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/world/ParticleEmitter.h"
 
 namespace parlor::triplematch::test {
 namespace {
@@ -162,13 +163,17 @@ TEST_F(TRMTrayWidgetTest, ThreeMergeFromTheMiddleAndTheRestClosesTheGapLegByLeg)
     TRMTrayItemContainerWidget* c = before[3];
     engine::Ref<TRMTrayItemContainerWidget> merged(tray->Containers()[0]);
     int leftListAt = -1, destroyedAt = -1;
+    size_t burstAtCollapse = 0;
     std::vector<int> bLegs, cStarts;
     engine::Vector3 cAt = c->GetTransform().Position();
     int cMoves = 0;
     for (frame = 1; frame <= 90; ++frame) {
         Tick();
         if (leftListAt < 0 && tray->Slots().Count() == 2) leftListAt = frame;
-        if (destroyedAt < 0 && !merged) destroyedAt = frame;
+        if (destroyedAt < 0 && !merged) {
+            destroyedAt = frame;
+            burstAtCollapse = tray->GetGameObject().GetComponentInChildren<engine::ParticleEmitter>(true)->ParticleCount();
+        }
         // Starts of C's motion after the merge's compaction.
         const engine::Vector3 now = c->GetTransform().Position();
         if (leftListAt > 0 && !(now == cAt) && cMoves++ == 0) cStarts.push_back(frame - 1);
@@ -190,6 +195,7 @@ TEST_F(TRMTrayWidgetTest, ThreeMergeFromTheMiddleAndTheRestClosesTheGapLegByLeg)
     EXPECT_NEAR((c->GetTransform().Position() - tray->GetPlatformPosition(1)).Length(), 0, 1e-5f);
     // Jumps 14, lean-out within them, then the collapse of 5 frames: destroyed with the match haptic.
     EXPECT_EQ(destroyedAt, 19 + 14 + 5);
+    EXPECT_GT(burstAtCollapse, 0u) << "the burst plays at the collapse point";
     EXPECT_EQ(std::count(haptics->played.begin(), haptics->played.end(), HapticEffect::TRM_GameItemMatch), 1);
     EXPECT_TRUE(done.IsCompleted());
     for (int i : {0, 1, 4}) EXPECT_FALSE(items[static_cast<size_t>(i)]) << "the items went with their containers";
