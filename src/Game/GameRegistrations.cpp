@@ -23,6 +23,7 @@
 #include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
+#include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 #include "Game/Minigames/LiquidSort/LiquidSortScene.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
 #include "Game/Modules/Main/GameDataProviders.h"
@@ -91,6 +92,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     tilesort::TileSortViewTemplates::Register(templates);
     tablesort::TableSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
+    triplematch::TRMViewTemplates::Register(templates);
     liquidsort::BottleTemplates::Register(templates);
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
     liquidsort::LiquidSortWidgetTemplates::Register(templates);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <utility>
+
+#include "Game/Minigames/TripleMatch/Views/TRMTrayItemContainerWidget.h"
+#include "Services/PrefabFactoryService/IPrefabFactoryService.h"
+#include "Services/PrefabFactoryService/Prefab.h"
+#include "engine/core/Math.h"
+
+namespace parlor::triplematch {
+
+// Makes one from its template through the object-template factory, then sets it up.
+class TRMTrayItemContainerWidgetExtensions {
+public:
+    template <class... Args>
+    static engine::Task<TRMTrayItemContainerWidget*> InstantiateSetupAsync(Prefab<TRMTrayItemContainerWidget> widgetPrefab, IPrefabFactoryService& prefabFactory,
+                                                   engine::Vector3 globalPosition, engine::GameObject* parent, Args... args) {
+        return prefabFactory.InstantiateSetupAsync<TRMTrayItemContainerWidget>(
+            std::move(widgetPrefab), globalPosition, parent,
+            [... args = std::move(args)](TRMTrayItemContainerWidget& widget) mutable { widget.Setup(std::move(args)...); });
+    }
+};
+
+}  // namespace parlor::triplematch

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
+#include "Game/Minigames/TripleMatch/Views/TRMSfxWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTrayItemContainerWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTrayWidget.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "TRMTrayHarness.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "support/BootSceneFixture.h"
+
+namespace parlor::triplematch {
+namespace {
+
+// The tray as the booted game provides it: its templates from the composition root, the loaded
+// triple-match config and the game's object-template factory.
+class TRMTrayBootTest : public parlor::test::BootSceneTest {};
+
+TEST_F(TRMTrayBootTest, TheBootedGameMakesATrayOfTheConfiguredSlotsThatTakesAnItem) {
+    Build();
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    ASSERT_NE(Find<ConfigService>().GetConfigSingleton<TRMConfig>(), nullptr);
+    auto camera = std::make_shared<TRMFieldCamera>();
+    camera->position = camera->Forward() * -20.0f;
+    ServiceLocator::Global().Register<TRMFieldCamera>(camera);
+
+    auto* tray = engine->Templates().Instantiate(TRMViewTemplates::Tray, nullptr)->GetComponent<TRMTrayWidget>();
+    ASSERT_NE(tray, nullptr);
+    tray->InitAbstract(Context());
+    tray->Setup(nullptr);
+    engine::Task<void> prepared = tray->Prepare();
+    Tick();
+    ASSERT_TRUE(prepared.IsCompleted());
+    EXPECT_EQ(tray->Platforms().size(), static_cast<size_t>(TRMConfig::RequiredTraySlotCount));
+    EXPECT_TRUE(tray->HasVisualCapacity());
+
+    auto* item = engine->Scenes().ActiveScene().CreateObject("Item")->AddComponent<test::HarnessItem>();
+    item->model = std::make_shared<GameItemModel>(TRMGameItemType::Item1, engine::Vector3{});
+    engine::Task<void> collected = tray->CollectItem(*item, {});
+    ASSERT_TRUE(TickUntil([&] { return collected.IsCompleted(); }, 120));
+    ASSERT_EQ(tray->Containers().size(), 1u);
+    EXPECT_EQ(tray->Containers()[0]->State, TRMTrayCellState::InTray);
+    EXPECT_EQ(&item->GetGameObject().GetTransform().Parent()->GetGameObject(), &tray->Containers()[0]->GetGameObject());
+}
+
+TEST_F(TRMTrayBootTest, TheBootedGameProvidesTheTouchAndSoundWidgets) {
+    Build();
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    auto* sfx = engine->Templates().Instantiate(TRMViewTemplates::Sfx, nullptr)->GetComponent<TRMSfxWidget>();
+    ASSERT_NE(sfx, nullptr);
+    for (const auto* clips : {&sfx->selectSfxs, &sfx->collectSfxs, &sfx->landOnTraySfxs, &sfx->mergeSfxs}) EXPECT_FALSE(clips->empty());
+    EXPECT_GE(sfx->collectSfxs.size(), sfx->selectSfxs.size()) << "every select clip has its collect clip";
+    sfx->InitAbstract(Context());
+    sfx->Setup();
+    sfx->PlaySelectItemToTray();
+    sfx->PlayCollectItemToTray();
+    EXPECT_NE(engine->Templates().Instantiate(TRMViewTemplates::Touch, nullptr)->GetComponent<TRMTouchWidget>(), nullptr);
+}
+
+}  // namespace
+}  // namespace parlor::triplematch
