@@ -31,6 +31,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/TextService.h"
 #include "support/BootSceneFixture.h"
+#include "support/TestPaths.h"
 
 namespace parlor::triplematch::test {
 

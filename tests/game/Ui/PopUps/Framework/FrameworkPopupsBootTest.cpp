@@ -38,6 +38,7 @@
 #include "support/FixtureGameTest.h"
 #include "support/FrameworkPopupProbe.h"
 #include "support/FrameShot.h"
+#include "support/TestPaths.h"
 
 namespace parlor {
 namespace {
