@@ -351,10 +351,12 @@ void IAnalyticsService::FireLevelEnded(bool isWin, std::optional<MiniGameFailRea
 }
 
 void IAnalyticsService::LevelComplete(const std::optional<AnalyticsParameters>& additionalParams) {
+    CountLevelPlayed();
     TrackCustomEvent("level_complete", std::nullopt, ParametersJson(additionalParams));
 }
 
 void IAnalyticsService::LevelFail(const std::optional<AnalyticsParameters>& additionalParams) {
+    CountLevelPlayed();
     TrackCustomEvent("level_fail", std::nullopt, ParametersJson(additionalParams));
 }
 

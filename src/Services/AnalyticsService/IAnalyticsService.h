@@ -150,8 +150,11 @@ public:
     virtual void LevelStart(MiniGameType minigame, const IMiniGameLevelData& levelData, const ResourceCollection& resources,
                             const std::optional<AnalyticsParameters>& additionalParams);
     virtual void FireLevelEnded(bool isWin, std::optional<MiniGameFailReason> failReason);
+    // Each counts one level played this session (SessionLevelsPlayed); an abandon does not.
     virtual void LevelComplete(const std::optional<AnalyticsParameters>& additionalParams);
     virtual void LevelFail(const std::optional<AnalyticsParameters>& additionalParams);
+    // The levels won or failed since the process started.
+    std::int32_t SessionLevelsPlayed() const { return _sessionLevelsPlayed; }
     // A level the player left: "level_end" with outcome "abandon", and "level_abandon" with the
     // game's own parameters.
     virtual void FireLevelAbandoned();
@@ -163,6 +166,12 @@ public:
     virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
                                       std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
                                       MiniGameFailReason failReason);
+
+protected:
+    void CountLevelPlayed() { ++_sessionLevelsPlayed; }
+
+private:
+    std::int32_t _sessionLevelsPlayed = 0;
 };
 
 }  // namespace parlor
