@@ -25,7 +25,7 @@
 #include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
-#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Game/Modules/MainMenu/MultiGameplayCellView.h"
 #include "LiquidSortBoard.h"
 #include "LiquidSortSolver.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
@@ -36,6 +36,7 @@
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
 #include "support/Sanitizers.h"
+#include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 
 namespace parlor {
@@ -112,9 +113,15 @@ protected:
 
     // What every level shares: from the menu into the level past its goal (skipped, then let
     // slide out), and its win popup's home button back to the menu.
-    static std::string StartLevel(MiniGameType game, std::size_t index) {
-        return fmt::format("# level {}\nexpect screen {}\ntap id:{}\nexpect state Game_{}\n", index + 1, ScreenIds::MainMenu,
-                           PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game)) +
+    // Before the player's first win the first-game hint is up and the card starts its game at
+    // once; afterwards it opens the game's start popup, whose play button starts it.
+    static std::string StartLevel(MiniGameType game, std::size_t index, bool anyWon) {
+        return fmt::format("# level {}\nexpect screen {}\ntap id:{}\n{}expect state Game_{}\n", index + 1, ScreenIds::MainMenu,
+                           MultiGameplayCellView::CardId(game),
+                           anyWon ? fmt::format("expect screen {}\nwait 0.5s\ntap id:{}\n", ScreenIds::StartMinigamePopUp,
+                                                LevelWinTemplates::PlayLevelButtonId)
+                                  : std::string(),
+                           MiniGameTypeName(game)) +
                SkipGoal();
     }
     // Every launch, from the menu or from the win popup, shows the level's goal first.
@@ -145,7 +152,8 @@ protected:
                     if (reward["Config"] == ResourceConfigConstants::Stars.ToString()) return reward["Amount"].get<int>();
         return 0;
     }
-    // A fresh player's stars, the games they have unlocked so far and the levels won.
+    // The player's stars, the games they have unlocked so far and the levels won: a fresh
+    // player's, or those of the save a game still locked for a fresh player is played from.
     struct Stars {
         int owned = 0;
         std::size_t unlocked = 0;
@@ -213,7 +221,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        if (!goesOn) script += StartLevel(MiniGameType::ColumnSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::ColumnSort, i, stars.won > 0);
         bool veils = false, boxes = false;
         for (const RodData& rod : level->Rods)
             for (const RodElement& slot : rod.Items) {
@@ -253,12 +261,14 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
     std::string script = "timeout 20s\nexpect state Main\n";
     const auto cell = [](Vector2Int address) { return fmt::format("tap id:ClosetSortCell:{}.{}\n", address.x, address.y); };
     bool goesOn = false;
-    Stars stars;
+    // Closet sort is locked for a new player: the run starts from five column-sort wins.
+    test::InstallPlayScriptSave("closet_sort_unlocked.json", dir / "data");
+    Stars stars{5, 1, 5};
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ClosetSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        if (!goesOn) script += StartLevel(MiniGameType::ClosetSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::ClosetSort, i, stars.won > 0);
         ClosetSortLevelModel board(level->Shelves);
         // The hand's cells are (shelf grid x, shelf grid y, cell); taps take play addresses.
         const auto address = [&](const Vector3Int& hand) {
@@ -302,7 +312,9 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
 #endif
     std::string script = "timeout 20s\nexpect state Main\n";
     bool goesOn = false;
-    Stars stars;
+    // Liquid sort is locked for a new player: the run starts from thirty wins, four games unlocked by stars.
+    test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
+    Stars stars{30, 4, 30};
     for (std::size_t i = 0; i < played; ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<LiquidSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -310,7 +322,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
         std::string reason;
         std::optional<LiquidSortBoard> board = LiquidSortBoard::FromLevel(*level, reason);
         ASSERT_TRUE(board.has_value()) << reason;
-        if (!goesOn) script += StartLevel(MiniGameType::LiquidSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::LiquidSort, i, stars.won > 0);
         bool veils = false, frozen = false, hidden = false;
         for (const auto& bottle : board->Bottles) {
             veils |= bottle->IsCovered();

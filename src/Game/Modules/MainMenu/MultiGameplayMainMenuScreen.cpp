@@ -59,7 +59,7 @@ MultiGameplayScrollView& BuildGrid(engine::GameObject& root) {
     auto* gridRect = gridObject->EnsureRectTransform();
     gridRect->StretchToParent();
     gridRect->SetOffsetMin({20, BottomBarHeight});
-    gridRect->SetOffsetMax({-20, -(TopBarHeight + NextGameBarHeight)});
+    gridRect->SetOffsetMax({-20, -TopBarHeight});
     auto* grid = gridObject->AddComponent<MultiGameplayScrollView>();
     MultiGameplayScrollView::Views views;
 
@@ -84,6 +84,7 @@ MultiGameplayScrollView& BuildGrid(engine::GameObject& root) {
     // The next game's progress bar over the grid; hidden unless the live config asks for it.
     engine::GameObject* bar = Edge(root, "NextGameBar", 1, -(TopBarHeight + NextGameBarHeight / 2), {1000, NextGameBarHeight});
     views.nextGameSliderContainer = bar;
+    views.nextGameBarHeight = NextGameBarHeight;
     views.nextGameImagePreview = PopUpLayout::Picture(*bar, "Preview", "white", {-430, 0}, {100, 100}, {1, 1, 1, 1});
     views.nextGameSliderHint = PopUpLayout::Label(*bar, "Hint", 34, 30, 700);
     views.nextGameSliderHint->SetColor({1, 1, 1, 1});

@@ -365,6 +365,13 @@ void MultiGameplayScrollView::UpdateTopHudProgressBar() {
         if (auto* configs = context->TryGetService<ConfigService>()) startConfig = configs->GetConfigSingleton<StartGameConfig>();
     const bool show = _levelProgressionProvider->HasSelectedInitialMinigame() && startConfig && startConfig->ShowMainMenuProgressBar;
     container->SetActive(show);
+    if (show != _barTakesTop) {
+        if (auto* rect = GetGameObject().GetComponent<engine::RectTransform>()) {
+            const engine::Vector2 top = rect->OffsetMax();
+            rect->SetOffsetMax({top.x, top.y + (show ? -1.0f : 1.0f) * _views.nextGameBarHeight});
+        }
+        _barTakesTop = show;
+    }
     if (!show) return;
     engine::Slider* slider = _views.nextGameSlider.Get();
     engine::Text* text = _views.nextGameSliderText.Get();

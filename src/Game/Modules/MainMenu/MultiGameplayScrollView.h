@@ -69,6 +69,8 @@ public:
         engine::Ref<engine::Text> nextGameSliderText;
         engine::Ref<engine::Image> nextGameImagePreview;
         engine::Ref<engine::Text> nextGameSliderHint;
+        // The grid gives the bar this much of its top while the bar shows.
+        float nextGameBarHeight = 0;
     };
     // Set by the object template.
     void SetViews(Views views) { _views = std::move(views); }
@@ -149,6 +151,7 @@ private:
     bool _isSelectionLocked = false;
     bool _isConfigured = false;
     bool _showProgressAnimation = false;
+    bool _barTakesTop = false;
     engine::Connection _commandExecuted;
     engine::Connection _rowInstantiated;
 };
