@@ -53,7 +53,9 @@ TEST(MainMenuGridPlayScriptTest, ColumnSortsCardStartsItsLevelThroughTheStartPop
     const nlohmann::json prefs = nlohmann::json::parse(prefsFile);
     const nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
     for (const nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
-        if (sequence["MiniGameType"] == 1) EXPECT_EQ(sequence.value("CurrentLevelIndex", -1), 1);
+        if (sequence["MiniGameType"] == 1) {
+            EXPECT_EQ(sequence.value("CurrentLevelIndex", -1), 1);
+        }
     fs::remove_all(dir);
 }
 

@@ -33,7 +33,7 @@ public:
 // never an abandon.
 TEST(LevelTelemetryTest, TrayTapsAreKeptWhileALevelPlaysAndTheSessionCountsPlayedLevels) {
     Recorder analytics;
-    const ClosetSortLevelData level;
+    const closetsort::ClosetSortLevelData level;
     analytics.LevelTableSortItemClick({1, 2}, true, true);
     EXPECT_TRUE(analytics.Clicks().empty()) << "no level playing";
 
