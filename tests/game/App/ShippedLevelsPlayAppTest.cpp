@@ -158,11 +158,13 @@ protected:
         int owned = 0;
         std::size_t unlocked = 0;
         int won = 0;
+        bool rateUsShown = false;
     };
     // How the win popup is left: home, back to the menu; the first star offers only the next
     // button, and a win that unlocks a game the keep-going / try-new choice, so the next level
     // follows from the popup. `goesOn` tells which.
-    static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn) {
+    // `levelAfter`: the game's level index once this one is won.
+    static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn, std::size_t levelAfter) {
         static const std::vector<int> unlocks = UnlockStars();
         stars.owned += StarsFor(difficulty);
         const bool firstStar = stars.unlocked == 0 && stars.owned == 1;
@@ -170,14 +172,16 @@ protected:
         if (unlock) ++stars.unlocked;
         goesOn = firstStar || unlock;
         std::string steps = fmt::format("expect screen {}\n", ScreenIds::LevelWinPopUp);
-        // The rate-us prompt comes once, over the popup, when the wins reach the shipped gate
-        // (every run here is far enough into its sequence by then); it is closed.
+        // The rate-us prompt comes once, over the popup of a win that unlocks nothing, when the
+        // wins and the game's level have reached the shipped gate; it is closed.
         static const nlohmann::json rateUs =
             nlohmann::json::parse(std::ifstream(fs::path(PARLOR_ASSETS_DIR) / "Configs" / "RateUsConfig.json"));
-        if (!unlock && ++stars.won == rateUs["MinLevelsWon"].get<int>())
+        ++stars.won;
+        if (!unlock && !stars.rateUsShown && stars.won >= rateUs["MinLevelsWon"].get<int>() &&
+            levelAfter >= rateUs["MinLevelInProgression"].get<std::size_t>()) {
+            stars.rateUsShown = true;
             steps += fmt::format("expect screen {0}\nwait 0.5s\ntap id:{0}.Close\n", ScreenIds::RateUsPopUp);
-        else if (unlock)
-            ++stars.won;
+        }
         // The choice is made once it has played in.
         if (unlock) return steps + fmt::format("wait 6s\ntap id:{}\n", LevelWinTemplates::KeepGoingButtonId) + SkipGoal();
         if (firstStar) return steps + fmt::format("tap id:{}.Primary\n", ScreenIds::LevelWinPopUp) + SkipGoal();
@@ -248,7 +252,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
         if (tutorial.empty()) script += "wait 0.5s\n";  // the rods rise into place
         for (const ColumnSortSolver::Move& move : solved.Moves)
             script += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", move.From, move.To);
-        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size(), goesOn);
@@ -293,7 +297,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
         moves.insert(moves.end(), solved.Moves.begin(), solved.Moves.end());
         // A tap while items fall or a run clears is ignored: each move waits for the last.
         for (const ClosetSortSolver::Move& move : moves) script += cell(move.From) + cell(move.To) + "wait 1.2s\n";
-        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size(), goesOn);
@@ -367,7 +371,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
             }
             busyUntil[static_cast<std::size_t>(move.From)] = frame + PourFrames;
         }
-        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::LiquidSort, played, goesOn);
