@@ -55,10 +55,7 @@ engine::Task<void> PlayMinigameLevelButtonWidget::BuildButtonAsync() {
     if (!_prefabFactory || !_levelProgressionDataProvider) co_return;
 
     const LevelDifficulty difficulty = NextDifficulty();
-    auto entry = std::ranges::find_if(_buttonEntries, [difficulty](const ButtonEntry& e) { return e.Difficulty == difficulty; });
-    // A difficulty without a look of its own (super hard) still gets a button to play it with.
-    if (entry == _buttonEntries.end())
-        entry = std::ranges::find_if(_buttonEntries, [](const ButtonEntry& e) { return e.Difficulty == LevelDifficulty::Normal; });
+    const auto entry = std::ranges::find_if(_buttonEntries, [difficulty](const ButtonEntry& e) { return e.Difficulty == difficulty; });
     if (entry == _buttonEntries.end()) co_return;
 
     engine::Ref<PlayMinigameLevelButtonWidget> self(this);
