@@ -59,11 +59,12 @@ enum class Screen { MainMenu, Demo, ColumnSortLevel, ClosetSortLevel };
 
 // From the main menu into a game's first level, past its goals pop-up, its entrance settled.
 const char* LevelScript(Screen screen) {
-    if (screen == Screen::ColumnSortLevel)
-        return "tap id:Play_ColumnSort\nexpect state Game_ColumnSort\nexpect screen LevelGoalsPopUp\n"
-               "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\n";
-    return "tap id:Play_ClosetSort\nexpect state Game_ClosetSort\nexpect screen LevelGoalsPopUp\n"
-           "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\n";
+    // A new player's first card starts at once; closet sort, from a save that has it unlocked,
+    // through its start pop-up.
+    if (screen == Screen::ColumnSortLevel) return "tap id:GameCard:ColumnSort\nexpect state Game_ColumnSort\nexpect screen LevelGoalsPopUp\n"
+                                                           "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\n";
+    return "tap id:GameCard:ClosetSort\nexpect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton\n"
+           "expect state Game_ClosetSort\nexpect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 1.5s\n";
 }
 
 // A window host showing `screen`, stepped until it is up; null without a display.
@@ -81,6 +82,14 @@ std::unique_ptr<engine::EngineHost> OpenScreen(Screen screen, const fs::path& da
         (void)engine.Scenes().LoadSceneAsync(parlor::app::kDemoSceneAddress);
         for (int i = 0; i < 10; ++i) host->Step(1.0f / 60);
         return host;
+    }
+    if (screen == Screen::ClosetSortLevel) {
+        fs::create_directories(dataDir);
+        fs::remove(dataDir / "prefs.json.bak");
+        // The clone's play-script saves sit beside its assets folder.
+        const fs::path saves = engine::AssetPaths::FindRoot().parent_path() / "tests/fixtures/Saves/PlayScripts";
+        fs::copy_file(saves / "closet_sort_unlocked.json", dataDir / "prefs.json",
+                      fs::copy_options::overwrite_existing);
     }
     parlor::BootScene::Setup setup;
     setup.dataDirectory = dataDir;

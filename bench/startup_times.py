@@ -15,6 +15,8 @@ In a command:
        counted, so the counted runs read an existing save;
   {E}  an empty data folder, made afresh for every run (a play script that wins a level plays
        the same level each time);
+  {S:NAME}  like {E}, holding the play-script save tests/fixtures/Saves/PlayScripts/NAME (a game
+       that a new player has locked);
   {F}  the number of frames the group's first command that reports them ("parlor: F frames",
        printed after a play script passes) ran in its uncounted first run: the baseline then
        steps as many frames, and CPU time is also given per frame.
@@ -31,6 +33,7 @@ import tempfile
 import time
 
 SCRIPTS = "tests/fixtures/PlayScripts"
+SAVES = "tests/fixtures/Saves/PlayScripts"
 
 
 def window_groups(build):
@@ -38,9 +41,10 @@ def window_groups(build):
     build, scripts = os.path.abspath(build), os.path.abspath(SCRIPTS)
     app, minimal = f"{build}/app/parlor", f"{build}/bench/parlor_minimal_window"
     groups = [[("first-frame", f"{app} --frames 1 --data-dir {{D}}"), ("minimal", f"{minimal} --frames 1")]]
-    for name, script in (("menu", "reach_main_menu"), ("column", "column_sort_win"),
-                         ("closet", "closet_sort_first_level")):
-        groups.append([(name, f"{app} --script {scripts}/{script}.play --data-dir {{E}}"),
+    # Closet sort is locked for a new player: its run starts from the save that has it unlocked.
+    for name, script, data in (("menu", "reach_main_menu", "{E}"), ("column", "column_sort_win", "{E}"),
+                               ("closet", "closet_sort_first_level", "{S:closet_sort_unlocked.json}")):
+        groups.append([(name, f"{app} --script {scripts}/{script}.play --data-dir {data}"),
                        ("minimal", f"{minimal} --frames {{F}}")])
     return groups
 
@@ -95,6 +99,17 @@ def main():
         folders.append(tempfile.mkdtemp(prefix="parlor-startup-"))
         return folders[-1]
 
+    saves = os.path.abspath(SAVES)
+
+    def fresh(command):
+        command = command.replace("{E}", folder()) if "{E}" in command else command
+        found = re.search(r"\{S:([^}]+)\}", command)
+        if found:
+            data = folder()
+            shutil.copyfile(os.path.join(saves, found.group(1)), os.path.join(data, "prefs.json"))
+            command = command.replace(found.group(0), data)
+        return command
+
     if workdir:
         workdir = folder()
     # Each command: its name, its group, its command line, and the frames it is counted over.
@@ -112,14 +127,14 @@ def main():
                     sys.exit(f"{c['name']}: {{F}} needs an earlier command of its group that reports its frames")
                 c["command"] = c["command"].replace("{F}", str(frames[c["group"]]))
                 c["frames"] = frames[c["group"]]
-            _, output = run(c["command"].replace("{E}", folder()).split(), capture=True, cwd=workdir)
+            _, output = run(fresh(c["command"]).split(), capture=True, cwd=workdir)
             found = re.search(r"^parlor: (\d+) frames$", output, re.MULTILINE)
             if found:
                 c["frames"] = int(found.group(1))
                 frames.setdefault(c["group"], c["frames"])
         for _ in range(runs):
             for c in commands:
-                c["results"].append(run(c["command"].replace("{E}", folder()).split(), cwd=workdir)[0])
+                c["results"].append(run(fresh(c["command"]).split(), cwd=workdir)[0])
     finally:
         for path in folders:
             shutil.rmtree(path, ignore_errors=True)

@@ -8,10 +8,10 @@
 #include "Game/Modules/Inventory/AddResourcesCommand.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
-#include "Game/Modules/Lives/LivesDataProvider.h"
-#include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
-#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Game/Modules/MainMenu/MultiGameplayCellView.h"
+#include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -74,13 +74,31 @@ bool FixtureGameTest::Click(const std::string& screenId, bool primary) {
     return true;
 }
 
-UiButton* FixtureGameTest::MenuPlayButton(MiniGameType game) {
-    MultiGameplayMainMenuScreen* menu = nullptr;
+UiButton* FixtureGameTest::GameCard(MiniGameType game) {
+    UiScreen* menu = nullptr;
     Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
     if (!menu || !menu->IsShown()) return nullptr;
-    for (auto* id : menu->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
-        if (id->Id().Id == PlayableMiniGamesService::PlayButtonId(game)) return id->GetGameObject().GetComponent<UiButton>();
+    const std::string sub(MiniGameTypeName(game));
+    for (AutomatedInteractionId* id : menu->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
+        if (id->Id().Id == MultiGameplayCellView::CardButtonId && id->RuntimeSubId() == sub)
+            return id->GetGameObject().GetComponent<UiButton>();
     return nullptr;
+}
+
+bool FixtureGameTest::PlayFromCard(MiniGameType game) {
+    if (!TickUntil([&] { return GameCard(game) != nullptr; })) return false;
+    GameCard(game)->InvokeClick();
+    const auto started = [this] { return Find<GameStateService>().IsTransitioning() || !IsState(GameStateType::Main); };
+    if (!TickUntil([&] { return PopUp(ScreenIds::StartMinigamePopUp) != nullptr || started(); })) return false;
+    UiScreen* start = PopUp(ScreenIds::StartMinigamePopUp);
+    if (!start) return true;
+    for (AutomatedInteractionId* id : start->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
+        if (id->Id().Id == LevelWinTemplates::PlayLevelButtonId)
+            if (auto* button = id->GetGameObject().GetComponentInChildren<UiButton>(true)) {
+                button->InvokeClick();
+                return true;
+            }
+    return false;
 }
 
 int FixtureGameTest::EventCount(const std::string& name) {

@@ -39,10 +39,14 @@ protected:
     static UiButton* Button(UiScreen& popUp, bool primary);
     // Waits for the pop-up, then clicks one of its buttons; false when it did not show.
     bool Click(const std::string& screenId, bool primary);
+    // The game's card on the shown main menu's grid; null when it is not on screen.
+    UiButton* GameCard(MiniGameType game);
+    // Taps the game's card as a player does and, when its start pop-up opens (not under a new
+    // player's first-game hint), its play button; false when the card or the pop-up's button
+    // did not show.
+    bool PlayFromCard(MiniGameType game);
     // The free-form analytics events of that name sent so far.
     int EventCount(const std::string& name);
-    // The shown main menu's play button of the game; null while there is none.
-    UiButton* MenuPlayButton(MiniGameType game);
     // The game-state scene root's component T (a game's installer, say) in any loaded scene.
     template <class T>
     T* SceneRootComponent() {

@@ -183,6 +183,25 @@ void IAnalyticsService::LevelClosetSortItemClick(Vector2Int position, closetsort
                      {{"position", {position.x, position.y}}, {"is_movable", isMovable}, {"is_playable", isPlayable}});
 }
 
+void IAnalyticsService::TrackTrayItemClick(Vector2Int position, bool isMovable, bool isPlayable) {
+    if (!_isPlayingLevel) return;
+    TrackCustomEvent("level_item_click", std::nullopt,
+                     {{"position", {position.x, position.y}}, {"is_movable", isMovable}, {"is_playable", isPlayable}});
+}
+
+void IAnalyticsService::LevelTableSortItemClick(Vector2Int position, bool isItem, bool isClickable) {
+    TrackTrayItemClick(position, isItem, isItem && isClickable);
+}
+
+void IAnalyticsService::LevelTileSortItemClick(Vector2Int position, bool isClickable, bool isItem) {
+    TrackTrayItemClick(position, isItem, isClickable && isItem);
+}
+
+void IAnalyticsService::ReportLevelVariantApplied(std::string variantType, std::string mapPairs, const Guid& levelId,
+                                                  std::int32_t attemptNumber) {
+    _pendingLevelVariant = LevelVariant{std::move(variantType), std::move(mapPairs), levelId, attemptNumber};
+}
+
 void IAnalyticsService::LevelMoveDone(Vector2Int from, Vector2Int to) {
     TrackCustomEvent("level_move_done", std::nullopt, {{"from", {from.x, from.y}}, {"to", {to.x, to.y}}});
 }
@@ -335,6 +354,7 @@ nlohmann::json ParametersJson(const std::optional<AnalyticsParameters>& paramete
 void IAnalyticsService::LevelStart(MiniGameType minigame, const IMiniGameLevelData& levelData,
                                    const ResourceCollection& resources,
                                    const std::optional<AnalyticsParameters>& additionalParams) {
+    _isPlayingLevel = true;
     nlohmann::json held = nlohmann::json::object();
     for (const ResourceData& resource : resources) held[resource.Config.ToStringId()] = resource.Amount;
     TrackCustomEvent("level_start", std::nullopt,
@@ -351,16 +371,21 @@ void IAnalyticsService::FireLevelEnded(bool isWin, std::optional<MiniGameFailRea
 }
 
 void IAnalyticsService::LevelComplete(const std::optional<AnalyticsParameters>& additionalParams) {
+    CountLevelPlayed();
+    _isPlayingLevel = false;
     TrackCustomEvent("level_complete", std::nullopt, ParametersJson(additionalParams));
 }
 
 void IAnalyticsService::LevelFail(const std::optional<AnalyticsParameters>& additionalParams) {
+    CountLevelPlayed();
+    _isPlayingLevel = false;
     TrackCustomEvent("level_fail", std::nullopt, ParametersJson(additionalParams));
 }
 
 void IAnalyticsService::FireLevelAbandoned() { TrackCustomEvent("level_end", std::nullopt, nlohmann::json{{"outcome", "abandon"}}); }
 
 void IAnalyticsService::LevelAbandon(const std::optional<AnalyticsParameters>& additionalParams) {
+    _isPlayingLevel = false;
     TrackCustomEvent("level_abandon", std::nullopt, ParametersJson(additionalParams));
 }
 

@@ -105,6 +105,21 @@ public:
     virtual void LevelClosetSortItemClick(Vector2Int position, closetsort::ShelfElementType elementType, bool shelfIsInteractable,
                                           LevelClickType clickType);
     virtual void LevelMoveDone(Vector2Int from, Vector2Int to);
+    // The tray games' taps while a level plays (nothing otherwise), as "level_item_click": a tap on
+    // an item is movable, and playable when the item could be taken.
+    void LevelTableSortItemClick(Vector2Int position, bool isItem, bool isClickable);
+    void LevelTileSortItemClick(Vector2Int position, bool isClickable, bool isItem);
+    // The layout variant a level was set up with, kept for that level's reports.
+    struct LevelVariant {
+        std::string VariantType;
+        std::string MapPairs;
+        Guid LevelId;
+        std::int32_t AttemptNumber = 0;
+    };
+    void ReportLevelVariantApplied(std::string variantType, std::string mapPairs, const Guid& levelId, std::int32_t attemptNumber);
+    const std::optional<LevelVariant>& PendingLevelVariant() const { return _pendingLevelVariant; }
+    // Between a level's start and its completion, failure or abandon.
+    bool IsPlayingLevel() const { return _isPlayingLevel; }
 
     // The meta-game's reports. Until their typed records exist they go out as the free-form
     // events "resource_changed", "minigame_unlocked" and "infinite_life_gift".
@@ -150,8 +165,11 @@ public:
     virtual void LevelStart(MiniGameType minigame, const IMiniGameLevelData& levelData, const ResourceCollection& resources,
                             const std::optional<AnalyticsParameters>& additionalParams);
     virtual void FireLevelEnded(bool isWin, std::optional<MiniGameFailReason> failReason);
+    // Each counts one level played this session (SessionLevelsPlayed); an abandon does not.
     virtual void LevelComplete(const std::optional<AnalyticsParameters>& additionalParams);
     virtual void LevelFail(const std::optional<AnalyticsParameters>& additionalParams);
+    // The levels won or failed since the process started.
+    std::int32_t SessionLevelsPlayed() const { return _sessionLevelsPlayed; }
     // A level the player left: "level_end" with outcome "abandon", and "level_abandon" with the
     // game's own parameters.
     virtual void FireLevelAbandoned();
@@ -163,6 +181,16 @@ public:
     virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
                                       std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
                                       MiniGameFailReason failReason);
+
+protected:
+    void CountLevelPlayed() { ++_sessionLevelsPlayed; }
+
+private:
+    void TrackTrayItemClick(Vector2Int position, bool isMovable, bool isPlayable);
+
+    std::int32_t _sessionLevelsPlayed = 0;
+    bool _isPlayingLevel = false;
+    std::optional<LevelVariant> _pendingLevelVariant;
 };
 
 }  // namespace parlor

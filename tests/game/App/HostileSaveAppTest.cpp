@@ -509,9 +509,13 @@ TEST_F(HostileSaveAppTest, ALevelWonWithCountersAtTheTopKeepsThemThere) {
     prefs["entries"][MetaKey]["v"] = meta.dump();
     WriteText(dir / "prefs.json", prefs.dump());
 
+    // With wins in the save the card opens the start pop-up, whose play button starts the level.
+    std::string script = ReadText(fs::path(PARLOR_TEST_FIXTURES) / "PlayScripts" / "column_sort_win.play");
+    const std::string tap = "tap id:GameCard:ColumnSort\n";
+    script.replace(script.find(tap), tap.size(), tap + "expect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton\n");
+    WriteText(root / "won_save.play", script);
     const auto run = parlor::test::Shell("cd '" + root.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
-                                         dir.string() + "' --script '" + PARLOR_TEST_FIXTURES +
-                                         "/PlayScripts/column_sort_win.play' 2>&1");
+                                         dir.string() + "' --script '" + (root / "won_save.play").string() + "' 2>&1");
     ASSERT_EQ(run.status, 0) << run.output;
     json after = Meta(Entries(dir));
     EXPECT_EQ(after["LevelProgressionModel"]["TotalLevelsWon"], top);

@@ -26,6 +26,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/ui/Text.h"
+#include "support/PlayScriptSaves.h"
 #include "support/TempAssetFolder.h"
 #include "support/TestPaths.h"
 
@@ -39,6 +40,9 @@ protected:
     LevelGoalsPlayScriptTest() : data("level-goals-script-data") {
         ProcessState::Reset();
         engine::Console::SetStderrEnabled(false);
+    }
+    // On the first steps played, so a test can lay a save in the data folder first.
+    void Boot() {
         std::string error;
         host = engine::EngineHost::Create(engine::HostOptions{}, error);
         EXPECT_TRUE(host) << error;
@@ -56,6 +60,8 @@ protected:
 
     // Plays the steps to their end; the runner's error, empty when they all passed.
     std::string Play(const std::string& steps) {
+        if (!host) Boot();
+        if (!host) return "no host";
         auto parsed = PlayScript::Parse("timeout 10s\n" + steps, "goals.play");
         if (!parsed.script) return parsed.error;
         PlayScriptRunner runner(std::move(*parsed.script), *host);
@@ -97,6 +103,8 @@ protected:
 // bottles come in only after the goal, so there is nothing to tap behind it.
 struct GoalCase {
     const char* game;
+    // The save the player starts from; none for a new player's.
+    const char* save;
     const char* title;
     const char* description;
     const char* boardTap;
@@ -106,7 +114,11 @@ class LevelGoalsOfAGameTest : public LevelGoalsPlayScriptTest, public ::testing:
 
 TEST_P(LevelGoalsOfAGameTest, TheLevelStartsOnlyOnceItsGoalIsSkipped) {
     const GoalCase& c = GetParam();
-    ASSERT_EQ(Play(std::string("expect state Main\ntap id:Play_") + c.game + "\nexpect state Game_" + c.game +
+    if (c.save) test::InstallPlayScriptSave(c.save, data.Root());
+    // A new player's first tap starts the game at once; later ones go through its start pop-up.
+    const std::string start = std::string("expect screen MainMenu\ntap id:GameCard:") + c.game +
+                              (c.save ? "\nexpect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton" : "");
+    ASSERT_EQ(Play(start + "\nexpect state Game_" + c.game +
                    "\nexpect screen LevelGoalsPopUp\nexpect text \"" + c.description + "\"\n"),
               "");
     LevelGoalsPopUpView* goals = Goals();
@@ -138,8 +150,8 @@ TEST_P(LevelGoalsOfAGameTest, TheLevelStartsOnlyOnceItsGoalIsSkipped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LevelGoalsOfAGameTest,
-                         ::testing::Values(GoalCase{"ColumnSort", "Column sort", "Fill each rod with one colour", "tap id:Rod:0\n"},
-                                           GoalCase{"ClosetSort", "Closet sort", "Clear the shelves, three of a kind",
+                         ::testing::Values(GoalCase{"ColumnSort", nullptr, "Column sort", "Fill each rod with one colour", "tap id:Rod:0\n"},
+                                           GoalCase{"ClosetSort", "closet_sort_unlocked.json", "Closet sort", "Clear the shelves, three of a kind",
                                                     "tap id:ClosetSortCell:0.2\n"}),
                          [](const ::testing::TestParamInfo<GoalCase>& info) { return std::string(info.param.game); });
 

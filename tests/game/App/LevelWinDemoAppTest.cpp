@@ -8,6 +8,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "support/BitmapCompare.h"
+#include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 
@@ -65,6 +66,8 @@ TEST_F(LevelWinDemoAppTest, ThreeStarsInTheRateUsPopupThankThePlayerOnScreen) {
                              "tap id:RateUsPopUp.Star3\n"
                              "expect text \"Thank you!\"\n"
                              "screenshot " << shot.string() << "\n";
+    // A player past the main menu's first-game hint, whose overlay would take the demo's taps.
+    parlor::test::InstallPlayScriptSave("table_sort_nine_won.json", dir / "demo");
     CommandRun run = Parlor("--demo-level-win --script '" + script.string() + "' --data-dir '" + (dir / "demo").string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("passed"), std::string::npos) << run.output;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 
@@ -14,14 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The executable, headless, plays the first shipped liquid-sort level from the main menu's play
-// button to its win by taps on the bottles, with pictures before, during the first pour and after,
+// The executable, headless, on the save of a player who has unlocked liquid sort, plays its first
+// shipped level from its card and its start pop-up to its win by taps on the bottles, with pictures before, during the first pour and after,
 // goes on to the second level from the win pop-up (pictured during its sequence and at rest),
 // then loses the sixth.
 TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThroughThePlayOnOffer) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-liquid-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    parlor::test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/liquid_sort_first_level.play";
     parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
                                                        (dir / "data").string() + "' --script '" + script + "'");
@@ -85,11 +87,9 @@ TEST(LiquidSortPlayScriptTest, TheFirstVeiledLevelExplainsTheVeilAndABoosterIsBo
     const fs::path dir = fs::temp_directory_path() / ("parlor-liquid-veil-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    parlor::test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     const std::string app = std::string("cd '") + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
                             (dir / "data").string() + "' --script '" + PARLOR_TEST_FIXTURES + "/PlayScripts/";
-    parlor::test::CommandRun run = parlor::test::Shell(app + "reach_main_menu.play'");
-    ASSERT_EQ(run.status, 0) << run.output;
-
     const fs::path prefsPath = dir / "data" / "prefs.json";
     nlohmann::json prefs = nlohmann::json::parse(std::ifstream(prefsPath));
     nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
@@ -99,7 +99,7 @@ TEST(LiquidSortPlayScriptTest, TheFirstVeiledLevelExplainsTheVeilAndABoosterIsBo
     fs::remove(dir / "data" / "prefs.json.bak");
     std::ofstream(prefsPath) << prefs.dump();
 
-    run = parlor::test::Shell(app + "liquid_sort_veil_booster.play'");
+    parlor::test::CommandRun run = parlor::test::Shell(app + "liquid_sort_veil_booster.play'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("liquid_sort_veil_booster.play passed"), std::string::npos) << run.output;
     for (const char* picture : {"liquid_sort_veil_popup.png", "liquid_sort_buy_booster_popup.png", "liquid_sort_booster_bought.png"})
@@ -133,12 +133,13 @@ TEST(LiquidSortPlayScriptTest, TheFirstVeiledLevelExplainsTheVeilAndABoosterIsBo
 }
 
 // The same first level in a window under a virtual display: the script's taps reach the game as
-// the window's mouse events, from the main menu's play button to the win and back to the menu.
+// the window's mouse events, from the game's card and its start pop-up to the win and back to the menu.
 TEST(LiquidSortPlayScriptTest, InAWindowTheMouseWinsTheFirstLevelAndComesBackToTheMainMenu) {
     if (parlor::test::Shell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed: no window to play in";
     const fs::path dir = fs::temp_directory_path() / ("parlor-liquid-window-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    parlor::test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/liquid_sort_first_level.play";
     // SDL's X11 start-up leaks inside the system libraries; that is not ours to report. A small
     // window without vertical sync keeps the run from waiting out the display's frames.

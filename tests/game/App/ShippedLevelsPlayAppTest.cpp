@@ -29,7 +29,7 @@
 #include "Game/Minigames/TileSort/TileSortLevelReader.h"
 #include "Game/Minigames/TableSort/Levels/TableSortLevelData.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
-#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Game/Modules/MainMenu/MultiGameplayCellView.h"
 #include "LiquidSortBoard.h"
 #include "LiquidSortSolver.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
@@ -42,6 +42,7 @@
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
 #include "support/Sanitizers.h"
+#include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 #include "tools/tablesort/TableSortBoard.h"
@@ -123,9 +124,15 @@ protected:
 
     // What every level shares: from the menu into the level past its goal (skipped, then let
     // slide out), and its win popup's home button back to the menu.
-    static std::string StartLevel(MiniGameType game, std::size_t index) {
-        return fmt::format("# level {}\nexpect screen {}\ntap id:{}\nexpect state Game_{}\n", index + 1, ScreenIds::MainMenu,
-                           PlayableMiniGamesService::PlayButtonId(game), MiniGameTypeName(game)) +
+    // Before the player's first win the first-game hint is up and the card starts its game at
+    // once; afterwards it opens the game's start popup, whose play button starts it.
+    static std::string StartLevel(MiniGameType game, std::size_t index, bool anyWon) {
+        return fmt::format("# level {}\nexpect screen {}\ntap id:{}\n{}expect state Game_{}\n", index + 1, ScreenIds::MainMenu,
+                           MultiGameplayCellView::CardId(game),
+                           anyWon ? fmt::format("expect screen {}\nwait 0.5s\ntap id:{}\n", ScreenIds::StartMinigamePopUp,
+                                                LevelWinTemplates::PlayLevelButtonId)
+                                  : std::string(),
+                           MiniGameTypeName(game)) +
                SkipGoal();
     }
     // Every launch, from the menu or from the win popup, shows the level's goal first.
@@ -156,16 +163,19 @@ protected:
                     if (reward["Config"] == ResourceConfigConstants::Stars.ToString()) return reward["Amount"].get<int>();
         return 0;
     }
-    // A fresh player's stars, the games they have unlocked so far and the levels won.
+    // The player's stars, the games they have unlocked so far and the levels won: a fresh
+    // player's, or those of the save a game still locked for a fresh player is played from.
     struct Stars {
         int owned = 0;
         std::size_t unlocked = 0;
         int won = 0;
+        bool rateUsShown = false;
     };
     // How the win popup is left: home, back to the menu; the first star offers only the next
     // button, and a win that unlocks a game the keep-going / try-new choice, so the next level
     // follows from the popup. `goesOn` tells which.
-    static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn) {
+    // `levelAfter`: the game's level index once this one is won.
+    static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn, std::size_t levelAfter) {
         static const std::vector<int> unlocks = UnlockStars();
         stars.owned += StarsFor(difficulty);
         const bool firstStar = stars.unlocked == 0 && stars.owned == 1;
@@ -173,14 +183,16 @@ protected:
         if (unlock) ++stars.unlocked;
         goesOn = firstStar || unlock;
         std::string steps = fmt::format("expect screen {}\n", ScreenIds::LevelWinPopUp);
-        // The rate-us prompt comes once, over the popup, when the wins reach the shipped gate
-        // (every run here is far enough into its sequence by then); it is closed.
+        // The rate-us prompt comes once, over the popup of a win that unlocks nothing, when the
+        // wins and the game's level have reached the shipped gate; it is closed.
         static const nlohmann::json rateUs =
             nlohmann::json::parse(std::ifstream(fs::path(PARLOR_ASSETS_DIR) / "Configs" / "RateUsConfig.json"));
-        if (!unlock && ++stars.won == rateUs["MinLevelsWon"].get<int>())
+        ++stars.won;
+        if (!unlock && !stars.rateUsShown && stars.won >= rateUs["MinLevelsWon"].get<int>() &&
+            levelAfter >= rateUs["MinLevelInProgression"].get<std::size_t>()) {
+            stars.rateUsShown = true;
             steps += fmt::format("expect screen {0}\nwait 0.5s\ntap id:{0}.Close\n", ScreenIds::RateUsPopUp);
-        else if (unlock)
-            ++stars.won;
+        }
         // The choice is made once it has played in.
         if (unlock) return steps + fmt::format("wait 6s\ntap id:{}\n", LevelWinTemplates::KeepGoingButtonId) + SkipGoal();
         if (firstStar) return steps + fmt::format("tap id:{}.Primary\n", ScreenIds::LevelWinPopUp) + SkipGoal();
@@ -224,7 +236,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        if (!goesOn) script += StartLevel(MiniGameType::ColumnSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::ColumnSort, i, stars.won > 0);
         bool veils = false, boxes = false;
         for (const RodData& rod : level->Rods)
             for (const RodElement& slot : rod.Items) {
@@ -251,7 +263,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
         if (tutorial.empty()) script += "wait 0.5s\n";  // the rods rise into place
         for (const ColumnSortSolver::Move& move : solved.Moves)
             script += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", move.From, move.To);
-        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size(), goesOn);
@@ -264,12 +276,14 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
     std::string script = "timeout 20s\nexpect state Main\n";
     const auto cell = [](Vector2Int address) { return fmt::format("tap id:ClosetSortCell:{}.{}\n", address.x, address.y); };
     bool goesOn = false;
-    Stars stars;
+    // Closet sort is locked for a new player: the run starts from five column-sort wins.
+    test::InstallPlayScriptSave("closet_sort_unlocked.json", dir / "data");
+    Stars stars{5, 1, 5};
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ClosetSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        if (!goesOn) script += StartLevel(MiniGameType::ClosetSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::ClosetSort, i, stars.won > 0);
         ClosetSortLevelModel board(level->Shelves);
         // The hand's cells are (shelf grid x, shelf grid y, cell); taps take play addresses.
         const auto address = [&](const Vector3Int& hand) {
@@ -294,7 +308,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
         moves.insert(moves.end(), solved.Moves.begin(), solved.Moves.end());
         // A tap while items fall or a run clears is ignored: each move waits for the last.
         for (const ClosetSortSolver::Move& move : moves) script += cell(move.From) + cell(move.To) + "wait 1.2s\n";
-        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size(), goesOn);
@@ -313,7 +327,9 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
 #endif
     std::string script = "timeout 20s\nexpect state Main\n";
     bool goesOn = false;
-    Stars stars;
+    // Liquid sort is locked for a new player: the run starts from thirty wins, four games unlocked by stars.
+    test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
+    Stars stars{30, 4, 30};
     for (std::size_t i = 0; i < played; ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<LiquidSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -321,7 +337,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
         std::string reason;
         std::optional<LiquidSortBoard> board = LiquidSortBoard::FromLevel(*level, reason);
         ASSERT_TRUE(board.has_value()) << reason;
-        if (!goesOn) script += StartLevel(MiniGameType::LiquidSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::LiquidSort, i, stars.won > 0);
         bool veils = false, frozen = false, hidden = false;
         for (const auto& bottle : board->Bottles) {
             veils |= bottle->IsCovered();
@@ -366,7 +382,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
             }
             busyUntil[static_cast<std::size_t>(move.From)] = frame + PourFrames;
         }
-        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::LiquidSort, played, goesOn);
@@ -378,12 +394,14 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
     ASSERT_GE(sequence.Levels.size(), 30u);
     std::string script = "timeout 20s\nexpect state Main\n";
     bool goesOn = false;
-    Stars stars;
+    // Tile sort is locked for a new player: the run starts from the save that has it unlocked.
+    test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
+    Stars stars{30, 4, 30};
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<const TileSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        if (!goesOn) script += StartLevel(MiniGameType::TileSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::TileSort, i, stars.won > 0);
         // The board the game builds: the same fill from the level's seed, so the same ids.
         TileGrid board = TileGrid::CreateForLevel(level);
         script += "wait 0.5s\n";  // the tiles pop in
@@ -421,7 +439,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<TableSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
-        if (!goesOn) script += StartLevel(MiniGameType::TableSort, i);
+        if (!goesOn) script += StartLevel(MiniGameType::TableSort, i, stars.won > 0);
         TableSortBoard board(TableSortLevel(level->Width, level->Height, level->FrameId, level->Cells));
         // Each blocking hand step is one tap on its cell; the hand moves on once it has gone.
         if (level->HasTutorial())

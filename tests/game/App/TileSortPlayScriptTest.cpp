@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 
 namespace {
@@ -23,6 +24,8 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "data");
+        // Tile sort stands unlocked in the save, from the player's first wins.
+        parlor::test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     }
     void TearDown() override { fs::remove_all(dir); }
 

@@ -1,78 +1,320 @@
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
 
-#include "Services/Automation/AutomatedInteractionId.h"
-#include "Services/UiManagerService/ScreenAnimator.h"
+#include <algorithm>
+
+#include "Contexts/ContextBase.h"
+#include "Game/Core/Tutorial/TutorialOverlay.h"
+#include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Game/Modules/Main/StartGameCommand.h"
+#include "Game/Modules/Main/UpdateDailyLoginStreakCommand.h"
+#include "Game/Modules/MainMenu/MultiGameplayCellView.h"
+#include "Game/Modules/MainMenu/MultiGameplayRowCellView.h"
+#include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
+#include "Game/Modules/PersonalEvents/StartPersonalEventCommand.h"
+#include "Services/AudioService/IGlobalAudio.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/UiManagerService/UiScreenCommon.h"
+#include "Ui/Components/BlimpTextInstance.h"
+#include "Ui/Components/BlimpTextManager.h"
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
 #include "Ui/Components/Inventory/LivesStateWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/PopUpLayout.h"
-#include "Services/UiManagerService/UiScreenCommon.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Button.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HoleOverlay.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingScrollList.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace parlor {
 
+namespace {
+
+constexpr float TopBarHeight = 230;
+constexpr float BottomBarHeight = 220;
+constexpr float NextGameBarHeight = 120;
+
+engine::GameObject* Edge(engine::GameObject& parent, const char* name, float anchorY, float y, engine::Vector2 size) {
+    engine::GameObject* object = PopUpLayout::Box(parent, name, {0, y}, size);
+    object->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, anchorY}, {0.5f, anchorY});
+    return object;
+}
+
+MultiGameplayScrollView& BuildGrid(engine::GameObject& root) {
+    engine::GameObject* gridObject = root.CreateChild("Grid");
+    auto* gridRect = gridObject->EnsureRectTransform();
+    gridRect->StretchToParent();
+    gridRect->SetOffsetMin({20, BottomBarHeight});
+    gridRect->SetOffsetMax({-20, -TopBarHeight});
+    auto* grid = gridObject->AddComponent<MultiGameplayScrollView>();
+    MultiGameplayScrollView::Views views;
+
+    engine::GameObject* viewport = gridObject->CreateChild("Viewport");
+    viewport->EnsureRectTransform()->StretchToParent();
+    auto* catcher = viewport->AddComponent<engine::Image>();
+    catcher->SetColor({1, 1, 1, 0.08f});
+    viewport->AddComponent<engine::RectMask>();
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    engine::GameObject* content = viewport->CreateChild("Content");
+    scroll->SetContent(content->EnsureRectTransform());
+    auto* list = viewport->AddComponent<engine::RecyclingScrollList>();
+    list->SetDirection(engine::RecyclingScrollList::Direction::Vertical);
+    list->SetSpacing(0);
+    list->SetPadding(10, 10);
+    views.gridScrollList = list;
+    views.scrollRect = scroll;
+
+    // The next game's progress bar over the grid; hidden unless the live config asks for it.
+    engine::GameObject* bar = Edge(root, "NextGameBar", 1, -(TopBarHeight + NextGameBarHeight / 2), {1000, NextGameBarHeight});
+    views.nextGameSliderContainer = bar;
+    views.nextGameBarHeight = NextGameBarHeight;
+    views.nextGameImagePreview = PopUpLayout::Picture(*bar, "Preview", "white", {-430, 0}, {100, 100}, {1, 1, 1, 1});
+    views.nextGameSliderHint = PopUpLayout::Label(*bar, "Hint", 34, 30, 700);
+    views.nextGameSliderHint->SetColor({1, 1, 1, 1});
+    views.nextGameSlider = PopUpLayout::ProgressBar(*bar, "Slider", {40, -25}, {700, 36}, {0.95f, 0.75f, 0.2f, 1}).bar;
+    views.nextGameSliderText = PopUpLayout::Label(*bar, "Text", 28, -25, 700);
+    bar->SetActive(false);
+
+    engine::GameObject* select = root.CreateChild("SelectBackground");
+    select->EnsureRectTransform()->StretchToParent();
+    select->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.5f});
+    views.selectBackgroundButton = select;
+    grid->SetViews(std::move(views));
+    return *grid;
+}
+
+void BuildBlimp(engine::GameObject& root) {
+    root.EnsureRectTransform()->SetSizeDelta({700, 80});
+    auto* group = root.AddComponent<engine::CanvasGroup>();
+    auto* label = root.AddComponent<engine::Text>();
+    label->SetFontSize(44);
+    label->SetBold(true);
+    label->SetAlignment(engine::TextAlign::MiddleCenter);
+    label->SetColor({1, 0.95f, 0.7f, 1});
+    label->SetRaycastTarget(false);
+    root.AddComponent<BlimpTextInstance>()->SetLabel(label, group);
+}
+
+}  // namespace
+
 void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& templates) {
+    if (!templates.Has(MultiGameplayScrollView::RowTemplateKey)) MultiGameplayScrollView::RegisterTemplates(templates);
+    if (!templates.Has(BlimpTemplateKey)) templates.Register(BlimpTemplateKey, BuildBlimp);
     templates.Register(TemplateKey, [](engine::GameObject& root) {
         UiScreenCommon::AddTo(root);
         auto* screen = root.AddComponent<MultiGameplayMainMenuScreen>();
-        root.AddComponent<engine::Image>()->SetColor({0.16f, 0.18f, 0.27f, 1});
+        auto* background = root.AddComponent<engine::Image>();
+        background->SetColor({0.16f, 0.18f, 0.27f, 1});
+        screen->_background = background;
 
-        auto box = [](engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
-            auto* o = parent.CreateChild(name);
-            auto* rt = o->EnsureRectTransform();
-            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            rt->SetAnchoredPosition(position);
-            rt->SetSizeDelta(size);
-            return o;
-        };
-        auto* panel = box(root, "Panel", {0, 0}, {900, 900})->AddComponent<engine::Image>();
-        panel->SetSprite("panel");
-        panel->SetType(engine::ImageMode::Sliced);
-        panel->SetColor({0.97f, 0.95f, 0.9f, 1});
-        auto label = [&](const char* name, const char* text, float size, float y) {
-            auto* t = box(panel->GetGameObject(), name, {0, y}, {820, 160})->AddComponent<engine::Text>();
-            t->SetText(text);
-            t->SetFontSize(size);
-            t->SetAlignment(engine::TextAlign::MiddleCenter);
-            t->SetColor({0.25f, 0.2f, 0.35f, 1});
-            return t;
-        };
-        label("Title", "Puzzle Parlor", 96, 150)->SetBold(true);
-        label("Subtitle", SubtitleText, 64, 20);
-        screen->_playButtons = box(panel->GetGameObject(), "PlayButtons", {0, -200}, {820, 400});
+        auto* title = Edge(root, "Title", 1, -40, {600, 70})->AddComponent<engine::Text>();
+        title->SetText("Puzzle Parlor");
+        title->SetFontSize(56);
+        title->SetBold(true);
+        title->SetAlignment(engine::TextAlign::MiddleCenter);
+        title->SetColor({1, 1, 1, 1});
+        screen->_coinsWidgetView = &MetaWidgetTemplates::BuildCoinsCounter(*Edge(root, "CoinsCounter", 1, -150, {320, 110}));
+        screen->_coinsWidgetView->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-250, -150});
+        screen->_livesWidgetView = &MetaWidgetTemplates::BuildLivesCounter(*Edge(root, "LivesCounter", 1, -150, {320, 110}));
+        screen->_livesWidgetView->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({250, -150});
 
-        auto topBar = [&](const char* name, float x) {
-            auto* o = box(root, name, {x, -110}, {320, 110});
-            o->EnsureRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-            return o;
-        };
-        screen->_coinsCounter = &MetaWidgetTemplates::BuildCoinsCounter(*topBar("CoinsCounter", -250));
-        screen->_livesCounter = &MetaWidgetTemplates::BuildLivesCounter(*topBar("LivesCounter", 250));
+        screen->_gameScrollView = &BuildGrid(root);
 
+        // Stands in for the bottom bar and its tabs.
+        engine::GameObject* bottom = Edge(root, "BottomBar", 0, BottomBarHeight / 2, {1080, BottomBarHeight});
+        auto* bottomBack = bottom->AddComponent<engine::Image>();
+        bottomBack->SetColor({0.12f, 0.13f, 0.2f, 1});
         UiButton* settings =
-            PopUpLayout::Button(root, "Settings", SettingsButtonId, "Settings", {0, -760}, {0.36f, 0.42f, 0.62f, 1}, {360, 120});
+            PopUpLayout::Button(*bottom, "Settings", SettingsButtonId, "Settings", {0, 0}, {0.36f, 0.42f, 0.62f, 1}, {360, 120});
         screen->SetButtons(settings, nullptr);
+
+        engine::GameObject* blimps = root.CreateChild("Blimps");
+        blimps->EnsureRectTransform()->StretchToParent();
+        blimps->AddComponent<BlimpTextManager>()->SetInstancePrefab(BlimpTemplateKey);
+
+        engine::TemplateRegistry& registry = root.GetEngine().Templates();
+        if (!registry.Has(TutorialView::TemplateKey)) TutorialView::RegisterTemplate(registry);
+        if (engine::GameObject* hint = registry.Instantiate(TutorialView::TemplateKey, &root)) {
+            screen->_tutorialView = hint->GetComponent<TutorialView>();
+            if (engine::GameObject* bubble = screen->_tutorialView->Bubble())
+                bubble->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 790});
+            hint->SetActive(false);
+        }
     });
 }
 
-UiButton& MultiGameplayMainMenuScreen::AddPlayButton(const std::string& automationId, const std::string& title) {
-    engine::GameObject* parent = _playButtons.Get();
-    if (!parent) parent = &GetGameObject();
-    const std::string name = "Play" + std::to_string(_playButtonCount);
-    UiButton* button = PopUpLayout::Button(*parent, name.c_str(), automationId, title, {0, 0}, PopUpLayout::Confirm, {560, 130});
-    auto* rt = button->GetGameObject().GetComponent<engine::RectTransform>();
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt->SetAnchoredPosition({0, -70.0f - 150.0f * static_cast<float>(_playButtonCount)});
-    ++_playButtonCount;
-    return *button;
+void MultiGameplayMainMenuScreen::ResolveServices(ContextBase& context) {
+    MainMenuScreenBase::ResolveServices(context);
+    _context = &context;
+    _levelProgressionProvider = &context.GetService<LevelProgressionDataProvider>();
+    _commandService = &context.GetService<CommandService>();
+    _personalEventsService = context.TryGetService<PersonalEventsService>();
+    _dgeDataProvider = context.TryGetService<DGEDataProvider>();
+    _globalAudio = context.TryGetService<IGlobalAudio>();
+}
+
+void MultiGameplayMainMenuScreen::Configure(const MainMenuAnimationData& animationData, engine::Vector2 screenSize) {
+    CleanupPreviousState();
+    _menuConfig = animationData;
+    MultiGameplayScrollView* grid = _gameScrollView.Get();
+    if (grid) _playGameClicked = grid->PlayGameClicked.Connect([this](const MinigameConfig& config) { OnPlayGameClicked(config); });
+    ScaleBackground(screenSize);
+    ContextBase* context = _context.Get();
+    if (grid && context && _levelProgressionProvider && _commandService)
+        grid->Configure(*_levelProgressionProvider, *context, _globalAudio, _tutorialView.Get(), _menuConfig, *_commandService,
+                        _dgeDataProvider);
+    if (_commandService) {
+        _commandExecuted = _commandService->CommandExecuted.Connect([this](const VTCommand<>::Result& result, const CommandContext&) {
+            if (dynamic_cast<const StartGameCommand::Result*>(&result) || dynamic_cast<const StartPersonalEventCommand::Result*>(&result))
+                Refresh();
+        });
+        auto& login = UpdateDailyLoginStreakCommandExtensions::GetUpdateDailyLoginStreakCommand(*_commandService);
+        if (login.CanExecute()) login.Execute();
+    }
+    if (_personalEventsService) {
+        PersonalEventsService* events = _personalEventsService;
+        _scheduleUpdated = events->ScheduleUpdated.Connect([events] { events->ParticipateInNextEvent(); });
+    }
+    SetupNewGameTutorial();
+    if (_personalEventsService) _personalEventsService->ParticipateInNextEvent();
+}
+
+void MultiGameplayMainMenuScreen::ScaleBackground(engine::Vector2 screenSize) {
+    engine::Image* background = _background.Get();
+    if (!background || background->Sprite().empty()) return;
+    const engine::Vector2 size = background->GetGameObject().EnsureRectTransform()->SizeDelta();
+    if (size.x <= 0 || size.y <= 0) return;
+    const float scale = std::max(screenSize.x / size.x, screenSize.y / size.y);
+    background->GetGameObject().GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+void MultiGameplayMainMenuScreen::OnPlayGameClicked(const MinigameConfig& config) {
+    MinigameType = config.MiniGameType;
+    OnPlayBtnClicked.Emit();
+}
+
+void MultiGameplayMainMenuScreen::Refresh() {
+    if (MultiGameplayScrollView* grid = _gameScrollView.Get()) grid->Refresh();
+}
+
+void MultiGameplayMainMenuScreen::CleanupPreviousState() {
+    _playGameClicked.Disconnect();
+    _commandExecuted.Disconnect();
+    _scheduleUpdated.Disconnect();
+    CleanupTutorial();
+}
+
+void MultiGameplayMainMenuScreen::CleanupTutorial() {
+    _hintDelay.Kill();
+    _handSequence.Kill();
+    _isCutoutClicked = false;
+    _highlighted.clear();
+    if (TutorialView* view = _tutorialView.Get()) {
+        if (TutorialOverlay* overlay = view->Overlay()) {
+            overlay->ClearCutouts();
+            overlay->GetGameObject().SetActive(false);
+        }
+        if (engine::RectTransform* hand = view->Hand()) hand->GetGameObject().SetActive(false);
+        view->GetGameObject().SetActive(false);
+    }
+    if (MultiGameplayScrollView* grid = _gameScrollView.Get()) grid->SetScrollRectEnabled(true);
+}
+
+void MultiGameplayMainMenuScreen::OnDestroy() {
+    CleanupPreviousState();
+    MainMenuScreenBase::OnDestroy();
+}
+
+void MultiGameplayMainMenuScreen::SetupNewGameTutorial() {
+    if (!_levelProgressionProvider || !_levelProgressionProvider->HasNotPlayedAnyGame()) return;
+    TutorialView* view = _tutorialView.Get();
+    MultiGameplayScrollView* grid = _gameScrollView.Get();
+    if (!view || !grid) return;
+    if (engine::Text* text = view->BubbleText())
+        text->SetText(_levelProgressionProvider->HasSelectedInitialMinigame() ? ChooseGameText : UnlockFirstGameText);
+    grid->SetScrollRectEnabled(false);
+    // The hint counts as up from now, so a tap before the cards are highlighted already opens its
+    // game at once; the overlay, hand and bubble come with the highlight.
+    view->GetGameObject().SetActive(true);
+    if (engine::GameObject* bubble = view->Bubble()) bubble->SetActive(false);
+    _hintDelay = engine::Tweens::Sequence();
+    _hintDelay.AppendInterval(0.1f).AppendCallback([this] { HighlightCards(); });
+    _hintDelay.SetLink(GetGameObject());
+}
+
+void MultiGameplayMainMenuScreen::HighlightCards() {
+    TutorialView* view = _tutorialView.Get();
+    MultiGameplayScrollView* grid = _gameScrollView.Get();
+    if (!view || !grid || !_levelProgressionProvider) return;
+    view->GetGameObject().SetActive(true);
+    TutorialOverlay* overlay = view->Overlay();
+    if (overlay) {
+        overlay->ClearCutouts();
+        overlay->GetGameObject().SetActive(true);
+    }
+    engine::RectTransform* hand = view->Hand();
+    if (hand) hand->GetGameObject().SetActive(true);
+    if (engine::Animator* animator = view->HandAnimator()) animator->SetFloat("IdleSpeedMulti", 1.4f);
+    _handSequence = engine::Tweens::Sequence();
+    const int choices = _levelProgressionProvider->InitialMinigameSelectionCount();
+    const bool choosing = !_levelProgressionProvider->HasSelectedInitialMinigame() && choices >= 1;
+    for (int rowIndex = 0; rowIndex < HintRows; ++rowIndex) {
+        engine::GameObject* rowObject = grid->RowView(rowIndex);
+        auto* row = rowObject ? rowObject->GetComponent<MultiGameplayRowCellView>() : nullptr;
+        if (!row) break;
+        const int n = static_cast<int>(row->Slots().size());
+        for (int i = 0; i < n; ++i) {
+            MultiGameplayCellView* card = row->Slots()[static_cast<std::size_t>(i)];
+            card->HideLevelNumber();
+            const bool highlighted =
+                card->GetGameObject().ActiveSelf() &&
+                (card->CurrentState() == LevelSequenceState::Unlocked || (choosing && i + n * rowIndex < choices));
+            if (!highlighted) continue;
+            engine::RectTransform* rect = card->TweenContainer();
+            if (!rect) continue;
+            engine::Ref<MultiGameplayCellView> cardRef(card);
+            if (overlay) overlay->AddCutout(*rect, [this, rowIndex, i, cardRef] { OnCutoutClicked(rowIndex, i, cardRef); });
+            const engine::Vector3 centre = rect->Position();
+            engine::Ref<engine::RectTransform> handRef(hand);
+            _handSequence.AppendCallback([handRef, centre] {
+                if (engine::RectTransform* h = handRef.Get()) h->GetTransform().SetPosition(centre);
+            });
+            _handSequence.AppendInterval(HandSecondsPerCard);
+            _highlighted.push_back(cardRef);
+        }
+    }
+    if (engine::GameObject* bubble = view->Bubble()) bubble->SetActive(_highlighted.size() > 1);
+    _handSequence.SetLoops(-1);
+    _handSequence.SetLink(GetGameObject());
+}
+
+void MultiGameplayMainMenuScreen::OnCutoutClicked(int row, int slot, engine::Ref<MultiGameplayCellView> card) {
+    if (_isCutoutClicked) return;
+    _isCutoutClicked = true;
+    _handSequence.Kill();
+    if (TutorialView* view = _tutorialView.Get())
+        if (engine::RectTransform* hand = view->Hand()) hand->GetGameObject().SetActive(false);
+    MultiGameplayScrollView* grid = _gameScrollView.Get();
+    if (!grid) return;
+    grid->SetScrollRectEnabled(true);
+    if (MultiGameplayCellView* tapped = card.Get()) grid->OnMinigameClicked(row, slot, *tapped);
 }
 
 }  // namespace parlor

@@ -1,41 +1,103 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "Game/Core/MiniGameType.h"
+#include "Game/Modules/MainMenu/MainMenuAnimationData.h"
 #include "Ui/Screens/MainMenuScreenBase.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class TemplateRegistry;
-}
+}  // namespace engine
 
 namespace parlor {
 
 class CoinsWidgetView;
+class CommandService;
+class ContextBase;
+class DGEDataProvider;
+class IGlobalAudio;
+class LevelProgressionDataProvider;
 class LivesStateWidget;
-// The main menu's screen on the screen stack. Until the menu's grid, bars and tabs exist it shows
-// the game's title, "Main menu", the coins and lives counters, a play button for each playable
-// mini-game and the settings button.
+class MinigameConfig;
+class MultiGameplayCellView;
+class MultiGameplayScrollView;
+class PersonalEventsService;
+class TutorialView;
+
+// The main menu on the screen stack: the background, the coins and lives counters, the grid of
+// mini-game cards, a stand-in bottom bar with the settings button, and the first-game hint. Each
+// set-up counts the day's login, takes part in the next personal event and, for a player who has
+// won no level yet, highlights the cards that can start and moves a hand over them.
 class MultiGameplayMainMenuScreen : public MainMenuScreenBase {
 public:
     static constexpr const char* TemplateKey = "Screens/MainMenu";
-    static constexpr const char* SubtitleText = "Main menu";
+    static constexpr const char* BlimpTemplateKey = "MainMenu/Blimp";
     static constexpr const char* SettingsButtonId = "MainMenu.Settings";
+    static constexpr const char* ChooseGameText = "Choose a game!";
+    static constexpr const char* UnlockFirstGameText = "Unlock your first game!";
+    static constexpr float HandSecondsPerCard = 1.1907144f;
+    static constexpr int HintRows = 4;
 
     static void RegisterTemplate(engine::TemplateRegistry& templates);
 
-    // A play button under the last one, with its automation id.
-    UiButton& AddPlayButton(const std::string& automationId, const std::string& title);
-    int PlayButtonCount() const { return _playButtonCount; }
-    CoinsWidgetView* CoinsCounter() const { return _coinsCounter.Get(); }
-    LivesStateWidget* LivesCounter() const { return _livesCounter.Get(); }
+    void ResolveServices(ContextBase& context) override;
+    // On each show of the presenter: starts from a clean screen, so nothing is bound twice.
+    void Configure(const MainMenuAnimationData& animationData, engine::Vector2 screenSize);
+    // The grid's play request: remembers the game and raises the play event.
+    void OnPlayGameClicked(const MinigameConfig& config);
+    void Refresh();
+    void CleanupPreviousState();
+    void CleanupTutorial();
+
+    // The game whose play was asked for last.
+    MiniGameType MinigameType = MiniGameType::TableSort;
+
+    MultiGameplayScrollView* ScrollView() const { return _gameScrollView.Get(); }
+    CoinsWidgetView* CoinsWidget() const { return _coinsWidgetView.Get(); }
+    LivesStateWidget* LivesWidget() const { return _livesWidgetView.Get(); }
+    TutorialView* HintView() const { return _tutorialView.Get(); }
+    const MainMenuAnimationData& MenuConfig() const { return _menuConfig; }
+    // The cards the first-game hint highlights, in grid order.
+    const std::vector<engine::Ref<MultiGameplayCellView>>& HighlightedCards() const { return _highlighted; }
+
+protected:
+    void OnDestroy() override;
 
 private:
-    engine::Ref<CoinsWidgetView> _coinsCounter;
-    engine::Ref<LivesStateWidget> _livesCounter;
-    engine::Ref<engine::GameObject> _playButtons;
-    int _playButtonCount = 0;
+    void ScaleBackground(engine::Vector2 screenSize);
+    void SetupNewGameTutorial();
+    void HighlightCards();
+    void OnCutoutClicked(int row, int slot, engine::Ref<MultiGameplayCellView> card);
+
+    engine::Ref<engine::Image> _background;
+    engine::Ref<CoinsWidgetView> _coinsWidgetView;
+    engine::Ref<LivesStateWidget> _livesWidgetView;
+    engine::Ref<MultiGameplayScrollView> _gameScrollView;
+    engine::Ref<TutorialView> _tutorialView;
+
+    engine::Ref<ContextBase> _context;
+    LevelProgressionDataProvider* _levelProgressionProvider = nullptr;
+    CommandService* _commandService = nullptr;
+    PersonalEventsService* _personalEventsService = nullptr;
+    DGEDataProvider* _dgeDataProvider = nullptr;
+    IGlobalAudio* _globalAudio = nullptr;
+
+    MainMenuAnimationData _menuConfig;
+    engine::Sequence _hintDelay;
+    engine::Sequence _handSequence;
+    bool _isCutoutClicked = false;
+    std::vector<engine::Ref<MultiGameplayCellView>> _highlighted;
+    engine::Connection _playGameClicked;
+    engine::Connection _commandExecuted;
+    engine::Connection _scheduleUpdated;
 };
 
 }  // namespace parlor

@@ -1,55 +1,123 @@
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreenPresenter.h"
 
-#include <memory>
-
-#include "Commands/PlayMinigameCommand.h"
+#include "Commands/CloseTopWindowCommand.h"
+#include "Commands/CommandBase.h"
+#include "Commands/LivesCenterPopUpCommand.h"
 #include "Contexts/ContextBase.h"
-#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
-#include "Services/GameStateService/IGameStateService.h"
-#include "Ui/Components/Inventory/CoinsWidgetView.h"
-#include "Ui/Components/UiButton.h"
-#include "Game/Modules/Main/UpdateDailyLoginStreakCommand.h"
+#include "Extensions/CommandExtensions.h"
+#include "Extensions/MiniGameTypeExtensions.h"
+#include "Game/Modules/LevelProgression/CollectGainedStarsCommand.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Core/MinigameLevelEntryData.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
 #include "Services/CommandService/CommandService.h"
-#include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/GameStateService/IGameStateService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Components/Inventory/CoinsWidgetView.h"
+#include "Ui/Components/Inventory/LivesStateWidget.h"
+#include "Utilities/Logging/ELog.h"
 
 namespace parlor {
 
+void MultiGameplayMainMenuScreenPresenter::ResolveServices() {
+    MainMenuScreenPresenterBase::ResolveServices();
+    _commandService = &Context().GetService<CommandService>();
+    _gameStateService = &Context().GetService<IGameStateService>();
+}
+
+void MultiGameplayMainMenuScreenPresenter::BindUiEvents() {
+    MainMenuScreenPresenterBase::BindUiEvents();
+    MultiGameplayMainMenuScreen* view = View();
+    if (!view) return;
+    if (LivesStateWidget* lives = view->LivesWidget(); lives && lives->LivesShopButton() && _livesListener == 0) {
+        _livesButton = lives->LivesShopButton();
+        _livesListener = _livesButton->Subscribe([this] { OnLivesShopButtonClicked(); });
+    }
+    // The shop tab is still to come, so the coins counter opens nothing.
+    if (CoinsWidgetView* coins = view->CoinsWidget()) coins->ConfigureClickable(false);
+}
+
+void MultiGameplayMainMenuScreenPresenter::Dispose() {
+    MainMenuScreenPresenterBase::Dispose();
+    if (UiButton* button = _livesButton.Get(); button && _livesListener != 0) button->Unsubscribe(_livesListener);
+    _livesListener = 0;
+    _alive.reset();
+}
+
 void MultiGameplayMainMenuScreenPresenter::ConfigureView() {
     MainMenuScreenPresenterBase::ConfigureView();
-    auto& update = UpdateDailyLoginStreakCommandExtensions::GetUpdateDailyLoginStreakCommand(Context().GetService<CommandService>());
-    if (update.CanExecute()) update.Execute();
-
-    // Takes part in the next personal event now, and again whenever a new schedule arrives
-    // while the screen is up.
-    auto& personalEvents = Context().GetService<PersonalEventsService>();
-    _scheduleUpdated = personalEvents.ScheduleUpdated.Connect([&personalEvents] { personalEvents.ParticipateInNextEvent(); });
-    personalEvents.ParticipateInNextEvent();
-
-    MultiGameplayMainMenuScreen* view = View();
-    auto* playable = Context().TryGetService<PlayableMiniGamesService>();
-    auto* gameStates = Context().TryGetService<IGameStateService>();
-    if (!view) return;
-    // No shop to open from the menu yet.
-    if (CoinsWidgetView* coins = view->CoinsCounter()) coins->ConfigureClickable(false);
-    if (!playable || !gameStates) return;
-    auto& commands = Context().GetService<CommandService>();
-    for (const auto& entry : playable->Entries()) {
-        auto play = std::make_shared<PlayMinigameCommand>(commands, *gameStates, entry.Game);
-        view->AddPlayButton(PlayableMiniGamesService::PlayButtonId(entry.Game), entry.Title).Subscribe([this, play] {
-            // The menu closes as the game's state opens, taking this presenter with it; the run
-            // keeps nothing of it past its start.
-            if (play->CanExecute()) ExecuteCommandWithErrorHandling(play).Forget();
-        });
+    _collectedStars = 0;
+    if (_commandService) {
+        auto& collect = CollectGainedStarsCommandExtensions::GetCollectGainedStarsCommand(*_commandService);
+        if (collect.CanExecute())
+            collect.Execute([this](const CollectGainedStarsCommand::Result& result, const CommandContext&) {
+                _collectedStars = result.Status.CollectedStars;
+            });
     }
+    MultiGameplayMainMenuScreen* view = View();
+    if (!view) return;
+    MainMenuAnimationData data;
+    data.RewardsDelta = _collectedStars;
+    view->Configure(data, UiManager() ? UiManager()->ScreenSize() : engine::Vector2{});
+}
+
+void MultiGameplayMainMenuScreenPresenter::OnLivesShopButtonClicked() {
+    if (IsUiInputBlocked() || !HasContext()) return;
+    CommandExtensions::ExecuteCommand(
+        CommandBase::Create<LivesCenterPopUpCommand>(Context(), LivesCenterPopUpCommand::Source::ShopButton));
 }
 
 void MultiGameplayMainMenuScreenPresenter::ProceedPlayBtnClicked() {
-    auto* playable = Context().TryGetService<PlayableMiniGamesService>();
-    auto* gameStates = Context().TryGetService<IGameStateService>();
-    if (IsUiInputBlocked() || !playable || !gameStates || playable->Entries().empty()) return;
-    auto play = std::make_shared<PlayMinigameCommand>(Context().GetService<CommandService>(), *gameStates,
-                                                      playable->Entries().front().Game);
-    if (play->CanExecute()) ExecuteCommandWithErrorHandling(play).Forget();
+    MultiGameplayMainMenuScreen* view = View();
+    if (IsUiInputBlocked() || !view || !_commandService || !_gameStateService) return;
+    const MiniGameType game = view->MinigameType;
+    if (_gameStateService->IsTransitioning() || !_gameStateService->CanTransitionTo(MiniGameTypeExtensions::ToGameStateType(game))) return;
+    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(*_commandService, game);
+    std::shared_ptr<const StartMinigameCommand::Status> status;
+    if (!start.CanExecute(status, false)) {
+        if (status && status->AreLivesMissing) {
+            SetUiInputBlocked(false);
+            CommandExtensions::ExecuteCommand(
+                CommandBase::Create<LivesCenterPopUpCommand>(Context(), LivesCenterPopUpCommand::Source::MainScreenGameButton));
+        }
+        return;
+    }
+    // The start popup the request came from; a direct start has none, and the menu stays for a
+    // state change that fails.
+    if (UiManager() && UiManager()->IsWindowOpen(ScreenIds::StartMinigamePopUp))
+        CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
+    MiniGameType started = game;
+    start.Execute([this, &started](const StartMinigameCommand::Result& result, const CommandContext&) {
+        SetUiInputBlocked(true);
+        if (result.Status.LevelSequenceEntry && result.Status.LevelSequenceEntry->LevelData)
+            started = result.Status.LevelSequenceEntry->LevelData->Minigame();
+    });
+    if (!IsUiInputBlocked()) return;
+    ChangeToGame(_alive, this, _gameStateService, _commandService, started).Forget();
+}
+
+// A state change that fails leaves the menu up: the level started for it is ended again and the
+// menu takes taps again, so it never ignores the player over a level nobody plays.
+engine::Task<void> MultiGameplayMainMenuScreenPresenter::ChangeToGame(std::weak_ptr<bool> alive,
+                                                                      MultiGameplayMainMenuScreenPresenter* presenter,
+                                                                      IGameStateService* gameStates, CommandService* commands,
+                                                                      MiniGameType game) {
+    StateChangeResult changed = StateChangeResult::Done;
+    try {
+        changed = co_await gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(game));
+    } catch (const std::exception& e) {
+        ELog::LogError(std::string("[MultiGameplayMainMenuScreenPresenter] ") + e.what());
+        changed = StateChangeResult::Failed;
+    }
+    if (changed == StateChangeResult::Done) co_return;
+    ELog::LogError("[MultiGameplayMainMenuScreenPresenter] " + std::string(MiniGameTypeName(game)) + " did not open: the level is ended");
+    auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(*commands);
+    if (end.CanExecute()) end.Execute();
+    if (alive.expired()) co_return;
+    presenter->SetUiInputBlocked(false);
+    if (MultiGameplayMainMenuScreen* view = presenter->View())
+        if (MultiGameplayScrollView* grid = view->ScrollView()) grid->UnlockSelection();
 }
 
 }  // namespace parlor

@@ -17,6 +17,4 @@ bool PlayableMiniGamesService::IsPlayable(MiniGameType game) const {
     return std::any_of(_entries.begin(), _entries.end(), [game](const Entry& e) { return e.Game == game; });
 }
 
-std::string PlayableMiniGamesService::PlayButtonId(MiniGameType game) { return "Play_" + std::string(MiniGameTypeName(game)); }
-
 }  // namespace parlor

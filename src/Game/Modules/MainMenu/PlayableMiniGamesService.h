@@ -8,14 +8,14 @@
 
 namespace parlor {
 
-// The mini-games a player can reach from the main menu, in the order their play buttons show.
-// A game joins once its scene and game manager exist, by adding itself here (GameRegistrations);
-// the main menu then shows a play button for it.
+// The mini-games whose scene and game manager exist. A game joins by adding itself here
+// (GameRegistrations); until then its card on the main menu's grid and the game switcher start
+// nothing.
 class PlayableMiniGamesService final : public VTService<> {
 public:
     struct Entry {
         MiniGameType Game = MiniGameType::TableSort;
-        // The play button's label.
+        // The game's name for the tools.
         std::string Title;
     };
 
@@ -27,9 +27,6 @@ public:
     void Add(MiniGameType game, std::string title);
     const std::vector<Entry>& Entries() const { return _entries; }
     bool IsPlayable(MiniGameType game) const;
-
-    // "Play_ColumnSort": the automation id of the game's play button.
-    static std::string PlayButtonId(MiniGameType game);
 
 private:
     std::vector<Entry> _entries;

@@ -46,6 +46,7 @@ constexpr Color Wicker{0.78f, 0.58f, 0.36f, 1};
 constexpr Color Track{0.82f, 0.8f, 0.86f, 1};
 constexpr Color Fill{0.3f, 0.7f, 0.35f, 1};
 constexpr Color Hard{0.92f, 0.45f, 0.2f, 1};
+constexpr Color SuperHard{0.75f, 0.2f, 0.45f, 1};
 constexpr Color ItemColor{0.55f, 0.35f, 0.75f, 1};
 constexpr Color Gold{1.0f, 0.8f, 0.25f, 1};
 
@@ -217,7 +218,8 @@ void BuildPlayLevelButton(GameObject& root) {
     Sized(root, {360, 140});
     auto* widget = root.AddComponent<PlayMinigameLevelButtonWidget>();
     widget->SetViews({{LevelDifficulty::Normal, {LevelWinTemplates::PlayButtonNormal}},
-                      {LevelDifficulty::Hard, {LevelWinTemplates::PlayButtonHard}}},
+                      {LevelDifficulty::Hard, {LevelWinTemplates::PlayButtonHard}},
+                      {LevelDifficulty::SuperHard, {LevelWinTemplates::PlayButtonSuperHard}}},
                      &root.GetTransform());
 }
 
@@ -328,6 +330,7 @@ void LevelWinTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(OrderOverlay, &BuildOrderOverlay);
     templates.Register(PlayButtonNormal, [](GameObject& root) { BuildPlayButtonVariation(root, Fill); });
     templates.Register(PlayButtonHard, [](GameObject& root) { BuildPlayButtonVariation(root, Hard); });
+    templates.Register(PlayButtonSuperHard, [](GameObject& root) { BuildPlayButtonVariation(root, SuperHard); });
     templates.Register(PlayLevelButton, &BuildPlayLevelButton);
     templates.Register(PlayFooter, &BuildPlayFooter);
     templates.Register(UnlockDecision, &BuildUnlockDecision);

@@ -19,6 +19,7 @@ struct LevelWinTemplates {
     static constexpr const char* PlayLevelButton = "Widgets/PlayMinigameLevelButton";
     static constexpr const char* PlayButtonNormal = "Widgets/PlayMinigameButtonNormal";
     static constexpr const char* PlayButtonHard = "Widgets/PlayMinigameButtonHard";
+    static constexpr const char* PlayButtonSuperHard = "Widgets/PlayMinigameButtonSuperHard";
     static constexpr const char* PlayFooter = "Widgets/PlayFooter";
     static constexpr const char* UnlockDecision = "Widgets/MinigameUnlockDecision";
     static constexpr const char* LogoCelebration = "Widgets/LogoCelebration";

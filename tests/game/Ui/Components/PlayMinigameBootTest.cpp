@@ -77,7 +77,7 @@ TEST_F(PlayMinigameBootTest, TheButtonTakesTheLookOfTheNextLevelsDifficultyAndRe
         int index;
         std::string look, label;
     };
-    for (const Case& c : {Case{0, T::PlayButtonNormal, "Level 1"}, Case{9, T::PlayButtonHard, "Level 10"}, Case{19, "none", ""},
+    for (const Case& c : {Case{0, T::PlayButtonNormal, "Level 1"}, Case{9, T::PlayButtonHard, "Level 10"}, Case{19, T::PlayButtonSuperHard, "Level 20"},
                           Case{14, T::PlayButtonHard, "Level 15"}}) {
         SCOPED_TRACE(c.index);
         JumpTo(c.index);

@@ -28,7 +28,6 @@
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionModel.h"
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
-#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/Automation/AutomatedInteractionId.h"
@@ -47,16 +46,21 @@
 #include "engine/ui/UiRenderSystem.h"
 #include "engine/world/Camera.h"
 #include "support/FixtureGameTest.h"
+#include "support/PlayScriptSaves.h"
 
 namespace parlor::closetsort {
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-// The shipped game booted to its main menu; closet sort started from its play button.
+// The shipped game booted to its main menu; closet sort started from its card and start pop-up.
 class ClosetSortPlayTest : public test::FixtureGameTest {
 protected:
-    UiButton* PlayButton() { return MenuPlayButton(MiniGameType::ClosetSort); }
+    // Closet sort stands unlocked in the save, from the player's first wins.
+    void BuildUnlocked() {
+        test::InstallPlayScriptSave("closet_sort_unlocked.json", data.Root());
+        Build();
+    }
     ClosetSortGameInstaller* ClosetInstaller() { return SceneRootComponent<ClosetSortGameInstaller>(); }
     ClosetSortGameManager& GameManager() { return *dynamic_cast<ClosetSortGameManager*>(ClosetInstaller()->GameManager()); }
     ClosetSortShelvesManager& Shelves() {
@@ -82,10 +86,9 @@ protected:
     bool Playing() { return ServiceLocator::Global().Get<LevelProgressionDataProvider>().Model()->CurrentlyPlayingSequenceEntry.has_value(); }
     // Through the menu's play button to the first level's board, its tutorial showing.
     void StartFromTheMenu() {
-        Build();
+        BuildUnlocked();
         ASSERT_LT(RunToMainMenu(), 5.0);
-        ASSERT_TRUE(TickUntil([this] { return PlayButton() != nullptr; }));
-        PlayButton()->InvokeClick();
+        ASSERT_TRUE(PlayFromCard(MiniGameType::ClosetSort));
         ASSERT_TRUE(TickUntil([this] {
             return IsState(GameStateType::Game_ClosetSort) && ClosetInstaller() && GameManager().Model() &&
                    !GameManager().IsLaunchingGame();
@@ -119,20 +122,19 @@ TEST_F(ClosetSortPlayTest, TheMenusButtonStartsTheFirstShippedLevelWhichTheTutor
     Tap({0, 2});
     EXPECT_TRUE(GameManager().Model()->IsLevelSolved());
     ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, false)) << "home from the win popup";
-    ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main) && PlayButton(); }));
+    ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main) && GameCard(MiniGameType::ClosetSort); }));
     EXPECT_FALSE(Playing());
     EXPECT_EQ(ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetLevelIndex(MiniGameType::ClosetSort), 1);
 }
 
 TEST_F(ClosetSortPlayTest, TheFirstStepsBubbleAndHandStandInsideANarrowWindow) {
     const engine::Vector2 window{540, 960};
-    Build();
+    BuildUnlocked();
     ASSERT_LT(RunToMainMenu(), 5.0);
     engine::Camera* boot = engine::Camera::Main(*engine);
     ASSERT_NE(boot, nullptr);
     boot->SetScreenSize(window);
-    ASSERT_TRUE(TickUntil([this] { return PlayButton() != nullptr; }));
-    PlayButton()->InvokeClick();
+    ASSERT_TRUE(PlayFromCard(MiniGameType::ClosetSort));
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Game_ClosetSort) && ClosetInstaller() && GameManager().Model() && !GameManager().IsLaunchingGame(); }));
     Tick(60);
     // What the next drawn frame does to the canvases: nothing may move then.

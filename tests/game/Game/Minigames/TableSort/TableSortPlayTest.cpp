@@ -49,23 +49,10 @@
 namespace parlor::tablesort {
 namespace {
 
-// The shipped game booted to its main menu; table sort started from its play button.
+// The shipped game booted to its main menu; table sort started from its card.
 class TableSortPlayTest : public test::FixtureGameTest {
 protected:
-    UiButton* PlayButton() {
-        MultiGameplayMainMenuScreen* menu = nullptr;
-        Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
-        if (!menu || !menu->IsShown()) return nullptr;
-        for (auto* id : menu->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>())
-            if (id->Id().Id == PlayableMiniGamesService::PlayButtonId(MiniGameType::TableSort)) return id->GetGameObject().GetComponent<UiButton>();
-        return nullptr;
-    }
-    TableSortGameInstaller* Installer() {
-        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
-            if (auto* root = scene->Find(GameStateScenes::RootName))
-                if (auto* installer = root->GetComponent<TableSortGameInstaller>()) return installer;
-        return nullptr;
-    }
+    TableSortGameInstaller* Installer() { return SceneRootComponent<TableSortGameInstaller>(); }
     ServiceLocator& Scene() { return ServiceLocator::ForScene(Installer()->GetGameObject().GetScene()); }
     TableSortGameManager& Game() { return *dynamic_cast<TableSortGameManager*>(Installer()->GameManager()); }
     TableSortView& View() { return *Scene().Get<TableSortGameViewManager>().View(); }
@@ -92,8 +79,7 @@ protected:
     void StartFromTheMenu() {
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);
-        ASSERT_TRUE(TickUntil([this] { return PlayButton() != nullptr; }));
-        PlayButton()->InvokeClick();
+        ASSERT_TRUE(PlayFromCard(MiniGameType::TableSort));
         ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Game_TableSort) && Installer() && Game().Model(); }));
         ASSERT_TRUE(SkipLevelGoals());
         ASSERT_TRUE(TickUntil([this] { return !Game().IsLaunchingGame(); }));

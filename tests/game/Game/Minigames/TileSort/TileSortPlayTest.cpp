@@ -30,14 +30,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "support/FixtureGameTest.h"
+#include "support/PlayScriptSaves.h"
 
 namespace parlor::tilesort {
 namespace {
 
-// The shipped game booted to its main menu; tile sort started from its play button.
+// The shipped game booted to its main menu; tile sort started from its card.
 class TileSortPlayTest : public test::FixtureGameTest {
 protected:
-    UiButton* PlayButton() { return MenuPlayButton(MiniGameType::TileSort); }
     TileSortGameInstaller* TileInstaller() { return SceneRootComponent<TileSortGameInstaller>(); }
     TileSortGameManager& GameManager() { return *dynamic_cast<TileSortGameManager*>(TileInstaller()->GameManager()); }
     template <class T>
@@ -62,12 +62,13 @@ protected:
     }
     // Through the menu's play button to the level's board, revealed; `levelIndex` in the sequence.
     void StartFromTheMenu(int levelIndex = 0) {
+        // Tile sort stands unlocked in the save, from the player's first wins.
+        test::InstallPlayScriptSave("liquid_sort_unlocked.json", data.Root());
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);
         ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetMinigameProgression(MiniGameType::TileSort)->CurrentLevelIndex =
             levelIndex;
-        ASSERT_TRUE(TickUntil([this] { return PlayButton() != nullptr; }));
-        PlayButton()->InvokeClick();
+        ASSERT_TRUE(PlayFromCard(MiniGameType::TileSort));
         ASSERT_TRUE(TickUntil([this] {
             return IsState(GameStateType::Game_TileSort) && TileInstaller() && GameManager().Grid() && !GameManager().IsLaunchingGame() &&
                    Elements().IsRevealed();

@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(MainMenuCountersBootTest, TheMenuShowsTheCoinsAndLivesOwnedAndFollowsTheirCommands) {
-    CoinsWidgetView* coins = menu->CoinsCounter();
-    LivesStateWidget* lives = menu->LivesCounter();
+    CoinsWidgetView* coins = menu->CoinsWidget();
+    LivesStateWidget* lives = menu->LivesWidget();
     ASSERT_NE(coins, nullptr);
     ASSERT_NE(lives, nullptr);
     EXPECT_EQ(coins->AmountText()->GetText(), std::to_string(Coins()));

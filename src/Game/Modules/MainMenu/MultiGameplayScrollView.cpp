@@ -1,0 +1,422 @@
+#include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
+
+#include <memory>
+
+#include "Commands/PreloadGameStateCommand.h"
+#include "Commands/UnloadPreloadedStateCommand.h"
+#include "Contexts/ContextBase.h"
+#include "Extensions/MiniGameTypeExtensions.h"
+#include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
+#include "Game/Modules/LevelProgression/AdvanceUnlockSequenceCommand.h"
+#include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelProgressionModel.h"
+#include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Game/Modules/LevelProgression/SetSequenceIndexCommand.h"
+#include "Game/Modules/Main/StartGameConfig.h"
+#include "Game/Modules/MainMenu/MultiGameplayCellView.h"
+#include "Game/Modules/MainMenu/MultiGameplayRowCellView.h"
+#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Game/Modules/Mastery/MasteryDataProvider.h"
+#include "Schemas/GeneratedCode/MinigameSelected.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/AssetReference/AssetReferencesExtensions.h"
+#include "Services/AudioService/IGlobalAudio.h"
+#include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Components/BlimpTextManager.h"
+#include "Ui/Components/UiButton.h"
+#include "Ui/PopUps/PopUpLayout.h"
+#include "Ui/PopUps/StartMinigamePopUpPresenter.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "Utilities/Logging/ELog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingScrollList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace parlor {
+
+namespace {
+
+constexpr engine::Vector2 CardSize{490, 510};
+constexpr float RowWidth = 1020;
+
+engine::Text* CardLabel(engine::GameObject& parent, const char* name, float size, float y, engine::Color color) {
+    engine::Text* text = PopUpLayout::Label(parent, name, size, y, CardSize.x - 30);
+    text->SetColor(color);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::GameObject* Badge(engine::GameObject& parent, const char* name, const char* text, engine::Vector2 position,
+                          engine::Vector2 size, engine::Color color) {
+    engine::GameObject* badge = PopUpLayout::Box(parent, name, position, size);
+    auto* back = badge->AddComponent<engine::Image>();
+    back->SetSprite("rounded_rect");
+    back->SetType(engine::ImageMode::Sliced);
+    back->SetColor(color);
+    back->SetRaycastTarget(false);
+    if (text) {
+        engine::Text* label = CardLabel(*badge, "Text", 26, 0, {1, 1, 1, 1});
+        label->GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(size);
+        label->SetText(text);
+    }
+    badge->SetActive(false);
+    return badge;
+}
+
+void BuildCard(engine::GameObject& card) {
+    auto* view = card.AddComponent<MultiGameplayCellView>();
+    MultiGameplayCellView::Parts parts;
+    engine::GameObject* container = PopUpLayout::Box(card, "TweenContainer", {0, 0}, CardSize);
+    parts.tweenContainer = container->GetComponent<engine::RectTransform>();
+    auto* back = container->AddComponent<engine::Image>();
+    back->SetSprite("rounded_rect");
+    back->SetType(engine::ImageMode::Sliced);
+    back->SetColor({0.97f, 0.95f, 0.9f, 1});
+    auto* button = container->AddComponent<engine::Button>();
+    button->SetTargetGraphic(back);
+    auto* uiButton = container->AddComponent<UiButton>();
+    uiButton->SetButton(button);
+    container->AddComponent<AutomatedInteractionId>(MultiGameplayCellView::CardButtonId);
+    parts.tileBgButton = uiButton;
+
+    parts.gameImage = PopUpLayout::Picture(*container, "GameImage", "white", {0, 60}, {300, 300}, {1, 1, 1, 1});
+    parts.gameNameText = CardLabel(*container, "Name", 40, -140, {0.25f, 0.2f, 0.35f, 1});
+    parts.gameNameDisabledText = CardLabel(*container, "NameDisabled", 40, -140, {0.55f, 0.53f, 0.58f, 1});
+    parts.lockOverlay = PopUpLayout::Box(*container, "LockOverlay", {0, 60}, {300, 300});
+    {
+        auto* shade = parts.lockOverlay->AddComponent<engine::Image>();
+        shade->SetSprite("rounded_rect");
+        shade->SetType(engine::ImageMode::Sliced);
+        shade->SetColor({0.1f, 0.1f, 0.15f, 0.55f});
+        shade->SetRaycastTarget(false);
+        PopUpLayout::Picture(*parts.lockOverlay, "Lock", "lock", {0, 0}, {120, 120}, {1, 1, 1, 1});
+    }
+    parts.starUnlockTextContainer = PopUpLayout::Box(*container, "StarUnlock", {0, -200}, {440, 60});
+    parts.starUnlockText = CardLabel(*parts.starUnlockTextContainer, "Text", 34, 0, {0.45f, 0.35f, 0.15f, 1});
+    parts.progressBar = PopUpLayout::Box(*container, "ProgressBar", {0, -200}, {420, 60});
+    parts.progressBarSlider = PopUpLayout::ProgressBar(*parts.progressBar, "Slider", {0, 0}, {420, 44}, {0.95f, 0.75f, 0.2f, 1}).bar;
+    parts.progressBarSliderText = CardLabel(*parts.progressBar, "Text", 30, 0, {0.25f, 0.2f, 0.35f, 1});
+    parts.levelNumberContainer = PopUpLayout::Box(*container, "LevelNumber", {0, -200}, {300, 60});
+    parts.levelNumberText = CardLabel(*parts.levelNumberContainer, "Text", 36, 0, {0.3f, 0.55f, 0.3f, 1});
+    parts.unlockedParticles = PopUpLayout::Box(*container, "UnlockedParticles", {0, 60}, {10, 10});
+    parts.initialSelectGlow = Badge(*container, "InitialSelectGlow", nullptr, {0, 0}, {CardSize.x + 20, CardSize.y + 20},
+                                    {1, 0.9f, 0.4f, 0.35f});
+    parts.newBanner = Badge(*container, "NewBanner", "NEW", {160, 220}, {130, 50}, {0.9f, 0.3f, 0.3f, 1});
+    parts.mostPlayedBanner = Badge(*container, "MostPlayedBanner", "FAVOURITE", {-120, 220}, {220, 50}, {0.35f, 0.45f, 0.8f, 1});
+    parts.dailyGoalsIndicator = Badge(*container, "DailyGoalsIndicator", "!", {200, 160}, {56, 56}, {0.95f, 0.55f, 0.15f, 1});
+    parts.masteryBadgeImage = PopUpLayout::Picture(*container, "MasteryBadge", "white", {-190, 160}, {70, 70}, {1, 1, 1, 1});
+    parts.masteryBadgeImage->GetGameObject().SetActive(false);
+    view->SetParts(parts);
+}
+
+void BuildRow(engine::GameObject& root) {
+    auto* rect = root.EnsureRectTransform();
+    rect->SetSizeDelta({RowWidth, MultiGameplayScrollView::DefaultCellHeight});
+    auto* row = root.AddComponent<MultiGameplayRowCellView>();
+    std::vector<MultiGameplayCellView*> slots;
+    for (int slot = 0; slot < 2; ++slot) {
+        const std::string name = "Card" + std::to_string(slot);
+        engine::GameObject* card =
+            PopUpLayout::Box(root, name.c_str(), {(slot == 0 ? -1.0f : 1.0f) * RowWidth / 4, 0}, CardSize);
+        BuildCard(*card);
+        slots.push_back(card->GetComponent<MultiGameplayCellView>());
+    }
+    row->SetSlots(std::move(slots));
+}
+
+// A preload that fails leaves the start popup up; the state change then loads the scene itself.
+engine::Task<void> Preload(GameStateType state) {
+    try {
+        PreloadGameStateCommand preload(state);
+        if (preload.CanExecute()) co_await preload.ExecuteAsync();
+    } catch (const std::exception& e) {
+        ELog::LogError(std::string("[MultiGameplayScrollView] The preload failed: ") + e.what());
+    }
+}
+
+engine::Task<void> Unload(GameStateType state) {
+    UnloadPreloadedStateCommand unload(state);
+    if (unload.CanExecute()) co_await unload.ExecuteAsync();
+}
+
+}  // namespace
+
+void MultiGameplayScrollView::RegisterTemplates(engine::TemplateRegistry& templates) { templates.Register(RowTemplateKey, BuildRow); }
+
+int MultiGameplayScrollView::RowCount(int cards, int columnCount) {
+    if (columnCount <= 0) return 0;
+    return (cards + columnCount - 1) / columnCount;
+}
+
+void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgressionProvider, ContextBase& context,
+                                        IGlobalAudio* globalAudio, TutorialView* tutorialView, const MainMenuAnimationData& menuConfig,
+                                        CommandService& commandService, DGEDataProvider* dgeDataProvider) {
+    _levelProgressionProvider = &levelProgressionProvider;
+    _context = &context;
+    _globalAudio = globalAudio;
+    _tutorialView = tutorialView;
+    _commandService = &commandService;
+    _dgeDataProvider = dgeDataProvider;
+    _analyticsService = context.TryGetService<IAnalyticsService>();
+    _masteryDataProvider = context.TryGetService<MasteryDataProvider>();
+    _playableMiniGames = context.TryGetService<PlayableMiniGamesService>();
+    const StartGameConfig* startConfig =
+        context.TryGetService<ConfigService>() ? context.GetService<ConfigService>().GetConfigSingleton<StartGameConfig>() : nullptr;
+    _showProgressAnimation = startConfig && startConfig->ShowMainMenuProgressAnimation;
+    _minigames = levelProgressionProvider.GetMinigameConfigs();
+    _placeholderMinigames = levelProgressionProvider.GetPlaceHolderMinigameConfigs();
+
+    if (!_isConfigured) {
+        if (engine::GameObject* background = _views.selectBackgroundButton.Get()) background->SetActive(false);
+        if (engine::RecyclingScrollList* list = _views.gridScrollList.Get()) {
+            list->SetDataSource(this);
+            engine::Ref<MultiGameplayScrollView> self(this);
+            _rowInstantiated = list->CellInstantiated().Connect([self](engine::GameObject& cell) {
+                MultiGameplayScrollView* grid = self.Get();
+                if (auto* row = cell.GetComponent<MultiGameplayRowCellView>(); row && grid) row->Configure(*grid);
+            });
+        }
+        _isConfigured = true;
+    }
+    Refresh();
+    if (_showProgressAnimation && menuConfig.RewardsDelta > 0) PlayStarUnlockSequence(menuConfig.RewardsDelta);
+    // One listener however often the grid is set up.
+    if (!_commandExecuted.Connected()) {
+        _commandExecuted = commandService.CommandExecuted.Connect([this](const VTCommand<>::Result& result, const CommandContext&) {
+            if (dynamic_cast<const SetSequenceIndexCommand::Result*>(&result) ||
+                dynamic_cast<const AdvanceUnlockSequenceCommand::Result*>(&result))
+                Reload();
+        });
+    }
+    _isSelectionLocked = false;
+}
+
+void MultiGameplayScrollView::OnDestroy() {
+    _commandExecuted.Disconnect();
+    _rowInstantiated.Disconnect();
+}
+
+int MultiGameplayScrollView::GetNumberOfCells(engine::RecyclingScrollList&) {
+    return RowCount(static_cast<int>(_minigames.size() + _placeholderMinigames.size()), _views.columnCount);
+}
+
+float MultiGameplayScrollView::GetCellSize(engine::RecyclingScrollList&, int) { return _views.cellHeight; }
+
+engine::GameObject* MultiGameplayScrollView::GetCellView(engine::RecyclingScrollList& list, int dataIndex) {
+    engine::GameObject* cell = list.DequeueCell(_views.rowSlotPrefab);
+    if (auto* row = cell ? cell->GetComponent<MultiGameplayRowCellView>() : nullptr) {
+        row->SetDataIndex(dataIndex);
+        row->RefreshCellView();
+    }
+    return cell;
+}
+
+engine::GameObject* MultiGameplayScrollView::RowView(int row) const {
+    engine::RecyclingScrollList* list = _views.gridScrollList.Get();
+    return list ? list->ActiveCell(row) : nullptr;
+}
+
+MultiGameplayScrollView::Entry MultiGameplayScrollView::GetMinigameEntry(int row, int slot) const {
+    Entry entry;
+    if (_views.columnCount <= 0 || row < 0 || slot < 0) return entry;
+    const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(_views.columnCount) + static_cast<std::size_t>(slot);
+    if (index >= _minigames.size()) {
+        if (index - _minigames.size() < _placeholderMinigames.size()) entry.Placeholder = &_placeholderMinigames[index - _minigames.size()];
+        return entry;
+    }
+    const MinigameConfig* game = _minigames[index];
+    entry.Game = game;
+    if (!_levelProgressionProvider) return entry;
+    const LevelProgressionDataProvider& progression = *_levelProgressionProvider;
+    const MiniGameType type = game->MiniGameType;
+    const auto local = progression.GetLocalUnlockProgress(type);
+    entry.LocalStarProgress = local.first;
+    entry.LocalStarMax = local.second;
+    const auto unlock = progression.GetUnlockProgress(type);
+    entry.StarsOwned = unlock.first;
+    entry.UnlockAmount = unlock.second;
+    entry.State = progression.GetMinigameState(type);
+    entry.IsNew = progression.IsNewlyUnlockedMinigame(type);
+    entry.LevelIndex = progression.GetLevelIndex(type);
+    entry.IsMostPlayed = progression.GetMostPlayedMinigame(true) == type;
+    entry.IsInitialChoice = !progression.HasSelectedInitialMinigame() &&
+                            static_cast<std::int32_t>(index) < progression.InitialMinigameSelectionCount();
+    entry.HasDailyGoal = entry.State == LevelSequenceState::Unlocked && _dgeDataProvider && _dgeDataProvider->HasIncompleteGoal(type);
+    if (_masteryDataProvider && entry.State == LevelSequenceState::Unlocked) {
+        std::int32_t badgeIndex = 0;
+        const MasteryProgressionEntry* badge = _masteryDataProvider->GetCurrentlyUnlockedBadge(type, badgeIndex);
+        if (badge && badgeIndex != 0) entry.Badge = badge;
+    }
+    return entry;
+}
+
+bool MultiGameplayScrollView::IsTutorialViewActive() const {
+    TutorialView* view = _tutorialView.Get();
+    return view && view->GetGameObject().ActiveInHierarchy();
+}
+
+void MultiGameplayScrollView::SpawnBlimp(MultiGameplayCellView& card, const char* text) {
+    engine::RectTransform* rect = card.TweenContainer();
+    if (!rect) rect = card.GetGameObject().EnsureRectTransform();
+    BlimpTextManager::SpawnBlimpOnScreen(*rect, text);
+}
+
+void MultiGameplayScrollView::OnMinigameClicked(int row, int slot, MultiGameplayCellView& card) {
+    if (_isSelectionLocked) return;
+    const Entry entry = GetMinigameEntry(row, slot);
+    if (entry.IsInitialChoice) {
+        // The choice's own sequence is still to come: the card starts like an unlocked one.
+        if (!entry.Game) return;
+    }
+    // A game without its scene yet cannot be started from its card.
+    const bool playable = entry.Game && (!_playableMiniGames || _playableMiniGames->IsPlayable(entry.Game->MiniGameType));
+    const LevelSequenceState state = entry.IsInitialChoice ? LevelSequenceState::Unlocked : entry.State;
+    if (state == LevelSequenceState::Unlocked && !playable) {
+        SpawnBlimp(card, ComingSoonText);
+        return;
+    }
+    switch (state) {
+        case LevelSequenceState::Locked:
+            SpawnBlimp(card, entry.Game ? LockedGameText : ComingSoonText);
+            _isSelectionLocked = false;
+            return;
+        case LevelSequenceState::Unlocking:
+            SpawnBlimp(card, UnlockingGameText);
+            _isSelectionLocked = false;
+            return;
+        case LevelSequenceState::Unlocked: break;
+    }
+    _isSelectionLocked = true;
+    if (_globalAudio) _globalAudio->PlayButtonClickSfx();
+    const MinigameConfig& config = *entry.Game;
+    if (IsTutorialViewActive()) {
+        _tutorialView->GetGameObject().SetActive(false);
+        engine::Ref<MultiGameplayScrollView> self(this);
+        const MinigameConfig* chosen = &config;
+        [](engine::Ref<MultiGameplayScrollView> grid, const MinigameConfig* game) -> engine::Task<void> {
+            co_await Preload(MiniGameTypeExtensions::ToGameStateType(game->MiniGameType));
+            if (MultiGameplayScrollView* owner = grid.Get()) owner->OpenInitialMinigame(*game);
+        }(self, chosen).Forget();
+        return;
+    }
+    OpenMinigamePlayPopup(config);
+}
+
+void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config) {
+    SendAnalyticsOnMinigameSelected(config);
+    ContextBase* context = _context.Get();
+    if (!context) {
+        _isSelectionLocked = false;
+        return;
+    }
+    const MiniGameType game = config.MiniGameType;
+    engine::Ref<MultiGameplayScrollView> self(this);
+    const MinigameConfig* chosen = &config;
+    auto play = [self, chosen] {
+        MultiGameplayScrollView* grid = self.Get();
+        if (!grid) return;
+        grid->_isSelectionLocked = false;
+        grid->PlayGameClicked.Emit(*chosen);
+    };
+    auto closed = [self, game] {
+        if (MultiGameplayScrollView* grid = self.Get()) grid->_isSelectionLocked = false;
+        Unload(MiniGameTypeExtensions::ToGameStateType(game)).Forget();
+    };
+    context->GetService<IUiManagerService>().OpenScreen(
+        ScreenIds::StartMinigamePopUp,
+        std::make_shared<StartMinigamePopUpPresenter>(*context, config, std::move(play), std::move(closed), false));
+    Preload(MiniGameTypeExtensions::ToGameStateType(game)).Forget();
+}
+
+void MultiGameplayScrollView::OpenInitialMinigame(const MinigameConfig& config) {
+    _isSelectionLocked = false;
+    SendAnalyticsOnMinigameSelected(config);
+    PlayGameClicked.Emit(config);
+}
+
+void MultiGameplayScrollView::SendAnalyticsOnMinigameSelected(const MinigameConfig& config) {
+    if (!_analyticsService) return;
+    std::int64_t unlocked = 0;
+    if (_levelProgressionProvider)
+        for (const MinigameConfig* game : _minigames)
+            unlocked += _levelProgressionProvider->GetMinigameState(game->MiniGameType) == LevelSequenceState::Unlocked;
+    _analyticsService->TrackEvent(MinigameSelected(_analyticsService->SessionLevelsPlayed(), config.MiniGameType,
+                                                   unlocked >= 1 ? std::optional<std::int64_t>(unlocked) : std::nullopt));
+}
+
+void MultiGameplayScrollView::PlayStarUnlockSequence(int) { Reload(); }
+
+void MultiGameplayScrollView::UpdateTopHudProgressBar() {
+    engine::GameObject* container = _views.nextGameSliderContainer.Get();
+    if (!container || !_levelProgressionProvider) return;
+    const StartGameConfig* startConfig = nullptr;
+    if (ContextBase* context = _context.Get())
+        if (auto* configs = context->TryGetService<ConfigService>()) startConfig = configs->GetConfigSingleton<StartGameConfig>();
+    const bool show = _levelProgressionProvider->HasSelectedInitialMinigame() && startConfig && startConfig->ShowMainMenuProgressBar;
+    container->SetActive(show);
+    if (show != _barTakesTop) {
+        if (auto* rect = GetGameObject().GetComponent<engine::RectTransform>()) {
+            const engine::Vector2 top = rect->OffsetMax();
+            rect->SetOffsetMax({top.x, top.y + (show ? -1.0f : 1.0f) * _views.nextGameBarHeight});
+        }
+        _barTakesTop = show;
+    }
+    if (!show) return;
+    engine::Slider* slider = _views.nextGameSlider.Get();
+    engine::Text* text = _views.nextGameSliderText.Get();
+    engine::Image* preview = _views.nextGameImagePreview.Get();
+    engine::Text* hint = _views.nextGameSliderHint.Get();
+    const std::optional<MiniGameType> unlocking = _levelProgressionProvider->UnlockingMiniGame();
+    const MinigameConfig* game = unlocking ? _levelProgressionProvider->GetMinigameConfig(*unlocking) : nullptr;
+    if (game) {
+        const auto local = _levelProgressionProvider->GetLocalUnlockProgress(*unlocking);
+        if (slider) {
+            slider->SetMaxValue(static_cast<float>(local.second));
+            slider->SetValue(static_cast<float>(local.first));
+        }
+        if (text) text->SetText(std::to_string(local.first) + "/" + std::to_string(local.second));
+        if (preview) {
+            preview->GetGameObject().SetActive(true);
+            AssetReferencesExtensions::LoadIntoImageWhenSet(game->GameSpriteSmallRef, preview);
+        }
+        if (hint) hint->SetText(UnlockingPrefix + game->Name);
+        return;
+    }
+    if (slider) {
+        slider->SetMaxValue(1);
+        slider->SetValue(1);
+    }
+    const LevelProgressionModel* model = _levelProgressionProvider->Model();
+    if (text) text->SetText(std::to_string(model ? model->BeyondContentStarCount : 0));
+    if (preview) preview->GetGameObject().SetActive(false);
+    if (hint) hint->SetText(AllUnlockedText);
+}
+
+void MultiGameplayScrollView::Reload() {
+    engine::RecyclingScrollList* list = _views.gridScrollList.Get();
+    if (!list) return;
+    list->ReloadData();
+    list->SetScrollPosition(0);
+}
+
+void MultiGameplayScrollView::Refresh() {
+    UpdateTopHudProgressBar();
+    Reload();
+}
+
+void MultiGameplayScrollView::SetScrollRectEnabled(bool enabled) {
+    if (engine::ScrollRect* scroll = _views.scrollRect.Get()) scroll->SetEnabled(enabled);
+}
+
+}  // namespace parlor

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Game/Modules/LevelProgression/LevelSequenceState.h"
+#include "Game/Modules/LevelProgression/PlaceHolderMinigameConfig.h"
+#include "Game/Modules/MainMenu/MainMenuAnimationData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/IRecyclingScrollListDataSource.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RecyclingScrollList;
+class ScrollRect;
+class Slider;
+class TemplateRegistry;
+class Text;
+}  // namespace engine
+
+namespace parlor {
+
+class CommandService;
+class ContextBase;
+class DGEDataProvider;
+class IAnalyticsService;
+class IGlobalAudio;
+class LevelProgressionDataProvider;
+class MasteryDataProvider;
+class MinigameConfig;
+class MultiGameplayCellView;
+class PlayableMiniGamesService;
+class TutorialView;
+struct MasteryProgressionEntry;
+
+// The main menu's grid: every mini-game of the collection as a card, in rows of `columnCount`
+// in a vertical recycling list, then the placeholder cards of games to come. A card shows the
+// game's progression; a tap floats a hint over a card that cannot start, or opens the start popup
+// of an unlocked game while its state preloads (at once, without the popup, while the first-game
+// hint is up). The play request leaves through PlayGameClicked.
+class MultiGameplayScrollView : public engine::Component, public engine::IRecyclingScrollListDataSource {
+public:
+    static constexpr const char* RowTemplateKey = "MainMenu/GameRow";
+    static constexpr const char* LockedGameText = "Earn Stars to unlock more games!";
+    static constexpr const char* ComingSoonText = "More games coming soon!";
+    static constexpr const char* UnlockingGameText = "Earn more Stars to unlock!";
+    static constexpr const char* UnlockingPrefix = "Unlocking: ";
+    static constexpr const char* AllUnlockedText = "New Games Coming Soon";
+    static constexpr float DefaultCellHeight = 540;
+
+    MultiGameplayScrollView() { _receivesUpdates = false; }
+
+    // The row template with its cards.
+    static void RegisterTemplates(engine::TemplateRegistry& templates);
+
+    struct Views {
+        engine::Ref<engine::RecyclingScrollList> gridScrollList;
+        engine::Ref<engine::ScrollRect> scrollRect;
+        std::string rowSlotPrefab = RowTemplateKey;
+        int columnCount = 2;
+        float cellHeight = DefaultCellHeight;
+        engine::Ref<engine::GameObject> selectBackgroundButton;
+        engine::Ref<engine::GameObject> nextGameSliderContainer;
+        engine::Ref<engine::Slider> nextGameSlider;
+        engine::Ref<engine::Text> nextGameSliderText;
+        engine::Ref<engine::Image> nextGameImagePreview;
+        engine::Ref<engine::Text> nextGameSliderHint;
+        // The grid gives the bar this much of its top while the bar shows.
+        float nextGameBarHeight = 0;
+    };
+    // Set by the object template.
+    void SetViews(Views views) { _views = std::move(views); }
+    const Views& GetViews() const { return _views; }
+
+    // What a card shows, from the progression.
+    struct Entry {
+        // Exactly one of the two for a card that shows; neither past both lists.
+        const MinigameConfig* Game = nullptr;
+        const PlaceHolderMinigameConfig* Placeholder = nullptr;
+        std::int32_t LocalStarMax = 0;
+        std::int32_t LocalStarProgress = 0;
+        std::int32_t UnlockAmount = 0;
+        std::int32_t StarsOwned = 0;
+        LevelSequenceState State = LevelSequenceState::Locked;
+        bool IsNew = false;
+        std::int32_t LevelIndex = 0;
+        bool IsMostPlayed = false;
+        bool IsInitialChoice = false;
+        bool HasDailyGoal = false;
+        const MasteryProgressionEntry* Badge = nullptr;
+
+        bool HasViewInfo() const { return Game || Placeholder; }
+    };
+
+    // On each set-up of the screen. The daily-goals provider and the tutorial view may be missing.
+    void Configure(LevelProgressionDataProvider& levelProgressionProvider, ContextBase& context, IGlobalAudio* globalAudio,
+                   TutorialView* tutorialView, const MainMenuAnimationData& menuConfig, CommandService& commandService,
+                   DGEDataProvider* dgeDataProvider);
+
+    int GetNumberOfCells(engine::RecyclingScrollList& list) override;
+    float GetCellSize(engine::RecyclingScrollList& list, int dataIndex) override;
+    engine::GameObject* GetCellView(engine::RecyclingScrollList& list, int dataIndex) override;
+    // Rows for that many cards.
+    static int RowCount(int cards, int columnCount);
+
+    Entry GetMinigameEntry(int row, int slot) const;
+    void OnMinigameClicked(int row, int slot, MultiGameplayCellView& card);
+    // The start of a game chosen on the grid: MinigameSelected, then its start popup while its
+    // state preloads.
+    void OpenMinigamePlayPopup(const MinigameConfig& config);
+    // Stars gained since the last visit; shown by the refresh until their animation exists.
+    void PlayStarUnlockSequence(int starRewardCount);
+    void UpdateTopHudProgressBar();
+    void Refresh();
+    void SetScrollRectEnabled(bool enabled);
+    void UnlockSelection() { _isSelectionLocked = false; }
+    bool IsSelectionLocked() const { return _isSelectionLocked; }
+
+    // The row's view while it is shown; null otherwise.
+    engine::GameObject* RowView(int row) const;
+    const std::vector<MinigameConfig*>& Minigames() const { return _minigames; }
+
+    engine::Signal<const MinigameConfig&> PlayGameClicked;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Reload();
+    void OpenInitialMinigame(const MinigameConfig& config);
+    void SendAnalyticsOnMinigameSelected(const MinigameConfig& config);
+    void SpawnBlimp(MultiGameplayCellView& card, const char* text);
+    bool IsTutorialViewActive() const;
+
+    Views _views;
+    engine::Ref<ContextBase> _context;
+    CommandService* _commandService = nullptr;
+    IGlobalAudio* _globalAudio = nullptr;
+    LevelProgressionDataProvider* _levelProgressionProvider = nullptr;
+    DGEDataProvider* _dgeDataProvider = nullptr;
+    IAnalyticsService* _analyticsService = nullptr;
+    MasteryDataProvider* _masteryDataProvider = nullptr;
+    PlayableMiniGamesService* _playableMiniGames = nullptr;
+    engine::Ref<TutorialView> _tutorialView;
+    std::vector<MinigameConfig*> _minigames;
+    std::vector<PlaceHolderMinigameConfig> _placeholderMinigames;
+    bool _isSelectionLocked = false;
+    bool _isConfigured = false;
+    bool _showProgressAnimation = false;
+    bool _barTakesTop = false;
+    engine::Connection _commandExecuted;
+    engine::Connection _rowInstantiated;
+};
+
+}  // namespace parlor

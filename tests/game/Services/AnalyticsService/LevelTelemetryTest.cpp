@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
+#include "Game/Modules/Inventory/ResourceCollection.h"
+#include "Schemas/Interfaces/IGeneratedDataSchema.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
+
+namespace parlor {
+namespace {
+
+// The facade's own level telemetry over a sink that keeps the free-form events.
+class Recorder final : public IAnalyticsService {
+public:
+    void TrackCustomEvent(const std::string& name, std::optional<float>, const nlohmann::json& fields) override {
+        events.push_back({name, fields});
+    }
+    void TrackEvent(const IGeneratedDataSchema&, std::optional<Guid>) override {}
+    std::vector<std::pair<std::string, nlohmann::json>> Clicks() const {
+        std::vector<std::pair<std::string, nlohmann::json>> clicks;
+        for (const auto& event : events)
+            if (event.first == "level_item_click") clicks.push_back(event);
+        return clicks;
+    }
+    std::vector<std::pair<std::string, nlohmann::json>> events;
+};
+
+// A tray game's taps count only while a level plays; the levels played count wins and losses,
+// never an abandon.
+TEST(LevelTelemetryTest, TrayTapsAreKeptWhileALevelPlaysAndTheSessionCountsPlayedLevels) {
+    Recorder analytics;
+    const closetsort::ClosetSortLevelData level;
+    analytics.LevelTableSortItemClick({1, 2}, true, true);
+    EXPECT_TRUE(analytics.Clicks().empty()) << "no level playing";
+
+    analytics.LevelStart(MiniGameType::TableSort, level, ResourceCollection(), std::nullopt);
+    EXPECT_TRUE(analytics.IsPlayingLevel());
+    struct Case {
+        bool table, isItem, isClickable, movable, playable;
+    };
+    const Case cases[] = {{true, true, true, true, true},   {true, true, false, true, false}, {true, false, true, false, false},
+                          {false, true, true, true, true},  {false, true, false, true, false}, {false, false, true, false, false}};
+    for (const Case& c : cases) {
+        if (c.table)
+            analytics.LevelTableSortItemClick({3, 4}, c.isItem, c.isClickable);
+        else
+            analytics.LevelTileSortItemClick({3, 4}, c.isClickable, c.isItem);
+    }
+    const auto clicks = analytics.Clicks();
+    ASSERT_EQ(clicks.size(), std::size(cases));
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(clicks[i].second["position"], nlohmann::json::array({3, 4}));
+        EXPECT_EQ(clicks[i].second["is_movable"], cases[i].movable);
+        EXPECT_EQ(clicks[i].second["is_playable"], cases[i].playable);
+    }
+
+    analytics.LevelComplete(std::nullopt);
+    EXPECT_FALSE(analytics.IsPlayingLevel());
+    analytics.LevelTileSortItemClick({0, 0}, true, true);
+    EXPECT_EQ(analytics.Clicks().size(), std::size(cases)) << "after the level";
+    analytics.LevelStart(MiniGameType::TileSort, level, ResourceCollection(), std::nullopt);
+    analytics.LevelFail(std::nullopt);
+    analytics.LevelStart(MiniGameType::TileSort, level, ResourceCollection(), std::nullopt);
+    analytics.LevelAbandon(std::nullopt);
+    EXPECT_EQ(analytics.SessionLevelsPlayed(), 2);
+
+    analytics.ReportLevelVariantApplied("IconRemap", "1:2,2:1", Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e"), 3);
+    ASSERT_TRUE(analytics.PendingLevelVariant().has_value());
+    EXPECT_EQ(analytics.PendingLevelVariant()->MapPairs, "1:2,2:1");
+    EXPECT_EQ(analytics.PendingLevelVariant()->AttemptNumber, 3);
+}
+
+}  // namespace
+}  // namespace parlor

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace parlor::test {
+
+// A player's save from tests/fixtures/Saves/PlayScripts as the data folder's save, for the play
+// scripts that start further on than a new player: "closet_sort_unlocked.json" (five column-sort
+// levels won, closet sort unlocked), "liquid_sort_unlocked.json" (thirty won, the games up to
+// liquid sort unlocked). The folder is made when missing.
+void InstallPlayScriptSave(const std::string& name, const std::filesystem::path& dataFolder);
+
+}  // namespace parlor::test
