@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "support/TestPaths.h"
+
 namespace parlor::test {
 
 void InstallPlayScriptSave(const std::string& name, const std::filesystem::path& dataFolder) {

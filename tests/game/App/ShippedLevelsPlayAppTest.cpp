@@ -421,7 +421,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
         ASSERT_EQ(TileSortSolver::StatusName(solved.Outcome), "solved");
         // Every tap sees the model as the last one left it, however far its flight has got.
         for (const TileSortSolver::Move& move : solved.Moves) script += fmt::format("tap id:TileSortTile:{}\n", move.Tile);
-        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::TileSort, sequence.Levels.size(), goesOn);
@@ -455,7 +455,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
         // the taps come as fast as the script gives them, the model answering each at once.
         script += "wait 0.3s\n";
         for (const TableSortSolver::Move& move : solved.Moves) script += cell(move.Cell);
-        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::TableSort, sequence.Levels.size(), goesOn);

@@ -9,6 +9,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "support/BitmapCompare.h"
+#include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 
@@ -78,6 +79,8 @@ TEST_F(WidgetsDemoAppTest, TheReadyAdButtonGrantsItsSlotWhenTapped) {
 
 TEST_F(WidgetsDemoAppTest, ItsSecondPageShowsTheStarGalleryClimbingAndTheDailyGoals) {
     const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/widgets_demo_goals_gallery.play";
+    // A player past the main menu's first-game hint, whose overlay would take the demo's taps.
+    parlor::test::InstallPlayScriptSave("table_sort_nine_won.json", dir / "pages");
     CommandRun run = Shell("cd '" + dir.string() + "' && '" + std::string(PARLOR_APP_PATH) + "' --headless --demo-widgets --data-dir '" +
                            (dir / "pages").string() + "' --script '" + script + "'");
     ASSERT_EQ(run.status, 0) << run.output;
