@@ -28,6 +28,8 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BlimpTextManager.h"
 #include "Ui/Components/UiButton.h"
+#include "Ui/PopUps/Framework/PopupConstants.h"
+#include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "Ui/PopUps/StartMinigamePopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -322,6 +324,13 @@ void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config
     }
     const MiniGameType game = config.MiniGameType;
     engine::Ref<MultiGameplayScrollView> self(this);
+    auto* configs = context->TryGetService<ConfigService>();
+    const StartGameConfig* startConfig = configs ? configs->GetConfigSingleton<StartGameConfig>() : nullptr;
+    if (startConfig && startConfig->UseNewStartScreen) {
+        // The framework start popup preloads, starts the level and changes the state itself.
+        OpenFrameworkStartPopup(self, game).Forget();
+        return;
+    }
     const MinigameConfig* chosen = &config;
     auto play = [self, chosen] {
         MultiGameplayScrollView* grid = self.Get();
@@ -337,6 +346,18 @@ void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config
         ScreenIds::StartMinigamePopUp,
         std::make_shared<StartMinigamePopUpPresenter>(*context, config, std::move(play), std::move(closed), false));
     Preload(MiniGameTypeExtensions::ToGameStateType(game)).Forget();
+}
+
+engine::Task<void> MultiGameplayScrollView::OpenFrameworkStartPopup(engine::Ref<MultiGameplayScrollView> self, MiniGameType game) {
+    try {
+        engine::Task<StartMinigamePopupReference::Handle> open = PopupConstants::StartMinigamePopup.LoadAndOpen(game);
+        StartMinigamePopupReference::Handle handle = co_await open;
+        engine::Task<StartMinigamePopup::Result> closed = handle->WaitUntilClosedAsync();
+        co_await closed;
+    } catch (const std::exception& error) {
+        ELog::LogError(std::string("[MultiGameplayScrollView] The start popup failed: ") + error.what());
+    }
+    if (MultiGameplayScrollView* grid = self.Get()) grid->_isSelectionLocked = false;
 }
 
 void MultiGameplayScrollView::OpenInitialMinigame(const MinigameConfig& config) {

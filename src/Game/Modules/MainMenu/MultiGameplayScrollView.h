@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Game/Core/MiniGameType.h"
 #include "Game/Modules/LevelProgression/LevelSequenceState.h"
 #include "Game/Modules/LevelProgression/PlaceHolderMinigameConfig.h"
 #include "Game/Modules/MainMenu/MainMenuAnimationData.h"
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -112,6 +114,8 @@ public:
     // The start of a game chosen on the grid: MinigameSelected, then its start popup while its
     // state preloads.
     void OpenMinigamePlayPopup(const MinigameConfig& config);
+    // With the new start screen: the framework start popup; the grid takes taps again once it closes.
+    static engine::Task<void> OpenFrameworkStartPopup(engine::Ref<MultiGameplayScrollView> self, MiniGameType game);
     // Stars gained since the last visit; shown by the refresh until their animation exists.
     void PlayStarUnlockSequence(int starRewardCount);
     void UpdateTopHudProgressBar();

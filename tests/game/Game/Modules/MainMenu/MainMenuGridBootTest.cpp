@@ -37,6 +37,8 @@
 #include "Ui/Components/BlimpHandle.h"
 #include "Ui/Components/BlimpTextManager.h"
 #include "Ui/Components/UiButton.h"
+#include "Ui/Components/PlayMinigame/PlayMinigameLevelButtonWidget.h"
+#include "Ui/PopUps/Framework/StartMinigamePopup.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +49,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/FixtureGameTest.h"
+#include "support/FrameworkPopupProbe.h"
 #include "support/PlayScriptSaves.h"
 
 namespace parlor {
@@ -363,6 +366,25 @@ TEST_F(MainMenuGridBootTest, AStartWhoseStateChangeFailsEndsTheLevelAndUnblocksT
         EXPECT_FALSE(presenter->IsUiInputBlocked());
         EXPECT_FALSE(Grid().IsSelectionLocked());
     }
+}
+
+// With the new start screen a card opens the framework start popup, whose play starts the level;
+// its close gives the grid its taps back.
+TEST_F(MainMenuGridBootTest, WithTheNewStartScreenACardOpensTheFrameworkStartPopup) {
+    Boot("table_sort_nine_won.json");
+    Find<ConfigService>().GetConfigSingleton<StartGameConfig>()->UseNewStartScreen = true;
+    engine::GameObject& boot = Menu()->GetGameObject();
+    GameCard(MiniGameType::ColumnSort)->InvokeClick();
+    StartMinigamePopup* popup = nullptr;
+    ASSERT_TRUE(TickUntil([&] { return (popup = test::FrameworkPopupProbe::Open<StartMinigamePopup>(boot)) != nullptr; }));
+    EXPECT_EQ(PopUp(ScreenIds::StartMinigamePopUp), nullptr) << "not the older popup";
+    EXPECT_TRUE(Grid().IsSelectionLocked());
+    Tick(60);
+    auto* play = popup->GetViews().PlayButton.Get();
+    ASSERT_NE(play, nullptr);
+    play->Clicked.Emit(*play);
+    ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Game_ColumnSort) && !Find<GameStateService>().IsTransitioning(); }));
+    EXPECT_TRUE(IsPlaying());
 }
 
 // The next game's bar, when the live config shows it: the game being unlocked, or none left.
