@@ -24,7 +24,6 @@ namespace parlor::tablesort {
 namespace {
 
 const engine::Color Wood{0.62f, 0.42f, 0.27f, 1};
-const engine::Color DarkWood{0.42f, 0.27f, 0.17f, 1};
 
 engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size, engine::Color color,
                                engine::Vector3 at = {}, int order = 0) {
