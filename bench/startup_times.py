@@ -85,6 +85,7 @@ def spread(values, unit, digits=1):
 def main():
     runs = max(7, int(os.environ.get("N", "7")))
     args = sys.argv[1:]
+    workdir = None
     if args and args[0] == "--window":
         if len(args) > 2:
             sys.exit(__doc__)
@@ -93,7 +94,6 @@ def main():
     else:
         groups = parse_groups(args)
     folders = []
-    workdir = None
 
     def folder():
         folders.append(tempfile.mkdtemp(prefix="parlor-startup-"))
