@@ -14,6 +14,7 @@
 #include "Game/Minigames/ClosetSort/Views/ShelfView.h"
 #include "Game/Minigames/ColumnSort/Views/PlatformView.h"
 #include "Game/Minigames/ColumnSort/Views/RodView.h"
+#include "Game/Core/Views/SpriteTemplates.h"
 #include "Services/Automation/AutomatedInteractionId.h"  // PlatformView keeps its rods by reference
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -32,17 +33,6 @@ constexpr float BoardScale = 0.8f;
 const engine::Color Wood{0.55f, 0.37f, 0.24f, 1};
 const engine::Color DarkWood{0.36f, 0.23f, 0.15f, 1};
 
-engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size,
-                               engine::Color color, engine::Vector3 at = {}) {
-    engine::GameObject* object = parent.CreateChild(name);
-    object->GetTransform().SetLocalPosition(at);
-    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(key);
-    sprite->SetSize(size);
-    sprite->SetColor(color);
-    return sprite;
-}
-
 void BuildItem(engine::GameObject& root) {
     auto* view = root.AddComponent<GameItemView>();
     auto* animator = root.AddComponent<engine::Animator>();
@@ -50,7 +40,7 @@ void BuildItem(engine::GameObject& root) {
     view->SetAnimator(animator);
     engine::GameObject* visual = root.CreateChild("Visual");
     view->visual = &visual->GetTransform();
-    view->_spriteRenderer = Sprite(*visual, "Sprite", "circle", {0.78f, 0.78f}, engine::Color::White());
+    view->_spriteRenderer = SpriteTemplates::Add(*visual, "Sprite", "circle", {0.78f, 0.78f}, engine::Color::White());
     view->LayersData() = {{view->_spriteRenderer.Get(), 0}};
 
     engine::GameObject* particlesObject = root.CreateChild("MatchParticles");
@@ -79,7 +69,7 @@ void BuildBox(engine::GameObject& root) {
     auto* animator = root.AddComponent<engine::Animator>();
     animator->SetController(ClosetSortItemAnimation::ItemController());
     view->SetAnimator(animator);
-    view->_mainSprite = Sprite(root, "Box", "panel", {0.86f, 0.86f}, {0.78f, 0.6f, 0.38f, 1});
+    view->_mainSprite = SpriteTemplates::Add(root, "Box", "panel", {0.86f, 0.86f}, {0.78f, 0.6f, 0.38f, 1});
     view->LayersData() = {{view->_mainSprite.Get(), 0}};
     view->_spawnContainer = root.CreateChild("Spawn");
 }
@@ -102,7 +92,7 @@ PlatformCoverView* Cover(engine::GameObject& root, const char* name, const char*
     cover->tiledWidth = 336;
     cover->offsetX = 0;
     cover->offsetForOverlap = 0;
-    cover->spriteRenderer = Sprite(*object, "Sprite", key, {3, 1.15f}, color, {0, 0.05f, 0});
+    cover->spriteRenderer = SpriteTemplates::Add(*object, "Sprite", key, {3, 1.15f}, color, {0, 0.05f, 0});
     object->SetActive(false);
     return cover;
 }
@@ -124,7 +114,7 @@ void BuildShelf(engine::GameObject& root) {
     platform->ppu = 336;
     platform->spacing = 16;
     platform->rodOffset = {0, 0.5f, 0};
-    platform->spriteRenderer = Sprite(*platformObject, "Plank", "rounded_rect", {3, 0.2f}, Wood);
+    platform->spriteRenderer = SpriteTemplates::Add(*platformObject, "Plank", "rounded_rect", {3, 0.2f}, Wood);
     shelf->_platform = platform;
 
     shelf->_container = root.CreateChild("Cells");
@@ -146,7 +136,7 @@ void BuildView(engine::GameObject& root) {
 void BuildBackgrounds(engine::GameObject& root) {
     auto* view = root.AddComponent<BackgroundsView>();
     const auto piece = [&root](const char* name, engine::Color color, int order) {
-        engine::SpriteRenderer* sprite = Sprite(root, name, "white", {1, 1}, color);
+        engine::SpriteRenderer* sprite = SpriteTemplates::Add(root, name, "white", {1, 1}, color);
         sprite->SetOrderInLayer(order);
         return sprite;
     };

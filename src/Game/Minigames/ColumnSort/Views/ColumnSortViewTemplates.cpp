@@ -12,6 +12,7 @@
 #include "Game/Minigames/ColumnSort/Views/RodItemView.h"
 #include "Game/Minigames/ColumnSort/Views/RodView.h"
 #include "Game/Minigames/ColumnSort/Views/VeilView.h"
+#include "Game/Core/Views/SpriteTemplates.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -25,17 +26,6 @@
 namespace parlor::columnsort {
 
 namespace {
-
-engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size,
-                               engine::Color color, engine::Vector3 at = {}) {
-    engine::GameObject* object = parent.CreateChild(name);
-    object->GetTransform().SetLocalPosition(at);
-    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(key);
-    sprite->SetSize(size);
-    sprite->SetColor(color);
-    return sprite;
-}
 
 engine::Animator* PieceAnimator(engine::GameObject& root) {
     auto* animator = root.AddComponent<engine::Animator>();
@@ -66,10 +56,10 @@ void ColumnSortViewTemplates::BuildItem(engine::GameObject& root) {
     view->SetAnimator(PieceAnimator(root));
     engine::GameObject* visual = root.CreateChild("Visual");
     view->visual = &visual->GetTransform();
-    view->back = Sprite(*visual, "Back", "capsule", {0.78f, 0.2f}, engine::Color::White(), {0, 0.06f, 0});
-    view->activeSpriteOutlineGlow = Sprite(*visual, "OutlineGlow", "capsule", {1.0f, 0.33f}, engine::Color::Clear());
-    view->front = Sprite(*visual, "Front", "capsule", {0.92f, 0.26f}, engine::Color::White());
-    view->activeSpriteGlow = Sprite(*visual, "Glow", "capsule", {0.7f, 0.1f}, engine::Color::Clear(), {0, 0.05f, 0});
+    view->back = SpriteTemplates::Add(*visual, "Back", "capsule", {0.78f, 0.2f}, engine::Color::White(), {0, 0.06f, 0});
+    view->activeSpriteOutlineGlow = SpriteTemplates::Add(*visual, "OutlineGlow", "capsule", {1.0f, 0.33f}, engine::Color::Clear());
+    view->front = SpriteTemplates::Add(*visual, "Front", "capsule", {0.92f, 0.26f}, engine::Color::White());
+    view->activeSpriteGlow = SpriteTemplates::Add(*visual, "Glow", "capsule", {0.7f, 0.1f}, engine::Color::Clear(), {0, 0.05f, 0});
     view->LayersData() = {{view->back.Get(), -1}, {view->activeSpriteOutlineGlow.Get(), 0}, {view->front.Get(), 1},
                           {view->activeSpriteGlow.Get(), 2}};
     // A fly between rods on one level arcs over the top; up and down ease in and out.
@@ -82,16 +72,16 @@ void ColumnSortViewTemplates::BuildHiddenItem(engine::GameObject& root) {
     auto* view = root.AddComponent<RodHiddenItemView>();
     view->SetAnimator(PieceAnimator(root));
     engine::GameObject* visual = root.CreateChild("Visual");
-    view->mainSpriteBack = Sprite(*visual, "BoxBack", "rounded_rect", {0.84f, 0.22f}, {0.42f, 0.3f, 0.2f, 1}, {0, 0.05f, 0});
-    view->mainSpriteFront = Sprite(*visual, "BoxFront", "panel", {0.94f, 0.27f}, {0.72f, 0.55f, 0.36f, 1});
+    view->mainSpriteBack = SpriteTemplates::Add(*visual, "BoxBack", "rounded_rect", {0.84f, 0.22f}, {0.42f, 0.3f, 0.2f, 1}, {0, 0.05f, 0});
+    view->mainSpriteFront = SpriteTemplates::Add(*visual, "BoxFront", "panel", {0.94f, 0.27f}, {0.72f, 0.55f, 0.36f, 1});
     view->spawnContainer = root.CreateChild("Spawn");
     view->LayersData() = {{view->mainSpriteBack.Get(), -2}, {view->mainSpriteFront.Get(), 5}};
 }
 
 void ColumnSortViewTemplates::BuildHintItem(engine::GameObject& root) {
     auto* view = root.AddComponent<RodHintItemView>();
-    view->back = Sprite(root, "Back", "capsule", {0.78f, 0.2f}, engine::Color::Clear(), {0, 0.06f, 0});
-    view->front = Sprite(root, "Front", "capsule", {0.92f, 0.26f}, engine::Color::Clear());
+    view->back = SpriteTemplates::Add(root, "Back", "capsule", {0.78f, 0.2f}, engine::Color::Clear(), {0, 0.06f, 0});
+    view->front = SpriteTemplates::Add(root, "Front", "capsule", {0.92f, 0.26f}, engine::Color::Clear());
     view->LayersData() = {{view->back.Get(), -1}, {view->front.Get(), 1}};
 }
 
@@ -103,18 +93,18 @@ void ColumnSortViewTemplates::BuildRod(engine::GameObject& root) {
     auto* collider = root.AddComponent<engine::BoxCollider2D>();
     collider->SetSize({1, 1});
     rod->collider = collider;
-    rod->shadowSprite = Sprite(root, "Shadow", "circle", {1.1f, 0.22f}, {0, 0, 0, 0.35f}, {0, -0.02f, 0});
-    rod->baseSprite = Sprite(root, "Base", "capsule", {0.86f, 0.14f}, {0.55f, 0.38f, 0.25f, 1}, {0, 0.02f, 0});
-    rod->rodSprite = Sprite(root, "Rod", "rounded_rect", {0.11f, 1}, {0.86f, 0.72f, 0.52f, 1});
-    rod->iceSprite = Sprite(root, "Ice", "rounded_rect", {0.96f, 1}, {0.72f, 0.9f, 1, 0.78f});
+    rod->shadowSprite = SpriteTemplates::Add(root, "Shadow", "circle", {1.1f, 0.22f}, {0, 0, 0, 0.35f}, {0, -0.02f, 0});
+    rod->baseSprite = SpriteTemplates::Add(root, "Base", "capsule", {0.86f, 0.14f}, {0.55f, 0.38f, 0.25f, 1}, {0, 0.02f, 0});
+    rod->rodSprite = SpriteTemplates::Add(root, "Rod", "rounded_rect", {0.11f, 1}, {0.86f, 0.72f, 0.52f, 1});
+    rod->iceSprite = SpriteTemplates::Add(root, "Ice", "rounded_rect", {0.96f, 1}, {0.72f, 0.9f, 1, 0.78f});
     rod->iceSprite->GetGameObject().SetActive(false);
 
     engine::GameObject* glassObject = root.CreateChild("Glass");
     auto* glass = glassObject->AddComponent<GlassView>();
-    glass->glassSprite = Sprite(*glassObject, "GlassSprite", "rounded_rect", {1.0f, 1}, {0.85f, 0.95f, 1, 1});
+    glass->glassSprite = SpriteTemplates::Add(*glassObject, "GlassSprite", "rounded_rect", {1.0f, 1}, {0.85f, 0.95f, 1, 1});
     glass->shownAlpha = 0.4f;
     engine::GameObject* shine = glassObject->CreateChild("Shine");
-    Sprite(*shine, "Star", "star", {0.3f, 0.3f}, {1, 1, 1, 0.9f}, {0.3f, -0.2f, 0});
+    SpriteTemplates::Add(*shine, "Star", "star", {0.3f, 0.3f}, {1, 1, 1, 0.9f}, {0.3f, -0.2f, 0});
     glass->particles = shine;
     glass->LayersData() = {{glass->glassSprite.Get(), 0}, {shine->GetComponentInChildren<engine::SpriteRenderer>(true), 1}};
     rod->glassView = glass;
@@ -124,8 +114,8 @@ void ColumnSortViewTemplates::BuildRod(engine::GameObject& root) {
     auto* veilAnimator = veilObject->AddComponent<engine::Animator>();
     veilAnimator->SetController(VeilController());
     veil->veilAnimator = veilAnimator;
-    veil->veilSprite = Sprite(*veilObject, "VeilSprite", "rounded_rect", {1.0f, 1}, engine::Color::White());
-    veil->veilSpriteFront = Sprite(*veilObject, "VeilFront", "circle", {0.42f, 0.42f}, engine::Color::White());
+    veil->veilSprite = SpriteTemplates::Add(*veilObject, "VeilSprite", "rounded_rect", {1.0f, 1}, engine::Color::White());
+    veil->veilSpriteFront = SpriteTemplates::Add(*veilObject, "VeilFront", "circle", {0.42f, 0.42f}, engine::Color::White());
     veil->LayersData() = {{veil->veilSprite.Get(), 0}, {veil->veilSpriteFront.Get(), 1}};
     rod->veilView = veil;
 
@@ -154,7 +144,7 @@ void ColumnSortViewTemplates::BuildRod(engine::GameObject& root) {
 
 void ColumnSortViewTemplates::BuildPlatform(engine::GameObject& root) {
     auto* platform = root.AddComponent<PlatformView>();
-    platform->spriteRenderer = Sprite(root, "Platform", "rounded_rect", {1, 0.22f}, {0.45f, 0.3f, 0.2f, 1});
+    platform->spriteRenderer = SpriteTemplates::Add(root, "Platform", "rounded_rect", {1, 0.22f}, {0.45f, 0.3f, 0.2f, 1});
     platform->spriteRenderer->SetOrderInLayer(-10);
 }
 

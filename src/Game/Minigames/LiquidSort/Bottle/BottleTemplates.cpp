@@ -1,5 +1,6 @@
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
 
+#include "Game/Core/Views/SpriteTemplates.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleVFXController.h"
 #include "Game/Minigames/LiquidSort/Bottle/LiquidController.h"
@@ -37,21 +38,9 @@ constexpr int StreamOrder = 15;
 constexpr int SplashOrder = 16;
 constexpr float StreamWidth = 0.22f;
 
-constexpr auto Sprite = &BottleTemplates::AddSprite;
+constexpr auto Sprite = &SpriteTemplates::Add;
 
 }  // namespace
-
-engine::SpriteRenderer* BottleTemplates::AddSprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size,
-                                                   engine::Color color, engine::Vector3 at, int order) {
-    engine::GameObject* object = parent.CreateChild(name);
-    object->GetTransform().SetLocalPosition(at);
-    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(key);
-    sprite->SetSize(size);
-    sprite->SetColor(color);
-    sprite->SetOrderInLayer(order);
-    return sprite;
-}
 
 void BottleTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(Bottle, &BuildBottle);

@@ -24,10 +24,6 @@ struct BottleTemplates {
     static void BuildLiquidLayer(engine::GameObject& root);
     static void BuildPourStream(engine::GameObject& root);
     static void BuildPourSplash(engine::GameObject& root);
-
-    // A child of `parent` drawing the sprite library's `key` at `at`, sized and tinted, at `order`.
-    static engine::SpriteRenderer* AddSprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size,
-                                             engine::Color color, engine::Vector3 at, int order);
 };
 
 }  // namespace parlor::liquidsort

@@ -1,5 +1,6 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 
+#include "Game/Core/Views/SpriteTemplates.h"
 #include "Game/Minigames/LiquidSort/Audio/LiquidSortAudioView.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
@@ -50,7 +51,7 @@ constexpr int CorkOrder = 60;
 constexpr int ShardsOrder = 1100;
 constexpr int AppearOrder = 1200;
 
-constexpr auto Sprite = &BottleTemplates::AddSprite;
+constexpr auto Sprite = &SpriteTemplates::Add;
 
 engine::ParticleEmitter* Particles(engine::GameObject& parent, const char* name, Vector3 at, int order) {
     engine::GameObject* object = parent.CreateChild(name);

@@ -12,6 +12,7 @@
 #include "Game/Minigames/TableSort/Views/TableSortTrayCellView.h"
 #include "Game/Minigames/TableSort/Views/TableSortTrayView.h"
 #include "Game/Minigames/TableSort/Views/TableSortView.h"
+#include "Game/Core/Views/SpriteTemplates.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -25,24 +26,12 @@ namespace {
 
 const engine::Color Wood{0.62f, 0.42f, 0.27f, 1};
 
-engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size, engine::Color color,
-                               engine::Vector3 at = {}, int order = 0) {
-    engine::GameObject* object = parent.CreateChild(name);
-    object->GetTransform().SetLocalPosition(at);
-    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(key);
-    sprite->SetSize(size);
-    sprite->SetColor(color);
-    sprite->SetOrderInLayer(order);
-    return sprite;
-}
-
 void BuildMuffin(engine::GameObject& root) {
     auto* view = root.AddComponent<MuffinItemView>();
     engine::GameObject* visual = root.CreateChild("Visual");
     view->_visual = &visual->GetTransform();
-    view->_cup = Sprite(*visual, "Cup", "rounded_rect", {0.62f, 0.38f}, engine::Color::White(), {0, -0.17f, 0});
-    view->_top = Sprite(*visual, "Top", "circle", {0.74f, 0.62f}, engine::Color::White(), {0, 0.08f, 0});
+    view->_cup = SpriteTemplates::Add(*visual, "Cup", "rounded_rect", {0.62f, 0.38f}, engine::Color::White(), {0, -0.17f, 0});
+    view->_top = SpriteTemplates::Add(*visual, "Top", "circle", {0.74f, 0.62f}, engine::Color::White(), {0, 0.08f, 0});
     view->LayersData() = {{view->_cup.Get(), 0}, {view->_top.Get(), 1}};
     auto* collider = root.AddComponent<engine::BoxCollider2D>();
     collider->SetSize({0.92f, 0.92f});
@@ -53,27 +42,27 @@ void BuildMuffin(engine::GameObject& root) {
 
 void BuildBox(engine::GameObject& root) {
     auto* view = root.AddComponent<HiddenBoardItemView>();
-    view->_mainSprite = Sprite(root, "Box", "panel", {0.9f, 0.9f}, {0.8f, 0.62f, 0.4f, 1});
-    Sprite(view->_mainSprite.Get()->GetGameObject(), "Mark", "question", {0.45f, 0.45f}, {1, 0.96f, 0.85f, 1}, {}, 6);
+    view->_mainSprite = SpriteTemplates::Add(root, "Box", "panel", {0.9f, 0.9f}, {0.8f, 0.62f, 0.4f, 1});
+    SpriteTemplates::Add(view->_mainSprite.Get()->GetGameObject(), "Mark", "question", {0.45f, 0.45f}, {1, 0.96f, 0.85f, 1}, {}, 6);
     view->LayersData() = {{view->_mainSprite.Get(), 5}};
     view->_spawnContainer = root.CreateChild("Spawn");
 }
 
 void BuildDispenser(engine::GameObject& root) {
     auto* view = root.AddComponent<SpawnerItemView>();
-    view->_body = Sprite(root, "Body", "rounded_rect", {0.92f, 0.92f}, {0.72f, 0.5f, 0.32f, 1});
-    Sprite(root, "Spout", "arrow", {0.36f, 0.36f}, {1, 0.93f, 0.8f, 1}, {0, 0.3f, 0}, 2);
-    view->_light = Sprite(root, "Light", "circle", {0.22f, 0.22f}, engine::Color::White(), {0, 0.02f, 0}, 2);
+    view->_body = SpriteTemplates::Add(root, "Body", "rounded_rect", {0.92f, 0.92f}, {0.72f, 0.5f, 0.32f, 1});
+    SpriteTemplates::Add(root, "Spout", "arrow", {0.36f, 0.36f}, {1, 0.93f, 0.8f, 1}, {0, 0.3f, 0}, 2);
+    view->_light = SpriteTemplates::Add(root, "Light", "circle", {0.22f, 0.22f}, engine::Color::White(), {0, 0.02f, 0}, 2);
     view->_spawnContainer = root.CreateChild("Spawn");
     for (int i = 0; i < SpawnerItemView::MaxPips; ++i)
-        view->_pips.emplace_back(Sprite(root, "Pip", "circle", {0.09f, 0.09f}, {1, 0.97f, 0.9f, 1},
+        view->_pips.emplace_back(SpriteTemplates::Add(root, "Pip", "circle", {0.09f, 0.09f}, {1, 0.97f, 0.9f, 1},
                                         {-0.315f + 0.09f * static_cast<float>(i), -0.3f, 0}, 3));
     view->LayersData() = {{view->_body.Get(), 0}, {view->_light.Get(), 2}};
 }
 
 void BuildTrayCell(engine::GameObject& root) {
     auto* cell = root.AddComponent<TableSortTrayCellView>();
-    cell->_glow = Sprite(root, "Glow", "circle", {0.95f, 0.95f}, {1, 1, 1, 0}, {}, 90);
+    cell->_glow = SpriteTemplates::Add(root, "Glow", "circle", {0.95f, 0.95f}, {1, 1, 1, 0}, {}, 90);
     cell->_glow.Get()->GetGameObject().SetActive(false);
 }
 
@@ -95,14 +84,14 @@ void BuildView(engine::GameObject& root) {
     engine::GameObject* tray = root.CreateChild("Tray");
     view->_tray = tray;
     auto* trayView = tray->AddComponent<TableSortTrayView>();
-    trayView->_tray = Sprite(*tray, "Panel", "rounded_rect", {7.4f, 1.15f}, Wood, {0, 0.18f, 0}, -10);
+    trayView->_tray = SpriteTemplates::Add(*tray, "Panel", "rounded_rect", {7.4f, 1.15f}, Wood, {0, 0.18f, 0}, -10);
     trayView->_cellsParent = tray->CreateChild("Cells");
     trayView->_cellPrefab = {TableSortViewTemplates::TrayCell};
     engine::GameObject* hintObject = tray->CreateChild("LastCellHint");
     auto* hint = hintObject->AddComponent<TrayLastCellHintView>();
     hint->_offsetOx = trayView->_trayMarginOx;
-    hint->_glow = Sprite(*hintObject, "Glow", "ring", {1.0f, 1.0f}, {1, 0.35f, 0.3f, 0}, {}, 95);
-    hint->_text = Sprite(*hintObject, "Warning", "arrow", {0.5f, 0.5f}, {1, 0.35f, 0.3f, 0}, {3.1f, 1.0f, 0}, 95);
+    hint->_glow = SpriteTemplates::Add(*hintObject, "Glow", "ring", {1.0f, 1.0f}, {1, 0.35f, 0.3f, 0}, {}, 95);
+    hint->_text = SpriteTemplates::Add(*hintObject, "Warning", "arrow", {0.5f, 0.5f}, {1, 0.35f, 0.3f, 0}, {3.1f, 1.0f, 0}, 95);
     engine::GameObject* from = hintObject->CreateChild("FlyFrom");
     from->GetTransform().SetLocalPosition({3.1f, 0.6f, 0});
     engine::GameObject* to = hintObject->CreateChild("FlyTo");
@@ -111,7 +100,7 @@ void BuildView(engine::GameObject& root) {
     hint->_flyToPoint = &to->GetTransform();
     trayView->_lastCellHintView = hint;
     engine::GameObject* clear = tray->CreateChild("ClearEffect");
-    Sprite(*clear, "Stars", "star", {1.2f, 1.2f}, {1, 0.9f, 0.4f, 1}, {0, 0.9f, 0}, 96);
+    SpriteTemplates::Add(*clear, "Stars", "star", {1.2f, 1.2f}, {1, 0.9f, 0.4f, 1}, {0, 0.9f, 0}, 96);
     trayView->clearTrayEffect = clear;
     view->_panelView = trayView;
 
@@ -120,13 +109,13 @@ void BuildView(engine::GameObject& root) {
     auto* pool = poolRow->AddComponent<TableSortPoolView>();
     pool->container = poolRow->CreateChild("Items");
     engine::GameObject* effect = poolRow->CreateChild("ExtraSpaceEffect");
-    Sprite(*effect, "Sparkle", "star", {0.8f, 0.8f}, {0.6f, 0.9f, 1, 1}, {}, 96);
+    SpriteTemplates::Add(*effect, "Sparkle", "star", {0.8f, 0.8f}, {0.6f, 0.9f, 1, 1}, {}, 96);
     pool->extraSpaceEffect = effect;
     view->_poolView = pool;
 }
 
 void BuildBackground(engine::GameObject& root) {
-    Sprite(root, "Sprite", "white", {10.8f, 19.2f}, {0.98f, 0.9f, 0.8f, 1}, {}, -100);
+    SpriteTemplates::Add(root, "Sprite", "white", {10.8f, 19.2f}, {0.98f, 0.9f, 0.8f, 1}, {}, -100);
 }
 
 void BuildAudio(engine::GameObject& root) { root.AddComponent<TableSortAudioView>()->UseDefaultClips(); }

@@ -9,6 +9,7 @@
 #include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
 #include "Game/Minigames/TileSort/Views/TileSortView.h"
+#include "Game/Core/Views/SpriteTemplates.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -32,17 +33,6 @@ constexpr int WarningOrder = 1 << 20;
 const engine::Color Stone{0.97f, 0.94f, 0.86f, 1};
 const engine::Color TrayWood{0.46f, 0.3f, 0.2f, 1};
 
-engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* key, engine::Vector2 size, engine::Color color,
-                               engine::Vector3 at = {}) {
-    engine::GameObject* object = parent.CreateChild(name);
-    object->GetTransform().SetLocalPosition(at);
-    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(key);
-    sprite->SetSize(size);
-    sprite->SetColor(color);
-    return sprite;
-}
-
 void BuildTile(engine::GameObject& root) {
     root.AddComponent<engine::SortingGroup>();
     auto* view = root.AddComponent<TileSortBoardItemView>();
@@ -53,10 +43,10 @@ void BuildTile(engine::GameObject& root) {
     engine::GameObject* body = root.CreateChild("Body");
     view->ctrlBase = &body->GetTransform();
     // The stone carries the collider, so taps stack as the stones are drawn.
-    engine::SpriteRenderer* shadow = Sprite(*body, "Shadow", "rounded_rect", {1.92f, 1.92f}, {0.25f, 0.2f, 0.15f, 0.45f}, {0.05f, -0.12f, 0});
-    engine::SpriteRenderer* stone = Sprite(*body, "Stone", "rounded_rect", {1.86f, 1.86f}, Stone);
+    engine::SpriteRenderer* shadow = SpriteTemplates::Add(*body, "Shadow", "rounded_rect", {1.92f, 1.92f}, {0.25f, 0.2f, 0.15f, 0.45f}, {0.05f, -0.12f, 0});
+    engine::SpriteRenderer* stone = SpriteTemplates::Add(*body, "Stone", "rounded_rect", {1.86f, 1.86f}, Stone);
     view->_collider = stone->GetGameObject().AddComponent<engine::BoxCollider2D>();
-    engine::SpriteRenderer* shape = Sprite(*body, "Shape", "circle", {1.15f, 1.15f}, engine::Color::White());
+    engine::SpriteRenderer* shape = SpriteTemplates::Add(*body, "Shape", "circle", {1.15f, 1.15f}, engine::Color::White());
     view->stoneSprite = stone;
     view->shapeSprite = shape;
     view->LayersData() = {{shadow, 0}, {stone, 1}, {shape, 2}};
@@ -64,7 +54,7 @@ void BuildTile(engine::GameObject& root) {
 
 void BuildTrayCell(engine::GameObject& root) {
     auto* cell = root.AddComponent<TileSortTrayCellView>();
-    engine::SpriteRenderer* glow = Sprite(root, "Glow", "rounded_rect", {TrayCellWidth, 1.4f}, {1, 1, 1, 0});
+    engine::SpriteRenderer* glow = SpriteTemplates::Add(root, "Glow", "rounded_rect", {TrayCellWidth, 1.4f}, {1, 1, 1, 0});
     glow->SetOrderInLayer(TrayOrder + 3);
     glow->GetGameObject().SetActive(false);
     cell->_glow = glow;
@@ -83,9 +73,9 @@ void BuildDivider(engine::GameObject& root) {
 void BuildTray(engine::GameObject& root, TileSortTrayView& tray) {
     engine::GameObject* body = root.CreateChild("Tray");
     tray._tray = &body->GetTransform();
-    tray._trayBack = Sprite(*body, "Back", "rounded_rect", {9.5f, 1.9f}, TrayWood);
+    tray._trayBack = SpriteTemplates::Add(*body, "Back", "rounded_rect", {9.5f, 1.9f}, TrayWood);
     tray._trayBack->SetOrderInLayer(TrayOrder);
-    tray._trayFront = Sprite(*body, "Front", "panel", {9.5f, 1.9f}, {1, 1, 1, 0.12f});
+    tray._trayFront = SpriteTemplates::Add(*body, "Front", "panel", {9.5f, 1.9f}, {1, 1, 1, 0.12f});
     tray._trayFront->SetOrderInLayer(TrayOrder + 1);
     tray._cellsParent = &body->CreateChild("Cells")->GetTransform();
     tray._cellPrefab = TileSortViewTemplates::TrayCell;
@@ -96,12 +86,12 @@ void BuildTray(engine::GameObject& root, TileSortTrayView& tray) {
 
     engine::GameObject* hintObject = root.CreateChild("LastCellHint");
     auto* hint = hintObject->AddComponent<TrayLastCellHintView>();
-    hint->_glow = Sprite(*hintObject, "Glow", "rounded_rect", {1.4f, 1.5f}, {1, 0.3f, 0.2f, 0});
-    hint->_glow1 = Sprite(*hintObject, "Glow1", "rounded_rect", {1.4f, 1.5f}, {1, 0.3f, 0.2f, 0});
+    hint->_glow = SpriteTemplates::Add(*hintObject, "Glow", "rounded_rect", {1.4f, 1.5f}, {1, 0.3f, 0.2f, 0});
+    hint->_glow1 = SpriteTemplates::Add(*hintObject, "Glow1", "rounded_rect", {1.4f, 1.5f}, {1, 0.3f, 0.2f, 0});
     hint->_glow->SetOrderInLayer(TrayOrder + 4);
     hint->_glow1->SetOrderInLayer(TrayOrder + 4);
     // The warning: a red banner over the tray.
-    engine::SpriteRenderer* banner = Sprite(*hintObject, "Warning", "capsule", {3.2f, 0.55f}, {0.86f, 0.22f, 0.24f, 0}, {0, 1.35f, 0});
+    engine::SpriteRenderer* banner = SpriteTemplates::Add(*hintObject, "Warning", "capsule", {3.2f, 0.55f}, {0.86f, 0.22f, 0.24f, 0}, {0, 1.35f, 0});
     banner->SetOrderInLayer(WarningOrder);
     hint->_text = banner;
     hint->_flyFromPoint = &hintObject->CreateChild("FlyFrom")->GetTransform();
