@@ -71,7 +71,9 @@ bool GamePanelManager::TryGetItemsToMoveToExtraPool(int maxCount, std::vector<Ta
         cells.clear();
         return false;
     }
-    return tray->TryGetItemsToMoveToExtraPool(maxCount, cells);
+    // The model's counts bound each kind: a three it has already matched is not parked.
+    const TableSortLevel* model = _model;
+    return tray->TryGetItemsToMoveToExtraPool(maxCount, cells, [model](const ItemDataDto& kind) { return model ? model->PanelCount(kind) : 0; });
 }
 
 bool GamePanelManager::RemoveFromTray(TableSortTrayCellView& cell) {

@@ -33,6 +33,7 @@ public:
     // A pooled muffin back into the panel; its emptied pool slot goes.
     engine::Task<void> OnPooledItemAddedToPanel(TableSortTrayCellView& trayCellView, bool isLastTile, std::function<void()> onComplete);
     void EnableLastCellHint(bool on);
+    // The resting muffins the extra pool may take, rightmost first; none of a three already counted.
     bool TryGetItemsToMoveToExtraPool(int maxCount, std::vector<TableSortTrayCellView*>& cells);
     bool RemoveFromTray(TableSortTrayCellView& cell);
 

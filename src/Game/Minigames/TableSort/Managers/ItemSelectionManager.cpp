@@ -60,6 +60,10 @@ void ItemSelectionManager::HandleCellClicked(Vector2Int position, TableSortItemV
 void ItemSelectionManager::ProceedWithBoardItem(Vector2Int position) {
     CellModel* cell = nullptr;
     if (!_level || !_level->TryGetCell(position, cell)) return;
+    if (_analyticsService) {
+        const bool isItem = cell->Type() == BoardElementType::Item || cell->Type() == BoardElementType::HiddenItem;
+        _analyticsService->LevelTableSortItemClick(position, isItem, cell->IsClickable());
+    }
     // The way out is taken now, before the dispensers beside the cell refill: a muffin whose way
     // has closed since it was marked is refused like a covered one.
     std::vector<Vector2Int> route;

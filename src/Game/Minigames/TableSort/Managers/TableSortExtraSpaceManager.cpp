@@ -29,11 +29,10 @@ void TableSortExtraSpaceManager::Prepare(TableSortLevel& level) {
 }
 
 bool TableSortExtraSpaceManager::CanApply() {
-    TableSortTrayView* tray = _trayManager ? _trayManager->TrayView() : nullptr;
-    if (!_levelModel || !tray) return false;
-    for (const TableSortTraySlots::Slot& slot : tray->Slots().Slots())
-        if (slot.State == TableSortTrayCellState::InTray) return true;
-    return false;
+    // Offered only when applying it parks something: a panel whose resting muffins all wait for
+    // their three's merge would spend the booster for nothing.
+    std::vector<TableSortTrayCellView*> chosen;
+    return _levelModel && _trayManager && _trayManager->TryGetItemsToMoveToExtraPool(MaxItemsToMoveToExtraSpace, chosen);
 }
 
 engine::Task<void> TableSortExtraSpaceManager::ApplyAsync() {
@@ -44,7 +43,8 @@ engine::Task<void> TableSortExtraSpaceManager::ApplyAsync() {
     for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
         TableSortTrayCellView* slot = *it;
         if (!slot->Model()) continue;
-        _levelModel->RemoveFromTrayToExtraPool(slot->Model()->ItemData());
+        // The view parks exactly what the model parks, so the two pools stay index-aligned.
+        if (!_levelModel->RemoveFromTrayToExtraPool(slot->Model()->ItemData())) continue;
         _trayManager->RemoveFromTray(*slot);
         parked.push_back(slot);
     }

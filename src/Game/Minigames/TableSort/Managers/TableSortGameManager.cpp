@@ -6,6 +6,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Camera/CameraManager.h"
 #include "Game/Core/Tutorial/TutorialViewManagerBase.h"
+#include "Game/Minigames/TableSort/Analytics/TableSortLevelDataAnalytics.h"
 #include "Game/Minigames/TableSort/Managers/GameBoardManager.h"
 #include "Game/Minigames/TableSort/Managers/GamePanelManager.h"
 #include "Game/Minigames/TableSort/Managers/IdleAnimationManager.h"
@@ -56,8 +57,11 @@ ILevelModel* TableSortGameManager::CreateLevelModel() {
     return _levelModel.get();
 }
 
-std::optional<AnalyticsParameters> TableSortGameManager::CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus /*status*/) {
-    return std::nullopt;
+std::optional<AnalyticsParameters> TableSortGameManager::CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus status) {
+    if (!_levelModel) return std::nullopt;
+    // Read off the board as it stands now.
+    TableSortLevelDataAnalytics analytics(*_levelModel);
+    return analytics.AdditionalParamsForAnalytics(status);
 }
 
 engine::Task<void> TableSortGameManager::PrepareView() {

@@ -105,12 +105,13 @@ bool TableSortLevel::TryAddPanelItem(const ItemDataDto& kind) {
     return true;
 }
 
-void TableSortLevel::RemoveFromTrayToExtraPool(const ItemDataDto& kind) {
+bool TableSortLevel::RemoveFromTrayToExtraPool(const ItemDataDto& kind) {
     const auto it = _panelItems.find(kind);
-    if (it == _panelItems.end()) return;
+    if (it == _panelItems.end()) return false;
     --_itemsInPanelCount;
     if (--it->second == 0) _panelItems.erase(it);
     _itemsInExtraPool.push_back(kind);
+    return true;
 }
 
 bool TableSortLevel::TryGetPooledItem(int index, std::unique_ptr<ItemCellModel>& cell) const {

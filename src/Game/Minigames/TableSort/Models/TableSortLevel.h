@@ -63,9 +63,9 @@ public:
     // Counts a muffin into the panel; three of a kind leave its counts at once. False, with no
     // change, when the level is already failed.
     bool TryAddPanelItem(const ItemDataDto& kind);
-    // One muffin of `kind` from the panel to the end of the extra pool; nothing when the panel
-    // holds none.
-    void RemoveFromTrayToExtraPool(const ItemDataDto& kind);
+    // One muffin of `kind` from the panel to the end of the extra pool; false, with no change,
+    // when the panel counts none.
+    bool RemoveFromTrayToExtraPool(const ItemDataDto& kind);
     const std::vector<ItemDataDto>& ExtraPool() const { return _itemsInExtraPool; }
     // A new clickable muffin for pool slot `index`; false when the index is outside the pool.
     bool TryGetPooledItem(int index, std::unique_ptr<ItemCellModel>& cell) const;

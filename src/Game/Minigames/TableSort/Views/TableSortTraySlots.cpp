@@ -58,6 +58,20 @@ bool TableSortTraySlots::Remove(int id) {
     return true;
 }
 
+std::vector<int> TableSortTraySlots::Parkable(int maxCount, const std::function<int(const ItemDataDto&)>& counted) const {
+    std::vector<int> ids;
+    std::vector<std::pair<ItemDataDto, int>> taken;
+    for (auto it = _slots.rbegin(); it != _slots.rend() && static_cast<int>(ids.size()) < maxCount; ++it) {
+        if (it->State != TableSortTrayCellState::InTray) continue;
+        auto kind = std::ranges::find_if(taken, [&](const auto& entry) { return entry.first == it->Item; });
+        if (kind == taken.end()) kind = taken.insert(taken.end(), {it->Item, 0});
+        if (kind->second >= (counted ? counted(it->Item) : 0)) continue;
+        ++kind->second;
+        ids.push_back(it->Id);
+    }
+    return ids;
+}
+
 std::vector<TableSortTraySlots::Move> TableSortTraySlots::Compact() {
     std::vector<Move> moves;
     for (int p = 0; p < static_cast<int>(_slots.size()); ++p) {

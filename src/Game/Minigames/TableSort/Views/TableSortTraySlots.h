@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     // Only a MovingToTray slot completes a three, with the InTray same-muffin slots beside it.
     std::optional<int> CanBeMatched(int at) const;
     bool Remove(int id);
+    // Up to maxCount InTray slots from the right, right-to-left, that may leave for the pool:
+    // a kind gives at most `counted(kind)` slots, so the slots a three already counted (its last
+    // muffin still on its way) stay for their merge.
+    std::vector<int> Parkable(int maxCount, const std::function<int(const ItemDataDto&)>& counted) const;
     // Every slot not Merging drawn off its place goes to it.
     std::vector<Move> Compact();
     int DistinctItems() const;

@@ -226,12 +226,11 @@ bool TableSortTrayView::IsHintShown() const {
     return hint && hint->GetGameObject().ActiveSelf();
 }
 
-bool TableSortTrayView::TryGetItemsToMoveToExtraPool(int maxCount, std::vector<TableSortTrayCellView*>& cells) {
+bool TableSortTrayView::TryGetItemsToMoveToExtraPool(int maxCount, std::vector<TableSortTrayCellView*>& cells,
+                                                     const std::function<int(const ItemDataDto&)>& counted) {
     cells.clear();
-    const auto& slots = _slots.Slots();
-    for (auto it = slots.rbegin(); it != slots.rend() && static_cast<int>(cells.size()) < maxCount; ++it)
-        if (it->State == TableSortTrayCellState::InTray)
-            if (TableSortTrayCellView* cell = CellOf(it->Id)) cells.push_back(cell);
+    for (const int id : _slots.Parkable(maxCount, counted))
+        if (TableSortTrayCellView* cell = CellOf(id)) cells.push_back(cell);
     return !cells.empty();
 }
 

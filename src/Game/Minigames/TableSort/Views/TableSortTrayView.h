@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,8 +50,10 @@ public:
     // gone.
     engine::Task<void> AttachToCellContainer(std::unique_ptr<ItemCellModel> model, TableSortItemViewBase& view, bool isLastTile);
     void EnableLastCellHint(bool isAlmostFull);
-    // Up to maxCount InTray cells from the right, in right-to-left order.
-    bool TryGetItemsToMoveToExtraPool(int maxCount, std::vector<TableSortTrayCellView*>& cells);
+    // Up to maxCount InTray cells from the right, in right-to-left order, no more of a kind than
+    // `counted` gives (the kind's count in the panel's model).
+    bool TryGetItemsToMoveToExtraPool(int maxCount, std::vector<TableSortTrayCellView*>& cells,
+                                      const std::function<int(const ItemDataDto&)>& counted);
     bool RemoveFromTray(TableSortTrayCellView& cell);
 
     const TableSortTraySlots& Slots() const { return _slots; }

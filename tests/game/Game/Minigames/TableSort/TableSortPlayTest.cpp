@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <utility>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "TableSortBoardText.h"
 
@@ -33,6 +37,8 @@
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Utilities/MainThreadHelper.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/UiManagerService/IUiManagerService.h"
@@ -71,6 +77,29 @@ protected:
         view->OnPointerDown(data);
         view->OnPointerUp(data);
         return true;
+    }
+    // The journalled analytics lines from `from` on: (name, fields or record).
+    std::vector<std::pair<std::string, nlohmann::json>> Records(std::size_t from = 0) {
+        MainThreadHelper::Instance().Update();
+        ServiceLocator::Global().Get<AnalyticsService>().Flush();
+        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+        std::vector<std::pair<std::string, nlohmann::json>> lines;
+        std::size_t i = 0;
+        for (std::string line; std::getline(in, line); ++i) {
+            if (i < from) continue;
+            const nlohmann::json record = nlohmann::json::parse(line);
+            const std::string name = record.value("name", "");
+            lines.emplace_back(name, name == "GameElementTouched" ? record["record"] : record["fields"]);
+        }
+        return lines;
+    }
+    std::size_t JournalSize() {
+        MainThreadHelper::Instance().Update();
+        ServiceLocator::Global().Get<AnalyticsService>().Flush();
+        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+        std::size_t count = 0;
+        for (std::string line; std::getline(in, line);) ++count;
+        return count;
     }
     bool IsEmpty(Vector2Int position) {
         const CellModel* cell = nullptr;
@@ -259,6 +288,142 @@ TEST_F(TableSortPlayTest, NeighboursRefillOrOpenAndThePanelDecidesTheLevel) {
     EXPECT_EQ(Scene().Get<ItemSelectionManager>().TouchNumber(), before);
     EXPECT_FALSE(IsEmpty({7, 0}));
     EXPECT_TRUE(TickUntil([this] { return PopUp(ScreenIds::PlayOnPopUp) != nullptr; })) << "the play-on offer";
+}
+
+// The extra pool takes only what the model parks: resting muffins, never those of a three the
+// model has already matched (its third still walking), and never from an empty panel.
+TEST_F(TableSortPlayTest, ExtraSpaceParksWhatTheModelParksAndEveryThirdMuffinStillMerges) {
+    StartFromTheMenu();
+    TableSortExtraSpaceManager& extra = Scene().Get<TableSortExtraSpaceManager>();
+    const auto settled = [this](std::size_t count) {
+        return TickUntil([this, count] {
+            const auto& slots = View().TrayView()->Slots().Slots();
+            return slots.size() == count && std::ranges::all_of(slots, [](const auto& s) { return s.State == TableSortTrayCellState::InTray; });
+        });
+    };
+    const auto pooled = [this] {
+        std::string kinds;
+        for (const ItemDataDto& kind : Model().ExtraPool()) kinds += kind.Color == ItemColor::Blue ? 'u' : kind.Color == ItemColor::Orange ? 'o' : '?';
+        return kinds;
+    };
+    const ItemDataDto blue{ItemType::Cupcake, ItemColor::Blue};
+
+    struct Case {
+        const char* name;
+        const char* row;
+        int restingTaps;    // tapped first and left to land
+        int walkingTaps;    // tapped just before the booster
+        bool canApply;
+        const char* parked;
+        int panelTotalAfter;
+        std::size_t slotsAtTheEnd;
+    };
+    const Case cases[] = {
+        {"the fault: two resting blue, the third walking", "uuou", 3, 1, true, "o", 0, 0},
+        {"nothing else rests", "uuu", 2, 1, false, "", 0, 0},
+        {"empty panel", "uuo", 0, 0, false, "", 0, 0},
+        {"an arriving muffin stays", "uoou", 2, 1, true, "uo", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Launch({c.row});
+        int x = 0;
+        for (; x < c.restingTaps; ++x) ASSERT_TRUE(Tap({x, 0}));
+        ASSERT_TRUE(settled(static_cast<std::size_t>(c.restingTaps)));
+        for (; x < c.restingTaps + c.walkingTaps; ++x) ASSERT_TRUE(Tap({x, 0}));
+        EXPECT_EQ(extra.CanApply(), c.canApply);
+        extra.ApplyAsync().Forget();
+        EXPECT_EQ(pooled(), c.parked);
+        EXPECT_EQ(Model().PanelTotal(), c.panelTotalAfter);
+        TickUntil([] { return false; }, 150);
+        EXPECT_EQ(View().PoolView()->Count(), static_cast<int>(Model().ExtraPool().size())) << "both pools aligned";
+        EXPECT_EQ(View().TrayView()->Slots().Slots().size(), c.slotsAtTheEnd) << "every three merged";
+    }
+
+    // A full, failed panel takes it: the three rightmost resting go, four stay, the level goes on.
+    Launch({"obgupyr", "......."});
+    for (int i = 0; i < 7; ++i) ASSERT_TRUE(Tap({i, 0}));
+    ASSERT_TRUE(Model().IsLevelFailed());
+    ASSERT_TRUE(settled(7));
+    EXPECT_TRUE(extra.CanApply());
+    extra.ApplyAsync().Forget();
+    EXPECT_EQ(Model().PanelTotal(), 4);
+    EXPECT_FALSE(Model().IsLevelFailed());
+    EXPECT_EQ(Model().ExtraPool().size(), 3u);
+    EXPECT_EQ(Model().ExtraPool().front().Color, ItemColor::Purple) << "the leftmost chosen first";
+
+    // A parked kind no longer counts: two more blue after one was parked make no three.
+    Launch({"uuu"});
+    ASSERT_TRUE(Tap({0, 0}));
+    ASSERT_TRUE(settled(1));
+    extra.ApplyAsync().Forget();
+    ASSERT_TRUE(Tap({1, 0}));
+    ASSERT_TRUE(Tap({2, 0}));
+    EXPECT_EQ(Model().PanelCount(blue), 2);
+    EXPECT_EQ(Model().PanelTotal(), 2);
+    EXPECT_FALSE(Model().IsLevelSolved()) << "a muffin is parked";
+}
+
+// Every tap that reaches the board is one touch record, counted from 1 in the scene; a board
+// tap adds its click entry and an accepted one its move; a pooled tap only its touch.
+TEST_F(TableSortPlayTest, TapsAreReportedAsTouchesClicksAndMoves) {
+    StartFromTheMenu();
+    std::size_t from = JournalSize();
+    ASSERT_TRUE(Tap({0, 2})) << "the first level's hand cell";
+    const auto names = [](const std::vector<std::pair<std::string, nlohmann::json>>& records) {
+        std::vector<std::string> kept;
+        for (const auto& [name, body] : records)
+            if (name == "GameElementTouched" || name == "level_item_click" || name == "level_move_done") kept.push_back(name);
+        return kept;
+    };
+    auto records = Records(from);
+    EXPECT_EQ(names(records), (std::vector<std::string>{"level_item_click", "level_move_done", "GameElementTouched"}));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().second["touch_number"], 1);
+    EXPECT_EQ(records.back().second["outcome"], static_cast<int>(GameElementTouched::Outcome::Completed));
+
+    struct Case {
+        const char* name;
+        Vector2Int cell;
+        std::vector<std::string> reported;
+        bool isMovable, isPlayable;
+        GameElementTouched::Outcome outcome;
+    };
+    Launch({"ru", "#o"});
+    const Case cases[] = {
+        {"a covered muffin is refused", {0, 0}, {"level_item_click", "GameElementTouched"}, true, false, GameElementTouched::Outcome::Rejected},
+        {"ground is no item", {0, 1}, {"level_item_click", "GameElementTouched"}, false, false, GameElementTouched::Outcome::Rejected},
+        {"a muffin in the exit row leaves", {1, 1}, {"level_item_click", "level_move_done", "GameElementTouched"}, true, true,
+         GameElementTouched::Outcome::Completed},
+    };
+    int touch = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        from = JournalSize();
+        Scene().Get<ItemSelectionManager>().HandleCellClicked(c.cell, CellView(c.cell));
+        records = Records(from);
+        ASSERT_EQ(names(records), c.reported);
+        const nlohmann::json& click = records.front().second;
+        EXPECT_EQ(click["position"], nlohmann::json({c.cell.x, c.cell.y}));
+        EXPECT_EQ(click["is_movable"], c.isMovable);
+        EXPECT_EQ(click["is_playable"], c.isPlayable);
+        EXPECT_EQ(records.back().second["touch_number"], ++touch);
+        EXPECT_EQ(records.back().second["outcome"], static_cast<int>(c.outcome));
+        EXPECT_EQ(records.back().second["cell_x"], c.cell.x);
+    }
+
+    // A pooled muffin: its touch alone, at its slot index and row 0.
+    TickUntil([] { return false; }, 60);
+    Scene().Get<TableSortExtraSpaceManager>().ApplyAsync().Forget();
+    TickUntil([] { return false; }, 20);
+    ASSERT_EQ(View().PoolView()->Count(), 1);
+    from = JournalSize();
+    Scene().Get<ItemSelectionManager>().HandleCellClicked({0, 0}, View().PoolView()->GetCellView(0)->View());
+    records = Records(from);
+    ASSERT_EQ(names(records), (std::vector<std::string>{"GameElementTouched"}));
+    EXPECT_EQ(records.back().second["touch_number"], ++touch);
+    EXPECT_EQ(records.back().second["cell_x"], 0);
+    EXPECT_EQ(records.back().second["cell_y"], 0);
 }
 
 TEST_F(TableSortPlayTest, IdleVariationsAreDrawnInRangeAndStartOnlyOncePerCell) {

@@ -30,6 +30,34 @@ TableSortTraySlots Row(const std::string& row) {
     return slots;
 }
 
+// What the extra pool may take: resting slots from the right, a kind no more often than the
+// model still counts it; a three whose last muffin is on its way is counted 0 and stays.
+TEST(TableSortTraySlotsTest, TheExtraPoolTakesRestingSlotsFromTheRightWithinTheModelsCounts) {
+    struct Case {
+        const char* row;
+        int countA, countB, countC;
+        std::vector<int> positions;  // of the parked slots, right to left
+    };
+    const Case cases[] = {
+        {"aabbccc", 2, 2, 3, {6, 5, 4}},  // a full panel: the three rightmost
+        {"aab", 2, 1, 0, {2, 1, 0}},
+        {"abC", 1, 1, 1, {1, 0}},          // the arriving C stays
+        {"", 0, 0, 0, {}},
+        {"aa", 0, 0, 0, {}},               // their third A is walking: the model matched them
+        {"aab", 0, 1, 0, {2}},
+        {"aaab", 1, 1, 0, {3, 2}},         // one A counted: only one of the three goes
+        {"xxxb", 0, 1, 0, {3}},            // merging slots never go
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const TableSortTraySlots slots = Row(c.row);
+        const auto counted = [&c](const ItemDataDto& kind) { return kind == A ? c.countA : kind == B ? c.countB : c.countC; };
+        std::vector<int> positions;
+        for (const int id : slots.Parkable(3, counted)) positions.push_back(slots.PositionOf(id));
+        EXPECT_EQ(positions, c.positions);
+    }
+}
+
 TEST(TableSortTraySlotsTest, AnArrivalGoesBesideItsKindAndCompletesAThreeWithTheLandedOnes) {
     struct Case {
         const char* row;
