@@ -14,6 +14,7 @@
 #include "Services/CommandService/CommandService.h"
 #include "Services/SafeAreaService/SafeAreaService.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -179,6 +180,8 @@ void TutorialViewManagerBase::ShowGameStateTutorial(BubbleTarget target, const s
     ConfigureBubble(target, text, isAlert);
     EnableHand(false);
     _anim.Kill();
+    // Out of sight until the delayed fade-in: an earlier step may have left the view shown.
+    if (TutorialView* view = _view.Get(); view && view->View() && delay > 0) view->View()->SetAlpha(0);
     if (TutorialView* view = _view.Get()) _anim = TutorialViewFx::ShowBubble(*view, delay, [this] { _anim = {}; });
 }
 

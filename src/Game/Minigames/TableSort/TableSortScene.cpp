@@ -6,6 +6,7 @@
 #include "Game/Minigames/TableSort/Audio/TableSortAudioInstaller.h"
 #include "Game/Minigames/TableSort/Audio/TableSortAudioView.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameInstaller.h"
+#include "Game/Minigames/TableSort/Tutorial/TableSortTutorialPopUpItemConfig.h"
 #include "Game/Minigames/TableSort/Tutorial/TableSortTutorialViewManager.h"
 #include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
 #include "Game/Modules/Main/GameStateScenes.h"
@@ -34,6 +35,7 @@ void TableSortScene::Build(engine::Scene& scene) {
 
     engine::GameObject* tutorialObject = content.CreateChild("Tutorial");
     auto* tutorial = tutorialObject->AddComponent<TableSortTutorialViewManager>();
+    tutorial->_tutorialPopUpConfigs = TableSortTutorialPopUpItemConfig::Shipped();
     if (engine::GameObject* view = templates.Instantiate(TutorialView::TemplateKey, tutorialObject)) {
         tutorial->_view = view->GetComponent<TutorialView>();
         tutorial->_view->PrepareOverWorldBoard(camera->ScreenSize());

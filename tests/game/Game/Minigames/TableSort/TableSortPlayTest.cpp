@@ -26,6 +26,9 @@
 #include "Game/Minigames/TableSort/Managers/TableSortGameInstaller.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameManager.h"
 #include "Game/Minigames/TableSort/Managers/TableSortGameViewManager.h"
+#include "Game/Minigames/TableSort/Tutorial/TableSortLastCellHintTutorialHandler.h"
+#include "Game/Minigames/TableSort/Tutorial/TableSortTutorialViewManager.h"
+#include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/TableSort/Views/HiddenBoardItemView.h"
 #include "Game/Minigames/TableSort/Views/MuffinItemView.h"
 #include "Game/Minigames/TableSort/Views/SpawnerItemView.h"
@@ -34,6 +37,7 @@
 #include "Game/Minigames/TableSort/Views/TableSortTrayCellView.h"
 #include "Game/Minigames/TableSort/Views/TableSortTrayView.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelProgressionSequenceModel.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
@@ -47,6 +51,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
@@ -105,12 +111,16 @@ protected:
         const CellModel* cell = nullptr;
         return static_cast<const TableSortLevel&>(Model()).TryGetCell(position, cell) && cell->Type() == BoardElementType::Empty;
     }
-    void StartFromTheMenu() {
+    // `levelIndex` in the shipped sequence.
+    void StartFromTheMenu(int levelIndex = 0) {
         Build();
         ASSERT_LT(RunToMainMenu(), 5.0);
+        ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetMinigameProgression(MiniGameType::TableSort)->CurrentLevelIndex =
+            levelIndex;
         ASSERT_TRUE(PlayFromCard(MiniGameType::TableSort));
         ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Game_TableSort) && Installer() && Game().Model(); }));
         ASSERT_TRUE(SkipLevelGoals());
+        CloseExplanations();
         ASSERT_TRUE(TickUntil([this] { return !Game().IsLaunchingGame(); }));
     }
     // Another board under the same manager, as a replay launches one.
@@ -124,7 +134,37 @@ protected:
         Game().ConfigureLevelData(level, false);
         Game().LaunchGame().Forget();
         ASSERT_TRUE(SkipLevelGoals());
+        CloseExplanations();
         ASSERT_TRUE(TickUntil([this] { return !Game().IsLaunchingGame(); }));
+    }
+    TutorialViewManagerBase& Tutorial() { return Scene().Get<TutorialViewManagerBase>(); }
+    // The one-time explanation's button, by the id play scripts tap; null while none is open.
+    UiButton* ExplanationButton() {
+        UiScreen* view = PopUp(ScreenIds::GameItemTutorialPopUp);
+        return view && view->IsShown() ? Button(*view, true) : nullptr;
+    }
+    // Closes each explanation the launch shows, once its button has woken (a second); the headers
+    // seen, and the bubble text under each, in order.
+    std::vector<std::string> explanations;
+    void CloseExplanations() {
+        std::vector<std::string>& seen = explanations;
+        seen.clear();
+        for (int i = 0; i < 4; ++i) {
+            TickUntil([this] { return ExplanationButton() != nullptr || !Game().IsLaunchingGame(); });
+            if (!ExplanationButton()) break;
+            for (auto* text : PopUp(ScreenIds::GameItemTutorialPopUp)->GetGameObject().GetComponentsInChildren<engine::Text>())
+                if (text->GetGameObject().ActiveInHierarchy() && (text->GetText() == "Mystery boxes" || text->GetText() == "Dispensers"))
+                    seen.push_back(text->GetText());
+            Tick(150);
+            ExplanationButton()->InvokeClick();
+            TickUntil([this] { return ExplanationButton() == nullptr; });
+            if (engine::Text* bubble = Tutorial().View() ? Tutorial().View()->BubbleText() : nullptr) seen.push_back(bubble->GetText());
+        }
+    }
+    // Shown: the tutorial's object active and its view faded in.
+    bool BubbleShown() {
+        TutorialView* view = Tutorial().View();
+        return Tutorial().GetGameObject().ActiveInHierarchy() && view && view->View() && view->View()->Alpha() > 0.99f;
     }
 };
 
@@ -425,6 +465,103 @@ TEST_F(TableSortPlayTest, TapsAreReportedAsTouchesClicksAndMoves) {
     EXPECT_EQ(records.back().second["cell_x"], 0);
     EXPECT_EQ(records.back().second["cell_y"], 0);
 }
+
+// The first shipped level with boxes and dispensers explains both before it starts, pop-up then
+// bubble each, once per player.
+TEST_F(TableSortPlayTest, TheFirstLevelWithBoxesAndDispensersExplainsBothOnceBeforeItStarts) {
+    StartFromTheMenu(12);
+    const std::vector<std::string> expected = {"Mystery boxes", "Remove muffins next to mystery boxes to reveal what's inside.", "Dispensers",
+                                               "Muffins come out of dispensers."};
+    EXPECT_EQ(explanations, expected);
+    for (const char* key : {"HiddenBoxPopUp", "HiddenBox", "SpawnerPopUp", "Spawner"}) EXPECT_TRUE(Tutorial().IsPassedTutorial(key)) << key;
+    EXPECT_FALSE(Tutorial().IsPassedTutorial("LastCellHint")) << "stored only once it has shown";
+    Launch({"vR", ".r"}, {"r"});
+    EXPECT_TRUE(explanations.empty()) << "each once per player";
+}
+
+// The hand stands on the cell's own view with the overlay's hole just above it; the bubble one row
+// above the topmost row that holds a view, in the middle column, above the board when that is row 0.
+TEST_F(TableSortPlayTest, TheHandStandsOnTheCellsViewAndTheBubbleOneRowAboveTheTopRow) {
+    StartFromTheMenu();
+    auto& tutorial = static_cast<TableSortTutorialViewManager&>(Tutorial());
+    GameBoardManager& board = Scene().Get<GameBoardManager>();
+    Launch({"....", ".r..", "u..o"});
+    engine::Vector3 at;
+    TutorialHighlightBounds bounds;
+    ASSERT_TRUE(tutorial.TryGetHandPosition({1, 1, 0}, at, bounds));
+    const engine::Vector3 view = CellView({1, 1})->GetTransform().Position();
+    EXPECT_FLOAT_EQ(at.x, view.x);
+    EXPECT_FLOAT_EQ(at.y, view.y);
+    EXPECT_FLOAT_EQ(bounds.center.x, view.x);
+    EXPECT_FLOAT_EQ(bounds.center.y, view.y + 0.25f);
+    EXPECT_FLOAT_EQ(bounds.size.x, 1.2f);
+    EXPECT_FLOAT_EQ(bounds.size.y, 1.5f);
+    EXPECT_FLOAT_EQ(bounds.size.z, 0);
+    EXPECT_FALSE(tutorial.TryGetHandPosition({0, 0, 0}, at, bounds)) << "an empty cell has no view";
+    EXPECT_FLOAT_EQ(at.x, 0);
+    EXPECT_FLOAT_EQ(bounds.size.x, 0);
+
+    struct Case {
+        std::vector<std::string> rows;
+        Vector2Int anchor;
+    };
+    const Case cases[] = {{{"....", ".r..", "u..o"}, {1, 0}}, {{"r.uo", "...."}, {1, -1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.front());
+        Launch(c.rows);
+        ASSERT_TRUE(tutorial.TryGetBubblePosition(BubbleTarget::Float, at));
+        const engine::Vector3 expected = board.GetCellPosition(c.anchor);
+        EXPECT_FLOAT_EQ(at.x, expected.x);
+        EXPECT_FLOAT_EQ(at.y, expected.y);
+    }
+}
+
+// The low-space warning: shown 16 frames after the panel settles at six, hidden by the next
+// muffin setting off or after five seconds, and never again.
+class TableSortLowSpaceTest : public TableSortPlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TableSortLowSpaceTest, TheWarningShowsOnceAtSixMuffinsAndHidesOnTheNextMuffinOrAfterFiveSeconds) {
+    const bool byNextMuffin = GetParam();
+    StartFromTheMenu();
+    Launch({"obgupyrr"});
+    auto& tutorial = static_cast<TableSortTutorialViewManager&>(Tutorial());
+    const auto* warning = dynamic_cast<const TableSortLastCellHintTutorialHandler*>(tutorial.Handlers().back().get());
+    ASSERT_NE(warning, nullptr);
+    for (int x = 0; x < 5; ++x) ASSERT_TRUE(Tap({x, 0}));
+    TickUntil([this] { return Game().PendingAddedToTrayCount() == 0; });
+    Tick(40);
+    EXPECT_FALSE(warning->IsActivated()) << "five muffins";
+    ASSERT_TRUE(Tap({5, 0}));
+    ASSERT_TRUE(TickUntil([warning] { return warning->IsActivated(); }));
+    Tick(14);
+    EXPECT_FALSE(BubbleShown()) << "not before 16 frames";
+    Tick(10);
+    EXPECT_TRUE(BubbleShown());
+    EXPECT_EQ(tutorial.View()->BubbleText()->GetText(), "Low space!\nMatch a set to free slots");
+    if (byNextMuffin) {
+        Tick(60);
+        ASSERT_TRUE(Tap({6, 0}));
+    } else {
+        Tick(270);
+        EXPECT_TRUE(warning->IsActivated()) << "still up just before five seconds";
+        Tick(20);
+    }
+    EXPECT_FALSE(warning->IsActivated());
+    EXPECT_TRUE(tutorial.IsPassedTutorial("LastCellHint"));
+    Tick(40);
+    EXPECT_FALSE(Tutorial().GetGameObject().ActiveInHierarchy()) << "faded out";
+
+    // Six again in a later level: no warning.
+    Launch({"obgupyr"});
+    for (int x = 0; x < 6; ++x) ASSERT_TRUE(Tap({x, 0}));
+    TickUntil([this] { return Game().PendingAddedToTrayCount() == 0; });
+    Tick(40);
+    EXPECT_FALSE(warning->IsActivated());
+    EXPECT_FALSE(BubbleShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(TableSort, TableSortLowSpaceTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "TheNextMuffin" : "FiveSeconds"; });
 
 TEST_F(TableSortPlayTest, IdleVariationsAreDrawnInRangeAndStartOnlyOncePerCell) {
     for (int i = 0; i < 300; ++i) {
