@@ -52,7 +52,7 @@ void TableSortScene::Build(engine::Scene& scene) {
     installer->_bg = background ? background->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
     installer->_tutorialViewManager = tutorial;
     // The HUD goes before the game installer, which finds its facade registered.
-    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 0);
+    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 1);
     root.GetComponent<ContextBase>()->SetServiceInstallers({audioInstaller, &hud, installer});
 }
 

@@ -13,6 +13,7 @@
 #include "Game/Minigames/TableSort/Models/TableSortLevel.h"
 #include "Game/Minigames/TableSort/Views/TableSortElementsView.h"
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
+#include "Game/Minigames/TableSort/Views/TableSortPoolView.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "engine/core/GameObject.h"
 
@@ -33,7 +34,10 @@ void ItemSelectionManager::OnViewChanged() {
     _elementsView = view ? view->ElementsView() : nullptr;
 }
 
-void ItemSelectionManager::Dispose() { _taps.Disconnect(); }
+void ItemSelectionManager::Dispose() {
+    _taps.Disconnect();
+    _poolTaps.Disconnect();
+}
 
 void ItemSelectionManager::Prepare(TableSortLevel& level) {
     Dispose();
@@ -45,6 +49,9 @@ void ItemSelectionManager::StartGame() {
     if (_tutorialManager) _tutorialManager->DoTutorialStep();
     if (TableSortElementsView* elements = _elementsView.Get())
         _taps = elements->OnClicked().Connect([this](Vector2Int position, TableSortItemViewBase* view) { HandleCellClicked(position, view); });
+    TableSortView* view = _viewManager ? _viewManager->View() : nullptr;
+    if (TableSortPoolView* pool = view ? view->PoolView() : nullptr)
+        _poolTaps = pool->OnClicked().Connect([this](Vector2Int position, TableSortItemViewBase* tapped) { HandleCellClicked(position, tapped); });
 }
 
 void ItemSelectionManager::HandleCellClicked(Vector2Int position, TableSortItemViewBase* itemView) {

@@ -56,6 +56,7 @@ private:
     TutorialViewManagerBase* _tutorialManager = nullptr;
     int _touchNumber = 0;
     engine::Connection _taps;
+    engine::Connection _poolTaps;
 };
 
 }  // namespace parlor::tablesort

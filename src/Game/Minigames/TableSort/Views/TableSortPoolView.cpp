@@ -11,6 +11,7 @@ namespace parlor::tablesort {
 
 void TableSortPoolView::Configure(std::function<engine::Vector3(int)> getPosForIndex) {
     _items.clear();
+    _taps.clear();
     _getPosForIndex = std::move(getPosForIndex);
     if (engine::GameObject* effect = extraSpaceEffect.Get()) effect->SetActive(false);
 }
@@ -49,6 +50,11 @@ void TableSortPoolView::AddItem(TableSortTrayCellView& cell) {
     }
     if (ItemCellModel* model = cell.Model()) model->MakeClickable();
     _items.emplace_back(&cell);
+    // Off the board the elements view no longer hears this muffin; the pool passes its taps on.
+    engine::Connection tap;
+    if (TableSortItemViewBase* view = cell.View())
+        tap = view->OnTapped().Connect([this](Vector2Int at, TableSortItemViewBase* tapped) { _onClicked.Emit(at, tapped); });
+    _taps.push_back(std::move(tap));
     Index(static_cast<int>(_items.size()) - 1, cell);
 }
 
@@ -67,6 +73,7 @@ void TableSortPoolView::RemoveItem(TableSortTrayCellView& cell) {
         if (_items[i].Get() == &cell) at = static_cast<int>(i);
     if (at < 0) return;
     _items.erase(_items.begin() + at);
+    _taps.erase(_taps.begin() + at);
     cell.StopPoolMove();
     if (TableSortItemViewBase* view = cell.View()) view->MarkPooled(false);
     for (int i = at; i < static_cast<int>(_items.size()); ++i)

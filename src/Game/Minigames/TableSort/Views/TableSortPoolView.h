@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+#include "Utilities/Vector2Int.h"
 
 namespace engine {
 class GameObject;
@@ -14,6 +16,7 @@ class GameObject;
 
 namespace parlor::tablesort {
 
+class TableSortItemViewBase;
 class TableSortTrayCellView;
 
 // The extra pool above the panel: muffins lifted out of the panel wait here, left to right, and
@@ -33,6 +36,8 @@ public:
     TableSortTrayCellView* GetCellView(int index) const;
     int Count() const { return static_cast<int>(_items.size()); }
     bool EffectPlayed() const;
+    // A pooled muffin's tap, with its pool position (index, 0).
+    engine::Signal<Vector2Int, TableSortItemViewBase*>& OnClicked() { return _onClicked; }
 
     engine::Ref<engine::GameObject> container;
     engine::Ref<engine::GameObject> extraSpaceEffect;
@@ -42,6 +47,9 @@ private:
 
     std::function<engine::Vector3(int)> _getPosForIndex;
     std::vector<engine::Ref<TableSortTrayCellView>> _items;
+    // One per item, in the same order.
+    std::vector<engine::Connection> _taps;
+    engine::Signal<Vector2Int, TableSortItemViewBase*> _onClicked;
 };
 
 }  // namespace parlor::tablesort

@@ -458,7 +458,10 @@ TEST_F(TableSortPlayTest, TapsAreReportedAsTouchesClicksAndMoves) {
     TickUntil([] { return false; }, 20);
     ASSERT_EQ(View().PoolView()->Count(), 1);
     from = JournalSize();
-    Scene().Get<ItemSelectionManager>().HandleCellClicked({0, 0}, View().PoolView()->GetCellView(0)->View());
+    // Tapped as the player's pointer taps it: the pool passes the tap on.
+    engine::PointerEventData pointer;
+    View().PoolView()->GetCellView(0)->View()->OnPointerDown(pointer);
+    View().PoolView()->GetCellView(0)->View()->OnPointerUp(pointer);
     records = Records(from);
     ASSERT_EQ(names(records), (std::vector<std::string>{"GameElementTouched"}));
     EXPECT_EQ(records.back().second["touch_number"], ++touch);
