@@ -433,6 +433,8 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
     ASSERT_GE(sequence.Levels.size(), 30u);
     std::string script = "timeout 20s\nexpect state Main\n";
     const auto cell = [](Vector2Int at) { return fmt::format("tap id:TableSortCell:{}.{}\n", at.x, at.y); };
+    // Each explanation shows once, before the first level it is for.
+    bool boxesExplained = false, dispensersExplained = false;
     bool goesOn = false;
     Stars stars;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
@@ -440,6 +442,13 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
         const auto level = std::dynamic_pointer_cast<TableSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
         if (!goesOn) script += StartLevel(MiniGameType::TableSort, i, stars.won > 0);
+        const auto has = [&level](BoardElementType type) {
+            return std::ranges::any_of(level->Cells, [type](const LevelCellDataDto& c) { return c.Type == type; });
+        };
+        const bool boxes = has(BoardElementType::HiddenItem), dispensers = has(BoardElementType::Spawner);
+        script += Explanations((boxes && !boxesExplained) + (dispensers && !dispensersExplained));
+        boxesExplained = boxesExplained || boxes;
+        dispensersExplained = dispensersExplained || dispensers;
         TableSortBoard board(TableSortLevel(level->Width, level->Height, level->FrameId, level->Cells));
         // Each blocking hand step is one tap on its cell; the hand moves on once it has gone.
         if (level->HasTutorial())

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/world/SpriteRenderer.h"
+#include "engine/world/Tilemap.h"
 
 namespace parlor::tablesort {
 
@@ -48,21 +48,23 @@ engine::Vector3 TableSortBoardView::GetCellPosition(Vector2Int position) const {
 }
 
 void TableSortBoardView::Draw() {
-    engine::Engine& engine = GetGameObject().GetEngine();
-    for (const engine::Ref<engine::GameObject>& object : _drawn)
-        if (engine::GameObject* o = object.Get()) engine.Destroy(o);
-    _drawn.clear();
     engine::GameObject* parent = _tilemap.Get() ? _tilemap.Get() : &GetGameObject();
+    const auto map = [parent](engine::Ref<engine::Tilemap>& kept, const char* name, int order) -> engine::Tilemap& {
+        if (!kept.Get()) {
+            auto* created = parent->CreateChild(name)->AddComponent<engine::Tilemap>();
+            created->SetOrderInLayer(order);
+            kept = created;
+        }
+        kept.Get()->ClearAllTiles();
+        return *kept.Get();
+    };
+    engine::Tilemap& floor = map(_floorMap, "Floor", -50);
+    engine::Tilemap& frame = map(_frameMap, "Frame", -40);
+    const engine::TileLook floorLook{"white", {0.98f, 0.98f}, {0.82f, 0.64f, 0.45f, 1}};
+    const engine::TileLook frameLook{"rounded_rect", {1.02f, 1.02f}, {0.45f, 0.28f, 0.16f, 1}};
     for (const auto& [cell, tile] : _tiles) {
-        engine::GameObject* object = parent->CreateChild("Tile");
-        object->GetTransform().SetLocalPosition({static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0});
-        auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-        const bool frame = tile == _frameTile;
-        sprite->SetSprite(frame ? "rounded_rect" : "white");
-        sprite->SetSize(frame ? engine::Vector2{1.02f, 1.02f} : engine::Vector2{0.98f, 0.98f});
-        sprite->SetColor(frame ? engine::Color{0.45f, 0.28f, 0.16f, 1} : engine::Color{0.82f, 0.64f, 0.45f, 1});
-        sprite->SetOrderInLayer(frame ? -40 : -50);
-        _drawn.emplace_back(object);
+        if (tile == _fieldTile) floor.SetTile(cell.x, cell.y, floorLook);
+        else frame.SetTile(cell.x, cell.y, frameLook);
     }
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class Tilemap;
 }
 
 namespace parlor::tablesort {
@@ -31,9 +32,9 @@ struct LevelFrameScriptable {
     std::vector<FrameData> frame;
 };
 
-// The board's floor and frame as a tile map on the board's cell grid (cell size 1): board
+// The board's floor and frame as tile maps on the board's cell grid (cell size 1): board
 // position (x, y) is grid cell (x, -y), whose centre is (x + 0.5, -y + 0.5) from the board's
-// origin. Each tile is drawn as one sprite.
+// origin. The floor map draws under the frame map.
 class TableSortBoardView : public engine::Component {
 public:
     TableSortBoardView() { _receivesUpdates = false; }
@@ -48,11 +49,14 @@ public:
     std::string GetTile(Vector2Int gridCell) const;
     const std::map<Vector2Int, std::string>& Tiles() const { return _tiles; }
     int FrameLevelIndex() const { return _frameLevelIndex; }
+    // The drawn maps; null before Init.
+    engine::Tilemap* FloorMap() const { return _floorMap.Get(); }
+    engine::Tilemap* FrameMap() const { return _frameMap.Get(); }
 
     std::string _frameTile = "frame";
     std::string _fieldTile = "field";
     std::vector<LevelFrameScriptable> _frames;
-    // Where the tile sprites go; the view's own object without one.
+    // Where the tile maps go; the view's own object without one.
     engine::Ref<engine::GameObject> _tilemap;
 
 private:
@@ -62,7 +66,8 @@ private:
     int _frameLevelIndex = 0;
     const TableSortLevel* _level = nullptr;
     std::map<Vector2Int, std::string> _tiles;
-    std::vector<engine::Ref<engine::GameObject>> _drawn;
+    engine::Ref<engine::Tilemap> _floorMap;
+    engine::Ref<engine::Tilemap> _frameMap;
 };
 
 }  // namespace parlor::tablesort

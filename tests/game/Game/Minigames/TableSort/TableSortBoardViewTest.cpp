@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/world/Tilemap.h"
 #include "support/EngineFixture.h"
 
 namespace parlor::tablesort {
@@ -38,6 +39,17 @@ TEST_F(TableSortBoardViewTest, FloorUnderEveryCellButGroundAndTheFrameOnlyForAVa
     EXPECT_EQ(board->GetTile({1, 0}), "") << "no floor under the wall";
     EXPECT_EQ(board->GetTile({1, -1}), board->_fieldTile) << "row 1 is grid row -1";
     EXPECT_EQ(board->GetTile({2, -1}), "");
+    // Drawn through the engine's tile maps: the floor map, under an empty frame map, its cell
+    // centres those of the board's cells.
+    ASSERT_NE(board->FloorMap(), nullptr);
+    ASSERT_NE(board->FrameMap(), nullptr);
+    EXPECT_EQ(board->FloorMap()->TileCount(), 4);
+    EXPECT_EQ(board->FrameMap()->TileCount(), 0);
+    EXPECT_LT(board->FloorMap()->OrderInLayer(), board->FrameMap()->OrderInLayer());
+    EXPECT_TRUE(board->FloorMap()->HasTile(1, -1));
+    const engine::Vector3 drawn = board->FloorMap()->GetCellCenterWorld(1, -1), cell = board->GetCellPosition({1, 1});
+    EXPECT_FLOAT_EQ(drawn.x, cell.x);
+    EXPECT_FLOAT_EQ(drawn.y, cell.y);
 
     // A frame design at frame id 0: its tiles, the table below it and its edge beside the frame.
     LevelFrameScriptable design;
@@ -53,6 +65,12 @@ TEST_F(TableSortBoardViewTest, FloorUnderEveryCellButGroundAndTheFrameOnlyForAVa
         EXPECT_EQ(board->GetTile({c, -4}), c == 0 || c == 2 ? "corner" : c == 1 ? "" : board->_frameTile);
     }
     EXPECT_EQ(board->GetTile({0, 7}), "");
+    // Every frame tile on the frame map, every floor tile on the floor map, once each.
+    int frameTiles = 0;
+    for (const auto& [at, tile] : board->Tiles()) frameTiles += tile != board->_fieldTile;
+    EXPECT_EQ(board->FrameMap()->TileCount(), frameTiles);
+    EXPECT_EQ(board->FloorMap()->TileCount() + frameTiles, static_cast<int>(board->Tiles().size()));
+    EXPECT_TRUE(board->FrameMap()->HasTile(1, -5));
 
     // Any other id: floor alone.
     const TableSortLevel other(3, 2, 4, boardtext::Level({"r#.", ".u "}).Cells);
