@@ -7,6 +7,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldText.h"
 
 namespace parlor::tablesort {
 
@@ -17,8 +18,7 @@ void SpawnerItemView::Init(int count) {
 
 void SpawnerItemView::UpdateText() {
     _counterText = std::to_string(_count);
-    for (std::size_t i = 0; i < _pips.size(); ++i)
-        if (engine::SpriteRenderer* pip = _pips[i].Get()) pip->GetGameObject().SetActive(static_cast<int>(i) < _count);
+    if (engine::WorldText* counter = _counter.Get()) counter->SetText(_counterText);
 }
 
 void SpawnerItemView::Trigger(const char* name) {

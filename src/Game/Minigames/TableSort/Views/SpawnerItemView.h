@@ -9,19 +9,19 @@
 namespace engine {
 class GameObject;
 class SpriteRenderer;
+class WorldText;
 }  // namespace engine
 
 namespace parlor::tablesort {
 
 class TableSortAudioPresenter;
 
-// A dispenser: it shows how many muffins it still holds (one pip a muffin) and plays "Spawn" on
-// each one it puts out, "Close" once empty. It takes no taps.
+// A dispenser: it shows how many muffins it still holds as a number on its front and plays
+// "Spawn" on each one it puts out, "Close" once empty. It takes no taps.
 class SpawnerItemView : public TableSortItemViewBase {
 public:
     static constexpr const char* SpawnTrigger = "Spawn";
     static constexpr const char* CloseTrigger = "Close";
-    static constexpr int MaxPips = 8;
 
     void Init(int count);
     void SetAudioPresenter() override;
@@ -38,7 +38,7 @@ public:
     engine::Ref<engine::SpriteRenderer> _body;
     engine::Ref<engine::SpriteRenderer> _light;
     engine::Ref<engine::GameObject> _spawnContainer;
-    std::vector<engine::Ref<engine::SpriteRenderer>> _pips;
+    engine::Ref<engine::WorldText> _counter;
 
 private:
     void Trigger(const char* name);

@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldText.h"
 
 namespace parlor::tablesort {
 
@@ -54,10 +55,17 @@ void BuildDispenser(engine::GameObject& root) {
     SpriteTemplates::Add(root, "Spout", "arrow", {0.36f, 0.36f}, {1, 0.93f, 0.8f, 1}, {0, 0.3f, 0}, 2);
     view->_light = SpriteTemplates::Add(root, "Light", "circle", {0.22f, 0.22f}, engine::Color::White(), {0, 0.02f, 0}, 2);
     view->_spawnContainer = root.CreateChild("Spawn");
-    for (int i = 0; i < SpawnerItemView::MaxPips; ++i)
-        view->_pips.emplace_back(SpriteTemplates::Add(root, "Pip", "circle", {0.09f, 0.09f}, {1, 0.97f, 0.9f, 1},
-                                        {-0.315f + 0.09f * static_cast<float>(i), -0.3f, 0}, 3));
-    view->LayersData() = {{view->_body.Get(), 0}, {view->_light.Get(), 2}};
+    // The muffins still to come, on the dispenser's front.
+    engine::GameObject* counter = root.CreateChild("Counter");
+    counter->GetTransform().SetLocalPosition({0, -0.22f, 0});
+    auto* text = counter->AddComponent<engine::WorldText>();
+    text->SetSize({0.8f, 0.4f});
+    text->SetFontSize(0.3f);
+    text->SetBold(true);
+    text->SetColor({1, 0.97f, 0.9f, 1});
+    text->SetOrderInLayer(3);
+    view->_counter = text;
+    view->LayersData() = {{view->_body.Get(), 0}, {view->_light.Get(), 2}, {view->_counter.Get(), 3}};
 }
 
 void BuildTrayCell(engine::GameObject& root) {

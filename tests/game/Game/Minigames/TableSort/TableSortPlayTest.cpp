@@ -56,6 +56,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldText.h"
 #include "support/FixtureGameTest.h"
 
 namespace parlor::tablesort {
@@ -229,6 +230,8 @@ TEST_F(TableSortPlayTest, NeighboursRefillOrOpenAndThePanelDecidesTheLevel) {
     }
     EXPECT_EQ(Model().Items().at({0, 2})->Type(), BoardElementType::HiddenItem) << "no flood fill after a delivery";
     EXPECT_EQ(CellView<SpawnerItemView>({0, 0})->Count(), 0);
+    ASSERT_NE(CellView<SpawnerItemView>({0, 0})->_counter.Get(), nullptr);
+    EXPECT_EQ(CellView<SpawnerItemView>({0, 0})->_counter->GetText(), "0") << "the drawn counter follows the count";
     EXPECT_EQ(CellView<SpawnerItemView>({0, 0})->Triggers(), (std::vector<std::string>{"Spawn", "Close"}));
     MuffinItemView* delivered = CellView<MuffinItemView>({0, 1});
     ASSERT_NE(delivered, nullptr);
