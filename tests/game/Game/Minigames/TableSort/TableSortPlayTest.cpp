@@ -407,6 +407,24 @@ TEST_F(TableSortPlayTest, ExtraSpaceParksWhatTheModelParksAndEveryThirdMuffinSti
     EXPECT_FALSE(Model().IsLevelSolved()) << "a muffin is parked";
 }
 
+// A full panel's play-on offer is the extra-space booster: paid, it parks three and play goes on.
+TEST_F(TableSortPlayTest, AcceptingThePlayOnOfferAfterAFullPanelParksThreeAndPlayGoesOn) {
+    StartFromTheMenu();
+    GrantCoins(1000);
+    Launch({"obgupyrr", "........"});
+    for (int x = 0; x < 7; ++x) ASSERT_TRUE(Tap({x, 0}));
+    ASSERT_TRUE(Model().IsLevelFailed());
+    ASSERT_TRUE(Click(ScreenIds::PlayOnPopUp, true));
+    ASSERT_TRUE(TickUntil([this] { return Model().ExtraPool().size() == 3u; }));
+    EXPECT_EQ(Model().PanelTotal(), 4);
+    EXPECT_FALSE(Model().IsLevelFailed());
+    ASSERT_TRUE(TickUntil([this] { return View().PoolView()->Count() == 3; }));
+    EXPECT_FALSE(Game().HasTriggeredWinOrLose());
+    ASSERT_TRUE(Tap({7, 0}));
+    EXPECT_EQ(Model().PanelTotal(), 5) << "the parked red does not pair with the new one";
+    EXPECT_EQ(Model().PanelCount({ItemType::Cupcake, ItemColor::Red}), 1);
+}
+
 // Every tap that reaches the board is one touch record, counted from 1 in the scene; a board
 // tap adds its click entry and an accepted one its move; a pooled tap only its touch.
 TEST_F(TableSortPlayTest, TapsAreReportedAsTouchesClicksAndMoves) {
