@@ -181,7 +181,10 @@ TEST_F(TableSortPlayTest, TheMenusButtonStartsTheFirstShippedLevelWhichTapsOnIts
                                                       &typeid(LayoutManager),            &typeid(TableSortGameManager)};
     ASSERT_EQ(services.size(), order.size() + 1) << "the tutorial first";
     EXPECT_NE(dynamic_cast<TutorialViewManagerBase*>(services[0]), nullptr);
-    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(typeid(*services[i + 1]), *order[i]) << i;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const IInitializableWithContextService& service = *services[i + 1];
+        EXPECT_EQ(typeid(service), *order[i]) << i;
+    }
     EXPECT_NE(Scene().TryGet<PathFinderManager>(), nullptr);
     EXPECT_EQ(&Scene().Get<IMatchAudio>(), static_cast<IMatchAudio*>(&Scene().Get<TableSortAudioPresenter>()));
     EXPECT_FLOAT_EQ(Scene().Get<CameraManager>().WidthOffset(), 0.8f);
