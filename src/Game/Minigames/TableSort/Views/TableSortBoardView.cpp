@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Game/Minigames/TableSort/Models/TableSortLevel.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/world/Tilemap.h"
