@@ -8,6 +8,7 @@
 #include "Ui/PopUps/PopUpLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,8 @@ void ChangeNamePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
         views.ErrorText.Get()->SetColor(PopUpLayout::Decline);
         views.ContinueButton = PopUpLayout::Button(panel, "Continue", ContinueButtonId, "Continue", {0, -230}, PopUpLayout::Confirm);
         views.CloseButton = PopUpLayout::Button(panel, "Close", CloseButtonId, "X", {380, 310}, PopUpLayout::Decline, {110, 110});
+        // Tinted while disabled, so the player sees when it cannot be pressed.
+        if (UiButton* tinted = views.ContinueButton.Get()) tinted->Button()->SetTargetGraphic(tinted->GetGameObject().GetComponent<engine::Image>());
         popup->SetViews(std::move(views));
     });
 }

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -49,6 +50,8 @@ void EditProfilePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
 
         views.SaveButton = PopUpLayout::Button(panel, "Save", SaveButtonId, "Save", {0, -640}, PopUpLayout::Confirm);
         views.CloseButton = PopUpLayout::Button(panel, "Close", CloseButtonId, "X", {410, 680}, PopUpLayout::Decline, {110, 110});
+        // Tinted while disabled, so the player sees when it cannot be pressed.
+        if (UiButton* tinted = views.SaveButton.Get()) tinted->Button()->SetTargetGraphic(tinted->GetGameObject().GetComponent<engine::Image>());
         popup->SetViews(std::move(views));
     });
 }
