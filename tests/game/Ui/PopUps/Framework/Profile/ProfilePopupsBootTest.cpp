@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -8,6 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Contexts/ContextBase.h"
+#include "Game/Modules/Inventory/ResourceConfig.h"
+#include "Services/AssetReference/AssetReferenceService.h"
+#include "Ui/Components/PlayerProfile/AvatarCellWidget.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/render/SpriteLibrary.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
@@ -27,11 +33,13 @@
 #include "Utilities/MainThreadHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "support/FixtureGameTest.h"
 #include "support/FrameworkPopupProbe.h"
 #include "support/FrameShot.h"
+#include "support/TestPaths.h"
 
 namespace parlor {
 namespace {
@@ -276,6 +284,100 @@ TEST_F(ProfilePopupsBootTest, SaveIsOnlyWhileTheNameDiffersStoresOnSaveAndNothin
         ASSERT_TRUE(WaitClosed(*handle));
         EXPECT_EQ(Meta().PlayerProfileModel.Name, save ? "Renamed1" : saved);
     }
+}
+
+// Over a copy of the shipped assets with three avatars: the first two granted at the start (the
+// first the default), the third not owned.
+class EditProfileAvatarsBootTest : public ProfilePopupsBootTest {
+protected:
+    static constexpr const char* AvatarA = "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1";
+    static constexpr const char* AvatarB = "b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2";
+    static constexpr const char* AvatarC = "c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3c3";
+    static constexpr const char* IconA = "1c0a1c0a1c0a1c0a1c0a1c0a1c0a1c0a";
+    static constexpr const char* IconB = "1c0b1c0b1c0b1c0b1c0b1c0b1c0b1c0b";
+    static constexpr const char* IconC = "1c0c1c0c1c0c1c0c1c0c1c0c1c0c1c0c";
+
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        fs::copy(PARLOR_ASSETS_DIR, assets.Root(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const fs::path catalogPath = assets.Root() / engine::AssetCatalog::CatalogPath;
+        nlohmann::json catalogJson = nlohmann::json::parse(std::ifstream(catalogPath));
+        for (const char* id : {AvatarA, AvatarB, AvatarC}) {
+            const std::string file = std::string("Configs/Resources/Avatar_") + id + ".json";
+            assets.Write(file, nlohmann::json{{"$id", id}, {"$type", "ResourceConfig"}}.dump());
+            catalogJson["entries"].push_back({{"address", id}, {"labels", {"configs"}}, {"kind", "config"}, {"file", file}});
+        }
+        std::ofstream(catalogPath, std::ios::trunc) << catalogJson.dump(2);
+        const fs::path profilePath = assets.Root() / "Configs" / "PlayerProfileConfig.json";
+        nlohmann::json profile = nlohmann::json::parse(std::ifstream(profilePath));
+        profile["Avatars"] = {AvatarA, AvatarB, AvatarC};
+        profile["DefaultAvatar"] = AvatarA;
+        std::ofstream(profilePath, std::ios::trunc) << profile.dump(2);
+        const fs::path startPath = assets.Root() / "Configs" / "StartGameConfig.json";
+        nlohmann::json start = nlohmann::json::parse(std::ifstream(startPath));
+        start["StartResources"].push_back({{"Config", AvatarA}, {"Amount", 1}});
+        start["StartResources"].push_back({{"Config", AvatarB}, {"Amount", 1}});
+        std::ofstream(startPath, std::ios::trunc) << start.dump(2);
+
+        Build(assets.Root());
+        test::FixtureMiniGame::Register(*engine);
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        Tick(30);
+        // The icons are sprites of the test's own catalogue, set once it is in place.
+        for (auto [id, icon] : {std::pair{AvatarA, IconA}, {AvatarB, IconB}, {AvatarC, IconC}})
+            ServiceLocator::Global().Get<ConfigService>().GetConfig<ResourceConfig>(Guid::Parse(id))->IconRef =
+                VTSpriteReference(SerializableGuid(icon));
+        engine::SpriteLibrary::SetCurrent(&sprites);
+        catalog.LoadFromFile(catalogPath);
+        for (auto [icon, file] : {std::pair{IconA, "Sprites/circle.png"}, {IconB, "Sprites/ring.png"}, {IconC, "Sprites/star.png"}})
+            catalog.Register({icon, {}, engine::AssetKind::Sprite, file});
+        Find<AssetReferenceService>().SetAssetCatalog(&catalog);
+    }
+    void TearDown() override { engine::SpriteLibrary::SetCurrent(nullptr); }
+    struct CellState {
+        std::string avatar;
+        bool owned, selected, saved;
+        friend bool operator==(const CellState&, const CellState&) = default;
+    };
+    static std::vector<CellState> Cells(const EditProfilePopup& popup) {
+        std::vector<CellState> states;
+        for (const auto& ref : popup.Cells()) {
+            const AvatarCellWidget::Param& p = *ref.Get()->Params();
+            states.push_back({p.Avatar ? p.Avatar->ToStringId() : "", p.Owned, p.Selected, p.Saved});
+        }
+        return states;
+    }
+    static AvatarCellWidget& Cell(EditProfilePopup& popup, std::size_t index) { return *popup.Cells().at(index).Get(); }
+
+    engine::SpriteLibrary sprites;
+    engine::AssetCatalog catalog;
+};
+
+TEST_F(EditProfileAvatarsBootTest, TheGridShowsEveryAvatarAndAChoiceEnablesSaveUntilTheSavedOneIsChosenAgain) {
+    EditProfilePopupReference::Handle handle = Opened(PopupConstants::EditProfilePopup.LoadAndOpen());
+    ASSERT_NE(handle, nullptr);
+    auto& popup = *dynamic_cast<EditProfilePopup*>(handle->Popup());
+    Tick(30);
+    ASSERT_EQ(popup.Cells().size(), 3u);
+    EXPECT_EQ(Cells(popup), (std::vector<CellState>{{AvatarA, true, true, true}, {AvatarB, true, false, false}, {AvatarC, false, false, false}}));
+    EXPECT_FALSE(Cell(popup, 2).GetViews().Button.Get()->Button()->Interactable()) << "an avatar not owned cannot be chosen";
+    EXPECT_FALSE(Enabled(popup, EditProfilePopup::SaveButtonId));
+    EXPECT_EQ(popup.GetViews().AvatarPreview.Get()->Sprite(), "circle") << "the saved avatar's icon";
+    EXPECT_EQ(Cell(popup, 0).GetViews().Icon.Get()->Sprite(), "circle");
+    EXPECT_EQ(Cell(popup, 1).GetViews().Icon.Get()->Sprite(), "ring");
+    test::FrameShot(*engine, "edit_profile_avatars.png");
+
+    Cell(popup, 1).GetViews().Button.Get()->InvokeClick();
+    EXPECT_EQ(Cells(popup), (std::vector<CellState>{{AvatarA, true, false, true}, {AvatarB, true, true, false}, {AvatarC, false, false, false}}));
+    EXPECT_TRUE(Enabled(popup, EditProfilePopup::SaveButtonId));
+    EXPECT_TRUE(TickUntil([&] { return popup.GetViews().AvatarPreview.Get()->Sprite() == "ring"; }, 30)) << "the preview follows the choice";
+    Cell(popup, 0).GetViews().Button.Get()->InvokeClick();
+    EXPECT_FALSE(Enabled(popup, EditProfilePopup::SaveButtonId)) << "the saved avatar again";
+
+    Cell(popup, 1).GetViews().Button.Get()->InvokeClick();
+    Press(popup, EditProfilePopup::SaveButtonId);
+    ASSERT_TRUE(WaitClosed(*handle));
+    EXPECT_EQ(Meta().PlayerProfileModel.SelectedAvatarId.ToString(), AvatarB);
 }
 
 }  // namespace
