@@ -163,7 +163,8 @@ bool EventSystem::IsPointerOverUi(int pointerId) {
 void EventSystem::Process() {
     for (const Input::Event& event : _input.TakeQueued()) {
         _input.Apply(event);
-        if (event.type == Input::Event::Type::Back || event.type == Input::Event::Type::KeyDown || event.type == Input::Event::Type::KeyUp)
+        if (event.type == Input::Event::Type::Back || event.type == Input::Event::Type::KeyDown || event.type == Input::Event::Type::KeyUp ||
+            event.type == Input::Event::Type::Text || event.type == Input::Event::Type::Erase)
             continue;
         PointerEventData& data = _pointers[event.pointerId];
         data.pointerId = event.pointerId;

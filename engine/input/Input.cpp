@@ -35,6 +35,14 @@ void Input::Apply(const Event& event) {
         if (_keysDown.insert(event.key).second) _keyPressed.Emit(event.key);
         return;
     }
+    if (event.type == Event::Type::Text) {
+        if (!event.text.empty()) _textTyped.Emit(event.text);
+        return;
+    }
+    if (event.type == Event::Type::Erase) {
+        _erasePressed.Emit();
+        return;
+    }
     if (event.type == Event::Type::KeyUp) {
         _keysDown.erase(event.key);
         return;

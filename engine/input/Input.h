@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -12,18 +13,22 @@ namespace engine {
 // Pointer and key input, queued as it arrives (from the window, or injected by tests) and applied
 // in order by the event system in the frame's input phase. Positions are window pixels, top left
 // origin, y down. The mouse is pointer 0; the window emulates a second touch as pointer 1. Keys
-// are the lower-case letters' character codes ('a' to 'z'), for development tools.
+// are the lower-case letters' character codes ('a' to 'z'), for development tools. Typed text
+// (UTF-8, as the platform's text input composes it) and the erase key go to the focused text
+// field; a field asks for them with SetTextInputActive, which tells the window to open its text
+// input (the on-screen keyboard on a phone).
 class Input {
 public:
     static constexpr int MousePointer = 0;
     static constexpr int EmulatedPointer = 1;
 
     struct Event {
-        enum class Type { PointerDown, PointerMove, PointerUp, Back, KeyDown, KeyUp };
+        enum class Type { PointerDown, PointerMove, PointerUp, Back, KeyDown, KeyUp, Text, Erase };
         Type type = Type::PointerMove;
         int pointerId = 0;
         Vector2 position;
         int key = 0;
+        std::string text = {};  // Text: the typed characters
     };
 
     void InjectPointerDown(int pointerId, Vector2 position) { _queue.push_back({Event::Type::PointerDown, pointerId, position}); }
@@ -33,6 +38,13 @@ public:
     void InjectBack() { _queue.push_back({Event::Type::Back, 0, {}}); }
     void InjectKeyDown(int key) { _queue.push_back({Event::Type::KeyDown, 0, {}, key}); }
     void InjectKeyUp(int key) { _queue.push_back({Event::Type::KeyUp, 0, {}, key}); }
+    void InjectText(std::string utf8) { _queue.push_back({Event::Type::Text, 0, {}, 0, std::move(utf8)}); }
+    // The erase key (Backspace): removes the character before the caret.
+    void InjectErase() { _queue.push_back({Event::Type::Erase, 0, {}}); }
+
+    // Whether a text field wants typed text; the window follows it each frame.
+    bool IsTextInputActive() const { return _textInputActive; }
+    void SetTextInputActive(bool active) { _textInputActive = active; }
 
     // As of the last applied event.
     bool IsPointerDown(int pointerId) const;
@@ -45,6 +57,9 @@ public:
     // Emitted in the input phase for each press of a pointer (id, position) and of a key.
     Signal<int, Vector2>& PointerPressed() { return _pointerPressed; }
     Signal<int>& KeyPressed() { return _keyPressed; }
+    // Emitted in the input phase for each piece of typed text and each erase key press.
+    Signal<const std::string&>& TextTyped() { return _textTyped; }
+    Signal<>& ErasePressed() { return _erasePressed; }
 
     // Hands out the queued events, oldest first, and empties the queue.
     std::vector<Event> TakeQueued();
@@ -64,6 +79,9 @@ private:
     Signal<> _backPressed;
     Signal<int, Vector2> _pointerPressed;
     Signal<int> _keyPressed;
+    Signal<const std::string&> _textTyped;
+    Signal<> _erasePressed;
+    bool _textInputActive = false;
 };
 
 }  // namespace engine

@@ -134,6 +134,20 @@ void EngineHost::ReleaseMouse(Vector2 point) {
         GetInput().InjectPointerUp(Input::MousePointer, point);
 }
 
+void EngineHost::TypeText(std::string_view utf8) {
+    if (_window)
+        _window->PushText(utf8);
+    else
+        GetInput().InjectText(std::string(utf8));
+}
+
+void EngineHost::PressErase() {
+    if (_window)
+        _window->PushErase();
+    else
+        GetInput().InjectErase();
+}
+
 bool EngineHost::Step(float dt) {
     // A window that presents nothing (minimised from the start) still gets its sound in a second.
     if (_soundDevice && (_presented || ++_stepsBeforeSound > 60)) {
@@ -142,6 +156,8 @@ bool EngineHost::Step(float dt) {
     }
     _presented = false;
     if (_window) {
+        // The window's text input follows the focused field, before its events are read.
+        _window->SetTextInputActive(GetInput().IsTextInputActive());
         InputForwarder forward(GetInput());
         if (!_window->PumpEvents(&forward)) return false;
         if (_window->TakeExposed()) _sdlRenderer->Invalidate();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/DeviceProfile.h"
 #include "engine/render/DrawList.h"
@@ -62,6 +63,10 @@ public:
     void PressMouse(Vector2 point);
     void MoveMouse(Vector2 point);
     void ReleaseMouse(Vector2 point);
+    // Typed text and the erase key, for the focused text field: through the window's text input
+    // when there is a window (handled at the next Step), else into the input at once.
+    void TypeText(std::string_view utf8);
+    void PressErase();
     // While the window is minimised, sleeps until an event arrives or `timeoutMs` has passed.
     void WaitWhileHidden(int timeoutMs);
     // The last frame as a PNG: read back from the window, or rasterised when headless.

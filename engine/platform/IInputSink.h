@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,6 +19,10 @@ public:
     // A letter key, as its lower-case character code; repeats of a held key are not reported.
     virtual void KeyDown(int key) = 0;
     virtual void KeyUp(int key) = 0;
+    // Text the platform's text input composed (UTF-8), while a text field asked for it.
+    virtual void Text(std::string_view utf8) = 0;
+    // Backspace while text input is on; held, it repeats.
+    virtual void Erase() = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
     void Back() override { _input.InjectBack(); }
     void KeyDown(int key) override { _input.InjectKeyDown(key); }
     void KeyUp(int key) override { _input.InjectKeyUp(key); }
+    void Text(std::string_view utf8) override { _input.InjectText(std::string(utf8)); }
+    void Erase() override { _input.InjectErase(); }
 
 private:
     Input& _input;

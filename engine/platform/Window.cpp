@@ -2,9 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -65,6 +67,8 @@ std::unique_ptr<Window> Window::TryOpen(const WindowOptions& options, std::strin
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // SDL opens text input with the video subsystem; it stays closed until a field asks for it.
+    SDL_StopTextInput();
     return std::unique_ptr<Window>(new Window(window));
 }
 
@@ -105,6 +109,42 @@ void Window::PushMouseMotion(Vector2 point) {
     e.motion.x = static_cast<Sint32>(std::lround(point.x));
     e.motion.y = static_cast<Sint32>(std::lround(point.y));
     SDL_PushEvent(&e);
+}
+
+void Window::PushText(std::string_view utf8) {
+    constexpr std::size_t Capacity = sizeof(SDL_TextInputEvent::text) - 1;
+    std::size_t start = 0;
+    while (start < utf8.size()) {
+        std::size_t end = std::min(utf8.size(), start + Capacity);
+        // Back to a character's first byte, so no event holds half a character.
+        while (end < utf8.size() && end > start && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+        if (end == start) end = std::min(utf8.size(), start + Capacity);
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(_window);
+        std::memcpy(e.text.text, utf8.data() + start, end - start);
+        SDL_PushEvent(&e);
+        start = end;
+    }
+}
+
+void Window::PushErase() {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(_window);
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    SDL_PushEvent(&e);
+}
+
+void Window::SetTextInputActive(bool active) {
+    if (active == _textInput) return;
+    _textInput = active;
+    if (active)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void Window::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
@@ -157,7 +197,13 @@ bool Window::PumpEvents(IInputSink* sink) {
             case SDL_KEYDOWN:
                 if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat && sink)
                     sink->Back();
-                if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat && sink) sink->KeyDown(e.key.keysym.sym);
+                if (e.key.keysym.sym == SDLK_BACKSPACE && _textInput && sink) sink->Erase();
+                // While typing, letters are text, not shortcuts.
+                if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat && !_textInput && sink)
+                    sink->KeyDown(e.key.keysym.sym);
+                break;
+            case SDL_TEXTINPUT:
+                if (_textInput && sink) sink->Text(e.text.text);
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && sink) sink->KeyUp(e.key.keysym.sym);

@@ -43,6 +43,14 @@ public:
     // sends them; the next PumpEvents handles them like the real ones.
     void PushMouseButton(bool pressed, Vector2 point);
     void PushMouseMotion(Vector2 point);
+    // Queues typed text (split into SDL's text events on character boundaries) or a Backspace
+    // press, as the keyboard sends them while text input is on.
+    void PushText(std::string_view utf8);
+    void PushErase();
+    // Opens or closes SDL's text input (the on-screen keyboard where there is one). Off while no
+    // text field has the focus, so letter keys stay development shortcuts.
+    void SetTextInputActive(bool active);
+    bool IsTextInputActive() const { return _textInput; }
     // Sleeps until an event is pending or `timeoutMs` has passed; the event stays for PumpEvents.
     void WaitForEvent(int timeoutMs);
 
@@ -60,6 +68,7 @@ private:
     bool _pointerDown = false;
     bool _pinching = false;
     bool _exposed = false;
+    bool _textInput = false;
 };
 
 }  // namespace engine

@@ -205,8 +205,23 @@ PlayScriptStep ParseLine(const std::vector<std::string>& w, const std::vector<bo
             throw SyntaxError("expect needs text, state or screen, got \"" + PlayScript::Echo(w[1]) + "\"");
         }
         step.text = w[2];
+    } else if (verb == "type") {
+        Expect(w.size(), 2, "type \"TEXT\"");
+        if (!quoted[1]) throw SyntaxError("type needs its text in double quotes");
+        if (w[1].empty()) throw SyntaxError("type needs some text");
+        step.kind = Kind::Type;
+        step.text = w[1];
+    } else if (verb == "erase") {
+        Expect(w.size(), 2, "erase COUNT or erase all");
+        step.kind = Kind::Erase;
+        if (w[1] == "all") {
+            step.frames = -1;
+        } else if (!ParseFrames(w[1], step.frames) || step.frames < 1 || step.frames > PlayScript::MaxErases) {
+            throw SyntaxError("erase needs a count from 1 to " + std::to_string(PlayScript::MaxErases) + " or all, got \"" +
+                              PlayScript::Echo(w[1]) + "\"");
+        }
     } else {
-        throw SyntaxError("unknown step \"" + PlayScript::Echo(verb) + "\" (wait, timeout, tap, drag, screenshot, expect)");
+        throw SyntaxError("unknown step \"" + PlayScript::Echo(verb) + "\" (wait, timeout, tap, drag, screenshot, expect, type, erase)");
     }
     return step;
 }

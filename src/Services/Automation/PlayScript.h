@@ -19,6 +19,8 @@ public:
     // Longer waits and time-outs are refused: a script that would run for ever is an error.
     static constexpr float MaxSeconds = 3600;
     static constexpr int MaxFrames = 3600 * 60;
+    // The most presses one erase step makes.
+    static constexpr int MaxErases = 1000;
     // Echoed texts (words, lines) are cut after this many bytes.
     static constexpr std::size_t MaxEchoedBytes = 120;
 

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -115,6 +116,8 @@ PlayScriptRunner::Outcome PlayScriptRunner::Run(const PlayScriptStep& step) {
         case Kind::ExpectText: return ExpectText(step);
         case Kind::ExpectState: return ExpectState(step);
         case Kind::ExpectScreen: return ExpectScreen(step);
+        case Kind::Type: return TypeText(step);
+        case Kind::Erase: return Erase(step);
     }
     return Fail("unknown step");
 }
@@ -191,6 +194,25 @@ PlayScriptRunner::Outcome PlayScriptRunner::ExpectScreen(const PlayScriptStep& s
     if (!screens) return WaitOrFail("there is no screen stack to ask");
     if (screens->IsWindowOpen(step.text)) return Outcome::Done;
     return WaitOrFail("the screen " + Quote(step.text) + " is not open");
+}
+
+// Typed in one frame; the next frame has handled it.
+PlayScriptRunner::Outcome PlayScriptRunner::TypeText(const PlayScriptStep& step) {
+    if (_phase > 0) return Outcome::Done;
+    if (!engine::InputField::Focused()) return WaitOrFail("no text field has the focus");
+    ++_phase;
+    _host.TypeText(step.text);
+    return Outcome::Wait;
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::Erase(const PlayScriptStep& step) {
+    if (_phase > 0) return Outcome::Done;
+    engine::InputField* field = engine::InputField::Focused();
+    if (!field) return WaitOrFail("no text field has the focus");
+    ++_phase;
+    const int presses = step.frames < 0 ? engine::InputField::CountCodePoints(field->Value()) : step.frames;
+    for (int i = 0; i < presses; ++i) _host.PressErase();
+    return Outcome::Wait;
 }
 
 PlayScriptRunner::Outcome PlayScriptRunner::WaitOrFail(const std::string& reason) {

@@ -43,6 +43,8 @@ private:
     Outcome ExpectText(const PlayScriptStep& step);
     Outcome ExpectState(const PlayScriptStep& step);
     Outcome ExpectScreen(const PlayScriptStep& step);
+    Outcome TypeText(const PlayScriptStep& step);
+    Outcome Erase(const PlayScriptStep& step);
     // Waits while the step is within the timeout, else fails with `reason` + " after Ns".
     Outcome WaitOrFail(const std::string& reason);
     Outcome Fail(const std::string& reason);

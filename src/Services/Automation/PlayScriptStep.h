@@ -21,16 +21,18 @@ struct PlayScriptStep {
         ExpectText,    // expect text "Tapped 1 time"
         ExpectState,   // expect state Main
         ExpectScreen,  // expect screen SettingsPopup
+        Type,          // type "Sam": types into the focused text field
+        Erase,         // erase 3, erase all: presses the erase key in the focused text field
     };
 
     Kind kind = Kind::WaitFrames;
     int line = 0;        // 1-based line in the script
     std::string source;  // the line as written, trimmed
-    int frames = 0;
+    int frames = 0;  // also the erase count; -1: all
     float seconds = 0;
     InteractionId element;
     engine::Vector2 from, to;
-    std::string text;  // the screenshot path, the expected text, state or screen id
+    std::string text;  // the screenshot path, the expected text, state or screen id, the typed text
 };
 
 }  // namespace parlor

@@ -42,10 +42,13 @@ struct RecordingSink : IInputSink {
     void Back() override { events.push_back({"back", -1, {}}); }
     void KeyDown(int key) override { events.push_back({"key down", key, {}}); }
     void KeyUp(int key) override { events.push_back({"key up", key, {}}); }
+    void Text(std::string_view utf8) override { events.push_back({"text", -1, {}, std::string(utf8)}); }
+    void Erase() override { events.push_back({"erase", -1, {}}); }
     struct Event {
         std::string kind;
         int id;
         Vector2 position;
+        std::string text = {};
     };
     std::vector<Event> events;
 };
@@ -147,6 +150,54 @@ TEST(WindowTest, OpensRendersAndTurnsTheMouseIntoPointerZero) {
     EXPECT_FALSE(window->PumpEvents(&sink));
     EXPECT_TRUE(window->CloseRequested());
     renderer.reset();
+}
+
+// Typed text reaches the sink only while text input is on, in SDL's events of at most 31 bytes
+// cut between characters; while it is on, letters are text and not development keys.
+TEST(WindowTest, TextInputFollowsItsSwitchAndNeverCutsACharacter) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY; run the tests under xvfb-run to cover the window";
+#if PARLOR_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the X11 video stack leaks under LeakSanitizer";
+#endif
+    std::string error;
+    auto window = Window::TryOpen({}, error);
+    ASSERT_NE(window, nullptr) << error;
+    Uint32 id = SDL_GetWindowID(window->Handle());
+    auto pushKey = [id](SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = id;
+        e.key.keysym.sym = sym;
+        SDL_PushEvent(&e);
+    };
+    RecordingSink sink;
+    EXPECT_FALSE(window->IsTextInputActive());
+    window->PushText("ab");
+    window->PushErase();
+    pushKey(SDLK_q);
+    window->PumpEvents(&sink);
+    ASSERT_EQ(sink.events.size(), 1u) << "text and erase are dropped while text input is off";
+    EXPECT_EQ(sink.events[0].kind, "key down");
+
+    sink.events.clear();
+    window->SetTextInputActive(true);
+    // 20 two-byte characters: 40 bytes, cut after the 15th character (30 bytes), not inside the 16th.
+    std::string name;
+    for (int i = 0; i < 20; ++i) name += "\xC3\xA9";
+    window->PushText(name);
+    window->PushErase();
+    pushKey(SDLK_q);
+    window->PumpEvents(&sink);
+    ASSERT_EQ(sink.events.size(), 3u);
+    EXPECT_EQ(sink.events[0].kind, "text");
+    EXPECT_EQ(sink.events[0].text.size(), 30u);
+    EXPECT_EQ(sink.events[1].text.size(), 10u);
+    EXPECT_EQ(sink.events[0].text + sink.events[1].text, name);
+    EXPECT_EQ(sink.events[2].kind, "erase");
+
+    window->SetTextInputActive(false);
+    EXPECT_FALSE(window->IsTextInputActive());
 }
 
 }  // namespace

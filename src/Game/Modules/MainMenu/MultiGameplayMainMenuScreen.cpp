@@ -23,6 +23,7 @@
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
 #include "Ui/Components/Inventory/LivesStateWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
+#include "Ui/Components/PlayerProfile/PlayerProfileEntryButtonWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "engine/anim/Animator.h"
@@ -134,6 +135,10 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
         screen->_coinsWidgetView->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-250, -150});
         screen->_livesWidgetView = &MetaWidgetTemplates::BuildLivesCounter(*Edge(root, "LivesCounter", 1, -150, {320, 110}));
         screen->_livesWidgetView->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({250, -150});
+
+        engine::GameObject* profile = Edge(root, "ProfileButton", 1, -75, {120, 120});
+        profile->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-465, -75});
+        PlayerProfileEntryButtonWidget::Build(*profile);
 
         screen->_gameScrollView = &BuildGrid(root);
 

@@ -56,6 +56,19 @@ bool IsLetterOrDigit(UChar32 c) {
 
 }  // namespace
 
+int PlayerNameRules::CountCharacters(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t offset = 0;
+    int units = 0;
+    while (offset < length) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, offset, length, c);
+        units += c < 0 ? 1 : U16_LENGTH(c);
+    }
+    return units;
+}
+
 PlayerNameValidationResult PlayerNameRules::Validate(std::string_view rawName, std::string& sanitizedName) {
     const auto points = Decode(rawName);
     if (!points) {

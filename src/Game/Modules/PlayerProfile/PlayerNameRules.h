@@ -17,6 +17,9 @@ public:
     // `sanitizedName` is the trimmed name in every case. Text that is not valid UTF-8 and
     // characters outside the basic plane are InvalidCharacters.
     static PlayerNameValidationResult Validate(std::string_view rawName, std::string& sanitizedName);
+    // The length the rules measure (UTF-16 units), for inputs that stop at MaxLength; a byte that
+    // is not UTF-8 counts as one.
+    static int CountCharacters(std::string_view text);
 };
 
 }  // namespace parlor

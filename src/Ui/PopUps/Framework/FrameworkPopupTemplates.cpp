@@ -3,6 +3,9 @@
 #include "Ui/PopUps/Framework/Debug/AdPlayingDebugPopup.h"
 #include "Ui/PopUps/Framework/HelpPopup.h"
 #include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
+#include "Ui/PopUps/Framework/Profile/ChangeNamePopup.h"
+#include "Ui/PopUps/Framework/Profile/EditProfilePopup.h"
+#include "Ui/PopUps/Framework/Profile/PlayerProfilePopup.h"
 #include "Ui/PopUps/Framework/ShopResultPopup.h"
 #include "Ui/PopUps/Framework/StartMinigamePopup.h"
 
@@ -14,6 +17,9 @@ void FrameworkPopupTemplates::Register(engine::TemplateRegistry& templates) {
     HelpPopup::RegisterTemplates(templates);
     ShopResultPopup::RegisterTemplate(templates);
     AdPlayingDebugPopup::RegisterTemplate(templates);
+    PlayerProfilePopup::RegisterTemplate(templates);
+    EditProfilePopup::RegisterTemplate(templates);
+    ChangeNamePopup::RegisterTemplate(templates);
 }
 
 }  // namespace parlor

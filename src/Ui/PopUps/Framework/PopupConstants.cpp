@@ -9,5 +9,8 @@ const HelpPopupReference PopupConstants::HelpPopupGeneric{SerializableGuid(HelpP
 const HelpPopupReference PopupConstants::MasteryHelpPopup{SerializableGuid(MasteryHelpPopupAsset)};
 const HelpPopupReference PopupConstants::StarGalleryHelpPopup{SerializableGuid(StarGalleryHelpPopupAsset)};
 const ShopResultPopupReference PopupConstants::ShopResultPopup{SerializableGuid(ShopResultPopupAsset)};
+const ChangeNamePopupReference PopupConstants::ChangeNamePopup{SerializableGuid(ChangeNamePopupAsset)};
+const EditProfilePopupReference PopupConstants::EditProfilePopup{SerializableGuid(EditProfilePopupAsset)};
+const PlayerProfilePopupReference PopupConstants::PlayerProfilePopup{SerializableGuid(PlayerProfilePopupAsset)};
 
 }  // namespace parlor

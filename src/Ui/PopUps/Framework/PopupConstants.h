@@ -3,6 +3,9 @@
 #include "Ui/PopUps/Framework/Debug/AdPlayingDebugPopupReference.h"
 #include "Ui/PopUps/Framework/HelpPopupReference.h"
 #include "Ui/PopUps/Framework/MasteryUpgradePopupReference.h"
+#include "Ui/PopUps/Framework/Profile/ChangeNamePopupReference.h"
+#include "Ui/PopUps/Framework/Profile/EditProfilePopupReference.h"
+#include "Ui/PopUps/Framework/Profile/PlayerProfilePopupReference.h"
 #include "Ui/PopUps/Framework/ShopResultPopupReference.h"
 #include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
 #include "Ui/PopUps/StandIns/StandInPopupReferences.h"
@@ -10,8 +13,8 @@
 namespace parlor {
 
 // The ready-made references of the framework popups: opening one is `LoadAndOpen` on its field.
-// Each template is in the asset catalogue under its GUID. The win reward and profile popups are
-// still stand-ins on the screen stack.
+// Each template is in the asset catalogue under its GUID. The win reward popup is still a
+// stand-in on the screen stack.
 struct PopupConstants {
     static constexpr const char* StartMinigamePopupAsset = "16dc8bccfe57d426189b36893aa43260";
     static constexpr const char* AdPlayingDebugPopupAsset = "75a0aa8d4c509486e974519e923ae98f";
@@ -20,6 +23,9 @@ struct PopupConstants {
     static constexpr const char* MasteryHelpPopupAsset = "a87a8bb2b81314e3283f30c7ebc04f89";
     static constexpr const char* StarGalleryHelpPopupAsset = "3d71cf7cfb51b4be3b5c07fe9e41afba";
     static constexpr const char* ShopResultPopupAsset = "6205fe7e23cf142268b80876d27f0e2b";
+    static constexpr const char* ChangeNamePopupAsset = "bd6a62852fab04fd1aee6a38af690e8d";
+    static constexpr const char* EditProfilePopupAsset = "547444d17ca3d4b4fbeaa773a51c5445";
+    static constexpr const char* PlayerProfilePopupAsset = "076495cf2054f4578a265b5724c076ec";
 
     static const StartMinigamePopupReference StartMinigamePopup;
     static const AdPlayingDebugPopupReference AdPlayingDebugPopup;
@@ -28,8 +34,10 @@ struct PopupConstants {
     static const HelpPopupReference MasteryHelpPopup;
     static const HelpPopupReference StarGalleryHelpPopup;
     static const ShopResultPopupReference ShopResultPopup;
+    static const ChangeNamePopupReference ChangeNamePopup;
+    static const EditProfilePopupReference EditProfilePopup;
+    static const PlayerProfilePopupReference PlayerProfilePopup;
     static constexpr WinMinigamePopupReference WinMinigamePopup{};
-    static constexpr EditProfilePopupReference EditProfilePopup{};
 };
 
 }  // namespace parlor

@@ -41,7 +41,6 @@ const std::vector<StandInTemplate>& Templates() {
     static const std::vector<StandInTemplate> templates{
         {ScreenIds::RecipySelectionPopUp, "Recipes", "Close", ""},
         {StandInPopUps::WinMinigamePopupId, "Level complete!", "Next", "Home"},
-        {StandInPopUps::EditProfilePopupId, "Profile", "Close", ""},
     };
     return templates;
 }

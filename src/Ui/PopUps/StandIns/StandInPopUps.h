@@ -26,9 +26,8 @@ class MinigameConfig;
 struct StandInPopUps {
     static std::shared_ptr<StandInPopUpPresenter> RecipeSelection(ContextBase& context, MiniGameType miniGame);
 
-    // The framework reward popups' stand-ins open under these ids.
+    // The framework reward popup's stand-in opens under this id.
     static constexpr const char* WinMinigamePopupId = "WinMinigamePopup";
-    static constexpr const char* EditProfilePopupId = "EditProfilePopup";
 
     static void RegisterTemplates(engine::TemplateRegistry& templates);
     static void RegisterScreens(IUiManagerService& screens);

@@ -82,9 +82,4 @@ engine::Task<RewardPopupHandle> WinMinigamePopupReference::LoadAndOpen(const Win
                                                         StandInPopUpPresenter::Button{home, true}));
 }
 
-engine::Task<RewardPopupHandle> EditProfilePopupReference::LoadAndOpen(ContextBase& context) const {
-    return Open(context, StandInPopUps::EditProfilePopupId,
-                std::make_shared<StandInPopUpPresenter>(context, "Profile", StandInPopUpPresenter::Button{}));
-}
-
 }  // namespace parlor

@@ -26,8 +26,4 @@ struct WinMinigamePopupReference {
                                                 GameManagerBase& gameManager, GameMenuScreenPresenter* menuPresenter) const;
 };
 
-struct EditProfilePopupReference {
-    engine::Task<RewardPopupHandle> LoadAndOpen(ContextBase& context) const;
-};
-
 }  // namespace parlor

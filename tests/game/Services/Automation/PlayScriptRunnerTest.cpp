@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -187,6 +188,38 @@ TEST_F(PlayScriptRunnerTest, TheFirstFailingStepStopsTheRunWithItsLine) {
         EXPECT_EQ(runner->Error(), c.error);
         EXPECT_LE(taps, 1) << "nothing runs after the failing step";
     }
+}
+
+// A text field tapped by id takes what the script types and erases, as a keyboard's would.
+TEST_F(PlayScriptRunnerTest, TypeAndEraseGoToTheFocusedFieldAndWaitForOne) {
+    engine::GameObject* fieldObject = counter->GetTransform().Parent()->GetGameObject().CreateChild("Name");
+    auto* rect = fieldObject->EnsureRectTransform();
+    rect->SetAnchoredPosition({0, 450});
+    rect->SetSizeDelta({600, 150});
+    fieldObject->AddComponent<engine::Image>();
+    auto* field = fieldObject->AddComponent<engine::InputField>();
+    fieldObject->AddComponent<AutomatedInteractionId>("Name");
+    engine::GameObject* labelObject = fieldObject->CreateChild("Text");
+    labelObject->EnsureRectTransform()->SetSizeDelta({600, 150});
+    auto* label = labelObject->AddComponent<engine::Text>();
+    label->SetRaycastTarget(false);
+    field->SetTextComponent(label);
+
+    Run("timeout 0.2s\ntype \"lost\"\n");
+    EXPECT_EQ(runner->Error(), "test.play:2: type \"lost\": no text field has the focus after 0.2s");
+    Run("timeout 0.2s\nerase all\n");
+    EXPECT_EQ(runner->Error(), "test.play:2: erase all: no text field has the focus after 0.2s");
+
+    Run("tap id:Name\n"
+        "type \"Zo\xC3\xAB 12\"\n"
+        "expect text \"Zo\xC3\xAB 12\"\n"
+        "erase 2\n"
+        "expect text \"Zo\xC3\xAB \"\n"
+        "erase all\n"
+        "type \"Sam\"\n"
+        "expect text \"Sam\"\n");
+    EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
+    EXPECT_EQ(field->Value(), "Sam");
 }
 
 // A button that grows in from nothing is tapped once it has some size, not before.

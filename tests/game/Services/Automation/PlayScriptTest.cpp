@@ -30,11 +30,14 @@ screenshot "out dir/shot.png"
 expect text "Tapped \"1\" time"
 expect state Main
 expect screen SettingsPopup
+type " Ann 2 "
+erase 3
+erase all
 )",
                                      "smoke.play");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& steps = parsed.script->Steps();
-    ASSERT_EQ(steps.size(), 12u);
+    ASSERT_EQ(steps.size(), 15u);
     EXPECT_EQ(steps[0].kind, Kind::WaitFrames);
     EXPECT_EQ(steps[0].frames, 30);
     EXPECT_EQ(steps[0].line, 3);
@@ -59,6 +62,11 @@ expect screen SettingsPopup
     EXPECT_EQ(steps[10].text, "Main");
     EXPECT_EQ(steps[11].kind, Kind::ExpectScreen);
     EXPECT_EQ(steps[11].text, "SettingsPopup");
+    EXPECT_EQ(steps[12].kind, Kind::Type);
+    EXPECT_EQ(steps[12].text, " Ann 2 ") << "blanks inside the quotes are typed";
+    EXPECT_EQ(steps[13].kind, Kind::Erase);
+    EXPECT_EQ(steps[13].frames, 3);
+    EXPECT_EQ(steps[14].frames, -1) << "all";
 }
 
 TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
@@ -66,7 +74,14 @@ TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
         std::string line, error;
     };
     const std::vector<Case> cases = {
-        {"jump 3", "s.play:2: unknown step \"jump\" (wait, timeout, tap, drag, screenshot, expect)"},
+        {"jump 3", "s.play:2: unknown step \"jump\" (wait, timeout, tap, drag, screenshot, expect, type, erase)"},
+        {"type Ann", "s.play:2: type needs its text in double quotes"},
+        {"type \"\"", "s.play:2: type needs some text"},
+        {"type \"a\" \"b\"", "s.play:2: expected type \"TEXT\""},
+        {"erase", "s.play:2: expected erase COUNT or erase all"},
+        {"erase 0", "s.play:2: erase needs a count from 1 to 1000 or all, got \"0\""},
+        {"erase 1001", "s.play:2: erase needs a count from 1 to 1000 or all, got \"1001\""},
+        {"erase some", "s.play:2: erase needs a count from 1 to 1000 or all, got \"some\""},
         {"wait", "s.play:2: expected wait FRAMES or wait SECONDSs (wait 30, wait 0.5s)"},
         {"wait soon", "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"soon\""},
         {"wait -3", "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"-3\""},
@@ -94,7 +109,7 @@ TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
         {"timeout 1e30s", "s.play:2: timeout is longer than the longest a script may wait (216000 frames or 3600s)"},
         {"timeout 1e400s", "s.play:2: timeout is longer than the longest a script may wait (216000 frames or 3600s)"},
         // Echoed words: control bytes escaped, long ones cut.
-        {std::string("jump\x01\x7f\tx", 8), "s.play:2: unknown step \"jump\\x01\\x7f\" (wait, timeout, tap, drag, screenshot, expect)"},
+        {std::string("jump\x01\x7f\tx", 8), "s.play:2: unknown step \"jump\\x01\\x7f\" (wait, timeout, tap, drag, screenshot, expect, type, erase)"},
         {std::string("tap a\0b", 7), "s.play:2: \"a\\x00b\" is not a point X,Y"},
         {"wait " + std::string(900000, 'x'), "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"" +
                                                  std::string(120, 'x') + "...\""},
