@@ -117,6 +117,7 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
     // A tile taken back out of the tray (undo) ends its flight here.
     if (!viewRef.Get() || !_slots.Find(key)) co_return;
     view.ProceedInteraction(InteractionState::Moving);
+    view.SetTrailEmitting(true);
     std::vector<engine::Task<void>> flight;
     flight.push_back(view.PlayMoveToTray(MoveDuration).AwaitCompletion());
     flight.push_back(ScheduleCellShift(cellsToMove, ShiftDelay));
@@ -124,7 +125,9 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
     // Named first: g++ 12 destroys a temporary argument of an awaited call twice.
     engine::Task<void> landed = engine::WhenAll(std::move(flight));
     co_await landed;
+    // A tile taken back mid-flight flies on under the undo, trail and all.
     if (!viewRef.Get() || !_slots.Find(key)) co_return;
+    view.SetTrailEmitting(false);
 
     if (isMatched && left) {
         if (isLastTile) {

@@ -8,6 +8,7 @@
 #include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
+#include "Game/Minigames/TileSort/Views/TileSortExtraSpaceView.h"
 #include "Game/Minigames/TileSort/Views/TileSortView.h"
 #include "Game/Core/Views/SpriteTemplates.h"
 #include "Services/Automation/AutomatedInteractionId.h"
@@ -18,6 +19,7 @@
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/TrailRenderer.h"
 
 namespace parlor::tilesort {
 
@@ -49,7 +51,14 @@ void BuildTile(engine::GameObject& root) {
     engine::SpriteRenderer* shape = SpriteTemplates::Add(*body, "Shape", "circle", {1.15f, 1.15f}, engine::Color::White());
     view->stoneSprite = stone;
     view->shapeSprite = shape;
-    view->LayersData() = {{shadow, 0}, {stone, 1}, {shape, 2}};
+    // Under the tile's own sprites and still above the tiles it flies over.
+    auto* trail = root.CreateChild("Trail")->AddComponent<engine::TrailRenderer>();
+    trail->SetTime(0.18f);
+    trail->SetWidths(1.1f, 0.1f);
+    trail->SetColor({1, 0.93f, 0.7f, 0.55f});
+    trail->SetEmitting(false);
+    view->trail = trail;
+    view->LayersData() = {{trail, -1}, {shadow, 0}, {stone, 1}, {shape, 2}};
 }
 
 void BuildTrayCell(engine::GameObject& root) {
@@ -114,6 +123,7 @@ void BuildView(engine::GameObject& root) {
     auto* tray = trayObject->AddComponent<TileSortTrayView>();
     BuildTray(*trayObject, *tray);
     view->trayView = tray;
+    view->extraSpaceView = root.CreateChild("ExtraSpace")->AddComponent<TileSortExtraSpaceView>();
 }
 
 void BuildBackground(engine::GameObject& root) {
