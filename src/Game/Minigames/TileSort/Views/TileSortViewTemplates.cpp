@@ -8,6 +8,9 @@
 #include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortMatchStreakCelebrationView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortSuperbMomentCelebrationView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortTrayProgressView.h"
 #include "Game/Minigames/TileSort/Views/TileSortExtraSpaceView.h"
 #include "Game/Minigames/TileSort/Views/TileSortView.h"
 #include "Game/Core/Views/SpriteTemplates.h"
@@ -18,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SortingGroup.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TrailRenderer.h"
 
@@ -79,6 +83,57 @@ void BuildDivider(engine::GameObject& root) {
     line->SetOrderInLayer(TrayOrder + 2);
 }
 
+engine::ParticleEmitter* Burst(engine::GameObject& parent, const char* name, int count, engine::Color color, const char* sprite, float speed) {
+    auto* emitter = parent.CreateChild(name)->AddComponent<engine::ParticleEmitter>();
+    auto& config = emitter->Config();
+    config.rate = 0;
+    config.looping = false;
+    config.duration = 0.6f;
+    config.bursts = {{0, count}};
+    config.minLifetime = 0.4f;
+    config.maxLifetime = 0.8f;
+    config.minSpeed = speed * 0.5f;
+    config.maxSpeed = speed;
+    config.gravity = {0, -3};
+    config.startSize = 0.22f;
+    config.endSize = 0;
+    config.startColor = color;
+    config.endColor = {color.r, color.g, color.b, 0};
+    config.sprite = sprite;
+    emitter->SetOrderInLayer(WarningOrder - 1);
+    emitter->Stop(true);
+    return emitter;
+}
+
+// The celebrations over the tray: the progress bursts with three phases of glow inside it, the
+// every-fifth-match confetti and the superb-moment burst.
+void BuildCelebrations(engine::GameObject& body, TileSortTrayView& tray) {
+    engine::GameObject* progressObject = body.CreateChild("Progress");
+    auto* progress = progressObject->AddComponent<TileSortTrayProgressView>();
+    progress->_blast = Burst(*progressObject, "Blast", 24, {1, 0.85f, 0.4f, 1}, "star", 5);
+    progress->_blastBlockerDebrisBases = {Burst(*progressObject, "Debris", 12, engine::Color::White(), "circle", 3)};
+    const engine::Color phases[] = {{0.45f, 0.8f, 1, 1}, {0.7f, 0.5f, 1, 1}, {1, 0.55f, 0.3f, 1}};
+    for (const engine::Color& color : phases) {
+        engine::ParticleEmitter* inside = Burst(*progressObject, "InsideTray", 0, color, "circle", 0.4f);
+        inside->Config().looping = true;
+        inside->Config().rate = 12;
+        inside->Config().shape = engine::ParticleEmitter::Shape::BoxEdge;
+        inside->Config().shapeScale = {8.5f, 1.2f};
+        inside->GetGameObject().SetActive(false);
+        progress->_progressFxs.push_back({inside, color});
+    }
+    tray._progressView = progress;
+    engine::GameObject* streakObject = body.CreateChild("MatchStreak");
+    auto* streak = streakObject->AddComponent<TileSortMatchStreakCelebrationView>();
+    streak->_confettiParticles = Burst(*streakObject, "Confetti", 40, {1, 0.5f, 0.6f, 1}, "rounded_rect", 7);
+    tray._matchStreakView = streak;
+    engine::GameObject* superbObject = body.CreateChild("SuperbMoment");
+    auto* superb = superbObject->AddComponent<TileSortSuperbMomentCelebrationView>();
+    superb->_superbMomentTray = Burst(*superbObject, "Tray", 30, {0.5f, 1, 0.6f, 1}, "star", 4);
+    superb->Configure(Burst(*superbObject, "Confetti", 40, {1, 0.9f, 0.3f, 1}, "rounded_rect", 7));
+    tray._superbMomentView = superb;
+}
+
 void BuildTray(engine::GameObject& root, TileSortTrayView& tray) {
     engine::GameObject* body = root.CreateChild("Tray");
     tray._tray = &body->GetTransform();
@@ -87,6 +142,7 @@ void BuildTray(engine::GameObject& root, TileSortTrayView& tray) {
     tray._trayFront = SpriteTemplates::Add(*body, "Front", "panel", {9.5f, 1.9f}, {1, 1, 1, 0.12f});
     tray._trayFront->SetOrderInLayer(TrayOrder + 1);
     tray._cellsParent = &body->CreateChild("Cells")->GetTransform();
+    BuildCelebrations(*body, tray);
     tray._cellPrefab = TileSortViewTemplates::TrayCell;
     tray._dividerPrefab = TileSortViewTemplates::Divider;
     tray._cellWidth = TrayCellWidth;
