@@ -7,6 +7,7 @@
 
 #include "Game/Minigames/Common/TrayLastCellHintView.h"
 #include "Game/Minigames/TileSort/Audio/ITileMatchAudio.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortClearAnimationView.h"
 #include "Game/Minigames/TileSort/Views/Effects/TileSortMatchStreakCelebrationView.h"
 #include "Game/Minigames/TileSort/Views/Effects/TileSortSuperbMomentCelebrationView.h"
 #include "Game/Minigames/TileSort/Views/Effects/TileSortTrayProgressView.h"
@@ -230,7 +231,10 @@ engine::Task<void> TileSortTrayView::TriggerMatchAnimationAsync(int left, int mi
         ++_clearEffectsPlayed;
         if (endLevel) {
             if (TileSortTrayProgressView* progress = _progressView.Get()) progress->StopActiveFx();
+            if (TileSortClearAnimationView* clear = _clearAnimationView.Get()) clear->PlayEndLevelClearTrayEffect().Forget();
             co_await FadeOutTray();
+        } else if (TileSortClearAnimationView* clear = _clearAnimationView.Get()) {
+            clear->PlayInLevelClearTrayEffect().Forget();
         }
         _triggerClearTrayEffect = false;
     } else {

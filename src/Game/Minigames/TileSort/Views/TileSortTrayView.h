@@ -26,6 +26,7 @@ class TrayLastCellHintView;
 namespace parlor::tilesort {
 
 class ITileMatchAudio;
+class TileSortClearAnimationView;
 class TileSortMatchStreakCelebrationView;
 class TileSortSuperbMomentCelebrationView;
 class TileSortTrayProgressView;
@@ -89,6 +90,7 @@ public:
     engine::Ref<TileSortTrayProgressView> _progressView;
     engine::Ref<TileSortMatchStreakCelebrationView> _matchStreakView;
     engine::Ref<TileSortSuperbMomentCelebrationView> _superbMomentView;
+    engine::Ref<TileSortClearAnimationView> _clearAnimationView;
 
 private:
     engine::Task<void> ScheduleCellShift(std::vector<int> keys, float delay);

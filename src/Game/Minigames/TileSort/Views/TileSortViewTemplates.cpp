@@ -8,6 +8,7 @@
 #include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortClearAnimationView.h"
 #include "Game/Minigames/TileSort/Views/Effects/TileSortMatchStreakCelebrationView.h"
 #include "Game/Minigames/TileSort/Views/Effects/TileSortSuperbMomentCelebrationView.h"
 #include "Game/Minigames/TileSort/Views/Effects/TileSortTrayProgressView.h"
@@ -21,6 +22,8 @@
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SortingGroup.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TrailRenderer.h"
@@ -105,6 +108,28 @@ engine::ParticleEmitter* Burst(engine::GameObject& parent, const char* name, int
     return emitter;
 }
 
+// The tray's clear sweep: a bright band crossing the tray leftwards ("regular_left"), or growing
+// from its middle over the whole tray at the level's end ("last").
+std::shared_ptr<const engine::SkeletonData> ClearSweep() {
+    static const std::shared_ptr<const engine::SkeletonData> sweep = [] {
+        using Data = engine::SkeletonData;
+        auto d = std::make_shared<Data>();
+        d->name = "tray_clear";
+        d->bones = {{"root", -1, {}, 0, {1, 1}}, {"band", 0, {}, 0, {1, 1}}};
+        d->slots = {{"glow", 1, {1, 0.95f, 0.75f, 0.8f}, {"rounded_rect", {2.4f, 1.7f}, {}, 0, true}},
+                    {"core", 1, {1, 1, 1, 0.9f}, {"rounded_rect", {0.8f, 1.5f}, {}, 0, true}}};
+        Data::Animation left{"regular_left", 0.5f, {}, {}, {}};
+        left.bones.push_back({1, {{0, {4, 0}, 0, {1, 1}}, {0.5f, {-4, 0}, 0, {1.2f, 1}}}});
+        left.slots = {{0, {{0, 0}, {0.1f, 1}, {0.5f, 0}}}, {1, {{0, 0}, {0.1f, 1}, {0.5f, 0}}}};
+        Data::Animation last{"last", 0.8f, {}, {}, {}};
+        last.bones.push_back({1, {{0, {}, 0, {0.2f, 1}}, {0.5f, {}, 0, {4, 1}}, {0.8f, {}, 0, {4.2f, 1.1f}}}});
+        last.slots = {{0, {{0, 0}, {0.2f, 1}, {0.8f, 0}}}, {1, {{0, 0}, {0.2f, 1}, {0.8f, 0}}}};
+        d->animations = {left, last};
+        return d;
+    }();
+    return sweep;
+}
+
 // The celebrations over the tray: the progress bursts with three phases of glow inside it, the
 // every-fifth-match confetti and the superb-moment burst.
 void BuildCelebrations(engine::GameObject& body, TileSortTrayView& tray) {
@@ -132,6 +157,16 @@ void BuildCelebrations(engine::GameObject& body, TileSortTrayView& tray) {
     superb->_superbMomentTray = Burst(*superbObject, "Tray", 30, {0.5f, 1, 0.6f, 1}, "star", 4);
     superb->Configure(Burst(*superbObject, "Confetti", 40, {1, 0.9f, 0.3f, 1}, "rounded_rect", 7));
     tray._superbMomentView = superb;
+    engine::GameObject* clearObject = body.CreateChild("Clear");
+    auto* clear = clearObject->AddComponent<TileSortClearAnimationView>();
+    auto* sweep = clearObject->CreateChild("Sweep")->AddComponent<engine::SkeletonAnimation>();
+    sweep->Initialize(ClearSweep());
+    sweep->SetOrderInLayer(WarningOrder - 2);
+    clear->_skeletonAnimation = sweep;
+    clear->_explosionVfx = Burst(*clearObject, "Explosion", 36, {1, 0.9f, 0.5f, 1}, "star", 6);
+    clear->_blastVfx = Burst(*clearObject, "Blast", 20, {1, 1, 1, 1}, "circle", 4);
+    clear->Init();
+    tray._clearAnimationView = clear;
 }
 
 void BuildTray(engine::GameObject& root, TileSortTrayView& tray) {

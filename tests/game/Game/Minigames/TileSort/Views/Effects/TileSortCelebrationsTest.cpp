@@ -2,9 +2,14 @@
 
 #include <vector>
 
+#include "Game/Minigames/TileSort/Views/Effects/TileSortClearAnimationView.h"
 #include "Game/Minigames/TileSort/Views/Effects/TileSortMatchStreakCelebrationView.h"
 #include "Game/Minigames/TileSort/Views/Effects/TileSortSuperbMomentCelebrationView.h"
 #include "Game/Minigames/TileSort/Views/Effects/TileSortTrayProgressView.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -136,6 +141,41 @@ TEST_F(TileSortCelebrationsTest, AfterASuperbMomentTheCooldownIsTenAndDropsByOne
     EXPECT_EQ(superb->CooldownRemaining(), 0) << "never below 0";
     superb->OnMatchResolved(false, true);
     EXPECT_EQ(superb->MomentsPlayed(), 2);
+}
+
+// A clear view over a one-slot skeleton whose clips last 0.5 s (in a level) and 1 s (at its end).
+TEST_F(TileSortCelebrationsTest, TheEndLevelClearCancelsARunningInLevelClearWhoseCleanUpNeverRuns) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->bones = {{"root", -1, {}, 0, {1, 1}}};
+    data->slots = {{"band", 0, engine::Color::White(), {"white", {1, 1}, {}, 0, false}}};
+    data->animations = {{"regular_left", 0.5f, {}, {}, {}}, {"last", 1.0f, {}, {}, {}}};
+    engine::GameObject& object = NewObject("Clear");
+    auto* clear = object.AddComponent<TileSortClearAnimationView>();
+    auto* sweep = object.CreateChild("Sweep")->AddComponent<engine::SkeletonAnimation>();
+    sweep->Initialize(data);
+    clear->_skeletonAnimation = sweep;
+    clear->_blastVfx = Emitter(object, "Blast");
+    clear->Init();
+    EXPECT_FALSE(sweep->GetGameObject().ActiveSelf()) << "hidden between plays";
+    EXPECT_FLOAT_EQ(clear->InLevelAnimationDuration(), 0.5f);
+    EXPECT_FLOAT_EQ(clear->EndLevelAnimationDuration(), 1.0f);
+
+    engine::Task<void> inLevel = clear->PlayInLevelClearTrayEffect();
+    EXPECT_TRUE(clear->_blastVfx.Get()->IsEmitting()) << "the blast goes with the in-level clear only";
+    EXPECT_TRUE(sweep->GetGameObject().ActiveSelf());
+    Tick(12);
+    engine::Task<void> endLevel = clear->PlayEndLevelClearTrayEffect();
+    Tick(2);
+    EXPECT_TRUE(inLevel.IsCompleted()) << "cut short";
+    EXPECT_FALSE(inLevel.IsFaulted());
+    // Past the in-level clip's end: its clean-up would have hidden the sweep.
+    Tick(30);
+    EXPECT_TRUE(sweep->GetGameObject().ActiveSelf());
+    ASSERT_NE(sweep->GetAnimationState().GetCurrent(0), nullptr);
+    EXPECT_EQ(sweep->GetAnimationState().GetCurrent(0)->AnimationName(), "last");
+    ASSERT_TRUE(TickUntil([&endLevel] { return endLevel.IsCompleted(); }, 60));
+    EXPECT_FALSE(sweep->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(clear->IsPlaying());
 }
 
 }  // namespace
