@@ -1,11 +1,13 @@
 #include "engine/tween/Tweens.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/CatmullRomPath.h"
 #include "engine/tween/SequenceNode.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
@@ -84,6 +86,23 @@ Tween Tweens::ScaleLocal(Transform& transform, Vector3 end, float duration) {
 
 Tween Tweens::ScaleLocal(Transform& transform, float end, float duration) {
     return ScaleLocal(transform, Vector3(end, end, end), duration);
+}
+
+Tween Tweens::Path(Transform& transform, std::vector<Vector3> waypoints, float duration, int resolution) {
+    // The curve starts where the transform stands when the tween starts, not when it is made.
+    auto path = std::make_shared<std::optional<CatmullRomPath>>();
+    auto points = std::make_shared<std::vector<Vector3>>(std::move(waypoints));
+    return BindTo(To([] { return 0.0f; },
+                     [&transform, path, points, resolution](float fraction) {
+                         if (!*path) {
+                             std::vector<Vector3> all{transform.Position()};
+                             all.insert(all.end(), points->begin(), points->end());
+                             path->emplace(std::move(all), resolution);
+                         }
+                         transform.SetPosition((*path)->PointAt(fraction));
+                     },
+                     1.0f, duration),
+                  transform);
 }
 
 Tween Tweens::RotateLocal(Transform& transform, float degrees, float duration) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
@@ -31,6 +32,9 @@ public:
     static Tween ScaleLocal(Transform& transform, Vector3 end, float duration);
     static Tween ScaleLocal(Transform& transform, float end, float duration);
     static Tween RotateLocal(Transform& transform, float degrees, float duration);
+    // A world-space flight from where the transform stands at start through `waypoints` along a
+    // Catmull-Rom curve at an even speed, each segment cut into `resolution` pieces.
+    static Tween Path(Transform& transform, std::vector<Vector3> waypoints, float duration, int resolution = 10);
 
     // Kills the current engine's tweens targeting or linked to `target`; returns how many.
     static int KillTweensOf(const Object& target, bool complete = false);

@@ -8,7 +8,8 @@ namespace parlor::test {
 // A player's save from tests/fixtures/Saves/PlayScripts as the data folder's save, for the play
 // scripts that start further on than a new player: "closet_sort_unlocked.json" (five column-sort
 // levels won, closet sort unlocked), "liquid_sort_unlocked.json" (thirty won, the games up to
-// liquid sort unlocked). The folder is made when missing.
+// liquid sort unlocked), "tile_sort_sixth_level.json" (the same, tile sort at its sixth level, the
+// first with boosters). The folder is made when missing.
 void InstallPlayScriptSave(const std::string& name, const std::filesystem::path& dataFolder);
 
 }  // namespace parlor::test

@@ -88,4 +88,29 @@ TEST_F(TileSortPlayScriptTest, SevenDifferentIconsFillTheTrayAndTheLevelOffersTo
     EXPECT_EQ(Events("level_complete").size(), 0u);
 }
 
+TEST_F(TileSortPlayScriptTest, TheFirstShippedLevelIsWonByTappingWhereTheTutorialsHandPoints) {
+    const parlor::test::CommandRun run = Play("tile_sort_tutorial_hand.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("tile_sort_tutorial_hand.play passed"), std::string::npos) << run.output;
+    ExpectScreenshot("tile_sort_tutorial_hand.png");
+    EXPECT_EQ(Events("level_move_done").size(), 6u) << "three taps on the hand, three after";
+    EXPECT_EQ(Events("level_complete").size(), 1u);
+}
+
+TEST_F(TileSortPlayScriptTest, EachHudBoosterIsUsedFromItsButtonAndUndoIsBoughtWithCoinsOnceItsFreeUseIsGone) {
+    // The sixth level, the first whose boosters are unlocked.
+    parlor::test::InstallPlayScriptSave("tile_sort_sixth_level.json", dir / "data");
+    const parlor::test::CommandRun run = Play("tile_sort_boosters.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("tile_sort_boosters.play passed"), std::string::npos) << run.output;
+    for (const char* shot : {"tile_sort_undo.png", "tile_sort_tornado.png", "tile_sort_extra_space.png", "tile_sort_undo_bought.png"})
+        ExpectScreenshot(shot);
+    std::vector<std::string> used;
+    for (const nlohmann::json& event : Events("booster_activated")) used.push_back(event["fields"].value("booster_name", ""));
+    EXPECT_EQ(used, (std::vector<std::string>{"Booster_Undo", "Booster_Shuffle", "Booster_ExtraSpace", "Booster_Undo"}));
+    // Two taps, the row's tile tapped back into the tray; no booster counts as a move.
+    EXPECT_EQ(Events("level_move_done").size(), 3u);
+    EXPECT_EQ(Events("level_complete").size(), 0u);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Game/Core/Tutorial/TutorialHandController.h"
 #include "Game/Core/Tutorial/TutorialOverlay.h"
 #include "Game/Core/Tutorial/TutorialOverlaySimple.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "engine/anim/BuiltInSkeletons.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
@@ -138,12 +139,15 @@ void TutorialView::RegisterTemplate(engine::TemplateRegistry& templates) {
         auto* handImage = Box(root, "Hand", {0, 0}, {140, 140})->AddComponent<engine::Image>();
         handImage->SetSprite("arrow");
         handImage->SetRaycastTarget(false);
+        // Scripts and tests follow the hand as a player does: a tap where it points.
+        handImage->GetGameObject().AddComponent<AutomatedInteractionId>(TutorialView::HandAutomationId);
         view->hand = handImage->GetGameObject().GetComponent<engine::RectTransform>();
         handImage->GetGameObject().SetActive(false);
 
         engine::GameObject* skeletal = Box(root, "SkeletalHand", {0, 0}, {0, 0});
         auto* skeleton = skeletal->AddComponent<engine::SkeletonGraphic>();
         skeleton->Initialize(engine::BuiltInSkeletons::PointingHand());
+        skeletal->AddComponent<AutomatedInteractionId>(TutorialView::HandAutomationId);
         auto* controller = skeletal->AddComponent<TutorialHandController>();
         controller->graphic = skeleton;
         controller->handAnimations = {{HandAnimationType::Zoom, "tap", true},

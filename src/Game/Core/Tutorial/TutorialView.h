@@ -31,6 +31,7 @@ public:
         unsigned char r = 255, g = 255, b = 255, a = 255;
     };
     static constexpr const char* TemplateKey = "Tutorial/TutorialView";
+    static constexpr const char* HandAutomationId = "TutorialHand";
 
     TutorialView() { _receivesUpdates = false; }
 

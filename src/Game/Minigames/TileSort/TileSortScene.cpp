@@ -51,7 +51,8 @@ void TileSortScene::Build(engine::Scene& scene) {
     installer->bg = background ? background->GetComponent<engine::SpriteRenderer>() : nullptr;
     installer->_tutorialViewManager = tutorial;
     // The HUD goes before the game installer, which finds its facade registered.
-    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 0);
+    // Undo, extra space and shuffle.
+    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 3);
     root.GetComponent<ContextBase>()->SetServiceInstallers({audioInstaller, &hud, installer});
 }
 

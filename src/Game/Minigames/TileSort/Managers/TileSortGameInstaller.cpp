@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Game/Core/Camera/CameraManager.h"
+#include "Game/Minigames/TileSort/Boosters/TileSortExtraSpaceManager.h"
+#include "Game/Minigames/TileSort/Boosters/TileSortShuffleManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameBoardManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameViewManager.h"
@@ -32,6 +34,8 @@ void TileSortGameInstaller::CreateGameServices() {
     AddToInitList(std::make_shared<TileSortGameBoardManager>());
     AddToInitList(std::make_shared<TileSortTrayManager>());
     AddToInitList(std::make_shared<TileSortUndoManager>());
+    AddToInitList(std::make_shared<TileSortShuffleManager>());
+    AddToInitList(std::make_shared<TileSortExtraSpaceManager>());
     AddToInitList(std::make_shared<TileSortItemSelectionManager>());
     AddToInitList(std::make_shared<CameraManager>(*camera, CameraMinWidth, CameraWidthOffset, CameraMinSize));
     AddToInitList(std::make_shared<TileSortLayoutManager>(config, bg.Get()));

@@ -8,6 +8,8 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Camera/CameraManager.h"
 #include "Game/Core/Tutorial/TutorialViewManagerBase.h"
+#include "Game/Minigames/TileSort/Boosters/TileSortExtraSpaceManager.h"
+#include "Game/Minigames/TileSort/Boosters/TileSortShuffleManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameBoardManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortItemSelectionManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortLayoutManager.h"
@@ -38,6 +40,8 @@ void TileSortGameManager::ResolveServices() {
     _selectionManager = &Context->GetService<TileSortItemSelectionManager>();
     _layoutManager = &Context->GetService<TileSortLayoutManager>();
     _undoManager = &Context->GetService<TileSortUndoManager>();
+    _shuffleManager = &Context->GetService<TileSortShuffleManager>();
+    _extraSpaceManager = &Context->GetService<TileSortExtraSpaceManager>();
     _cameraManager = &Context->GetService<CameraManager>();
     _variants = Context->TryGetService<SeedColorVariantDataProvider>();
 }
@@ -47,6 +51,8 @@ void TileSortGameManager::RegisterViewDependants() {
     AddViewDependant(*_selectionManager);
     AddViewDependant(*_boardManager);
     AddViewDependant(*_undoManager);
+    AddViewDependant(*_shuffleManager);
+    AddViewDependant(*_extraSpaceManager);
 }
 
 void TileSortGameManager::ConfigureLevelData(std::shared_ptr<const IMiniGameLevelData> levelData, bool skipReward) {
@@ -96,6 +102,8 @@ engine::Task<void> TileSortGameManager::PrepareView() {
     _layoutManager->Prepare();
     co_await _boardManager->Prepare(*_grid);
     _undoManager->Prepare(*_grid);
+    _shuffleManager->Prepare(*_grid);
+    _extraSpaceManager->Prepare(*_grid, _cameraManager->CameraWidth(), TileSortExtraSpaceManager::TileDimension, _grid->GetHighestTileLayer());
 }
 
 engine::Task<void> TileSortGameManager::StartGame() {
@@ -109,9 +117,13 @@ void TileSortGameManager::RefreshViews() {
 
 void TileSortGameManager::HandleValidMove(Tile& tile) {
     bool isMatched = false;
-    _undoManager->RecordMove(tile.Id, tile.Shape);
     if (!_grid->TryAddTileToTray(tile, MatchCount, isMatched)) return;
-    if (isMatched) _undoManager->ClearHistory();
+    // Taken while the tile still stands where it was: only a move that happened is recorded.
+    if (isMatched) {
+        _undoManager->ClearHistory();
+    } else {
+        _undoManager->CaptureMove(tile);
+    }
     _grid->RemoveTile(tile);
     RefreshViews();
     if (_analyticsService)
@@ -121,6 +133,7 @@ void TileSortGameManager::HandleValidMove(Tile& tile) {
     const bool isLastTile = _grid->AllTiles().empty();
     TileSortBoardItemView* view = _boardManager->GetCellView(tile.Id);
     _boardManager->RemoveCellView(tile.Id);
+    if (view) _extraSpaceManager->HandleTileRemoval(*view);
     ++_tilesInFlight;
     _onStartAddToTray.Emit();
     const bool failed = _grid->IsLevelFailed();

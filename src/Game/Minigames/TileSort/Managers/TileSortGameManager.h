@@ -19,10 +19,12 @@ class SeedColorVariantDataProvider;
 namespace parlor::tilesort {
 
 class TileSortConfig;
+class TileSortExtraSpaceManager;
 class TileSortGameBoardManager;
 class TileSortItemSelectionManager;
 class TileSortLayoutManager;
 class TileSortTrayManager;
+class TileSortShuffleManager;
 class TileSortUndoManager;
 struct Tile;
 
@@ -74,6 +76,8 @@ private:
     TileSortItemSelectionManager* _selectionManager = nullptr;
     TileSortLayoutManager* _layoutManager = nullptr;
     TileSortUndoManager* _undoManager = nullptr;
+    TileSortShuffleManager* _shuffleManager = nullptr;
+    TileSortExtraSpaceManager* _extraSpaceManager = nullptr;
     CameraManager* _cameraManager = nullptr;
     SeedColorVariantDataProvider* _variants = nullptr;
     int _tilesInFlight = 0;

@@ -10,12 +10,33 @@
 #include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Utilities/Logging/ELog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 
 namespace parlor::tilesort {
+namespace {
+
+// Holds the HUD's booster lock for one scope, so an error cannot leave the buttons dead.
+class BoosterLock {
+public:
+    explicit BoosterLock(GameMenuScreenPresenter* menu) : _menu(menu) {
+        if (_menu) _menu->LockBoostersUsage(true);
+    }
+    ~BoosterLock() {
+        if (_menu) _menu->LockBoostersUsage(false);
+    }
+    BoosterLock(const BoosterLock&) = delete;
+    BoosterLock& operator=(const BoosterLock&) = delete;
+
+private:
+    GameMenuScreenPresenter* _menu;
+};
+
+}  // namespace
 
 TileSortUndoManager::TileSortUndoManager() : _boosterConfig(BoosterConfigConstants::Booster_Undo) {}
 
@@ -23,6 +44,12 @@ void TileSortUndoManager::ResolveServices() {
     _viewManager = &Context->GetService<TileSortGameViewManager>();
     _boardManager = &Context->GetService<TileSortGameBoardManager>();
     _trayManager = &Context->GetService<TileSortTrayManager>();
+    _menu = Context->TryGetService<GameMenuScreenPresenter>();
+}
+
+void TileSortUndoManager::DeInit() {
+    _history.clear();
+    ManagerBase::DeInit();
 }
 
 void TileSortUndoManager::Prepare(TileGrid& grid) {
@@ -30,37 +57,60 @@ void TileSortUndoManager::Prepare(TileGrid& grid) {
     _history.clear();
 }
 
-bool TileSortUndoManager::CanApply() {
-    TileSortTrayView* tray = _trayManager ? _trayManager->TrayView() : nullptr;
-    return _grid && tray && !_history.empty() && tray->TryGetLastTileOfShape(_history.back().Shape) != nullptr;
+void TileSortUndoManager::CaptureMove(const Tile& tile) {
+    _history.push_back({tile.Id, tile.Shape, tile.Position, tile.Layer, tile.IsStacked});
 }
+
+bool TileSortUndoManager::CanApply() { return _grid && !_grid->IsLevelSolved() && !_history.empty(); }
 
 engine::Task<void> TileSortUndoManager::ApplyAsync() {
     if (!CanApply()) co_return;
-    const Move move = _history.back();
+    const UndoMoveState move = _history.back();
     _history.pop_back();
+    TileSortTrayView* tray = _trayManager ? _trayManager->TrayView() : nullptr;
+    TileSortTrayCellView* cell = tray ? tray->TryGetLastTileOfShape(move.Shape) : nullptr;
+    if (!cell || !cell->View() || !cell->View()->GetTile()) {
+        ELog::LogError(std::string(NoTileInTrayMessage) + std::string(TileShapeName(move.Shape)) + " in tray");
+        co_return;
+    }
+    BoosterLock lock(_menu);
+    co_await RestoreAsync(move);
+}
+
+engine::Task<void> TileSortUndoManager::RestoreAsync(const UndoMoveState& move) {
     TileSortTrayView* tray = _trayManager->TrayView();
     TileSortTrayCellView* cell = tray->TryGetLastTileOfShape(move.Shape);
-    TileSortBoardItemView* view = cell ? cell->View() : nullptr;
+    TileSortBoardItemView* view = cell->View();
     TileSortElementsView* elements = _boardManager->ElementsView();
-    if (!view || !view->GetTile() || !elements) co_return;
+    if (!elements) co_return;
     Tile& tile = *view->GetTile();
     // The model first: out of the tray and back in its place, related below and above again.
     _grid->RemoveTileFromTray(tile.Shape);
+    tile.Position = move.OriginalPosition;
+    tile.Layer = move.OriginalLayer;
+    tile.IsStacked = move.WasStacked;
     _grid->RestoreTile(tile);
+    // Taking the view out of its cell also ends its flight when it is still on the way.
     tray->RemoveFromTray(*cell);
     cell->DetachView();
     cell->GetGameObject().GetEngine().Destroy(&cell->GetGameObject());
     view->GetGameObject().SetParent(&elements->GetGameObject(), true);
+    view->GetTransform().SetLocalScale({1, 1, 1});
     elements->RegisterCellView(tile.Id, *view);
-    const int topLayer = _grid->GetHighestTileLayer() + 1;
     view->ConfigureLayerOrder(tile.Position.y);
-    view->SetSortingGroupSortingLayers(TileSortElementsView::SortingOrderFor(tile, topLayer));
+    // The tiles it covers again turn inactive now; the tile itself flies above every layer.
     elements->RefreshViews(*_grid);
+    const int topLayer = _grid->GetHighestTileLayer();
+    view->SetSortingGroupSortingLayers(topLayer * TileSortTrayView::SortingLayerSteps + TileSortTrayView::SortingLayerSteps);
     _trayManager->EnableLastCellHint(_grid->IsTrayAlmostFull());
-    engine::Tween back = view->PlayMoveToBoard(elements->CalculateTileWorldPosition(tile));
+    const int tileId = tile.Id;
+    engine::Tween back = view->PlayMoveToBoard(elements->CalculateTileWorldPosition(tile), false);
     co_await back.AwaitCompletion();
-    if (TileSortBoardItemView* landed = elements->GetCellView(tile.Id)) landed->EnableCollider(true);
+    // The tile may have been matched away or the level left while it flew.
+    TileSortBoardItemView* landed = elements->GetCellView(tileId);
+    if (!landed || !_grid->FindTile(tileId)) co_return;
+    landed->EnableCollider(true);
+    elements->RefreshViews(*_grid);
 }
 
 }  // namespace parlor::tilesort

@@ -7,7 +7,12 @@
 #include "Game/Core/ManagerBase.h"
 #include "Game/Minigames/TileSort/TileShape.h"
 #include "Game/Modules/Booster/BoosterConfigReference.h"
+#include "Utilities/Vector2Int.h"
 #include "engine/async/Task.h"
+
+namespace parlor {
+class GameMenuScreenPresenter;
+}
 
 namespace parlor::tilesort {
 
@@ -15,38 +20,50 @@ class TileGrid;
 class TileSortGameBoardManager;
 class TileSortGameViewManager;
 class TileSortTrayManager;
+struct Tile;
 
 // The undo booster (also the play-on of a full tray): the last tile taken since the last three
-// goes back from the tray to its place on the board.
+// goes back from the tray to the place it had on the board.
 class TileSortUndoManager final : public ManagerBase, public IBoosterEffect, public IViewDependant {
 public:
-    struct Move {
+    static constexpr const char* NoTileInTrayMessage = "TileSort Undo - Could not find tile of shape ";
+
+    // One tap since the last three, as the tile stood before it left the board.
+    struct UndoMoveState {
         int TileId = 0;
         TileShape Shape = TileShape::Random;
+        Vector2Int OriginalPosition;
+        int OriginalLayer = 0;
+        bool WasStacked = false;
     };
 
     TileSortUndoManager();
     const BoosterConfigReference& BoosterConfig() const override { return _boosterConfig; }
-    // A tile taken since the last three is still in the tray.
+    // A tap since the last three and the level not won. A full tray is no bar: taking a tile
+    // back is what the play-on of a full tray sells.
     bool CanApply() override;
     engine::Task<void> ApplyAsync() override;
     void ResolveServices() override;
-    void BeforeViewChanged() override {}
+    void BeforeViewChanged() override { _history.clear(); }
     void OnViewChanged() override {}
+    void DeInit() override;
 
     // A new attempt: an empty history.
     void Prepare(TileGrid& grid);
-    void RecordMove(int tileId, TileShape shape) { _history.push_back({tileId, shape}); }
+    void CaptureMove(const Tile& tile);
     void ClearHistory() { _history.clear(); }
-    const std::vector<Move>& History() const { return _history; }
+    const std::vector<UndoMoveState>& History() const { return _history; }
 
 private:
+    engine::Task<void> RestoreAsync(const UndoMoveState& move);
+
     BoosterConfigReference _boosterConfig;
     TileGrid* _grid = nullptr;
     TileSortGameViewManager* _viewManager = nullptr;
     TileSortGameBoardManager* _boardManager = nullptr;
     TileSortTrayManager* _trayManager = nullptr;
-    std::vector<Move> _history;
+    GameMenuScreenPresenter* _menu = nullptr;
+    std::vector<UndoMoveState> _history;
 };
 
 }  // namespace parlor::tilesort

@@ -1,7 +1,5 @@
 #include "Game/Minigames/TileSort/Tutorial/TileSortTutorialViewManager.h"
 
-#include <algorithm>
-
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameViewManager.h"
 #include "Game/Minigames/TileSort/Views/TileSortBoardItemView.h"
@@ -20,14 +18,7 @@ bool TileSortTutorialViewManager::CheckClickAllowed(const Vector3Int& cell, cons
 }
 
 bool TileSortTutorialViewManager::TryGetBubblePosition(BubbleTarget, engine::Vector3& position) {
-    TileSortView* view = _viewManager ? _viewManager->View() : nullptr;
-    TileSortElementsView* elements = view ? view->ElementsView() : nullptr;
     position = {0, 0, 0};
-    if (!elements) return false;
-    // Above the board's top row, clear of the tile the hand points at.
-    float top = elements->GetGameFieldBound().y;
-    for (int id = 0; TileSortBoardItemView* tile = elements->GetCellView(id); ++id) top = std::max(top, tile->GetTransform().Position().y);
-    position = {elements->GetGameFieldBound().x, top + BubbleLift, 0};
     return true;
 }
 
@@ -40,7 +31,7 @@ bool TileSortTutorialViewManager::TryGetHandPosition(const Vector3Int& cell, eng
     highlightBounds = {};
     if (!tile) return false;
     position = tile->GetTransform().Position();
-    highlightBounds = {position + engine::Vector3{0, -0.17f, 0}, {2, 2.17f, 0}};
+    highlightBounds = {position + engine::Vector3{0, -HighlightDrop, 0}, {HighlightWidth, HighlightHeight, 0}};
     return true;
 }
 

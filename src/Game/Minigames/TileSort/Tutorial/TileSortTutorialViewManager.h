@@ -6,12 +6,14 @@ namespace parlor::tilesort {
 
 class TileSortGameViewManager;
 
-// Tile sort's scripted tutorial: the hand over a step's tile (x, y: the tile's cell), the bubble
-// above the board.
+// Tile sort's scripted tutorial: the hand over the top tile of a step's cell (x, y), the bubble
+// at the origin.
 class TileSortTutorialViewManager final : public TutorialViewManagerBase {
 public:
-    // World units from the top row's centres to the bubble's anchor.
-    static constexpr float BubbleLift = 2.6f;
+    // Below the hand's point and around the tile, so the highlight frames the stone.
+    static constexpr float HighlightDrop = 0.17f;
+    static constexpr float HighlightWidth = 2;
+    static constexpr float HighlightHeight = 2.17f;
 
     void Init(ContextBase& context) override;
     parlor::MiniGameType MiniGameType() const override { return MiniGameType::TileSort; }
@@ -20,7 +22,6 @@ public:
     // tile at that cell need not name.
     bool CheckClickAllowed(const Vector3Int& cell, const Vector3Int& target) const override;
 
-protected:
     bool TryGetBubblePosition(BubbleTarget target, engine::Vector3& position) override;
     bool TryGetHandPosition(const Vector3Int& cell, engine::Vector3& position, TutorialHighlightBounds& highlightBounds) override;
 

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/TrailRenderer.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -215,6 +216,13 @@ void TileSortBoardItemView::EnableCollider(bool on) {
     if (engine::BoxCollider2D* collider = _collider.Get()) collider->SetEnabled(on);
 }
 
+void TileSortBoardItemView::SetTrailEmitting(bool on) {
+    engine::TrailRenderer* ribbon = trail.Get();
+    if (!ribbon) return;
+    if (on && !ribbon->Emitting()) ribbon->Clear();
+    ribbon->SetEmitting(on);
+}
+
 void TileSortBoardItemView::PlaySpawnAnimation() {
     if (engine::Animator* animator = Animator()) animator->SetTrigger(Appear);
 }
@@ -228,11 +236,13 @@ engine::Tween TileSortBoardItemView::PlayMoveToBoard(engine::Vector3 target, boo
     engine::Transform* t = &GetTransform();
     engine::Sequence sequence = engine::Tweens::Sequence();
     sequence.AppendCallback([this] {
+        SetTrailEmitting(true);
         if (engine::Animator* animator = Animator()) animator->SetInteger(MoveState, 1);
     });
     sequence.Append(engine::Tweens::To([t] { return t->Position(); }, [t](engine::Vector3 p) { t->SetPosition(p); }, target, MoveToBoardDuration)
                         .SetEase(engine::Ease::OutCubic));
     sequence.AppendCallback([this] {
+        SetTrailEmitting(false);
         if (engine::Animator* animator = Animator()) {
             animator->SetInteger(MoveState, 2);
             animator->SetBool(Active, true);

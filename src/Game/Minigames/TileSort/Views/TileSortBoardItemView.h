@@ -14,6 +14,7 @@ class AnimatorController;
 class BoxCollider2D;
 class SpriteRenderer;
 class Transform;
+class TrailRenderer;
 }  // namespace engine
 
 namespace parlor {
@@ -69,6 +70,8 @@ public:
     void EnableCollider(bool on);
     void PlaySpawnAnimation();
     engine::Tween PlayMoveToBoard(engine::Vector3 target, bool playSound = true);
+    // The ribbon behind a flight: on, it starts afresh from where the tile stands; off, its tail fades.
+    void SetTrailEmitting(bool on);
 
     Tile* GetTile() const { return _tile; }
     engine::Color CurrentTint() const;
@@ -80,6 +83,7 @@ public:
     engine::Ref<engine::SpriteRenderer> shapeSprite;
     engine::Ref<engine::BoxCollider2D> _collider;
     engine::Ref<engine::Transform> ctrlBase;
+    engine::Ref<engine::TrailRenderer> trail;
     engine::Vector2 colliderSize{1.9f, 1.9f};
     float colliderOffsetY = 0;
     engine::Vector3 _particlesOffset;

@@ -126,6 +126,8 @@ TileSortBoardItemView* TileSortElementsView::GetTopCellView(Vector2Int position)
     for (const auto& [id, ref] : _cells) {
         TileSortBoardItemView* view = ref.Get();
         if (!view || view->GetTile()->Position != position) continue;
+        // A tile parked under the tray keeps its board cell but no longer stands there.
+        if (_grid && _grid->IsInExtraSpace(*view->GetTile())) continue;
         if (!top || view->GetTile()->Layer > top->GetTile()->Layer) top = view;
     }
     return top;

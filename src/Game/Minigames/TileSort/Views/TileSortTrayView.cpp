@@ -7,9 +7,14 @@
 
 #include "Game/Minigames/Common/TrayLastCellHintView.h"
 #include "Game/Minigames/TileSort/Audio/ITileMatchAudio.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortClearAnimationView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortMatchStreakCelebrationView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortSuperbMomentCelebrationView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortTrayProgressView.h"
 #include "Game/Minigames/TileSort/Views/TileSortBoardItemView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
 #include "Services/HapticsService/IHapticsService.h"
+#include "Utilities/Logging/ELog.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace parlor::tilesort {
@@ -42,6 +48,14 @@ void TileSortTrayView::Configure(int traySize, int highestTileLayer, int sorting
     _highestTileLayer = highestTileLayer;
     _panelSize = traySize;
     _triggerClearTrayEffect = false;
+    if (TileSortTrayProgressView* progress = _progressView.Get()) {
+        progress->ResetStreak();
+        // Refused here, once a level, with its reason: never a division by 0 or a read of no phase.
+        if (auto reason = TileSortTrayProgressView::Refusal(progress->CelebrationCadence(), progress->_progressFxs.size()))
+            ELog::LogError("[TileSortTrayView] The progress effect is off: " + *reason);
+    }
+    if (TileSortMatchStreakCelebrationView* streak = _matchStreakView.Get()) streak->ResetStreak();
+    if (TileSortSuperbMomentCelebrationView* superb = _superbMomentView.Get()) superb->ResetStreak();
     const float width = _cellWidth * static_cast<float>(traySize) + 2 * _trayMarginOx;
     _trayScale = maxWidth < width ? maxWidth / width : 1.0f;
     if (engine::SpriteRenderer* back = _trayBack.Get()) {
@@ -84,6 +98,7 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
     const Tile* tile = view.GetTile();
     if (!tile) co_return;
     const int key = ++_counter;
+    const bool wasTrayAtLastSlot = _slots.Count() == _panelSize - 1;
     const int index = _slots.Insert(key, tile->Shape);
     std::vector<int> cellsToMove;
     for (std::size_t i = static_cast<std::size_t>(index) + 1; i < _slots.Slots().size(); ++i) cellsToMove.push_back(_slots.Slots()[i].Key);
@@ -117,6 +132,7 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
     // A tile taken back out of the tray (undo) ends its flight here.
     if (!viewRef.Get() || !_slots.Find(key)) co_return;
     view.ProceedInteraction(InteractionState::Moving);
+    view.SetTrailEmitting(true);
     std::vector<engine::Task<void>> flight;
     flight.push_back(view.PlayMoveToTray(MoveDuration).AwaitCompletion());
     flight.push_back(ScheduleCellShift(cellsToMove, ShiftDelay));
@@ -124,9 +140,12 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
     // Named first: g++ 12 destroys a temporary argument of an awaited call twice.
     engine::Task<void> landed = engine::WhenAll(std::move(flight));
     co_await landed;
+    // A tile taken back mid-flight flies on under the undo, trail and all.
     if (!viewRef.Get() || !_slots.Find(key)) co_return;
+    view.SetTrailEmitting(false);
 
     if (isMatched && left) {
+        ResolveMatchEffects(isLastTile, wasTrayAtLastSlot);
         if (isLastTile) {
             co_await WaitForPendingMergesToComplete(left, middle, key);
             co_await CompactLastMatchCells();
@@ -134,12 +153,24 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
         co_await TriggerMatchAnimationAsync(left, middle, key, isLastTile);
         co_return;
     }
+    OnTilePlaced();
     view.ProceedInteraction(InteractionState::End);
     co_await engine::Delay(LandDelay);
     if (!_slots.Find(key)) co_return;
     if (TileSortBoardItemView* landed = viewRef.Get()) landed->SetSortingGroupSortingLayers(0);
     if (const TileSortTraySlots::Slot* slot = _slots.Find(key); slot && slot->State == TileSortTrayCellState::MovingToTray)
         _slots.SetState(key, TileSortTrayCellState::InTray);
+}
+
+void TileSortTrayView::ResolveMatchEffects(bool isLastTile, bool wasTrayAtLastSlot) {
+    if (TileSortTrayProgressView* progress = _progressView.Get()) progress->OnMatchResolved(isLastTile);
+    if (TileSortMatchStreakCelebrationView* streak = _matchStreakView.Get()) streak->OnMatchResolved(isLastTile);
+    if (TileSortSuperbMomentCelebrationView* superb = _superbMomentView.Get()) superb->OnMatchResolved(isLastTile, wasTrayAtLastSlot);
+    OnTilePlaced();
+}
+
+void TileSortTrayView::OnTilePlaced() {
+    if (TileSortSuperbMomentCelebrationView* superb = _superbMomentView.Get()) superb->OnTilePlaced();
 }
 
 engine::Task<void> TileSortTrayView::ScheduleCellShift(std::vector<int> keys, float delay) {
@@ -198,7 +229,13 @@ engine::Task<void> TileSortTrayView::TriggerMatchAnimationAsync(int left, int mi
     if (inLevelClear || endLevel) {
         if (_matchAudio) _matchAudio->PlayTrayClearSfx();
         ++_clearEffectsPlayed;
-        if (endLevel) co_await FadeOutTray();
+        if (endLevel) {
+            if (TileSortTrayProgressView* progress = _progressView.Get()) progress->StopActiveFx();
+            if (TileSortClearAnimationView* clear = _clearAnimationView.Get()) clear->PlayEndLevelClearTrayEffect().Forget();
+            co_await FadeOutTray();
+        } else if (TileSortClearAnimationView* clear = _clearAnimationView.Get()) {
+            clear->PlayInLevelClearTrayEffect().Forget();
+        }
         _triggerClearTrayEffect = false;
     } else {
         co_await engine::Delay(MatchPause);

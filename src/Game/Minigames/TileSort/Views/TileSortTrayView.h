@@ -26,6 +26,10 @@ class TrayLastCellHintView;
 namespace parlor::tilesort {
 
 class ITileMatchAudio;
+class TileSortClearAnimationView;
+class TileSortMatchStreakCelebrationView;
+class TileSortSuperbMomentCelebrationView;
+class TileSortTrayProgressView;
 class TileSortBoardItemView;
 class TileSortTrayCellView;
 
@@ -81,6 +85,12 @@ public:
     float _cellSpacing = 0;
     std::string _dividerPrefab;
     engine::Vector2 _dividerOffset{0.5f, 0.1f};
+    // The celebrations, reset for every level: every tenth match's progress, every fifth's
+    // confetti, and a match that frees the last slot.
+    engine::Ref<TileSortTrayProgressView> _progressView;
+    engine::Ref<TileSortMatchStreakCelebrationView> _matchStreakView;
+    engine::Ref<TileSortSuperbMomentCelebrationView> _superbMomentView;
+    engine::Ref<TileSortClearAnimationView> _clearAnimationView;
 
 private:
     engine::Task<void> ScheduleCellShift(std::vector<int> keys, float delay);
@@ -92,6 +102,8 @@ private:
     void RemoveTileFromTray(int key, TrayAnimationType kind, bool isLastTile, std::shared_ptr<int> impacts);
     engine::Task<void> FadeOutTray();
     void PlaySlides(const std::vector<TileSortTraySlots::Slide>& slides);
+    void ResolveMatchEffects(bool isLastTile, bool wasTrayAtLastSlot);
+    void OnTilePlaced();
     void Slide(int key, int to, int count);
 
     TileSortTraySlots _slots;

@@ -11,6 +11,7 @@ namespace parlor::tilesort {
 
 class TileSortBoardView;
 class TileSortElementsView;
+class TileSortExtraSpaceView;
 class TileSortTrayView;
 
 // The root view of a tile-sort level: the board grid, the tiles and the tray, inside the
@@ -22,11 +23,13 @@ public:
     TileSortBoardView* BoardView() const { return boardView.Get(); }
     TileSortElementsView* ElementsView() const { return elementsView.Get(); }
     TileSortTrayView* TrayView() const { return trayView.Get(); }
+    TileSortExtraSpaceView* ExtraSpaceView() const { return extraSpaceView.Get(); }
     engine::Transform* Container() const { return container.Get(); }
 
     engine::Ref<TileSortBoardView> boardView;
     engine::Ref<TileSortElementsView> elementsView;
     engine::Ref<TileSortTrayView> trayView;
+    engine::Ref<TileSortExtraSpaceView> extraSpaceView;
     engine::Ref<engine::Transform> container;
 };
 

@@ -8,6 +8,11 @@
 #include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
 #include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortClearAnimationView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortMatchStreakCelebrationView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortSuperbMomentCelebrationView.h"
+#include "Game/Minigames/TileSort/Views/Effects/TileSortTrayProgressView.h"
+#include "Game/Minigames/TileSort/Views/TileSortExtraSpaceView.h"
 #include "Game/Minigames/TileSort/Views/TileSortView.h"
 #include "Game/Core/Views/SpriteTemplates.h"
 #include "Services/Automation/AutomatedInteractionId.h"
@@ -17,7 +22,11 @@
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SortingGroup.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/TrailRenderer.h"
 
 namespace parlor::tilesort {
 
@@ -49,7 +58,14 @@ void BuildTile(engine::GameObject& root) {
     engine::SpriteRenderer* shape = SpriteTemplates::Add(*body, "Shape", "circle", {1.15f, 1.15f}, engine::Color::White());
     view->stoneSprite = stone;
     view->shapeSprite = shape;
-    view->LayersData() = {{shadow, 0}, {stone, 1}, {shape, 2}};
+    // Under the tile's own sprites and still above the tiles it flies over.
+    auto* trail = root.CreateChild("Trail")->AddComponent<engine::TrailRenderer>();
+    trail->SetTime(0.18f);
+    trail->SetWidths(1.1f, 0.1f);
+    trail->SetColor({1, 0.93f, 0.7f, 0.55f});
+    trail->SetEmitting(false);
+    view->trail = trail;
+    view->LayersData() = {{trail, -1}, {shadow, 0}, {stone, 1}, {shape, 2}};
 }
 
 void BuildTrayCell(engine::GameObject& root) {
@@ -70,6 +86,89 @@ void BuildDivider(engine::GameObject& root) {
     line->SetOrderInLayer(TrayOrder + 2);
 }
 
+engine::ParticleEmitter* Burst(engine::GameObject& parent, const char* name, int count, engine::Color color, const char* sprite, float speed) {
+    auto* emitter = parent.CreateChild(name)->AddComponent<engine::ParticleEmitter>();
+    auto& config = emitter->Config();
+    config.rate = 0;
+    config.looping = false;
+    config.duration = 0.6f;
+    config.bursts = {{0, count}};
+    config.minLifetime = 0.4f;
+    config.maxLifetime = 0.8f;
+    config.minSpeed = speed * 0.5f;
+    config.maxSpeed = speed;
+    config.gravity = {0, -3};
+    config.startSize = 0.22f;
+    config.endSize = 0;
+    config.startColor = color;
+    config.endColor = {color.r, color.g, color.b, 0};
+    config.sprite = sprite;
+    emitter->SetOrderInLayer(WarningOrder - 1);
+    emitter->Stop(true);
+    return emitter;
+}
+
+// The tray's clear sweep: a bright band crossing the tray leftwards ("regular_left"), or growing
+// from its middle over the whole tray at the level's end ("last").
+std::shared_ptr<const engine::SkeletonData> ClearSweep() {
+    static const std::shared_ptr<const engine::SkeletonData> sweep = [] {
+        using Data = engine::SkeletonData;
+        auto d = std::make_shared<Data>();
+        d->name = "tray_clear";
+        d->bones = {{"root", -1, {}, 0, {1, 1}}, {"band", 0, {}, 0, {1, 1}}};
+        d->slots = {{"glow", 1, {1, 0.95f, 0.75f, 0.8f}, {"rounded_rect", {2.4f, 1.7f}, {}, 0, true}},
+                    {"core", 1, {1, 1, 1, 0.9f}, {"rounded_rect", {0.8f, 1.5f}, {}, 0, true}}};
+        Data::Animation left{"regular_left", 0.5f, {}, {}, {}};
+        left.bones.push_back({1, {{0, {4, 0}, 0, {1, 1}}, {0.5f, {-4, 0}, 0, {1.2f, 1}}}});
+        left.slots = {{0, {{0, 0}, {0.1f, 1}, {0.5f, 0}}}, {1, {{0, 0}, {0.1f, 1}, {0.5f, 0}}}};
+        Data::Animation last{"last", 0.8f, {}, {}, {}};
+        last.bones.push_back({1, {{0, {}, 0, {0.2f, 1}}, {0.5f, {}, 0, {4, 1}}, {0.8f, {}, 0, {4.2f, 1.1f}}}});
+        last.slots = {{0, {{0, 0}, {0.2f, 1}, {0.8f, 0}}}, {1, {{0, 0}, {0.2f, 1}, {0.8f, 0}}}};
+        d->animations = {left, last};
+        return d;
+    }();
+    return sweep;
+}
+
+// The celebrations over the tray: the progress bursts with three phases of glow inside it, the
+// every-fifth-match confetti and the superb-moment burst.
+void BuildCelebrations(engine::GameObject& body, TileSortTrayView& tray) {
+    engine::GameObject* progressObject = body.CreateChild("Progress");
+    auto* progress = progressObject->AddComponent<TileSortTrayProgressView>();
+    progress->_blast = Burst(*progressObject, "Blast", 24, {1, 0.85f, 0.4f, 1}, "star", 5);
+    progress->_blastBlockerDebrisBases = {Burst(*progressObject, "Debris", 12, engine::Color::White(), "circle", 3)};
+    const engine::Color phases[] = {{0.45f, 0.8f, 1, 1}, {0.7f, 0.5f, 1, 1}, {1, 0.55f, 0.3f, 1}};
+    for (const engine::Color& color : phases) {
+        engine::ParticleEmitter* inside = Burst(*progressObject, "InsideTray", 0, color, "circle", 0.4f);
+        inside->Config().looping = true;
+        inside->Config().rate = 12;
+        inside->Config().shape = engine::ParticleEmitter::Shape::BoxEdge;
+        inside->Config().shapeScale = {8.5f, 1.2f};
+        inside->GetGameObject().SetActive(false);
+        progress->_progressFxs.push_back({inside, color});
+    }
+    tray._progressView = progress;
+    engine::GameObject* streakObject = body.CreateChild("MatchStreak");
+    auto* streak = streakObject->AddComponent<TileSortMatchStreakCelebrationView>();
+    streak->_confettiParticles = Burst(*streakObject, "Confetti", 40, {1, 0.5f, 0.6f, 1}, "rounded_rect", 7);
+    tray._matchStreakView = streak;
+    engine::GameObject* superbObject = body.CreateChild("SuperbMoment");
+    auto* superb = superbObject->AddComponent<TileSortSuperbMomentCelebrationView>();
+    superb->_superbMomentTray = Burst(*superbObject, "Tray", 30, {0.5f, 1, 0.6f, 1}, "star", 4);
+    superb->Configure(Burst(*superbObject, "Confetti", 40, {1, 0.9f, 0.3f, 1}, "rounded_rect", 7));
+    tray._superbMomentView = superb;
+    engine::GameObject* clearObject = body.CreateChild("Clear");
+    auto* clear = clearObject->AddComponent<TileSortClearAnimationView>();
+    auto* sweep = clearObject->CreateChild("Sweep")->AddComponent<engine::SkeletonAnimation>();
+    sweep->Initialize(ClearSweep());
+    sweep->SetOrderInLayer(WarningOrder - 2);
+    clear->_skeletonAnimation = sweep;
+    clear->_explosionVfx = Burst(*clearObject, "Explosion", 36, {1, 0.9f, 0.5f, 1}, "star", 6);
+    clear->_blastVfx = Burst(*clearObject, "Blast", 20, {1, 1, 1, 1}, "circle", 4);
+    clear->Init();
+    tray._clearAnimationView = clear;
+}
+
 void BuildTray(engine::GameObject& root, TileSortTrayView& tray) {
     engine::GameObject* body = root.CreateChild("Tray");
     tray._tray = &body->GetTransform();
@@ -78,6 +177,7 @@ void BuildTray(engine::GameObject& root, TileSortTrayView& tray) {
     tray._trayFront = SpriteTemplates::Add(*body, "Front", "panel", {9.5f, 1.9f}, {1, 1, 1, 0.12f});
     tray._trayFront->SetOrderInLayer(TrayOrder + 1);
     tray._cellsParent = &body->CreateChild("Cells")->GetTransform();
+    BuildCelebrations(*body, tray);
     tray._cellPrefab = TileSortViewTemplates::TrayCell;
     tray._dividerPrefab = TileSortViewTemplates::Divider;
     tray._cellWidth = TrayCellWidth;
@@ -114,6 +214,7 @@ void BuildView(engine::GameObject& root) {
     auto* tray = trayObject->AddComponent<TileSortTrayView>();
     BuildTray(*trayObject, *tray);
     view->trayView = tray;
+    view->extraSpaceView = root.CreateChild("ExtraSpace")->AddComponent<TileSortExtraSpaceView>();
 }
 
 void BuildBackground(engine::GameObject& root) {
