@@ -102,11 +102,12 @@ TEST_F(TRMGameWidgetBootTest, ATapIsIgnoredWhileTheTrayShowsSevenContainersThoug
     EXPECT_TRUE(Level().IsOnField(eighth->ItemModel().get()));
 }
 
-TEST_F(TRMGameWidgetBootTest, TheWinningCollectUpdatesTheBarAndStartsTheWinOnlyAfterTheTrayAnimation) {
+TEST_F(TRMGameWidgetBootTest, TheWinningCollectStartsTheWinOnlyAfterTheTrayAnimation) {
     Play(PileLevel());
     std::vector<TRMGameFieldItemWidget*> forks = OfKind(TRMGameItemType::Item1);
     ASSERT_GE(forks.size(), 3u);
     forks.resize(3);
+    for (TRMGameFieldItemWidget* fork : forks) ASSERT_EQ(fork->ItemType(), TRMGameItemType::Item1);
     Collect(forks);
     // Solved by the third command, the merge still playing: no win yet.
     EXPECT_TRUE(Level().IsLevelSolved());
@@ -114,7 +115,8 @@ TEST_F(TRMGameWidgetBootTest, TheWinningCollectUpdatesTheBarAndStartsTheWinOnlyA
     Tick(20);
     EXPECT_FALSE(Installer()->Manager()->HasTriggeredWinOrLose());
     EXPECT_TRUE(TickUntil([this] { return Installer()->Manager()->HasTriggeredWinOrLose(); }, 120));
-    for (TRMGameFieldItemWidget* item : Items()->GameItems()) EXPECT_NE(item->ItemType(), TRMGameItemType::Item1) << "collected items left the field";
+    // The collected three left the list that shuffles and hints walk; the other three forks stay.
+    EXPECT_EQ(OfKind(TRMGameItemType::Item1).size(), 3u);
 }
 
 TEST_F(TRMGameWidgetBootTest, ASeventhUnmatchedItemReachesThePlayOnWhoseResetEjectsTheTrayIntoTheFieldThenResumesTheTimer) {
@@ -166,8 +168,8 @@ TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindAndTheLevelD
                   R"("objectives": [{"item_type": "Item1", "count": 3}, {"item_type": "Item2", "count": 3}, )"
                   R"({"item_type": "Item1", "count": 3}, {"item_type": "Item4", "count": 3}])");
     // The copied config knows no Item2.
-    Boot(level, [](const fs::path& game) {
-        const fs::path file = game / "Configs/TripleMatch/TRMConfig.json";
+    Boot(level, [](const std::filesystem::path& game) {
+        const std::filesystem::path file = game / "Configs/TripleMatch/TRMConfig.json";
         nlohmann::json config = nlohmann::json::parse(std::ifstream(file));
         auto& items = config["GameItems"];
         items.erase(std::remove_if(items.begin(), items.end(), [](const nlohmann::json& item) { return item["ItemType"] == 1; }), items.end());
@@ -177,7 +179,7 @@ TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindAndTheLevelD
     Tick(30);
     std::vector<TRMGameItemType> kinds;
     for (const auto& objective : Level().Objectives) kinds.push_back(objective->ItemType);
-    EXPECT_EQ(kinds, (std::vector<TRMGameItemType>{TRMGameItemType::Item1, TRMGameItemType::Item1, TRMGameItemType::Item4}));
+    EXPECT_EQ(kinds, (std::vector<TRMGameItemType>{TRMGameItemType::Item1, TRMGameItemType::Item1, static_cast<TRMGameItemType>(3)}));
     LevelObjectivesUiWidget* bar = Installer()->Manager()->MenuPresenter()->LevelObjectivesWidget();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Items().size(), 2u);
