@@ -9,6 +9,9 @@
 #include "Game/Minigames/TripleMatch/Commands/TRMMagnetBoosterCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMResetTrayItemsCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMShuffleBoosterCommand.h"
+#include "Game/Minigames/TripleMatch/Commands/TRMTimerFinishedCommand.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Screens/ScreenIds.h"
 #include "Game/Minigames/TripleMatch/Managers/TRMCameraManager.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
@@ -183,6 +186,20 @@ TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindAndTheLevelD
     LevelObjectivesUiWidget* bar = Installer()->Manager()->MenuPresenter()->LevelObjectivesWidget();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Items().size(), 2u);
+}
+
+TEST_F(TRMGameWidgetBootTest, ATimerFinishFailsTheLevelAndRunsTheLoseFlow) {
+    Play(PileLevel());
+    auto& finished = TRMTimerFinishedCommandExtensions::GetTRMTimerFinishedCommand(Find<CommandService>());
+    ASSERT_TRUE(finished.CanExecute());
+    EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp));
+    finished.Execute();
+    EXPECT_TRUE(Level().IsLevelFailed());
+    // The lose flow: the offer when the game has one for lost time, else the lose pop-up.
+    EXPECT_TRUE(TickUntil([this] {
+        auto& screens = Find<IUiManagerService>();
+        return screens.IsWindowOpen(ScreenIds::PlayOnPopUp) || screens.IsWindowOpen(ScreenIds::LevelLosePopUp);
+    }, 180));
 }
 
 struct MagnetCase {
