@@ -21,6 +21,7 @@
 #include "Game/Minigames/TripleMatch/Views/TRMStandInTutorialWidget.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/Hud/LevelObjectivesUiWidget.h"
+#include "Ui/Hud/ObjectiveItemView.h"
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
 
@@ -105,17 +106,22 @@ TEST_F(TRMGameWidgetBootTest, ATapIsIgnoredWhileTheTrayShowsSevenContainersThoug
     EXPECT_TRUE(Level().IsOnField(eighth->ItemModel().get()));
 }
 
-TEST_F(TRMGameWidgetBootTest, TheWinningCollectStartsTheWinOnlyAfterTheTrayAnimation) {
+TEST_F(TRMGameWidgetBootTest, TheWinningCollectShowsTheObjectiveDoneAtTheMatchAndStartsTheWinOnlyAfterTheTrayAnimation) {
     Play(PileLevel());
     std::vector<TRMGameFieldItemWidget*> forks = OfKind(TRMGameItemType::Item1);
     ASSERT_GE(forks.size(), 3u);
     forks.resize(3);
     for (TRMGameFieldItemWidget* fork : forks) ASSERT_EQ(fork->ItemType(), TRMGameItemType::Item1);
+    LevelObjectivesUiWidget* bar = Installer()->Manager()->MenuPresenter()->LevelObjectivesWidget();
+    ASSERT_EQ(bar->Items().size(), 1u);
+    ObjectiveItemView& cell = *bar->Items().front().Get();
     Collect(forks);
-    // Solved by the third command, the merge still playing: no win yet.
+    // Solved by the third command, the merge still playing: no win yet, and the finished
+    // objective shows only when the three jump.
     EXPECT_TRUE(Level().IsLevelSolved());
+    EXPECT_FALSE(cell.IsCompleted());
     EXPECT_FALSE(Installer()->Manager()->HasTriggeredWinOrLose());
-    Tick(20);
+    EXPECT_TRUE(TickUntil([&] { return cell.IsCompleted(); }, 60));
     EXPECT_FALSE(Installer()->Manager()->HasTriggeredWinOrLose());
     EXPECT_TRUE(TickUntil([this] { return Installer()->Manager()->HasTriggeredWinOrLose(); }, 120));
     // The collected three left the list that shuffles and hints walk; the other three forks stay.
