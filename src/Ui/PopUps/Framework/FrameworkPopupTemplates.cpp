@@ -5,6 +5,7 @@
 #include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
 #include "Ui/PopUps/Framework/ShopResultPopup.h"
 #include "Ui/PopUps/Framework/StartMinigamePopup.h"
+#include "Ui/PopUps/Framework/WinMinigamePopup.h"
 
 namespace parlor {
 
@@ -14,6 +15,7 @@ void FrameworkPopupTemplates::Register(engine::TemplateRegistry& templates) {
     HelpPopup::RegisterTemplates(templates);
     ShopResultPopup::RegisterTemplate(templates);
     AdPlayingDebugPopup::RegisterTemplate(templates);
+    WinMinigamePopup::RegisterTemplate(templates);
 }
 
 }  // namespace parlor

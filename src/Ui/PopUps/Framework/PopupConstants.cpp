@@ -9,5 +9,6 @@ const HelpPopupReference PopupConstants::HelpPopupGeneric{SerializableGuid(HelpP
 const HelpPopupReference PopupConstants::MasteryHelpPopup{SerializableGuid(MasteryHelpPopupAsset)};
 const HelpPopupReference PopupConstants::StarGalleryHelpPopup{SerializableGuid(StarGalleryHelpPopupAsset)};
 const ShopResultPopupReference PopupConstants::ShopResultPopup{SerializableGuid(ShopResultPopupAsset)};
+const WinMinigamePopupReference PopupConstants::WinMinigamePopup{SerializableGuid(WinMinigamePopupAsset)};
 
 }  // namespace parlor

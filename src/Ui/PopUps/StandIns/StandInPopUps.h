@@ -26,8 +26,7 @@ class MinigameConfig;
 struct StandInPopUps {
     static std::shared_ptr<StandInPopUpPresenter> RecipeSelection(ContextBase& context, MiniGameType miniGame);
 
-    // The framework reward popups' stand-ins open under these ids.
-    static constexpr const char* WinMinigamePopupId = "WinMinigamePopup";
+    // The framework profile popup's stand-in opens under this id.
     static constexpr const char* EditProfilePopupId = "EditProfilePopup";
 
     static void RegisterTemplates(engine::TemplateRegistry& templates);

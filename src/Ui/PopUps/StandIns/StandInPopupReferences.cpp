@@ -4,13 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "Commands/ChangeGameStateCommand.h"
-#include "Commands/CommandBase.h"
-#include "Commands/LoadNextLevelDirectlyCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Extensions/UiManagerExtensions.h"
 #include "Framework/Vantor/Views/VTPopup.h"
-#include "Game/Core/Managers/GameManagerBase.h"
 #include "Services/DateService/IDateService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/StandIns/StandInPopUps.h"
@@ -68,19 +64,6 @@ engine::Task<RewardPopupHandle> Open(ContextBase& context, const char* screenId,
 }
 
 }  // namespace
-
-engine::Task<RewardPopupHandle> WinMinigamePopupReference::LoadAndOpen(const WinMinigameCommandResult& /*result*/,
-                                                                      const CommandContext& /*winContext*/,
-                                                                      GameManagerBase& gameManager,
-                                                                      GameMenuScreenPresenter* menuPresenter) const {
-    ContextBase* context = gameManager.SceneContext();
-    if (!context) throw std::logic_error("[StandInPopupReferences] The game manager has no context");
-    auto next = CommandBase::Create<LoadNextLevelDirectlyCommand>(*context, gameManager, menuPresenter);
-    auto home = std::make_shared<ChangeGameStateCommand>(GameStateType::Main);
-    return Open(*context, StandInPopUps::WinMinigamePopupId,
-                std::make_shared<StandInPopUpPresenter>(*context, "Level complete", StandInPopUpPresenter::Button{next, true},
-                                                        StandInPopUpPresenter::Button{home, true}));
-}
 
 engine::Task<RewardPopupHandle> EditProfilePopupReference::LoadAndOpen(ContextBase& context) const {
     return Open(context, StandInPopUps::EditProfilePopupId,
