@@ -641,7 +641,9 @@ std::shared_ptr<StepSequence> WinMinigamePopup::BuildStarGallerySequence() {
         engine::UiParticleEmitter* stars = popup->_views.StarParticles.Get();
         if (stars) {
             engine::ParticleSimulation::Settings& settings = stars->Config();
-            settings.rate = settings.duration > 0 ? static_cast<float>(popup->_starReward.Amount) / settings.duration : 0;
+            // One particle a star, all at the start of the emitter's cycle.
+            settings.rate = 0;
+            settings.bursts = {{0, std::max(0, popup->_starReward.Amount)}};
             stars->GetGameObject().SetActive(true);
             popup->_firstStarArrived = false;
             popup->_starFinished = stars->ParticleFinished().Connect([self] {
