@@ -14,6 +14,8 @@
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/AdvanceUnlockSequenceCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelProgressionSequenceModel.h"
+#include "Game/Modules/Main/GameStateScenes.h"
 #include "Game/Modules/LevelProgression/WinMinigameCommand.h"
 #include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
 #include "Game/Modules/Main/StartGameConfig.h"
@@ -35,6 +37,7 @@
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -384,6 +387,63 @@ TEST_F(WinMinigamePopupBootTest, TryNewChecksTheStartFirstWithoutLivesTheLivesPo
     EXPECT_EQ(actions[0].substr(0, 14), "home/TileSort/");
     EXPECT_EQ(actions[1].substr(0, 19), "newMode/ColumnSort/");
     EXPECT_EQ(actions[2].substr(0, 16), "home/ColumnSort/");
+}
+
+TEST_F(WinMinigamePopupBootTest, AnUnlockInTheAdsGrantChainSetsTheUnlockFlagAndTheFinalRewardsAddTheSlots) {
+    EndLevel();
+    const WinMinigameCommandResult won = Won(LevelDifficulty::Normal, 1);
+    WinMinigamePopup* popup = Open(won);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsUnlockPending());
+    ASSERT_TRUE(TickUntilStep(*popup, Steps::ClaimWait));
+    GrantAdRewardSlotCommand::Result granted;
+    granted.Status.Entry.Rewards = ResourceCollection{ResourceData(C::Stars, 2), ResourceData(C::Coins, 30)};
+    const CommandContext chain = Unlocking(MiniGameType::ClosetSort);
+    popup->GetViews().RewardedAdButton.Get()->RewardGranted().Emit(granted, chain);
+    EXPECT_TRUE(popup->IsUnlockPending());
+    EXPECT_EQ(popup->StarReward().Amount, 3) << "the won star and the slot's two";
+    ASSERT_TRUE(TickUntil([&] { return popup->IsClaimed(); })) << "the doubling claims";
+    ASSERT_TRUE(TickUntilStep(*popup, Steps::Choice, 1200));
+    EXPECT_FALSE(popup->HasStarted(Steps::UnlockDecision)) << "no game was noted to unlock at preparation";
+    Dismiss(*popup);
+}
+
+TEST_F(WinMinigamePopupBootTest, HomeFromTheUnlockChoiceReleasesTheGameItPreloaded) {
+    EndLevel();
+    const std::string address = GameStateScenes::AddressOf(GameStateType::Game_ClosetSort);
+    WinMinigamePopup* popup = Open(Won(LevelDifficulty::Normal), Unlocking(MiniGameType::ClosetSort));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(TickUntilStep(*popup, Steps::ClaimWait));
+    popup->OnClaimClicked();
+    ASSERT_TRUE(TickUntil([&] { return Decision(*popup) != nullptr && engine->Scenes().FindScene(address) != nullptr; }, 1500))
+        << "the choice preloads the game it offers";
+    popup->OnHomeClicked();
+    ASSERT_TRUE(TickUntil([&] { return Opened() == nullptr && IsState(GameStateType::Main); }));
+    EXPECT_TRUE(TickUntil([&] { return engine->Scenes().FindScene(address) == nullptr; }));
+}
+
+TEST_F(WinMinigamePopupBootTest, TheNewGamesMarkerShowsExactlyWhileANewlyUnlockedGameWaits) {
+    EndLevel();
+    LevelProgressionSequenceModel* closet = Progression().GetMinigameProgression(MiniGameType::ClosetSort);
+    ASSERT_NE(closet, nullptr);
+    struct Case {
+        const char* name;
+        LevelSequenceState state;
+        int levelIndex;
+        bool marker;
+    };
+    const std::vector<Case> cases = {{"still locked", LevelSequenceState::Locked, 0, false},
+                                     {"unlocked, not played", LevelSequenceState::Unlocked, 0, true},
+                                     {"unlocked and played", LevelSequenceState::Unlocked, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closet->SequenceState = c.state;
+        closet->CurrentLevelIndex = c.levelIndex;
+        WinMinigamePopup* popup = Open(Won(LevelDifficulty::Normal));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetViews().HomeButtonNewGamesText.Get()->ActiveSelf(), c.marker);
+        Dismiss(*popup);
+    }
 }
 
 }  // namespace
