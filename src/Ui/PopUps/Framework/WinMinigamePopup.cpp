@@ -85,7 +85,6 @@ namespace parlor {
 namespace {
 
 constexpr engine::Color Cream{1, 0.96f, 0.88f, 1};
-constexpr engine::Color Gold{1.0f, 0.8f, 0.25f, 1};
 constexpr engine::Color Hard{0.85f, 0.45f, 0.2f, 1};
 constexpr engine::Color SuperHard{0.75f, 0.2f, 0.35f, 1};
 constexpr engine::Color Bubble{0.45f, 0.3f, 0.7f, 1};
