@@ -8,6 +8,7 @@
 #include "Services/Automation/AutomatedInteractionService.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Services/Popup/PopupService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -193,6 +194,8 @@ PlayScriptRunner::Outcome PlayScriptRunner::ExpectScreen(const PlayScriptStep& s
     auto* screens = ServiceLocator::Global().TryGet<IUiManagerService>();
     if (!screens) return WaitOrFail("there is no screen stack to ask");
     if (screens->IsWindowOpen(step.text)) return Outcome::Done;
+    // The framework popups are outside the screen stack.
+    if (auto* popups = ServiceLocator::Global().TryGet<PopupService>(); popups && popups->IsPopupOpen(step.text)) return Outcome::Done;
     return WaitOrFail("the screen " + Quote(step.text) + " is not open");
 }
 

@@ -43,6 +43,12 @@ int PopupService::StepAbove(int order) const {
     return _sortingOrderBase + _sortingOrderIncrement * ((order - _sortingOrderBase) / _sortingOrderIncrement + 1);
 }
 
+bool PopupService::IsPopupOpen(std::string_view screenId) const {
+    for (const auto& handle : _openPopups)
+        if (handle && handle->ScreenId() == screenId) return true;
+    return false;
+}
+
 int PopupService::GetNextSortingOrder() const {
     int top = _sortingOrderBase;
     for (const auto& handle : _openPopups) {

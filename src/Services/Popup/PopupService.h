@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -65,6 +67,8 @@ public:
     // the screen stack sort at this order plus their own counter.
     int GetNextSortingOrder() const;
     std::size_t OpenPopupCount() const { return _openPopups.size(); }
+    // A popup with this screen id is open and not closed yet.
+    bool IsPopupOpen(std::string_view screenId) const;
 
 protected:
     virtual void TrackPopupOpen(const std::string& screenId);

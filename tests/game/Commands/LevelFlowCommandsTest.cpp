@@ -36,7 +36,7 @@
 #include "Ui/PopUps/BuyBoosterPopUpView.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
 #include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
-#include "Ui/PopUps/StandIns/StandInPopUps.h"
+#include "Ui/PopUps/Framework/WinMinigamePopup.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "support/FixtureGameTest.h"
 #include "support/FrameworkPopupProbe.h"
@@ -123,7 +123,7 @@ TEST_F(LevelFlowCommandsTest, TheNewRewardScreenOpensTheMasteryUpgradeFirstWhenT
         SCOPED_TRACE("win " + std::to_string(won));
         Win();
         ASSERT_TRUE(TickUntil([this] {
-            return test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root) != nullptr || PopUp(StandInPopUps::WinMinigamePopupId) != nullptr;
+            return test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root) != nullptr || test::FrameworkPopupProbe::Open<WinMinigamePopup>(*root) != nullptr;
         }));
         ASSERT_NE(Manager().WinCommandResult(), nullptr);
         EXPECT_FALSE(Screens().IsWindowOpen(ScreenIds::LevelWinPopUp));
@@ -132,16 +132,21 @@ TEST_F(LevelFlowCommandsTest, TheNewRewardScreenOpensTheMasteryUpgradeFirstWhenT
             MasteryUpgradePopup* mastery = test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root);
             ASSERT_NE(mastery, nullptr);
             ASSERT_TRUE(TickUntil([&] { return mastery->CanDismiss(); }));
-            EXPECT_FALSE(Screens().IsWindowOpen(StandInPopUps::WinMinigamePopupId)) << "only after the upgrade's close";
+            EXPECT_EQ(test::FrameworkPopupProbe::Open<WinMinigamePopup>(*root), nullptr) << "only after the upgrade's close";
             test::FrameworkPopupProbe::ButtonWithId(mastery->GetGameObject(), MasteryUpgradePopup::DismissButtonId)->InvokeClick();
-            ASSERT_TRUE(TickUntil([this] { return PopUp(StandInPopUps::WinMinigamePopupId) != nullptr; }));
+            ASSERT_TRUE(TickUntil([this] { return test::FrameworkPopupProbe::Open<WinMinigamePopup>(*root) != nullptr; }));
             EXPECT_EQ(test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root), nullptr);
         } else {
             sawPlain = true;
             EXPECT_EQ(test::FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root), nullptr);
         }
         const int starts = Manager().starts;
-        ASSERT_TRUE(Click(StandInPopUps::WinMinigamePopupId, true));
+        WinMinigamePopup* reward = test::FrameworkPopupProbe::Open<WinMinigamePopup>(*root);
+        ASSERT_NE(reward, nullptr);
+        ASSERT_TRUE(TickUntil([reward] { return reward->HasStarted(WinMinigamePopup::Steps::ClaimWait); }));
+        reward->OnClaimClicked();
+        ASSERT_TRUE(TickUntil([reward] { return reward->HasStarted(WinMinigamePopup::Steps::Choice); }));
+        reward->OnPlayNextClicked();
         ASSERT_TRUE(TickUntil([&] { return Manager().starts == starts + 1; }));
     }
     EXPECT_TRUE(sawBadge);

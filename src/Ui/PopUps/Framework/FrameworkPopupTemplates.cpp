@@ -8,6 +8,7 @@
 #include "Ui/PopUps/Framework/Profile/PlayerProfilePopup.h"
 #include "Ui/PopUps/Framework/ShopResultPopup.h"
 #include "Ui/PopUps/Framework/StartMinigamePopup.h"
+#include "Ui/PopUps/Framework/WinMinigamePopup.h"
 
 namespace parlor {
 
@@ -20,6 +21,7 @@ void FrameworkPopupTemplates::Register(engine::TemplateRegistry& templates) {
     PlayerProfilePopup::RegisterTemplate(templates);
     EditProfilePopup::RegisterTemplate(templates);
     ChangeNamePopup::RegisterTemplate(templates);
+    WinMinigamePopup::RegisterTemplate(templates);
 }
 
 }  // namespace parlor

@@ -12,5 +12,6 @@ const ShopResultPopupReference PopupConstants::ShopResultPopup{SerializableGuid(
 const ChangeNamePopupReference PopupConstants::ChangeNamePopup{SerializableGuid(ChangeNamePopupAsset)};
 const EditProfilePopupReference PopupConstants::EditProfilePopup{SerializableGuid(EditProfilePopupAsset)};
 const PlayerProfilePopupReference PopupConstants::PlayerProfilePopup{SerializableGuid(PlayerProfilePopupAsset)};
+const WinMinigamePopupReference PopupConstants::WinMinigamePopup{SerializableGuid(WinMinigamePopupAsset)};
 
 }  // namespace parlor

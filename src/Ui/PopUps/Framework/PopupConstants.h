@@ -8,13 +8,12 @@
 #include "Ui/PopUps/Framework/Profile/PlayerProfilePopupReference.h"
 #include "Ui/PopUps/Framework/ShopResultPopupReference.h"
 #include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
-#include "Ui/PopUps/StandIns/StandInPopupReferences.h"
+#include "Ui/PopUps/Framework/WinMinigamePopupReference.h"
 
 namespace parlor {
 
 // The ready-made references of the framework popups: opening one is `LoadAndOpen` on its field.
-// Each template is in the asset catalogue under its GUID. The win reward popup is still a
-// stand-in on the screen stack.
+// Each template is in the asset catalogue under its GUID.
 struct PopupConstants {
     static constexpr const char* StartMinigamePopupAsset = "16dc8bccfe57d426189b36893aa43260";
     static constexpr const char* AdPlayingDebugPopupAsset = "75a0aa8d4c509486e974519e923ae98f";
@@ -26,6 +25,7 @@ struct PopupConstants {
     static constexpr const char* ChangeNamePopupAsset = "bd6a62852fab04fd1aee6a38af690e8d";
     static constexpr const char* EditProfilePopupAsset = "547444d17ca3d4b4fbeaa773a51c5445";
     static constexpr const char* PlayerProfilePopupAsset = "076495cf2054f4578a265b5724c076ec";
+    static constexpr const char* WinMinigamePopupAsset = "3c1a5e7b9d2f4a6c8e0b1d3f5a7c9e2b";
 
     static const StartMinigamePopupReference StartMinigamePopup;
     static const AdPlayingDebugPopupReference AdPlayingDebugPopup;
@@ -37,7 +37,7 @@ struct PopupConstants {
     static const ChangeNamePopupReference ChangeNamePopup;
     static const EditProfilePopupReference EditProfilePopup;
     static const PlayerProfilePopupReference PlayerProfilePopup;
-    static constexpr WinMinigamePopupReference WinMinigamePopup{};
+    static const WinMinigamePopupReference WinMinigamePopup;
 };
 
 }  // namespace parlor

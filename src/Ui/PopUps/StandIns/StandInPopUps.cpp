@@ -40,7 +40,6 @@ struct StandInTemplate {
 const std::vector<StandInTemplate>& Templates() {
     static const std::vector<StandInTemplate> templates{
         {ScreenIds::RecipySelectionPopUp, "Recipes", "Close", ""},
-        {StandInPopUps::WinMinigamePopupId, "Level complete!", "Next", "Home"},
     };
     return templates;
 }

@@ -26,8 +26,6 @@ class MinigameConfig;
 struct StandInPopUps {
     static std::shared_ptr<StandInPopUpPresenter> RecipeSelection(ContextBase& context, MiniGameType miniGame);
 
-    // The framework reward popup's stand-in opens under this id.
-    static constexpr const char* WinMinigamePopupId = "WinMinigamePopup";
 
     static void RegisterTemplates(engine::TemplateRegistry& templates);
     static void RegisterScreens(IUiManagerService& screens);

@@ -10,6 +10,8 @@
 
 #include "Game/Modules/DailyGoalsEvent/ApplyDailyGoalsProgressCommand.h"
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
+#include "Game/Modules/Inventory/AddResourcesCommand.h"
+#include "Ui/PopUps/Framework/WinMinigamePopup.h"
 #include "Ui/PopUps/LevelWinPopUpPresenter.h"
 #include "support/MetaGameFixture.h"
 
@@ -99,6 +101,43 @@ TEST_F(LevelWinGoalOrderTest, TheWinsGoalsAreListedOnceEachInTheirOrder) {
         for (auto& step : reversed) std::reverse(step.begin(), step.end());
         EXPECT_EQ(Gathered(reversed), c.shown);
     }
+}
+
+TEST_F(LevelWinGoalOrderTest, TheRewardPopupCountsAGoalOncePerProgressResultInTheSameOrder) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::vector<std::vector<DGEActiveGoalData>> steps;
+        List shown;
+    };
+    const std::vector<Case> cases{
+        {"no goal advanced", {}, {}},
+        {"reported twice by one result: counted once, in its latest state", {{Goal(1, 1), Goal(1, 2, State::Complete)}}, {"1x1+"}},
+        {"two results, two counts", {{Goal(1, 1)}, {Goal(1, 2, State::Complete)}}, {"1x2+"}},
+        {"an incomplete Unique goal is not counted, a complete one is, first",
+         {{Goal(3, 1), Goal(6, 1), Goal(5, 2, State::Complete)}},
+         {"5x1+", "3x1"}},
+        {"the higher fraction first", {{Goal(3, 1), Goal(1, 1)}}, {"1x1", "3x1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        List shown;
+        for (const auto& [goal, count] : WinMinigamePopup::CountDailyGoals(WinWith(c.steps), Goals()))
+            shown.push_back(goal.Config.Uuid().ToString().substr(31) + "x" + std::to_string(count) + (goal.IsComplete() ? "+" : ""));
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(LevelWinGoalOrderTest, TheRewardPopupCollectsOnlyTheStarGallerysGrants) {
+    CommandContext chain;
+    for (const auto source : {ResourceChanged::Source::StarGallery, ResourceChanged::Source::NewPlayerGrant, ResourceChanged::Source::StarGallery}) {
+        auto added = std::make_shared<AddResourcesCommandResult>();
+        added->Params.Source = source;
+        added->ChangedResources = ResourceCollection{ResourceData(ResourceConfigConstants::Coins, 10)};
+        chain.DescendentResults.push_back(added);
+    }
+    EXPECT_EQ(WinMinigamePopup::StarGalleryRewards(chain).Get(ResourceConfigConstants::Coins).Amount, 20);
+    EXPECT_TRUE(WinMinigamePopup::StarGalleryRewards(CommandContext{}).IsEmpty());
 }
 
 TEST_F(LevelWinGoalOrderTest, TheOrderIsStrictAndConsistentOverEveryPair) {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/PlayScriptSaves.h"
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The executable, headless, over a copy of the shipped assets whose start config turns the new
+// reward screen on: a won level's reward popup claims and goes on to the next level, and a win
+// that unlocks a game takes try-new into it.
+class WinRewardPlayScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("parlor-winreward-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+        fs::copy(PARLOR_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
+        const fs::path config = dir / "assets" / "Configs" / "StartGameConfig.json";
+        std::ifstream in(config);
+        nlohmann::json start = nlohmann::json::parse(in);
+        in.close();
+        ASSERT_FALSE(start.at("UseNewRewardScreen").get<bool>()) << "the shipped game keeps the classic win popup";
+        start["UseNewRewardScreen"] = true;
+        std::ofstream(config) << start.dump(2);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    parlor::test::CommandRun Play(const std::string& script) {
+        const std::string path = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + script;
+        return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + (dir / "assets").string() +
+                                   "' --data-dir '" + (dir / "data").string() + "' --script '" + path + "'");
+    }
+    std::vector<nlohmann::json> Actions() {
+        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+        std::vector<nlohmann::json> actions;
+        for (std::string line; std::getline(journal, line);) {
+            nlohmann::json event = nlohmann::json::parse(line);
+            if (event.value("name", "") == "level_result:action_taken") actions.push_back(event["fields"]);
+        }
+        return actions;
+    }
+    void ExpectScreenshot(const char* name) {
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+        if (fs::exists(dir / name)) {
+            EXPECT_GT(fs::file_size(dir / name), 1000u) << name;
+        }
+    }
+
+    fs::path dir;
+};
+
+TEST_F(WinRewardPlayScriptTest, AWonLevelsRewardsAreClaimedAndNextPlaysTheSecondLevel) {
+    const parlor::test::CommandRun run = Play("win_reward_next_level.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("win_reward_next_level.play passed"), std::string::npos) << run.output;
+    for (const char* shot : {"win_reward_reveal.png", "win_reward_claim.png", "win_reward_choice.png"}) ExpectScreenshot(shot);
+    const auto actions = Actions();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].value("outcome", ""), "win");
+    EXPECT_EQ(actions[0].value("action", ""), "nextLevel");
+}
+
+TEST_F(WinRewardPlayScriptTest, TheWinThatUnlocksLiquidSortTakesTryNewIntoIt) {
+    parlor::test::InstallPlayScriptSave("liquid_sort_one_star_short.json", dir / "data");
+    const parlor::test::CommandRun run = Play("win_reward_try_new.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("win_reward_try_new.play passed"), std::string::npos) << run.output;
+    ExpectScreenshot("win_reward_unlock_choice.png");
+    const auto actions = Actions();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].value("action", ""), "newMode");
+    EXPECT_EQ(actions[0].value("mini_game_type", ""), "LiquidSort");
+}
+
+}  // namespace
