@@ -27,7 +27,7 @@ void ClosetSortScene::Build(engine::Scene& scene) {
 
     // The board is drawn and tapped through the game's main camera (the boot scene's); the
     // camera manager fits it to the board for as long as the scene is shown.
-    engine::Camera* camera = engine::Camera::Main(root.GetEngine());
+    engine::Camera* camera = GameStateScenes::SharedCamera(root.GetEngine());
     if (!camera) camera = content.CreateChild("Camera")->AddComponent<engine::Camera>();
     auto* backgrounds = templates.Instantiate(ClosetSortViewTemplates::Backgrounds, &content)->GetComponent<BackgroundsView>();
     engine::GameObject* board = content.CreateChild("Board");

@@ -28,7 +28,7 @@ void TableSortScene::Build(engine::Scene& scene) {
 
     // The board is drawn and tapped through the game's main camera; the camera manager fits it
     // to the board while the scene is shown.
-    engine::Camera* camera = engine::Camera::Main(root.GetEngine());
+    engine::Camera* camera = GameStateScenes::SharedCamera(root.GetEngine());
     if (!camera) camera = content.CreateChild("Camera")->AddComponent<engine::Camera>();
     engine::GameObject* background = templates.Instantiate(TableSortViewTemplates::Background, &content);
     engine::GameObject* board = content.CreateChild("Board");

@@ -27,7 +27,7 @@ void TileSortScene::Build(engine::Scene& scene) {
 
     // The board is drawn and tapped through the game's main camera, fitted to the board while
     // the scene is shown.
-    engine::Camera* camera = engine::Camera::Main(root.GetEngine());
+    engine::Camera* camera = GameStateScenes::SharedCamera(root.GetEngine());
     if (!camera) camera = content.CreateChild("Camera")->AddComponent<engine::Camera>();
     engine::GameObject* background = templates.Instantiate(TileSortViewTemplates::Background, &content);
     engine::GameObject* board = content.CreateChild("Board");

@@ -145,7 +145,7 @@ void BootScene::Build(engine::Scene& scene, const Setup& setup) {
     // The first scene: levelled logging goes to the engine console from here on.
     DefaultInitializer::OnRuntimeMethodLoad();
 
-    auto* camera = scene.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    auto* camera = scene.CreateObject(GameStateScenes::SharedCameraName)->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(10);
     camera->SetBackgroundColor({0.16f, 0.18f, 0.27f, 1});
 

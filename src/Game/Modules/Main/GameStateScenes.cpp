@@ -14,9 +14,12 @@
 #include "Game/Modules/Main/TileSortGameMenuGameState.h"
 #include "Services/LocatorService/ServiceLocatorScene.h"
 #include "Services/SceneLifecycleService/SceneGate.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/world/Camera.h"
 
 namespace parlor {
 
@@ -55,6 +58,17 @@ engine::GameObject& GameStateScenes::BuildSceneRoot(engine::Scene& scene, bool i
     engine::GameObject* content = root->CreateChild(ContentName);
     root->AddComponent<SceneGate>()->SetContentRoot(content);
     return *content;
+}
+
+engine::Camera* GameStateScenes::SharedCamera(engine::Engine& engine) {
+    engine::SceneManager& scenes = engine.Scenes();
+    std::vector<engine::Scene*> candidates = scenes.LoadedScenes();
+    candidates.push_back(&scenes.DontDestroyOnLoadScene());
+    for (engine::Scene* scene : candidates)
+        for (engine::GameObject* object : scene->RootObjects())
+            if (object->Name() == SharedCameraName)
+                if (auto* camera = object->GetComponent<engine::Camera>()) return camera;
+    return engine::Camera::Main(engine);
 }
 
 }  // namespace parlor

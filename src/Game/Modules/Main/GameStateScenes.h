@@ -6,6 +6,8 @@
 #include "Services/GameStateService/GameStateType.h"
 
 namespace engine {
+class Camera;
+class Engine;
 class GameObject;
 class Scene;
 class SceneRegistry;
@@ -30,6 +32,13 @@ public:
     // menu), its service locator and its gate, whose content is the returned child. The gate
     // unloads the scene when it is left.
     static engine::GameObject& BuildSceneRoot(engine::Scene& scene, bool isMainMenu);
+
+    // The boot scene's camera, named so, outlives every game-state scene.
+    static constexpr const char* SharedCameraName = "Main Camera";
+    // The camera a board drawn through the shared camera takes: the boot scene's, never the
+    // highest one, which may belong to a scene still shown while this one is built ahead (a
+    // preloaded next game) and go with it. The highest camera when no boot camera exists.
+    static engine::Camera* SharedCamera(engine::Engine& engine);
 };
 
 }  // namespace parlor
