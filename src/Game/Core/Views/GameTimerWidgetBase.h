@@ -85,6 +85,7 @@ public:
         if (_state != GameTimerState::Paused || _heldByLoss) return;
         _state = _stateBeforePause;
         if (_timerService && !_currentTimer.empty()) _timerService->ResumeTimer(_currentTimer);
+        OnResumed();
     }
 
 protected:
@@ -153,6 +154,9 @@ protected:
         _resumeWhenWindowsClose = false;
         Resume();
     }
+
+    // After a pause ended and the clock counts again (or stays frozen).
+    virtual void OnResumed() {}
 
     virtual VTCommand<>* GetStartLevelCommand() = 0;
     virtual VTCommand<>* GetTimerFinishedCommand() = 0;
