@@ -87,9 +87,12 @@ void TRMGameTimerWidget::StartPendingFreeze() {
     }
 }
 
+// The ended command's result finishes the booster; when it cannot run (the level is over and its
+// container gone) the HUD effect is finished here, so it never stays up.
 void TRMGameTimerWidget::EndFreezeNow() {
     VTCommand<>* ended = GetTimeFreezeEndedCommand();
     if (ended && ended->CanExecute()) ended->Execute();
+    else OnFreezeEnded();
 }
 
 void TRMGameTimerWidget::OnReset() {
