@@ -23,29 +23,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/Game/Minigames/TripleMatch/TRMLevelFixture.h"
+#include "game/Game/Minigames/TripleMatch/Views/TRMOpenWindows.h"
 
 namespace parlor::triplematch {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Only what the level timer asks of the screen stack: whether any window is open.
-class OpenWindows final : public IUiManagerService {
-public:
-    int open = 0;
-    engine::Vector2 ScreenSize() const override { return {}; }
-    bool IsAnyWindowOpened() const override { return open > 0; }
-    void RegisterWindowPrefab(std::string_view, std::string_view) override {}
-    void UnregisterWindow(std::string_view) override {}
-    using IUiManagerService::OpenScreen;
-    void OpenScreen(const std::string&, std::shared_ptr<ScreenPresenterBase<void>>, const ViewType&, WindowCallbacks) override {}
-    void CloseTopWindow(std::optional<WindowOptions>, WindowCallbacks) override {}
-    void CloseWindow(UiScreen&) override {}
-    void CloseAllWindows() override {}
-    bool IsWindowOpen(std::string_view) const override { return false; }
-    UiScreen* TopWindow() const override { return nullptr; }
-    int TopSortingOrder() const override { return 0; }
-};
 
 // A timed triple-match level under the HUD countdown and the freeze booster's overlay, its clock
 // driven by the level's own commands.
@@ -106,7 +89,7 @@ public:
 
     TimerService* timers = nullptr;
     GameMenuScreenPresenter presenter;
-    std::shared_ptr<OpenWindows> windows = std::make_shared<OpenWindows>();
+    std::shared_ptr<test::TRMOpenWindows> windows = std::make_shared<test::TRMOpenWindows>();
     CtcTimerWidget* hud = nullptr;
     BoosterUiEffectsWidget* effects = nullptr;
     BoosterConfig* freeze = nullptr;
