@@ -8,13 +8,14 @@
 #include "Game/Minigames/TripleMatch/Commands/TRMTimeFreezeEndedCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMTimerFinishedCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMTimerTickCommand.h"
+#include "Game/Minigames/TripleMatch/Models/TRMModelContainer.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Services/ConfigService/ConfigService.h"
 
 namespace parlor::triplematch {
 
-void TRMGameTimerWidget::Setup(ITimerData* timerData) {
+void TRMGameTimerWidget::Setup(TRMModelContainer* timerData) {
     auto params = std::make_shared<TRMGameTimerWidgetParam>();
     params->TimerData = timerData;
     SetParams(std::move(params));

@@ -3,6 +3,7 @@
 #include "Game/Core/Views/GameTimerWidgetBase.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMLoseLevelCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMWinLevelCommand.h"
+#include "Game/Minigames/TripleMatch/Views/ITRMTimerWidget.h"
 
 namespace parlor {
 class BoosterConfig;
@@ -17,9 +18,12 @@ struct TRMGameTimerWidgetParam : GameTimerWidgetBaseParam {};
 // clock to count again; one the clock can never take is ended at once, so the level is never
 // left frozen with no freeze running and the booster's HUD effect always ends.
 class TRMGameTimerWidget final
-    : public GameTimerWidgetBase<TRMGameTimerWidgetParam, TRMWinLevelCommand::Result, TRMLoseLevelCommand::Result> {
+    : public GameTimerWidgetBase<TRMGameTimerWidgetParam, TRMWinLevelCommand::Result, TRMLoseLevelCommand::Result>,
+      public ITRMTimerWidget {
 public:
-    void Setup(ITimerData* timerData);
+    void Setup(TRMModelContainer* timerData) override;
+    void StartLevel() override { GameTimerWidgetBase::StartLevel(); }
+    void Resume() override { GameTimerWidgetBase::Resume(); }
 
     // Seconds of a bought freeze that waits for the clock; 0 when none waits.
     double PendingFreezeSeconds() const { return _pendingFreezeSeconds; }

@@ -8,6 +8,7 @@
 #include "Game/Minigames/TripleMatch/Hints/ITRMHintTargets.h"
 #include "Game/Minigames/TripleMatch/Hints/TRMHintEngine.h"
 #include "Game/Minigames/TripleMatch/Hints/TRMHintPauseReason.h"
+#include "Game/Minigames/TripleMatch/Views/ITRMHintWidget.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Signal.h"
@@ -32,21 +33,24 @@ struct TRMHintWidgetParam {
 // the cycle interval and goes on, until the player collects, something pauses it or the level
 // ends. Pauses are kept by reason (popup, tutorial, shuffle, background): hints come back only
 // when none is left, so a popup closing during a tutorial step does not restart them.
-class TRMHintWidget final : public GameWidgetBase<TRMHintWidgetParam> {
+class TRMHintWidget final : public GameWidgetBase<TRMHintWidgetParam>, public ITRMHintWidget {
 public:
     using Param = TRMHintWidgetParam;
 
-    void Setup(TRMModelContainer* modelContainer, TRMGameFieldWidget* gameFieldWidget, TRMTrayWidget* trayWidget);
+    void Setup(TRMModelContainer* modelContainer, TRMGameFieldWidget* gameFieldWidget, TRMTrayWidget* trayWidget) override;
     void Setup(TRMModelContainer* modelContainer, std::shared_ptr<ITRMHintTargets> targets);
 
     // The level is shown: hints belong to this play from now on.
-    void StartIdleWatch();
+    void StartIdleWatch() override;
     void Pause(TRMHintPauseReason reason);
     void Resume(TRMHintPauseReason reason);
     void Stop();
+    // The game widget's hold while a booster moves the field.
+    void Pause() override { Pause(TRMHintPauseReason::Shuffle); }
+    void Unpause() override { Resume(TRMHintPauseReason::Shuffle); }
 
-    bool IsActive() const { return _isActive; }
-    bool IsPaused() const { return _pauses.any(); }
+    bool IsActive() const override { return _isActive; }
+    bool IsPaused() const override { return _pauses.any(); }
     bool IsPausedBy(TRMHintPauseReason reason) const { return _pauses.test(static_cast<std::size_t>(reason)); }
     // A pulse or the wait between two is running.
     bool IsCycling() const { return _cycleCts && !_cycleCts->IsCancellationRequested() && _cycling; }
