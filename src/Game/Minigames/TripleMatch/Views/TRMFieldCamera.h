@@ -39,7 +39,9 @@ public:
     engine::Vector3 ToView(engine::Vector3 world) const;
     // The picture of a point: where the flat field camera draws it.
     engine::Vector2 Picture(engine::Vector3 world) const;
-    float Depth(engine::Vector3 world) const { return ToView(world).z; }
+    // Along the view from the plane through the origin that faces the camera, so drawing orders
+    // stay small numbers wherever the camera stands.
+    float Depth(engine::Vector3 world) const { return Dot(world, Forward()); }
     // Through a point of a screen `screenSize` pixels large (origin top left, y down).
     Ray ScreenPointToRay(engine::Vector2 screen, engine::Vector2 screenSize) const;
     // A move along the camera's view that lifts a point by `offset` over the ground: the forward

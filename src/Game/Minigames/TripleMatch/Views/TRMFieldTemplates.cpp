@@ -83,8 +83,8 @@ void TRMFieldTemplates::BuildItem(engine::GameObject& root, TRMGameItemType kind
     item->_itemType = kind;
     item->_model = TRMItemModel3D::ForKind(kind);
     item->_onTrayExtents = item->_model.Extents();
-    // A tray slot holds an item about 0.2 wide.
-    item->_onTrayScale = 0.1f / item->_model.size;
+    // In the tray's own units, where slots stand 0.9 apart, an item is about 0.7 wide.
+    item->_onTrayScale = 0.36f / item->_model.size;
     auto* renderer = root.CreateChild("Model")->AddComponent<engine::MeshRenderer2D>();
     item->_renderer = renderer;
     item->_selectionWidget = root.CreateChild("Selection")->AddComponent<TRMGameFieldItemSelectionWidget>();

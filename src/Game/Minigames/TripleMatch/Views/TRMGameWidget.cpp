@@ -34,6 +34,7 @@
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/world/Camera.h"
 
 namespace parlor::triplematch {
@@ -69,6 +70,7 @@ void TRMGameWidget::InitInternal() {
 
     if (TRMTouchWidget* touch = _touchWidget.Get()) touch->Setup(this, _sfxWidget.Get(), _modelContainer);
     if (TRMTrayWidget* tray = _trayWidget.Get()) {
+        if (config) FitTray(*tray, *config);
         tray->InitAbstract(context);
         tray->Setup(_sfxWidget.Get());
     }
@@ -110,6 +112,26 @@ void TRMGameWidget::AdjustCameraOrthoSize(const TRMConfig& config) {
         _fieldCamera->orthographicSize = camera->OrthographicSize();
         _fieldCamera->aspect = aspect;
     }
+}
+
+float TRMGameWidget::TraySlotSpacing(float cameraWidth, float marginSides, int slots, float designed) {
+    if (slots <= 0) return designed;
+    return std::min(designed, cameraWidth * (1 - 2 * marginSides) / static_cast<float>(slots));
+}
+
+void TRMGameWidget::FitTray(TRMTrayWidget& tray, const TRMConfig& config) {
+    if (!_fieldCamera) return;
+    const float width = 2 * _fieldCamera->orthographicSize * _fieldCamera->aspect;
+    const float designed = TRMTrayWidget::Tuning{}.slotSpacing;
+    const float spacing = TraySlotSpacing(width, config.MarginSides(), config.TraySlotCount(), designed);
+    // The platforms are drawn for the designed spacing; the whole row shrinks with it.
+    const float scale = spacing / designed;
+    TRMTrayWidget::Tuning& t = tray.tuning;
+    t.slotSpacing = spacing;
+    for (float* length : {&t.trayItemOffset, &t.trayItemShiftOz, &t.phase2ZOvershoot, &t.matchJumpY, &t.matchCenterJumpBonus,
+                          &t.matchPreMergeOffset, &t.shiftBounceZ})
+        *length *= scale;
+    tray.GetTransform().SetLocalScale({scale, scale, scale});
 }
 
 void TRMGameWidget::InitializeResultHandlers(CommandResultDispatcher& dispatcher) {

@@ -56,6 +56,10 @@ public:
     // of the configured size, that fit and the minimum, but never below `current`.
     static float FitCameraSize(float current, float configured, float fieldWidth, float aspect, float marginSides, float minCameraSize);
 
+    // The tray's slot spacing on a camera `cameraWidth` wide: the designed one, or narrower so
+    // that the slots fit between the side margins.
+    static float TraySlotSpacing(float cameraWidth, float marginSides, int slots, float designed);
+
     // Set by the object template.
     engine::Ref<TRMGameFieldWidget> _gameFieldWidget;
     engine::Ref<TRMTouchWidget> _touchWidget;
@@ -76,6 +80,7 @@ protected:
 
 private:
     void AdjustCameraOrthoSize(const TRMConfig& config);
+    void FitTray(TRMTrayWidget& tray, const TRMConfig& config);
     void OnItemCollected(const TRMCollectItemCommand::Result& result, const CommandContext& context);
     engine::Task<void> ProceedItemCollected(engine::Ref<TRMGameFieldItemWidget> widget, TRMCollectItemCommand::Result result,
                                             CommandContext context);
