@@ -62,7 +62,7 @@ public:
         engine::Camera* camera = SceneService<TRMCameraManager>()->HighlightCamera();
         return camera && camera->GetGameObject().ActiveSelf();
     }
-    std::shared_ptr<TRMModelContainer> Level() { return SceneService<TRMModelContainer>(); }
+    TRMModelContainer* Level() { return SceneService<TRMModelContainer>(); }
     // A release over the first field item of the kind, as the touch widget reports it.
     void Release(int kind) {
         for (TRMGameFieldItemWidget* item : Items()->GameItems())
@@ -79,6 +79,13 @@ public:
         engine::PointerEventData tap;
         overlay->OnPointerClick(tap);
     }
+    // Seconds of the device clock, a frame each.
+    void Seconds(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock->Advance(std::chrono::seconds(1));
+            Tick();
+        }
+    }
     int RaisedOrder() { return Tutorial()->View()->Canvas()->SortingOrder() + 1; }
 };
 
@@ -87,7 +94,8 @@ TEST_F(TRMTutorialBootTest, LevelOneHighlightsItsKindUntilTheObjectiveIsDoneThen
                        "[" + Step(0, 1, 1, 0, 1) + ", " + Step(0, 1, 2, 1, 2) + "]", 0));
     TRMTutorialWidget& tutorial = *Tutorial();
     EXPECT_EQ(tutorial.CurrentStepIndex(), 0);
-    std::vector<TRMGameFieldItemWidget*> highlighted = tutorial.HighlightedItems();
+    std::vector<engine::Ref<TRMGameFieldItemWidget>> highlighted;
+    for (TRMGameFieldItemWidget* item : tutorial.HighlightedItems()) highlighted.emplace_back(item);
     ASSERT_EQ(highlighted.size(), 6u);
     for (TRMGameFieldItemWidget* item : Items()->GameItems())
         EXPECT_EQ(item->GameObjectLayer(), item->ItemType() == TRMGameItemType::Item1 ? GameObjectLayers::GameHighlighted
@@ -112,11 +120,13 @@ TEST_F(TRMTutorialBootTest, LevelOneHighlightsItsKindUntilTheObjectiveIsDoneThen
     }
     EXPECT_GE(frames, 21);
     EXPECT_LE(frames, 23) << "the step ends 22 frames after the objective";
-    std::vector<TRMGameFieldItemWidget*> left;
-    for (TRMGameFieldItemWidget* item : highlighted)
-        if (std::ranges::find(Items()->GameItems(), item) != Items()->GameItems().end()) left.push_back(item);
-    EXPECT_EQ(left.size(), 3u) << "the merged three are gone";
-    for (TRMGameFieldItemWidget* item : left) EXPECT_EQ(item->GameObjectLayer(), GameObjectLayers::Default);
+    for (const auto& item : highlighted)
+        if (item.Get()) {
+            EXPECT_EQ(item->GameObjectLayer(), GameObjectLayers::Default);
+        }
+    Tick(120);
+    EXPECT_EQ(std::ranges::count_if(highlighted, [](const auto& item) { return item.Get() != nullptr; }), 3)
+        << "the merged three are gone, the other three are left";
 
     // The objectives over the overlay, input locked, the game still held.
     EXPECT_TRUE(InputLocked());
@@ -134,14 +144,16 @@ TEST_F(TRMTutorialBootTest, LevelTwoHoldsTheTimerWithTheCountdownAboveTheOverlay
     EXPECT_EQ(Timer()->State(), GameTimerState::Paused);
     EXPECT_TRUE(InputLocked());
     EXPECT_TRUE(Hints()->IsPausedBy(TRMHintPauseReason::Tutorial));
-    CtcTimerWidget* hud = Find<GameMenuScreenPresenter>().TimerWidget();
+    GameMenuScreenPresenter* presenter = SceneService<GameMenuScreenPresenter>();
+    ASSERT_NE(presenter, nullptr);
+    CtcTimerWidget* hud = presenter->TimerWidget();
     ASSERT_NE(hud, nullptr);
     engine::Canvas* countdown = hud->GetGameObject().GetComponent<engine::Canvas>();
     ASSERT_NE(countdown, nullptr);
     EXPECT_TRUE(countdown->OverrideSorting());
     EXPECT_EQ(countdown->SortingOrder(), RaisedOrder()) << "the countdown is drawn above the tutorial";
     const int left = Level()->RemainingTimeInSeconds();
-    Tick(180);
+    Seconds(3);
     EXPECT_EQ(Level()->RemainingTimeInSeconds(), left) << "no time passes during the step";
 
     TapOverlay();
@@ -150,8 +162,8 @@ TEST_F(TRMTutorialBootTest, LevelTwoHoldsTheTimerWithTheCountdownAboveTheOverlay
     EXPECT_FALSE(InputLocked());
     EXPECT_FALSE(Hints()->IsPaused());
     EXPECT_FALSE(countdown->OverrideSorting());
-    Tick(130);
-    EXPECT_LT(Level()->RemainingTimeInSeconds(), left);
+    Seconds(3);
+    EXPECT_EQ(Level()->RemainingTimeInSeconds(), left - 3);
 }
 
 // A step naming no item kind highlights and holds nothing, and a blocking one lets no item be
