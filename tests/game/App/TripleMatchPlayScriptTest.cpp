@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "support/PlayScriptSaves.h"
@@ -11,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct ScriptRun {
     const char* save;
     const char* script;
     std::vector<const char*> pictures;
@@ -25,12 +26,12 @@ TEST(TripleMatchPlayScriptTest, TheFirstLevelIsWonByTapsOnItemsAndAFullTrayReach
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string app = std::string("'") + PARLOR_APP_PATH + "' --headless";
-    const Run runs[] = {
+    const ScriptRun runs[] = {
         {"triple_match_unlocked.json", "triple_match_first_level.play",
          {"triple_match_rest.png", "triple_match_collect.png", "triple_match_win.png"}},
         {"triple_match_second_level.json", "triple_match_lose.play", {"triple_match_full_tray.png"}},
     };
-    for (const Run& run : runs) {
+    for (const ScriptRun& run : runs) {
         SCOPED_TRACE(run.script);
         const fs::path data = dir / run.script;
         parlor::test::InstallPlayScriptSave(run.save, data);
