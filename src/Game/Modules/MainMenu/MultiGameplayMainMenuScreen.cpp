@@ -178,7 +178,12 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
 ITutorialWidget* MultiGameplayMainMenuScreen::TutorialWidget() const { return _tutorialWidget.Get(); }
 
 void MultiGameplayMainMenuScreen::TryMenuTutorials() {
-    if (MainMenuTutorialWidget* tutorial = _tutorialWidget.Get()) tutorial->TryActivateHandlerTutorial().Forget();
+    // An event that starts while a tutorial runs must not start it a second time.
+    if (_menuTutorialRun.IsValid() && !_menuTutorialRun.IsCompleted()) return;
+    MainMenuTutorialWidget* tutorial = _tutorialWidget.Get();
+    if (!tutorial) return;
+    _menuTutorialRun = tutorial->TryActivateHandlerTutorial();
+    _menuTutorialRun.Forget();
 }
 
 void MultiGameplayMainMenuScreen::ResolveServices(ContextBase& context) {

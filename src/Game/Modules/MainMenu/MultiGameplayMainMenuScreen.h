@@ -6,6 +6,7 @@
 #include "Game/Core/MiniGameType.h"
 #include "Game/Modules/MainMenu/MainMenuAnimationData.h"
 #include "Ui/Screens/MainMenuScreenBase.h"
+#include "engine/async/Task.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -104,6 +105,7 @@ private:
     MainMenuAnimationData _menuConfig;
     engine::Sequence _hintDelay;
     engine::Sequence _handSequence;
+    engine::Task<void> _menuTutorialRun;
     bool _isCutoutClicked = false;
     std::vector<engine::Ref<MultiGameplayCellView>> _highlighted;
     engine::Connection _playGameClicked;

@@ -30,6 +30,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -175,22 +176,16 @@ void PageOf(TButton& button, GameObject& contentContainer, const char* page) {
     button.SetPageViews(std::move(views));
 }
 
-// The bubble stays over the bar until the player taps the Daily goals tab, which opens it.
+// A note over the bar for a few seconds; it takes no taps, so the menu stays in use meanwhile.
 nlohmann::json DailyGoalsIntroSteps() {
     using nlohmann::json;
     const json bubble{{"$type", "InfoBoxTutorialStep"},
                       {"_stepName", "intro.bubble"},
-                      {"_infoText", "Daily goals are here! Finish them for rewards."},
-                      {"_bubblePositionFromCenter", {{"x", 0}, {"y", -520}}},
+                      {"_infoText", MainMenuTabTemplates::DailyGoalsIntroText},
+                      {"_bubblePositionFromCenter", {{"x", 0}, {"y", -560}}},
                       {"_boxArrowDirection", 2}};
-    const json tab{{"$type", "ShowUiClickMaskStep"},
-                   {"_stepName", "intro.tab"},
-                   {"_maskHoleIds", json::array({json{{"Id", BottomBarButtonWidget::ButtonId},
-                                                      {"RuntimeSubId", BottomBarTabName(BottomBarTabs::DailyGoals)}}})},
-                   {"_tapOverlayToDismiss", false},
-                   {"_showClickHand", true},
-                   {"_elementTimeoutSeconds", 3}};
-    return json{{"Steps", json::array({json{{"$type", "MultiTutorialStep"}, {"_stepName", "intro"}, {"Steps", json::array({bubble, tab})}}})}};
+    const json wait{{"$type", "WaitTutorialStep"}, {"_stepName", "intro.wait"}, {"_waitTimeSeconds", 3.5}};
+    return json{{"Steps", json::array({json{{"$type", "MultiTutorialStep"}, {"_stepName", "intro"}, {"Steps", json::array({bubble, wait})}}})}};
 }
 
 }  // namespace
@@ -239,6 +234,7 @@ MainMenuTutorialWidget& MainMenuTabTemplates::BuildTutorial(GameObject& root, Ga
     if (!registry.Has(TutorialView::TemplateKey)) TutorialView::RegisterTemplate(registry);
     if (GameObject* view = registry.Instantiate(TutorialView::TemplateKey, &viewParent)) {
         view->SetName("MenuTutorialView");
+        for (engine::Graphic* graphic : view->GetComponentsInChildren<engine::Graphic>(true)) graphic->SetRaycastTarget(false);
         widget->_view = view->GetComponent<TutorialView>();
         view->SetActive(false);
     }

@@ -16,6 +16,7 @@ struct MainMenuTabTemplates {
     static constexpr const char* ShopPage = "5b0b7a9e1c2d4e3f8a6b5c4d3e2f1a01";
     static constexpr const char* DailyGoalsPage = "5b0b7a9e1c2d4e3f8a6b5c4d3e2f1a02";
     static constexpr const char* StarGalleryPage = "5b0b7a9e1c2d4e3f8a6b5c4d3e2f1a03";
+    static constexpr const char* DailyGoalsIntroText = "Daily goals are here! Finish them for rewards.";
     static constexpr const char* EventNotRunningText = "No daily goals right now. Check back soon!";
 
     static void Register(engine::TemplateRegistry& templates);
