@@ -1,6 +1,8 @@
 #include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "Commands/PreloadGameStateCommand.h"
 #include "Commands/UnloadPreloadedStateCommand.h"
@@ -17,6 +19,7 @@
 #include "Game/Modules/MainMenu/MultiGameplayCellView.h"
 #include "Game/Modules/MainMenu/MultiGameplayRowCellView.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Game/Modules/MainMenu/StarUnlockPlan.h"
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
 #include "Schemas/GeneratedCode/MinigameSelected.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
@@ -24,6 +27,8 @@
 #include "Services/AudioService/IGlobalAudio.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/CommandService/CommandService.h"
+#include "Services/HapticsService/HapticEffect.h"
+#include "Services/HapticsService/IHapticsService.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BlimpTextManager.h"
@@ -36,6 +41,7 @@
 #include "Utilities/Logging/ELog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -205,6 +211,7 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
 }
 
 void MultiGameplayScrollView::OnDestroy() {
+    _starSequence.Kill();
     _commandExecuted.Disconnect();
     _rowInstantiated.Disconnect();
 }
@@ -376,7 +383,158 @@ void MultiGameplayScrollView::SendAnalyticsOnMinigameSelected(const MinigameConf
                                                    unlocked >= 1 ? std::optional<std::int64_t>(unlocked) : std::nullopt));
 }
 
-void MultiGameplayScrollView::PlayStarUnlockSequence(int) { Reload(); }
+MultiGameplayCellView* MultiGameplayScrollView::FindCard(int dataIndex) const {
+    if (_views.columnCount <= 0 || dataIndex < 0) return nullptr;
+    engine::GameObject* rowObject = RowView(dataIndex / _views.columnCount);
+    auto* row = rowObject ? rowObject->GetComponent<MultiGameplayRowCellView>() : nullptr;
+    const auto slot = static_cast<std::size_t>(dataIndex % _views.columnCount);
+    return row && slot < row->Slots().size() ? row->Slots()[slot] : nullptr;
+}
+
+void MultiGameplayScrollView::ShowTopProgress(int progress, int max) {
+    if (engine::Slider* slider = _views.nextGameSlider.Get()) {
+        slider->SetMaxValue(static_cast<float>(max));
+        slider->SetValue(static_cast<float>(progress));
+    }
+    if (engine::Text* text = _views.nextGameSliderText.Get()) text->SetText(std::to_string(progress) + "/" + std::to_string(max));
+}
+
+void MultiGameplayScrollView::OnStarArrived(std::size_t entryIndex) {
+    if (entryIndex >= _sequenceEntries.size()) return;
+    UnlockSequenceEntry& entry = _sequenceEntries[entryIndex];
+    if (entry.ArrivedParticles == 0 && _hapticsService) _hapticsService->PlayHaptic(HapticEffect::RewardItemArrived);
+    ++entry.ArrivedParticles;
+    ++_arrivedStars;
+    const int shown = std::min(entry.StarsBeforeAnim + entry.ArrivedParticles, entry.StarsBeforeAnim + entry.StarsToEarn);
+    if (MultiGameplayCellView* card = entry.CellView.Get()) card->ShowProgress(shown, entry.MaxStars);
+    ShowTopProgress(shown, entry.MaxStars);
+}
+
+void MultiGameplayScrollView::PlayStarUnlockSequence(int starRewardCount) {
+    Reload();
+    _starSequence.Kill();
+    _sequenceEntries.clear();
+    _arrivedStars = 0;
+    if (!_levelProgressionProvider || starRewardCount <= 0) return;
+    if (ContextBase* context = _context.Get()) _hapticsService = context->TryGetService<IHapticsService>();
+    std::vector<StarUnlockPlan::Game> games;
+    std::optional<int> unlocking;
+    const std::optional<MiniGameType> unlockingGame = _levelProgressionProvider->UnlockingMiniGame();
+    for (std::size_t i = 0; i < _minigames.size(); ++i) {
+        const auto local = _levelProgressionProvider->GetLocalUnlockProgress(_minigames[i]->MiniGameType);
+        games.push_back({local.first, local.second});
+        if (unlockingGame && _minigames[i]->MiniGameType == *unlockingGame) unlocking = static_cast<int>(i);
+    }
+    const LevelProgressionModel* model = _levelProgressionProvider->Model();
+    const std::int32_t beyondCount = model ? model->BeyondContentStarCount : 0;
+    StarUnlockPlan plan = StarUnlockPlan::Make(games, unlocking, beyondCount, starRewardCount);
+    _sequenceEntries = std::move(plan.Entries);
+    const int beyond = plan.BeyondContentStars;
+    if (!_sequenceEntries.empty()) {
+        const UnlockSequenceEntry& latest = _sequenceEntries.back();
+        ShowTopProgress(latest.StarsBeforeAnim, latest.MaxStars);
+    }
+    for (UnlockSequenceEntry& entry : _sequenceEntries) {
+        entry.CellView = FindCard(entry.DataIndex);
+        if (MultiGameplayCellView* card = entry.CellView.Get()) card->SetCurrentState(LevelSequenceState::Unlocking);
+    }
+    SetScrollRectEnabled(false);
+    engine::Ref<MultiGameplayScrollView> self(this);
+    _starSequence = engine::Tweens::Sequence();
+    for (std::size_t i = 0; i < _sequenceEntries.size(); ++i) {
+        auto entry = [self, i]() -> UnlockSequenceEntry* {
+            MultiGameplayScrollView* grid = self.Get();
+            return grid && i < grid->_sequenceEntries.size() ? &grid->_sequenceEntries[i] : nullptr;
+        };
+        _starSequence.AppendCallback([self, entry] {
+            MultiGameplayScrollView* grid = self.Get();
+            UnlockSequenceEntry* e = entry();
+            if (!grid || !e) return;
+            if (MultiGameplayCellView* card = e->CellView.Get()) card->ShowProgress(e->StarsBeforeAnim, e->MaxStars);
+            // Brings the card's row to the middle, so its card can be found again.
+            if (engine::RecyclingScrollList* list = grid->_views.gridScrollList.Get())
+                list->JumpToDataIndex(e->DataIndex / std::max(1, grid->_views.columnCount), 0.5f, 0);
+        });
+        _starSequence.AppendInterval(0.3f);
+        _starSequence.AppendCallback([self, entry] {
+            MultiGameplayScrollView* grid = self.Get();
+            UnlockSequenceEntry* e = entry();
+            if (!grid || !e) return;
+            e->CellView = grid->FindCard(e->DataIndex);
+            grid->ShowTopProgress(e->StarsBeforeAnim, e->MaxStars);
+            if (engine::Image* preview = grid->_views.nextGameImagePreview.Get();
+                preview && static_cast<std::size_t>(e->DataIndex) < grid->_minigames.size())
+                AssetReferencesExtensions::LoadIntoImageWhenSet(grid->_minigames[static_cast<std::size_t>(e->DataIndex)]->GameSpriteSmallRef,
+                                                                preview);
+            if (MultiGameplayCellView* card = e->CellView.Get()) {
+                card->SetCurrentState(LevelSequenceState::Unlocking);
+                card->ShowProgress(e->StarsBeforeAnim, e->MaxStars);
+            }
+        });
+        // The stars arrive one after another over a star's flight.
+        const int stars = _sequenceEntries[i].StarsToEarn;
+        for (int star = 0; star < stars; ++star) {
+            _starSequence.AppendInterval(StarFlightSeconds / static_cast<float>(stars));
+            _starSequence.AppendCallback([self, i] {
+                if (MultiGameplayScrollView* grid = self.Get()) grid->OnStarArrived(i);
+            });
+        }
+        _starSequence.AppendInterval(0.1f);
+        _starSequence.AppendCallback([self, entry] {
+            MultiGameplayScrollView* grid = self.Get();
+            UnlockSequenceEntry* e = entry();
+            if (!grid || !e) return;
+            const int total = e->StarsBeforeAnim + e->StarsToEarn;
+            grid->ShowTopProgress(total, e->MaxStars);
+            MultiGameplayCellView* card = e->CellView.Get();
+            if (!card) return;
+            card->ShowProgress(total, e->MaxStars);
+            if (e->WillUnlock) {
+                card->PrepareForUnlockAnim();
+                card->PlayMainMenuUnlock();
+            }
+        });
+        auto unlocked = [entry] {
+            UnlockSequenceEntry* e = entry();
+            if (!e || !e->WillUnlock) return;
+            if (MultiGameplayCellView* card = e->CellView.Get()) card->SetCurrentState(LevelSequenceState::Unlocked);
+        };
+        if (i + 1 == _sequenceEntries.size()) {
+            _starSequence.AppendCallback(unlocked);
+        } else {
+            _starSequence.AppendInterval(1.2f);
+            _starSequence.AppendCallback(unlocked);
+            _starSequence.AppendInterval(0.25f);
+        }
+    }
+    if (beyond > 0) {
+        _beyondShown = beyondCount - beyond;
+        _starSequence.AppendCallback([self] {
+            MultiGameplayScrollView* grid = self.Get();
+            if (!grid) return;
+            if (engine::Text* text = grid->_views.nextGameSliderText.Get()) text->SetText(std::to_string(grid->_beyondShown));
+        });
+        for (int star = 0; star < beyond; ++star) {
+            _starSequence.AppendInterval(StarFlightSeconds / static_cast<float>(beyond));
+            _starSequence.AppendCallback([self, star] {
+                MultiGameplayScrollView* grid = self.Get();
+                if (!grid) return;
+                if (star == 0 && grid->_hapticsService) grid->_hapticsService->PlayHaptic(HapticEffect::RewardItemArrived);
+                ++grid->_beyondShown;
+                ++grid->_arrivedStars;
+                if (engine::Text* text = grid->_views.nextGameSliderText.Get()) text->SetText(std::to_string(grid->_beyondShown));
+            });
+        }
+        _starSequence.AppendInterval(0.1f);
+    }
+    _starSequence.AppendCallback([self] {
+        MultiGameplayScrollView* grid = self.Get();
+        if (!grid) return;
+        grid->UpdateTopHudProgressBar();
+        grid->SetScrollRectEnabled(true);
+    });
+    _starSequence.SetLink(GetGameObject());
+}
 
 void MultiGameplayScrollView::UpdateTopHudProgressBar() {
     engine::GameObject* container = _views.nextGameSliderContainer.Get();
