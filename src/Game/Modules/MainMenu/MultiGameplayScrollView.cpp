@@ -14,6 +14,7 @@
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionModel.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Game/Modules/LevelProgression/SelectInitialMinigameCommand.h"
 #include "Game/Modules/LevelProgression/SetSequenceIndexCommand.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Game/Modules/MainMenu/MultiGameplayCellView.h"
@@ -39,7 +40,9 @@
 #include "Ui/PopUps/StartMinigamePopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/Logging/ELog.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -212,6 +215,7 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
 
 void MultiGameplayScrollView::OnDestroy() {
     _starSequence.Kill();
+    _initialChoiceSequence.Kill();
     _commandExecuted.Disconnect();
     _rowInstantiated.Disconnect();
 }
@@ -285,8 +289,12 @@ void MultiGameplayScrollView::OnMinigameClicked(int row, int slot, MultiGameplay
     if (_isSelectionLocked) return;
     const Entry entry = GetMinigameEntry(row, slot);
     if (entry.IsInitialChoice) {
-        // The choice's own sequence is still to come: the card starts like an unlocked one.
         if (!entry.Game) return;
+        if (entry.Game && (!_playableMiniGames || _playableMiniGames->IsPlayable(entry.Game->MiniGameType))) {
+            if (IsTutorialViewActive()) _tutorialView->GetGameObject().SetActive(false);
+            PlayInitialSelectMinigameSequence(entry, row, slot);
+            return;
+        }
     }
     // A game without its scene yet cannot be started from its card.
     const bool playable = entry.Game && (!_playableMiniGames || _playableMiniGames->IsPlayable(entry.Game->MiniGameType));
@@ -320,6 +328,71 @@ void MultiGameplayScrollView::OnMinigameClicked(int row, int slot, MultiGameplay
         return;
     }
     OpenMinigamePlayPopup(config);
+}
+
+void MultiGameplayScrollView::PlayInitialSelectMinigameSequence(const Entry& entry, int row, int slot) {
+    if (!entry.Game || _views.columnCount <= 0) return;
+    _isSelectionLocked = true;
+    const MinigameConfig* config = entry.Game;
+    const int index = row * _views.columnCount + slot;
+    Preload(MiniGameTypeExtensions::ToGameStateType(config->MiniGameType)).Forget();
+    if (_globalAudio) _globalAudio->PlayButtonClickSfx();
+    MultiGameplayCellView* chosen = FindCard(index);
+    MultiGameplayCellView* first = FindCard(0);
+    engine::RectTransform* a = chosen ? chosen->TweenContainer() : nullptr;
+    engine::RectTransform* b = first ? first->TweenContainer() : nullptr;
+    engine::Ref<MultiGameplayScrollView> self(this);
+    auto select = [self, index, config] {
+        MultiGameplayScrollView* grid = self.Get();
+        if (!grid) return;
+        if (grid->_commandService) {
+            auto& command = SelectInitialMinigameCommandExtensions::GetSelectInitialMinigameCommand(*grid->_commandService, index);
+            if (command.CanExecute()) command.Execute();
+        }
+        grid->OpenInitialMinigame(*config);
+    };
+    _initialChoiceSequence.Kill();
+    _initialChoiceSequence = engine::Tweens::Sequence();
+    if (a && b) {
+        if (engine::GameObject* glow = chosen->GetParts().initialSelectGlow) glow->SetActive(true);
+        const engine::Vector3 from = a->Position();
+        const engine::Vector3 to = b->Position();
+        engine::Transform& at = a->GetTransform();
+        engine::Transform& bt = b->GetTransform();
+        auto moveTo = [](engine::Transform& t, engine::Vector3 target) {
+            engine::Ref<engine::Transform> ref(&t);
+            return engine::Tweens::To(
+                [ref] { return ref.Get() ? ref.Get()->Position() : engine::Vector3{}; },
+                [ref](engine::Vector3 p) {
+                    if (engine::Transform* live = ref.Get()) live->SetPosition(p);
+                },
+                target, 0.2f);
+        };
+        _initialChoiceSequence.Append(engine::Tweens::ScaleLocal(at, 1.18f, 0.2f).SetEase([](float t) {
+            const float u = 1 - t;
+            return 1 - u * u * u * u * u;  // out-quint
+        }));
+        _initialChoiceSequence.AppendInterval(0.3f);
+        _initialChoiceSequence.Append(moveTo(at, to));
+        // The first card chosen moves onto its own place: one tween on it, not two.
+        if (&at != &bt) _initialChoiceSequence.Join(moveTo(bt, from));
+        _initialChoiceSequence.Join(engine::Tweens::ScaleLocal(at, 1.0f, 0.2f));
+        _initialChoiceSequence.AppendInterval(0.3f);
+        engine::Ref<MultiGameplayCellView> card(chosen);
+        _initialChoiceSequence.AppendCallback([card] {
+            MultiGameplayCellView* live = card.Get();
+            if (!live) return;
+            if (engine::Animator* animator = live->GetGameObject().GetComponentInChildren<engine::Animator>(true)) {
+                animator->SetEnabled(true);
+                animator->SetTrigger(InitialGameUnlockTrigger);
+            }
+            live->SetCurrentState(LevelSequenceState::Unlocked);
+            live->PlayMainMenuUnlock();
+        });
+        _initialChoiceSequence.AppendInterval(1.1f);
+    }
+    _initialChoiceSequence.AppendCallback(select);
+    _initialChoiceSequence.SetLink(GetGameObject());
 }
 
 void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config) {

@@ -128,6 +128,11 @@ public:
     bool IsStarSequencePlaying() const { return _starSequence.IsActive(); }
     // How many stars have arrived in the sequence so far, beyond-content ones included.
     int ArrivedStars() const { return _arrivedStars; }
+    // A new player's first game: the tapped card swaps places with the first, unlocks, and the
+    // choice (row × columnCount + slot) is recorded before the game opens.
+    void PlayInitialSelectMinigameSequence(const Entry& entry, int row, int slot);
+    static constexpr const char* InitialGameUnlockTrigger = "InitialGameUnlock";
+    bool IsInitialChoicePlaying() const { return _initialChoiceSequence.IsActive(); }
     void UpdateTopHudProgressBar();
     void Refresh();
     void SetScrollRectEnabled(bool enabled);
@@ -167,6 +172,7 @@ private:
     std::vector<PlaceHolderMinigameConfig> _placeholderMinigames;
     std::vector<UnlockSequenceEntry> _sequenceEntries;
     engine::Sequence _starSequence;
+    engine::Sequence _initialChoiceSequence;
     IHapticsService* _hapticsService = nullptr;
     int _arrivedStars = 0;
     int _beyondShown = 0;
