@@ -25,6 +25,7 @@
 #include "Game/Modules/MainMenu/Tabs/MainMenuTutorialWidget.h"
 #include "Game/Modules/MainMenu/Tabs/ShopPageLayoutWidget.h"
 #include "Game/Modules/MainMenu/Tabs/StarGalleryMainMenuTabWidget.h"
+#include "Game/Modules/Shop/GameShopService.h"
 #include "Game/Modules/Shop/ShopPageLayoutConfig.h"
 #include "Game/Modules/Shop/ShopPageSectionConfig.h"
 #include "Game/Modules/Shop/ShopProductConfig.h"
@@ -41,6 +42,7 @@
 #include "Ui/Components/BlimpTextManager.h"
 #include "Ui/Components/DailyGoals/DailyGoalsEntryWidget.h"
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
+#include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
@@ -337,6 +339,29 @@ TEST_F(MainMenuTabsBootTest, TheShopPageListsTheLayoutsProductsOnceInOrder) {
         Tap(BottomBarTabs::Main);
         Tick(5);
     }
+}
+
+// A product bought while the page shows fills the reward fly-in with its rewards; nothing flies
+// before the shop says the animation may start.
+TEST_F(MainMenuTabsBootTest, ABoughtProductsRewardsFlyOnlyWhenTheShopSaysSo) {
+    Boot();
+    Tap(BottomBarTabs::Shop);
+    Tick(30);
+    ShopPageLayoutWidget* page = Page<ShopPageLayoutWidget>();
+    ASSERT_NE(page, nullptr);
+    RewardSequenceWidget& rewards = *page->GetViews().RewardSequence.Get();
+    auto& configs = Find<ConfigService>();
+    const ShopProductConfig& product = *configs.GetConfigSingleton<ShopPageLayoutConfig>()->GetAllProducts(&configs).front();
+    GameShopService& shop = Find<GameShopService>();
+    shop.ProductPurchased().Emit(product);
+    ASSERT_NE(rewards.Params(), nullptr);
+    ASSERT_EQ(rewards.Params()->Rewards.Count(), product.Rewards.Count());
+    EXPECT_EQ(rewards.Params()->Rewards[0].Amount, product.Rewards[0].Amount);
+    Tick(30);
+    EXPECT_EQ(rewards.CoinEmissionCount(), 0) << "no fly-in yet";
+    shop.RewardAnimationReady().Emit(product);
+    Tick(30);
+    EXPECT_GT(rewards.CoinEmissionCount(), 0);
 }
 
 // The unique goal has its slot, the others follow in order with sub-ids; a shorter refresh only
