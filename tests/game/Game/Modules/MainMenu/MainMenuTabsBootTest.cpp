@@ -426,16 +426,11 @@ TEST_F(MainMenuTabsBootTest, TheCountdownRunsOnceAndTheEventsEndShowsTheNotRunni
     EndTheEvent();
     timers.CompleteTimerImmediately(DailyGoalsMainMenuWidget::TimerId);
     Tick(10);
-    if (!IsParticipating()) {
-        EXPECT_EQ(page->GetViews().RefreshTimerText->GetText(), "0s");
-        EXPECT_TRUE(page->GetViews().EventNotRunningText->GetGameObject().ActiveSelf());
-        EXPECT_TRUE(ShownEntries(*page).empty());
-        EXPECT_FALSE(page->UniqueEntry()->GetGameObject().ActiveSelf());
-    } else {
-        // The next event started at once: its goals show again.
-        EXPECT_FALSE(page->GetViews().EventNotRunningText->GetGameObject().ActiveSelf());
-        EXPECT_FALSE(ShownEntries(*page).empty());
-    }
+    ASSERT_FALSE(IsParticipating()) << "the save's goals stay, so no new event starts";
+    EXPECT_EQ(page->GetViews().RefreshTimerText->GetText(), "0s");
+    EXPECT_TRUE(page->GetViews().EventNotRunningText->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(ShownEntries(*page).empty());
+    EXPECT_FALSE(page->UniqueEntry()->GetGameObject().ActiveSelf());
 }
 
 // An event without a unique goal leaves the slot empty and lists every goal; the tutorial lock
@@ -497,12 +492,10 @@ TEST_F(MainMenuTabsBootTest, TheDailyGoalsIntroductionShowsOnceWhileInTheEvent) 
     auto meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
     meta->TutorialModel.ViewedTutorialKeys.erase(MainMenuTutorialWidget::DailyGoalsIntroType);
     EndTheEvent();
-    Context().GetService<PersonalEventsService>().SetAnswerDelay(std::nullopt);
     Reopen();
     Tick(60);
-    if (!IsParticipating()) {
-        EXPECT_EQ(started(), 1) << "a player out of the event never sees it";
-    }
+    ASSERT_FALSE(IsParticipating());
+    EXPECT_EQ(started(), 1) << "a player out of the event never sees it";
 }
 
 }  // namespace
