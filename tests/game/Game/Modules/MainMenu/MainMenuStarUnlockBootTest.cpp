@@ -102,8 +102,8 @@ TEST_P(MainMenuInitialChoiceBootTest, TheChosenCardSwapsWithTheFirstAndItsIndexI
     EXPECT_NEAR(chosen->TweenContainer()->Position().x, firstPlace.x, 1.0f);
     EXPECT_NEAR(first->TweenContainer()->Position().x, chosenPlace.x, 1.0f);
     EXPECT_FALSE(meta->LevelProgressionModel.HasSelectedInitialGameOption) << "recorded only at the end";
-    ASSERT_TRUE(TickUntil([&] { return !grid.IsInitialChoicePlaying(); }, 300));
-    EXPECT_TRUE(meta->LevelProgressionModel.HasSelectedInitialGameOption);
+    // The menu goes once the game opens, so only the save is asked from here on.
+    ASSERT_TRUE(TickUntil([&] { return meta->LevelProgressionModel.HasSelectedInitialGameOption; }, 300));
     EXPECT_EQ(meta->LevelProgressionModel.SelectedInitialGameOptionIndex, slot);
 }
 
