@@ -9,6 +9,8 @@
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -141,6 +143,24 @@ void MultiGameplayCellView::ResetCellTransform() {
     container->SetSizeDelta(_originalDimensions);
     container->GetGameObject().GetTransform().SetLocalScale({1, 1, 1});
     Show(_parts.initialSelectGlow, false);
+}
+
+void MultiGameplayCellView::PlayMainMenuUnlock() {
+    Show(_parts.unlockedParticles, true);
+    engine::RectTransform* container = TweenContainer();
+    if (!container) return;
+    engine::Sequence pop = engine::Tweens::Sequence();
+    pop.Append(engine::Tweens::ScaleLocal(container->GetTransform(), 1.12f, 0.15f));
+    pop.Append(engine::Tweens::ScaleLocal(container->GetTransform(), 1.0f, 0.2f));
+    pop.SetLink(GetGameObject());
+}
+
+void MultiGameplayCellView::ShowProgress(int progress, int max) {
+    if (engine::Slider* slider = _parts.progressBarSlider) {
+        slider->SetMaxValue(static_cast<float>(max));
+        slider->SetValue(static_cast<float>(progress));
+    }
+    if (engine::Text* text = _parts.progressBarSliderText) text->SetText(std::to_string(progress) + "/" + std::to_string(max));
 }
 
 void MultiGameplayCellView::PrepareForUnlockAnim() {

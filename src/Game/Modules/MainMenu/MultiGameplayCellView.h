@@ -75,6 +75,10 @@ public:
     // Puts the tween container back in place at its first size.
     void ResetCellTransform();
     void PrepareForUnlockAnim();
+    // The card's unlock on the menu: a short pop of the card and its sparkles.
+    void PlayMainMenuUnlock();
+    // The progress bar and its "progress/max" text.
+    void ShowProgress(int progress, int max);
 
     // Whether the picture is the game's disabled one (a locked game's).
     bool ShowsDisabledSprite() const { return _showsDisabledSprite; }

@@ -10,9 +10,14 @@
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Main/StartGameCommand.h"
 #include "Game/Modules/Main/UpdateDailyLoginStreakCommand.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Modules/MainMenu/BottomBar/BottomBarWidget.h"
 #include "Game/Modules/MainMenu/MultiGameplayCellView.h"
 #include "Game/Modules/MainMenu/MultiGameplayRowCellView.h"
 #include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
+#include "Game/Modules/MainMenu/Tabs/MainMenuTabTemplates.h"
+#include "Game/Modules/MainMenu/Tabs/MainMenuTutorialWidget.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
 #include "Game/Modules/PersonalEvents/StartPersonalEventCommand.h"
 #include "Services/AudioService/IGlobalAudio.h"
 #include "Services/CommandService/CommandService.h"
@@ -118,6 +123,7 @@ void BuildBlimp(engine::GameObject& root) {
 void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& templates) {
     if (!templates.Has(MultiGameplayScrollView::RowTemplateKey)) MultiGameplayScrollView::RegisterTemplates(templates);
     if (!templates.Has(BlimpTemplateKey)) templates.Register(BlimpTemplateKey, BuildBlimp);
+    if (!templates.Has(MainMenuTabTemplates::ShopPage)) MainMenuTabTemplates::Register(templates);
     templates.Register(TemplateKey, [](engine::GameObject& root) {
         UiScreenCommon::AddTo(root);
         auto* screen = root.AddComponent<MultiGameplayMainMenuScreen>();
@@ -142,12 +148,18 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
 
         screen->_gameScrollView = &BuildGrid(root);
 
-        // Stands in for the bottom bar and its tabs.
-        engine::GameObject* bottom = Edge(root, "BottomBar", 0, BottomBarHeight / 2, {1080, BottomBarHeight});
-        auto* bottomBack = bottom->AddComponent<engine::Image>();
-        bottomBack->SetColor({0.12f, 0.13f, 0.2f, 1});
-        UiButton* settings =
-            PopUpLayout::Button(*bottom, "Settings", SettingsButtonId, "Settings", {0, 0}, {0.36f, 0.42f, 0.62f, 1}, {360, 120});
+        // The tab pages cover everything above the bar.
+        engine::GameObject* pages = root.CreateChild("TabPages");
+        auto* pagesRect = pages->EnsureRectTransform();
+        pagesRect->StretchToParent();
+        pagesRect->SetOffsetMin({0, BottomBarHeight});
+        pagesRect->SetOffsetMax({0, 0});
+        screen->_bottomBar = &MainMenuTabTemplates::BuildBottomBar(root, *pages, BottomBarHeight);
+        UiButton* settings = PopUpLayout::Button(root, "Settings", SettingsButtonId, "", {0, 0}, {0.36f, 0.42f, 0.62f, 1}, {96, 96});
+        auto* settingsRect = settings->GetGameObject().GetComponent<engine::RectTransform>();
+        settingsRect->SetAnchors({0, 1}, {0, 1});
+        settingsRect->SetAnchoredPosition({70, -50});
+        PopUpLayout::Picture(settings->GetGameObject(), "Gear", "gear", {0, 0}, {70, 70}, {1, 1, 1, 1});
         screen->SetButtons(settings, nullptr);
 
         engine::GameObject* blimps = root.CreateChild("Blimps");
@@ -162,7 +174,21 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
                 bubble->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 790});
             hint->SetActive(false);
         }
+        engine::GameObject* menuTutorial = root.CreateChild("MenuTutorial");
+        menuTutorial->EnsureRectTransform()->StretchToParent();
+        screen->_tutorialWidget = &MainMenuTabTemplates::BuildTutorial(*menuTutorial, root);
     });
+}
+
+ITutorialWidget* MultiGameplayMainMenuScreen::TutorialWidget() const { return _tutorialWidget.Get(); }
+
+void MultiGameplayMainMenuScreen::TryMenuTutorials() {
+    // An event that starts while a tutorial runs must not start it a second time.
+    if (_menuTutorialRun.IsValid() && !_menuTutorialRun.IsCompleted()) return;
+    MainMenuTutorialWidget* tutorial = _tutorialWidget.Get();
+    if (!tutorial) return;
+    _menuTutorialRun = tutorial->TryActivateHandlerTutorial();
+    _menuTutorialRun.Forget();
 }
 
 void MultiGameplayMainMenuScreen::ResolveServices(ContextBase& context) {
@@ -187,8 +213,9 @@ void MultiGameplayMainMenuScreen::Configure(const MainMenuAnimationData& animati
                         _dgeDataProvider);
     if (_commandService) {
         _commandExecuted = _commandService->CommandExecuted.Connect([this](const VTCommand<>::Result& result, const CommandContext&) {
-            if (dynamic_cast<const StartGameCommand::Result*>(&result) || dynamic_cast<const StartPersonalEventCommand::Result*>(&result))
-                Refresh();
+            const bool eventStarted = dynamic_cast<const StartPersonalEventCommand::Result*>(&result) != nullptr;
+            if (dynamic_cast<const StartGameCommand::Result*>(&result) || eventStarted) Refresh();
+            if (eventStarted) TryMenuTutorials();
         });
         auto& login = UpdateDailyLoginStreakCommandExtensions::GetUpdateDailyLoginStreakCommand(*_commandService);
         if (login.CanExecute()) login.Execute();
@@ -197,8 +224,15 @@ void MultiGameplayMainMenuScreen::Configure(const MainMenuAnimationData& animati
         PersonalEventsService* events = _personalEventsService;
         _scheduleUpdated = events->ScheduleUpdated.Connect([events] { events->ParticipateInNextEvent(); });
     }
+    if (BottomBarWidget* bar = _bottomBar.Get()) bar->Setup();
     SetupNewGameTutorial();
     if (_personalEventsService) _personalEventsService->ParticipateInNextEvent();
+    if (MainMenuTutorialWidget* tutorial = _tutorialWidget.Get()) {
+        auto* models = context ? context->TryGetService<IModelContainerService>() : nullptr;
+        std::shared_ptr<GameMetaModelContainer> meta = models ? models->GetContainer<GameMetaModelContainer>() : nullptr;
+        tutorial->Setup(meta.get(), nullptr);
+        TryMenuTutorials();
+    }
 }
 
 void MultiGameplayMainMenuScreen::ScaleBackground(engine::Vector2 screenSize) {

@@ -6,6 +6,7 @@
 #include "Game/Core/MiniGameType.h"
 #include "Game/Modules/MainMenu/MainMenuAnimationData.h"
 #include "Ui/Screens/MainMenuScreenBase.h"
+#include "engine/async/Task.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -19,23 +20,27 @@ class TemplateRegistry;
 
 namespace parlor {
 
+class BottomBarWidget;
 class CoinsWidgetView;
 class CommandService;
 class ContextBase;
 class DGEDataProvider;
 class IGlobalAudio;
 class LevelProgressionDataProvider;
+class ITutorialWidget;
 class LivesStateWidget;
+class MainMenuTutorialWidget;
 class MinigameConfig;
 class MultiGameplayCellView;
 class MultiGameplayScrollView;
 class PersonalEventsService;
 class TutorialView;
 
-// The main menu on the screen stack: the background, the coins and lives counters, the grid of
-// mini-game cards, a stand-in bottom bar with the settings button, and the first-game hint. Each
-// set-up counts the day's login, takes part in the next personal event and, for a player who has
-// won no level yet, highlights the cards that can start and moves a hand over them.
+// The main menu on the screen stack: the background, the settings button, the coins and lives
+// counters, the grid of mini-game cards, the bottom bar with its tab pages over the grid, the
+// first-game hint and the menu's step tutorial. Each set-up counts the day's login, takes part in
+// the next personal event, puts the bar back on the grid, tries the menu's tutorials and, for a
+// player who has won no level yet, highlights the cards that can start and moves a hand over them.
 class MultiGameplayMainMenuScreen : public MainMenuScreenBase {
 public:
     static constexpr const char* TemplateKey = "Screens/MainMenu";
@@ -64,6 +69,10 @@ public:
     CoinsWidgetView* CoinsWidget() const { return _coinsWidgetView.Get(); }
     LivesStateWidget* LivesWidget() const { return _livesWidgetView.Get(); }
     TutorialView* HintView() const { return _tutorialView.Get(); }
+    BottomBarWidget* BottomBar() const { return _bottomBar.Get(); }
+    MainMenuTutorialWidget* MenuTutorial() const { return _tutorialWidget.Get(); }
+    // The menu's tutorial, which pages hold while they rebuild.
+    ITutorialWidget* TutorialWidget() const;
     const MainMenuAnimationData& MenuConfig() const { return _menuConfig; }
     // The cards the first-game hint highlights, in grid order.
     const std::vector<engine::Ref<MultiGameplayCellView>>& HighlightedCards() const { return _highlighted; }
@@ -76,12 +85,15 @@ private:
     void SetupNewGameTutorial();
     void HighlightCards();
     void OnCutoutClicked(int row, int slot, engine::Ref<MultiGameplayCellView> card);
+    void TryMenuTutorials();
 
     engine::Ref<engine::Image> _background;
     engine::Ref<CoinsWidgetView> _coinsWidgetView;
     engine::Ref<LivesStateWidget> _livesWidgetView;
     engine::Ref<MultiGameplayScrollView> _gameScrollView;
     engine::Ref<TutorialView> _tutorialView;
+    engine::Ref<BottomBarWidget> _bottomBar;
+    engine::Ref<MainMenuTutorialWidget> _tutorialWidget;
 
     engine::Ref<ContextBase> _context;
     LevelProgressionDataProvider* _levelProgressionProvider = nullptr;
@@ -93,6 +105,7 @@ private:
     MainMenuAnimationData _menuConfig;
     engine::Sequence _hintDelay;
     engine::Sequence _handSequence;
+    engine::Task<void> _menuTutorialRun;
     bool _isCutoutClicked = false;
     std::vector<engine::Ref<MultiGameplayCellView>> _highlighted;
     engine::Connection _playGameClicked;

@@ -10,6 +10,7 @@
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Core/MinigameLevelEntryData.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Modules/MainMenu/BottomBar/BottomBarWidget.h"
 #include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/GameStateService/IGameStateService.h"
@@ -34,14 +35,30 @@ void MultiGameplayMainMenuScreenPresenter::BindUiEvents() {
         _livesButton = lives->LivesShopButton();
         _livesListener = _livesButton->Subscribe([this] { OnLivesShopButtonClicked(); });
     }
-    // The shop tab is still to come, so the coins counter opens nothing.
-    if (CoinsWidgetView* coins = view->CoinsWidget()) coins->ConfigureClickable(false);
+    BottomBarWidget* bar = view->BottomBar();
+    if (bar) {
+        std::weak_ptr<bool> alive = _alive;
+        bar->SetInputBlockedQuery([alive, this] { return !alive.expired() && IsUiInputBlocked(); });
+    }
+    // The coins counter opens the shop tab.
+    if (CoinsWidgetView* coins = view->CoinsWidget()) {
+        coins->ConfigureClickable(bar != nullptr);
+        if (UiButton* shop = coins->CoinsShopButton(); shop && bar && _coinsListener == 0) {
+            _coinsButton = shop;
+            engine::Ref<BottomBarWidget> barRef(bar);
+            _coinsListener = shop->Subscribe([barRef] {
+                if (BottomBarWidget* b = barRef.Get()) b->OpenShop();
+            });
+        }
+    }
 }
 
 void MultiGameplayMainMenuScreenPresenter::Dispose() {
     MainMenuScreenPresenterBase::Dispose();
     if (UiButton* button = _livesButton.Get(); button && _livesListener != 0) button->Unsubscribe(_livesListener);
     _livesListener = 0;
+    if (UiButton* button = _coinsButton.Get(); button && _coinsListener != 0) button->Unsubscribe(_coinsListener);
+    _coinsListener = 0;
     _alive.reset();
 }
 

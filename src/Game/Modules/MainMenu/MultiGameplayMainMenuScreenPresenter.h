@@ -41,6 +41,8 @@ private:
     std::int32_t _collectedStars = 0;
     UiButton::ListenerId _livesListener = 0;
     engine::Ref<UiButton> _livesButton;
+    UiButton::ListenerId _coinsListener = 0;
+    engine::Ref<UiButton> _coinsButton;
     // Dropped with the presenter, so a state change that ends after it knows.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

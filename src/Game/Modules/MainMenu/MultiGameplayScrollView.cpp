@@ -1,6 +1,8 @@
 #include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "Commands/PreloadGameStateCommand.h"
 #include "Commands/UnloadPreloadedStateCommand.h"
@@ -12,11 +14,13 @@
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionModel.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Game/Modules/LevelProgression/SelectInitialMinigameCommand.h"
 #include "Game/Modules/LevelProgression/SetSequenceIndexCommand.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Game/Modules/MainMenu/MultiGameplayCellView.h"
 #include "Game/Modules/MainMenu/MultiGameplayRowCellView.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
+#include "Game/Modules/MainMenu/StarUnlockPlan.h"
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
 #include "Schemas/GeneratedCode/MinigameSelected.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
@@ -24,6 +28,8 @@
 #include "Services/AudioService/IGlobalAudio.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/CommandService/CommandService.h"
+#include "Services/HapticsService/HapticEffect.h"
+#include "Services/HapticsService/IHapticsService.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BlimpTextManager.h"
@@ -34,8 +40,11 @@
 #include "Ui/PopUps/StartMinigamePopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/Logging/ELog.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -205,6 +214,8 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
 }
 
 void MultiGameplayScrollView::OnDestroy() {
+    _starSequence.Kill();
+    _initialChoiceSequence.Kill();
     _commandExecuted.Disconnect();
     _rowInstantiated.Disconnect();
 }
@@ -278,8 +289,12 @@ void MultiGameplayScrollView::OnMinigameClicked(int row, int slot, MultiGameplay
     if (_isSelectionLocked) return;
     const Entry entry = GetMinigameEntry(row, slot);
     if (entry.IsInitialChoice) {
-        // The choice's own sequence is still to come: the card starts like an unlocked one.
         if (!entry.Game) return;
+        if (entry.Game && (!_playableMiniGames || _playableMiniGames->IsPlayable(entry.Game->MiniGameType))) {
+            if (IsTutorialViewActive()) _tutorialView->GetGameObject().SetActive(false);
+            PlayInitialSelectMinigameSequence(entry, row, slot);
+            return;
+        }
     }
     // A game without its scene yet cannot be started from its card.
     const bool playable = entry.Game && (!_playableMiniGames || _playableMiniGames->IsPlayable(entry.Game->MiniGameType));
@@ -313,6 +328,71 @@ void MultiGameplayScrollView::OnMinigameClicked(int row, int slot, MultiGameplay
         return;
     }
     OpenMinigamePlayPopup(config);
+}
+
+void MultiGameplayScrollView::PlayInitialSelectMinigameSequence(const Entry& entry, int row, int slot) {
+    if (!entry.Game || _views.columnCount <= 0) return;
+    _isSelectionLocked = true;
+    const MinigameConfig* config = entry.Game;
+    const int index = row * _views.columnCount + slot;
+    Preload(MiniGameTypeExtensions::ToGameStateType(config->MiniGameType)).Forget();
+    if (_globalAudio) _globalAudio->PlayButtonClickSfx();
+    MultiGameplayCellView* chosen = FindCard(index);
+    MultiGameplayCellView* first = FindCard(0);
+    engine::RectTransform* a = chosen ? chosen->TweenContainer() : nullptr;
+    engine::RectTransform* b = first ? first->TweenContainer() : nullptr;
+    engine::Ref<MultiGameplayScrollView> self(this);
+    auto select = [self, index, config] {
+        MultiGameplayScrollView* grid = self.Get();
+        if (!grid) return;
+        if (grid->_commandService) {
+            auto& command = SelectInitialMinigameCommandExtensions::GetSelectInitialMinigameCommand(*grid->_commandService, index);
+            if (command.CanExecute()) command.Execute();
+        }
+        grid->OpenInitialMinigame(*config);
+    };
+    _initialChoiceSequence.Kill();
+    _initialChoiceSequence = engine::Tweens::Sequence();
+    if (a && b) {
+        if (engine::GameObject* glow = chosen->GetParts().initialSelectGlow) glow->SetActive(true);
+        const engine::Vector3 from = a->Position();
+        const engine::Vector3 to = b->Position();
+        engine::Transform& at = a->GetTransform();
+        engine::Transform& bt = b->GetTransform();
+        auto moveTo = [](engine::Transform& t, engine::Vector3 target) {
+            engine::Ref<engine::Transform> ref(&t);
+            return engine::Tweens::To(
+                [ref] { return ref.Get() ? ref.Get()->Position() : engine::Vector3{}; },
+                [ref](engine::Vector3 p) {
+                    if (engine::Transform* live = ref.Get()) live->SetPosition(p);
+                },
+                target, 0.2f);
+        };
+        _initialChoiceSequence.Append(engine::Tweens::ScaleLocal(at, 1.18f, 0.2f).SetEase([](float t) {
+            const float u = 1 - t;
+            return 1 - u * u * u * u * u;  // out-quint
+        }));
+        _initialChoiceSequence.AppendInterval(0.3f);
+        _initialChoiceSequence.Append(moveTo(at, to));
+        // The first card chosen moves onto its own place: one tween on it, not two.
+        if (&at != &bt) _initialChoiceSequence.Join(moveTo(bt, from));
+        _initialChoiceSequence.Join(engine::Tweens::ScaleLocal(at, 1.0f, 0.2f));
+        _initialChoiceSequence.AppendInterval(0.3f);
+        engine::Ref<MultiGameplayCellView> card(chosen);
+        _initialChoiceSequence.AppendCallback([card] {
+            MultiGameplayCellView* live = card.Get();
+            if (!live) return;
+            if (engine::Animator* animator = live->GetGameObject().GetComponentInChildren<engine::Animator>(true)) {
+                animator->SetEnabled(true);
+                animator->SetTrigger(InitialGameUnlockTrigger);
+            }
+            live->SetCurrentState(LevelSequenceState::Unlocked);
+            live->PlayMainMenuUnlock();
+        });
+        _initialChoiceSequence.AppendInterval(1.1f);
+    }
+    _initialChoiceSequence.AppendCallback(select);
+    _initialChoiceSequence.SetLink(GetGameObject());
 }
 
 void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config) {
@@ -376,7 +456,158 @@ void MultiGameplayScrollView::SendAnalyticsOnMinigameSelected(const MinigameConf
                                                    unlocked >= 1 ? std::optional<std::int64_t>(unlocked) : std::nullopt));
 }
 
-void MultiGameplayScrollView::PlayStarUnlockSequence(int) { Reload(); }
+MultiGameplayCellView* MultiGameplayScrollView::FindCard(int dataIndex) const {
+    if (_views.columnCount <= 0 || dataIndex < 0) return nullptr;
+    engine::GameObject* rowObject = RowView(dataIndex / _views.columnCount);
+    auto* row = rowObject ? rowObject->GetComponent<MultiGameplayRowCellView>() : nullptr;
+    const auto slot = static_cast<std::size_t>(dataIndex % _views.columnCount);
+    return row && slot < row->Slots().size() ? row->Slots()[slot] : nullptr;
+}
+
+void MultiGameplayScrollView::ShowTopProgress(int progress, int max) {
+    if (engine::Slider* slider = _views.nextGameSlider.Get()) {
+        slider->SetMaxValue(static_cast<float>(max));
+        slider->SetValue(static_cast<float>(progress));
+    }
+    if (engine::Text* text = _views.nextGameSliderText.Get()) text->SetText(std::to_string(progress) + "/" + std::to_string(max));
+}
+
+void MultiGameplayScrollView::OnStarArrived(std::size_t entryIndex) {
+    if (entryIndex >= _sequenceEntries.size()) return;
+    UnlockSequenceEntry& entry = _sequenceEntries[entryIndex];
+    if (entry.ArrivedParticles == 0 && _hapticsService) _hapticsService->PlayHaptic(HapticEffect::RewardItemArrived);
+    ++entry.ArrivedParticles;
+    ++_arrivedStars;
+    const int shown = std::min(entry.StarsBeforeAnim + entry.ArrivedParticles, entry.StarsBeforeAnim + entry.StarsToEarn);
+    if (MultiGameplayCellView* card = entry.CellView.Get()) card->ShowProgress(shown, entry.MaxStars);
+    ShowTopProgress(shown, entry.MaxStars);
+}
+
+void MultiGameplayScrollView::PlayStarUnlockSequence(int starRewardCount) {
+    Reload();
+    _starSequence.Kill();
+    _sequenceEntries.clear();
+    _arrivedStars = 0;
+    if (!_levelProgressionProvider || starRewardCount <= 0) return;
+    if (ContextBase* context = _context.Get()) _hapticsService = context->TryGetService<IHapticsService>();
+    std::vector<StarUnlockPlan::Game> games;
+    std::optional<int> unlocking;
+    const std::optional<MiniGameType> unlockingGame = _levelProgressionProvider->UnlockingMiniGame();
+    for (std::size_t i = 0; i < _minigames.size(); ++i) {
+        const auto local = _levelProgressionProvider->GetLocalUnlockProgress(_minigames[i]->MiniGameType);
+        games.push_back({local.first, local.second});
+        if (unlockingGame && _minigames[i]->MiniGameType == *unlockingGame) unlocking = static_cast<int>(i);
+    }
+    const LevelProgressionModel* model = _levelProgressionProvider->Model();
+    const std::int32_t beyondCount = model ? model->BeyondContentStarCount : 0;
+    StarUnlockPlan plan = StarUnlockPlan::Make(games, unlocking, beyondCount, starRewardCount);
+    _sequenceEntries = std::move(plan.Entries);
+    const int beyond = plan.BeyondContentStars;
+    if (!_sequenceEntries.empty()) {
+        const UnlockSequenceEntry& latest = _sequenceEntries.back();
+        ShowTopProgress(latest.StarsBeforeAnim, latest.MaxStars);
+    }
+    for (UnlockSequenceEntry& entry : _sequenceEntries) {
+        entry.CellView = FindCard(entry.DataIndex);
+        if (MultiGameplayCellView* card = entry.CellView.Get()) card->SetCurrentState(LevelSequenceState::Unlocking);
+    }
+    SetScrollRectEnabled(false);
+    engine::Ref<MultiGameplayScrollView> self(this);
+    _starSequence = engine::Tweens::Sequence();
+    for (std::size_t i = 0; i < _sequenceEntries.size(); ++i) {
+        auto entry = [self, i]() -> UnlockSequenceEntry* {
+            MultiGameplayScrollView* grid = self.Get();
+            return grid && i < grid->_sequenceEntries.size() ? &grid->_sequenceEntries[i] : nullptr;
+        };
+        _starSequence.AppendCallback([self, entry] {
+            MultiGameplayScrollView* grid = self.Get();
+            UnlockSequenceEntry* e = entry();
+            if (!grid || !e) return;
+            if (MultiGameplayCellView* card = e->CellView.Get()) card->ShowProgress(e->StarsBeforeAnim, e->MaxStars);
+            // Brings the card's row to the middle, so its card can be found again.
+            if (engine::RecyclingScrollList* list = grid->_views.gridScrollList.Get())
+                list->JumpToDataIndex(e->DataIndex / std::max(1, grid->_views.columnCount), 0.5f, 0);
+        });
+        _starSequence.AppendInterval(0.3f);
+        _starSequence.AppendCallback([self, entry] {
+            MultiGameplayScrollView* grid = self.Get();
+            UnlockSequenceEntry* e = entry();
+            if (!grid || !e) return;
+            e->CellView = grid->FindCard(e->DataIndex);
+            grid->ShowTopProgress(e->StarsBeforeAnim, e->MaxStars);
+            if (engine::Image* preview = grid->_views.nextGameImagePreview.Get();
+                preview && static_cast<std::size_t>(e->DataIndex) < grid->_minigames.size())
+                AssetReferencesExtensions::LoadIntoImageWhenSet(grid->_minigames[static_cast<std::size_t>(e->DataIndex)]->GameSpriteSmallRef,
+                                                                preview);
+            if (MultiGameplayCellView* card = e->CellView.Get()) {
+                card->SetCurrentState(LevelSequenceState::Unlocking);
+                card->ShowProgress(e->StarsBeforeAnim, e->MaxStars);
+            }
+        });
+        // The stars arrive one after another over a star's flight.
+        const int stars = _sequenceEntries[i].StarsToEarn;
+        for (int star = 0; star < stars; ++star) {
+            _starSequence.AppendInterval(StarFlightSeconds / static_cast<float>(stars));
+            _starSequence.AppendCallback([self, i] {
+                if (MultiGameplayScrollView* grid = self.Get()) grid->OnStarArrived(i);
+            });
+        }
+        _starSequence.AppendInterval(0.1f);
+        _starSequence.AppendCallback([self, entry] {
+            MultiGameplayScrollView* grid = self.Get();
+            UnlockSequenceEntry* e = entry();
+            if (!grid || !e) return;
+            const int total = e->StarsBeforeAnim + e->StarsToEarn;
+            grid->ShowTopProgress(total, e->MaxStars);
+            MultiGameplayCellView* card = e->CellView.Get();
+            if (!card) return;
+            card->ShowProgress(total, e->MaxStars);
+            if (e->WillUnlock) {
+                card->PrepareForUnlockAnim();
+                card->PlayMainMenuUnlock();
+            }
+        });
+        auto unlocked = [entry] {
+            UnlockSequenceEntry* e = entry();
+            if (!e || !e->WillUnlock) return;
+            if (MultiGameplayCellView* card = e->CellView.Get()) card->SetCurrentState(LevelSequenceState::Unlocked);
+        };
+        if (i + 1 == _sequenceEntries.size()) {
+            _starSequence.AppendCallback(unlocked);
+        } else {
+            _starSequence.AppendInterval(1.2f);
+            _starSequence.AppendCallback(unlocked);
+            _starSequence.AppendInterval(0.25f);
+        }
+    }
+    if (beyond > 0) {
+        _beyondShown = beyondCount - beyond;
+        _starSequence.AppendCallback([self] {
+            MultiGameplayScrollView* grid = self.Get();
+            if (!grid) return;
+            if (engine::Text* text = grid->_views.nextGameSliderText.Get()) text->SetText(std::to_string(grid->_beyondShown));
+        });
+        for (int star = 0; star < beyond; ++star) {
+            _starSequence.AppendInterval(StarFlightSeconds / static_cast<float>(beyond));
+            _starSequence.AppendCallback([self, star] {
+                MultiGameplayScrollView* grid = self.Get();
+                if (!grid) return;
+                if (star == 0 && grid->_hapticsService) grid->_hapticsService->PlayHaptic(HapticEffect::RewardItemArrived);
+                ++grid->_beyondShown;
+                ++grid->_arrivedStars;
+                if (engine::Text* text = grid->_views.nextGameSliderText.Get()) text->SetText(std::to_string(grid->_beyondShown));
+            });
+        }
+        _starSequence.AppendInterval(0.1f);
+    }
+    _starSequence.AppendCallback([self] {
+        MultiGameplayScrollView* grid = self.Get();
+        if (!grid) return;
+        grid->UpdateTopHudProgressBar();
+        grid->SetScrollRectEnabled(true);
+    });
+    _starSequence.SetLink(GetGameObject());
+}
 
 void MultiGameplayScrollView::UpdateTopHudProgressBar() {
     engine::GameObject* container = _views.nextGameSliderContainer.Get();

@@ -8,10 +8,12 @@
 #include "Game/Modules/LevelProgression/LevelSequenceState.h"
 #include "Game/Modules/LevelProgression/PlaceHolderMinigameConfig.h"
 #include "Game/Modules/MainMenu/MainMenuAnimationData.h"
+#include "Game/Modules/MainMenu/UnlockSequenceEntry.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/IRecyclingScrollListDataSource.h"
 
 namespace engine {
@@ -31,6 +33,7 @@ class ContextBase;
 class DGEDataProvider;
 class IAnalyticsService;
 class IGlobalAudio;
+class IHapticsService;
 class LevelProgressionDataProvider;
 class MasteryDataProvider;
 class MinigameConfig;
@@ -53,6 +56,8 @@ public:
     static constexpr const char* UnlockingPrefix = "Unlocking: ";
     static constexpr const char* AllUnlockedText = "New Games Coming Soon";
     static constexpr float DefaultCellHeight = 540;
+    // How long a star takes from the emitter to its card.
+    static constexpr float StarFlightSeconds = 0.8f;
 
     MultiGameplayScrollView() { _receivesUpdates = false; }
 
@@ -116,8 +121,18 @@ public:
     void OpenMinigamePlayPopup(const MinigameConfig& config);
     // With the new start screen: the framework start popup; the grid takes taps again once it closes.
     static engine::Task<void> OpenFrameworkStartPopup(engine::Ref<MultiGameplayScrollView> self, MiniGameType game);
-    // Stars gained since the last visit; shown by the refresh until their animation exists.
+    // Stars gained since the last visit fly into the cards of the games that received them,
+    // which fill and unlock; stars beyond every game fly to the top bar.
     void PlayStarUnlockSequence(int starRewardCount);
+    const std::vector<UnlockSequenceEntry>& SequenceEntries() const { return _sequenceEntries; }
+    bool IsStarSequencePlaying() const { return _starSequence.IsActive(); }
+    // How many stars have arrived in the sequence so far, beyond-content ones included.
+    int ArrivedStars() const { return _arrivedStars; }
+    // A new player's first game: the tapped card swaps places with the first, unlocks, and the
+    // choice (row × columnCount + slot) is recorded before the game opens.
+    void PlayInitialSelectMinigameSequence(const Entry& entry, int row, int slot);
+    static constexpr const char* InitialGameUnlockTrigger = "InitialGameUnlock";
+    bool IsInitialChoicePlaying() const { return _initialChoiceSequence.IsActive(); }
     void UpdateTopHudProgressBar();
     void Refresh();
     void SetScrollRectEnabled(bool enabled);
@@ -139,6 +154,9 @@ private:
     void SendAnalyticsOnMinigameSelected(const MinigameConfig& config);
     void SpawnBlimp(MultiGameplayCellView& card, const char* text);
     bool IsTutorialViewActive() const;
+    MultiGameplayCellView* FindCard(int dataIndex) const;
+    void ShowTopProgress(int progress, int max);
+    void OnStarArrived(std::size_t entryIndex);
 
     Views _views;
     engine::Ref<ContextBase> _context;
@@ -152,6 +170,12 @@ private:
     engine::Ref<TutorialView> _tutorialView;
     std::vector<MinigameConfig*> _minigames;
     std::vector<PlaceHolderMinigameConfig> _placeholderMinigames;
+    std::vector<UnlockSequenceEntry> _sequenceEntries;
+    engine::Sequence _starSequence;
+    engine::Sequence _initialChoiceSequence;
+    IHapticsService* _hapticsService = nullptr;
+    int _arrivedStars = 0;
+    int _beyondShown = 0;
     bool _isSelectionLocked = false;
     bool _isConfigured = false;
     bool _showProgressAnimation = false;

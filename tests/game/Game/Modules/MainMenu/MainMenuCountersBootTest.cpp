@@ -54,7 +54,7 @@ TEST_F(MainMenuCountersBootTest, TheMenuShowsTheCoinsAndLivesOwnedAndFollowsThei
     EXPECT_EQ(coins->AmountText()->GetText(), std::to_string(Coins()));
     EXPECT_EQ(lives->LivesText()->GetText(), "5");
     EXPECT_EQ(lives->LivesTimerText()->GetText(), "Full");
-    EXPECT_FALSE(coins->CoinsShopButton()->Button()->Interactable()) << "no shop to open from the menu yet";
+    EXPECT_TRUE(coins->CoinsShopButton()->Button()->Interactable()) << "the counter opens the shop tab";
 
     AddResourcesCommandExtensions::ExecuteAddResourcesCommand(Commands(), ResourceCollection{ResourceData(C::Coins, 250)},
                                                               ResourceChanged::Source::Cheat, std::optional<std::string>());

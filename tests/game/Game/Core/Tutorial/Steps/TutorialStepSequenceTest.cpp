@@ -135,7 +135,8 @@ protected:
             const std::string name = event.is_object() ? event.value("name", "") : "";
             if (name.rfind("tutorial_", 0) != 0) continue;
             const json& f = event["fields"];
-            EXPECT_EQ(f["tutorial_type"], "MenuTour");
+            // The menu's own tutorials run beside the one under test.
+            if (f["tutorial_type"] != "MenuTour") continue;
             funnel.push_back(f.contains("step_number") ? name + " " + std::to_string(f["step_number"].get<int>()) + "/" +
                                                              std::to_string(f["total_steps"].get<int>()) + " " +
                                                              f["step_name"].get<std::string>()
