@@ -157,8 +157,9 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
         screen->_bottomBar = &MainMenuTabTemplates::BuildBottomBar(root, *pages, BottomBarHeight);
         UiButton* settings = PopUpLayout::Button(root, "Settings", SettingsButtonId, "", {0, 0}, {0.36f, 0.42f, 0.62f, 1}, {96, 96});
         auto* settingsRect = settings->GetGameObject().GetComponent<engine::RectTransform>();
-        settingsRect->SetAnchors({0, 1}, {0, 1});
-        settingsRect->SetAnchoredPosition({70, -50});
+        // Top right: the profile button holds the top left.
+        settingsRect->SetAnchors({1, 1}, {1, 1});
+        settingsRect->SetAnchoredPosition({-75, -75});
         PopUpLayout::Picture(settings->GetGameObject(), "Gear", "gear", {0, 0}, {70, 70}, {1, 1, 1, 1});
         screen->SetButtons(settings, nullptr);
 
