@@ -157,6 +157,7 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::TileSort, "Tile sort");
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
     playable.Add(MiniGameType::TableSort, "Table sort");
+    playable.Add(MiniGameType::TripleMatch, "Triple match");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {

@@ -8,7 +8,10 @@ namespace parlor::test {
 // A player's save from tests/fixtures/Saves/PlayScripts as the data folder's save, for the play
 // scripts that start further on than a new player: "closet_sort_unlocked.json" (five column-sort
 // levels won, closet sort unlocked), "liquid_sort_unlocked.json" (thirty won, the games up to
-// liquid sort unlocked). The folder is made when missing.
+// liquid sort unlocked), "triple_match_unlocked.json" and
+// "triple_match_second_level.json" (nine table-sort levels won, triple match unlocked at its first
+// or its second level), "triple_match_level_27.json" (the same at its 27th level). The folder is
+// made when missing.
 void InstallPlayScriptSave(const std::string& name, const std::filesystem::path& dataFolder);
 
 }  // namespace parlor::test

@@ -27,7 +27,8 @@ constexpr float LayerStep = 0.1f;
 // The share of the spawn rectangle items are placed in, so none starts inside a wall.
 constexpr float UsedShare = 0.8f;
 // How far from its triple's centre an item of a tight triple lies.
-constexpr float TripleJitter = 0.12f;
+constexpr float TripleJitter = 0.3f;
+constexpr int ClearSpotDraws = 40;
 
 // Millimetres are plenty, and keep the files readable.
 float Rounded(float value) { return std::round(value * 1000.0f) / 1000.0f; }
@@ -135,16 +136,25 @@ std::optional<GeneratedTRMLevel> TRMLevelGenerator::Generate(const TRMLevelRecip
         for (int t = 0; t < perKind[k]; ++t) {
             const float cx = Uniform(random, -halfX, halfX), cz = Uniform(random, -halfZ, halfZ);
             for (int i = 0; i < 3; ++i) {
-                const float nearX = std::clamp(cx + Uniform(random, -TripleJitter, TripleJitter), -halfX, halfX);
-                const float nearZ = std::clamp(cz + Uniform(random, -TripleJitter, TripleJitter), -halfZ, halfZ);
-                const float farX = Uniform(random, -halfX, halfX), farZ = Uniform(random, -halfZ, halfZ);
                 const bool buried = objective && random.NextDouble() < static_cast<double>(burial);
                 const int layer = DrawLayer(level->LayerDepth, buried, random);
                 ItemDto item;
                 item.ItemType = kinds[k].ItemType;
                 item.Layer = layer;
-                item.Position = {Rounded(nearX + (farX - nearX) * spread), Rounded(static_cast<float>(layer) * LayerStep + radius),
-                                 Rounded(nearZ + (farZ - nearZ) * spread)};
+                // Items of one layer do not start inside each other: a few draws for a clear spot.
+                for (int draw = 0; draw < ClearSpotDraws; ++draw) {
+                    const float nearX = std::clamp(cx + Uniform(random, -TripleJitter, TripleJitter), -halfX, halfX);
+                    const float nearZ = std::clamp(cz + Uniform(random, -TripleJitter, TripleJitter), -halfZ, halfZ);
+                    const float farX = Uniform(random, -halfX, halfX), farZ = Uniform(random, -halfZ, halfZ);
+                    item.Position = {Rounded(nearX + (farX - nearX) * spread), Rounded(static_cast<float>(layer) * LayerStep + radius),
+                                     Rounded(nearZ + (farZ - nearZ) * spread)};
+                    const bool clear = std::ranges::none_of(level->ItemDtos, [&](const ItemDto& other) {
+                        if (other.Layer != layer) return false;
+                        const float dx = other.Position.X - item.Position.X, dz = other.Position.Z - item.Position.Z;
+                        return std::sqrt(dx * dx + dz * dz) < 1.2f * (radius + _items.GetItemRadius(other.ItemType));
+                    });
+                    if (clear) break;
+                }
                 level->ItemDtos.push_back(item);
             }
         }

@@ -23,6 +23,8 @@ class GameCameraConfig;
 namespace parlor::triplematch {
 
 class TRMCameraManager;
+class TRMFieldCamera;
+class TRMPhysicsItemCaster;
 class TRMGameManager;
 
 // Creates triple match's scene services: the config, the static camera, the field's physics,
@@ -53,6 +55,8 @@ private:
     std::unique_ptr<GameCameraConfig> _fallbackCameraConfig;
     TRMGameManager* _manager = nullptr;
     TRMCameraManager* _cameraManager = nullptr;
+    std::shared_ptr<TRMPhysicsItemCaster> _caster;
+    std::shared_ptr<TRMFieldCamera> _fieldCamera;
 };
 
 }  // namespace parlor::triplematch

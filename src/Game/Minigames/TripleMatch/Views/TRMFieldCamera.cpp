@@ -8,9 +8,26 @@ namespace {
 constexpr float DegToRad = 3.14159265358979f / 180.0f;
 }
 
+TRMFieldCamera TRMFieldCamera::LookingAtOrigin(float tilt, float orthographicSize, float aspect, float distance) {
+    TRMFieldCamera camera;
+    camera.tilt = tilt;
+    camera.orthographicSize = orthographicSize;
+    camera.aspect = aspect;
+    camera.position = camera.Forward() * -distance;
+    return camera;
+}
+
+// A turn of 90 − t about x takes the view from the horizon down to t from straight down.
+engine::Quaternion TRMFieldCamera::Rotation() const { return engine::Quaternion::Euler({90 - tilt, 0, 0}); }
+
 engine::Vector3 TRMFieldCamera::ToView(engine::Vector3 world) const {
     const engine::Vector3 d = world - position;
     return {Dot(d, Right()), Dot(d, Up()), Dot(d, Forward())};
+}
+
+engine::Vector2 TRMFieldCamera::Picture(engine::Vector3 world) const {
+    const engine::Vector3 view = ToView(world);
+    return {view.x, view.y};
 }
 
 TRMFieldCamera::Ray TRMFieldCamera::ScreenPointToRay(engine::Vector2 screen, engine::Vector2 screenSize) const {
@@ -22,8 +39,8 @@ TRMFieldCamera::Ray TRMFieldCamera::ScreenPointToRay(engine::Vector2 screen, eng
 }
 
 engine::Vector3 TRMFieldCamera::MoveToward(float offset) const {
-    const float sine = std::sin(eulerAngles.x * DegToRad);
-    return std::abs(sine) < 1e-6f ? engine::Vector3{} : Forward() * (offset / sine);
+    const float cosine = std::cos(tilt * DegToRad);
+    return std::abs(cosine) < 1e-6f ? engine::Vector3{} : Forward() * (offset / cosine);
 }
 
 }  // namespace parlor::triplematch

@@ -2,11 +2,22 @@
 
 
 #include "Game/Minigames/TripleMatch/Managers/TRMGameView.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMLevelObjectivesWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMSfxWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMStandInHintWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMStandInTimerWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMStandInTutorialWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTrayWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemSelectionWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemsWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldWallsWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldWidget.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
@@ -37,6 +48,26 @@ void BuildView(engine::GameObject& root) {
     field->Setup();
     walls->Setup();
     items->Setup();
+
+    // The level's play around the field: the game widget first, so it sets its sub-widgets up
+    // before the game manager reaches them.
+    auto* game = root.AddComponent<TRMGameWidget>();
+    game->_gameFieldWidget = field;
+    engine::TemplateRegistry& templates = root.GetEngine().Templates();
+    if (engine::GameObject* touch = templates.Instantiate(TRMViewTemplates::Touch, &root))
+        game->_touchWidget = touch->GetComponent<TRMTouchWidget>();
+    if (engine::GameObject* tray = templates.Instantiate(TRMViewTemplates::Tray, &root)) game->_trayWidget = tray->GetComponent<TRMTrayWidget>();
+    if (engine::GameObject* sfx = templates.Instantiate(TRMViewTemplates::Sfx, &root)) {
+        auto* widget = sfx->GetComponent<TRMSfxWidget>();
+        widget->Setup();
+        game->_sfxWidget = widget;
+    }
+    engine::GameObject* hud = root.CreateChild("Objectives");
+    game->_levelObjectivesWidget = hud->AddComponent<TRMLevelObjectivesWidget>();
+    game->_gameTimerWidget = root.CreateChild("Timer")->AddComponent<TRMStandInTimerWidget>();
+    game->_hintWidget = root.CreateChild("Hint")->AddComponent<TRMStandInHintWidget>();
+    game->_gameTutorialWidget = root.CreateChild("GameTutorial")->AddComponent<TRMStandInTutorialWidget>();
+    game->Setup();
 }
 
 }  // namespace
@@ -52,12 +83,16 @@ void TRMFieldTemplates::BuildItem(engine::GameObject& root, TRMGameItemType kind
     item->_itemType = kind;
     item->_model = TRMItemModel3D::ForKind(kind);
     item->_onTrayExtents = item->_model.Extents();
-    // A tray slot holds an item about 0.2 wide.
-    item->_onTrayScale = 0.1f / item->_model.size;
+    // In the tray's own units, where slots stand 0.9 apart, an item is about 0.7 wide.
+    item->_onTrayScale = 0.36f / item->_model.size;
     auto* renderer = root.CreateChild("Model")->AddComponent<engine::MeshRenderer2D>();
     item->_renderer = renderer;
     item->_selectionWidget = root.CreateChild("Selection")->AddComponent<TRMGameFieldItemSelectionWidget>();
     item->_selectionWidget.Get()->Setup();
+    // Scripts and tutorials tap an item as "TRMItem" with its spawn index.
+    engine::GameObject* tap = root.CreateChild("TapPoint");
+    tap->AddComponent<AutomatedInteractionId>(TRMGameFieldItemWidget::AutomationId);
+    item->_tapPoint = tap;
 }
 
 void TRMFieldTemplates::Register(engine::TemplateRegistry& templates) {

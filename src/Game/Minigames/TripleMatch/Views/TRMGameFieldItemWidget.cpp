@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "Contexts/ContextBase.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Minigames/TripleMatch/Models/GameItemModel.h"
-#include "Game/Minigames/TripleMatch/Views/TRMFieldProjection.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
+#include "Game/Minigames/TripleMatch/Views/TRMPhysicsItemCaster.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemSelectionWidget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -67,7 +69,9 @@ const std::shared_ptr<triplematch::GameItemModel>& TRMGameFieldItemWidget::ItemM
 std::shared_ptr<const IGameItemModel> TRMGameFieldItemWidget::GameItemModel() const { return ItemModel(); }
 
 void TRMGameFieldItemWidget::Init(ContextBase& context) {
-    if (auto* config = context.TryGetService<TRMConfig>()) _cameraTilt = config->CameraRotationOx();
+    _camera = context.TryGetService<TRMFieldCamera>();
+    if (auto* config = context.TryGetService<TRMConfig>()) _ownCamera.tilt = config->CameraRotationOx();
+    _caster = context.TryGetService<TRMPhysicsItemCaster>();
     auto* simulation = context.TryGetService<engine::PhysicsSimulation>();
     if (simulation && !_physics) {
         _physics = simulation;
@@ -82,6 +86,8 @@ void TRMGameFieldItemWidget::Init(ContextBase& context) {
             _body, engine::PhysicsShape::Sphere(_model.size * 1.15f), SelectionPhysicsLayer, engine::PhysicsShapeMode::Query);
         if (auto* selection = _selectionWidget.Get()) selection->Attach(*simulation, tap);
         _stepped = World()->Stepped().Connect([this] { FollowBody(); });
+        // The touch widget's casts name this item by its body.
+        if (_caster) _caster->Track(_body, GetGameObject());
     }
     SetKinematic(true);
     EnableRenderers(false);
@@ -92,6 +98,7 @@ void TRMGameFieldItemWidget::OnViewDestroyed() {
     _stepped.Disconnect();
     _returnTween.Kill();
     _returnScaleTween.Kill();
+    if (_caster) _caster->Forget(_body);
     if (World()) World()->DestroyBody(_body);
     _physics = nullptr;
     _body = 0;
@@ -241,6 +248,22 @@ void TRMGameFieldItemWidget::LateUpdate(float) {
     // A kinematic item is placed by its object (a tray slot, a flight); the body goes along.
     if (World() && World()->IsKinematic(_body)) PushPoseToBody();
     RebuildMesh();
+    // A tap by id lands where the player sees the item.
+    if (engine::GameObject* tap = _tapPoint.Get()) {
+        const engine::Vector2 picture = Camera()->Picture(GetTransform().Position());
+        tap->GetTransform().SetPosition({picture.x, picture.y, 0});
+    }
+}
+
+void TRMGameFieldItemWidget::SetSpawnIndex(int index) {
+    _spawnIndex = index;
+    if (engine::GameObject* tap = _tapPoint.Get())
+        if (auto* id = tap->GetComponent<AutomatedInteractionId>()) id->SetRuntimeSubId(std::to_string(index));
+}
+
+engine::Vector3 TRMGameFieldItemWidget::ClosestSelectionPoint(engine::Vector3 world) const {
+    if (TRMGameFieldItemSelectionWidget* selection = _selectionWidget.Get()) return selection->ClosestPoint(world);
+    return GetTransform().Position();
 }
 
 // The model as the field camera sees it, in the renderer's local space: faces turned away are
@@ -249,7 +272,7 @@ void TRMGameFieldItemWidget::LateUpdate(float) {
 void TRMGameFieldItemWidget::RebuildMesh() {
     engine::MeshRenderer2D* renderer = _renderer.Get();
     if (!renderer || !renderer->Enabled()) return;
-    const TRMFieldProjection projection{_cameraTilt};
+    const TRMFieldCamera& projection = *Camera();
     const engine::Vector3 scale = GetTransform().LossyScale();
     const engine::Pose pose = WorldPose();
     const engine::Vector3 toCamera = -projection.Forward();
@@ -272,7 +295,7 @@ void TRMGameFieldItemWidget::RebuildMesh() {
         const float shade = 0.5f + 0.5f * light;
         const engine::Color c{_model.color.r * shade, _model.color.g * shade, _model.color.b * shade, _model.color.a};
         for (const engine::Vector3& w : world) {
-            const engine::Vector2 picture = projection.Project(w);
+            const engine::Vector2 picture = projection.Picture(w);
             const engine::Vector3 local = drawn.InverseTransformPoint({picture.x, picture.y, 0});
             indices.push_back(static_cast<std::uint32_t>(vertices.size()));
             vertices.push_back({local.x, local.y});

@@ -7,6 +7,8 @@
 #include "Framework/Vantor/Views/VTWidget.h"
 #include "Game/Core/Boosters/IBoosterHighlightable.h"
 #include "Game/Minigames/TripleMatch/Levels/TRMGameItemType.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
+#include "Game/Minigames/TripleMatch/Views/ITRMFieldItem.h"
 #include "Game/Minigames/TripleMatch/Views/TRMItemModel3D.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "engine/core/Quaternion.h"
@@ -26,6 +28,7 @@ namespace parlor::triplematch {
 
 class GameItemModel;
 class TRMGameFieldItemSelectionWidget;
+class TRMPhysicsItemCaster;
 
 struct TRMGameFieldItemWidgetParam {
     std::shared_ptr<triplematch::GameItemModel> Model;
@@ -35,7 +38,7 @@ struct TRMGameFieldItemWidgetParam {
 // procedural model drawn through the field camera, the tap area and the values the tray places
 // it by. Its object's position is the body's (world units of the 3D field); its turn is Rotation().
 // A kinematic item goes where its object is moved; a dynamic one follows its body.
-class TRMGameFieldItemWidget : public VTWidget<TRMGameFieldItemWidgetParam>, public IBoosterHighlightable {
+class TRMGameFieldItemWidget : public VTWidget<TRMGameFieldItemWidgetParam>, public IBoosterHighlightable, public ITRMFieldItem {
 public:
     using Param = TRMGameFieldItemWidgetParam;
 
@@ -43,6 +46,7 @@ public:
     static constexpr int FieldPhysicsLayer = 0;
     static constexpr int ItemPhysicsLayer = 1;
     static constexpr int SelectionPhysicsLayer = 2;
+    static constexpr const char* AutomationId = "TRMItem";
 
     static engine::Task<TRMGameFieldItemWidget*> InstantiateSetupAsync(Prefab<TRMGameFieldItemWidget> prefab, IPrefabFactoryService& factory,
                                                                        engine::Vector3 position, engine::GameObject* parent,
@@ -52,17 +56,24 @@ public:
     static TRMGameItemType TemplateItemType(engine::Engine& engine, const std::string& key);
 
     TRMGameItemType ItemType() const { return _itemType; }
-    const std::shared_ptr<triplematch::GameItemModel>& ItemModel() const;
+    const std::shared_ptr<triplematch::GameItemModel>& ItemModel() const override;
     TRMGameFieldItemSelectionWidget* SelectionWidget() const { return _selectionWidget.Get(); }
-    engine::Vector3 OnTrayRotation() const { return _onTrayRotation; }
-    float OnTrayScale() const { return _onTrayScale; }
-    engine::Vector3 OnTrayExtents() const { return _onTrayExtents; }
+    engine::Vector3 OnTrayRotation() const override { return _onTrayRotation; }
+    float OnTrayScale() const override { return _onTrayScale; }
+    engine::Vector3 OnTrayExtents() const override { return _onTrayExtents; }
+    engine::GameObject& ItemObject() const override { return GetGameObject(); }
+    engine::Quaternion LocalRotation3D() const override { return _rotation; }
+    void SetLocalRotation3D(engine::Quaternion rotation) override { SetRotation(rotation); }
+    engine::Vector3 ClosestSelectionPoint(engine::Vector3 world) const override;
+    // Its place in the level's items when the heap was spawned: the sub-id of "TRMItem".
+    int SpawnIndex() const { return _spawnIndex; }
+    void SetSpawnIndex(int index);
 
-    void ProceedSelected(bool isSelected);
+    void ProceedSelected(bool isSelected) override;
     void SetHintHighlight(bool active);
     void RecomputeOutlineState();
     // Into a tray slot: outline off, under `newParent` keeping its place, off the field.
-    void PrepareForTray(engine::GameObject& newParent);
+    void PrepareForTray(engine::GameObject& newParent) override;
     // Flies from where it is to `position` along a Bézier arc bent by `arcOffset`, then drops
     // into the heap at `velocity` downwards.
     void PrepareForReturnFromTray(engine::Vector3 position, engine::GameObject& newParent, engine::Vector3 arcOffset, float duration,
@@ -113,6 +124,8 @@ public:
     bool _castShadows = true;
     engine::Ref<TRMGameFieldItemSelectionWidget> _selectionWidget;
     engine::Ref<engine::MeshRenderer2D> _renderer;
+    // Carries the automation id at the item's picture.
+    engine::Ref<engine::GameObject> _tapPoint;
 
 protected:
     void Init(ContextBase& context) override;
@@ -130,7 +143,13 @@ private:
     engine::PhysicsBodyId _body = 0;
     engine::PhysicsShapeId _collider = 0;
     engine::Quaternion _rotation;
-    float _cameraTilt = 65;
+    const TRMFieldCamera* Camera() const { return _camera ? _camera : &_ownCamera; }
+
+    // The scene's field camera; without one, a camera at the origin with the config's tilt.
+    const TRMFieldCamera* _camera = nullptr;
+    TRMFieldCamera _ownCamera;
+    TRMPhysicsItemCaster* _caster = nullptr;
+    int _spawnIndex = -1;
     bool _selectionActive = false;
     bool _hintActive = false;
     engine::Connection _stepped;

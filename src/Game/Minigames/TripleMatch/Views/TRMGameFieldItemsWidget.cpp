@@ -123,8 +123,10 @@ engine::Task<void> TRMGameFieldItemsWidget::SpawnItems(engine::CancellationToken
     auto templates = co_await LoadAllGameItems();
     if (!self || token.IsCancellationRequested() || !_modelContainer || !_prefabFactory) co_return;
     std::vector<engine::Task<TRMGameFieldItemWidget*>> spawns;
+    std::vector<int> spawnIndexes;
     const engine::Vector3 origin = GetTransform().Position();
-    for (const auto& item : _modelContainer->Items) {
+    for (std::size_t index = 0; index < _modelContainer->Items.size(); ++index) {
+        const auto& item = _modelContainer->Items[index];
         auto found = templates.find(item->ItemType);
         if (found == templates.end()) {
             ELog::LogError(std::string("[") + LogTag + "] Missing prefab for " + TRMGameItemTypeName(item->ItemType));
@@ -132,6 +134,7 @@ engine::Task<void> TRMGameFieldItemsWidget::SpawnItems(engine::CancellationToken
         }
         spawns.push_back(TRMGameFieldItemWidget::InstantiateSetupAsync(found->second, *_prefabFactory, origin + item->WorldPosition,
                                                                        &GetGameObject(), item));
+        spawnIndexes.push_back(static_cast<int>(index));
     }
     std::vector<TRMGameFieldItemWidget*> spawned = co_await engine::WhenAll(std::move(spawns));
     if (!self || token.IsCancellationRequested()) co_return;
@@ -140,8 +143,10 @@ engine::Task<void> TRMGameFieldItemsWidget::SpawnItems(engine::CancellationToken
     // The turns come from the level's seed, so a level heaps the same pile every time it is played.
     SeededRandom random(_modelContainer->LevelData ? _modelContainer->LevelData->Seed() : 0);
     const auto range = [&random](float min, float max) { return min + (max - min) * static_cast<float>(random.NextDouble()); };
-    for (TRMGameFieldItemWidget* item : spawned) {
+    for (std::size_t k = 0; k < spawned.size(); ++k) {
+        TRMGameFieldItemWidget* item = spawned[k];
         if (!item) continue;
+        item->SetSpawnIndex(spawnIndexes[k]);
         item->SetRotation(brandLevel ? engine::Quaternion::Euler({range(-135, -45), 0, range(135, 225)}) : RandomRotation(random));
         _gameItems.emplace_back(item);
     }

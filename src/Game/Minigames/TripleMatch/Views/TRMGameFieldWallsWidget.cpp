@@ -7,7 +7,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Camera/CameraManager.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
-#include "Game/Minigames/TripleMatch/Views/TRMFieldProjection.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -38,6 +38,7 @@ void TRMGameFieldWallsWidget::Setup() { SetParams(std::make_shared<VoidType>());
 
 void TRMGameFieldWallsWidget::Init(ContextBase& context) {
     _config = context.TryGetService<TRMConfig>();
+    _camera = context.TryGetService<TRMFieldCamera>();
     _cameraManager = context.TryGetService<CameraManager>();
     auto* simulation = context.TryGetService<engine::PhysicsSimulation>();
     if (!simulation || _physics) return;
@@ -113,11 +114,13 @@ void TRMGameFieldWallsWidget::DrawFloor(float s) {
     engine::GameObject* floorObject = floor.Get();
     auto* renderer = floorObject ? floorObject->GetComponent<engine::MeshRenderer2D>() : nullptr;
     if (!renderer) return;
-    const TRMFieldProjection projection{_config ? _config->CameraRotationOx() : 65};
+    TRMFieldCamera own;
+    if (_config) own.tilt = _config->CameraRotationOx();
+    const TRMFieldCamera& projection = _camera ? *_camera : own;
     const engine::Vector3 c = floorObject->GetTransform().Position();
     std::vector<engine::Vector2> vertices;
     for (const engine::Vector2 corner : {engine::Vector2{-1, -1}, engine::Vector2{1, -1}, engine::Vector2{1, 1}, engine::Vector2{-1, 1}}) {
-        const engine::Vector2 picture = projection.Project(c + engine::Vector3{corner.x * s / 2, 0, corner.y * s / 2});
+        const engine::Vector2 picture = projection.Picture(c + engine::Vector3{corner.x * s / 2, 0, corner.y * s / 2});
         const engine::Vector3 local = floorObject->GetTransform().InverseTransformPoint({picture.x, picture.y, 0});
         vertices.push_back({local.x, local.y});
     }

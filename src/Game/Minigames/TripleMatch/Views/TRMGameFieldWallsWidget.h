@@ -25,6 +25,7 @@ class CameraManager;
 namespace parlor::triplematch {
 
 class TRMConfig;
+class TRMFieldCamera;
 
 // Holds the heap together: four static walls placed round the anchor at the field's configured
 // size and a floor scaled to cover the camera's view, drawn as the field's ground.
@@ -62,6 +63,7 @@ private:
     void DrawFloor(float s);
 
     const TRMConfig* _config = nullptr;
+    const TRMFieldCamera* _camera = nullptr;
     CameraManager* _cameraManager = nullptr;
     // Read through the component: the world goes with it, whatever the order objects end in.
     engine::Ref<engine::PhysicsSimulation> _physics;

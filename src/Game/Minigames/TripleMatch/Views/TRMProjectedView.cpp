@@ -15,7 +15,7 @@ void TRMProjectedView::Project() {
     const engine::Vector3 view = camera->ToView(anchor->Position());
     GetTransform().SetPosition({view.x, view.y, 0});
     // Nearer (smaller depth) draws later; a hundredth of a unit apart is enough for the tray.
-    const int order = baseOrder - static_cast<int>(std::lround(view.z * 100));
+    const int order = baseOrder - static_cast<int>(std::lround(camera->Depth(anchor->Position()) * 100));
     for (engine::Renderer2D* renderer : GetGameObject().GetComponentsInChildren<engine::Renderer2D>(true)) renderer->SetOrderInLayer(order);
 }
 

@@ -252,7 +252,9 @@ engine::Task<void> TRMTrayWidget::AnimateItemToTray(engine::Ref<TRMTrayItemConta
     const float s = OnTrayScale(*item);
     const engine::Quaternion rotation = OnTrayRotation(*item);
     const engine::Vector3 extents = item->OnTrayExtents();
-    const engine::Vector3 world = _camera->Up() * (s * extents.y) - _camera->Forward() * (s * extents.z);
+    // The lift over the pad in world units: the slot scale as the scaled tray shows it.
+    const float shown = s * c->GetTransform().LossyScale().x;
+    const engine::Vector3 world = _camera->Up() * (shown * extents.y) - _camera->Forward() * (shown * extents.z);
     const engine::Vector2 localXY = c->GetTransform().InverseTransformVector(world.XY());
     const engine::Vector3 target =
         engine::Vector3{localXY.x, localXY.y, world.z} - _camera->MoveToward(tuning.trayItemOffset) - TrayForward * tuning.trayItemShiftOz;

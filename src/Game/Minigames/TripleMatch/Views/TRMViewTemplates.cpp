@@ -1,5 +1,6 @@
 #include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMProjectedView.h"
 #include "Game/Minigames/TripleMatch/Views/TRMSfxWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
@@ -46,7 +47,10 @@ void TRMViewTemplates::Register(engine::TemplateRegistry& templates) {
         using S = TRMTrayPlatformSkeleton;
         root.AddComponent<TRMTrayPlatformWidget>()->SetTemplate({skeleton, S::ItemAdded, S::ItemMoved, S::LastCell, S::Eject, S::PadBone});
     });
-    templates.Register(Touch, [](engine::GameObject& root) { root.AddComponent<TRMTouchWidget>(); });
+    templates.Register(Touch, [](engine::GameObject& root) {
+        // Casts see the items' tap areas only, never the walls in front of them.
+        root.AddComponent<TRMTouchWidget>()->selectableLayerMask = 1u << TRMGameFieldItemWidget::SelectionPhysicsLayer;
+    });
     templates.Register(Sfx, [](engine::GameObject& root) { root.AddComponent<TRMSfxWidget>()->UseDefaultClips(); });
 }
 

@@ -14,7 +14,7 @@
 #include "Game/Minigames/TripleMatch/Managers/TRMCameraManager.h"
 #include "Game/Minigames/TripleMatch/Managers/TRMGameViewManager.h"
 #include "Game/Minigames/TripleMatch/Models/TRMModelContainer.h"
-#include "Game/Minigames/TripleMatch/Views/TRMFieldProjection.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemSelectionWidget.h"
 #include "Services/ConfigService/ConfigService.h"
@@ -125,8 +125,9 @@ TEST_F(TRMFieldBootTest, TheLevelStartBuildsTheSceneWhosePileAppearsAtTheFirstSt
         if (y > topY) topY = y, top = item;
     }
     // The top item shows where the field camera projects it, over the ground of the corner.
-    const TRMFieldProjection projection{config.CameraRotationOx()};
-    const engine::Vector2 at = Installer()->_cameraDynamic.Get()->WorldToScreenPoint(projection.Project(top->GetTransform().Position()));
+    const TRMFieldCamera& projection = *SceneService<TRMFieldCamera>();
+    EXPECT_FLOAT_EQ(projection.tilt, config.CameraRotationOx());
+    const engine::Vector2 at = Installer()->_cameraDynamic.Get()->WorldToScreenPoint(projection.Picture(top->GetTransform().Position()));
     const auto itemPixel = pile.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
     EXPECT_NE(itemPixel, pile.Pixel(3, 3));
     EXPECT_GT(itemPixel.r + itemPixel.g + itemPixel.b, 0);

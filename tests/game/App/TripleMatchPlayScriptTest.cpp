@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "support/PlayScriptSaves.h"
+#include "support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptRun {
+    const char* save;
+    const char* script;
+    std::vector<const char*> pictures;
+};
+
+// The executable, headless, from the main menu's grid: the first shipped triple-match level won
+// by taps on its items (pictured at rest, mid-collect and at the win), and the 27th lost by
+// seven items of seven kinds filling the tray, up to the play-on offer and back home.
+TEST(TripleMatchPlayScriptTest, TheFirstLevelIsWonByTapsOnItemsAndAFullTrayReachesThePlayOnOffer) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-triple-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string app = std::string("'") + PARLOR_APP_PATH + "' --headless";
+    const ScriptRun runs[] = {
+        {"triple_match_unlocked.json", "triple_match_first_level.play",
+         {"triple_match_rest.png", "triple_match_collect.png", "triple_match_win.png"}},
+        {"triple_match_level_27.json", "triple_match_lose.play", {"triple_match_full_tray.png"}},
+    };
+    for (const ScriptRun& run : runs) {
+        SCOPED_TRACE(run.script);
+        const fs::path data = dir / run.script;
+        parlor::test::InstallPlayScriptSave(run.save, data);
+        const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + run.script;
+        const parlor::test::CommandRun result =
+            parlor::test::Shell("cd '" + dir.string() + "' && " + app + " --data-dir '" + data.string() + "' --script '" + script + "'");
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_NE(result.output.find(std::string(run.script) + " passed"), std::string::npos) << result.output;
+        for (const char* picture : run.pictures) {
+            EXPECT_TRUE(fs::exists(dir / picture)) << picture;
+            if (fs::exists(dir / picture)) {
+                EXPECT_GT(fs::file_size(dir / picture), 1000u) << picture;
+            }
+        }
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace

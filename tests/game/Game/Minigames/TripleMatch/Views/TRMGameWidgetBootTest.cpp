@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Game/Minigames/TripleMatch/Commands/TRMMagnetBoosterCommand.h"
+#include "Game/Minigames/TripleMatch/Commands/TRMResetTrayItemsCommand.h"
+#include "Game/Minigames/TripleMatch/Commands/TRMShuffleBoosterCommand.h"
+#include "Game/Minigames/TripleMatch/Managers/TRMCameraManager.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTrayWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMStandInHintWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMStandInTimerWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMStandInTutorialWidget.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/Hud/LevelObjectivesUiWidget.h"
+#include "engine/world/Camera.h"
+#include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
+
+namespace parlor::triplematch {
+namespace {
+
+// The real triple-match scene on the booted game: the pile level of the fixture, its heap at rest.
+class TRMGameWidgetBootTest : public test::TRMFieldBootTest {
+protected:
+    void Play(const std::string& level) {
+        Boot(level);
+        StartLevel();
+        WaitShown();
+        Tick(30);
+    }
+    TRMGameWidget& Game() {
+        auto* game = Installer()->GetGameObject().GetComponentInChildren<TRMGameWidget>(true);
+        EXPECT_NE(game, nullptr);
+        return *game;
+    }
+    TRMModelContainer& Level() { return *Installer()->Manager()->ModelContainer(); }
+    std::vector<TRMGameFieldItemWidget*> OfKind(TRMGameItemType kind) {
+        std::vector<TRMGameFieldItemWidget*> found;
+        for (TRMGameFieldItemWidget* item : Items()->GameItems())
+            if (item->ItemType() == kind) found.push_back(item);
+        return found;
+    }
+    // Each item of `items` tapped, a few frames apart.
+    void Collect(const std::vector<TRMGameFieldItemWidget*>& items) {
+        for (TRMGameFieldItemWidget* item : items) {
+            Game().TryCollectItem(*item);
+            Tick(4);
+        }
+    }
+};
+
+TEST_F(TRMGameWidgetBootTest, TheLevelWiresItsSubWidgetsAndFitsBothCamerasToTheFieldWithoutShrinkingThem) {
+    Play(PileLevel());
+    TRMGameWidget& game = Game();
+    ASSERT_NE(game.TrayWidget(), nullptr);
+    ASSERT_NE(game.TouchWidget(), nullptr);
+    ASSERT_NE(game.GameFieldWidget(), nullptr);
+    EXPECT_EQ(game.TrayWidget()->Platforms().size(), 7u);
+    EXPECT_TRUE(game.TrayWidget()->HasVisualCapacity());
+    // Shown: the idle watch and the bubble anchor were set up by the game widget.
+    EXPECT_TRUE(game.HintWidget()->IsActive());
+    EXPECT_EQ(dynamic_cast<TRMStandInTutorialWidget*>(game.GameTutorialWidget())->GameWidget(), &game);
+
+    const TRMConfig& config = *SceneService<TRMConfig>();
+    engine::Camera* field = Installer()->_cameraDynamic.Get();
+    engine::Camera* highlight = Installer()->_cameraHighlightDynamic.Get();
+    const float aspect = field->ScreenSize().x / field->ScreenSize().y;
+    const float fitting = config.GenerateSpawnRect().second / (aspect * (1 - 2 * config.MarginSides()) * 2);
+    EXPECT_GE(field->OrthographicSize(), std::max(config.OrthoSize(), fitting) - 1e-5f);
+    EXPECT_FLOAT_EQ(highlight->OrthographicSize(), field->OrthographicSize());
+    // The tray and the taps see through the same camera as the heap.
+    EXPECT_FLOAT_EQ(SceneService<TRMFieldCamera>()->orthographicSize, field->OrthographicSize());
+    // One cell for the one objective.
+    LevelObjectivesUiWidget* bar = Installer()->Manager()->MenuPresenter()->LevelObjectivesWidget();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Items().size(), 1u);
+}
+
+TEST_F(TRMGameWidgetBootTest, ATapIsIgnoredWhileTheTrayShowsSevenContainersThoughTheModelWouldTakeIt) {
+    Play(PileLevel());
+    TRMTrayWidget& tray = *Game().TrayWidget();
+    // Seven containers shown without a command: the model's tray stays empty.
+    std::vector<TRMGameFieldItemWidget*> items = Items()->GameItems();
+    ASSERT_GT(items.size(), 8u);
+    for (int i = 0; i < 7; ++i) {
+        Items()->RemoveGameFieldItem(*items[static_cast<std::size_t>(i)]);
+        tray.CollectItem(*items[static_cast<std::size_t>(i)], {}).Forget();
+    }
+    Tick(2);
+    ASSERT_FALSE(tray.HasVisualCapacity());
+    TRMGameFieldItemWidget* eighth = items[8];
+    auto& collect = TRMCollectItemCommandExtensions::GetTRMCollectItemCommand(Find<CommandService>(), eighth->ItemModel());
+    ASSERT_TRUE(collect.CanExecute());
+    Game().TryCollectItem(*eighth);
+    Tick(2);
+    EXPECT_EQ(Level().ElementsCountInTray(), 0);
+    EXPECT_TRUE(Level().IsOnField(eighth->ItemModel().get()));
+}
+
+TEST_F(TRMGameWidgetBootTest, TheWinningCollectStartsTheWinOnlyAfterTheTrayAnimation) {
+    Play(PileLevel());
+    std::vector<TRMGameFieldItemWidget*> forks = OfKind(TRMGameItemType::Item1);
+    ASSERT_GE(forks.size(), 3u);
+    forks.resize(3);
+    for (TRMGameFieldItemWidget* fork : forks) ASSERT_EQ(fork->ItemType(), TRMGameItemType::Item1);
+    Collect(forks);
+    // Solved by the third command, the merge still playing: no win yet.
+    EXPECT_TRUE(Level().IsLevelSolved());
+    EXPECT_FALSE(Installer()->Manager()->HasTriggeredWinOrLose());
+    Tick(20);
+    EXPECT_FALSE(Installer()->Manager()->HasTriggeredWinOrLose());
+    EXPECT_TRUE(TickUntil([this] { return Installer()->Manager()->HasTriggeredWinOrLose(); }, 120));
+    // The collected three left the list that shuffles and hints walk; the other three forks stay.
+    EXPECT_EQ(OfKind(TRMGameItemType::Item1).size(), 3u);
+}
+
+TEST_F(TRMGameWidgetBootTest, ASeventhUnmatchedItemReachesThePlayOnWhoseResetEjectsTheTrayIntoTheFieldThenResumesTheTimer) {
+    Play(PileLevel());
+    std::vector<TRMGameFieldItemWidget*> seven;
+    for (int kind = 0; kind < 7; ++kind) seven.push_back(OfKind(static_cast<TRMGameItemType>(kind)).front());
+    const std::size_t onField = Items()->GameItems().size();
+    Collect(seven);
+    EXPECT_TRUE(Level().IsLevelFailed());
+    EXPECT_EQ(Level().ElementsCountInTray(), 7);
+    Tick(60);
+    TRMTrayWidget& tray = *Game().TrayWidget();
+    EXPECT_EQ(tray.Containers().size(), 7u);
+    auto* timer = dynamic_cast<TRMStandInTimerWidget*>(Game().GameTimerWidget());
+    ASSERT_NE(timer, nullptr);
+    const int resumes = timer->Resumes();
+
+    auto& reset = TRMResetTrayItemsCommandExtensions::GetTRMResetTrayItemsCommand(Find<CommandService>());
+    ASSERT_TRUE(reset.CanExecute());
+    reset.Execute();
+    EXPECT_TRUE(tray.Containers().empty());
+    // The items come back one by one; the timer resumes once the tray has settled.
+    EXPECT_EQ(timer->Resumes(), resumes);
+    EXPECT_TRUE(TickUntil([&] { return timer->Resumes() == resumes + 1; }, 120));
+    EXPECT_EQ(Items()->GameItems().size(), onField);
+    Tick(120);
+    for (TRMGameFieldItemWidget* item : seven) EXPECT_TRUE(Level().IsOnField(item->ItemModel().get()));
+}
+
+TEST_F(TRMGameWidgetBootTest, TheShuffleLocksTheBoostersAndPausesTheHintWhileTheFanPlaysThenRestartsTheIdleWatch) {
+    Play(PileLevel());
+    auto* hint = dynamic_cast<TRMStandInHintWidget*>(Game().HintWidget());
+    ASSERT_NE(hint, nullptr);
+    GameMenuScreenPresenter& hud = *Installer()->Manager()->MenuPresenter();
+    const int watches = hint->IdleWatchStarts();
+    TRMShuffleBoosterCommandExtensions::GetTRMShuffleBoosterCommand(Find<CommandService>()).Execute();
+    EXPECT_TRUE(hud.IsBoosterUsageLocked());
+    EXPECT_TRUE(TickUntil([&] { return hint->IsPaused(); }, 120));
+    EXPECT_TRUE(hud.IsBoosterUsageLocked());
+    EXPECT_TRUE(TickUntil([&] { return !hint->IsPaused(); }, 600));
+    EXPECT_EQ(hint->IdleWatchStarts(), watches + 1);
+    EXPECT_TRUE(TickUntil([&] { return !hud.IsBoosterUsageLocked(); }, 120));
+}
+
+TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindAndTheLevelDropsAnObjectiveWithoutAnIcon) {
+    std::string level = PileLevel();
+    const std::string one = R"("objectives": [{"item_type": "Item1", "count": 3}])";
+    level.replace(level.find(one), one.size(),
+                  R"("objectives": [{"item_type": "Item1", "count": 3}, {"item_type": "Item2", "count": 3}, )"
+                  R"({"item_type": "Item1", "count": 3}, {"item_type": "Item4", "count": 3}])");
+    // The copied config knows no Item2.
+    Boot(level, [](const std::filesystem::path& game) {
+        const std::filesystem::path file = game / "Configs/TripleMatch/TRMConfig.json";
+        nlohmann::json config = nlohmann::json::parse(std::ifstream(file));
+        auto& items = config["GameItems"];
+        items.erase(std::remove_if(items.begin(), items.end(), [](const nlohmann::json& item) { return item["ItemType"] == 1; }), items.end());
+        std::ofstream(file) << config.dump();
+    });
+    StartLevel();
+    Tick(30);
+    std::vector<TRMGameItemType> kinds;
+    for (const auto& objective : Level().Objectives) kinds.push_back(objective->ItemType);
+    EXPECT_EQ(kinds, (std::vector<TRMGameItemType>{TRMGameItemType::Item1, TRMGameItemType::Item1, static_cast<TRMGameItemType>(3)}));
+    LevelObjectivesUiWidget* bar = Installer()->Manager()->MenuPresenter()->LevelObjectivesWidget();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Items().size(), 2u);
+}
+
+struct MagnetCase {
+    const char* name;
+    bool leaveWithinTheSecond;
+    bool winTriggered;
+};
+
+class TRMGameWidgetMagnetTest : public TRMGameWidgetBootTest, public ::testing::WithParamInterface<MagnetCase> {};
+
+TEST_P(TRMGameWidgetMagnetTest, TheMagnetTakesTwoFromTheTrayAndOneFromTheFieldAtOnceAndWinsASecondLaterUnlessTheLevelWasLeft) {
+    Play(PileLevel());
+    std::vector<TRMGameFieldItemWidget*> forks = OfKind(TRMGameItemType::Item1);
+    ASSERT_GE(forks.size(), 3u);
+    Collect({forks[0], forks[1]});
+    Tick(60);
+    TRMTrayWidget& tray = *Game().TrayWidget();
+    ASSERT_EQ(tray.Containers().size(), 2u);
+    const std::size_t onField = Items()->GameItems().size();
+
+    auto& magnet = TRMMagnetBoosterCommandExtensions::GetTRMMagnetBoosterCommand(Find<CommandService>());
+    ASSERT_TRUE(magnet.CanExecute());
+    magnet.Execute();
+    // At once: the tray is empty and one item left the list that shuffles and selection walk.
+    EXPECT_TRUE(tray.Containers().empty());
+    EXPECT_EQ(Items()->GameItems().size(), onField - 1);
+    EXPECT_TRUE(Level().IsLevelSolved());
+    Tick(30);
+    EXPECT_FALSE(Installer()->Manager()->HasTriggeredWinOrLose());
+    if (GetParam().leaveWithinTheSecond) engine->Destroy(&Game().GetGameObject());
+    Tick(60);
+    EXPECT_EQ(Installer()->Manager()->HasTriggeredWinOrLose(), GetParam().winTriggered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TRMGameWidgetMagnetTest,
+                         ::testing::Values(MagnetCase{"Stayed", false, true}, MagnetCase{"Left", true, false}),
+                         [](const ::testing::TestParamInfo<MagnetCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace parlor::triplematch
