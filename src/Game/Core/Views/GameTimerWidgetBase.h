@@ -13,6 +13,8 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Hud/CtcTimerWidget.h"
 #include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
 namespace parlor {
@@ -64,7 +66,7 @@ public:
 
     // A freeze in progress ends first (its ended command runs), then both timers go.
     void Stop() {
-        if (!_timerService) return;
+        if (!TimerServiceAlive()) return;
         if (_currentTimer == FreezeTimerId) _timerService->CompleteTimerImmediately(FreezeTimerId);
         _timerService->StopTimer(LevelTimerId);
         _timerService->StopTimer(FreezeTimerId);
@@ -85,12 +87,15 @@ public:
         if (_state != GameTimerState::Paused || _heldByLoss) return;
         _state = _stateBeforePause;
         if (_timerService && !_currentTimer.empty()) _timerService->ResumeTimer(_currentTimer);
+        OnResumed();
     }
 
 protected:
     void InitInternal() override {
         ContextBase& context = *this->Context;
         _timerService = &context.template GetService<ITimerService>();
+        _timerServiceObject = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(_timerService));
+        _timerServiceTracked = _timerServiceObject.Get() != nullptr;
         _uiManagerService = context.template TryGetService<IUiManagerService>();
         _timerWidget = this->MenuPresenter->TimerWidget();
         if (_timerWidget) _timerWidget->InitAbstract(context);
@@ -138,7 +143,7 @@ protected:
     // The service's timers call back into this widget, so they cannot outlive it.
     void Dispose() override {
         GameWidgetBase<T>::Dispose();
-        if (_timerService) {
+        if (TimerServiceAlive()) {
             _timerService->StopTimer(LevelTimerId);
             _timerService->StopTimer(FreezeTimerId);
         }
@@ -153,6 +158,9 @@ protected:
         _resumeWhenWindowsClose = false;
         Resume();
     }
+
+    // After a pause ended and the clock counts again (or stays frozen).
+    virtual void OnResumed() {}
 
     virtual VTCommand<>* GetStartLevelCommand() = 0;
     virtual VTCommand<>* GetTimerFinishedCommand() = 0;
@@ -226,7 +234,12 @@ private:
         _timerWidget->NotifyParamsChanged();
     }
 
+    // At shutdown the service's object may go before the level's widgets.
+    bool TimerServiceAlive() const { return _timerService && (!_timerServiceTracked || _timerServiceObject.Get()); }
+
     ITimerService* _timerService = nullptr;
+    engine::Ref<engine::Component> _timerServiceObject;
+    bool _timerServiceTracked = false;
     IUiManagerService* _uiManagerService = nullptr;
     engine::Ref<CtcTimerWidget> _timerWidget;
     GameTimerState _state = GameTimerState::NotStarted;

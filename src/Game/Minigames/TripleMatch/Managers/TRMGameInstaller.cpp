@@ -21,6 +21,9 @@ TRMGameInstaller::~TRMGameInstaller() = default;
 
 void TRMGameInstaller::CreateGameServices() {
     GameInstallerBaseExt::CreateGameServices();
+    // The touch widget asks the level tutorial which items may be taken and reports releases.
+    if (TRMTutorialWidget* tutorial = _tutorialWidget.Get())
+        ServiceLocatorExtensions::RegisterAsSceneService<ITRMTouchTutorial>(*this, *tutorial);
     TRMConfig* config = _config.Get();
     if (config) ServiceLocatorExtensions::RegisterAsSceneService<TRMConfig>(*this, *config);
     else ELog::LogError("[TRMGameInstaller] the scene names no triple-match config");

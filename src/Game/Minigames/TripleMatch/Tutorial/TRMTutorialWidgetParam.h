@@ -4,6 +4,10 @@
 
 namespace parlor::triplematch {
 
-struct TRMTutorialWidgetParam : TutorialWidgetBaseParam {};
+class TRMGameWidget;
+
+struct TRMTutorialWidgetParam : TutorialWidgetBaseParam {
+    TRMGameWidget* GameWidget = nullptr;
+};
 
 }  // namespace parlor::triplematch

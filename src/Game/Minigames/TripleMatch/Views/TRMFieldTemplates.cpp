@@ -2,12 +2,10 @@
 
 
 #include "Game/Minigames/TripleMatch/Managers/TRMGameView.h"
+#include "Game/Minigames/TripleMatch/Tutorial/TRMGameTutorialWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMLevelObjectivesWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMSfxWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMStandInHintWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMStandInTimerWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMStandInTutorialWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
@@ -17,6 +15,8 @@
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemsWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldWallsWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameTimerWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMHintWidget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -64,9 +64,9 @@ void BuildView(engine::GameObject& root) {
     }
     engine::GameObject* hud = root.CreateChild("Objectives");
     game->_levelObjectivesWidget = hud->AddComponent<TRMLevelObjectivesWidget>();
-    game->_gameTimerWidget = root.CreateChild("Timer")->AddComponent<TRMStandInTimerWidget>();
-    game->_hintWidget = root.CreateChild("Hint")->AddComponent<TRMStandInHintWidget>();
-    game->_gameTutorialWidget = root.CreateChild("GameTutorial")->AddComponent<TRMStandInTutorialWidget>();
+    game->_gameTimerWidget = root.CreateChild("Timer")->AddComponent<TRMGameTimerWidget>();
+    game->_hintWidget = root.CreateChild("Hint")->AddComponent<TRMHintWidget>();
+    game->_gameTutorialWidget = root.CreateChild("GameTutorial")->AddComponent<TRMGameTutorialWidget>();
     game->Setup();
 }
 

@@ -85,7 +85,7 @@ void TRMGameWidget::InitInternal() {
     if (_gameTutorialWidget) _gameTutorialWidget->Setup(this);
     if (_tutorialWidget) {
         _tutorialWidget->InitAbstract(context);
-        _tutorialWidget->Setup(_modelContainer, _gameTutorialWidget);
+        _tutorialWidget->Setup(this, _modelContainer, _gameTutorialWidget);
     }
     if (_cameraManager) _cameraManager->ConfigureAsTutorial(_tutorialWidget && _tutorialWidget->IsTutorialLevel());
     if (_hintWidget) {
