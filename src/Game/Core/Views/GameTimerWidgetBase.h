@@ -161,6 +161,8 @@ protected:
 
     // After a pause ended and the clock counts again (or stays frozen).
     virtual void OnResumed() {}
+    // A play-on that keeps the clock where it was (not extra time): the next Resume runs it again.
+    void ReleaseLossHold() { _heldByLoss = false; }
 
     virtual VTCommand<>* GetStartLevelCommand() = 0;
     virtual VTCommand<>* GetTimerFinishedCommand() = 0;

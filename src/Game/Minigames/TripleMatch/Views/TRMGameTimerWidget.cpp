@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Game/Minigames/TripleMatch/Commands/TRMAddExtraTimeBoosterCommand.h"
+#include "Game/Minigames/TripleMatch/Commands/TRMResetTrayItemsCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMStartLevelCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMTimeFreezeCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMTimeFreezeEndedCommand.h"
@@ -38,6 +39,9 @@ void TRMGameTimerWidget::InitializeResultHandlers(CommandResultDispatcher& dispa
         if (_freezeBooster) MenuPresenter->ApplyBooster(*_freezeBooster, result, false).Forget();
         OnFreeze(result.Params.DurationInSeconds);
     });
+    // The full tray's play-on: the game widget resumes the clock once the tray is back on the field.
+    dispatcher.Register<TRMResetTrayItemsCommand::Result>(
+        [this](const TRMResetTrayItemsCommand::Result&, const CommandContext&) { ReleaseLossHold(); });
     dispatcher.Register<TRMTimeFreezeEndedCommand::Result>(
         [this](const TRMTimeFreezeEndedCommand::Result&, const CommandContext&) { OnFreezeEnded(); });
 }

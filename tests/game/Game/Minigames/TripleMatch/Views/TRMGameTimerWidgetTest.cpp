@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Game/Minigames/TripleMatch/Commands/TRMAddExtraTimeBoosterCommand.h"
+#include "Game/Minigames/TripleMatch/Commands/TRMResetTrayItemsCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMTimeFreezeCommand.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
@@ -119,7 +120,7 @@ TEST_F(TRMGameTimerWidgetTest, ATimedLevelCountsDownIntoItsLossAndAnUntimedOneHa
     EXPECT_FALSE(level->IsLevelFailed());
 }
 
-TEST_F(TRMGameTimerWidgetTest, AWinStopsTheClockALossHoldsItAndExtraTimeRestartsFromTheNewTotal) {
+TEST_F(TRMGameTimerWidgetTest, AWinStopsTheClockALossHoldsItUntilAPlayOnAndExtraTimeRestartsFromTheNewTotal) {
     Started(10);
     Seconds(2);
     CollectAll(*level, "AAA");
@@ -136,6 +137,13 @@ TEST_F(TRMGameTimerWidgetTest, AWinStopsTheClockALossHoldsItAndExtraTimeRestarts
     ClosePopup();
     Seconds(3);
     EXPECT_EQ(Left(), 7) << "closing the loss's popups does not resume it";
+    widget->Resume();
+    EXPECT_EQ(widget->State(), GameTimerState::Paused) << "nor does a resume before a play-on";
+    TRMResetTrayItemsCommandExtensions::ExecuteTRMResetTrayItemsCommand(Commands());
+    widget->Resume();  // the game widget's, once the tray is back on the field
+    EXPECT_EQ(widget->State(), GameTimerState::Running) << "the full tray's play-on runs the clock again";
+    Seconds(2);
+    EXPECT_EQ(Left(), 5);
 
     Started(5);
     Seconds(5);

@@ -13,9 +13,9 @@
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMStandInHintWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMStandInTimerWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMStandInTutorialWidget.h"
+#include "Game/Minigames/TripleMatch/Tutorial/TRMGameTutorialWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameTimerWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMHintWidget.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/Hud/LevelObjectivesUiWidget.h"
 #include "engine/world/Camera.h"
@@ -64,7 +64,7 @@ TEST_F(TRMGameWidgetBootTest, TheLevelWiresItsSubWidgetsAndFitsBothCamerasToTheF
     EXPECT_TRUE(game.TrayWidget()->HasVisualCapacity());
     // Shown: the idle watch and the bubble anchor were set up by the game widget.
     EXPECT_TRUE(game.HintWidget()->IsActive());
-    EXPECT_EQ(dynamic_cast<TRMStandInTutorialWidget*>(game.GameTutorialWidget())->GameWidget(), &game);
+    EXPECT_EQ(dynamic_cast<TRMGameTutorialWidget*>(game.GameTutorialWidget())->GameWidget(), &game);
 
     const TRMConfig& config = *SceneService<TRMConfig>();
     engine::Camera* field = Installer()->_cameraDynamic.Get();
@@ -120,7 +120,11 @@ TEST_F(TRMGameWidgetBootTest, TheWinningCollectStartsTheWinOnlyAfterTheTrayAnima
 }
 
 TEST_F(TRMGameWidgetBootTest, ASeventhUnmatchedItemReachesThePlayOnWhoseResetEjectsTheTrayIntoTheFieldThenResumesTheTimer) {
-    Play(PileLevel());
+    // Timed, so that the loss holds a running clock.
+    std::string level = PileLevel();
+    const std::string untimed = "\"time_limit\": 0";
+    level.replace(level.find(untimed), untimed.size(), "\"time_limit\": 90");
+    Play(level);
     std::vector<TRMGameFieldItemWidget*> seven;
     for (int kind = 0; kind < 7; ++kind) seven.push_back(OfKind(static_cast<TRMGameItemType>(kind)).front());
     const std::size_t onField = Items()->GameItems().size();
@@ -130,17 +134,17 @@ TEST_F(TRMGameWidgetBootTest, ASeventhUnmatchedItemReachesThePlayOnWhoseResetEje
     Tick(60);
     TRMTrayWidget& tray = *Game().TrayWidget();
     EXPECT_EQ(tray.Containers().size(), 7u);
-    auto* timer = dynamic_cast<TRMStandInTimerWidget*>(Game().GameTimerWidget());
+    auto* timer = dynamic_cast<TRMGameTimerWidget*>(Game().GameTimerWidget());
     ASSERT_NE(timer, nullptr);
-    const int resumes = timer->Resumes();
+    EXPECT_EQ(timer->State(), GameTimerState::Paused);
 
     auto& reset = TRMResetTrayItemsCommandExtensions::GetTRMResetTrayItemsCommand(Find<CommandService>());
     ASSERT_TRUE(reset.CanExecute());
     reset.Execute();
     EXPECT_TRUE(tray.Containers().empty());
     // The items come back one by one; the timer resumes once the tray has settled.
-    EXPECT_EQ(timer->Resumes(), resumes);
-    EXPECT_TRUE(TickUntil([&] { return timer->Resumes() == resumes + 1; }, 120));
+    EXPECT_EQ(timer->State(), GameTimerState::Paused);
+    EXPECT_TRUE(TickUntil([&] { return timer->State() == GameTimerState::Running; }, 120));
     EXPECT_EQ(Items()->GameItems().size(), onField);
     Tick(120);
     for (TRMGameFieldItemWidget* item : seven) EXPECT_TRUE(Level().IsOnField(item->ItemModel().get()));
@@ -148,17 +152,16 @@ TEST_F(TRMGameWidgetBootTest, ASeventhUnmatchedItemReachesThePlayOnWhoseResetEje
 
 TEST_F(TRMGameWidgetBootTest, TheShuffleLocksTheBoostersAndPausesTheHintWhileTheFanPlaysThenRestartsTheIdleWatch) {
     Play(PileLevel());
-    auto* hint = dynamic_cast<TRMStandInHintWidget*>(Game().HintWidget());
+    auto* hint = dynamic_cast<TRMHintWidget*>(Game().HintWidget());
     ASSERT_NE(hint, nullptr);
     GameMenuScreenPresenter& hud = *Installer()->Manager()->MenuPresenter();
-    const int watches = hint->IdleWatchStarts();
     TRMShuffleBoosterCommandExtensions::GetTRMShuffleBoosterCommand(Find<CommandService>()).Execute();
     EXPECT_TRUE(hud.IsBoosterUsageLocked());
     EXPECT_TRUE(TickUntil([&] { return hint->IsPaused(); }, 120));
     EXPECT_TRUE(hud.IsBoosterUsageLocked());
     EXPECT_TRUE(TickUntil([&] { return !hint->IsPaused(); }, 600));
-    EXPECT_EQ(hint->IdleWatchStarts(), watches + 1);
     EXPECT_TRUE(TickUntil([&] { return !hud.IsBoosterUsageLocked(); }, 120));
+    EXPECT_TRUE(TickUntil([&] { return hint->IsCycling(); }, 6 * 60)) << "the idle watch runs again";
 }
 
 TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindAndTheLevelDropsAnObjectiveWithoutAnIcon) {
