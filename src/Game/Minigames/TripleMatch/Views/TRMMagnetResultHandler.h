@@ -26,6 +26,8 @@ public:
     TRMMagnetResultHandler(TRMGameFieldWidget* fieldWidget, TRMTrayWidget* trayWidget, TRMLevelObjectivesWidget* objectivesWidget,
                            TRMGameManager* gameManager, GameMenuScreenPresenter* menuPresenter);
 
+    GameMenuScreenPresenter* MenuPresenter() const { return _menuPresenter; }
+
 protected:
     void HandleInternal(const TRMMagnetBoosterCommand::Result& result, const CommandContext& context) override;
 

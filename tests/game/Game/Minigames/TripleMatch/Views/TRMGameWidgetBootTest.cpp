@@ -9,6 +9,9 @@
 #include "Game/Minigames/TripleMatch/Commands/TRMMagnetBoosterCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMResetTrayItemsCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMShuffleBoosterCommand.h"
+#include "Game/Minigames/TripleMatch/Commands/TRMTimerFinishedCommand.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Screens/ScreenIds.h"
 #include "Game/Minigames/TripleMatch/Managers/TRMCameraManager.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
@@ -18,6 +21,7 @@
 #include "Game/Minigames/TripleMatch/Views/TRMHintWidget.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/Hud/LevelObjectivesUiWidget.h"
+#include "Ui/Hud/ObjectiveItemView.h"
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
 
@@ -102,17 +106,22 @@ TEST_F(TRMGameWidgetBootTest, ATapIsIgnoredWhileTheTrayShowsSevenContainersThoug
     EXPECT_TRUE(Level().IsOnField(eighth->ItemModel().get()));
 }
 
-TEST_F(TRMGameWidgetBootTest, TheWinningCollectStartsTheWinOnlyAfterTheTrayAnimation) {
+TEST_F(TRMGameWidgetBootTest, TheWinningCollectShowsTheObjectiveDoneAtTheMatchAndStartsTheWinOnlyAfterTheTrayAnimation) {
     Play(PileLevel());
     std::vector<TRMGameFieldItemWidget*> forks = OfKind(TRMGameItemType::Item1);
     ASSERT_GE(forks.size(), 3u);
     forks.resize(3);
     for (TRMGameFieldItemWidget* fork : forks) ASSERT_EQ(fork->ItemType(), TRMGameItemType::Item1);
+    LevelObjectivesUiWidget* bar = Installer()->Manager()->MenuPresenter()->LevelObjectivesWidget();
+    ASSERT_EQ(bar->Items().size(), 1u);
+    ObjectiveItemView& cell = *bar->Items().front().Get();
     Collect(forks);
-    // Solved by the third command, the merge still playing: no win yet.
+    // Solved by the third command, the merge still playing: no win yet, and the finished
+    // objective shows only when the three jump.
     EXPECT_TRUE(Level().IsLevelSolved());
+    EXPECT_FALSE(cell.IsCompleted());
     EXPECT_FALSE(Installer()->Manager()->HasTriggeredWinOrLose());
-    Tick(20);
+    EXPECT_TRUE(TickUntil([&] { return cell.IsCompleted(); }, 60));
     EXPECT_FALSE(Installer()->Manager()->HasTriggeredWinOrLose());
     EXPECT_TRUE(TickUntil([this] { return Installer()->Manager()->HasTriggeredWinOrLose(); }, 120));
     // The collected three left the list that shuffles and hints walk; the other three forks stay.
@@ -186,6 +195,20 @@ TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindAndTheLevelD
     LevelObjectivesUiWidget* bar = Installer()->Manager()->MenuPresenter()->LevelObjectivesWidget();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Items().size(), 2u);
+}
+
+TEST_F(TRMGameWidgetBootTest, ATimerFinishFailsTheLevelAndRunsTheLoseFlow) {
+    Play(PileLevel());
+    auto& finished = TRMTimerFinishedCommandExtensions::GetTRMTimerFinishedCommand(Find<CommandService>());
+    ASSERT_TRUE(finished.CanExecute());
+    EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp));
+    finished.Execute();
+    EXPECT_TRUE(Level().IsLevelFailed());
+    // The lose flow: the offer when the game has one for lost time, else the lose pop-up.
+    EXPECT_TRUE(TickUntil([this] {
+        auto& screens = Find<IUiManagerService>();
+        return screens.IsWindowOpen(ScreenIds::PlayOnPopUp) || screens.IsWindowOpen(ScreenIds::LevelLosePopUp);
+    }, 180));
 }
 
 struct MagnetCase {
