@@ -14,7 +14,8 @@ constexpr TRMItemCategory F = TRMItemCategory::Food;
 constexpr TRMItemCategory V = TRMItemCategory::VegetablesAndFruits;
 constexpr TRMItemCategory T = TRMItemCategory::Toys;
 
-// The first two levels teach (a small untimed pile, then the clock on one layer); from level 3
+// The first two levels teach (a small untimed pile, then the clock on one layer); levels 3 and 4
+// keep a small pile of one layer; from level 3
 // the difficulty climbs evenly from 0.36 to 10 while kinds and objectives grow. Past six kinds a
 // level draws from two categories. Every fifth level from the tenth is labelled hard (super hard
 // on every tenth from the twentieth).
@@ -22,8 +23,8 @@ constexpr std::array Recipes{
     // difficulty, items min, max, kinds, objectives, categories, seconds, label, tutorial
     TRMLevelRecipe{0.0f, 9, 9, 2, 2, F, 0, N, Step::Collect},
     TRMLevelRecipe{0.0f, 12, 12, 3, 1, V, 90, N, Step::Timer},
-    TRMLevelRecipe{0.36f, 30, 60, 3, 1, F, 120, N},
-    TRMLevelRecipe{0.71f, 30, 60, 3, 1, V, 120, N},
+    TRMLevelRecipe{0.36f, 15, 60, 3, 1, F, 120, N},
+    TRMLevelRecipe{0.71f, 15, 60, 3, 1, V, 120, N},
     TRMLevelRecipe{1.07f, 30, 60, 3, 1, T, 120, N},
     TRMLevelRecipe{1.43f, 30, 60, 3, 1, F, 120, N},
     TRMLevelRecipe{1.79f, 30, 60, 4, 1, V, 120, N},
