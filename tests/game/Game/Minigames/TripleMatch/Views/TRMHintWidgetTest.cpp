@@ -64,6 +64,9 @@ public:
     void TearDown() override { engine::Application::SetPaused(false); }
 
     TRMHintWidget& Level(std::string_view field, std::string_view objectives, int timeLimit = 0) {
+        // The widget before its targets: a pulse it cancels still switches their outlines off.
+        if (widget) engine->DestroyImmediate(&widget->GetGameObject());
+        widget = nullptr;
         level = SetUpLevel(field, objectives, timeLimit);
         level->Config = &config;
         targets = std::make_shared<ItemObjects>();
@@ -72,7 +75,6 @@ public:
             entry->object = engine->Scenes().ActiveScene().CreateObject(std::string(1, Letter(item->ItemType)));
             targets->entries[item.get()] = std::move(entry);
         }
-        if (widget) engine->DestroyImmediate(&widget->GetGameObject());
         widget = engine->Scenes().ActiveScene().CreateObject("Hints")->AddComponent<TRMHintWidget>();
         widget->InitAbstract(Context());
         widget->Setup(level.get(), targets);
