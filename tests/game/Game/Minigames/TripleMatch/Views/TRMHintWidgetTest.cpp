@@ -61,7 +61,12 @@ public:
         ServiceLocator::Global().Register<IUiManagerService>(windows);
         config.ReadJson(nlohmann::json::parse(HintJson));
     }
-    void TearDown() override { engine::Application::SetPaused(false); }
+    void TearDown() override {
+        engine::Application::SetPaused(false);
+        // Before the targets go with the fixture's members.
+        if (widget) engine->DestroyImmediate(&widget->GetGameObject());
+        widget = nullptr;
+    }
 
     TRMHintWidget& Level(std::string_view field, std::string_view objectives, int timeLimit = 0) {
         // The widget before its targets: a pulse it cancels still switches their outlines off.
@@ -69,6 +74,8 @@ public:
         widget = nullptr;
         level = SetUpLevel(field, objectives, timeLimit);
         level->Config = &config;
+        // The previous level's targets stay: like the field's objects they outlive any pulse on them.
+        if (targets) retired.push_back(targets);
         targets = std::make_shared<ItemObjects>();
         for (const auto& item : level->Items) {
             auto entry = std::make_unique<ItemObjects::Entry>();
@@ -117,6 +124,7 @@ public:
     std::shared_ptr<TRMModelContainer> level;
     std::shared_ptr<ItemObjects> targets;
     TRMHintWidget* widget = nullptr;
+    std::vector<std::shared_ptr<ItemObjects>> retired;
 };
 
 constexpr int IdleFrames = 60;
