@@ -40,10 +40,11 @@ public:
     std::optional<TRMHintTarget> Find(const GameItemModel& member) const override {
         const auto it = entries.find(&member);
         if (it == entries.end() || !it->second->object) return std::nullopt;
-        Entry* entry = it->second.get();
+        // Shared, so a pulse that ends after its level was replaced still writes to a live entry.
+        std::shared_ptr<Entry> entry = it->second;
         return TRMHintTarget{engine::Ref<engine::GameObject>(entry->object), [entry](bool on) { entry->highlighted = on; }};
     }
-    std::unordered_map<const GameItemModel*, std::unique_ptr<Entry>> entries;
+    std::unordered_map<const GameItemModel*, std::shared_ptr<Entry>> entries;
 };
 
 // Idle 1 s, cycle 1 s; members grow over 6 frames at a stagger of 4, hold 10, shrink over 6
@@ -61,24 +62,16 @@ public:
         ServiceLocator::Global().Register<IUiManagerService>(windows);
         config.ReadJson(nlohmann::json::parse(HintJson));
     }
-    void TearDown() override {
-        engine::Application::SetPaused(false);
-        // Before the targets go with the fixture's members.
-        if (widget) engine->DestroyImmediate(&widget->GetGameObject());
-        widget = nullptr;
-    }
+    void TearDown() override { engine::Application::SetPaused(false); }
 
     TRMHintWidget& Level(std::string_view field, std::string_view objectives, int timeLimit = 0) {
-        // The widget before its targets: a pulse it cancels still switches their outlines off.
         if (widget) engine->DestroyImmediate(&widget->GetGameObject());
         widget = nullptr;
         level = SetUpLevel(field, objectives, timeLimit);
         level->Config = &config;
-        // The previous level's targets stay: like the field's objects they outlive any pulse on them.
-        if (targets) retired.push_back(targets);
         targets = std::make_shared<ItemObjects>();
         for (const auto& item : level->Items) {
-            auto entry = std::make_unique<ItemObjects::Entry>();
+            auto entry = std::make_shared<ItemObjects::Entry>();
             entry->object = engine->Scenes().ActiveScene().CreateObject(std::string(1, Letter(item->ItemType)));
             targets->entries[item.get()] = std::move(entry);
         }
@@ -124,7 +117,6 @@ public:
     std::shared_ptr<TRMModelContainer> level;
     std::shared_ptr<ItemObjects> targets;
     TRMHintWidget* widget = nullptr;
-    std::vector<std::shared_ptr<ItemObjects>> retired;
 };
 
 constexpr int IdleFrames = 60;
