@@ -10,8 +10,9 @@ namespace parlor::test {
 // levels won, closet sort unlocked), "liquid_sort_unlocked.json" (thirty won, the games up to
 // liquid sort unlocked), "tile_sort_sixth_level.json" (the same, tile sort at its sixth level, the
 // first with boosters), "triple_match_unlocked.json" and "triple_match_second_level.json" (nine
-// table-sort levels won, triple match unlocked at its first or its second level). The folder is
-// made when missing.
+// table-sort levels won, triple match unlocked at its first or its second level),
+// "triple_match_level_4.json" and "triple_match_level_27.json" (the same at its 4th or 27th
+// level). The folder is made when missing.
 void InstallPlayScriptSave(const std::string& name, const std::filesystem::path& dataFolder);
 
 }  // namespace parlor::test

@@ -18,18 +18,18 @@ struct ScriptRun {
     std::vector<const char*> pictures;
 };
 
-// The executable, headless, from the main menu's grid: the first shipped triple-match level won
-// by taps on its items (pictured at rest, mid-collect and at the win), and the second lost by
+// The executable, headless, from the main menu's grid: the fourth shipped triple-match level won
+// by taps on its items (pictured at rest, mid-collect and at the win), and the 27th lost by
 // seven items of seven kinds filling the tray, up to the play-on offer and back home.
-TEST(TripleMatchPlayScriptTest, TheFirstLevelIsWonByTapsOnItemsAndAFullTrayReachesThePlayOnOffer) {
+TEST(TripleMatchPlayScriptTest, AShippedLevelIsWonByTapsOnItemsAndAFullTrayReachesThePlayOnOffer) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-triple-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string app = std::string("'") + PARLOR_APP_PATH + "' --headless";
     const ScriptRun runs[] = {
-        {"triple_match_unlocked.json", "triple_match_first_level.play",
+        {"triple_match_level_4.json", "triple_match_win.play",
          {"triple_match_rest.png", "triple_match_collect.png", "triple_match_win.png"}},
-        {"triple_match_second_level.json", "triple_match_lose.play", {"triple_match_full_tray.png"}},
+        {"triple_match_level_27.json", "triple_match_lose.play", {"triple_match_full_tray.png"}},
     };
     for (const ScriptRun& run : runs) {
         SCOPED_TRACE(run.script);

@@ -17,7 +17,7 @@ namespace parlor::triplematch {
 struct TRMFieldTemplates {
     static constexpr const char* ViewTemplate = "TripleMatch/GameView";
     // Kinds Item1 to Item<ItemKinds> have templates.
-    static constexpr int ItemKinds = 12;
+    static constexpr int ItemKinds = 18;
 
     // "7e1a0000aa0040008000000000001" followed by the kind's number as 3 digits (Item1: ...001).
     static std::string ItemAddress(TRMGameItemType kind);
