@@ -25,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "support/GlobalContextFixture.h"
+#include "support/OpenWindowsStub.h"
 #include "support/RecordingFeedback.h"
 
 namespace parlor::gametimertest {
@@ -157,23 +158,7 @@ protected:
     VTCommand<>* GetTimeFreezeEndedCommand() override { return &Get<FreezeEndedCommand>(*CommandService); }
 };
 
-// Only what the level timer asks of the screen stack: whether any window is open.
-class OpenWindows final : public IUiManagerService {
-public:
-    int open = 0;
-    engine::Vector2 ScreenSize() const override { return {}; }
-    bool IsAnyWindowOpened() const override { return open > 0; }
-    void RegisterWindowPrefab(std::string_view, std::string_view) override {}
-    void UnregisterWindow(std::string_view) override {}
-    using IUiManagerService::OpenScreen;
-    void OpenScreen(const std::string&, std::shared_ptr<ScreenPresenterBase<void>>, const ViewType&, WindowCallbacks) override {}
-    void CloseTopWindow(std::optional<WindowOptions>, WindowCallbacks) override {}
-    void CloseWindow(UiScreen&) override {}
-    void CloseAllWindows() override {}
-    bool IsWindowOpen(std::string_view) const override { return false; }
-    UiScreen* TopWindow() const override { return nullptr; }
-    int TopSortingOrder() const override { return 0; }
-};
+using OpenWindows = test::OpenWindowsStub;
 
 const char* Name(GameTimerState state) {
     switch (state) {

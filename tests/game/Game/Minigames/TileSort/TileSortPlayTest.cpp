@@ -30,27 +30,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "support/FixtureGameTest.h"
+#include "TileSortBootFixture.h"
 #include "support/PlayScriptSaves.h"
 
 namespace parlor::tilesort {
 namespace {
 
-// The shipped game booted to its main menu; tile sort started from its card.
-class TileSortPlayTest : public test::FixtureGameTest {
+// The shipped game booted to its main menu; tile sort started from its card, its first level
+// unless told otherwise.
+class TileSortPlayTest : public TileSortBootTest {
 protected:
-    TileSortGameInstaller* TileInstaller() { return SceneRootComponent<TileSortGameInstaller>(); }
-    TileSortGameManager& GameManager() { return *dynamic_cast<TileSortGameManager*>(TileInstaller()->GameManager()); }
-    template <class T>
-    T& SceneService() {
-        return ServiceLocator::ForScene(TileInstaller()->GetGameObject().GetScene()).Get<T>();
-    }
-    TileSortElementsView& Elements() { return *SceneService<TileSortGameViewManager>().View()->ElementsView(); }
-    // A tap on the tile as the player's pointer gives it.
-    void Tap(int id) {
-        TileSortBoardItemView* view = Elements().GetCellView(id);
-        ASSERT_NE(view, nullptr) << id;
-        view->HandleClick();
-    }
     // Every journalled analytics line so far, oldest first.
     std::vector<nlohmann::json> Records() {
         MainThreadHelper::Instance().Update();
@@ -60,20 +49,7 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
-    // Through the menu's play button to the level's board, revealed; `levelIndex` in the sequence.
-    void StartFromTheMenu(int levelIndex = 0) {
-        // Tile sort stands unlocked in the save, from the player's first wins.
-        test::InstallPlayScriptSave("liquid_sort_unlocked.json", data.Root());
-        Build();
-        ASSERT_LT(RunToMainMenu(), 5.0);
-        ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetMinigameProgression(MiniGameType::TileSort)->CurrentLevelIndex =
-            levelIndex;
-        ASSERT_TRUE(PlayFromCard(MiniGameType::TileSort));
-        ASSERT_TRUE(TickUntil([this] {
-            return IsState(GameStateType::Game_TileSort) && TileInstaller() && GameManager().Grid() && !GameManager().IsLaunchingGame() &&
-                   Elements().IsRevealed();
-        }));
-    }
+    void StartFromTheMenu(int levelIndex = 0) { TileSortBootTest::StartFromTheMenu(levelIndex); }
 };
 
 TEST_F(TileSortPlayTest, ATapMovesTheModelFirstAndThreeQuickTapsWinOnlyAfterTheLastLanding) {

@@ -24,7 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/Game/Minigames/TripleMatch/TRMLevelFixture.h"
-#include "game/Game/Minigames/TripleMatch/Views/TRMOpenWindows.h"
+#include "support/OpenWindowsStub.h"
 
 namespace parlor::triplematch {
 namespace {
@@ -90,7 +90,7 @@ public:
 
     TimerService* timers = nullptr;
     GameMenuScreenPresenter presenter;
-    std::shared_ptr<test::TRMOpenWindows> windows = std::make_shared<test::TRMOpenWindows>();
+    std::shared_ptr<parlor::test::OpenWindowsStub> windows = std::make_shared<parlor::test::OpenWindowsStub>();
     CtcTimerWidget* hud = nullptr;
     BoosterUiEffectsWidget* effects = nullptr;
     BoosterConfig* freeze = nullptr;

@@ -23,7 +23,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/Game/Minigames/TripleMatch/TRMLevelFixture.h"
-#include "game/Game/Minigames/TripleMatch/Views/TRMOpenWindows.h"
+#include "support/OpenWindowsStub.h"
 
 namespace parlor::triplematch {
 namespace {
@@ -112,7 +112,7 @@ public:
     }
 
     GameMenuScreenPresenter presenter;
-    std::shared_ptr<test::TRMOpenWindows> windows = std::make_shared<test::TRMOpenWindows>();
+    std::shared_ptr<parlor::test::OpenWindowsStub> windows = std::make_shared<parlor::test::OpenWindowsStub>();
     TRMConfig config;
     std::shared_ptr<TRMModelContainer> level;
     std::shared_ptr<ItemObjects> targets;

@@ -7,10 +7,10 @@
 
 #include "Services/UiManagerService/IUiManagerService.h"
 
-namespace parlor::triplematch::test {
+namespace parlor::test {
 
-// Only what the level's timer and hints ask of the screen stack: whether any window is open.
-class TRMOpenWindows final : public IUiManagerService {
+// Only what level timers and hints ask of the screen stack: whether any window is open.
+class OpenWindowsStub final : public IUiManagerService {
 public:
     int open = 0;
     engine::Vector2 ScreenSize() const override { return {}; }
@@ -27,4 +27,4 @@ public:
     int TopSortingOrder() const override { return 0; }
 };
 
-}  // namespace parlor::triplematch::test
+}  // namespace parlor::test
