@@ -11,6 +11,7 @@
 #include "Game/Minigames/ClosetSort/Views/ClosetSortViewTemplates.h"
 #include "Game/Minigames/TileSort/TileSortScene.h"
 #include "Game/Minigames/TileSort/Views/TileSortViewTemplates.h"
+#include "Game/Minigames/TileSort/Views/Effects/TornadoBoosterUiEffectWidget.h"
 #include "Game/Minigames/TableSort/TableSortScene.h"
 #include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
 #include "Game/Minigames/ColumnSort/ColumnSortScene.h"
@@ -23,6 +24,7 @@
 #include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 #include "Game/Minigames/LiquidSort/LiquidSortScene.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
@@ -90,6 +92,8 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     columnsort::ColumnSortViewTemplates::Register(templates);
     closetsort::ClosetSortViewTemplates::Register(templates);
     tilesort::TileSortViewTemplates::Register(templates);
+    tilesort::TornadoBoosterUiEffectWidget::RegisterTemplate(templates);
+    triplematch::TRMFreezeBoosterUiEffectWidget::RegisterTemplate(templates);
     tablesort::TableSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
     triplematch::TRMViewTemplates::Register(templates);

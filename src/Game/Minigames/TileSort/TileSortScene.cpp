@@ -7,9 +7,13 @@
 #include "Game/Minigames/TileSort/Audio/TileSortAudioView.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameInstaller.h"
 #include "Game/Minigames/TileSort/Tutorial/TileSortTutorialViewManager.h"
+#include "Game/Minigames/TileSort/Views/Effects/TornadoBoosterUiEffectWidget.h"
 #include "Game/Minigames/TileSort/Views/TileSortConfig.h"
 #include "Game/Minigames/TileSort/Views/TileSortViewTemplates.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Game/Modules/Main/GameStateScenes.h"
+#include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
+#include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +57,9 @@ void TileSortScene::Build(engine::Scene& scene) {
     // The HUD goes before the game installer, which finds its facade registered.
     // Undo, extra space and shuffle.
     GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 3);
+    if (GameMenuScreen* view = hud._view.Get())
+        if (BoosterUiEffectsWidget* effects = view->BoosterEffects())
+            effects->AddEffect(BoosterConfigConstants::Booster_Shuffle.Value(), {TornadoBoosterUiEffectWidget::TemplateKey});
     root.GetComponent<ContextBase>()->SetServiceInstallers({audioInstaller, &hud, installer});
 }
 

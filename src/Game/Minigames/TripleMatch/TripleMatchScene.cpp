@@ -10,6 +10,10 @@
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
+#include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -83,6 +87,9 @@ void Build(engine::Scene& scene) {
     installer->_physics = physics;
     // The HUD goes before the game installer, which finds its facade registered.
     GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 0);
+    if (GameMenuScreen* view = hud._view.Get())
+        if (BoosterUiEffectsWidget* effects = view->BoosterEffects())
+            effects->AddEffect(BoosterConfigConstants::Booster_TimeFreeze.Value(), {TRMFreezeBoosterUiEffectWidget::TemplateKey});
     root.GetComponent<ContextBase>()->SetServiceInstallers({&hud, installer});
 }
 

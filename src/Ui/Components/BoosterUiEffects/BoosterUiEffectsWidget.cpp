@@ -22,7 +22,11 @@ void BoosterUiEffectsWidget::Init(ContextBase& context) {
 void BoosterUiEffectsWidget::Setup() { SetParams(std::make_shared<VoidType>()); }
 
 void BoosterUiEffectsWidget::AddEffect(const BoosterConfig& booster, Prefab<BoosterUiEffectWidget> effect) {
-    _effects.push_back({booster.Id(), std::move(effect)});
+    AddEffect(booster.Id(), std::move(effect));
+}
+
+void BoosterUiEffectsWidget::AddEffect(const Guid& booster, Prefab<BoosterUiEffectWidget> effect) {
+    _effects.push_back({booster, std::move(effect)});
 }
 
 BoosterUiEffectWidget* BoosterUiEffectsWidget::RunningEffect(const BoosterConfig& booster) const {

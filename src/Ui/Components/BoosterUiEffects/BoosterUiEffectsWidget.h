@@ -22,6 +22,8 @@ public:
     void Setup();
     // The overlay template of a booster; the first one added for a booster is used.
     void AddEffect(const BoosterConfig& booster, Prefab<BoosterUiEffectWidget> effect);
+    // The same by the booster's id, for a game scene built before any config is loaded.
+    void AddEffect(const Guid& booster, Prefab<BoosterUiEffectWidget> effect);
     // The board widget handed to every overlay shown from now on.
     void SetGameWidget(VTView<>* gameWidget) { _gameWidget = engine::Ref<VTView<>>(gameWidget); }
 

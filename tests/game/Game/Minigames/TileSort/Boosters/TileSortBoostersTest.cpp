@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
 #include "../TileSortBootFixture.h"
+#include "Game/Minigames/TileSort/Views/Effects/TornadoBoosterUiEffectWidget.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/SafeAreaService/SafeAreaService.h"
+#include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
+#include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/Hud/GameMenuScreenInstaller.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace parlor::tilesort {
 namespace {
@@ -154,6 +165,47 @@ TEST_F(TileSortBoostersTest, ShuffleWhirlsForASecondBeforeTheGridSwapsThenSettle
         EXPECT_FLOAT_EQ(view->GetTransform().LocalRotation(), 0) << tile->Id;
     }
     EXPECT_FALSE(SceneService<TileSortUndoManager>().CanApply()) << "the shuffle cleared the history";
+}
+
+// Through the frame, as the HUD's button applies it: the veil fades in over the safe area and its
+// insets, stays while the tiles whirl, and is gone once the shuffle has ended.
+TEST_F(TileSortBoostersTest, TheShufflesTornadoVeilFadesToHalfOverTheScreenAndGoesWhenTheShuffleEnds) {
+    StartFromTheMenu();
+    GameMenuScreenInstaller* hud = SceneRootComponent<GameMenuScreenInstaller>();
+    ASSERT_NE(hud, nullptr);
+    BoosterUiEffectsWidget* effects = hud->_view.Get() ? hud->_view->BoosterEffects() : nullptr;
+    ASSERT_NE(effects, nullptr);
+    BoosterConfig* shuffle = nullptr;
+    ASSERT_TRUE(ServiceLocator::Global().Get<ConfigService>().TryGetConfig(BoosterConfigConstants::Booster_Shuffle.Value(), shuffle));
+    ASSERT_TRUE(SceneService<TileSortShuffleManager>().CanApply());
+
+    const VTCommand<>::Result applied;
+    GameManager().ApplyBooster(*shuffle, applied);
+    auto* tornado = dynamic_cast<TornadoBoosterUiEffectWidget*>(effects->RunningEffect(*shuffle));
+    ASSERT_NE(tornado, nullptr) << "the shuffle shows the tornado's veil";
+    engine::Ref<TornadoBoosterUiEffectWidget> alive(tornado);
+    engine::Image* veil = tornado->Overlay();
+    ASSERT_NE(veil, nullptr);
+    EXPECT_FLOAT_EQ(veil->GetColor().a, 0) << "it starts clear";
+
+    // The container fills the safe area; the veil reaches past it by the insets.
+    const SafeAreaService& insets = ServiceLocator::Global().Get<SafeAreaService>();
+    const engine::RectTransform* container = effects->GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::RectTransform* rect = veil->GetGameObject().GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->Size().x, container->Size().x);
+    EXPECT_FLOAT_EQ(rect->Size().y, container->Size().y + std::abs(insets.OffsetMin().y) + std::abs(insets.OffsetMax().y));
+
+    Tick(TornadoBoosterUiEffectWidget::AppearFrames + 2);
+    EXPECT_NEAR(veil->GetColor().a, TornadoBoosterUiEffectWidget::OverlayAlpha, 1e-4f);
+    // Mid-tornado the veil holds.
+    Tick(40);
+    EXPECT_EQ(effects->RunningEffect(*shuffle), tornado);
+    EXPECT_NEAR(veil->GetColor().a, TornadoBoosterUiEffectWidget::OverlayAlpha, 1e-4f);
+
+    ASSERT_TRUE(TickUntil([&] { return effects->RunningEffect(*shuffle) == nullptr; }, 240)) << "the shuffle's end hides it";
+    ASSERT_TRUE(TickUntil([&] { return alive.Get() == nullptr; }, TornadoBoosterUiEffectWidget::HideFrames + 4))
+        << "and the veil is destroyed after its fade";
+    EXPECT_FALSE(Menu().IsBoosterUsageLocked());
 }
 
 TEST_F(TileSortBoostersTest, ExtraSpaceLiftsUpToThreeRestingTilesIntoTheRowUnderTheTray) {
