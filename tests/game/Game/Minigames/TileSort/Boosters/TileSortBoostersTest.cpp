@@ -205,7 +205,7 @@ TEST_F(TileSortBoostersTest, TheShufflesTornadoVeilFadesToHalfOverTheScreenAndGo
     ASSERT_TRUE(TickUntil([&] { return effects->RunningEffect(*shuffle) == nullptr; }, 240)) << "the shuffle's end hides it";
     ASSERT_TRUE(TickUntil([&] { return alive.Get() == nullptr; }, TornadoBoosterUiEffectWidget::HideFrames + 4))
         << "and the veil is destroyed after its fade";
-    EXPECT_FALSE(Menu().IsBoosterUsageLocked());
+    EXPECT_TRUE(TickUntil([this] { return !Menu().IsBoosterUsageLocked(); }, 120)) << "the tiles settle and free the boosters";
 }
 
 TEST_F(TileSortBoostersTest, ExtraSpaceLiftsUpToThreeRestingTilesIntoTheRowUnderTheTray) {
