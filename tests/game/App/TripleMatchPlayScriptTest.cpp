@@ -18,15 +18,19 @@ struct ScriptRun {
     std::vector<const char*> pictures;
 };
 
-// The executable, headless, from the main menu's grid: the fourth shipped triple-match level won
-// by taps on its items (pictured at rest, mid-collect and at the win), and the 27th lost by
-// seven items of seven kinds filling the tray, up to the play-on offer and back home.
-TEST(TripleMatchPlayScriptTest, AShippedLevelIsWonByTapsOnItemsAndAFullTrayReachesThePlayOnOffer) {
+// The executable, headless, from the main menu's grid: the first shipped triple-match level's
+// tutorial played through to its win by taps on the highlighted items (taps by id land where the
+// field camera shows them while the tutorial's cameras are on), the fourth level won by taps on
+// its items (pictured at rest, mid-collect and at the win), and the 27th lost by seven items of
+// seven kinds filling the tray, up to the play-on offer and back home.
+TEST(TripleMatchPlayScriptTest, ShippedLevelsAreWonByTapsOnItemsAndAFullTrayReachesThePlayOnOffer) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-triple-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string app = std::string("'") + PARLOR_APP_PATH + "' --headless";
     const ScriptRun runs[] = {
+        {"triple_match_unlocked.json", "triple_match_tutorial.play",
+         {"triple_match_tutorial_highlight.png", "triple_match_tutorial_goals.png", "triple_match_tutorial_win.png"}},
         {"triple_match_level_4.json", "triple_match_win.play",
          {"triple_match_rest.png", "triple_match_collect.png", "triple_match_win.png"}},
         {"triple_match_level_27.json", "triple_match_lose.play", {"triple_match_full_tray.png"}},

@@ -48,10 +48,13 @@ void Build(engine::Scene& scene) {
     if (engine::Camera* current = engine::Camera::Main(scene.GetEngine())) screen = current->ScreenSize();
     // The static camera takes over from the boot scene's; the field camera draws the heap over
     // it and the highlight camera, off until a tutorial stacks it, the highlighted items.
-    engine::Camera* cameraStatic = AddCamera(content, "CameraStatic", 10, screen, fieldSize);
+    // The world is drawn once, through the enabled camera of highest depth, which also places
+    // taps by id: the stacked cameras rank below the field camera, so turning them on never
+    // moves the field or its taps (the highlighted items sort above by their layer).
+    engine::Camera* cameraStatic = AddCamera(content, "CameraStatic", TripleMatchScene::StaticCameraDepth, screen, fieldSize);
     cameraStatic->SetBackgroundColor({0.55f, 0.78f, 0.86f, 1});
-    engine::Camera* cameraDynamic = AddCamera(content, "CameraDynamic", 11, screen, fieldSize);
-    engine::Camera* cameraHighlight = AddCamera(content, "CameraHighlightDynamic", 12, screen, fieldSize);
+    engine::Camera* cameraDynamic = AddCamera(content, "CameraDynamic", TripleMatchScene::FieldCameraDepth, screen, fieldSize);
+    engine::Camera* cameraHighlight = AddCamera(content, "CameraHighlightDynamic", TripleMatchScene::HighlightCameraDepth, screen, fieldSize);
     cameraHighlight->GetGameObject().SetActive(false);
 
     auto* physics = content.CreateChild("Physics")->AddComponent<engine::PhysicsSimulation>();
@@ -67,7 +70,7 @@ void Build(engine::Scene& scene) {
     tutorialObject->EnsureRectTransform();
     tutorialObject->AddComponent<engine::CanvasScaler>();
     tutorialObject->AddComponent<engine::Canvas>()->SetScreenSize(screen);
-    engine::Camera* tutorialCamera = AddCamera(*tutorialObject, "TutorialCamera", 13, screen, fieldSize);
+    engine::Camera* tutorialCamera = AddCamera(*tutorialObject, "TutorialCamera", TripleMatchScene::TutorialCameraDepth, screen, fieldSize);
     tutorialCamera->GetGameObject().SetActive(false);
     auto* tutorial = tutorialObject->AddComponent<TRMTutorialWidget>();
     if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))
