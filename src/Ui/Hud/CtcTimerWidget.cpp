@@ -97,8 +97,10 @@ void CtcTimerWidget::Setup(std::int32_t totalTimeInSeconds, std::int32_t remaini
 void CtcTimerWidget::OnParamsChanged() {
     ++_redraws;
     const Param* params = Params().get();
+    const bool wasShown = _isShown;
     _isShown = params && params->HasTimeLimit;
     GetGameObject().SetActive(_isShown);
+    if (_isShown != wasShown) _shownChanged.Emit(_isShown);
     if (!_isShown) {
         _text.clear();
         return;

@@ -10,6 +10,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class Animator;
@@ -83,6 +84,8 @@ public:
     // "mm:ss" as drawn; empty while hidden (no time limit).
     const std::string& Text() const { return _text; }
     bool IsShown() const { return _isShown; }
+    // Raised when the countdown shows or hides.
+    engine::Signal<bool>& ShownChanged() { return _shownChanged; }
     bool IsFrozenLook() const { return _isFrozenLook; }
     int RedrawCount() const { return _redraws; }
     bool IsWarningActive() const { return _warningActive; }
@@ -96,6 +99,7 @@ protected:
     void Dispose() override;
 
 private:
+    engine::Signal<bool> _shownChanged;
     void UpdateDisplay(const Param& params);
     void UpdateWarnings(const Param& params, std::int32_t seconds);
     void UpdateFlash(const Param& params, std::int32_t seconds);

@@ -223,6 +223,11 @@ void GameMenuScreen::SetParts(const Parts& parts) {
     _attemptsView = parts.attemptsView;
     _levelLevelObjectivesWidget = parts.levelObjectivesWidget;
     _timerWidget = parts.timerWidget;
+    _timerShown = {};
+    if (parts.timerWidget)
+        _timerShown = parts.timerWidget->ShownChanged().Connect([this](bool shown) {
+            if (LevelObjectivesUiWidget* objectives = _levelLevelObjectivesWidget.Get()) objectives->SetBelowTimer(shown);
+        });
     _gradientsView = parts.gradientsView;
     _flashView = parts.flashView;
     _boosterConfirmationPrefab = parts.boosterConfirmationPrefab;

@@ -112,6 +112,7 @@ private:
     engine::Ref<AttemptsView> _attemptsView;
     engine::Ref<LevelObjectivesUiWidget> _levelLevelObjectivesWidget;
     engine::Ref<CtcTimerWidget> _timerWidget;
+    engine::Connection _timerShown;
     engine::Ref<UiGradientsViewWidget> _gradientsView;
     engine::Ref<UiFlashViewWidget> _flashView;
     std::string _boosterConfirmationPrefab;

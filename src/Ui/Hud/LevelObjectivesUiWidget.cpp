@@ -46,11 +46,21 @@ void LevelObjectivesUiWidget::Setup(std::vector<std::pair<const ILevelObjectiveM
 }
 
 void LevelObjectivesUiWidget::ApplyPosition(bool isTutorial, engine::Canvas* parentCanvas) {
+    _isTutorial = isTutorial;
+    Place();
+    _parentCanvas = parentCanvas;
+}
+
+void LevelObjectivesUiWidget::SetBelowTimer(bool belowTimer) {
+    _belowTimer = belowTimer;
+    Place();
+}
+
+void LevelObjectivesUiWidget::Place() {
     if (engine::RectTransform* parent = _parent.Get()) {
         const engine::Vector2 at = parent->AnchoredPosition();
-        parent->SetAnchoredPosition({at.x, isTutorial ? TutorialOy : NormalOy});
+        parent->SetAnchoredPosition({at.x, (_isTutorial ? TutorialOy : NormalOy) - (_belowTimer ? BelowTimerDrop : 0)});
     }
-    _parentCanvas = parentCanvas;
 }
 
 void LevelObjectivesUiWidget::UpdateObjective(const ILevelObjectiveModel* model, bool isFinished) {

@@ -36,6 +36,8 @@ public:
     using Param = LevelObjectivesUiWidgetParam;
     static constexpr float NormalOy = -160;
     static constexpr float TutorialOy = -260;
+    // How much lower the row stands while the level's countdown shows above it.
+    static constexpr float BelowTimerDrop = 108;
 
     // The HUD's bar built on `root`, holding its cells in `parent`'s row.
     static LevelObjectivesUiWidget* Build(engine::GameObject& root);
@@ -44,6 +46,8 @@ public:
     void Setup(std::vector<std::pair<const ILevelObjectiveModel*, std::string>> objectives);
     // Lower under the tutorial-bundle progress; `parentCanvas`'s order is the base of the cells'.
     void ApplyPosition(bool isTutorial, engine::Canvas* parentCanvas);
+    // The countdown box sits where the row stands: the row moves below it while it shows.
+    void SetBelowTimer(bool belowTimer);
     // The first cell of that very model pops, or collapses when finished; no cell: nothing.
     void UpdateObjective(const ILevelObjectiveModel* model, bool isFinished);
     // Applies the delta to every cell once the current cell build is done (waiting for the first
@@ -62,6 +66,9 @@ protected:
     void Dispose() override;
 
 private:
+    void Place();
+    bool _isTutorial = false;
+    bool _belowTimer = false;
     engine::Task<void> BuildItems(std::shared_ptr<Param> params, engine::TaskCompletionSource<> ready);
     int ParentSortingOrder() const;
 

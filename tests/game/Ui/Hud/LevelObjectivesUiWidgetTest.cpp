@@ -192,5 +192,29 @@ TEST_F(LevelObjectivesUiWidgetTest, TheBarSitsLowerUnderTheBundleProgress) {
     EXPECT_EQ(parent.AnchoredPosition().y, LevelObjectivesUiWidget::NormalOy);
 }
 
+// The countdown box stands where the bar does: while it shows, the bar moves below it, under the
+// bundle progress too, and comes back when it hides.
+TEST_F(LevelObjectivesUiWidgetTest, TheBarStandsBelowTheCountdownWhileItShows) {
+    struct Case {
+        bool bundle;
+        bool timer;
+        float y;
+    };
+    const float drop = LevelObjectivesUiWidget::BelowTimerDrop;
+    const Case cases[] = {
+        {false, true, LevelObjectivesUiWidget::NormalOy - drop},
+        {true, true, LevelObjectivesUiWidget::TutorialOy - drop},
+        {true, false, LevelObjectivesUiWidget::TutorialOy},
+        {false, false, LevelObjectivesUiWidget::NormalOy},
+    };
+    engine::RectTransform& parent = *bar->Parent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bundle " << c.bundle << ", timer " << c.timer);
+        bar->SetBelowTimer(c.timer);
+        bar->ApplyPosition(c.bundle, nullptr);
+        EXPECT_EQ(parent.AnchoredPosition().y, c.y);
+    }
+}
+
 }  // namespace
 }  // namespace parlor
