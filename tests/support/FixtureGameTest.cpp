@@ -102,13 +102,26 @@ bool FixtureGameTest::PlayFromCard(MiniGameType game) {
 }
 
 int FixtureGameTest::EventCount(const std::string& name) {
+    int count = 0;
+    for (const nlohmann::json& event : JournalLines())
+        if (event.value("name", "") == name) ++count;
+    return count;
+}
+
+std::vector<nlohmann::json> FixtureGameTest::JournalLines() {
     MainThreadHelper::Instance().Update();
     ServiceLocator::Global().Get<AnalyticsService>().Flush();
     std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        if (nlohmann::json::parse(line).value("name", "") == name) ++count;
-    return count;
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+std::vector<nlohmann::json> FixtureGameTest::Records(const std::string& name) {
+    std::vector<nlohmann::json> records;
+    for (nlohmann::json& event : JournalLines())
+        if (event.value("name", "") == name) records.push_back(std::move(event["record"]));
+    return records;
 }
 
 }  // namespace parlor::test

@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "Game/Core/MiniGameType.h"
 #include "Game/Modules/Main/GameStateScenes.h"
@@ -47,6 +50,10 @@ protected:
     bool PlayFromCard(MiniGameType game);
     // The free-form analytics events of that name sent so far.
     int EventCount(const std::string& name);
+    // Every journalled analytics line so far, oldest first, the pending ones flushed.
+    std::vector<nlohmann::json> JournalLines();
+    // The typed records of that name sent so far.
+    std::vector<nlohmann::json> Records(const std::string& name);
     // The game-state scene root's component T (a game's installer, say) in any loaded scene.
     template <class T>
     T* SceneRootComponent() {

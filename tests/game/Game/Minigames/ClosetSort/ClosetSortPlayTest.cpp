@@ -74,15 +74,6 @@ protected:
         engine::PointerEventData data;
         Board().GetShelf(address.x)->GetCell(address.y)->OnPointerClick(data);
     }
-    // Every journalled analytics line so far, oldest first.
-    std::vector<nlohmann::json> Records() {
-        MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        std::vector<nlohmann::json> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-        return lines;
-    }
     bool Playing() { return ServiceLocator::Global().Get<LevelProgressionDataProvider>().Model()->CurrentlyPlayingSequenceEntry.has_value(); }
     // Through the menu's play button to the first level's board, its tutorial showing.
     void StartFromTheMenu() {
@@ -194,7 +185,7 @@ TEST_F(ClosetSortPlayTest, RefusedTapsGiveTheWrongTapFeedbackAndReportWhatTheyDi
     Shelves().Prepare(board);
     Shelves().Launch();
     Tick();
-    const auto journalFrom = Records().size();
+    const auto journalFrom = JournalLines().size();
 
     Tap({1, 0});  // glass, nothing picked: refused
     EXPECT_EQ(Shelves().SelectedGameItem(), ClosetSortShelvesManager::NO_SELECTED_GAME_ITEM);
@@ -224,7 +215,7 @@ TEST_F(ClosetSortPlayTest, RefusedTapsGiveTheWrongTapFeedbackAndReportWhatTheyDi
     std::vector<nlohmann::json> clicks;
     std::vector<nlohmann::json> touches;
     std::vector<nlohmann::json> moves;
-    const auto records = Records();
+    const auto records = JournalLines();
     for (std::size_t i = journalFrom; i < records.size(); ++i) {
         const std::string name = records[i].value("name", "");
         if (name == "level_item_click") clicks.push_back(records[i]["fields"]);

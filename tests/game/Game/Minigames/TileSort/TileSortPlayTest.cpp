@@ -40,15 +40,6 @@ namespace {
 // unless told otherwise.
 class TileSortPlayTest : public TileSortBootTest {
 protected:
-    // Every journalled analytics line so far, oldest first.
-    std::vector<nlohmann::json> Records() {
-        MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        std::vector<nlohmann::json> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-        return lines;
-    }
     void StartFromTheMenu(int levelIndex = 0) { TileSortBootTest::StartFromTheMenu(levelIndex); }
 };
 
@@ -97,7 +88,7 @@ TEST_F(TileSortPlayTest, ACoveredTileShakesAndIsReportedAsARejectedTouchLeavingT
         if (!tile->IsClickable()) covered = tile;
     ASSERT_NE(covered, nullptr);
     const std::size_t tiles = grid.AllTiles().size();
-    const auto journalFrom = Records().size();
+    const auto journalFrom = JournalLines().size();
     const int id = covered->Id;
     const Vector2Int cell = covered->Position;
     Tap(id);
@@ -109,7 +100,7 @@ TEST_F(TileSortPlayTest, ACoveredTileShakesAndIsReportedAsARejectedTouchLeavingT
     EXPECT_TRUE(animator->IsTriggerSet(left && !right ? "HintL" : right && !left ? "HintR" : "HintF"));
 
     std::vector<nlohmann::json> clicks, touches;
-    const auto records = Records();
+    const auto records = JournalLines();
     for (std::size_t i = journalFrom; i < records.size(); ++i) {
         const std::string name = records[i].value("name", "");
         if (name == "level_item_click") clicks.push_back(records[i]["fields"]);

@@ -95,18 +95,6 @@ protected:
         BlimpTextManager* blimps = BlimpTextManager::Instance();
         return blimps && !blimps->Handles().empty() ? blimps->Handles().back()->LocalizedString : std::string();
     }
-    // The typed records of that name sent so far.
-    std::vector<nlohmann::json> Records(const std::string& name) {
-        MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        std::vector<nlohmann::json> records;
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
-            if (event.value("name", "") == name) records.push_back(event["record"]);
-        }
-        return records;
-    }
     static PlaceHolderMinigameConfig Placeholder(std::string name) {
         PlaceHolderMinigameConfig placeholder;
         placeholder.Name = std::move(name);

@@ -136,17 +136,6 @@ protected:
         for (BottomBarButtonWidget* button : Bar().Tabs()) tabs.push_back(button->Tab());
         return tabs;
     }
-    std::vector<nlohmann::json> Records(const std::string& name) {
-        MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        std::vector<nlohmann::json> records;
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
-            if (event.value("name", "") == name) records.push_back(event["record"]);
-        }
-        return records;
-    }
     std::string LastBlimp() {
         BlimpTextManager* blimps = BlimpTextManager::Instance();
         return blimps && !blimps->Handles().empty() ? blimps->Handles().back()->LocalizedString : std::string();
