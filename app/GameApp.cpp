@@ -3,6 +3,7 @@
 #include <SDL2/SDL_timer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SystemClock.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/DataDirectory.h"
@@ -72,6 +74,19 @@ int GameApp::Loop(engine::EngineHost& host) {
     }
 
     auto& engine = host.GetEngine();
+    // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an
+    // open-ended window run follows the wall clock. A script runs until it ends (--frames caps it).
+    std::optional<long> frames = _options.frames;
+    if (!frames && host.IsHeadless() && !script) frames = kDefaultHeadlessFrames;
+    const bool fixedStep = frames.has_value() || script;
+    // A stepped run's clock moves with its frames, from the moment it starts: level timers and
+    // everything else measured on the game clock see the same time as the frames do, however
+    // fast the machine steps them.
+    std::shared_ptr<engine::ManualClock> steppedClock;
+    if (fixedStep) {
+        steppedClock = std::make_shared<engine::ManualClock>(engine.Clock().UtcNow(), engine.Clock().LocalOffset());
+        engine.SetClock(steppedClock);
+    }
     auto load = LoadFirstScene(engine);
     std::optional<WidgetsDemo> widgetsDemo;
     if (_options.demoWidgets) widgetsDemo.emplace();
@@ -82,11 +97,6 @@ int GameApp::Loop(engine::EngineHost& host) {
     std::optional<FieldDemo> fieldDemo;
     if (!_options.demoField.empty()) fieldDemo.emplace(_options.demoField);
 
-    // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an
-    // open-ended window run follows the wall clock. A script runs until it ends (--frames caps it).
-    std::optional<long> frames = _options.frames;
-    if (!frames && host.IsHeadless() && !script) frames = kDefaultHeadlessFrames;
-    bool fixedStep = frames.has_value() || script;
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     long stepped = 0;
@@ -99,6 +109,8 @@ int GameApp::Loop(engine::EngineHost& host) {
             dt = std::clamp(static_cast<float>((now - last) / ticksPerSecond), 0.0f, kLongestFrame);
             last = now;
         }
+        if (steppedClock)
+            steppedClock->Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(dt)));
         if (!host.Step(dt) || engine.QuitRequested()) break;
         if (load.IsFaulted()) {
             load.Result();  // rethrows the scene's failure

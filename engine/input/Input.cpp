@@ -51,7 +51,11 @@ void Input::Apply(const Event& event) {
     p.position = event.position;
     if (event.type == Event::Type::PointerDown) p.down = true;
     if (event.type == Event::Type::PointerUp) p.down = false;
-    if (event.type == Event::Type::PointerDown) _pointerPressed.Emit(event.pointerId, event.position);
+    if (event.type == Event::Type::PointerDown) {
+        ++_pressCount;
+        _lastPressedPointer = event.pointerId;
+        _pointerPressed.Emit(event.pointerId, event.position);
+    }
 }
 
 void Input::ApplyQueued() {

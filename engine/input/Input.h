@@ -51,6 +51,10 @@ public:
     Vector2 PointerPosition(int pointerId) const;
     std::vector<int> PointersDown() const;
     bool IsKeyDown(int key) const { return _keysDown.count(key) > 0; }
+    // Presses applied so far, of any pointer, and the pointer of the latest: a press released
+    // within the same frame leaves no pointer down, only a count that moved.
+    unsigned long PressCount() const { return _pressCount; }
+    int LastPressedPointer() const { return _lastPressedPointer; }
 
     // Emitted in the input phase for each back key press.
     Signal<>& BackPressed() { return _backPressed; }
@@ -82,6 +86,8 @@ private:
     Signal<const std::string&> _textTyped;
     Signal<> _erasePressed;
     bool _textInputActive = false;
+    unsigned long _pressCount = 0;
+    int _lastPressedPointer = MousePointer;
 };
 
 }  // namespace engine

@@ -17,4 +17,16 @@ engine::Vector2 TouchInput::MainPointerPosition() {
     return down.empty() ? engine::Vector2{0, 0} : input.PointerPosition(down.front());
 }
 
+unsigned long TouchInput::PressCount() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    return events ? events->GetInput().PressCount() : 0;
+}
+
+engine::Vector2 TouchInput::LastPressedPosition() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return {0, 0};
+    const engine::Input& input = events->GetInput();
+    return input.PointerPosition(input.LastPressedPointer());
+}
+
 }  // namespace parlor

@@ -9,6 +9,9 @@ struct TouchInput {
     static int ActiveCount();
     // The lowest-numbered active pointer's position; (0, 0) without one.
     static engine::Vector2 MainPointerPosition();
+    // Presses of any pointer so far, and where the latest pressed pointer is (or was let go).
+    static unsigned long PressCount();
+    static engine::Vector2 LastPressedPosition();
 };
 
 }  // namespace parlor

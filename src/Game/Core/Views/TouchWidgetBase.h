@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 
 #include "Contexts/ContextBase.h"
@@ -43,8 +44,11 @@ public:
         return !allowed;
     }
 
-    // The first active touch's screen position; (0, 0) without one.
-    engine::Vector2 GetMainPointerScreenPosition() const { return TouchInput::MainPointerPosition(); }
+    // The first active touch's screen position; (0, 0) without one. While a click pressed and
+    // released within one frame is handled, where it was let go.
+    engine::Vector2 GetMainPointerScreenPosition() const {
+        return _clickPosition ? *_clickPosition : TouchInput::MainPointerPosition();
+    }
     int GetActivePointerCount() const { return TouchInput::ActiveCount(); }
 
 protected:
@@ -59,6 +63,9 @@ protected:
 
     // One frame of input; the engine's per-frame update calls it.
     void ProcessInput() {
+        const unsigned long presses = TouchInput::PressCount();
+        const bool pressedSinceLastFrame = presses != _seenPresses;
+        _seenPresses = presses;
         int activeCount = 0;
         if (IsInputBlocked()) {
             if (!_lastInputBlocked) _waitForNoInput = true;
@@ -68,8 +75,18 @@ protected:
             _lastInputBlocked = false;
             activeCount = GetActivePointerCount();
             if (activeCount == 0) {
+                const bool waited = _waitForNoInput;
                 _waitForNoInput = false;
-                if (_prevActiveCount > 0) ProceedInputFinished();
+                if (_prevActiveCount > 0) {
+                    ProceedInputFinished();
+                } else if (pressedSinceLastFrame && !waited) {
+                    // A quick click came and went between two frames (a mouse in a window does
+                    // that): it is followed for one frame where it was let go, then lifted.
+                    _clickPosition = TouchInput::LastPressedPosition();
+                    ProceedInput(1);
+                    _clickPosition.reset();
+                    ProceedInputFinished();
+                }
             } else if (_waitForNoInput) {
                 return;  // the previous count is kept
             } else {
@@ -92,6 +109,8 @@ private:
     bool _waitForNoInput = false;
     bool _lastInputBlocked = false;
     int _prevActiveCount = 0;
+    unsigned long _seenPresses = TouchInput::PressCount();
+    std::optional<engine::Vector2> _clickPosition;
 };
 
 }  // namespace parlor

@@ -89,7 +89,8 @@ void Build(engine::Scene& scene) {
     installer->_canvas = canvas;
     installer->_physics = physics;
     // The HUD goes before the game installer, which finds its facade registered.
-    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 0);
+    // Shuffle, magnet and time freeze; extra time and the tray's reset come only as play-ons.
+    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 3);
     if (GameMenuScreen* view = hud._view.Get())
         if (BoosterUiEffectsWidget* effects = view->BoosterEffects())
             effects->AddEffect(BoosterConfigConstants::Booster_TimeFreeze.Value(), {TRMFreezeBoosterUiEffectWidget::TemplateKey});
