@@ -1,6 +1,9 @@
 #include "Game/Core/Views/TouchInput.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
 
 namespace parlor {
 
@@ -27,6 +30,18 @@ engine::Vector2 TouchInput::LastPressedPosition() {
     if (!events) return {0, 0};
     const engine::Input& input = events->GetInput();
     return input.PointerPosition(input.LastPressedPointer());
+}
+
+bool TouchInput::LastPressOnButton() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return false;
+    const engine::PointerEventData* pointer = events->Pointer(events->GetInput().LastPressedPointer());
+    if (!pointer || !pointer->pointerPressRaycast.isUi) return false;
+    // What the press hit, kept after the release (a click forgets its handler once handled).
+    for (engine::GameObject* object = pointer->pointerPressRaycast.gameObject.Get(); object;
+         object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetGameObject() : nullptr)
+        if (object->GetComponent<engine::Button>()) return true;
+    return false;
 }
 
 }  // namespace parlor

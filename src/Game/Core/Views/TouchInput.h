@@ -12,6 +12,9 @@ struct TouchInput {
     // Presses of any pointer so far, and where the latest pressed pointer is (or was let go).
     static unsigned long PressCount();
     static engine::Vector2 LastPressedPosition();
+    // Whether the latest press went to a button of the UI (a HUD booster, say): such a press is
+    // the button's, not the board's.
+    static bool LastPressOnButton();
 };
 
 }  // namespace parlor

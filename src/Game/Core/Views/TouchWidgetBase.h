@@ -79,7 +79,7 @@ protected:
                 _waitForNoInput = false;
                 if (_prevActiveCount > 0) {
                     ProceedInputFinished();
-                } else if (pressedSinceLastFrame && !waited) {
+                } else if (pressedSinceLastFrame && !waited && !TouchInput::LastPressOnButton()) {
                     // A quick click came and went between two frames (a mouse in a window does
                     // that): it is followed for one frame where it was let go, then lifted.
                     _clickPosition = TouchInput::LastPressedPosition();
@@ -89,6 +89,10 @@ protected:
                 }
             } else if (_waitForNoInput) {
                 return;  // the previous count is kept
+            } else if (_prevActiveCount == 0 && TouchInput::LastPressOnButton()) {
+                // A HUD button took the press: the finger is ignored until it is lifted.
+                _waitForNoInput = true;
+                return;
             } else {
                 ProceedInput(activeCount);
             }

@@ -16,6 +16,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "support/GlobalContextFixture.h"
 
@@ -61,9 +65,13 @@ struct Level : ILevelModel {
 class BoardTouches : public TouchWidgetBase<TouchWidgetBaseParam> {
 public:
     std::vector<std::string> log;
+    std::vector<engine::Vector2> positions;  // where each input was followed
 
 protected:
-    void ProceedInput(int count) override { log.push_back("input " + std::to_string(count)); }
+    void ProceedInput(int count) override {
+        log.push_back("input " + std::to_string(count));
+        positions.push_back(GetMainPointerScreenPosition());
+    }
     void ProceedInputFinished() override { log.push_back("finished"); }
     void ProceedInputBlocked() override { log.push_back("blocked"); }
 };
@@ -157,6 +165,52 @@ TEST_F(BoardWidgetBasesTest, TheTutorialLockIgnoresAFingerAlreadyDownUntilItIsLi
     EXPECT_EQ(touches.log, (std::vector<std::string>{"input 1", "blocked"})) << "no finish for an ignored touch";
     Down();
     EXPECT_EQ(touches.log.back(), "input 1");
+}
+
+TEST_F(BoardWidgetBasesTest, AQuickClickIsFollowedWhereItWasLetGoAndAPressOnAUiButtonStaysTheButtons) {
+    // A HUD button at the bottom centre, over the board.
+    engine::GameObject* canvas = engine->Scenes().ActiveScene().CreateObject("Hud");
+    canvas->EnsureRectTransform();
+    canvas->AddComponent<engine::Canvas>()->SetScreenSize({1080, 1920});
+    engine::GameObject* buttonObject = canvas->CreateChild("Booster");
+    engine::RectTransform* rect = buttonObject->EnsureRectTransform();
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetAnchoredPosition({0, 160});
+    rect->SetSizeDelta({200, 200});
+    buttonObject->AddComponent<engine::Image>();
+    buttonObject->AddComponent<engine::Button>();
+    const engine::Vector2 board{200, 300}, button{540, 1760};
+
+    struct Case {
+        const char* name;
+        engine::Vector2 at;
+        bool sameFrame;  // pressed and released between two frames
+        bool playable;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"a quick click on the board", board, true, true, {"input 1", "finished"}},
+        {"a quick click on a button", button, true, true, {}},
+        {"a held press on a button", button, false, true, {}},
+        {"a quick click while the level cannot be played", board, true, false, {"blocked"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardTouches& touches = MakeTouches();
+        touches.Activate();
+        level.canPlay = c.playable;
+        Tick();
+        touches.log.clear();
+        events->GetInput().InjectPointerDown(0, c.at);
+        if (!c.sameFrame) Tick(2);
+        events->GetInput().InjectPointerUp(0, c.at);
+        Tick();
+        level.canPlay = true;
+        Tick(2);  // nothing is taken late
+        EXPECT_EQ(touches.log, c.log);
+        for (const engine::Vector2& followed : touches.positions) EXPECT_EQ(followed, c.at);
+        touches.GetGameObject().SetActive(false);
+    }
 }
 
 class BoardView : public GameViewBase {

@@ -176,6 +176,22 @@ TEST_F(TRMTouchWidgetTest, ARayHitSelectsSlidingOntoAnotherMovesTheHighlightAndA
     EXPECT_EQ(collector.collected.size(), 1u) << "a release without a highlight does nothing";
 }
 
+TEST_F(TRMTouchWidgetTest, AClickPressedAndReleasedBetweenTwoFramesCollectsTheItemUnderIt) {
+    HarnessItem& a = Item('A', {0, 0, 0});
+    Item('B', {1.5f, 0, 0});
+    world->Step();
+    // A mouse in a window: both events arrive before the frame that reads them.
+    events->GetInput().InjectPointerDown(0, Screen({0, 0, 0}));
+    events->GetInput().InjectPointerUp(0, Screen({0, 0, 0}));
+    Tick();
+    EXPECT_EQ(collector.collected, std::vector<HarnessItem*>{&a});
+    EXPECT_FALSE(a.selected);
+    EXPECT_EQ(tutorial->finished, 1);
+    EXPECT_EQ(touch->CurrentItem(), nullptr);
+    Tick(2);
+    EXPECT_EQ(collector.collected.size(), 1u) << "the click is taken once";
+}
+
 TEST_F(TRMTouchWidgetTest, SlidingIntoSpaceKeepsTheHighlightWithinHalfAUnitOfTheShapeAndDropsItBeyond) {
     HarnessItem& a = Item('A', {0, 0, 0}, 0.3f);
     Down({0, 0, 0});
