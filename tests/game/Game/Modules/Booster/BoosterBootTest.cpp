@@ -76,10 +76,16 @@ TEST_F(BoosterBootTest, TheBoosterPlayOnAndColourVariantServicesAreLive) {
     ASSERT_NE(variants, nullptr);
     ASSERT_NE(ServiceLocator::Global().TryGet<BoosterDispatchService>(), nullptr);
 
-    std::vector<std::string> liquidSort;
-    for (const BoosterConfig* config : boosters->GetBoostersForMinigame(MiniGameType::LiquidSort)) liquidSort.push_back(config->ToStringId());
-    EXPECT_EQ(liquidSort, (std::vector<std::string>{B::Booster_Undo.ToString(), B::Booster_ExtraSpace.ToString(),
-                                                    B::Booster_Shuffle.ToString()}));
+    const auto offered = [&](MiniGameType game) {
+        std::vector<std::string> ids;
+        for (const BoosterConfig* config : boosters->GetBoostersForMinigame(game)) ids.push_back(config->ToStringId());
+        return ids;
+    };
+    EXPECT_EQ(offered(MiniGameType::LiquidSort), (std::vector<std::string>{B::Booster_Undo.ToString(), B::Booster_ExtraSpace.ToString(),
+                                                                          B::Booster_Shuffle.ToString()}));
+    // Extra time and the tray's reset are play-ons only: they take no button of the HUD.
+    EXPECT_EQ(offered(MiniGameType::TripleMatch), (std::vector<std::string>{B::Booster_Shuffle.ToString(), B::Booster_Magnet.ToString(),
+                                                                           B::Booster_TimeFreeze.ToString()}));
 
     const PlayOnConfig* offers = playOn->GetConfig();
     ASSERT_NE(offers, nullptr);
