@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "support/EngineFixture.h"
+#include "support/TempAssetFolder.h"
 #include "support/TestPaths.h"
 
 namespace parlor::triplematch {
@@ -85,15 +86,14 @@ TEST_F(TRMIconBakerTest, BakesEachKindOnceFromItsFirstEntryAndWritesItsFile) {
     const std::vector<TRMIconBaker::Icon> alone = TRMIconBaker(TRMGameItemsEditorConfig({first})).Bake();
     EXPECT_EQ(FarPixels(icons[0].Image, alone[0].Image, 0), 0) << "the first entry's pose";
 
-    const fs::path root = fs::path(::testing::TempDir()) / ("trm-icons-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(root);
+    const test::TempAssetFolder folder("trm-icons");
+    const fs::path root = folder.Root() / "assets";
     const std::vector<fs::path> written = baker.Write(root);
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0], root / "Sprites/TripleMatch/TRMItemIcon_Item3.png");
     const std::optional<engine::Bitmap> read = engine::Bitmap::Load(written[0].string());
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(FarPixels(*read, icons[0].Image, 1), 0);
-    fs::remove_all(root);
 }
 
 }  // namespace
