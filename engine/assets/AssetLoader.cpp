@@ -36,13 +36,17 @@ Task<std::optional<std::string>> AssetLoader::LoadTemplateAsync(const AssetCatal
 }
 
 Task<std::optional<std::string>> AssetLoader::LoadSpriteAsync(const AssetCatalog* catalog, std::string address,
-                                                             const SpriteLibrary* sprites) {
+                                                             SpriteLibrary* sprites) {
     co_await NextFrame();
     const AssetEntry* entry = FindOfKind(catalog, address, AssetKind::Sprite);
     if (!entry) co_return std::nullopt;
-    if (!sprites) sprites = SpriteLibrary::Current();
+    if (!sprites) sprites = SpriteLibrary::CurrentForLoading();
     std::string key = std::filesystem::path(entry->file).stem().string();
-    if (!sprites || !sprites->Has(key)) co_return std::nullopt;
+    if (!sprites || key.empty()) co_return std::nullopt;
+    // Read here, once, so that drawing it never touches the disk; a catalogue without a root
+    // names no files.
+    if (!sprites->Has(key) && !catalog->Root().empty()) sprites->LoadFile(key, catalog->FilePath(*entry));
+    if (!sprites->Has(key)) co_return std::nullopt;
     co_return key;
 }
 

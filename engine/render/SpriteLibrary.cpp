@@ -22,12 +22,14 @@ std::vector<Bitmap> MakeMips(const Bitmap& image) {
 }  // namespace
 
 namespace {
-const SpriteLibrary* g_currentLibrary = nullptr;
+SpriteLibrary* g_currentLibrary = nullptr;
 }  // namespace
 
 const SpriteLibrary* SpriteLibrary::Current() { return g_currentLibrary; }
 
-void SpriteLibrary::SetCurrent(const SpriteLibrary* library) { g_currentLibrary = library; }
+SpriteLibrary* SpriteLibrary::CurrentForLoading() { return g_currentLibrary; }
+
+void SpriteLibrary::SetCurrent(SpriteLibrary* library) { g_currentLibrary = library; }
 
 SpriteLibrary::SpriteLibrary(int size) : _size(size) {
     for (auto key : ProceduralSprites::Keys()) {
@@ -108,6 +110,16 @@ int SpriteLibrary::LoadOverrides(const std::filesystem::path& folder) {
         ++loaded;
     }
     return loaded;
+}
+
+bool SpriteLibrary::LoadFile(std::string key, const std::filesystem::path& png) {
+    if (Find(key)) return true;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(png, ec)) return false;
+    auto image = Bitmap::Load(png.string());
+    if (!image) return false;
+    Add(std::move(key), std::move(*image));
+    return true;
 }
 
 }  // namespace engine

@@ -24,7 +24,9 @@ public:
     // The library the running host draws with, for code that needs a sprite's size; null without
     // a host.
     static const SpriteLibrary* Current();
-    static void SetCurrent(const SpriteLibrary* library);
+    // The same library, for the asset loader that adds the catalogue's sprite files to it.
+    static SpriteLibrary* CurrentForLoading();
+    static void SetCurrent(SpriteLibrary* library);
 
     const Sprite& Get(std::string_view key) const;
     // Null for an unknown key, without a log.
@@ -42,6 +44,10 @@ public:
     // Loads every *.png in `folder` under its file stem. A replaced procedural sprite keeps its
     // slice border, scaled to the new image. Returns how many were loaded; a missing folder is 0.
     int LoadOverrides(const std::filesystem::path& folder);
+    // Adds the PNG under `key` unless the key has a sprite already; whether it has one after.
+    // False, without a log, for a file that does not exist; false (Bitmap::Load logs why) for
+    // one that does not decode.
+    bool LoadFile(std::string key, const std::filesystem::path& png);
 
 private:
     struct Entry {

@@ -9,7 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/SpriteLibrary.h"
+#include "support/TempAssetFolder.h"
 
 namespace {
 
@@ -63,6 +65,40 @@ TEST_F(AssetLoaderTest, AddressesYieldWhatTheirKindNames) {
     auto noCatalog = AssetLoader::LoadTemplateAsync(nullptr, "tpl");
     engine.Tick(1.0f / 60);
     EXPECT_EQ(noCatalog.Result(), std::nullopt);
+}
+
+// A sprite entry whose key no procedural sprite has is read from its PNG by the first load and
+// kept: a later load finds it in the library though the file is gone.
+TEST_F(AssetLoaderTest, ASpriteFileIsReadIntoTheLibraryOnceByItsFirstLoad) {
+    parlor::test::TempAssetFolder folder("sprite-load");
+    folder.Write("Catalog/catalog.json", R"({"entries":[
+        {"address":"badge","kind":"sprite","file":"Sprites/badge_red.png"},
+        {"address":"broken","kind":"sprite","file":"Sprites/broken.png"},
+        {"address":"absent","kind":"sprite","file":"Sprites/absent.png"}]})");
+    folder.Write("Sprites/broken.png", "not a picture");
+    engine::Bitmap red(6, 4);
+    red.Fill({200, 10, 10, 255});
+    ASSERT_TRUE(red.SavePng((folder.Root() / "Sprites/badge_red.png").string()));
+    const engine::AssetCatalog onDisk(folder.Root());
+
+    const struct {
+        const char* address;
+        std::optional<std::string> sprite;
+    } cases[] = {{"badge", "badge_red"}, {"broken", std::nullopt}, {"absent", std::nullopt}};
+    for (const auto& c : cases) {
+        auto sprite = AssetLoader::LoadSpriteAsync(&onDisk, c.address, &sprites);
+        engine.Tick(1.0f / 60);
+        EXPECT_EQ(sprite.Result(), c.sprite) << c.address;
+    }
+    const engine::Sprite* loaded = sprites.Find("badge_red");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Width(), 6);
+    EXPECT_EQ(loaded->image.Pixel(2, 2).r, 200);
+
+    std::filesystem::remove(folder.Root() / "Sprites/badge_red.png");
+    auto again = AssetLoader::LoadSpriteAsync(&onDisk, "badge", &sprites);
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(again.Result(), "badge_red");
 }
 
 TEST_F(AssetLoaderTest, ACataloguedTemplateWithoutABuilderFails) {

@@ -27,7 +27,8 @@ struct ScriptRun {
 // tutorial played through to its win by taps on the highlighted items (taps by id land where the
 // field camera shows them while the tutorial's cameras are on), the fourth level won by taps on
 // its items (pictured at rest, mid-collect and at the win), and the 27th lost by seven items of
-// seven kinds filling the tray, up to the play-on offer and back home.
+// seven kinds filling the tray, up to the play-on offer and back home. The fourth level's win is
+// journalled with the seconds its 120 s clock had left.
 TEST(TripleMatchPlayScriptTest, ShippedLevelsAreWonByTapsOnItemsAndAFullTrayReachesThePlayOnOffer) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-triple-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -56,6 +57,20 @@ TEST(TripleMatchPlayScriptTest, ShippedLevelsAreWonByTapsOnItemsAndAFullTrayReac
             }
         }
     }
+    std::ifstream journal(dir / "triple_match_win.play" / "analytics" / "events.jsonl");
+    ASSERT_TRUE(journal) << "no analytics journal";
+    int wins = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event.value("name", "") != "level_complete") continue;
+        ++wins;
+        const nlohmann::json& fields = event.at("fields");
+        ASSERT_TRUE(fields.contains("time_left")) << line;
+        ASSERT_TRUE(fields.at("time_left").is_number_integer()) << line;
+        EXPECT_GT(fields.at("time_left").get<int>(), 0) << line;
+        EXPECT_LE(fields.at("time_left").get<int>(), 120) << line;
+    }
+    EXPECT_EQ(wins, 1);
     fs::remove_all(dir);
 }
 

@@ -13,9 +13,11 @@
 #include "Game/Minigames/TripleMatch/Authoring/TRMGameItemsEditorConfig.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
+#include "TRMIconBaker.h"
 #include "TRMLevelGenerator.h"
 #include "TRMPileBoard.h"
 #include "TRMPileSolver.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextFile.h"
 #include "game/Game/Minigames/TripleMatch/TRMLevelFixture.h"
 #include "support/TestPaths.h"
@@ -149,8 +151,11 @@ TEST(TRMShippedLevelsFilesTest, TheFirstTwoLevelsCarryTheTutorialSteps) {
     for (std::size_t i = 2; i < levels.size(); ++i) EXPECT_FALSE(levels[i]->TutorialSteps().has_value()) << i + 1;
 }
 
-TEST(TRMShippedLevelsFilesTest, EveryKindUsedHasADatabaseEntryATemplateAndATableEntry) {
+TEST(TRMShippedLevelsFilesTest, EveryKindUsedHasADatabaseEntryATemplateATableEntryAndABakedIcon) {
     const TRMGameItemsEditorConfig items = ShippedItems();
+    const engine::AssetCatalog catalog(PARLOR_ASSETS_DIR);
+    TRMConfig config;
+    config.ReadJson(ReadJsonFile(fs::path(PARLOR_ASSETS_DIR) / "Configs/TripleMatch/TRMConfig.json"));
     const auto table = ReadJsonFile(fs::path(PARLOR_ASSETS_DIR) / "Configs/TripleMatch/TRMConfig.json").at("GameItems");
     std::set<TRMGameItemType> used;
     for (const auto& level : ShippedLevels()) {
@@ -165,6 +170,14 @@ TEST(TRMShippedLevelsFilesTest, EveryKindUsedHasADatabaseEntryATemplateAndATable
         const auto entry = std::ranges::find_if(table, [&](const nlohmann::json& e) { return e.at("ItemType") == static_cast<int>(kind); });
         ASSERT_NE(entry, table.end()) << "an item table entry";
         EXPECT_EQ(entry->at("PrefabRef").get<std::string>(), TRMFieldTemplates::ItemAddress(kind));
+        // The objectives bar's icon: a catalogued sprite whose file is the kind's baked picture.
+        VTSpriteReference sprite;
+        ASSERT_TRUE(config.TryGetItemUiIconByType(kind, sprite));
+        const engine::AssetEntry* icon = catalog.Find(sprite.ToStringId());
+        ASSERT_NE(icon, nullptr) << "an icon in the catalogue";
+        EXPECT_EQ(icon->kind, engine::AssetKind::Sprite);
+        EXPECT_EQ(icon->file, TRMIconBaker::RelativeFile(kind));
+        EXPECT_TRUE(fs::is_regular_file(catalog.FilePath(*icon))) << icon->file;
     }
 }
 

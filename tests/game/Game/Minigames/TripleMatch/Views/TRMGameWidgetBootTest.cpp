@@ -22,11 +22,33 @@
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/Hud/LevelObjectivesUiWidget.h"
 #include "Ui/Hud/ObjectiveItemView.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
 
 namespace parlor::triplematch {
 namespace {
+
+// A sprite library the loads of the test read pictures into, as the host's does.
+class CurrentSprites {
+public:
+    CurrentSprites() { engine::SpriteLibrary::SetCurrent(&_sprites); }
+    ~CurrentSprites() { engine::SpriteLibrary::SetCurrent(nullptr); }
+    CurrentSprites(const CurrentSprites&) = delete;
+    CurrentSprites& operator=(const CurrentSprites&) = delete;
+    const engine::SpriteLibrary& Library() const { return _sprites; }
+
+private:
+    engine::SpriteLibrary _sprites{16};
+};
+
+// The sprites of a bar cell's images.
+std::vector<std::string> CellSprites(const ObjectiveItemView& cell) {
+    std::vector<std::string> sprites;
+    for (const engine::Image* image : cell.GetGameObject().GetComponentsInChildren<engine::Image>(true)) sprites.push_back(image->Sprite());
+    return sprites;
+}
 
 // The real triple-match scene on the booted game: the pile level of the fixture, its heap at rest.
 class TRMGameWidgetBootTest : public test::TRMFieldBootTest {
@@ -173,7 +195,7 @@ TEST_F(TRMGameWidgetBootTest, TheShuffleLocksTheBoostersAndPausesTheHintWhileThe
     EXPECT_TRUE(TickUntil([&] { return hint->IsCycling(); }, 6 * 60)) << "the idle watch runs again";
 }
 
-TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindAndTheLevelDropsAnObjectiveWithoutAnIcon) {
+TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindWithItsIconAndTheLevelDropsAnObjectiveWithoutAnIcon) {
     std::string level = PileLevel();
     const std::string one = R"("objectives": [{"item_type": "Item1", "count": 3}])";
     level.replace(level.find(one), one.size(),
@@ -187,6 +209,8 @@ TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindAndTheLevelD
         items.erase(std::remove_if(items.begin(), items.end(), [](const nlohmann::json& item) { return item["ItemType"] == 1; }), items.end());
         std::ofstream(file) << config.dump();
     });
+    // After the boot, which starts the process afresh.
+    const CurrentSprites sprites;
     StartLevel();
     Tick(30);
     std::vector<TRMGameItemType> kinds;
@@ -194,7 +218,17 @@ TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindAndTheLevelD
     EXPECT_EQ(kinds, (std::vector<TRMGameItemType>{TRMGameItemType::Item1, TRMGameItemType::Item1, static_cast<TRMGameItemType>(3)}));
     LevelObjectivesUiWidget* bar = Installer()->Manager()->MenuPresenter()->LevelObjectivesWidget();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->Items().size(), 2u);
+    ASSERT_EQ(bar->Items().size(), 2u);
+    // Each cell draws its kind's baked icon, read from the assets into the library.
+    const char* icons[] = {"TRMItemIcon_Item1", "TRMItemIcon_Item4"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(icons[i]);
+        const std::vector<std::string> drawn = CellSprites(*bar->Items()[i].Get());
+        EXPECT_NE(std::ranges::find(drawn, icons[i]), drawn.end()) << testing::PrintToString(drawn);
+        const engine::Sprite* icon = sprites.Library().Find(icons[i]);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->Width(), 128);
+    }
 }
 
 TEST_F(TRMGameWidgetBootTest, ATimerFinishFailsTheLevelAndRunsTheLoseFlow) {
