@@ -16,6 +16,7 @@
 #include "TRMLevelGenerator.h"
 #include "TRMPileBoard.h"
 #include "TRMPileSolver.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextFile.h"
 #include "game/Game/Minigames/TripleMatch/TRMLevelFixture.h"
 #include "support/TestPaths.h"
@@ -152,6 +153,7 @@ TEST(TRMShippedLevelsFilesTest, TheFirstTwoLevelsCarryTheTutorialSteps) {
 TEST(TRMShippedLevelsFilesTest, EveryKindUsedHasADatabaseEntryATemplateAndATableEntry) {
     const TRMGameItemsEditorConfig items = ShippedItems();
     const auto table = ReadJsonFile(fs::path(PARLOR_ASSETS_DIR) / "Configs/TripleMatch/TRMConfig.json").at("GameItems");
+    const engine::AssetCatalog catalog(PARLOR_ASSETS_DIR);
     std::set<TRMGameItemType> used;
     for (const auto& level : ShippedLevels()) {
         for (const ItemDto& item : level->ItemDtos) used.insert(item.ItemType);
@@ -165,6 +167,8 @@ TEST(TRMShippedLevelsFilesTest, EveryKindUsedHasADatabaseEntryATemplateAndATable
         const auto entry = std::ranges::find_if(table, [&](const nlohmann::json& e) { return e.at("ItemType") == static_cast<int>(kind); });
         ASSERT_NE(entry, table.end()) << "an item table entry";
         EXPECT_EQ(entry->at("PrefabRef").get<std::string>(), TRMFieldTemplates::ItemAddress(kind));
+        // The scene loads the template through the catalogue: without an entry the kind's items never spawn.
+        EXPECT_NE(catalog.Find(TRMFieldTemplates::ItemAddress(kind)), nullptr) << "a catalogue entry";
     }
 }
 
