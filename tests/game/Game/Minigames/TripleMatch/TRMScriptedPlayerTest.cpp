@@ -168,10 +168,9 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
     TRMModelContainer& level = Level();
     const bool timed = level.IsTimeBasedLevel();
     const int timeLimit = level.LevelData->TimeLimit;
-    const std::size_t items = level.Items.size();
-    // Generous for an untimed level; a timed one ends by its clock first.
-    const int maxTaps = 4 * static_cast<int>(items) + 40;
-    std::vector<int> taken;
+    // A timed level ends by its clock at the latest; an untimed one gets four taps an item.
+    const int maxTaps = timed ? 2 * timeLimit + 10 : 4 * static_cast<int>(level.Items.size()) + 40;
+    std::vector<int> taken, misses;
     int taps = 0, idle = 0;
     for (; taps < maxTaps && !level.IsLevelSolved() && !level.IsLevelFailed(); ++taps) {
         const std::vector<Reachable> reachable = ReachableItems();
@@ -183,11 +182,18 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
             continue;
         }
         taken.push_back(pick->item->SpawnIndex());
+        const GameItemModel* aimed = pick->item->ItemModel().get();
+        // A tutorial's bubble over the field takes the tap that sends it away.
+        const bool held = Touch().IsInputBlocked();
         TapAt(pick->point);
+        if (!held && Level().IsOnField(aimed)) misses.push_back(taken.back());
     }
     std::string line;
     for (int index : taken) line += std::to_string(index) + " ";
     SCOPED_TRACE("level " + std::to_string(number) + ", " + std::to_string(taps) + " taps (" + std::to_string(idle) + " idle): " + line);
+    std::string missed;
+    for (int index : misses) missed += std::to_string(index) + " ";
+    EXPECT_TRUE(misses.empty()) << "taps that did not take the item aimed at: " << missed;
     EXPECT_FALSE(level.IsLevelFailed()) << "tray " << level.ElementsCountInTray() << (timed ? ", timed" : "");
     ASSERT_TRUE(level.IsLevelSolved()) << level.Objectives.size() << " objectives open";
     auto& screens = Find<IUiManagerService>();
@@ -195,6 +201,7 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
     // The win's line: the seconds the clock had left, none on an untimed level.
     const std::vector<nlohmann::json> wins = WinLines();
     ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins.front().value("name", ""), "level_complete");
     const auto left = wins.front().at("fields").at("time_left").get<int>();
     if (timed) {
         EXPECT_GT(left, 0);
