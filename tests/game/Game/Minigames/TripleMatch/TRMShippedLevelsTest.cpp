@@ -178,6 +178,8 @@ TEST(TRMShippedLevelsFilesTest, EveryKindUsedHasADatabaseEntryATemplateATableEnt
         EXPECT_EQ(icon->kind, engine::AssetKind::Sprite);
         EXPECT_EQ(icon->file, TRMIconBaker::RelativeFile(kind));
         EXPECT_TRUE(fs::is_regular_file(catalog.FilePath(*icon))) << icon->file;
+        // The scene loads the template through the catalogue: without an entry the kind's items never spawn.
+        EXPECT_NE(catalog.Find(TRMFieldTemplates::ItemAddress(kind)), nullptr) << "a catalogue entry";
     }
 }
 

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Game/Core/Camera/CameraManager.h"
+#include "Game/Minigames/TripleMatch/Levels/TRMLevelData.h"
+#include "Game/Minigames/TripleMatch/Views/ITRMItemCaster.h"
+#include "Game/Minigames/TripleMatch/Views/ITRMTouchTutorial.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
+#include "Services/Automation/AutomatedInteractionService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "Utilities/MainThreadHelper.h"
+#include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/world/Camera.h"
+#include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
+#include "game/Game/Minigames/TripleMatch/TRMTrayPlanner.h"
+#include "support/ShippedAssets.h"
+
+namespace parlor::triplematch {
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json ShippedSequence() {
+    return nlohmann::json::parse(parlor::test::ReadText(parlor::test::ShippedConfigs / "Sequences/TripleMatchLevelsSequence.json"));
+}
+
+std::vector<int> ShippedLevelNumbers() {
+    std::vector<int> numbers;
+    const nlohmann::json sequence = ShippedSequence();
+    for (std::size_t i = 0; i < sequence.at("levels").size(); ++i) numbers.push_back(static_cast<int>(i) + 1);
+    return numbers;
+}
+
+// An item a tap would take, where the player would put the finger.
+struct Reachable {
+    TRMGameFieldItemWidget* item;
+    engine::Vector2 point;
+};
+
+// Each shipped level on the booted game, played as a player does: the heap at rest, then every
+// half second of game time a tap through the input on one item the field camera's ray reaches at
+// that item's picture (its own collider the first one hit, as the touch widget casts it), chosen
+// by looking ahead among those; the level must reach its win pop-up, its clock not run out.
+class TRMScriptedPlayerTest : public test::TRMFieldBootTest, public ::testing::WithParamInterface<int> {
+protected:
+    static constexpr int FramesPerTap = 30;  // half a second at 60 frames a second
+
+    // The game over the shipped assets whose sequence is the one shipped level, started.
+    void PlayShipped(int number) {
+        nlohmann::json entry = ShippedSequence().at("levels").at(static_cast<std::size_t>(number - 1));
+        Boot("", [&](const fs::path& game) {
+            nlohmann::json sequence = {{"sequence_name", "TripleMatchLevelsSequence"}, {"loop_from_level", 1}, {"levels", nlohmann::json::array()}};
+            sequence["levels"].push_back(entry);
+            std::ofstream(game / "StreamingAssets/Configs/Sequences/TripleMatchLevelsSequence.json") << sequence.dump();
+        });
+        // The input a host gives the game: pointer events reach the touch widget through it.
+        engine->Scenes().DontDestroyOnLoadScene().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+        StartLevel();
+        WaitShown();
+        Play(240);  // the heap comes to rest
+    }
+
+    // Frames of play, the game clock (the level's countdown runs on it) going along.
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock->Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(kFrame)));
+            Tick();
+        }
+    }
+
+    TRMModelContainer& Level() { return *Installer()->Manager()->ModelContainer(); }
+    TRMTouchWidget& Touch() {
+        return *Installer()->GetGameObject().GetComponentInChildren<TRMGameWidget>(true)->TouchWidget();
+    }
+
+    // The items the player can take: for each tap point ("TRMItem:<spawn index>"), the touch
+    // widget's ray through its picture must meet that item's collider first. The highlighted
+    // kind only while the tutorial holds the taps to it.
+    std::vector<Reachable> ReachableItems() {
+        std::vector<Reachable> found;
+        engine::Camera* main = engine::Camera::Main(*engine);
+        const TRMFieldCamera* field = SceneService<TRMFieldCamera>();
+        const ITRMItemCaster* caster = SceneService<ITRMItemCaster>();
+        CameraManager* cameras = SceneService<CameraManager>();
+        if (!main || !field || !caster || !cameras || !cameras->Camera()) return found;
+        const ITRMTouchTutorial* tutorial = SceneService<ITRMTouchTutorial>();
+        const engine::Vector2 screen = cameras->Camera()->ScreenSize();
+        const InteractionId any{TRMGameFieldItemWidget::AutomationId, "", true};
+        for (const auto& id : AutomatedInteractionService::Find(*engine, any)) {
+            engine::GameObject& tap = id->GetGameObject();
+            engine::Transform* parent = tap.GetTransform().Parent();
+            auto* item = parent ? parent->GetGameObject().GetComponent<TRMGameFieldItemWidget>() : nullptr;
+            if (!tap.ActiveInHierarchy() || !item || !Level().IsOnField(item->ItemModel().get())) continue;
+            if (tutorial && !tutorial->IsClickAllowed({static_cast<int>(item->ItemType()), 0, 0})) continue;
+            const engine::Vector2 point = main->WorldToScreenPoint(tap.GetTransform().Position());
+            if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) continue;
+            const TRMFieldCamera::Ray ray = field->ScreenPointToRay(point, screen);
+            if (OwnerOf(caster->Raycast(ray, field->farClipPlane, Touch().selectableLayerMask)) == item) found.push_back({item, point});
+        }
+        return found;
+    }
+    static TRMGameFieldItemWidget* OwnerOf(engine::GameObject* hit) {
+        for (engine::GameObject* object = hit; object;
+             object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetGameObject() : nullptr)
+            if (auto* item = object->GetComponent<TRMGameFieldItemWidget>()) return item;
+        return nullptr;
+    }
+
+    // The planner's pick among the reachable items: of its kind, the one highest in the heap,
+    // whose going uncovers most.
+    const Reachable* Pick(const std::vector<Reachable>& reachable) {
+        test::TRMTrayPlanner::Seen seen{std::vector<int>(TRMFieldTemplates::ItemKinds, 0), std::vector<int>(TRMFieldTemplates::ItemKinds, 0),
+                                        std::vector<int>(TRMFieldTemplates::ItemKinds, 0)};
+        for (const auto& [kind, items] : Level().ItemsInTray) seen.tray[static_cast<std::size_t>(kind)] += static_cast<int>(items.size());
+        for (const auto& objective : Level().Objectives) seen.objectives[static_cast<std::size_t>(objective->ItemType)] += objective->Count;
+        for (const Reachable& r : reachable) ++seen.reachable[static_cast<std::size_t>(r.item->ItemType())];
+        const int kind = test::TRMTrayPlanner::Choose(seen);
+        const Reachable* pick = nullptr;
+        for (const Reachable& r : reachable)
+            if (static_cast<int>(r.item->ItemType()) == kind &&
+                (!pick || r.item->GetTransform().Position().y > pick->item->GetTransform().Position().y))
+                pick = &r;
+        return pick;
+    }
+
+    // A finger down on the point for one frame, lifted in the next, then the rest of the half
+    // second.
+    void TapAt(engine::Vector2 point) {
+        engine::Input& input = engine::EventSystem::Current()->GetInput();
+        input.InjectPointerDown(engine::Input::MousePointer, point);
+        Play(1);
+        input.InjectPointerUp(engine::Input::MousePointer, point);
+        Play(FramesPerTap - 1);
+    }
+
+    // The journalled lines that carry "time_left" (the win's).
+    std::vector<nlohmann::json> WinLines() {
+        MainThreadHelper::Instance().Update();
+        ServiceLocator::Global().Get<AnalyticsService>().Flush();
+        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"time_left\"") != std::string::npos)
+                lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+};
+
+TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSeesBeforeItsTimeRunsOut) {
+    const int number = GetParam();
+    PlayShipped(number);
+    ASSERT_NE(Installer(), nullptr);
+    TRMModelContainer& level = Level();
+    const bool timed = level.IsTimeBasedLevel();
+    const int timeLimit = level.LevelData->TimeLimit;
+    // A timed level ends by its clock at the latest; an untimed one gets four taps an item.
+    const int maxTaps = timed ? 2 * timeLimit + 10 : 4 * static_cast<int>(level.Items.size()) + 40;
+    std::vector<int> taken, misses;
+    int taps = 0, idle = 0;
+    for (; taps < maxTaps && !level.IsLevelSolved() && !level.IsLevelFailed(); ++taps) {
+        const std::vector<Reachable> reachable = ReachableItems();
+        const Reachable* pick = Pick(reachable);
+        if (!pick) {
+            // Nothing in reach this half second (the heap still moving): wait as a player would.
+            ++idle;
+            Play(FramesPerTap);
+            continue;
+        }
+        taken.push_back(pick->item->SpawnIndex());
+        const GameItemModel* aimed = pick->item->ItemModel().get();
+        // A tutorial's bubble over the field takes the tap that sends it away.
+        const bool held = Touch().IsInputBlocked();
+        TapAt(pick->point);
+        if (!held && Level().IsOnField(aimed)) misses.push_back(taken.back());
+    }
+    std::string line;
+    for (int index : taken) line += std::to_string(index) + " ";
+    SCOPED_TRACE("level " + std::to_string(number) + ", " + std::to_string(taps) + " taps (" + std::to_string(idle) + " idle): " + line);
+    std::string missed;
+    for (int index : misses) missed += std::to_string(index) + " ";
+    // The heap may shift under the finger in the frame between the look and the press (an item
+    // still rolling from the last collect), so a tap now and then takes a neighbour; a tap that
+    // lands off its item as a rule would miss most of the time.
+    EXPECT_LE(misses.size() * 10, taken.size()) << "taps that did not take the item aimed at: " << missed;
+    EXPECT_FALSE(level.IsLevelFailed()) << "tray " << level.ElementsCountInTray() << (timed ? ", timed" : "");
+    ASSERT_TRUE(level.IsLevelSolved()) << level.Objectives.size() << " objectives open";
+    auto& screens = Find<IUiManagerService>();
+    EXPECT_TRUE(TickUntil([&] { return screens.IsWindowOpen(ScreenIds::LevelWinPopUp); }, 600)) << "no win pop-up";
+    // The win's line: the seconds the clock had left, none on an untimed level.
+    const std::vector<nlohmann::json> wins = WinLines();
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins.front().value("name", ""), "level_complete");
+    const auto left = wins.front().at("fields").at("time_left").get<int>();
+    if (timed) {
+        EXPECT_GT(left, 0);
+        EXPECT_LT(left, timeLimit) << "the clock ran while the player tapped";
+    } else {
+        EXPECT_EQ(left, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TRMScriptedPlayerTest, ::testing::ValuesIn(ShippedLevelNumbers()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Level%02d", info.param);
+                             return std::string(name);
+                         });
+
+}  // namespace
+}  // namespace parlor::triplematch
