@@ -2,7 +2,8 @@
 """Whole-process figures, measured from outside: runs each command N times (N from the
 environment, 7 by default and at least 7), one run of each in turn, and prints for each command
 its wall time, user plus system CPU time and peak resident memory (min, median and max over the
-runs), then each figure beside its group's baseline, taken run by run (a run of a command against
+runs), then each figure beside its group's baseline (and beside the group's other commands after
+it), taken run by run (a run of a command against
 the run of the baseline next to it) so that the ratios survive a loaded machine.
 
     python3 bench/startup_times.py NAME=COMMAND... BASELINE=COMMAND [-- NAME=COMMAND... BASELINE=COMMAND]...
@@ -20,12 +21,19 @@ In a command:
   {F}  the number of frames the group's first command that reports them ("parlor: F frames",
        printed after a play script passes) ran in its uncounted first run: the baseline then
        steps as many frames, and CPU time is also given per frame.
+A command with a data folder also gets the save's durable writes in each counted run: every
+write ends by renaming its finished temporary file over prefs.json, so the renames onto that
+name are counted as they happen (inotify), without slowing the run. A counted run in a {D}
+folder is a returning player's launch, which changes the session id alone.
 --window runs the window figures of docs/PERFORMANCE.md from the build folder BUILD (build by
-default), each beside the minimal window: the first presented frame, the main menu reached, a
-column-sort and a closet-sort level played to its win. Run it under xvfb-run."""
+default), each beside the minimal window: the first presented frame (also beside the minimal
+window that fills one square), the main menu reached, a column-sort and a closet-sort level
+played to its win. Run it under xvfb-run."""
+import ctypes
 import os
 import re
 import shutil
+import struct
 import statistics
 import subprocess
 import sys
@@ -33,6 +41,7 @@ import tempfile
 import time
 
 SCRIPTS = "tests/fixtures/PlayScripts"
+SAVE = "prefs.json"
 SAVES = "tests/fixtures/Saves/PlayScripts"
 
 
@@ -40,13 +49,48 @@ def window_groups(build):
     # Absolute, because the window runs start in a scratch folder: their scripts' screenshots land there.
     build, scripts = os.path.abspath(build), os.path.abspath(SCRIPTS)
     app, minimal = f"{build}/app/parlor", f"{build}/bench/parlor_minimal_window"
-    groups = [[("first-frame", f"{app} --frames 1 --data-dir {{D}}"), ("minimal", f"{minimal} --frames 1")]]
+    # The minimal window that also fills the one square the game's first frame draws: what a
+    # frame that draws anything at all costs beyond the clear.
+    groups = [[("first-frame", f"{app} --frames 1 --data-dir {{D}}"), ("minimal-rect", f"{minimal} --frames 1 --rect"),
+               ("minimal", f"{minimal} --frames 1")]]
     # Closet sort is locked for a new player: its run starts from the save that has it unlocked.
     for name, script, data in (("menu", "reach_main_menu", "{E}"), ("column", "column_sort_win", "{E}"),
                                ("closet", "closet_sort_first_level", "{S:closet_sort_unlocked.json}")):
         groups.append([(name, f"{app} --script {scripts}/{script}.play --data-dir {data}"),
                        ("minimal", f"{minimal} --frames {{F}}")])
     return groups
+
+
+class SaveWrites:
+    """Counts the renames onto the save's name in one folder from the moment it is made."""
+    IN_MOVED_TO, IN_NONBLOCK, IN_CLOEXEC = 0x80, 0o4000, 0o2000000
+    _libc = ctypes.CDLL(None, use_errno=True)
+
+    def __init__(self, folder):
+        self._fd = self._libc.inotify_init1(self.IN_NONBLOCK | self.IN_CLOEXEC)
+        if self._fd < 0 or self._libc.inotify_add_watch(self._fd, os.fsencode(folder), self.IN_MOVED_TO) < 0:
+            error = ctypes.get_errno()
+            if self._fd >= 0:
+                os.close(self._fd)
+            raise OSError(error, f"cannot watch {folder}: {os.strerror(error)}")
+
+    def take(self):
+        """The renames onto the save since the last call."""
+        count = 0
+        while True:
+            try:
+                events = os.read(self._fd, 65536)
+            except BlockingIOError:
+                return count
+            at = 0
+            while at < len(events):
+                _, mask, _, length = struct.unpack_from("iIII", events, at)
+                name = events[at + 16:at + 16 + length].rstrip(b"\0")
+                count += bool(mask & self.IN_MOVED_TO) and name == SAVE.encode()
+                at += 16 + length
+
+    def close(self):
+        os.close(self._fd)
 
 
 def parse_groups(args):
@@ -102,13 +146,17 @@ def main():
     saves = os.path.abspath(SAVES)
 
     def fresh(command):
-        command = command.replace("{E}", folder()) if "{E}" in command else command
+        """The command with its fresh data folder, and that folder (None without one)."""
+        data = None
+        if "{E}" in command:
+            data = folder()
+            command = command.replace("{E}", data)
         found = re.search(r"\{S:([^}]+)\}", command)
         if found:
             data = folder()
-            shutil.copyfile(os.path.join(saves, found.group(1)), os.path.join(data, "prefs.json"))
+            shutil.copyfile(os.path.join(saves, found.group(1)), os.path.join(data, SAVE))
             command = command.replace(found.group(0), data)
-        return command
+        return command, data
 
     if workdir:
         workdir = folder()
@@ -116,8 +164,9 @@ def main():
     commands = []
     for index, group in enumerate(groups):
         for name, command in group:
-            commands.append({"name": name, "group": index, "command": command.replace("{D}", folder())
-                             if "{D}" in command else command, "frames": None, "results": []})
+            data = folder() if "{D}" in command else None
+            commands.append({"name": name, "group": index, "command": command.replace("{D}", data) if data else command,
+                             "data": data, "frames": None, "results": [], "writes": []})
     try:
         # One uncounted run each: fills the {D} folders, warms the caches, reads the frames.
         frames = {}
@@ -127,15 +176,26 @@ def main():
                     sys.exit(f"{c['name']}: {{F}} needs an earlier command of its group that reports its frames")
                 c["command"] = c["command"].replace("{F}", str(frames[c["group"]]))
                 c["frames"] = frames[c["group"]]
-            _, output = run(fresh(c["command"]).split(), capture=True, cwd=workdir)
+            _, output = run(fresh(c["command"])[0].split(), capture=True, cwd=workdir)
             found = re.search(r"^parlor: (\d+) frames$", output, re.MULTILINE)
             if found:
                 c["frames"] = int(found.group(1))
                 frames.setdefault(c["group"], c["frames"])
+        for c in commands:
+            c["watch"] = SaveWrites(c["data"]) if c["data"] else None
         for _ in range(runs):
             for c in commands:
-                c["results"].append(run(fresh(c["command"]).split(), cwd=workdir)[0])
+                command, data = fresh(c["command"])
+                watch = SaveWrites(data) if data else c["watch"]
+                c["results"].append(run(command.split(), cwd=workdir)[0])
+                if watch:
+                    c["writes"].append(watch.take())
+                    if watch is not c["watch"]:
+                        watch.close()
     finally:
+        for c in commands:
+            if c.get("watch"):
+                c["watch"].close()
         for path in folders:
             shutil.rmtree(path, ignore_errors=True)
 
@@ -152,14 +212,17 @@ def main():
             per_frame = ""
             if c["frames"]:
                 per_frame = f"  cpu a frame {spread([v / c['frames'] for v in column(c, 1)], 'ms', 2)} ({c['frames']} frames)"
+            writes = f"  save writes {spread(c['writes'], 'a run', 0)}" if c["writes"] else ""
             print(f"  {c['name']:12} wall {spread(column(c, 0), 'ms')}  cpu {spread(column(c, 1), 'ms')}  "
-                  f"peak memory {spread(column(c, 2), 'MiB')}{per_frame}")
-        for c in members[:-1]:
-            ratios = []
-            for i, label in ((0, "wall"), (1, "cpu"), (2, "peak memory")):
-                each = [a[i] / b[i] for a, b in zip(c["results"], baseline["results"])]
-                ratios.append(f"{label} {spread(each, 'x', 2)}")
-            print(f"  {c['name']:12} beside {baseline['name']}: " + ", ".join(ratios))
+                  f"peak memory {spread(column(c, 2), 'MiB')}{per_frame}{writes}")
+        # Each command beside the baseline, and beside every other command after it in the group.
+        for at, c in enumerate(members[:-1]):
+            for peer in members[at + 1:]:
+                ratios = []
+                for i, label in ((0, "wall"), (1, "cpu"), (2, "peak memory")):
+                    each = [a[i] / b[i] for a, b in zip(c["results"], peer["results"])]
+                    ratios.append(f"{label} {spread(each, 'x', 2)}")
+                print(f"  {c['name']:12} beside {peer['name']}: " + ", ".join(ratios))
 
 
 if __name__ == "__main__":

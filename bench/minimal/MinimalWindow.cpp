@@ -1,6 +1,8 @@
 // The least a window can cost: SDL2 opens a 540 x 960 window with a renderer (the flags the game
 // asks for), then clears and presents N frames (--frames N, default 1). The peer of the game's
-// whole-process window figures.
+// whole-process window figures. With --rect it also fills one opaque 160 x 160 square, as the
+// game's first frame draws one, so the first draw's cost in the GL driver shows apart from the
+// clear's.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -9,8 +11,11 @@
 
 int main(int argc, char** argv) {
     long frames = 1;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--frames") == 0) frames = std::atol(argv[i + 1]);
+    bool rect = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atol(argv[++i]);
+        else if (std::strcmp(argv[i], "--rect") == 0) rect = true;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "minimal window: %s\n", SDL_GetError());
         return 1;
@@ -29,6 +34,11 @@ int main(int argc, char** argv) {
         }
         SDL_SetRenderDrawColor(renderer, 30, 30, 40, 255);
         SDL_RenderClear(renderer);
+        if (rect) {
+            const SDL_Rect square{190, 320, 160, 160};
+            SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+            SDL_RenderFillRect(renderer, &square);
+        }
         SDL_RenderPresent(renderer);
         if (frames > 1) SDL_Delay(1);  // as the game's counted window runs do
     }

@@ -227,9 +227,14 @@ void PreferencesStore::HandOverPending() {
     if (!_writer || !_marked) return;
     _marked = false;
     // Unchanged values are on disk already, unless the last write failed.
-    if (!_table.HasUnsavedChanges() && _writer->LastError().empty()) return;
-    _writer->Submit(Serialize(_table.All()));
+    const bool lastWriteFailed = !_writer->LastError().empty();
+    if (!_table.HasUnsavedChanges() && !lastWriteFailed) return;
+    std::string snapshot = Serialize(_table.All());
     _table.MarkSaved();
+    // Values changed and changed back since the last hand-over make the bytes already handed over.
+    if (snapshot == _handedOver && !lastWriteFailed) return;
+    _handedOver = snapshot;
+    _writer->Submit(std::move(snapshot));
 }
 
 std::string PreferencesStore::Flush() {

@@ -18,8 +18,9 @@ namespace engine {
 // Construction never throws for a bad file: it falls back to the previous version (or starts
 // empty) and reports why through the reporter and LastLoadError(). Save throws StorageError.
 // With StartBackgroundWriter, SaveLater and HandOverPending leave the writes to a thread of
-// their own, the only one that touches the file from then on. A save of values that did not
-// change since the last write that succeeded writes nothing.
+// their own, the only one that touches the file from then on. A hand-over of values that did not
+// change since the last write that succeeded writes nothing, nor does one of the same bytes as the
+// last snapshot handed over (values changed and changed back).
 class SnapshotWriter;
 class PreferencesStore final : public IPreferences {
 public:
@@ -70,6 +71,7 @@ private:
     PreferenceTable _table;
     std::string _lastLoadError;
     bool _marked = false;  // a SaveLater not yet handed over
+    std::string _handedOver;  // the last snapshot given to the writer
     std::unique_ptr<SnapshotWriter> _writer;  // last: stopped before the file goes
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -520,6 +521,33 @@ TEST_F(PreferencesStoreTest, SettingAValueItHoldsLeavesNothingToSave) {
     EXPECT_EQ(store.Flush(), "");
     EXPECT_EQ(store.BackgroundWrites(), 3u);
     EXPECT_EQ(Open().GetInt("i", 0), 3);
+}
+
+// What reaches the writer is compared with the last snapshot handed over: values changed and
+// changed back before a hand-over write nothing, but a return to older bytes is a write.
+TEST_F(PreferencesStoreTest, AHandOverOfTheBytesLastHandedOverWritesNothing) {
+    struct Step {
+        std::vector<std::int32_t> values;  // set in turn before one hand-over
+        std::uint64_t writes;              // the writer's writes after it
+    };
+    const Step steps[] = {
+        {{1}, 1},
+        {{2, 1}, 1},     // back to what was handed over
+        {{2, 3, 1}, 1},
+        {{2}, 2},
+        {{1}, 3},        // the bytes of an older snapshot, not the last one
+        {{1, 1}, 3},
+    };
+    auto store = Open();
+    store.StartBackgroundWriter();
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        for (std::int32_t value : steps[i].values) store.SetInt("i", value);
+        store.SaveLater();
+        ASSERT_EQ(store.Flush(), "");
+        EXPECT_EQ(store.BackgroundWrites(), steps[i].writes) << "step " << i;
+        EXPECT_FALSE(store.HasUnsavedChanges()) << "step " << i;
+    }
+    EXPECT_EQ(Open().GetInt("i", 0), 1);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // How often the real start-up writes the save: a launch that changes one value writes once, and a
-// value set to what it holds writes nothing.
+// value set to what it holds, or changed and changed back within a frame, writes nothing.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -71,6 +71,11 @@ TEST_F(SaveWritesBootTest, ALaunchThatChangesOneValueWritesTheSaveOnce) {
     EXPECT_NE(settled, before);
     settings.SetIsMusicMuted(true);
     settings.SetMuteVibrations(settings.MuteVibrations());
+    Settle();
+    EXPECT_EQ(Inode(Save()), settled);
+    // Nor does one changed and changed back within a frame.
+    settings.SetIsMusicMuted(false);
+    settings.SetIsMusicMuted(true);
     Settle();
     EXPECT_EQ(Inode(Save()), settled);
     // So does a value set to what it holds straight through the storage service.
