@@ -21,8 +21,9 @@ In a command:
        printed after a play script passes) ran in its uncounted first run: the baseline then
        steps as many frames, and CPU time is also given per frame.
 --window runs the window figures of docs/PERFORMANCE.md from the build folder BUILD (build by
-default), each beside the minimal window: the first presented frame, the main menu reached, a
-column-sort and a closet-sort level played to its win. Run it under xvfb-run."""
+default), each beside the minimal window: the first presented frame, the main menu reached (with
+the minimal window drawing one rectangle a frame beside it too), a column-sort and a closet-sort
+level played to its win. Run it under xvfb-run."""
 import os
 import re
 import shutil
@@ -44,8 +45,11 @@ def window_groups(build):
     # Closet sort is locked for a new player: its run starts from the save that has it unlocked.
     for name, script, data in (("menu", "reach_main_menu", "{E}"), ("column", "column_sort_win", "{E}"),
                                ("closet", "closet_sort_first_level", "{S:closet_sort_unlocked.json}")):
-        groups.append([(name, f"{app} --script {scripts}/{script}.play --data-dir {data}"),
-                       ("minimal", f"{minimal} --frames {{F}}")])
+        group = [(name, f"{app} --script {scripts}/{script}.play --data-dir {data}")]
+        if name == "menu":
+            # The floor of any window that draws: the minimal window filling one rectangle a frame.
+            group.append(("one-rectangle", f"{minimal} --draw --frames {{F}}"))
+        groups.append(group + [("minimal", f"{minimal} --frames {{F}}")])
     return groups
 
 
