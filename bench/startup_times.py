@@ -26,9 +26,9 @@ write ends by renaming its finished temporary file over prefs.json, so the renam
 name are counted as they happen (inotify), without slowing the run. A counted run in a {D}
 folder is a returning player's launch, which changes the session id alone.
 --window runs the window figures of docs/PERFORMANCE.md from the build folder BUILD (build by
-default), each beside the minimal window: the first presented frame (also beside the minimal
-window that fills one square), the main menu reached, a column-sort and a closet-sort level
-played to its win. Run it under xvfb-run."""
+default), each beside the minimal window: the first presented frame and the main menu reached
+(both also beside the minimal window that fills one square a frame), a column-sort and a
+closet-sort level played to its win. Run it under xvfb-run."""
 import ctypes
 import os
 import re
@@ -56,8 +56,11 @@ def window_groups(build):
     # Closet sort is locked for a new player: its run starts from the save that has it unlocked.
     for name, script, data in (("menu", "reach_main_menu", "{E}"), ("column", "column_sort_win", "{E}"),
                                ("closet", "closet_sort_first_level", "{S:closet_sort_unlocked.json}")):
-        groups.append([(name, f"{app} --script {scripts}/{script}.play --data-dir {data}"),
-                       ("minimal", f"{minimal} --frames {{F}}")])
+        group = [(name, f"{app} --script {scripts}/{script}.play --data-dir {data}")]
+        if name == "menu":
+            # The floor of any window that draws: the minimal window filling one rectangle a frame.
+            group.append(("one-rectangle", f"{minimal} --rect --frames {{F}}"))
+        groups.append(group + [("minimal", f"{minimal} --frames {{F}}")])
     return groups
 
 

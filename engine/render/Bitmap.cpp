@@ -127,16 +127,23 @@ bool Bitmap::SavePng(const std::string& path, std::string* reason) const {
         return false;
     };
     if (Empty()) return fail("the image is empty");
-    std::vector<uint8_t> straight(_data.size());
-    for (size_t i = 0; i < _data.size(); i += 4) {
-        uint8_t a = _data[i + 3];
-        straight[i] = Unpremultiply(_data[i], a);
-        straight[i + 1] = Unpremultiply(_data[i + 1], a);
-        straight[i + 2] = Unpremultiply(_data[i + 2], a);
-        straight[i + 3] = a;
+    // An opaque image (a window's screenshot) is its own straight form: no copy of it is made.
+    bool opaque = true;
+    for (size_t i = 3; i < _data.size() && opaque; i += 4) opaque = _data[i] == 255;
+    std::vector<uint8_t> straight;
+    if (!opaque) {
+        straight.resize(_data.size());
+        for (size_t i = 0; i < _data.size(); i += 4) {
+            uint8_t a = _data[i + 3];
+            straight[i] = Unpremultiply(_data[i], a);
+            straight[i + 1] = Unpremultiply(_data[i + 1], a);
+            straight[i + 2] = Unpremultiply(_data[i + 2], a);
+            straight[i + 3] = a;
+        }
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), _width, _height, 32, _width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    // The surface only lends the pixels to the encoder, which reads them.
+    void* pixels = opaque ? const_cast<uint8_t*>(_data.data()) : straight.data();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return fail(SDL_GetError());
     ImageLibrary& library = Image();
     if (!library.SavePNG) {

@@ -1065,7 +1065,13 @@ bool SdlRenderer::SaveWindowPng(const std::string& path, std::string& error) {
     // Only the letterboxed picture, centred.
     SDL_Rect area{(pixelW - d.outputW) / 2, (pixelH - d.outputH) / 2, d.outputW, d.outputH};
     Bitmap bitmap(area.w, area.h);
-    int read = SDL_RenderReadPixels(d.renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.Data().data(), area.w * 4);
+    // Read in bands: the driver reads into a buffer of its own the size of what is asked for.
+    constexpr int kBandRows = 64;
+    int read = 0;
+    for (int y = 0; y < area.h && read == 0; y += kBandRows) {
+        SDL_Rect band{area.x, area.y + y, area.w, std::min(kBandRows, area.h - y)};
+        read = SDL_RenderReadPixels(d.renderer, &band, SDL_PIXELFORMAT_RGBA32, bitmap.At(0, y), area.w * 4);
+    }
     SDL_RenderSetLogicalSize(d.renderer, d.logicalW, d.logicalH);
     SDL_RenderPresent(d.renderer);
     if (read != 0) {

@@ -39,7 +39,7 @@ TextService::TextService(std::string regularFont, std::string boldFont) : _paths
 }
 
 TextService::~TextService() {
-    for (auto& [key, font] : _fonts)
+    for (TTF_Font* font : _fonts)
         if (font) TTF_CloseFont(font);
     if (_ttfStarted) TTF_Quit();
 }
@@ -48,10 +48,25 @@ int TextService::PixelSize(float fontSizePx) { return std::clamp(static_cast<int
 
 TTF_Font* TextService::Font(int size, bool bold) const {
     if (!_fontsAvailable) return nullptr;
-    auto [it, inserted] = _fonts.try_emplace(FontKey{size, bold}, nullptr);
-    if (inserted) it->second = TTF_OpenFont(_paths[bold ? 1 : 0].c_str(), size);
-    return it->second;
+    int weight = bold ? 1 : 0;
+    TTF_Font*& font = _fonts[weight];
+    if (!font) {
+        font = TTF_OpenFont(_paths[weight].c_str(), size);
+        _fontSizes[weight] = font ? size : 0;
+        return font;
+    }
+    if (_fontSizes[weight] != size) {
+        // Resizing drops only SDL_ttf's own glyph cache; ours is kept per size.
+        if (TTF_SetFontSize(font, size) != 0) {
+            _fontSizes[weight] = 0;  // its size is unknown now: set it again next time
+            return nullptr;
+        }
+        _fontSizes[weight] = size;
+    }
+    return font;
 }
+
+int TextService::OpenFontCount() const { return (_fonts[0] ? 1 : 0) + (_fonts[1] ? 1 : 0); }
 
 float TextService::LineHeight(float fontSizePx, bool bold) const {
     int size = PixelSize(fontSizePx);

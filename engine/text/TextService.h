@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +16,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // Text measuring and glyph images over SDL2_ttf; needs no display. Sizes are rounded to whole
-// pixels; fonts and glyphs are cached per size. Lines break at spaces to fit a wrap width, a
+// pixels; glyphs are cached per size. Each weight keeps one open font, resized as asked: a font
+// opened per size holds its own copy of the face's tables, shaping plans and glyph cache. Lines break at spaces to fit a wrap width, a
 // word longer than the width breaks between characters, and "\n" always breaks. Without its
 // font files it logs "FontLoadFailed" once and measures with estimated metrics, drawing nothing.
 class TextService final : public ITextMeasurer {
@@ -37,13 +37,11 @@ public:
     TextLayout Layout(std::string_view utf8, float fontSizePx, float wrapWidthPx = 0, bool bold = false) const;
     float LineHeight(float fontSizePx, bool bold = false) const;
     bool FontsAvailable() const { return _fontsAvailable; }
+    // Fonts open now: at most one a weight, however many sizes were asked for.
+    int OpenFontCount() const;
 
 private:
-    struct FontKey {
-        int size;
-        bool bold;
-        auto operator<=>(const FontKey&) const = default;
-    };
+    // The weight's font set to `size`; null without fonts or when it cannot take the size.
     TTF_Font* Font(int size, bool bold) const;
     const Glyph& GetGlyph(TTF_Font* font, char32_t codepoint, int size, bool bold) const;
     static int PixelSize(float fontSizePx);
@@ -51,7 +49,8 @@ private:
     std::string _paths[2];
     bool _fontsAvailable = false;
     bool _ttfStarted = false;
-    mutable std::map<FontKey, TTF_Font*> _fonts;
+    mutable TTF_Font* _fonts[2] = {nullptr, nullptr};
+    mutable int _fontSizes[2] = {0, 0};
     mutable std::unordered_map<uint64_t, Glyph> _glyphs;
 };
 

@@ -84,6 +84,36 @@ TEST(TextServiceTest, DecodesUtf8AndSurvivesMalformedBytes) {
     EXPECT_EQ(broken.glyphs[2].codepoint, U'\ufffd');
 }
 
+// One font a weight serves every size: text laid out between other sizes and weights measures
+// and renders as it does in a new service, whose fonts open at the first size asked.
+TEST(TextServiceTest, SizesShareOneFontAWeightAndLayOutAsAlone) {
+    struct Case {
+        const char* text;
+        float size;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"AVAST Wave", 40, false}, {"AVAST Wave", 13, false}, {"Level 12", 27.6f, true},
+        {"AVAST Wave", 40, true},  {"Level 12", 64, false},   {"AVAST Wave", 13, false},
+    };
+    TextService shared;
+    for (const Case& c : cases) {
+        TextLayout mixed = shared.Layout(c.text, c.size, 0, c.bold);
+        TextService alone;
+        TextLayout expected = alone.Layout(c.text, c.size, 0, c.bold);
+        SCOPED_TRACE(::testing::Message() << c.text << " at " << c.size << (c.bold ? " bold" : ""));
+        EXPECT_EQ(mixed.size, expected.size);
+        EXPECT_EQ(mixed.lineHeight, expected.lineHeight);
+        ASSERT_EQ(mixed.glyphs.size(), expected.glyphs.size());
+        for (size_t i = 0; i < mixed.glyphs.size(); ++i) {
+            EXPECT_EQ(mixed.glyphs[i].x, expected.glyphs[i].x) << i;  // kerning at this size
+            EXPECT_EQ(mixed.glyphs[i].glyph->coverage, expected.glyphs[i].glyph->coverage) << i;
+            EXPECT_EQ(mixed.glyphs[i].glyph->offsetY, expected.glyphs[i].glyph->offsetY) << i;
+        }
+    }
+    EXPECT_EQ(shared.OpenFontCount(), 2);
+}
+
 TEST(TextServiceTest, ServesAsTheTextMeasurer) {
     const ITextMeasurer& measurer = Service();
     EXPECT_EQ(measurer.Measure("Play", 40, 0, false), Service().Measure("Play", 40, 0, false));
