@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The executable, headless, over the shipped assets with the profile switched on: the main
+// The executable, headless, over the shipped assets (the profile is switched on there): the main
 // menu's profile button, the profile, the editor and the change-name popup, where the script
 // erases the name, types one the rules refuse and then one with blanks after it; saved, the
 // profile shows it trimmed. Pictures of every popup; the save holds the new name and analytics
@@ -23,19 +23,12 @@ TEST(ProfilePlayScriptTest, TheMenusProfileButtonLeadsToARenameThatIsSavedTrimme
     const fs::path dir = fs::temp_directory_path() / ("parlor-profile-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path assets = dir / "assets";
-    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
-    const fs::path startConfig = assets / "Configs" / "StartGameConfig.json";
-    nlohmann::json config = nlohmann::json::parse(std::ifstream(startConfig));
-    ASSERT_FALSE(config.value("ShowPlayerProfile", true)) << "the shipped config keeps the profile off";
-    config["ShowPlayerProfile"] = true;
-    std::ofstream(startConfig, std::ios::trunc) << config.dump(2);
     parlor::test::InstallPlayScriptSave("table_sort_nine_won.json", dir / "data");
 
     const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/profile_rename.play";
     const parlor::test::CommandRun run =
-        parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + assets.string() +
-                            "' --data-dir '" + (dir / "data").string() + "' --script '" + script + "'");
+        parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" + (dir / "data").string() +
+                            "' --script '" + script + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("profile_rename.play passed"), std::string::npos) << run.output;
     for (const char* picture : {"profile_popup.png", "profile_edit_popup.png", "profile_change_name_refused.png",
