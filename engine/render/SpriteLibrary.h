@@ -42,11 +42,16 @@ public:
     // Loads every *.png in `folder` under its file stem. A replaced procedural sprite keeps its
     // slice border, scaled to the new image. Returns how many were loaded; a missing folder is 0.
     int LoadOverrides(const std::filesystem::path& folder);
+    // Adds every *.png in `folder` under its file stem, unless that key is known already. Each is
+    // read when first asked for, so a run that never draws one never loads the image library.
+    // Returns how many were added; a missing folder is 0. An unreadable file draws the placeholder.
+    int AddFolder(const std::filesystem::path& folder);
 
 private:
     struct Entry {
         Sprite sprite;
-        bool built = false;  // false: a procedural sprite not drawn yet
+        bool built = false;  // false: a procedural sprite not drawn yet, or a file not read yet
+        std::string file;    // read from this PNG instead of drawn
     };
     const Sprite& Built(Entry& entry) const;
 
