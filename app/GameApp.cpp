@@ -47,6 +47,12 @@ int GameApp::Run() {
         hostOptions.width = _options.width;
         hostOptions.height = _options.height;
         hostOptions.device = _options.device;
+        // The drawn pictures (the player avatars) ship as PNGs in the assets' sprite folder.
+        try {
+            hostOptions.spriteFolder = (engine::AssetPaths::FindRoot(_options.assetsDir) / "Sprites").string();
+        } catch (const std::exception&) {
+            // No assets: the boot reports it; the built-in sprites still draw.
+        }
         std::string error;
         auto host = engine::EngineHost::Create(hostOptions, error);
         if (!host) {

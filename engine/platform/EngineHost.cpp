@@ -65,6 +65,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
     // GL driver's for the first frame.
     host->_sprites = std::make_unique<SpriteLibrary>();
     if (!options.spriteOverrides.empty()) host->_sprites->LoadOverrides(options.spriteOverrides);
+    if (!options.spriteFolder.empty()) host->_sprites->AddFolder(options.spriteFolder);
     SpriteLibrary::SetCurrent(host->_sprites.get());
     host->_text = std::make_unique<TextService>();
     ITextMeasurer::SetCurrent(host->_text.get());

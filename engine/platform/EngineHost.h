@@ -25,6 +25,7 @@ struct HostOptions {
     int height = 960;
     std::string device;  // device profile name; its screen size becomes the frame size
     std::string spriteOverrides;  // folder of PNGs replacing procedural sprites, if any
+    std::string spriteFolder;     // folder of further PNG sprites, read when first drawn, if any
 };
 
 // Everything a running game needs around the engine: sprites, text, audio, input through a

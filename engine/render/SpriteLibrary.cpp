@@ -1,5 +1,6 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Console.h"
@@ -46,7 +47,13 @@ const Sprite& SpriteLibrary::Built(Entry& entry) const {
     if (!entry.built) {
         Bitmap image;
         std::array<float, 4> border{};
-        ProceduralSprites::Make(entry.sprite.key, _size, image, border);
+        if (entry.file.empty()) {
+            ProceduralSprites::Make(entry.sprite.key, _size, image, border);
+        } else if (std::optional<Bitmap> read = Bitmap::Load(entry.file)) {
+            image = std::move(*read);
+        } else {
+            image = _placeholder.image;  // Bitmap::Load has logged why
+        }
         entry.sprite.mips = MakeMips(image);
         entry.sprite.image = std::move(image);
         entry.sprite.border = border;
@@ -88,7 +95,24 @@ void SpriteLibrary::Add(std::string key, Bitmap image, std::array<float, 4> bord
     _reportedMissing.erase(key);
     auto it = _sprites.find(key);
     if (it != _sprites.end() && it->second.built) ++_generation;
-    _sprites.insert_or_assign(std::move(key), Entry{std::move(sprite), true});
+    _sprites.insert_or_assign(std::move(key), Entry{std::move(sprite), true, {}});
+}
+
+int SpriteLibrary::AddFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return 0;
+    int added = 0;
+    for (auto& file : std::filesystem::directory_iterator(folder, ec)) {
+        if (!file.is_regular_file() || file.path().extension() != ".png") continue;
+        std::string key = file.path().stem().string();
+        if (_sprites.contains(key)) continue;
+        Entry entry;
+        entry.sprite.key = key;
+        entry.file = file.path().string();
+        _sprites.emplace(std::move(key), std::move(entry));
+        ++added;
+    }
+    return added;
 }
 
 int SpriteLibrary::LoadOverrides(const std::filesystem::path& folder) {

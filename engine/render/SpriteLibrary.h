@@ -48,11 +48,16 @@ public:
     // False, without a log, for a file that does not exist; false (Bitmap::Load logs why) for
     // one that does not decode.
     bool LoadFile(std::string key, const std::filesystem::path& png);
+    // Adds every *.png in `folder` under its file stem, unless that key is known already. Each is
+    // read when first asked for, so a run that never draws one never loads the image library.
+    // Returns how many were added; a missing folder is 0. An unreadable file draws the placeholder.
+    int AddFolder(const std::filesystem::path& folder);
 
 private:
     struct Entry {
         Sprite sprite;
-        bool built = false;  // false: a procedural sprite not drawn yet
+        bool built = false;  // false: a procedural sprite not drawn yet, or a file not read yet
+        std::string file;    // read from this PNG instead of drawn
     };
     const Sprite& Built(Entry& entry) const;
 

@@ -113,7 +113,27 @@ TEST_F(SpriteOverrideTest, PngsReplaceAndAddSpritesByFileName) {
 TEST_F(SpriteOverrideTest, MissingFolderLoadsNothing) {
     SpriteLibrary library;
     EXPECT_EQ(library.LoadOverrides(folder / "absent"), 0);
+    EXPECT_EQ(library.AddFolder(folder / "absent"), 0);
     EXPECT_EQ(library.Get("circle").Width(), 128);
+}
+
+// A folder of further sprites: each PNG is read only once asked for; a known key keeps its own
+// sprite; a file that cannot be read draws the placeholder instead of failing.
+TEST_F(SpriteOverrideTest, AFoldersPngsAreAddedAndReadOnlyWhenFirstAskedFor) {
+    WritePng("avatar.png", 6, 4, {0, 0, 255, 255});
+    WritePng("circle.png", 8, 8, {255, 0, 0, 255});
+    std::ofstream(folder / "broken.png") << "not a picture";
+    SpriteLibrary library;
+    EXPECT_EQ(library.AddFolder(folder), 2) << "the circle is known already";
+    EXPECT_EQ(library.BuiltCount(), 0u) << "nothing read or drawn yet";
+    EXPECT_TRUE(library.Has("avatar"));
+    EXPECT_EQ(library.BuiltCount(), 1u);
+    EXPECT_EQ(library.Get("avatar").Width(), 6);
+    EXPECT_EQ(library.Get("avatar").image.Pixel(2, 2), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(library.Get("circle").Width(), 128) << "the procedural circle stays";
+    const Sprite& broken = library.Get("broken");
+    EXPECT_EQ(broken.Width(), 8);
+    EXPECT_EQ(broken.image.Pixel(0, 0), (Rgba8{255, 0, 255, 255}));
 }
 
 }  // namespace

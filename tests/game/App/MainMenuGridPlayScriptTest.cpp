@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 // The executable, headless, from the save of a player with nine table-sort wins: column sort's
 // card on the main menu's grid, its start pop-up, the first level won and home again, where the
-// card reads "Level 2"; pictures of the grid, the pop-up and the grid after the win.
+// card reads "Level 2" and the won star flies into the next-game bar; pictures of the grid, the
+// pop-up, the grid after the win and once the star has landed.
 TEST(MainMenuGridPlayScriptTest, ColumnSortsCardStartsItsLevelThroughTheStartPopUpAndShowsTheNextLevelAfterTheWin) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-menu-grid-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -27,7 +28,8 @@ TEST(MainMenuGridPlayScriptTest, ColumnSortsCardStartsItsLevelThroughTheStartPop
                                                        (dir / "data").string() + "' --script '" + script + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("main_menu_column_sort_card.play passed"), std::string::npos) << run.output;
-    for (const char* picture : {"main_menu_grid.png", "main_menu_start_popup.png", "main_menu_after_win.png"}) {
+    for (const char* picture :
+         {"main_menu_grid.png", "main_menu_start_popup.png", "main_menu_after_win.png", "main_menu_star_unlocked.png"}) {
         EXPECT_TRUE(fs::exists(dir / picture)) << picture;
         if (fs::exists(dir / picture)) {
             EXPECT_GT(fs::file_size(dir / picture), 1000u) << picture;

@@ -16,25 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The executable, headless, over a copy of the shipped assets with the star-gallery tab and the
-// menu's progress animation switched on: every tab of the bottom bar is visited by taps, each
-// with its picture, and each switch is reported from the tab before it.
+// The executable, headless, over the shipped assets (the star-gallery tab and the menu's progress
+// animation ship switched on): every tab of the bottom bar is visited by taps, each with its
+// picture, and each switch is reported from the tab before it.
 TEST(MainMenuTabsPlayScriptTest, EveryTabOfTheBottomBarIsVisitedAndPictured) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-menu-tabs-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    fs::copy(PARLOR_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
-    const fs::path startConfig = dir / "assets" / "Configs" / "StartGameConfig.json";
-    nlohmann::json config = nlohmann::json::parse(std::ifstream(startConfig));
-    config["ShowStarGalleryMainMenuTab"] = true;
-    config["ShowMainMenuProgressAnimation"] = true;
-    std::ofstream(startConfig) << config.dump(2);
     parlor::test::InstallPlayScriptSave("table_sort_nine_won.json", dir / "data");
 
     const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/main_menu_tabs.play";
     parlor::test::CommandRun run =
         parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" + (dir / "data").string() +
-                            "' --assets '" + (dir / "assets").string() + "' --script '" + script + "'");
+                            "' --script '" + script + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("main_menu_tabs.play passed"), std::string::npos) << run.output;
     for (const char* picture :

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -126,14 +127,46 @@ protected:
     // slide out), and its win popup's home button back to the menu.
     // Before the player's first win the first-game hint is up and the card starts its game at
     // once; afterwards it opens the game's start popup, whose play button starts it.
+    // Back from a win (every level but a run's first starts from one) the menu plays its
+    // star-unlock animation, which scrolls the grid to the game being unlocked and holds the
+    // scrolling until it ends: the script waits for it and drags the grid back to its top.
     static std::string StartLevel(MiniGameType game, std::size_t index, bool anyWon) {
-        return fmt::format("# level {}\nexpect screen {}\ntap id:{}\n{}expect state Game_{}\n", index + 1, ScreenIds::MainMenu,
+        return fmt::format("# level {}\nexpect screen {}\n{}{}tap id:{}\n{}expect state Game_{}\n", index + 1, ScreenIds::MainMenu,
+                           index > 0 ? "wait 4s\ndrag 540,600 540,1700\nwait 1s\n" : "", CardIntoView(game),
                            MultiGameplayCellView::CardId(game),
                            anyWon ? fmt::format("expect screen {}\nwait 0.5s\ntap id:{}\n", ScreenIds::StartMinigamePopUp,
                                                 LevelWinTemplates::PlayLevelButtonId)
                                   : std::string(),
                            MiniGameTypeName(game)) +
                SkipGoal();
+    }
+    // Below the menu's next-game bar the grid shows two rows whole: a card further down is
+    // dragged up into view first. The fixture saves keep the shipped order of the cards.
+    static std::string CardIntoView(MiniGameType game) {
+        static const std::vector<MiniGameType> order = ShippedCardOrder();
+        const auto at = std::find(order.begin(), order.end(), game);
+        EXPECT_NE(at, order.end()) << MiniGameTypeName(game) << " has no card";
+        return at - order.begin() >= 2 * GridColumns ? "drag 540,1300 540,1000\nwait 1s\n" : "";
+    }
+    static constexpr long GridColumns = 2;
+    // The games of the shipped collection in its order.
+    static std::vector<MiniGameType> ShippedCardOrder() {
+        const fs::path configs = fs::path(PARLOR_ASSETS_DIR) / "Configs";
+        std::map<std::string, MiniGameType> types;
+        std::string collectionFile;
+        for (const auto& file : fs::directory_iterator(configs)) {
+            if (file.path().extension() != ".json") continue;
+            const nlohmann::json config = nlohmann::json::parse(std::ifstream(file.path()), nullptr, false);
+            if (!config.is_object()) continue;
+            if (config.value("$type", "") == "MinigameConfig")
+                types[config.value("$id", "")] = static_cast<MiniGameType>(config.value("MiniGameType", -1));
+            if (config.value("$type", "") == "MinigameCollectionConfig") collectionFile = file.path().string();
+        }
+        std::vector<MiniGameType> order;
+        const nlohmann::json collection = nlohmann::json::parse(std::ifstream(collectionFile), nullptr, false);
+        for (const nlohmann::json& id : collection.value("Minigames", nlohmann::json::array()))
+            if (id.is_string() && types.contains(id.get<std::string>())) order.push_back(types[id.get<std::string>()]);
+        return order;
     }
     // Every launch, from the menu or from the win popup, shows the level's goal first.
     static std::string SkipGoal() {

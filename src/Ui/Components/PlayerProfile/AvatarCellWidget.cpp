@@ -4,6 +4,7 @@
 
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Services/AssetReference/AssetReferencesExtensions.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,9 @@ void AvatarCellWidget::OnParamsChanged() {
     if (engine::GameObject* check = _views.SavedCheck.Get()) check->SetActive(params->Saved);
     if (engine::GameObject* lock = _views.LockedOverlay.Get()) lock->SetActive(!params->Owned);
     if (UiButton* button = _views.Button.Get()) button->SetDisabled(!params->Owned);
+    // Cells share one template: each answers to its avatar's id as well.
+    if (auto* id = GetGameObject().GetComponent<AutomatedInteractionId>())
+        id->SetRuntimeSubId(params->Avatar ? params->Avatar->ToStringId() : "");
 }
 
 engine::Task<void> AvatarCellWidget::Prepare() {

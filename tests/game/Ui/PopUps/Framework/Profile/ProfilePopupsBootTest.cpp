@@ -160,7 +160,7 @@ TEST_F(ProfilePopupsBootTest, TheMenusProfileButtonOpensTheProfileOnlyWithTheSta
     for (engine::GameObject* root : entry->GetGameObject().GetScene().RootObjects())
         if (!context) context = root->GetComponent<ContextBase>();
     ASSERT_NE(context, nullptr);
-    EXPECT_FALSE(entry->Button()->Button()->Interactable()) << "the shipped config keeps the profile off";
+    EXPECT_TRUE(entry->Button()->Button()->Interactable()) << "the shipped config switches the profile on";
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "on" : "off");
         start->ShowPlayerProfile = shown;
