@@ -210,6 +210,11 @@ struct SdlRenderer::Impl {
         std::vector<Box> boxes;  // each draw's
     };
     size_t currentItem = 0;
+    // What of the item being drawn shows through the dimmers drawn after it; per item of the
+    // frame, and which items are dimmers (left out).
+    float shade = 1;
+    std::vector<float> shades;
+    std::vector<uint8_t> dimmers;
     // Rectangles (list coordinates, within their clips) that an item paints opaque from edge to
     // edge: the cells of an earlier quad that lie wholly inside one are overwritten, so they are
     // not drawn. `hiders` are the ones over the quad being drawn.
@@ -234,10 +239,12 @@ struct SdlRenderer::Impl {
         SDL_DestroyRenderer(renderer);
     }
 
+    // With the darkening of the dimmers over the item being drawn (`shade`).
     SDL_Color VertexColor(Color c) const {
         float a = Clamp01(c.a);
-        if (!premultiplied) return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(a)};
-        return {ToByte(Clamp01(c.r) * a), ToByte(Clamp01(c.g) * a), ToByte(Clamp01(c.b) * a), ToByte(a)};
+        if (!premultiplied) return {ToByte(c.r * shade), ToByte(c.g * shade), ToByte(c.b * shade), ToByte(a)};
+        float k = a * shade;
+        return {ToByte(Clamp01(c.r) * k), ToByte(Clamp01(c.g) * k), ToByte(Clamp01(c.b) * k), ToByte(a)};
     }
 
     // Both colours straight; the product as the vertex colour.
@@ -382,18 +389,22 @@ struct SdlRenderer::Impl {
         }
     }
 
+    // Whether `item` is an axis-aligned quad over the whole picture, filled to its end.
+    bool WholePicture(const DrawItem& item) const {
+        if (item.kind != DrawKind::Quad) return false;
+        if (item.mode == ImageMode::Filled && item.fillAmount < 1) return false;
+        const Vector2* c = item.corners;
+        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+        return std::min(c[0].x, c[2].x) <= 0 && std::max(c[0].x, c[2].x) >= logicalW && std::min(c[0].y, c[1].y) <= 0 &&
+               std::max(c[0].y, c[1].y) >= logicalH;
+    }
+
     // Whether `item` is an opaque rectangle over the whole picture, and if so whether it is plain
     // colour, `plain` (drawn as the clear: a sprite of one opaque colour counts as that colour
     // times the tint) or textured (drawn, but nothing under it is).
     enum class Cover { None, Plain, Textured };
     Cover Covers(const DrawItem& item, Color& plain) {
-        if (item.kind != DrawKind::Quad || item.color.a < 1) return Cover::None;
-        if (item.mode == ImageMode::Filled && item.fillAmount < 1) return Cover::None;
-        const Vector2* c = item.corners;
-        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return Cover::None;
-        if (std::min(c[0].x, c[2].x) > 0 || std::max(c[0].x, c[2].x) < logicalW || std::min(c[0].y, c[1].y) > 0 ||
-            std::max(c[0].y, c[1].y) < logicalH)
-            return Cover::None;
+        if (item.color.a < 1 || !WholePicture(item)) return Cover::None;
         plain = item.color;
         if (item.sprite.empty()) return Cover::Plain;
         const Texels& texels = TexelsOf(sprites.Get(item.sprite));
@@ -402,6 +413,24 @@ struct SdlRenderer::Impl {
         const Rgba8& t = texels.color;
         plain = {item.color.r * t.r / 255.0f, item.color.g * t.g / 255.0f, item.color.b * t.b / 255.0f, 1};
         return Cover::Plain;
+    }
+
+    // Whether `item` is a see-through black rectangle over the whole picture (a pop-up's dimmer),
+    // and if so the share of what is under it that still shows, `keep`.
+    bool Dims(const DrawItem& item, float& keep) {
+        if (item.color.a <= 0 || item.color.a >= 1 || !WholePicture(item)) return false;
+        float alpha = item.color.a;
+        bool black = item.color.r <= 0 && item.color.g <= 0 && item.color.b <= 0;
+        if (!item.sprite.empty()) {
+            const Texels& texels = TexelsOf(sprites.Get(item.sprite));
+            if (!texels.uniform) return false;
+            const Rgba8& t = texels.color;
+            black = black || (t.r == 0 && t.g == 0 && t.b == 0);
+            alpha *= t.a / 255.0f;
+        }
+        if (!black) return false;
+        keep = 1 - alpha;
+        return true;
     }
 
     void Draw(const DrawList& list) {
@@ -421,7 +450,26 @@ struct SdlRenderer::Impl {
             if (cover == Cover::Plain) first = i + 1, background = plain;
             else if (cover == Cover::Textured) first = i;
         }
-
+        // A dimmer over the whole picture is not a pass of its own: what is under it is drawn
+        // that much darker (blending is linear in the colours, so darkening every colour below
+        // darkens their blend), and the dimmer itself is left out.
+        shades.assign(items.size(), 1.0f);
+        dimmers.assign(items.size(), 0);
+        depth = 0;
+        for (size_t i = first; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
+            if (item.kind == DrawKind::PushClip) ++depth;
+            else if (item.kind == DrawKind::PopClip) depth = std::max(0, depth - 1);
+            float keep = 1;
+            if (depth == 0 && Dims(item, keep)) dimmers[i] = 1, shades[i] = keep;
+        }
+        float below = 1;  // what the dimmers after an item keep of it
+        for (size_t i = items.size(); i-- > first;) {
+            float keep = shades[i];
+            shades[i] = below;
+            if (dimmers[i]) below *= keep;
+        }
+        shade = below;
         FindOccluders(items, first);
         drawCalls = 0, area = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -447,6 +495,8 @@ struct SdlRenderer::Impl {
         for (size_t i = first; i < items.size(); ++i) {
             const DrawItem& item = items[i];
             currentItem = i;
+            shade = shades[i];
+            if (dimmers[i]) continue;
             switch (item.kind) {
                 case DrawKind::PushClip:
                     Submit();
@@ -472,6 +522,7 @@ struct SdlRenderer::Impl {
         }
         Submit();
         SDL_RenderSetClipRect(renderer, nullptr);
+        shade = 1;
     }
 
     // The pixels a clip item keeps inside `top` (null: the whole picture): those whose centres lie

@@ -192,12 +192,38 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         items.push_back(Quad(160, 420, 380, 520, {0.1f, 0.9f, 0.3f, 0.5f}, "panel"));  // over both runs
         return items;
     };
+    // A pop-up's dimmer over a scene of textures, plain colours, text and blends: a black one
+    // darkens what is under it instead of being drawn; a coloured or clipped one is drawn.
+    auto dimmed = [&](std::vector<DrawItem> dimmers) {
+        std::vector<DrawItem> items = backdrop({0.1f, 0.3f, 0.2f, 1}, "");
+        items.push_back(Quad(120, 380, 260, 440, {0.2f, 0.5f, 0.9f, 0.6f}, "panel"));
+        items.push_back(TextItem("Dim", 250, 470, 420, 560));
+        for (DrawItem& d : dimmers) items.push_back(std::move(d));
+        items.push_back(Quad(300, 380, 420, 450, {0.9f, 0.9f, 0.8f, 1}, "capsule"));  // over the dimmers
+        return items;
+    };
+    auto dimmer = [&](Color color, std::string sprite = "") {
+        DrawItem d = everything;
+        d.color = color;
+        d.sprite = std::move(sprite);
+        return d;
+    };
     struct Case {
         const char* name;
         std::function<std::vector<DrawItem>()> items;
         double outside = 0.1;  // mean difference allowed over the whole picture
     };
     const std::vector<Case> cases = {
+        {"black dimmer", [&] { return dimmed({dimmer({0, 0, 0, 0.45f})}); }, 0.5},
+        {"two dimmers, one a tinted sprite", [&] { return dimmed({dimmer({0, 0, 0, 0.3f}), dimmer({0, 0, 0, 0.5f}, "white")}); }, 0.5},
+        {"coloured dimmer", [&] { return dimmed({dimmer({0.2f, 0.1f, 0.4f, 0.45f})}); }, 0.5},
+        {"clipped dimmer", [&] {
+             DrawItem clip = Quad(200, 420, 300, 540, Color::White());
+             clip.kind = DrawKind::PushClip;
+             DrawItem pop;
+             pop.kind = DrawKind::PopClip;
+             return dimmed({clip, dimmer({0, 0, 0, 0.6f}), pop});
+         }, 0.5},
         {"horizontal fill", [&] { return filled(FillMethod::Horizontal, 0.4f); }},
         {"vertical fill", [&] { return filled(FillMethod::Vertical, 0.7f); }},
         {"radial fill, a quarter", [&] { return filled(FillMethod::Radial360, 0.3f); }},
@@ -327,6 +353,42 @@ TEST_F(SdlRendererTest, WhatALaterOpaquePartCoversIsNotDrawn) {
         if (alpha == 1) EXPECT_LT(both, over + alone / 2) << "the frame's middle is drawn under its overlay";
         else EXPECT_NEAR(both, alone + over, 1) << "a see-through overlay hides nothing";
     }
+}
+
+// A black see-through rectangle over the whole picture costs no pass of its own (it darkens the
+// colours under it); one of another colour, or under a clip, is drawn.
+TEST_F(SdlRendererTest, ABlackDimmerOverThePictureIsNotAPassOfItsOwn) {
+    DrawItem clip = Quad(0, 0, 270, 960, Color::White());
+    clip.kind = DrawKind::PushClip;
+    DrawItem pop;
+    pop.kind = DrawKind::PopClip;
+    struct Case {
+        const char* name;
+        Color color;
+        bool clipped;
+        double extra;  // output pixels drawn beside the scene's
+    };
+    const std::vector<Case> cases = {
+        {"black", {0, 0, 0, 0.4f}, false, 0},
+        {"coloured", {0.1f, 0, 0, 0.4f}, false, 540 * 960},
+        {"black, clipped", {0, 0, 0, 0.4f}, true, 540 * 960},
+    };
+    auto area = [&](const Case* c) {
+        list.Clear();
+        list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+        list.Add(Quad(200, 200, 400, 500, {0.2f, 0.4f, 0.9f, 0.7f}, "panel"));
+        if (c) {
+            DrawItem dim = Quad(0, 0, 540, 960, c->color);
+            if (c->clipped) list.Add(clip);
+            list.Add(dim);
+            if (c->clipped) list.Add(pop);
+        }
+        renderer->Render(list);
+        return renderer->LastFrameArea();
+    };
+    double scene = area(nullptr);
+    EXPECT_GT(scene, 1000);
+    for (const Case& c : cases) EXPECT_NEAR(area(&c), scene + c.extra, 1) << c.name;
 }
 
 TEST_F(SdlRendererTest, ASpriteSmallOnScreenUsesASmallerLevelAndAReplacedSpriteIsRemade) {
