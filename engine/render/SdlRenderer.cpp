@@ -34,6 +34,9 @@ constexpr float kBlockPixels = 12;
 // An opaque plain part of a quad at least this many pixels in area hides what earlier items drew
 // under it.
 constexpr float kOccluderPixels = 64 * 64;
+// A sprite's quad at most this many pixels in area draws its flat part with its texture, in the
+// same draw as its textured part: one call instead of two, for little more texturing.
+constexpr float kSmallPixels = 128 * 128;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
@@ -215,6 +218,8 @@ struct SdlRenderer::Impl {
     float shade = 1;
     std::vector<float> shades;
     std::vector<uint8_t> dimmers;
+    // The clear's colour where the first rectangle drawn on it, made the clear, leaves the picture.
+    std::vector<DrawItem> gaps;
     // Rectangles (list coordinates, within their clips) that an item paints opaque from edge to
     // edge: the cells of an earlier quad that lie wholly inside one are overwritten, so they are
     // not drawn. `hiders` are the ones over the quad being drawn.
@@ -433,6 +438,25 @@ struct SdlRenderer::Impl {
         return true;
     }
 
+    // Whether `item` is an opaque axis-aligned rectangle of one colour, `plain`, with the part of
+    // the picture it covers (x0, y0)-(x1, y1).
+    bool PlainOpaqueRect(const DrawItem& item, Color& plain, float& x0, float& y0, float& x1, float& y1) {
+        if (item.kind != DrawKind::Quad || item.color.a < 1) return false;
+        if (item.mode == ImageMode::Filled && item.fillAmount < 1) return false;
+        const Vector2* c = item.corners;
+        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+        plain = item.color;
+        if (!item.sprite.empty()) {
+            const Texels& texels = TexelsOf(sprites.Get(item.sprite));
+            if (!texels.opaque || !texels.uniform) return false;
+            const Rgba8& t = texels.color;
+            plain = {item.color.r * t.r / 255.0f, item.color.g * t.g / 255.0f, item.color.b * t.b / 255.0f, 1};
+        }
+        x0 = std::max(0.0f, std::min(c[0].x, c[2].x)), x1 = std::min(static_cast<float>(logicalW), std::max(c[0].x, c[2].x));
+        y0 = std::max(0.0f, std::min(c[0].y, c[1].y)), y1 = std::min(static_cast<float>(logicalH), std::max(c[0].y, c[1].y));
+        return x0 < x1 && y0 < y1;
+    }
+
     void Draw(const DrawList& list) {
         // What the last opaque rectangle over the whole picture hides is not drawn; a plain one
         // becomes the clear.
@@ -470,6 +494,28 @@ struct SdlRenderer::Impl {
             if (dimmers[i]) below *= keep;
         }
         shade = below;
+        // A large opaque plain rectangle drawn first, on the clear alone, is the clear instead:
+        // the clear's colour is drawn only where the rectangle leaves the picture (up to four
+        // bands), which together fill far less than the rectangle.
+        gaps.clear();
+        {
+            Color plain;
+            float x0, y0, x1, y1;
+            if (first < items.size() && PlainOpaqueRect(items[first], plain, x0, y0, x1, y1) &&
+                (x1 - x0) * (y1 - y0) * 2 >= static_cast<float>(logicalW) * logicalH) {
+                float w = static_cast<float>(logicalW), h = static_cast<float>(logicalH);
+                auto band = [&](float a0, float b0, float a1, float b1) {
+                    if (a0 >= a1 || b0 >= b1) return;
+                    DrawItem gap;
+                    gap.color = background;
+                    gap.corners[0] = {a0, b1}, gap.corners[1] = {a0, b0}, gap.corners[2] = {a1, b0}, gap.corners[3] = {a1, b1};
+                    gaps.push_back(std::move(gap));
+                };
+                band(0, 0, w, y0), band(0, y1, w, h), band(0, y0, x0, y1), band(x1, y0, w, y1);
+                background = plain;
+                dimmers[first] = 1;  // drawn as the clear: left out like a dimmer
+            }
+        }
         FindOccluders(items, first);
         drawCalls = 0, area = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -491,6 +537,9 @@ struct SdlRenderer::Impl {
         SDL_SetRenderDrawBlendMode(renderer, blend);
 
         clips.clear();
+        currentItem = first;
+        shade = first < items.size() ? shades[first] : 1;
+        for (const DrawItem& gap : gaps) DrawQuad(gap);
         bool empty = false;  // inside a clip with nothing left
         for (size_t i = first; i < items.size(); ++i) {
             const DrawItem& item = items[i];
@@ -837,6 +886,23 @@ struct SdlRenderer::Impl {
         SDL_Color fc{0, 0, 0, 0};
         if (a > 0) fc = Modulated({m.r / 255.0f / a, m.g / 255.0f / a, m.b / 255.0f / a, a}, item.color);
         if (fc.a == 0) {  // a transparent part draws nothing
+            Flush(texture, opaque);
+            return;
+        }
+        if (width * height * scale * scale <= kSmallPixels) {
+            // Small on screen, the flat cells read a texel inside the flat part (the same colour
+            // through the filter) and join the textured ones: one draw of the sprite's texture,
+            // so that a run of overlapping pieces of one sprite stays one call.
+            const SpriteEntry::Rect& r = entry->flat[0];
+            SDL_FPoint inside{(r.u0 + r.u1) / 2, 1 - (r.v0 + r.v1) / 2};
+            size_t count = vertices.size();
+            vertices.reserve(count * 2);
+            for (size_t k = 0; k < count; ++k) {
+                SDL_Vertex v = vertices[k];
+                v.tex_coord = inside;
+                vertices.push_back(v);
+            }
+            for (int k : flatIndices) indices.push_back(k + static_cast<int>(count));
             Flush(texture, opaque);
             return;
         }

@@ -240,6 +240,20 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         {"opaque picture as backdrop", [&] { return backdrop(Color::White(), "stripes"); }},
         {"one-coloured sprite as backdrop", [&] { return backdrop({0.5f, 1, 0.8f, 1}, "teal"); }},
         {"runs of one sprite", runs},
+        // A large plain rectangle on the clear, drawn as the clear with the clear's colour around it.
+        {"large rectangle on the clear", [] {
+             return std::vector<DrawItem>{Quad(0, 120, 540, 888, {0.93f, 0.86f, 0.76f, 1}, "white"),
+                                          Quad(-40, 96, 18, 924, {0.55f, 0.37f, 0.24f, 1}),
+                                          Quad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 0.7f}, "circle")};
+         }},
+        // Small pieces overlapping in a stack, drawn as one call: the later ones must stay on top.
+        {"a stack of small pieces", [] {
+             std::vector<DrawItem> items;
+             for (int i = 0; i < 8; ++i)
+                 items.push_back(Quad(130 + i * 20, 400 + i * 18, 230 + i * 20, 440 + i * 18,
+                                      {0.2f + 0.1f * i, 0.9f - 0.1f * i, i % 2 ? 0.8f : 0.2f, i == 5 ? 0.6f : 1}, "capsule"));
+             return items;
+         }},
         // Cut along their blocks: corners, rims and holes drawn as plain colour or not at all.
         {"sprites stretched large", [] {
              return std::vector<DrawItem>{Quad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"),
@@ -334,6 +348,59 @@ TEST_F(SdlRendererTest, AOneColouredBackdropIsTheClearAndDrawsOfOneTextureShareA
     EXPECT_NEAR(corner.r, 51, 1);
     EXPECT_NEAR(corner.g, 102, 1);
     EXPECT_NEAR(corner.b, 77, 1);
+}
+
+// Pieces small on screen draw their flat part with their texture: a stack of overlapping pieces
+// of one sprite is one call; large ones keep their flat part as plain colour, a call apart.
+TEST_F(SdlRendererTest, AStackOfSmallPiecesOfOneSpriteIsOneCall) {
+    struct Case {
+        const char* name;
+        float width, height;
+        bool oneCall;
+    };
+    const std::vector<Case> cases = {
+        {"small pieces", 68, 19, true},
+        {"large pieces", 300, 150, false},
+    };
+    for (const Case& c : cases) {
+        list.Clear();
+        for (int i = 0; i < 4; ++i) {
+            float x = 60.0f + i * 10, y = 200.0f + i * c.height / 2;
+            list.Add(Quad(x, y, x + c.width, y + c.height, {0.3f + 0.15f * i, 0.5f, 0.4f, 1}, "capsule"));
+        }
+        renderer->Render(list);
+        if (c.oneCall) EXPECT_EQ(renderer->LastFrameDrawCalls(), 1) << c.name;
+        else EXPECT_GT(renderer->LastFrameDrawCalls(), 2) << c.name;
+    }
+}
+
+// A large opaque plain rectangle drawn first is the frame's clear: only the bands of the picture
+// it leaves are filled with the clear's colour. A small one, or a textured one, is drawn.
+TEST_F(SdlRendererTest, ALargePlainRectangleDrawnFirstIsTheClear) {
+    sprites.Add("checks", [] {
+        Bitmap b(2, 2);
+        b.Fill({200, 180, 160, 255});
+        b.SetPixel(0, 0, {20, 40, 60, 255});
+        return b;
+    }());
+    struct Case {
+        const char* name;
+        DrawItem first;
+        double area;  // output pixels filled besides the clear
+    };
+    const std::vector<Case> cases = {
+        {"large, plain", Quad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}), 540 * (120 + 72)},
+        {"large, a one-coloured sprite", Quad(20, 0, 540, 960, {0.9f, 0.8f, 0.7f, 1}, "white"), 20 * 960},
+        {"small", Quad(0, 120, 540, 400, {0.9f, 0.8f, 0.7f, 1}), 540 * 280},
+        {"textured", Quad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}, "checks"), 540 * 768},
+        {"see-through", Quad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 0.5f}), 540 * 768},
+    };
+    for (const Case& c : cases) {
+        list.Clear();
+        list.Add(c.first);
+        renderer->Render(list);
+        EXPECT_NEAR(renderer->LastFrameArea(), c.area, 1) << c.name;
+    }
 }
 
 // A quad's cells wholly under a later opaque plain part are not drawn (the column-sort frame's
