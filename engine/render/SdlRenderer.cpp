@@ -93,6 +93,19 @@ struct Axis {
     Stop stops[kMost];  // four slice edges, two edges of each of three flat rectangles, block edges
     int count = 0;
     void Add(float local, float tex) { stops[count++] = {local, tex}; }
+    // A stop at side fraction `local`, its texture fraction through the slice it falls in.
+    void SplitAt(float local) {
+        if (count == kMost) return;
+        for (int i = 0; i + 1 < count; ++i) {
+            const Stop &a = stops[i], &b = stops[i + 1];
+            if (local <= a.local || local >= b.local) continue;
+            float tex = a.tex + (b.tex - a.tex) * (local - a.local) / (b.local - a.local);
+            for (int k = count; k > i + 1; --k) stops[k] = stops[k - 1];
+            stops[i + 1] = {local, tex};
+            ++count;
+            return;
+        }
+    }
     // A stop at texture fraction `tex`, placed through the slice it falls in.
     void Split(float tex) {
         if (count == kMost) return;
@@ -649,11 +662,12 @@ struct SdlRenderer::Impl {
         }
     }
 
-    // Whether a box lies strictly inside one of `hiders`: every pixel it would draw is drawn
+    // Whether a box lies inside one of `hiders`: every pixel it would draw is drawn
     // again, opaque, by a later item.
     bool Hidden(float x0, float y0, float x1, float y1) const {
+        constexpr float e = 1e-3f;  // a cell cut along an occluder's edge ends on it, but for rounding
         for (const Occluder& o : hiders)
-            if (x0 > o.x0 && x1 < o.x1 && y0 > o.y0 && y1 < o.y1) return true;
+            if (x0 >= o.x0 - e && x1 <= o.x1 + e && y0 >= o.y0 - e && y1 <= o.y1 + e) return true;
         return false;
     }
 
@@ -833,6 +847,13 @@ struct SdlRenderer::Impl {
             cut(across, width * scale, entry->texelsW, false);
             cut(up, height * scale, entry->texelsH, true);
         }
+        // Cut along the edges of what hides part of the quad, so that the cells under it lie
+        // wholly inside and are left out (a frame's rim around the panel drawn over its middle).
+        if (ex.y == 0 && ey.x == 0)
+            for (const Occluder& o : hiders) {
+                across.SplitAt((o.x0 - origin.x) / ex.x), across.SplitAt((o.x1 - origin.x) / ex.x);
+                up.SplitAt((o.y0 - origin.y) / ey.y), up.SplitAt((o.y1 - origin.y) / ey.y);
+            }
         auto partOf = [&](int i, int j) {
             for (int f = 0; f < flats; ++f) {
                 const SpriteEntry::Rect& r = entry->flat[f];

@@ -403,8 +403,8 @@ TEST_F(SdlRendererTest, ALargePlainRectangleDrawnFirstIsTheClear) {
     }
 }
 
-// A quad's cells wholly under a later opaque plain part are not drawn (the column-sort frame's
-// background under its overlay); under a see-through one they are.
+// A quad's cells under a later opaque plain part are not drawn, the quad cut along that part's
+// edges (the column-sort frame's background under its overlay); under a see-through one they are.
 TEST_F(SdlRendererTest, WhatALaterOpaquePartCoversIsNotDrawn) {
     const DrawItem frame = Quad(20, 0, 520, 960, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect");
     auto area = [&](std::vector<DrawItem> items) {
@@ -417,7 +417,8 @@ TEST_F(SdlRendererTest, WhatALaterOpaquePartCoversIsNotDrawn) {
         const DrawItem overlay = Quad(27, 15, 513, 945, {0.36f, 0.3f, 0.45f, alpha}, "rounded_rect");
         double alone = area({frame}), over = area({overlay}), both = area({frame, overlay});
         EXPECT_GT(alone, 400000);
-        if (alpha == 1) EXPECT_LT(both, over + alone / 2) << "the frame's middle is drawn under its overlay";
+        // What shows of the frame is its rim and what the overlay's round corners leave.
+        if (alpha == 1) EXPECT_LT(both, over + alone / 3) << "the frame's middle is drawn under its overlay";
         else EXPECT_NEAR(both, alone + over, 1) << "a see-through overlay hides nothing";
     }
 }
