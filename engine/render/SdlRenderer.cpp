@@ -209,6 +209,8 @@ struct SdlRenderer::Impl {
     std::vector<int> flatIndices;
     std::vector<SDL_Vertex> grid;
     std::vector<int> texturedIndices;
+    std::vector<SDL_Vertex> ramps;  // a quad's cells drawn as gradients
+    std::vector<int> rampIndices;
     std::string textKey;
     bool reportedBadMesh = false;
     // Draws of one texture (or none) and one blend mode, drawn as one call. A draw joins the
@@ -247,6 +249,7 @@ struct SdlRenderer::Impl {
     size_t openBatches = 0;
     int drawCalls = 0;  // in the last frame drawn
     double area = 0;  // output pixels the last frame's triangles cover, counted again where they overlap
+    double texturedArea = 0;  // of which textured
 
     Impl(SDL_Renderer* r, const SpriteLibrary& s, const TextService& t) : renderer(r), sprites(s), text(t) {}
 
@@ -530,7 +533,7 @@ struct SdlRenderer::Impl {
             }
         }
         FindOccluders(items, first);
-        drawCalls = 0, area = 0;
+        drawCalls = 0, area = 0, texturedArea = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_Color clear = VertexColor(background);
         int pixelW = 0, pixelH = 0;
@@ -743,7 +746,9 @@ struct SdlRenderer::Impl {
             const SDL_FPoint &a = batch.vertices[static_cast<size_t>(batch.indices[t])].position,
                              &b = batch.vertices[static_cast<size_t>(batch.indices[t + 1])].position,
                              &c = batch.vertices[static_cast<size_t>(batch.indices[t + 2])].position;
-            area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2 * scale * scale;
+            double covered = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2 * scale * scale;
+            area += covered;
+            if (batch.texture) texturedArea += covered;
         }
         std::rotate(batches.begin(), batches.begin() + 1, batches.begin() + static_cast<std::ptrdiff_t>(openBatches));
         --openBatches;
@@ -753,6 +758,54 @@ struct SdlRenderer::Impl {
     // end of the frame).
     void Submit() {
         while (openBatches > 0) SubmitFirst();
+    }
+
+    // A cell of a sprite whose texels vary along one side only: what the filter reads there is a
+    // gradient between texel centres, drawn as plain quads with those colours times the tint
+    // (`tint`, premultiplied), no texture read. Texture fractions u0..u1, v0..v1 (v up); the
+    // cell's corners at (u0, v0), (u1, v0), (u0, v1), (u1, v1). False when the texels vary both ways.
+    bool Ramp(const Bitmap& image, SDL_Color tint, float u0, float v0, float u1, float v1, Vector2 p00, Vector2 p10, Vector2 p01, Vector2 p11) {
+        const int w = image.Width(), h = image.Height();
+        // Sample positions in texels from the first texel's centre (rows top down), and the
+        // texels the filter reads for them, clamped to the edge as the texture is.
+        float xa = u0 * w - 0.5f, xb = u1 * w - 0.5f, ya = (1 - v0) * h - 0.5f, yb = (1 - v1) * h - 0.5f;
+        auto clampTo = [](int v, int n) { return std::clamp(v, 0, n - 1); };
+        int c0 = clampTo(static_cast<int>(std::floor(std::min(xa, xb))), w), c1 = clampTo(static_cast<int>(std::floor(std::max(xa, xb))) + 1, w);
+        int r0 = clampTo(static_cast<int>(std::floor(std::min(ya, yb))), h), r1 = clampTo(static_cast<int>(std::floor(std::max(ya, yb))) + 1, h);
+        auto sameAlong = [&](bool rows) {
+            for (int c = c0; c <= c1; ++c)
+                for (int r = r0; r <= r1; ++r)
+                    if (std::memcmp(image.At(c, r), rows ? image.At(c, r0) : image.At(c0, r), 4) != 0) return false;
+            return true;
+        };
+        bool across = sameAlong(true);  // each column one colour: the colour changes across only
+        if (!across && !sameAlong(false)) return false;
+        float ta = across ? xa : ya, tb = across ? xb : yb;
+        if (std::abs(tb - ta) > 8) return false;  // many texels: the texture is cheaper
+        auto texel = [&](int k) { return across ? image.At(clampTo(k, w), r0) : image.At(c0, clampTo(k, h)); };
+        size_t base = ramps.size();
+        auto stop = [&](float t) {
+            int k = static_cast<int>(std::floor(t));
+            float f = t - k;
+            const uint8_t *a = texel(k), *b = texel(k + 1);
+            auto mix = [&](int ch, uint8_t by) { return static_cast<uint8_t>(std::lround((a[ch] + (b[ch] - a[ch]) * f) * by / 255.0f)); };
+            SDL_Color c{mix(0, tint.r), mix(1, tint.g), mix(2, tint.b), mix(3, tint.a)};
+            float along = tb == ta ? 0 : (t - ta) / (tb - ta);
+            // Two points across the ramp at `along`: its start side and its end side.
+            Vector2 s0 = across ? p00 + (p10 - p00) * along : p00 + (p01 - p00) * along;
+            Vector2 s1 = across ? p01 + (p11 - p01) * along : p10 + (p11 - p10) * along;
+            ramps.push_back({{s0.x, s0.y}, c, {0, 0}});
+            ramps.push_back({{s1.x, s1.y}, c, {0, 0}});
+        };
+        float lo = std::min(ta, tb), hi = std::max(ta, tb);  // stops in order, whichever way the texture runs
+        stop(lo);
+        for (float k = std::floor(lo) + 1; k < hi; ++k) stop(k);
+        stop(hi);
+        for (size_t k = base; k + 3 < ramps.size(); k += 2) {
+            int q = static_cast<int>(k);
+            rampIndices.insert(rampIndices.end(), {q, q + 2, q + 3, q, q + 3, q + 1});
+        }
+        return true;
     }
 
     void DrawQuad(const DrawItem& item) {
@@ -784,6 +837,8 @@ struct SdlRenderer::Impl {
         }
 
         const SpriteEntry* entry = nullptr;
+        const Bitmap* image = nullptr;
+        const bool small = width * height * scale * scale <= kSmallPixels;
         float sw = sprite ? static_cast<float>(sprite->Width()) : 1, sh = sprite ? static_cast<float>(sprite->Height()) : 1;
         bool sliced = sprite && item.mode == ImageMode::Sliced;
         float b[4] = {item.sliceBorder[0], item.sliceBorder[1], item.sliceBorder[2], item.sliceBorder[3]};
@@ -799,6 +854,7 @@ struct SdlRenderer::Impl {
             }
             entry = &SpriteTexture(*sprite, level);
             if (!entry->texture) return;
+            image = level == 0 ? &sprite->image : &sprite->mips[level - 1];
         }
         SDL_Texture* texture = entry ? entry->texture : nullptr;
         bool opaque = color.a == 255 && (!entry || entry->opaque);
@@ -889,6 +945,12 @@ struct SdlRenderer::Impl {
                     box(across.stops[i].local, up.stops[j].local, across.stops[i + 1].local, up.stops[j + 1].local, x0, y0, x1, y1);
                     if (Hidden(x0, y0, x1, y1)) part = SpriteEntry::Block::Clear;  // drawn over, opaque
                 }
+                if (part == SpriteEntry::Block::Mixed && premultiplied && image && !small) {
+                    float u0 = across.stops[i].local, u1 = across.stops[i + 1].local, v0 = up.stops[j].local, v1 = up.stops[j + 1].local;
+                    if (Ramp(*image, color, across.stops[i].tex, up.stops[j].tex, across.stops[i + 1].tex, up.stops[j + 1].tex,
+                             at(u0, v0), at(u1, v0), at(u0, v1), at(u1, v1)))
+                        part = SpriteEntry::Block::Clear;  // drawn as a ramp of plain colours
+                }
                 bool joins = part == SpriteEntry::Block::Flat || !sliced;
                 if (start >= 0 && (part != kind || !joins)) close(i);
                 if (part == SpriteEntry::Block::Clear) continue;  // nothing to draw
@@ -896,6 +958,11 @@ struct SdlRenderer::Impl {
                 if (!joins) close(i + 1);
             }
             close(cols - 1);
+        }
+        if (!rampIndices.empty()) {  // the ramps first: they share no pixel with the grid's cells
+            std::swap(vertices, ramps), std::swap(indices, rampIndices);
+            Flush(nullptr);
+            std::swap(vertices, ramps), std::swap(indices, rampIndices);
         }
         if (flatIndices.empty()) {
             Flush(texture, opaque);
@@ -910,7 +977,7 @@ struct SdlRenderer::Impl {
             Flush(texture, opaque);
             return;
         }
-        if (width * height * scale * scale <= kSmallPixels) {
+        if (small) {
             // Small on screen, the flat cells read a texel inside the flat part (the same colour
             // through the filter) and join the textured ones: one draw of the sprite's texture,
             // so that a run of overlapping pieces of one sprite stays one call.
@@ -1168,6 +1235,7 @@ size_t SdlRenderer::TextTextureCount() const { return _impl->textTextures.size()
 int SdlRenderer::TextTexturesMade() const { return _impl->textTexturesMade; }
 int SdlRenderer::LastFrameDrawCalls() const { return _impl->drawCalls; }
 double SdlRenderer::LastFrameArea() const { return _impl->area; }
+double SdlRenderer::LastFrameTexturedArea() const { return _impl->texturedArea; }
 
 void SdlRenderer::Render(const DrawList& list) {
     Impl& d = *_impl;

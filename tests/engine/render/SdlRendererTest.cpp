@@ -255,10 +255,11 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
              return items;
          }},
         // Cut along their blocks: corners, rims and holes drawn as plain colour or not at all.
-        {"sprites stretched large", [] {
+        {"sprites stretched large, a wide capsule among them", [] {
              return std::vector<DrawItem>{Quad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"),
                                           Quad(115, 375, 425, 585, {0.36f, 0.3f, 0.45f, 1}, "rounded_rect"),
-                                          Quad(150, 380, 390, 580, {0.9f, 0.7f, 0.2f, 0.7f}, "ring")};
+                                          Quad(150, 380, 390, 580, {0.9f, 0.7f, 0.2f, 0.7f}, "ring"),
+                                          Quad(110, 540, 430, 590, {0.2f, 0.6f, 0.9f, 0.8f}, "capsule")};
          }},
         {"clipped backdrop", clippedBackdrop},
         // What a later opaque part covers is left out; a clip limits what the part covers.
@@ -401,6 +402,17 @@ TEST_F(SdlRendererTest, ALargePlainRectangleDrawnFirstIsTheClear) {
         renderer->Render(list);
         EXPECT_NEAR(renderer->LastFrameArea(), c.area, 1) << c.name;
     }
+}
+
+// A sprite stretched large reads its texture only where its texels vary both ways (a rounded
+// corner): along a straight edge the filter's blend is a gradient, drawn as plain colours.
+TEST_F(SdlRendererTest, AStretchedSpriteReadsItsTextureOnlyAtItsCorners) {
+    // The column-sort frame, stretched four and seven times: the arcs of its corners are textured
+    // (66,000 pixels when its edges were too).
+    list.Add(Quad(7, 0, 533, 960, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"));
+    renderer->Render(list);
+    EXPECT_GT(renderer->LastFrameArea(), 480000);
+    EXPECT_LT(renderer->LastFrameTexturedArea(), 40000);
 }
 
 // A quad's cells under a later opaque plain part are not drawn, the quad cut along that part's
