@@ -23,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace {
 
@@ -123,12 +124,26 @@ void WindowFrame(benchmark::State& state, Screen screen) {
         if (!host) return state.SkipWithError("the window did not open or the level did not start");
         bool redraw = state.range(0) == 1;
         long presented = 0;
+        // What the drawn frames submitted: draw calls, and the output pixels filled besides the
+        // clear and of those textured.
+        double calls = 0, area = 0, textured = 0;
         for (auto _ : state) {
             if (redraw) host->RedrawNextFrame();
             host->Step(1.0f / 60);
-            presented += host->LastStepPresented() ? 1 : 0;
+            if (!host->LastStepPresented()) continue;
+            ++presented;
+            const engine::SdlRenderer& renderer = *host->WindowRenderer();
+            calls += renderer.LastFrameDrawCalls();
+            area += renderer.LastFrameArea();
+            textured += renderer.LastFrameTexturedArea();
         }
         state.counters["presented"] = benchmark::Counter(static_cast<double>(presented), benchmark::Counter::kAvgIterations);
+        if (presented > 0) {
+            double n = static_cast<double>(presented);
+            state.counters["calls"] = calls / n;
+            state.counters["pixels"] = area / n;
+            state.counters["textured"] = textured / n;
+        }
         host.reset();
     }
     parlor::ProcessState::Reset();

@@ -56,6 +56,8 @@ public:
     // Whether the last Step drew and presented a frame: false headless, while minimised, and
     // when the frame was the same as the one shown, so a loop knows to wait for the next.
     bool LastStepPresented() const { return _presented; }
+    // The window's renderer (null headless): what its last frame drew, for benchmarks.
+    const SdlRenderer* WindowRenderer() const { return _sdlRenderer.get(); }
     // The next frame is drawn even if it is unchanged (nothing when headless).
     void RedrawNextFrame();
     // Pointer 0 pressed, moved or released at a point in window points: with a window, as its

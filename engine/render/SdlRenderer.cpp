@@ -34,6 +34,9 @@ constexpr float kBlockPixels = 12;
 // An opaque plain part of a quad at least this many pixels in area hides what earlier items drew
 // under it.
 constexpr float kOccluderPixels = 64 * 64;
+// A sprite's quad at most this many pixels in area draws its flat part with its texture, in the
+// same draw as its textured part: one call instead of two, for little more texturing.
+constexpr float kSmallPixels = 128 * 128;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); }
@@ -90,6 +93,19 @@ struct Axis {
     Stop stops[kMost];  // four slice edges, two edges of each of three flat rectangles, block edges
     int count = 0;
     void Add(float local, float tex) { stops[count++] = {local, tex}; }
+    // A stop at side fraction `local`, its texture fraction through the slice it falls in.
+    void SplitAt(float local) {
+        if (count == kMost) return;
+        for (int i = 0; i + 1 < count; ++i) {
+            const Stop &a = stops[i], &b = stops[i + 1];
+            if (local <= a.local || local >= b.local) continue;
+            float tex = a.tex + (b.tex - a.tex) * (local - a.local) / (b.local - a.local);
+            for (int k = count; k > i + 1; --k) stops[k] = stops[k - 1];
+            stops[i + 1] = {local, tex};
+            ++count;
+            return;
+        }
+    }
     // A stop at texture fraction `tex`, placed through the slice it falls in.
     void Split(float tex) {
         if (count == kMost) return;
@@ -193,6 +209,8 @@ struct SdlRenderer::Impl {
     std::vector<int> flatIndices;
     std::vector<SDL_Vertex> grid;
     std::vector<int> texturedIndices;
+    std::vector<SDL_Vertex> ramps;  // a quad's cells drawn as gradients
+    std::vector<int> rampIndices;
     std::string textKey;
     bool reportedBadMesh = false;
     // Draws of one texture (or none) and one blend mode, drawn as one call. A draw joins the
@@ -210,6 +228,13 @@ struct SdlRenderer::Impl {
         std::vector<Box> boxes;  // each draw's
     };
     size_t currentItem = 0;
+    // What of the item being drawn shows through the dimmers drawn after it; per item of the
+    // frame, and which items are dimmers (left out).
+    float shade = 1;
+    std::vector<float> shades;
+    std::vector<uint8_t> dimmers;
+    // The clear's colour where the first rectangle drawn on it, made the clear, leaves the picture.
+    std::vector<DrawItem> gaps;
     // Rectangles (list coordinates, within their clips) that an item paints opaque from edge to
     // edge: the cells of an earlier quad that lie wholly inside one are overwritten, so they are
     // not drawn. `hiders` are the ones over the quad being drawn.
@@ -224,6 +249,7 @@ struct SdlRenderer::Impl {
     size_t openBatches = 0;
     int drawCalls = 0;  // in the last frame drawn
     double area = 0;  // output pixels the last frame's triangles cover, counted again where they overlap
+    double texturedArea = 0;  // of which textured
 
     Impl(SDL_Renderer* r, const SpriteLibrary& s, const TextService& t) : renderer(r), sprites(s), text(t) {}
 
@@ -234,10 +260,12 @@ struct SdlRenderer::Impl {
         SDL_DestroyRenderer(renderer);
     }
 
+    // With the darkening of the dimmers over the item being drawn (`shade`).
     SDL_Color VertexColor(Color c) const {
         float a = Clamp01(c.a);
-        if (!premultiplied) return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(a)};
-        return {ToByte(Clamp01(c.r) * a), ToByte(Clamp01(c.g) * a), ToByte(Clamp01(c.b) * a), ToByte(a)};
+        if (!premultiplied) return {ToByte(c.r * shade), ToByte(c.g * shade), ToByte(c.b * shade), ToByte(a)};
+        float k = a * shade;
+        return {ToByte(Clamp01(c.r) * k), ToByte(Clamp01(c.g) * k), ToByte(Clamp01(c.b) * k), ToByte(a)};
     }
 
     // Both colours straight; the product as the vertex colour.
@@ -382,18 +410,22 @@ struct SdlRenderer::Impl {
         }
     }
 
+    // Whether `item` is an axis-aligned quad over the whole picture, filled to its end.
+    bool WholePicture(const DrawItem& item) const {
+        if (item.kind != DrawKind::Quad) return false;
+        if (item.mode == ImageMode::Filled && item.fillAmount < 1) return false;
+        const Vector2* c = item.corners;
+        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+        return std::min(c[0].x, c[2].x) <= 0 && std::max(c[0].x, c[2].x) >= logicalW && std::min(c[0].y, c[1].y) <= 0 &&
+               std::max(c[0].y, c[1].y) >= logicalH;
+    }
+
     // Whether `item` is an opaque rectangle over the whole picture, and if so whether it is plain
     // colour, `plain` (drawn as the clear: a sprite of one opaque colour counts as that colour
     // times the tint) or textured (drawn, but nothing under it is).
     enum class Cover { None, Plain, Textured };
     Cover Covers(const DrawItem& item, Color& plain) {
-        if (item.kind != DrawKind::Quad || item.color.a < 1) return Cover::None;
-        if (item.mode == ImageMode::Filled && item.fillAmount < 1) return Cover::None;
-        const Vector2* c = item.corners;
-        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return Cover::None;
-        if (std::min(c[0].x, c[2].x) > 0 || std::max(c[0].x, c[2].x) < logicalW || std::min(c[0].y, c[1].y) > 0 ||
-            std::max(c[0].y, c[1].y) < logicalH)
-            return Cover::None;
+        if (item.color.a < 1 || !WholePicture(item)) return Cover::None;
         plain = item.color;
         if (item.sprite.empty()) return Cover::Plain;
         const Texels& texels = TexelsOf(sprites.Get(item.sprite));
@@ -402,6 +434,43 @@ struct SdlRenderer::Impl {
         const Rgba8& t = texels.color;
         plain = {item.color.r * t.r / 255.0f, item.color.g * t.g / 255.0f, item.color.b * t.b / 255.0f, 1};
         return Cover::Plain;
+    }
+
+    // Whether `item` is a see-through black rectangle over the whole picture (a pop-up's dimmer),
+    // and if so the share of what is under it that still shows, `keep`.
+    bool Dims(const DrawItem& item, float& keep) {
+        if (item.color.a <= 0 || item.color.a >= 1 || !WholePicture(item)) return false;
+        float alpha = item.color.a;
+        bool black = item.color.r <= 0 && item.color.g <= 0 && item.color.b <= 0;
+        if (!item.sprite.empty()) {
+            const Texels& texels = TexelsOf(sprites.Get(item.sprite));
+            if (!texels.uniform) return false;
+            const Rgba8& t = texels.color;
+            black = black || (t.r == 0 && t.g == 0 && t.b == 0);
+            alpha *= t.a / 255.0f;
+        }
+        if (!black) return false;
+        keep = 1 - alpha;
+        return true;
+    }
+
+    // Whether `item` is an opaque axis-aligned rectangle of one colour, `plain`, with the part of
+    // the picture it covers (x0, y0)-(x1, y1).
+    bool PlainOpaqueRect(const DrawItem& item, Color& plain, float& x0, float& y0, float& x1, float& y1) {
+        if (item.kind != DrawKind::Quad || item.color.a < 1) return false;
+        if (item.mode == ImageMode::Filled && item.fillAmount < 1) return false;
+        const Vector2* c = item.corners;
+        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+        plain = item.color;
+        if (!item.sprite.empty()) {
+            const Texels& texels = TexelsOf(sprites.Get(item.sprite));
+            if (!texels.opaque || !texels.uniform) return false;
+            const Rgba8& t = texels.color;
+            plain = {item.color.r * t.r / 255.0f, item.color.g * t.g / 255.0f, item.color.b * t.b / 255.0f, 1};
+        }
+        x0 = std::max(0.0f, std::min(c[0].x, c[2].x)), x1 = std::min(static_cast<float>(logicalW), std::max(c[0].x, c[2].x));
+        y0 = std::max(0.0f, std::min(c[0].y, c[1].y)), y1 = std::min(static_cast<float>(logicalH), std::max(c[0].y, c[1].y));
+        return x0 < x1 && y0 < y1;
     }
 
     void Draw(const DrawList& list) {
@@ -421,9 +490,50 @@ struct SdlRenderer::Impl {
             if (cover == Cover::Plain) first = i + 1, background = plain;
             else if (cover == Cover::Textured) first = i;
         }
-
+        // A dimmer over the whole picture is not a pass of its own: what is under it is drawn
+        // that much darker (blending is linear in the colours, so darkening every colour below
+        // darkens their blend), and the dimmer itself is left out.
+        shades.assign(items.size(), 1.0f);
+        dimmers.assign(items.size(), 0);
+        depth = 0;
+        for (size_t i = first; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
+            if (item.kind == DrawKind::PushClip) ++depth;
+            else if (item.kind == DrawKind::PopClip) depth = std::max(0, depth - 1);
+            float keep = 1;
+            if (depth == 0 && Dims(item, keep)) dimmers[i] = 1, shades[i] = keep;
+        }
+        float below = 1;  // what the dimmers after an item keep of it
+        for (size_t i = items.size(); i-- > first;) {
+            float keep = shades[i];
+            shades[i] = below;
+            if (dimmers[i]) below *= keep;
+        }
+        shade = below;
+        // A large opaque plain rectangle drawn first, on the clear alone, is the clear instead:
+        // the clear's colour is drawn only where the rectangle leaves the picture (up to four
+        // bands), which together fill far less than the rectangle.
+        gaps.clear();
+        {
+            Color plain;
+            float x0, y0, x1, y1;
+            if (first < items.size() && PlainOpaqueRect(items[first], plain, x0, y0, x1, y1) &&
+                (x1 - x0) * (y1 - y0) * 2 >= static_cast<float>(logicalW) * logicalH) {
+                float w = static_cast<float>(logicalW), h = static_cast<float>(logicalH);
+                auto band = [&](float a0, float b0, float a1, float b1) {
+                    if (a0 >= a1 || b0 >= b1) return;
+                    DrawItem gap;
+                    gap.color = background;
+                    gap.corners[0] = {a0, b1}, gap.corners[1] = {a0, b0}, gap.corners[2] = {a1, b0}, gap.corners[3] = {a1, b1};
+                    gaps.push_back(std::move(gap));
+                };
+                band(0, 0, w, y0), band(0, y1, w, h), band(0, y0, x0, y1), band(x1, y0, w, y1);
+                background = plain;
+                dimmers[first] = 1;  // drawn as the clear: left out like a dimmer
+            }
+        }
         FindOccluders(items, first);
-        drawCalls = 0, area = 0;
+        drawCalls = 0, area = 0, texturedArea = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_Color clear = VertexColor(background);
         int pixelW = 0, pixelH = 0;
@@ -443,10 +553,15 @@ struct SdlRenderer::Impl {
         SDL_SetRenderDrawBlendMode(renderer, blend);
 
         clips.clear();
+        currentItem = first;
+        shade = first < items.size() ? shades[first] : 1;
+        for (const DrawItem& gap : gaps) DrawQuad(gap);
         bool empty = false;  // inside a clip with nothing left
         for (size_t i = first; i < items.size(); ++i) {
             const DrawItem& item = items[i];
             currentItem = i;
+            shade = shades[i];
+            if (dimmers[i]) continue;
             switch (item.kind) {
                 case DrawKind::PushClip:
                     Submit();
@@ -472,6 +587,7 @@ struct SdlRenderer::Impl {
         }
         Submit();
         SDL_RenderSetClipRect(renderer, nullptr);
+        shade = 1;
     }
 
     // The pixels a clip item keeps inside `top` (null: the whole picture): those whose centres lie
@@ -549,11 +665,12 @@ struct SdlRenderer::Impl {
         }
     }
 
-    // Whether a box lies strictly inside one of `hiders`: every pixel it would draw is drawn
+    // Whether a box lies inside one of `hiders`: every pixel it would draw is drawn
     // again, opaque, by a later item.
     bool Hidden(float x0, float y0, float x1, float y1) const {
+        constexpr float e = 1e-3f;  // a cell cut along an occluder's edge ends on it, but for rounding
         for (const Occluder& o : hiders)
-            if (x0 > o.x0 && x1 < o.x1 && y0 > o.y0 && y1 < o.y1) return true;
+            if (x0 >= o.x0 - e && x1 <= o.x1 + e && y0 >= o.y0 - e && y1 <= o.y1 + e) return true;
         return false;
     }
 
@@ -629,7 +746,9 @@ struct SdlRenderer::Impl {
             const SDL_FPoint &a = batch.vertices[static_cast<size_t>(batch.indices[t])].position,
                              &b = batch.vertices[static_cast<size_t>(batch.indices[t + 1])].position,
                              &c = batch.vertices[static_cast<size_t>(batch.indices[t + 2])].position;
-            area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2 * scale * scale;
+            double covered = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2 * scale * scale;
+            area += covered;
+            if (batch.texture) texturedArea += covered;
         }
         std::rotate(batches.begin(), batches.begin() + 1, batches.begin() + static_cast<std::ptrdiff_t>(openBatches));
         --openBatches;
@@ -639,6 +758,54 @@ struct SdlRenderer::Impl {
     // end of the frame).
     void Submit() {
         while (openBatches > 0) SubmitFirst();
+    }
+
+    // A cell of a sprite whose texels vary along one side only: what the filter reads there is a
+    // gradient between texel centres, drawn as plain quads with those colours times the tint
+    // (`tint`, premultiplied), no texture read. Texture fractions u0..u1, v0..v1 (v up); the
+    // cell's corners at (u0, v0), (u1, v0), (u0, v1), (u1, v1). False when the texels vary both ways.
+    bool Ramp(const Bitmap& image, SDL_Color tint, float u0, float v0, float u1, float v1, Vector2 p00, Vector2 p10, Vector2 p01, Vector2 p11) {
+        const int w = image.Width(), h = image.Height();
+        // Sample positions in texels from the first texel's centre (rows top down), and the
+        // texels the filter reads for them, clamped to the edge as the texture is.
+        float xa = u0 * w - 0.5f, xb = u1 * w - 0.5f, ya = (1 - v0) * h - 0.5f, yb = (1 - v1) * h - 0.5f;
+        auto clampTo = [](int v, int n) { return std::clamp(v, 0, n - 1); };
+        int c0 = clampTo(static_cast<int>(std::floor(std::min(xa, xb))), w), c1 = clampTo(static_cast<int>(std::floor(std::max(xa, xb))) + 1, w);
+        int r0 = clampTo(static_cast<int>(std::floor(std::min(ya, yb))), h), r1 = clampTo(static_cast<int>(std::floor(std::max(ya, yb))) + 1, h);
+        auto sameAlong = [&](bool rows) {
+            for (int c = c0; c <= c1; ++c)
+                for (int r = r0; r <= r1; ++r)
+                    if (std::memcmp(image.At(c, r), rows ? image.At(c, r0) : image.At(c0, r), 4) != 0) return false;
+            return true;
+        };
+        bool across = sameAlong(true);  // each column one colour: the colour changes across only
+        if (!across && !sameAlong(false)) return false;
+        float ta = across ? xa : ya, tb = across ? xb : yb;
+        if (std::abs(tb - ta) > 8) return false;  // many texels: the texture is cheaper
+        auto texel = [&](int k) { return across ? image.At(clampTo(k, w), r0) : image.At(c0, clampTo(k, h)); };
+        size_t base = ramps.size();
+        auto stop = [&](float t) {
+            int k = static_cast<int>(std::floor(t));
+            float f = t - k;
+            const uint8_t *a = texel(k), *b = texel(k + 1);
+            auto mix = [&](int ch, uint8_t by) { return static_cast<uint8_t>(std::lround((a[ch] + (b[ch] - a[ch]) * f) * by / 255.0f)); };
+            SDL_Color c{mix(0, tint.r), mix(1, tint.g), mix(2, tint.b), mix(3, tint.a)};
+            float along = tb == ta ? 0 : (t - ta) / (tb - ta);
+            // Two points across the ramp at `along`: its start side and its end side.
+            Vector2 s0 = across ? p00 + (p10 - p00) * along : p00 + (p01 - p00) * along;
+            Vector2 s1 = across ? p01 + (p11 - p01) * along : p10 + (p11 - p10) * along;
+            ramps.push_back({{s0.x, s0.y}, c, {0, 0}});
+            ramps.push_back({{s1.x, s1.y}, c, {0, 0}});
+        };
+        float lo = std::min(ta, tb), hi = std::max(ta, tb);  // stops in order, whichever way the texture runs
+        stop(lo);
+        for (float k = std::floor(lo) + 1; k < hi; ++k) stop(k);
+        stop(hi);
+        for (size_t k = base; k + 3 < ramps.size(); k += 2) {
+            int q = static_cast<int>(k);
+            rampIndices.insert(rampIndices.end(), {q, q + 2, q + 3, q, q + 3, q + 1});
+        }
+        return true;
     }
 
     void DrawQuad(const DrawItem& item) {
@@ -670,6 +837,8 @@ struct SdlRenderer::Impl {
         }
 
         const SpriteEntry* entry = nullptr;
+        const Bitmap* image = nullptr;
+        const bool small = width * height * scale * scale <= kSmallPixels;
         float sw = sprite ? static_cast<float>(sprite->Width()) : 1, sh = sprite ? static_cast<float>(sprite->Height()) : 1;
         bool sliced = sprite && item.mode == ImageMode::Sliced;
         float b[4] = {item.sliceBorder[0], item.sliceBorder[1], item.sliceBorder[2], item.sliceBorder[3]};
@@ -685,6 +854,7 @@ struct SdlRenderer::Impl {
             }
             entry = &SpriteTexture(*sprite, level);
             if (!entry->texture) return;
+            image = level == 0 ? &sprite->image : &sprite->mips[level - 1];
         }
         SDL_Texture* texture = entry ? entry->texture : nullptr;
         bool opaque = color.a == 255 && (!entry || entry->opaque);
@@ -733,6 +903,13 @@ struct SdlRenderer::Impl {
             cut(across, width * scale, entry->texelsW, false);
             cut(up, height * scale, entry->texelsH, true);
         }
+        // Cut along the edges of what hides part of the quad, so that the cells under it lie
+        // wholly inside and are left out (a frame's rim around the panel drawn over its middle).
+        if (ex.y == 0 && ey.x == 0)
+            for (const Occluder& o : hiders) {
+                across.SplitAt((o.x0 - origin.x) / ex.x), across.SplitAt((o.x1 - origin.x) / ex.x);
+                up.SplitAt((o.y0 - origin.y) / ey.y), up.SplitAt((o.y1 - origin.y) / ey.y);
+            }
         auto partOf = [&](int i, int j) {
             for (int f = 0; f < flats; ++f) {
                 const SpriteEntry::Rect& r = entry->flat[f];
@@ -768,6 +945,12 @@ struct SdlRenderer::Impl {
                     box(across.stops[i].local, up.stops[j].local, across.stops[i + 1].local, up.stops[j + 1].local, x0, y0, x1, y1);
                     if (Hidden(x0, y0, x1, y1)) part = SpriteEntry::Block::Clear;  // drawn over, opaque
                 }
+                if (part == SpriteEntry::Block::Mixed && premultiplied && image && !small) {
+                    float u0 = across.stops[i].local, u1 = across.stops[i + 1].local, v0 = up.stops[j].local, v1 = up.stops[j + 1].local;
+                    if (Ramp(*image, color, across.stops[i].tex, up.stops[j].tex, across.stops[i + 1].tex, up.stops[j + 1].tex,
+                             at(u0, v0), at(u1, v0), at(u0, v1), at(u1, v1)))
+                        part = SpriteEntry::Block::Clear;  // drawn as a ramp of plain colours
+                }
                 bool joins = part == SpriteEntry::Block::Flat || !sliced;
                 if (start >= 0 && (part != kind || !joins)) close(i);
                 if (part == SpriteEntry::Block::Clear) continue;  // nothing to draw
@@ -775,6 +958,11 @@ struct SdlRenderer::Impl {
                 if (!joins) close(i + 1);
             }
             close(cols - 1);
+        }
+        if (!rampIndices.empty()) {  // the ramps first: they share no pixel with the grid's cells
+            std::swap(vertices, ramps), std::swap(indices, rampIndices);
+            Flush(nullptr);
+            std::swap(vertices, ramps), std::swap(indices, rampIndices);
         }
         if (flatIndices.empty()) {
             Flush(texture, opaque);
@@ -786,6 +974,23 @@ struct SdlRenderer::Impl {
         SDL_Color fc{0, 0, 0, 0};
         if (a > 0) fc = Modulated({m.r / 255.0f / a, m.g / 255.0f / a, m.b / 255.0f / a, a}, item.color);
         if (fc.a == 0) {  // a transparent part draws nothing
+            Flush(texture, opaque);
+            return;
+        }
+        if (small) {
+            // Small on screen, the flat cells read a texel inside the flat part (the same colour
+            // through the filter) and join the textured ones: one draw of the sprite's texture,
+            // so that a run of overlapping pieces of one sprite stays one call.
+            const SpriteEntry::Rect& r = entry->flat[0];
+            SDL_FPoint inside{(r.u0 + r.u1) / 2, 1 - (r.v0 + r.v1) / 2};
+            size_t count = vertices.size();
+            vertices.reserve(count * 2);
+            for (size_t k = 0; k < count; ++k) {
+                SDL_Vertex v = vertices[k];
+                v.tex_coord = inside;
+                vertices.push_back(v);
+            }
+            for (int k : flatIndices) indices.push_back(k + static_cast<int>(count));
             Flush(texture, opaque);
             return;
         }
@@ -1030,6 +1235,7 @@ size_t SdlRenderer::TextTextureCount() const { return _impl->textTextures.size()
 int SdlRenderer::TextTexturesMade() const { return _impl->textTexturesMade; }
 int SdlRenderer::LastFrameDrawCalls() const { return _impl->drawCalls; }
 double SdlRenderer::LastFrameArea() const { return _impl->area; }
+double SdlRenderer::LastFrameTexturedArea() const { return _impl->texturedArea; }
 
 void SdlRenderer::Render(const DrawList& list) {
     Impl& d = *_impl;

@@ -55,6 +55,8 @@ public:
     // Output pixels the triangles of the last frame drawn cover (again where they overlap): the
     // fill the driver does besides the clear.
     double LastFrameArea() const;
+    // The part of that area that reads a texture (the dear part).
+    double LastFrameTexturedArea() const;
 
 private:
     struct Impl;

@@ -192,12 +192,38 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         items.push_back(Quad(160, 420, 380, 520, {0.1f, 0.9f, 0.3f, 0.5f}, "panel"));  // over both runs
         return items;
     };
+    // A pop-up's dimmer over a scene of textures, plain colours, text and blends: a black one
+    // darkens what is under it instead of being drawn; a coloured or clipped one is drawn.
+    auto dimmed = [&](std::vector<DrawItem> dimmers) {
+        std::vector<DrawItem> items = backdrop({0.1f, 0.3f, 0.2f, 1}, "");
+        items.push_back(Quad(120, 380, 260, 440, {0.2f, 0.5f, 0.9f, 0.6f}, "panel"));
+        items.push_back(TextItem("Dim", 250, 470, 420, 560));
+        for (DrawItem& d : dimmers) items.push_back(std::move(d));
+        items.push_back(Quad(300, 380, 420, 450, {0.9f, 0.9f, 0.8f, 1}, "capsule"));  // over the dimmers
+        return items;
+    };
+    auto dimmer = [&](Color color, std::string sprite = "") {
+        DrawItem d = everything;
+        d.color = color;
+        d.sprite = std::move(sprite);
+        return d;
+    };
     struct Case {
         const char* name;
         std::function<std::vector<DrawItem>()> items;
         double outside = 0.1;  // mean difference allowed over the whole picture
     };
     const std::vector<Case> cases = {
+        {"black dimmer", [&] { return dimmed({dimmer({0, 0, 0, 0.45f})}); }, 0.5},
+        {"two dimmers, one a tinted sprite", [&] { return dimmed({dimmer({0, 0, 0, 0.3f}), dimmer({0, 0, 0, 0.5f}, "white")}); }, 0.5},
+        {"coloured dimmer", [&] { return dimmed({dimmer({0.2f, 0.1f, 0.4f, 0.45f})}); }, 0.5},
+        {"clipped dimmer", [&] {
+             DrawItem clip = Quad(200, 420, 300, 540, Color::White());
+             clip.kind = DrawKind::PushClip;
+             DrawItem pop;
+             pop.kind = DrawKind::PopClip;
+             return dimmed({clip, dimmer({0, 0, 0, 0.6f}), pop});
+         }, 0.5},
         {"horizontal fill", [&] { return filled(FillMethod::Horizontal, 0.4f); }},
         {"vertical fill", [&] { return filled(FillMethod::Vertical, 0.7f); }},
         {"radial fill, a quarter", [&] { return filled(FillMethod::Radial360, 0.3f); }},
@@ -214,11 +240,26 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         {"opaque picture as backdrop", [&] { return backdrop(Color::White(), "stripes"); }},
         {"one-coloured sprite as backdrop", [&] { return backdrop({0.5f, 1, 0.8f, 1}, "teal"); }},
         {"runs of one sprite", runs},
+        // A large plain rectangle on the clear, drawn as the clear with the clear's colour around it.
+        {"large rectangle on the clear", [] {
+             return std::vector<DrawItem>{Quad(0, 120, 540, 888, {0.93f, 0.86f, 0.76f, 1}, "white"),
+                                          Quad(-40, 96, 18, 924, {0.55f, 0.37f, 0.24f, 1}),
+                                          Quad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 0.7f}, "circle")};
+         }},
+        // Small pieces overlapping in a stack, drawn as one call: the later ones must stay on top.
+        {"a stack of small pieces", [] {
+             std::vector<DrawItem> items;
+             for (int i = 0; i < 8; ++i)
+                 items.push_back(Quad(130 + i * 20, 400 + i * 18, 230 + i * 20, 440 + i * 18,
+                                      {0.2f + 0.1f * i, 0.9f - 0.1f * i, i % 2 ? 0.8f : 0.2f, i == 5 ? 0.6f : 1}, "capsule"));
+             return items;
+         }},
         // Cut along their blocks: corners, rims and holes drawn as plain colour or not at all.
-        {"sprites stretched large", [] {
+        {"sprites stretched large, a wide capsule among them", [] {
              return std::vector<DrawItem>{Quad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"),
                                           Quad(115, 375, 425, 585, {0.36f, 0.3f, 0.45f, 1}, "rounded_rect"),
-                                          Quad(150, 380, 390, 580, {0.9f, 0.7f, 0.2f, 0.7f}, "ring")};
+                                          Quad(150, 380, 390, 580, {0.9f, 0.7f, 0.2f, 0.7f}, "ring"),
+                                          Quad(110, 540, 430, 590, {0.2f, 0.6f, 0.9f, 0.8f}, "capsule")};
          }},
         {"clipped backdrop", clippedBackdrop},
         // What a later opaque part covers is left out; a clip limits what the part covers.
@@ -310,8 +351,72 @@ TEST_F(SdlRendererTest, AOneColouredBackdropIsTheClearAndDrawsOfOneTextureShareA
     EXPECT_NEAR(corner.b, 77, 1);
 }
 
-// A quad's cells wholly under a later opaque plain part are not drawn (the column-sort frame's
-// background under its overlay); under a see-through one they are.
+// Pieces small on screen draw their flat part with their texture: a stack of overlapping pieces
+// of one sprite is one call; large ones keep their flat part as plain colour, a call apart.
+TEST_F(SdlRendererTest, AStackOfSmallPiecesOfOneSpriteIsOneCall) {
+    struct Case {
+        const char* name;
+        float width, height;
+        bool oneCall;
+    };
+    const std::vector<Case> cases = {
+        {"small pieces", 68, 19, true},
+        {"large pieces", 300, 150, false},
+    };
+    for (const Case& c : cases) {
+        list.Clear();
+        for (int i = 0; i < 4; ++i) {
+            float x = 60.0f + i * 10, y = 200.0f + i * c.height / 2;
+            list.Add(Quad(x, y, x + c.width, y + c.height, {0.3f + 0.15f * i, 0.5f, 0.4f, 1}, "capsule"));
+        }
+        renderer->Render(list);
+        if (c.oneCall) EXPECT_EQ(renderer->LastFrameDrawCalls(), 1) << c.name;
+        else EXPECT_GT(renderer->LastFrameDrawCalls(), 2) << c.name;
+    }
+}
+
+// A large opaque plain rectangle drawn first is the frame's clear: only the bands of the picture
+// it leaves are filled with the clear's colour. A small one, or a textured one, is drawn.
+TEST_F(SdlRendererTest, ALargePlainRectangleDrawnFirstIsTheClear) {
+    sprites.Add("checks", [] {
+        Bitmap b(2, 2);
+        b.Fill({200, 180, 160, 255});
+        b.SetPixel(0, 0, {20, 40, 60, 255});
+        return b;
+    }());
+    struct Case {
+        const char* name;
+        DrawItem first;
+        double area;  // output pixels filled besides the clear
+    };
+    const std::vector<Case> cases = {
+        {"large, plain", Quad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}), 540 * (120 + 72)},
+        {"large, a one-coloured sprite", Quad(20, 0, 540, 960, {0.9f, 0.8f, 0.7f, 1}, "white"), 20 * 960},
+        {"small", Quad(0, 120, 540, 400, {0.9f, 0.8f, 0.7f, 1}), 540 * 280},
+        {"textured", Quad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}, "checks"), 540 * 768},
+        {"see-through", Quad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 0.5f}), 540 * 768},
+    };
+    for (const Case& c : cases) {
+        list.Clear();
+        list.Add(c.first);
+        renderer->Render(list);
+        EXPECT_NEAR(renderer->LastFrameArea(), c.area, 1) << c.name;
+    }
+}
+
+// A sprite stretched large reads its texture only where its texels vary both ways (a rounded
+// corner): along a straight edge the filter's blend is a gradient, drawn as plain colours.
+TEST_F(SdlRendererTest, AStretchedSpriteReadsItsTextureOnlyAtItsCorners) {
+    // The column-sort frame, stretched four and seven times: the arcs of its corners are textured
+    // (66,000 pixels when its edges were too).
+    list.Add(Quad(7, 0, 533, 960, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"));
+    renderer->Render(list);
+    EXPECT_GT(renderer->LastFrameArea(), 480000);
+    EXPECT_LT(renderer->LastFrameTexturedArea(), 40000);
+}
+
+// A quad's cells under a later opaque plain part are not drawn, the quad cut along that part's
+// edges (the column-sort frame's background under its overlay); under a see-through one they are.
 TEST_F(SdlRendererTest, WhatALaterOpaquePartCoversIsNotDrawn) {
     const DrawItem frame = Quad(20, 0, 520, 960, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect");
     auto area = [&](std::vector<DrawItem> items) {
@@ -324,9 +429,46 @@ TEST_F(SdlRendererTest, WhatALaterOpaquePartCoversIsNotDrawn) {
         const DrawItem overlay = Quad(27, 15, 513, 945, {0.36f, 0.3f, 0.45f, alpha}, "rounded_rect");
         double alone = area({frame}), over = area({overlay}), both = area({frame, overlay});
         EXPECT_GT(alone, 400000);
-        if (alpha == 1) EXPECT_LT(both, over + alone / 2) << "the frame's middle is drawn under its overlay";
+        // What shows of the frame is its rim and what the overlay's round corners leave.
+        if (alpha == 1) EXPECT_LT(both, over + alone / 3) << "the frame's middle is drawn under its overlay";
         else EXPECT_NEAR(both, alone + over, 1) << "a see-through overlay hides nothing";
     }
+}
+
+// A black see-through rectangle over the whole picture costs no pass of its own (it darkens the
+// colours under it); one of another colour, or under a clip, is drawn.
+TEST_F(SdlRendererTest, ABlackDimmerOverThePictureIsNotAPassOfItsOwn) {
+    DrawItem clip = Quad(0, 0, 270, 960, Color::White());
+    clip.kind = DrawKind::PushClip;
+    DrawItem pop;
+    pop.kind = DrawKind::PopClip;
+    struct Case {
+        const char* name;
+        Color color;
+        bool clipped;
+        double extra;  // output pixels drawn beside the scene's
+    };
+    const std::vector<Case> cases = {
+        {"black", {0, 0, 0, 0.4f}, false, 0},
+        {"coloured", {0.1f, 0, 0, 0.4f}, false, 540 * 960},
+        {"black, clipped", {0, 0, 0, 0.4f}, true, 540 * 960},
+    };
+    auto area = [&](const Case* c) {
+        list.Clear();
+        list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+        list.Add(Quad(200, 200, 400, 500, {0.2f, 0.4f, 0.9f, 0.7f}, "panel"));
+        if (c) {
+            DrawItem dim = Quad(0, 0, 540, 960, c->color);
+            if (c->clipped) list.Add(clip);
+            list.Add(dim);
+            if (c->clipped) list.Add(pop);
+        }
+        renderer->Render(list);
+        return renderer->LastFrameArea();
+    };
+    double scene = area(nullptr);
+    EXPECT_GT(scene, 1000);
+    for (const Case& c : cases) EXPECT_NEAR(area(&c), scene + c.extra, 1) << c.name;
 }
 
 TEST_F(SdlRendererTest, ASpriteSmallOnScreenUsesASmallerLevelAndAReplacedSpriteIsRemade) {

@@ -116,17 +116,35 @@ TEST(ParlorAppTest, HeadlessScreenshotAndWindowShowTheSameScreen) {
     // the pictures must agree but for antialiased edges.
     struct Case {
         std::string name, args, windowEnvironment;
+        std::string save;  // a play-script save the run starts from, if any
     };
+    const std::string scripts = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/";
     // SDL's own software renderer cannot blend premultiplied colours: it takes the straight-alpha path.
-    const std::vector<Case> cases = {{"main menu", "", ""},
-                                     {"demo screen", "--demo", ""},
-                                     {"demo screen, straight alpha", "--demo", "SDL_RENDER_DRIVER=software "}};
+    const std::vector<Case> cases = {
+        {"main menu", "--frames 30", "", ""},
+        {"demo screen", "--frames 30 --demo", "", ""},
+        {"demo screen, straight alpha", "--frames 30 --demo", "SDL_RENDER_DRIVER=software ", ""},
+        // A level behind its goals pop-up: the pop-up's dimmer over the board.
+        {"column-sort level", "--script '" + scripts + "column_sort_level_shown.play'", "", ""},
+        {"closet-sort level", "--script '" + scripts + "closet_sort_level_shown.play'", "", "closet_sort_unlocked.json"},
+        {"closet-sort level, straight alpha", "--script '" + scripts + "closet_sort_level_shown.play'",
+         "SDL_RENDER_DRIVER=software ", "closet_sort_unlocked.json"},
+    };
     fs::path dir = TempDir("shots");
     bool windowChecked = Shell("command -v xvfb-run").status == 0;
+    // Each run from the same data: a new one, or the case's save.
+    auto data = [&](const Case& c) {
+        fs::path folder = dir / "data";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (!c.save.empty())
+            fs::copy_file(fs::path(PARLOR_TEST_FIXTURES) / "Saves/PlayScripts" / c.save, folder / "prefs.json");
+        return folder;
+    };
     for (const Case& c : cases) {
         fs::path headless = dir / "headless.png", window = dir / "window.png";
-        std::string common = " --frames 30 " + c.args + " --data-dir '" + dir.string() + "' --screenshot ";
-        CommandRun a = Shell(App() + " --headless" + common + "'" + headless.string() + "'");
+        auto common = [&] { return " " + c.args + " --data-dir '" + data(c).string() + "' --screenshot "; };
+        CommandRun a = Shell(App() + " --headless" + common() + "'" + headless.string() + "'");
         ASSERT_EQ(a.status, 0) << c.name << "\n" << a.output;
         auto picture = engine::Bitmap::Load(headless.string());
         ASSERT_TRUE(picture) << c.name;
@@ -134,7 +152,7 @@ TEST(ParlorAppTest, HeadlessScreenshotAndWindowShowTheSameScreen) {
         EXPECT_EQ(picture->Height(), 960) << c.name;
         if (!windowChecked) continue;
         // SDL's X11 start-up leaks inside the system libraries; that is not ours to report.
-        CommandRun b = Shell(c.windowEnvironment + "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + common + "'" +
+        CommandRun b = Shell(c.windowEnvironment + "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + common() + "'" +
                              window.string() + "'");
         ASSERT_EQ(b.status, 0) << c.name << "\n" << b.output;
         auto shown = engine::Bitmap::Load(window.string());
