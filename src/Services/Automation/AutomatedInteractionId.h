@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Services/Automation/InteractionId.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace parlor {
 
@@ -20,9 +22,16 @@ public:
     // { id, RuntimeSubId, AnyRuntimeSubId false }.
     InteractionId Id() const { return {_id, _runtimeSubId, false}; }
 
+    // Whether a tap at a window point reaches the element: set where something may stand in
+    // front of it (an item deep in a heap); without a check, always.
+    using ReachCheck = std::function<bool(engine::Vector2 window)>;
+    void SetReachCheck(ReachCheck check) { _reaches = std::move(check); }
+    bool Reaches(engine::Vector2 window) const { return !_reaches || _reaches(window); }
+
 private:
     std::string _id;
     std::string _runtimeSubId;
+    ReachCheck _reaches;
 };
 
 }  // namespace parlor

@@ -126,7 +126,8 @@ PlayScriptRunner::Outcome PlayScriptRunner::Run(const PlayScriptStep& step) {
 PlayScriptRunner::Outcome PlayScriptRunner::TapElement(const PlayScriptStep& step) {
     if (_phase > 0) return Tap(_point);
     auto found = AutomatedInteractionService::Find(_host.GetEngine(), step.element);
-    std::size_t unsized = 0;
+    std::size_t unsized = 0, covered = 0;
+    // Of several with the id, the first a tap at its centre reaches.
     for (auto& element : found) {
         engine::GameObject& object = element->GetGameObject();
         if (!object.ActiveInHierarchy()) continue;
@@ -137,12 +138,17 @@ PlayScriptRunner::Outcome PlayScriptRunner::TapElement(const PlayScriptStep& ste
         }
         auto centre = ScreenCentre(_host.GetEngine(), object);
         if (!centre) return Fail("the element with automation id " + Quote(step.element.Id) + " has no place on screen");
+        if (!element->Reaches(*centre)) {
+            ++covered;
+            continue;
+        }
         _point = *centre;
         return Tap(_point);
     }
     std::string reason = "no active element has the automation id " + Quote(step.element.Id);
-    if (found.size() > unsized) reason += " (" + std::to_string(found.size() - unsized) + " inactive)";
+    if (found.size() > unsized + covered) reason += " (" + std::to_string(found.size() - unsized - covered) + " inactive)";
     if (unsized > 0) reason += " (" + std::to_string(unsized) + " of no size)";
+    if (covered > 0) reason += " (" + std::to_string(covered) + " covered at its centre)";
     return WaitOrFail(reason);
 }
 

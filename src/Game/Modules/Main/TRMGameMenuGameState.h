@@ -6,6 +6,9 @@
 namespace parlor {
 
 // Triple match plays its item pile under a weaker gravity, restored to the standard one on leaving.
+// A physics world takes the gravity in force when it is made, and a pre-load (the start pop-up's)
+// makes the scene's world: the pile's gravity is set for the pre-load too, and a pre-loaded scene
+// unloaded unplayed puts the standard one back.
 class TRMGameMenuGameState final : public GameMenuGameStateBase {
 public:
     static constexpr const char* SceneAddress = "0ed6587b4f1114b3c9aec5a63c989420";
@@ -13,10 +16,12 @@ public:
     static constexpr engine::Vector3 StandardGravity{0, -9.81f, 0};
 
     GameStateType StateType() const override { return GameStateType::Game_TripleMatch; }
+    engine::Task<void> Unload() override;
 
 protected:
     std::optional<MiniGameType> GameType() const override { return MiniGameType::TripleMatch; }
     std::string SceneName() const override { return SceneAddress; }
+    engine::Task<void> OnPreload() override;
     engine::Task<void> OnEnter() override;
     engine::Task<void> OnExit() override;
 };

@@ -242,6 +242,46 @@ TEST_F(PlayScriptRunnerTest, ATapByIdWaitsForAnElementScaledToNothing) {
     EXPECT_EQ(taps, 1);
 }
 
+// Of several elements under one id, a tap goes to the first one a tap at its centre reaches
+// (asked at that window point); when none does, the step waits and then fails saying so.
+TEST_F(PlayScriptRunnerTest, ATapByASharedIdTakesTheFirstElementItsTapReaches) {
+    engine::GameObject* twin = counter->GetTransform().Parent()->GetGameObject().CreateChild("Twin");
+    auto* rect = twin->EnsureRectTransform();
+    rect->SetAnchoredPosition({0, 450});
+    rect->SetSizeDelta({400, 200});
+    twin->AddComponent<engine::Image>();
+    int twinTaps = 0;
+    const engine::Connection twinClicks = twin->AddComponent<engine::Button>()->OnClick().Connect([&twinTaps] { ++twinTaps; });
+    auto* twinId = twin->AddComponent<AutomatedInteractionId>("Counter");
+    auto* counterId = counter->GetComponent<AutomatedInteractionId>();
+    std::vector<engine::Vector2> asked;
+    bool counterReached = false, twinReached = true;
+    counterId->SetReachCheck([&](engine::Vector2 window) {
+        asked.push_back(window);
+        return counterReached;
+    });
+    twinId->SetReachCheck([&](engine::Vector2) { return twinReached; });
+
+    Run("tap id:Counter\n");
+    EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
+    EXPECT_EQ(taps, 0) << "the covered one is passed over";
+    EXPECT_EQ(twinTaps, 1);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_FLOAT_EQ(asked.front().x, 270);  // the counter's centre in the 540 x 960 frame
+    EXPECT_FLOAT_EQ(asked.front().y, 705);
+
+    counterReached = true;
+    Run("tap id:Counter\n");
+    EXPECT_EQ(taps, 1) << "the first in reach goes first";
+    EXPECT_EQ(twinTaps, 1);
+
+    counterReached = twinReached = false;
+    Run("timeout 0.2s\ntap id:Counter\n");
+    EXPECT_EQ(runner->Error(),
+              "test.play:2: tap id:Counter: no active element has the automation id \"Counter\" (2 covered at its centre) after 0.2s");
+    EXPECT_EQ(taps + twinTaps, 2);
+}
+
 TEST_F(PlayScriptRunnerTest, AStateExpectationWaitsForTheState) {
     FakeGameStates states;
     ServiceLocator::Global().Register<IGameStateService>(states);

@@ -89,9 +89,12 @@ void TRMFieldTemplates::BuildItem(engine::GameObject& root, TRMGameItemType kind
     item->_renderer = renderer;
     item->_selectionWidget = root.CreateChild("Selection")->AddComponent<TRMGameFieldItemSelectionWidget>();
     item->_selectionWidget.Get()->Setup();
-    // Scripts and tutorials tap an item as "TRMItem" with its spawn index.
+    // Scripts and tutorials tap an item as "TRMItem" with its spawn index, or as "TRMKind" with
+    // its kind's number.
     engine::GameObject* tap = root.CreateChild("TapPoint");
     tap->AddComponent<AutomatedInteractionId>(TRMGameFieldItemWidget::AutomationId);
+    tap->AddComponent<AutomatedInteractionId>(TRMGameFieldItemWidget::KindAutomationId)
+        ->SetRuntimeSubId(std::to_string(static_cast<int>(kind)));
     item->_tapPoint = tap;
 }
 

@@ -11,6 +11,7 @@
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMPhysicsItemCaster.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemSelectionWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -92,6 +93,20 @@ void TRMGameFieldItemWidget::Init(ContextBase& context) {
     SetKinematic(true);
     EnableRenderers(false);
     EnableSelection(false);
+    // A tap by either id needs the item in front at its picture.
+    if (engine::GameObject* tapPoint = _tapPoint.Get())
+        for (AutomatedInteractionId* id : tapPoint->GetComponents<AutomatedInteractionId>())
+            id->SetReachCheck([this](engine::Vector2 window) { return IsTakenAt(window); });
+}
+
+bool TRMGameFieldItemWidget::IsTakenAt(engine::Vector2 screenPoint) const {
+    if (!_touch) {
+        engine::Transform* top = &GetTransform();
+        while (top->Parent()) top = top->Parent();
+        _touch = top->GetGameObject().GetComponentInChildren<TRMTouchWidget>(true);
+    }
+    const TRMTouchWidget* touch = _touch.Get();
+    return touch && touch->ItemUnder(screenPoint) == static_cast<const ITRMFieldItem*>(this);
 }
 
 void TRMGameFieldItemWidget::OnViewDestroyed() {
@@ -258,7 +273,8 @@ void TRMGameFieldItemWidget::LateUpdate(float) {
 void TRMGameFieldItemWidget::SetSpawnIndex(int index) {
     _spawnIndex = index;
     if (engine::GameObject* tap = _tapPoint.Get())
-        if (auto* id = tap->GetComponent<AutomatedInteractionId>()) id->SetRuntimeSubId(std::to_string(index));
+        for (AutomatedInteractionId* id : tap->GetComponents<AutomatedInteractionId>())
+            if (id->Id().Id == AutomationId) id->SetRuntimeSubId(std::to_string(index));
 }
 
 engine::Vector3 TRMGameFieldItemWidget::ClosestSelectionPoint(engine::Vector3 world) const {

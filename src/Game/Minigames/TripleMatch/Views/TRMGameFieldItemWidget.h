@@ -29,6 +29,7 @@ namespace parlor::triplematch {
 class GameItemModel;
 class TRMGameFieldItemSelectionWidget;
 class TRMPhysicsItemCaster;
+class TRMTouchWidget;
 
 struct TRMGameFieldItemWidgetParam {
     std::shared_ptr<triplematch::GameItemModel> Model;
@@ -47,6 +48,9 @@ public:
     static constexpr int ItemPhysicsLayer = 1;
     static constexpr int SelectionPhysicsLayer = 2;
     static constexpr const char* AutomationId = "TRMItem";
+    // The second id of its tap point, its kind's number as the sub-id: a script taps "some item
+    // of this kind", the first one a tap reaches.
+    static constexpr const char* KindAutomationId = "TRMKind";
 
     static engine::Task<TRMGameFieldItemWidget*> InstantiateSetupAsync(Prefab<TRMGameFieldItemWidget> prefab, IPrefabFactoryService& factory,
                                                                        engine::Vector3 position, engine::GameObject* parent,
@@ -68,6 +72,8 @@ public:
     // Its place in the level's items when the heap was spawned: the sub-id of "TRMItem".
     int SpawnIndex() const { return _spawnIndex; }
     void SetSpawnIndex(int index);
+    // Whether a finger at the screen point takes this item: the touch widget's ray meets it first.
+    bool IsTakenAt(engine::Vector2 screenPoint) const;
 
     void ProceedSelected(bool isSelected) override;
     void SetHintHighlight(bool active);
@@ -149,6 +155,8 @@ private:
     const TRMFieldCamera* _camera = nullptr;
     TRMFieldCamera _ownCamera;
     TRMPhysicsItemCaster* _caster = nullptr;
+    // The game's touch widget, found on the first ask.
+    mutable engine::Ref<TRMTouchWidget> _touch;
     int _spawnIndex = -1;
     bool _selectionActive = false;
     bool _hintActive = false;

@@ -50,13 +50,19 @@ void TRMTouchWidget::Deselect() {
     _currentObject = {};
 }
 
+ITRMFieldItem* TRMTouchWidget::ItemUnder(engine::Vector2 screenPoint) const {
+    if (!_camera || !_caster) return nullptr;
+    const engine::Vector2 screen = Camera ? Camera->ScreenSize() : engine::Vector2{1080, 1920};
+    return ItemOn(_caster->Raycast(_camera->ScreenPointToRay(screenPoint, screen), _camera->farClipPlane, selectableLayerMask));
+}
+
 void TRMTouchWidget::ProceedInput(int /*touchCount*/) {
     if (!_camera || !_caster) return;
     const engine::Vector2 screen = Camera ? Camera->ScreenSize() : engine::Vector2{1080, 1920};
     const TRMFieldCamera::Ray ray = _camera->ScreenPointToRay(GetMainPointerScreenPosition(), screen);
     ITRMFieldItem* current = CurrentItem();
 
-    if (ITRMFieldItem* hit = ItemOn(_caster->Raycast(ray, _camera->farClipPlane, selectableLayerMask))) {
+    if (ITRMFieldItem* hit = ItemUnder(GetMainPointerScreenPosition())) {
         if (hit == current) return;
         Deselect();
         SelectedItem(*hit);

@@ -40,6 +40,9 @@ public:
 
     // Null once its object is gone.
     ITRMFieldItem* CurrentItem() const;
+    // The item a finger at the screen point would take first: the field camera's ray meets
+    // its tap area before any other (the forgiving sphere left out); null when it meets none.
+    ITRMFieldItem* ItemUnder(engine::Vector2 screenPoint) const;
     void SelectedItem(ITRMFieldItem& item);
 
 protected:

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
 #include "game/Game/Minigames/TripleMatch/TRMTrayPlanner.h"
+#include "support/PlayScriptSaves.h"
+#include "support/Sanitizers.h"
+#include "support/Shell.h"
 #include "support/ShippedAssets.h"
 
 namespace parlor::triplematch {
@@ -121,9 +126,12 @@ protected:
         return nullptr;
     }
 
-    // The planner's pick among the reachable items: of its kind, the one highest in the heap,
-    // whose going uncovers most.
-    const Reachable* Pick(const std::vector<Reachable>& reachable) {
+    // Which item of the planner's kind a tap takes: the one highest in the heap, whose going
+    // uncovers most, or the first of the kind in the scene's order (as a script's tap by kind).
+    enum class Among { Highest, First };
+
+    // The planner's pick among the reachable items.
+    const Reachable* Pick(const std::vector<Reachable>& reachable, Among among) {
         test::TRMTrayPlanner::Seen seen{std::vector<int>(TRMFieldTemplates::ItemKinds, 0), std::vector<int>(TRMFieldTemplates::ItemKinds, 0),
                                         std::vector<int>(TRMFieldTemplates::ItemKinds, 0)};
         for (const auto& [kind, items] : Level().ItemsInTray) seen.tray[static_cast<std::size_t>(kind)] += static_cast<int>(items.size());
@@ -133,9 +141,51 @@ protected:
         const Reachable* pick = nullptr;
         for (const Reachable& r : reachable)
             if (static_cast<int>(r.item->ItemType()) == kind &&
-                (!pick || r.item->GetTransform().Position().y > pick->item->GetTransform().Position().y))
+                (!pick || (among == Among::Highest && r.item->GetTransform().Position().y > pick->item->GetTransform().Position().y)))
                 pick = &r;
         return pick;
+    }
+
+    // A played line: the spawn index and kind of each tap's item (-1 for a half second of
+    // waiting with nothing in reach), the taps that did not take the item aimed at outside a
+    // tutorial's bubble, and the tap count.
+    struct Line {
+        std::vector<int> taken, kinds, misses;
+        int taps = 0, idle = 0;
+        std::string Text() const {
+            std::string text;
+            for (int index : taken) text += std::to_string(index) + " ";
+            return std::to_string(taps) + " taps (" + std::to_string(idle) + " idle): " + text;
+        }
+    };
+    // Plays the started level to its end or the tap budget: a timed level ends by its clock at
+    // the latest; an untimed one gets four taps an item.
+    Line PlayLine(Among among) {
+        TRMModelContainer& level = Level();
+        const int maxTaps =
+            level.IsTimeBasedLevel() ? 2 * level.LevelData->TimeLimit + 10 : 4 * static_cast<int>(level.Items.size()) + 40;
+        Line line;
+        for (; line.taps < maxTaps && !level.IsLevelSolved() && !level.IsLevelFailed(); ++line.taps) {
+            const std::vector<Reachable> reachable = ReachableItems();
+            const Reachable* pick = Pick(reachable, among);
+            if (!pick) {
+                // Nothing in reach this half second (the heap still moving): wait as a player would.
+                ++line.idle;
+                line.kinds.push_back(-1);
+                Play(FramesPerTap);
+                continue;
+            }
+            line.taken.push_back(pick->item->SpawnIndex());
+            line.kinds.push_back(static_cast<int>(pick->item->ItemType()));
+            // The item's own check, which a script's tap by id asks, agrees with the look.
+            EXPECT_TRUE(pick->item->IsTakenAt(pick->point)) << "item " << line.taken.back();
+            const GameItemModel* aimed = pick->item->ItemModel().get();
+            // A tutorial's bubble over the field takes the tap that sends it away.
+            const bool held = Touch().IsInputBlocked();
+            TapAt(pick->point);
+            if (!held && Level().IsOnField(aimed)) line.misses.push_back(line.taken.back());
+        }
+        return line;
     }
 
     // A finger down on the point for one frame, lifted in the next, then the rest of the half
@@ -168,35 +218,14 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
     TRMModelContainer& level = Level();
     const bool timed = level.IsTimeBasedLevel();
     const int timeLimit = level.LevelData->TimeLimit;
-    // A timed level ends by its clock at the latest; an untimed one gets four taps an item.
-    const int maxTaps = timed ? 2 * timeLimit + 10 : 4 * static_cast<int>(level.Items.size()) + 40;
-    std::vector<int> taken, misses;
-    int taps = 0, idle = 0;
-    for (; taps < maxTaps && !level.IsLevelSolved() && !level.IsLevelFailed(); ++taps) {
-        const std::vector<Reachable> reachable = ReachableItems();
-        const Reachable* pick = Pick(reachable);
-        if (!pick) {
-            // Nothing in reach this half second (the heap still moving): wait as a player would.
-            ++idle;
-            Play(FramesPerTap);
-            continue;
-        }
-        taken.push_back(pick->item->SpawnIndex());
-        const GameItemModel* aimed = pick->item->ItemModel().get();
-        // A tutorial's bubble over the field takes the tap that sends it away.
-        const bool held = Touch().IsInputBlocked();
-        TapAt(pick->point);
-        if (!held && Level().IsOnField(aimed)) misses.push_back(taken.back());
-    }
-    std::string line;
-    for (int index : taken) line += std::to_string(index) + " ";
-    SCOPED_TRACE("level " + std::to_string(number) + ", " + std::to_string(taps) + " taps (" + std::to_string(idle) + " idle): " + line);
+    const Line line = PlayLine(Among::Highest);
+    SCOPED_TRACE("level " + std::to_string(number) + ", " + line.Text());
     std::string missed;
-    for (int index : misses) missed += std::to_string(index) + " ";
+    for (int index : line.misses) missed += std::to_string(index) + " ";
     // The heap may shift under the finger in the frame between the look and the press (an item
     // still rolling from the last collect), so a tap now and then takes a neighbour; a tap that
     // lands off its item as a rule would miss most of the time.
-    EXPECT_LE(misses.size() * 10, taken.size()) << "taps that did not take the item aimed at: " << missed;
+    EXPECT_LE(line.misses.size() * 10, line.taken.size()) << "taps that did not take the item aimed at: " << missed;
     EXPECT_FALSE(level.IsLevelFailed()) << "tray " << level.ElementsCountInTray() << (timed ? ", timed" : "");
     ASSERT_TRUE(level.IsLevelSolved()) << level.Objectives.size() << " objectives open";
     auto& screens = Find<IUiManagerService>();
@@ -213,6 +242,109 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
         EXPECT_EQ(left, 0);
     }
 }
+
+// The same player's line replayed by the executable: headless from the main menu on a save at
+// the level, every half second a tap on the first item of the line's kind that a tap at its
+// picture takes (the heap the executable builds from the level's seed may differ a little from
+// the in-process one), and the level is won with its win's line journalled.
+class TRMShippedLevelParlorTest : public TRMScriptedPlayerTest {
+protected:
+    TRMShippedLevelParlorTest()
+        : _dir(fs::temp_directory_path() / ("parlor-trm-level-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()))) {
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    ~TRMShippedLevelParlorTest() override { fs::remove_all(_dir); }
+
+    // The triple-match save, its level index moved to `index`.
+    void InstallSaveAt(int index) {
+        const fs::path data = _dir / "data";
+        parlor::test::InstallPlayScriptSave("triple_match_unlocked.json", data);
+        nlohmann::json prefs = nlohmann::json::parse(std::ifstream(data / "prefs.json"));
+        nlohmann::json& entry = prefs["entries"]["Container_GameMetaModelContainer"]["v"];
+        nlohmann::json meta = nlohmann::json::parse(entry.get<std::string>());
+        bool moved = false;
+        for (nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
+            if (sequence["MiniGameType"] == static_cast<int>(MiniGameType::TripleMatch)) {
+                sequence["CurrentLevelIndex"] = index;
+                moved = true;
+            }
+        ASSERT_TRUE(moved) << "no triple-match progression in the save";
+        entry = meta.dump();
+        std::ofstream(data / "prefs.json") << prefs.dump();
+    }
+
+    // From the menu's grid, dragged to its last row, into the level past its goal; the heap
+    // comes to rest; then the line's taps by kind, each half a second apart.
+    static std::string Script(const std::vector<int>& kinds) {
+        std::string script =
+            "timeout 10s\nexpect state Main\nexpect screen MainMenu\ndrag 540,1500 540,300\nwait 1s\n"
+            "tap id:GameCard:TripleMatch\nexpect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton\n"
+            "expect state Game_TripleMatch\nexpect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 4s\n";
+        // A tap step ends two frames after its press (the release, then the release handled).
+        for (int kind : kinds)
+            script += kind < 0 ? std::string("wait 30\n")
+                               : "tap id:" + std::string(TRMGameFieldItemWidget::KindAutomationId) + ":" + std::to_string(kind) + "\nwait 28\n";
+        return script + "expect screen LevelWinPopUp\n";
+    }
+
+    fs::path _dir;
+};
+
+TEST_P(TRMShippedLevelParlorTest, IsWonFromTheMainMenuByTheExecutableTappingTheScriptedPlayersKinds) {
+    const int number = GetParam();
+    PlayShipped(number);
+    ASSERT_NE(Installer(), nullptr);
+    const bool timed = Level().IsTimeBasedLevel();
+    const Line line = PlayLine(Among::First);
+    SCOPED_TRACE("level " + std::to_string(number) + ", " + line.Text());
+    ASSERT_TRUE(Level().IsLevelSolved()) << "the in-process player did not win";
+
+    InstallSaveAt(number - 1);
+    const fs::path script = _dir / "level.play";
+    std::ofstream(script) << Script(line.kinds);
+    const parlor::test::CommandRun run = parlor::test::Shell("cd '" + _dir.string() + "' && '" + PARLOR_APP_PATH +
+                                                             "' --headless --data-dir '" + (_dir / "data").string() + "' --script '" +
+                                                             script.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("level.play passed"), std::string::npos) << run.output;
+
+    std::ifstream journal(_dir / "data" / "analytics" / "events.jsonl");
+    ASSERT_TRUE(journal) << "no analytics journal";
+    std::vector<nlohmann::json> wins;
+    for (std::string text; std::getline(journal, text);)
+        if (text.find("\"time_left\"") != std::string::npos) wins.push_back(nlohmann::json::parse(text));
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins.front().value("name", ""), "level_complete");
+    const auto left = wins.front().at("fields").at("time_left").get<int>();
+    if (timed)
+        EXPECT_GT(left, 0);
+    else
+        EXPECT_EQ(left, 0);
+}
+
+// Not replayed yet: in these the executable's heap drifts from the in-process one until no item
+// of a kind the line takes is in reach (and in 27 the in-process player, taking the first item of
+// a kind, does not win). Each fails the same way run after run.
+constexpr int Unreplayed[] = {3, 12, 15, 18, 21, 23, 27, 30};
+
+// The others; under the sanitizers, which run the executable many times slower, only the first
+// two and every fifth of those.
+std::vector<int> ParlorLevelNumbers() {
+    std::vector<int> numbers;
+    for (int number : ShippedLevelNumbers())
+        if (std::find(std::begin(Unreplayed), std::end(Unreplayed), number) == std::end(Unreplayed) &&
+            (!PARLOR_ADDRESS_SANITIZER || number <= 2 || number % 5 == 0))
+            numbers.push_back(number);
+    return numbers;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TRMShippedLevelParlorTest, ::testing::ValuesIn(ParlorLevelNumbers()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Level%02d", info.param);
+                             return std::string(name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TRMScriptedPlayerTest, ::testing::ValuesIn(ShippedLevelNumbers()),
                          [](const ::testing::TestParamInfo<int>& info) {

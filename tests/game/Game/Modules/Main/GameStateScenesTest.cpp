@@ -201,6 +201,21 @@ TEST_F(GameStateScenesTest, TripleMatchUsesItsOwnGravityAndRestoresTheStandardOn
     EXPECT_EQ(engine::Physics::Gravity(), (engine::Vector3{0, -9.81f, 0}));
 }
 
+// A physics world takes the gravity in force when it is made, and a pre-load makes the scene's:
+// the pile's gravity holds from the pre-load on, and a pre-load unloaded unplayed puts the
+// standard one back.
+TEST_F(GameStateScenesTest, TripleMatchsGravityHoldsFromItsPreloadAndGoesWithAnUnplayedOne) {
+    engine::Physics::SetGravity({0, -3, 0});
+    Await(gameStates->PreloadState(GameStateType::Game_TripleMatch));
+    EXPECT_EQ(engine::Physics::Gravity(), TRMGameMenuGameState::PileGravity);
+    Await(gameStates->UnloadPreloadedState(GameStateType::Game_TripleMatch));
+    EXPECT_EQ(engine::Physics::Gravity(), TRMGameMenuGameState::StandardGravity);
+
+    Await(gameStates->PreloadState(GameStateType::Game_TripleMatch));
+    ChangeTo(GameStateType::Game_TripleMatch);
+    EXPECT_EQ(engine::Physics::Gravity(), TRMGameMenuGameState::PileGravity);
+}
+
 TEST_F(GameStateScenesTest, MainMenuMayBeLeftForAnyStateButItselfAndBoot) {
     auto main = StateOf<GameStateBase>(GameStateType::Main);
     EXPECT_FALSE(main->CanTransitionTo(GameStateType::Main));
