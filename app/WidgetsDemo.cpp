@@ -51,7 +51,7 @@ namespace {
 using engine::Vector2;
 
 constexpr const char* DemoRedDot = "dev.widgets_demo";
-constexpr int AboveTheMenu = 100;  // over the main menu and the pop-ups it opens
+constexpr int WidgetsAboveTheMenu = 100;  // over the main menu and the pop-ups it opens
 
 MasteryProgressionEntry Rank(std::int32_t requiredWins, const char* name) {
     MasteryProgressionEntry entry;
@@ -68,7 +68,7 @@ void WidgetsDemo::Tick() {
     auto* screens = services.TryGet<IUiManagerService>();
     if (!screens || !screens->IsWindowOpen(ScreenIds::MainMenu) || !screens->TopWindow()) return;
     _opened = true;
-    Open(screens->TopWindow()->GetGameObject().GetScene(), screens->TopSortingOrder() + AboveTheMenu);
+    Open(screens->TopWindow()->GetGameObject().GetScene(), screens->TopSortingOrder() + WidgetsAboveTheMenu);
 }
 
 void WidgetsDemo::Open(engine::Scene& scene, int sortingOrder) {

@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev
   fonts-dejavu-core xvfb xauth
-  clang-16 libclang-rt-16-dev lld-16
+  clang-16 libclang-rt-16-dev lld-16 lld
 )
 
 missing=()

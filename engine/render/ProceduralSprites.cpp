@@ -10,10 +10,10 @@ namespace engine {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
+constexpr float SpritePi = 3.14159265358979f;
 
 float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float SpriteClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // Signed distances: negative inside. Shapes are laid out in design units, 128 across.
 float Circle(Vector2 p, float r) { return p.Length() - r; }
@@ -26,7 +26,7 @@ float RoundedBox(Vector2 p, Vector2 half, float r) {
 
 float Segment(Vector2 p, Vector2 a, Vector2 b, float halfWidth) {
     Vector2 pa = p - a, ba = b - a;
-    float h = Clamp01(Dot(pa, ba) / Dot(ba, ba));
+    float h = SpriteClamp01(Dot(pa, ba) / Dot(ba, ba));
     return (pa - ba * h).Length() - halfWidth;
 }
 
@@ -35,7 +35,7 @@ float Polygon(Vector2 p, const std::vector<Vector2>& v) {
     float s = 1;
     for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
         Vector2 e = v[j] - v[i], w = p - v[i];
-        Vector2 b = w - e * Clamp01(Dot(w, e) / Dot(e, e));
+        Vector2 b = w - e * SpriteClamp01(Dot(w, e) / Dot(e, e));
         d = std::min(d, Dot(b, b));
         bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
@@ -61,7 +61,7 @@ std::vector<Vector2> StarPoints(int points, float outer, float inner) {
     std::vector<Vector2> v;
     for (int i = 0; i < points * 2; ++i) {
         float r = i % 2 == 0 ? outer : inner;
-        float a = Pi / 2 + i * Pi / points;
+        float a = SpritePi / 2 + i * SpritePi / points;
         v.push_back({r * std::cos(a), r * std::sin(a)});
     }
     return v;
@@ -82,7 +82,7 @@ public:
         for (int y = 0; y < _h; ++y) {
             for (int x = 0; x < _w; ++x) {
                 Vector2 p{(x + 0.5f) / _scale - _dw / 2, _dh / 2 - (y + 0.5f) / _scale};
-                float coverage = Clamp01(0.5f - sdf(p) * _scale);
+                float coverage = SpriteClamp01(0.5f - sdf(p) * _scale);
                 if (coverage <= 0) continue;
                 float a = color.a * coverage;
                 float* d = &_rgba[(static_cast<size_t>(y) * _w + x) * 4];
@@ -97,7 +97,7 @@ public:
     Bitmap ToImage() const {
         Bitmap image(_w, _h);
         auto& out = image.Data();
-        for (size_t i = 0; i < _rgba.size(); ++i) out[i] = static_cast<uint8_t>(std::lround(Clamp01(_rgba[i]) * 255));
+        for (size_t i = 0; i < _rgba.size(); ++i) out[i] = static_cast<uint8_t>(std::lround(SpriteClamp01(_rgba[i]) * 255));
         return image;
     }
 
@@ -209,7 +209,7 @@ bool ProceduralSprites::Make(std::string_view key, int size, Bitmap& image, std:
                 float d = Circle(q, 48);
                 float a = std::atan2(q.y, q.x);
                 // Only the nearest tooth matters, so one box is enough per texel.
-                float step = 2 * Pi / 8;
+                float step = 2 * SpritePi / 8;
                 float nearest = std::round(a / step) * step;
                 Vector2 local = Rotate(q, -nearest);
                 d = std::min(d, RoundedBox(local - Vector2{52, 0}, {11, 11}, 3));
@@ -221,11 +221,11 @@ bool ProceduralSprites::Make(std::string_view key, int size, Bitmap& image, std:
         return square([](Painter& p) {
             p.Layer([](Vector2 q) {
                 // A hook of three quarters of a ring, a short stem under it and the dot.
-                constexpr float r = 26, halfWidth = 10, gapStart = -160 * Pi / 180;
+                constexpr float r = 26, halfWidth = 10, gapStart = -160 * SpritePi / 180;
                 Vector2 c = q - Vector2{0, 22};
                 float a = std::atan2(c.y, c.x);
                 float d;
-                if (a > gapStart && a < -Pi / 2) {
+                if (a > gapStart && a < -SpritePi / 2) {
                     Vector2 end{r * std::cos(gapStart), r * std::sin(gapStart)};
                     d = std::min((c - end).Length(), (c - Vector2{0, -r}).Length()) - halfWidth;
                 } else {

@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
+constexpr float SoftwarePi = 3.14159265358979f;
 
 struct Premul {
     float r, g, b, a;
@@ -28,7 +28,7 @@ Premul ToPremul(Color c) {
     return {std::clamp(c.r, 0.0f, 1.0f) * a, std::clamp(c.g, 0.0f, 1.0f) * a, std::clamp(c.b, 0.0f, 1.0f) * a, a};
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float SoftwareClamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 // Source over destination, both premultiplied.
@@ -206,7 +206,7 @@ void SoftwareRenderer::Render(const DrawList& list) {
     _scaleY = static_cast<float>(h) / listH;
     if (_image.Width() != w || _image.Height() != h) _image = Bitmap(w, h);
     Color clear = list.clearColor;
-    auto toByte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255)); };
+    auto toByte = [](float v) { return static_cast<uint8_t>(std::lround(SoftwareClamp01(v) * 255)); };
     _image.Fill({toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a)});
 
     Prepare(list);
@@ -321,21 +321,21 @@ void SoftwareRenderer::DrawQuad(const Prepared& p, const Clip& clip) const {
         float u = Cross(start, ey) / det, v = Cross(ex, start) / det;
         uint8_t* dst = _image.At(x0, y);
         for (int x = x0; x < x1; ++x, u += duDx, v += dvDx, dst += 4) {
-            float coverage = Clamp01(std::min(u, 1 - u) * width + 0.5f) * Clamp01(std::min(v, 1 - v) * height + 0.5f);
+            float coverage = SoftwareClamp01(std::min(u, 1 - u) * width + 0.5f) * SoftwareClamp01(std::min(v, 1 - v) * height + 0.5f);
             if (coverage <= 0) continue;
             if (fill < 1) {
                 if (item.fillMethod == FillMethod::Horizontal) {
-                    coverage *= Clamp01((fill - u) * width + 0.5f);
+                    coverage *= SoftwareClamp01((fill - u) * width + 0.5f);
                 } else if (item.fillMethod == FillMethod::Vertical) {
-                    coverage *= Clamp01((fill - v) * height + 0.5f);
+                    coverage *= SoftwareClamp01((fill - v) * height + 0.5f);
                 } else {
                     // Clockwise from twelve o'clock.
                     float dx = (u - 0.5f) * width, dy = (v - 0.5f) * height;
                     float angle = std::atan2(dx, dy);
-                    if (angle < 0) angle += 2 * Pi;
-                    float f = angle / (2 * Pi), r = std::sqrt(dx * dx + dy * dy) * 2 * Pi;
+                    if (angle < 0) angle += 2 * SoftwarePi;
+                    float f = angle / (2 * SoftwarePi), r = std::sqrt(dx * dx + dy * dy) * 2 * SoftwarePi;
                     float inside = f <= fill ? std::min(f, fill - f) * r : -std::min(f - fill, 1 - f) * r;
-                    coverage *= Clamp01(inside + 0.5f);
+                    coverage *= SoftwareClamp01(inside + 0.5f);
                 }
                 if (coverage <= 0) continue;
             }

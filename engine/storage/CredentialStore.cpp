@@ -13,15 +13,15 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int FormatVersion = 1;
+constexpr int CredentialFormatVersion = 1;
 
 // Reasons are generic on purpose: a parser message may quote the text around the fault.
-std::string ParseEntries(const std::string& text, std::map<std::string, std::string>& entries) {
+std::string ParseCredentialEntries(const std::string& text, std::map<std::string, std::string>& entries) {
     const json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) return "not valid JSON";
     if (!document.is_object()) return "not a JSON object";
     const auto version = document.find("version");
-    if (version == document.end() || !version->is_number_integer() || version->get<std::int64_t>() != FormatVersion) {
+    if (version == document.end() || !version->is_number_integer() || version->get<std::int64_t>() != CredentialFormatVersion) {
         return "missing or unsupported format version";
     }
     const auto list = document.find("entries");
@@ -39,7 +39,7 @@ CredentialStore::CredentialStore(const std::filesystem::path& dataDir, StorageEr
     : _file(dataDir / FileName, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) {
     const auto result = _file.Load([this](const std::string& text) {
         std::map<std::string, std::string> entries;
-        std::string reason = ParseEntries(text, entries);
+        std::string reason = ParseCredentialEntries(text, entries);
         if (reason.empty()) _entries = std::move(entries);
         return reason;
     });
@@ -73,7 +73,7 @@ void CredentialStore::DeleteAll() {
 void CredentialStore::Save() {
     json list = json::object();
     for (const auto& [key, value] : _entries) list[key] = value;
-    const json document = {{"version", FormatVersion}, {"entries", std::move(list)}};
+    const json document = {{"version", CredentialFormatVersion}, {"entries", std::move(list)}};
     _file.Write(document.dump() + "\n");
     _dirty = false;
 }

@@ -11,11 +11,11 @@ namespace engine {
 
 namespace {
 
-std::string ErrnoText(int error) { return std::strerror(error); }
+std::string RegularErrnoText(int error) { return std::strerror(error); }
 
 // The open file is a regular one; else why not.
 std::string CheckRegular(int fd, struct stat& info) {
-    if (::fstat(fd, &info) != 0) return ErrnoText(errno);
+    if (::fstat(fd, &info) != 0) return RegularErrnoText(errno);
     if (S_ISDIR(info.st_mode)) return "a folder is in its place";
     if (!S_ISREG(info.st_mode)) return "not a regular file";
     return "";
@@ -30,7 +30,7 @@ RegularFile::ReadResult RegularFile::Read(const std::filesystem::path& path, std
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return result;
         result.status = Status::Failed;
-        result.reason = errno == EISDIR ? "a folder is in its place" : ErrnoText(errno);
+        result.reason = errno == EISDIR ? "a folder is in its place" : RegularErrnoText(errno);
         return result;
     }
     result.status = Status::Failed;
@@ -51,7 +51,7 @@ RegularFile::ReadResult RegularFile::Read(const std::filesystem::path& path, std
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            result.reason = ErrnoText(errno);
+            result.reason = RegularErrnoText(errno);
             ::close(fd);
             return result;
         }
@@ -75,21 +75,21 @@ RegularFile::ReadResult RegularFile::Read(const std::filesystem::path& path, std
 std::string RegularFile::Append(const std::filesystem::path& path, std::string_view text, std::filesystem::perms mode) {
     const auto bits = static_cast<mode_t>(mode) & 07777;
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, bits);
-    if (fd < 0) return errno == EISDIR ? "a folder is in its place" : ErrnoText(errno);
+    if (fd < 0) return errno == EISDIR ? "a folder is in its place" : RegularErrnoText(errno);
     struct stat info {};
     std::string error = CheckRegular(fd, info);
-    if (error.empty() && (info.st_mode & 07777 & ~bits) != 0 && ::fchmod(fd, info.st_mode & bits) != 0) error = ErrnoText(errno);
+    if (error.empty() && (info.st_mode & 07777 & ~bits) != 0 && ::fchmod(fd, info.st_mode & bits) != 0) error = RegularErrnoText(errno);
     std::size_t written = 0;
     while (error.empty() && written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = ErrnoText(errno);
+            error = RegularErrnoText(errno);
             break;
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0 && error.empty()) error = ErrnoText(errno);
+    if (::close(fd) != 0 && error.empty()) error = RegularErrnoText(errno);
     return error;
 }
 

@@ -8,7 +8,9 @@ namespace engine {
 class GameObject;
 class RectTransform;
 
-enum class RenderMode { ScreenSpaceOverlay };
+// Not the renderer's RenderMode (engine/render/RendererFactory.h): one name for two enums of one
+// namespace breaks the one-definition rule.
+enum class CanvasRenderMode { ScreenSpaceOverlay };
 
 // Root of a UI tree. A root canvas covers the window: its RectTransform is driven to the window
 // size divided by the scale factor (from a CanvasScaler on the same object, else 1). A nested canvas
@@ -23,7 +25,7 @@ public:
     void SetSortingOrder(int order) { _sortingOrder = order; }
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
-    RenderMode GetRenderMode() const { return RenderMode::ScreenSpaceOverlay; }
+    CanvasRenderMode GetRenderMode() const { return CanvasRenderMode::ScreenSpaceOverlay; }
 
     bool IsRootCanvas() const;
     Canvas& RootCanvas();

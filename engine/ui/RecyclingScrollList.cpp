@@ -13,8 +13,8 @@
 namespace engine {
 
 namespace {
-float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Along(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& ListAlong(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float ListAlong(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 RecyclingScrollList::RecyclingScrollList() = default;
@@ -58,7 +58,7 @@ float RecyclingScrollList::CellStart(int dataIndex) const {
 float RecyclingScrollList::ViewportSize() const {
     ScrollRect* scroll = GetScrollRect();
     RectTransform* viewport = scroll ? scroll->Viewport() : GetGameObject().EnsureRectTransform();
-    return Along(viewport->Size(), Axis());
+    return ListAlong(viewport->Size(), Axis());
 }
 
 float RecyclingScrollList::MaxScrollPosition() const { return std::max(0.0f, _contentSize - ViewportSize()); }
@@ -66,7 +66,7 @@ float RecyclingScrollList::MaxScrollPosition() const { return std::max(0.0f, _co
 float RecyclingScrollList::ScrollPosition() const {
     RectTransform* content = Content();
     if (!content) return 0;
-    const float along = Along(content->AnchoredPosition(), Axis());
+    const float along = ListAlong(content->AnchoredPosition(), Axis());
     return _direction == Direction::Horizontal ? -along : along;
 }
 
@@ -75,7 +75,7 @@ void RecyclingScrollList::SetScrollPosition(float position) {
     if (!content) return;
     position = std::clamp(position, 0.0f, MaxScrollPosition());
     Vector2 anchored = content->AnchoredPosition();
-    Along(anchored, Axis()) = _direction == Direction::Horizontal ? -position : position;
+    ListAlong(anchored, Axis()) = _direction == Direction::Horizontal ? -position : position;
     content->SetAnchoredPosition(anchored);
     if (ScrollRect* scroll = GetScrollRect()) scroll->SetVelocity({0, 0});
     RefreshVisible();

@@ -24,8 +24,8 @@ namespace parlor {
 
 namespace {
 
-constexpr float kReferenceWidth = 1080;
-constexpr float kReferenceHeight = 1920;
+constexpr float kRunnerReferenceWidth = 1080;
+constexpr float kRunnerReferenceHeight = 1920;
 constexpr float kTimeEpsilon = 1e-4f;  // frame times summed in floats fall short of whole values
 constexpr size_t kTextsQuoted = 8;
 
@@ -237,8 +237,8 @@ PlayScriptRunner::Outcome PlayScriptRunner::Fail(const std::string& reason) {
 }
 
 engine::Vector2 PlayScriptRunner::ToWindow(engine::Vector2 reference) const {
-    return {reference.x * static_cast<float>(_host.FrameWidth()) / kReferenceWidth,
-            reference.y * static_cast<float>(_host.FrameHeight()) / kReferenceHeight};
+    return {reference.x * static_cast<float>(_host.FrameWidth()) / kRunnerReferenceWidth,
+            reference.y * static_cast<float>(_host.FrameHeight()) / kRunnerReferenceHeight};
 }
 
 }  // namespace parlor

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using engine::AssetCatalog;
 using engine::ConfigAssetLoader;
 
-const fs::path FixtureRoot = fs::path(PARLOR_TEST_FIXTURES) / "assets";
+const fs::path LoaderFixtureRoot = fs::path(PARLOR_TEST_FIXTURES) / "assets";
 
 struct Seen {
     std::string type;
@@ -38,7 +38,7 @@ protected:
         });
     }
 
-    AssetCatalog _catalog{FixtureRoot};
+    AssetCatalog _catalog{LoaderFixtureRoot};
     ConfigAssetLoader _loader{_catalog};
     std::vector<Seen> _seen;
 };

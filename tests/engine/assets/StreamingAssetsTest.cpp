@@ -15,11 +15,11 @@ using engine::AssetError;
 using engine::StreamingAssets;
 using Paths = std::vector<std::string>;
 
-const fs::path FixtureRoot = fs::path(PARLOR_TEST_FIXTURES) / "assets";
+const fs::path StreamingFixtureRoot = fs::path(PARLOR_TEST_FIXTURES) / "assets";
 
 class StreamingAssetsTest : public ::testing::Test {
 protected:
-    StreamingAssets _assets = StreamingAssets::ForAssetsRoot(FixtureRoot);
+    StreamingAssets _assets = StreamingAssets::ForAssetsRoot(StreamingFixtureRoot);
 };
 
 TEST_F(StreamingAssetsTest, ListsByWildcardSorted) {
@@ -67,13 +67,13 @@ TEST_F(StreamingAssetsTest, ReadsFilesAndSaysWhichIsMissing) {
 }
 
 TEST_F(StreamingAssetsTest, RefusesPathsThatLeaveTheRoot) {
-    ASSERT_TRUE(fs::exists(FixtureRoot / "Secret.txt"));
+    ASSERT_TRUE(fs::exists(StreamingFixtureRoot / "Secret.txt"));
     const std::string escapes[] = {
         "../Secret.txt",
         "Configs/../../Secret.txt",
         "..\\Secret.txt",
         "Configs\\..\\..\\Secret.txt",
-        (FixtureRoot / "Secret.txt").string(),
+        (StreamingFixtureRoot / "Secret.txt").string(),
         "/etc/passwd",
         std::string("Configs/Sequences/main.json\0/../../../Secret.txt", 48),
     };

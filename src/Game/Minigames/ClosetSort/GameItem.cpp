@@ -10,7 +10,7 @@ namespace {
 
 using columnsort::RodEnumJson;
 
-constexpr std::array<RodEnumJson::Entry<GameItem>, 8> Names{{
+constexpr std::array<RodEnumJson::Entry<GameItem>, 8> GameItemNames{{
     {GameItem::Item1, "Item1"},
     {GameItem::Item2, "Item2"},
     {GameItem::Item3, "Item3"},
@@ -23,10 +23,10 @@ constexpr std::array<RodEnumJson::Entry<GameItem>, 8> Names{{
 
 }  // namespace
 
-std::string_view GameItemName(GameItem value) { return RodEnumJson::NameOf<GameItem>(Names, value); }
+std::string_view GameItemName(GameItem value) { return RodEnumJson::NameOf<GameItem>(GameItemNames, value); }
 
 void to_json(nlohmann::json& json, const GameItem& value) { RodEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, GameItem& value) { RodEnumJson::Read<GameItem>(json, Names, "GameItem", value); }
+void from_json(const nlohmann::json& json, GameItem& value) { RodEnumJson::Read<GameItem>(json, GameItemNames, "GameItem", value); }
 
 }  // namespace parlor::closetsort

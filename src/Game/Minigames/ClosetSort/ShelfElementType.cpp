@@ -10,7 +10,7 @@ namespace {
 
 using columnsort::RodEnumJson;
 
-constexpr std::array<RodEnumJson::Entry<ShelfElementType>, 3> Names{{
+constexpr std::array<RodEnumJson::Entry<ShelfElementType>, 3> ShelfElementTypeNames{{
     {ShelfElementType::Empty, "Empty"},
     {ShelfElementType::Item, "Item"},
     {ShelfElementType::HiddenItem, "HiddenItem"},
@@ -18,10 +18,10 @@ constexpr std::array<RodEnumJson::Entry<ShelfElementType>, 3> Names{{
 
 }  // namespace
 
-std::string_view ShelfElementTypeName(ShelfElementType value) { return RodEnumJson::NameOf<ShelfElementType>(Names, value); }
+std::string_view ShelfElementTypeName(ShelfElementType value) { return RodEnumJson::NameOf<ShelfElementType>(ShelfElementTypeNames, value); }
 
 void to_json(nlohmann::json& json, const ShelfElementType& value) { RodEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, ShelfElementType& value) { RodEnumJson::Read<ShelfElementType>(json, Names, "ShelfElementType", value); }
+void from_json(const nlohmann::json& json, ShelfElementType& value) { RodEnumJson::Read<ShelfElementType>(json, ShelfElementTypeNames, "ShelfElementType", value); }
 
 }  // namespace parlor::closetsort

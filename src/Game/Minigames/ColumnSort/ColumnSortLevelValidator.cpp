@@ -21,7 +21,7 @@ namespace parlor::columnsort {
 namespace {
 
 // Random fill brings every colour to this many pieces.
-constexpr int PiecesPerColor = 4;
+constexpr int ValidatorPiecesPerColor = 4;
 
 std::string ColorText(RodItemColor color) {
     const std::string_view name = RodItemColorName(color);
@@ -134,17 +134,17 @@ void CheckRecord(const ColumnSortLevelData& level, std::vector<std::string>& rea
                                           Pieces(pieces)));
         if (top && top->ElementType == RodElementType::HiddenItem)
             reasons.push_back(fmt::format("Rod {} starts with a hidden piece on top; it is never revealed and no rod can take it.", r));
-        if (randoms > 0 && rod.Capacity() != PiecesPerColor)
+        if (randoms > 0 && rod.Capacity() != ValidatorPiecesPerColor)
             reasons.push_back(fmt::format("Rod {} has random pieces but {} slots; random fill makes colours of {} pieces, so it needs "
                                           "rods of {} slots.",
-                                          r, rod.Capacity(), PiecesPerColor, PiecesPerColor));
+                                          r, rod.Capacity(), ValidatorPiecesPerColor, ValidatorPiecesPerColor));
     }
     if (randomSlots == 0) return;
     int fill = 0;
-    for (const RodItemColor color : colors) fill += std::max(0, PiecesPerColor - fixedCounts[color]);
+    for (const RodItemColor color : colors) fill += std::max(0, ValidatorPiecesPerColor - fixedCounts[color]);
     if (fill > randomSlots)
         reasons.push_back(fmt::format("Random fill needs {} to bring every colour to {} but the level has only {}.", Pieces(fill),
-                                      PiecesPerColor, Counted(randomSlots, "random slot", "random slots")));
+                                      ValidatorPiecesPerColor, Counted(randomSlots, "random slot", "random slots")));
 }
 
 void CheckBoard(const ColumnSortLevelModel& model, std::vector<std::string>& reasons) {

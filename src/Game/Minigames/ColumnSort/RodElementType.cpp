@@ -8,7 +8,7 @@ namespace parlor::columnsort {
 
 namespace {
 
-constexpr std::array<RodEnumJson::Entry<RodElementType>, 3> Names{{
+constexpr std::array<RodEnumJson::Entry<RodElementType>, 3> RodElementTypeNames{{
     {RodElementType::Empty, "Empty"},
     {RodElementType::Item, "Item"},
     {RodElementType::HiddenItem, "HiddenItem"},
@@ -16,10 +16,10 @@ constexpr std::array<RodEnumJson::Entry<RodElementType>, 3> Names{{
 
 }  // namespace
 
-std::string_view RodElementTypeName(RodElementType value) { return RodEnumJson::NameOf<RodElementType>(Names, value); }
+std::string_view RodElementTypeName(RodElementType value) { return RodEnumJson::NameOf<RodElementType>(RodElementTypeNames, value); }
 
 void to_json(nlohmann::json& json, const RodElementType& value) { RodEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, RodElementType& value) { RodEnumJson::Read<RodElementType>(json, Names, "RodElementType", value); }
+void from_json(const nlohmann::json& json, RodElementType& value) { RodEnumJson::Read<RodElementType>(json, RodElementTypeNames, "RodElementType", value); }
 
 }  // namespace parlor::columnsort

@@ -8,7 +8,7 @@ namespace parlor::columnsort {
 
 namespace {
 
-constexpr std::array<RodEnumJson::Entry<RodItemColor>, 17> Names{{
+constexpr std::array<RodEnumJson::Entry<RodItemColor>, 17> RodItemColorNames{{
     {RodItemColor::Random, "Random"},
     {RodItemColor::Blue, "Blue"},
     {RodItemColor::Brown, "Brown"},
@@ -28,20 +28,20 @@ constexpr std::array<RodEnumJson::Entry<RodItemColor>, 17> Names{{
     {RodItemColor::Crimson, "Crimson"},
 }};
 
-constexpr auto Values = [] {
-    std::array<RodItemColor, Names.size()> values{};
-    for (std::size_t i = 0; i < Names.size(); ++i) values[i] = Names[i].value;
+constexpr auto AllRodItemColors = [] {
+    std::array<RodItemColor, RodItemColorNames.size()> values{};
+    for (std::size_t i = 0; i < RodItemColorNames.size(); ++i) values[i] = RodItemColorNames[i].value;
     return values;
 }();
 
 }  // namespace
 
-std::span<const RodItemColor> RodItemColorValues() { return Values; }
+std::span<const RodItemColor> RodItemColorValues() { return AllRodItemColors; }
 
-std::string_view RodItemColorName(RodItemColor value) { return RodEnumJson::NameOf<RodItemColor>(Names, value); }
+std::string_view RodItemColorName(RodItemColor value) { return RodEnumJson::NameOf<RodItemColor>(RodItemColorNames, value); }
 
 void to_json(nlohmann::json& json, const RodItemColor& value) { RodEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, RodItemColor& value) { RodEnumJson::Read<RodItemColor>(json, Names, "RodItemColor", value); }
+void from_json(const nlohmann::json& json, RodItemColor& value) { RodEnumJson::Read<RodItemColor>(json, RodItemColorNames, "RodItemColor", value); }
 
 }  // namespace parlor::columnsort

@@ -8,7 +8,7 @@ namespace parlor::columnsort {
 
 namespace {
 
-constexpr std::array<RodEnumJson::Entry<RodType>, 3> Names{{
+constexpr std::array<RodEnumJson::Entry<RodType>, 3> RodTypeNames{{
     {RodType::Normal, "Normal"},
     {RodType::Covered, "Covered"},
     {RodType::Frozen, "Frozen"},
@@ -16,10 +16,10 @@ constexpr std::array<RodEnumJson::Entry<RodType>, 3> Names{{
 
 }  // namespace
 
-std::string_view RodTypeName(RodType value) { return RodEnumJson::NameOf<RodType>(Names, value); }
+std::string_view RodTypeName(RodType value) { return RodEnumJson::NameOf<RodType>(RodTypeNames, value); }
 
 void to_json(nlohmann::json& json, const RodType& value) { RodEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, RodType& value) { RodEnumJson::Read<RodType>(json, Names, "RodType", value); }
+void from_json(const nlohmann::json& json, RodType& value) { RodEnumJson::Read<RodType>(json, RodTypeNames, "RodType", value); }
 
 }  // namespace parlor::columnsort

@@ -7,9 +7,11 @@ namespace parlor {
 StarUnlockPlan StarUnlockPlan::Make(const std::vector<Game>& games, std::optional<int> unlocking, std::int32_t beyondContentStarCount,
                                     std::int32_t starRewardCount) {
     StarUnlockPlan plan;
-    std::optional<int> game = unlocking;
-    if (game && (*game < 0 || *game >= static_cast<int>(games.size()))) game.reset();
-    if (!game) {
+    // The game's index, -1 for none: g++ 12 at -Os takes a local optional's value for
+    // uninitialised here.
+    int game = unlocking.value_or(-1);
+    if (game >= static_cast<int>(games.size())) game = -1;
+    if (game < 0) {
         // Past the last game: what the win gave beyond it flies to the top bar; the rest filled
         // the last game.
         if (beyondContentStarCount < starRewardCount && !games.empty()) {
@@ -22,19 +24,18 @@ StarUnlockPlan StarUnlockPlan::Make(const std::vector<Game>& games, std::optiona
         }
     }
     // From the most recent game back to the earlier ones it completed.
-    while (starRewardCount > 0 && game) {
-        const Game& stars = games[static_cast<std::size_t>(*game)];
+    for (int index = game; starRewardCount > 0 && index >= 0; --index) {
+        const Game& stars = games[static_cast<std::size_t>(index)];
         const std::int32_t earned = std::min(starRewardCount, stars.Progress);
         if (earned > 0) {
             UnlockSequenceEntry entry;
-            entry.DataIndex = *game;
+            entry.DataIndex = index;
             entry.StarsToEarn = earned;
             entry.MaxStars = stars.Max;
             entry.StarsBeforeAnim = stars.Progress - earned;
             entry.WillUnlock = stars.Progress >= stars.Max;
             plan.Entries.insert(plan.Entries.begin(), entry);
         }
-        game = *game > 0 ? std::optional<int>(*game - 1) : std::nullopt;
         starRewardCount -= earned;
     }
     return plan;

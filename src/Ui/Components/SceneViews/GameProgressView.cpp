@@ -23,7 +23,7 @@ namespace parlor {
 
 namespace {
 
-constexpr float FillShownEpsilon = 0.001f;
+constexpr float ProgressFillShownEpsilon = 0.001f;
 
 std::shared_ptr<const engine::AnimatorController> FlyingItemController() {
     auto controller = std::make_shared<engine::AnimatorController>();
@@ -78,7 +78,7 @@ void GameProgressView::SetProgressText(int completed, int total) {
 void GameProgressView::SetProgress(int completed, int total) {
     SetProgressText(completed, total);
     const float fraction = _hideProgress ? 1.0f : (total > 0 ? static_cast<float>(completed) / static_cast<float>(total) : 0.0f);
-    const bool shown = fraction > FillShownEpsilon;
+    const bool shown = fraction > ProgressFillShownEpsilon;
     SetFillShown(shown);
     if (engine::Slider* bar = _progressBar.Get()) bar->SetValue(shown ? std::max(fraction, _minProgress) : 0.0f);
 }

@@ -114,7 +114,7 @@ void AnchorAtBottom(engine::GameObject& object, engine::Vector2 position) {
     rect->SetAnchoredPosition(position);
 }
 
-void Place(engine::GameObject& object, engine::Vector2 position) {
+void PlaceInWinPopup(engine::GameObject& object, engine::Vector2 position) {
     engine::RectTransform* rect = object.EnsureRectTransform();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetAnchoredPosition(position);
@@ -188,7 +188,7 @@ engine::CanvasGroup* Caption(engine::GameObject& root, const char* name, const c
 
 ResourceDataWidget* Cell(engine::GameObject& parent, engine::Vector2 position) {
     engine::GameObject* cell = parent.GetEngine().Templates().Instantiate(MetaWidgetTemplates::ResourceCell, &parent);
-    Place(*cell, position);
+    PlaceInWinPopup(*cell, position);
     return cell->GetComponent<ResourceDataWidget>();
 }
 

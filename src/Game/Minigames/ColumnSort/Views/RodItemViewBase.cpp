@@ -19,7 +19,7 @@ namespace parlor::columnsort {
 
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float ItemFrame = 1.0f / 60.0f;
 
 engine::Tween MoveLocalY(engine::Transform& transform, float y, float duration) {
     return engine::Tweens::To([&transform] { return transform.LocalPosition().y; },
@@ -81,8 +81,8 @@ int RodItemViewBase::GetRowLayerOrder(int rowIndex, bool isFront) const {
 
 float RodItemViewBase::GetMoveDuration(int indexInRodFromTop, int capacity) {
     // A rod of one slot has only its top slot: the distance term would divide by zero.
-    if (capacity <= 1) return 7 * Frame;
-    return static_cast<float>(indexInRodFromTop) * 7 / (static_cast<float>(capacity - 1) * 60) + 7 * Frame;
+    if (capacity <= 1) return 7 * ItemFrame;
+    return static_cast<float>(indexInRodFromTop) * 7 / (static_cast<float>(capacity - 1) * 60) + 7 * ItemFrame;
 }
 
 void RodItemViewBase::SetServices(IHapticsService& hapticsService) {
@@ -116,7 +116,7 @@ void RodItemViewBase::KillMoveAnimation() {
 float RodItemViewBase::Move(float moveToOy, bool isUp, int indexInAnimation, int indexInRodFromTop, int capacity) {
     KillMoveAnimation();
     float moveTime = GetMoveDuration(indexInRodFromTop, capacity);
-    float delay = indexInAnimation > 0 ? static_cast<float>(indexInAnimation) * 3 * Frame : 0;
+    float delay = indexInAnimation > 0 ? static_cast<float>(indexInAnimation) * 3 * ItemFrame : 0;
     engine::Sequence sequence = engine::Tweens::Sequence();
     sequence.AppendCallback([this, isUp] { RodItemAnimation::Trigger(ItemAnimator(), isUp ? RodItemAnimation::Move : RodItemAnimation::Fly); });
     sequence.Append(MoveLocalY(GetTransform(), moveToOy, moveTime).SetEase(isUp ? engine::Ease::OutQuad : engine::Ease::InCubic));
@@ -198,7 +198,7 @@ float RodItemViewBase::FlyToRod(engine::Vector3 toPos, float toOy, int index, en
 }
 
 void RodItemViewBase::OnHitAnimation(int indexInAnimation, float duration, bool isComplete) {
-    float delay = static_cast<float>(indexInAnimation + 1) * 2 * Frame + duration;
+    float delay = static_cast<float>(indexInAnimation + 1) * 2 * ItemFrame + duration;
     engine::Tweens::DelayedCall(std::max(0.0f, delay), [this, isComplete] {
         RodItemAnimation::Trigger(ItemAnimator(), isComplete ? RodItemAnimation::OnHitComplete : RodItemAnimation::OnHit);
     }).SetLink(GetGameObject());

@@ -29,7 +29,7 @@ namespace parlor::columnsort {
 
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float RodFrame = 1.0f / 60.0f;
 constexpr float ShadowAlpha = 0.35f;
 
 void SetAlpha(engine::SpriteRenderer* sprite, float alpha) {
@@ -168,7 +168,7 @@ float RodView::MoveItems(int count, bool isUp) {
     _isLifted = isUp;
     if (isUp) {
         UpdateColliderSize(_capacity, true);
-        if (count == pieces) EnableShadow(false, static_cast<float>(count - 1) * 3 * Frame, false);
+        if (count == pieces) EnableShadow(false, static_cast<float>(count - 1) * 3 * RodFrame, false);
     } else {
         ChainReaction(false, count, duration, duration);
         UpdateColliderSize(_capacity, false);
@@ -193,7 +193,7 @@ float RodView::AddTopItem(RodItemViewBase& piece, int index, engine::Vector3 old
     const int pieces = ItemsCount();
     piece.Configure(_rodSortingOrder, _capacity);
     float duration = piece.FlyToRod(FlyToPoint(), SlotHeight(pieces - 1), index, oldFlyToPoint, pieces, _capacity, isRodCompleted);
-    EnableShadow(true, std::max(0.0f, duration - 7 * Frame), false);
+    EnableShadow(true, std::max(0.0f, duration - 7 * RodFrame), false);
     _isLifted = false;
     UpdateColliderSize(_capacity, false);
     return duration;
@@ -201,7 +201,7 @@ float RodView::AddTopItem(RodItemViewBase& piece, int index, engine::Vector3 old
 
 void RodView::ChainReaction(bool isCompleted, int count, float firstDuration, float lastDuration) {
     const int n = ItemsCount() - (isCompleted ? 1 : count);
-    const float base = (isCompleted ? lastDuration : firstDuration) - 2 * Frame;
+    const float base = (isCompleted ? lastDuration : firstDuration) - 2 * RodFrame;
     for (int k = 0; k < n; ++k)
         if (RodItemViewBase* piece = Item(n - 1 - k)) piece->OnHitAnimation(k, base, isCompleted);
 }
@@ -263,12 +263,12 @@ void RodView::AnimateRodAppear(std::function<void()> callback) {
     sequence.InsertCallback(0.1f, [this] {
         if (ParticlesView* particles = appearParticles.Get()) particles->PlayParticles(true);
     });
-    sequence.AppendInterval(5 * Frame);
+    sequence.AppendInterval(5 * RodFrame);
     if (rod) {
         rod->GetTransform().SetLocalScale({0, 0, 1});
         SetAlpha(rod, 0);
         sequence.Append(engine::Tweens::ScaleLocal(rod->GetTransform(), 1.0f, 0.35f).SetEase(engine::Ease::OutBack));
-        sequence.Join(engine::Tweens::Float(0, 1, 4 * Frame, [rod](float a) { SetAlpha(rod, a); }));
+        sequence.Join(engine::Tweens::Float(0, 1, 4 * RodFrame, [rod](float a) { SetAlpha(rod, a); }));
     }
     sequence.AppendCallback([callback = std::move(callback)] {
         if (callback) callback();

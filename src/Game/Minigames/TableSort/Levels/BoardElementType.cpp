@@ -10,7 +10,7 @@ namespace {
 
 using columnsort::RodEnumJson;
 
-constexpr std::array<RodEnumJson::Entry<BoardElementType>, 5> Names{{
+constexpr std::array<RodEnumJson::Entry<BoardElementType>, 5> BoardElementTypeNames{{
     {BoardElementType::Item, "Item"},
     {BoardElementType::Ground, "Ground"},
     {BoardElementType::Spawner, "Spawner"},
@@ -20,10 +20,10 @@ constexpr std::array<RodEnumJson::Entry<BoardElementType>, 5> Names{{
 
 }  // namespace
 
-std::string_view BoardElementTypeName(BoardElementType value) { return RodEnumJson::NameOf<BoardElementType>(Names, value); }
+std::string_view BoardElementTypeName(BoardElementType value) { return RodEnumJson::NameOf<BoardElementType>(BoardElementTypeNames, value); }
 
 void to_json(nlohmann::json& json, const BoardElementType& value) { RodEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, BoardElementType& value) { RodEnumJson::Read<BoardElementType>(json, Names, "BoardElementType", value); }
+void from_json(const nlohmann::json& json, BoardElementType& value) { RodEnumJson::Read<BoardElementType>(json, BoardElementTypeNames, "BoardElementType", value); }
 
 }  // namespace parlor::tablesort

@@ -10,7 +10,7 @@ namespace {
 
 using columnsort::RodEnumJson;
 
-constexpr std::array<RodEnumJson::Entry<ItemColor>, 8> Names{{
+constexpr std::array<RodEnumJson::Entry<ItemColor>, 8> ItemColorNames{{
     {ItemColor::Orange, "Orange"},
     {ItemColor::Brown, "Brown"},
     {ItemColor::Green, "Green"},
@@ -23,10 +23,10 @@ constexpr std::array<RodEnumJson::Entry<ItemColor>, 8> Names{{
 
 }  // namespace
 
-std::string_view ItemColorName(ItemColor value) { return RodEnumJson::NameOf<ItemColor>(Names, value); }
+std::string_view ItemColorName(ItemColor value) { return RodEnumJson::NameOf<ItemColor>(ItemColorNames, value); }
 
 void to_json(nlohmann::json& json, const ItemColor& value) { RodEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, ItemColor& value) { RodEnumJson::Read<ItemColor>(json, Names, "ItemColor", value); }
+void from_json(const nlohmann::json& json, ItemColor& value) { RodEnumJson::Read<ItemColor>(json, ItemColorNames, "ItemColor", value); }
 
 }  // namespace parlor::tablesort

@@ -10,16 +10,16 @@ namespace {
 
 using columnsort::RodEnumJson;
 
-constexpr std::array<RodEnumJson::Entry<ItemType>, 1> Names{{
+constexpr std::array<RodEnumJson::Entry<ItemType>, 1> ItemTypeNames{{
     {ItemType::Cupcake, "Cupcake"},
 }};
 
 }  // namespace
 
-std::string_view ItemTypeName(ItemType value) { return RodEnumJson::NameOf<ItemType>(Names, value); }
+std::string_view ItemTypeName(ItemType value) { return RodEnumJson::NameOf<ItemType>(ItemTypeNames, value); }
 
 void to_json(nlohmann::json& json, const ItemType& value) { RodEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, ItemType& value) { RodEnumJson::Read<ItemType>(json, Names, "ItemType", value); }
+void from_json(const nlohmann::json& json, ItemType& value) { RodEnumJson::Read<ItemType>(json, ItemTypeNames, "ItemType", value); }
 
 }  // namespace parlor::tablesort

@@ -12,7 +12,7 @@ namespace {
 
 using C = TRMItemCategory;
 
-constexpr std::array<std::pair<C, std::string_view>, 9> Names{{
+constexpr std::array<std::pair<C, std::string_view>, 9> TRMItemCategoryNames{{
     {C::None, "None"},
     {C::Food, "Food"},
     {C::SportingGoods, "SportingGoods"},
@@ -36,7 +36,7 @@ std::string TRMItemCategoryText(TRMItemCategory value) {
     auto rest = static_cast<std::int32_t>(value);
     if (rest == 0) return "None";
     std::string text;
-    for (const auto& [member, name] : Names) {
+    for (const auto& [member, name] : TRMItemCategoryNames) {
         const auto bit = static_cast<std::int32_t>(member);
         if (bit == 0 || (rest & bit) != bit) continue;
         if (!text.empty()) text += ", ";
@@ -62,7 +62,7 @@ void from_json(const nlohmann::json& json, TRMItemCategory& value) {
         const std::size_t comma = rest.find(',');
         const std::string_view part = Trim(rest.substr(0, comma));
         bool found = false;
-        for (const auto& [member, name] : Names)
+        for (const auto& [member, name] : TRMItemCategoryNames)
             if (name == part) {
                 bits |= static_cast<std::int32_t>(member);
                 found = true;

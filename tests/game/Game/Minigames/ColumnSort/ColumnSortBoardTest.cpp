@@ -21,7 +21,7 @@
 namespace parlor::columnsort {
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float BoardFrame = 1.0f / 60.0f;
 
 class ColumnSortBoardViewTest : public test::ColumnSortBoardTest {
 protected:
@@ -96,7 +96,7 @@ TEST_F(ColumnSortBoardViewTest, LiftingARunStartsEachPieceThreeFramesAfterTheOne
     std::vector<float> start(3, 0);
     for (int b = 0; b < 3; ++b) start[static_cast<size_t>(b)] = Piece(0, 3 - b).GetTransform().LocalPosition().y;
     float duration = Rod(0).MoveItems(3, true);
-    EXPECT_NEAR(duration, 6 * Frame + (7 + 14 / 3.0f) * Frame, 1e-5f);
+    EXPECT_NEAR(duration, 6 * BoardFrame + (7 + 14 / 3.0f) * BoardFrame, 1e-5f);
     std::vector<int> firstMoved(3, -1);
     for (int frame = 1; frame <= 30; ++frame) {
         Tick();
@@ -136,12 +136,12 @@ TEST_F(ColumnSortBoardViewTest, ACompletingMoveFliesEachPieceBouncesTheRodAndClo
     EXPECT_EQ(Rod(0).ItemsCount(), 1);
     // Three flights 0.125 s apart after the first; each 0.25 s plus its drop; then the glass,
     // which rests for a second.
-    const float last = 2 * 0.125f + 0.25f + 7 * Frame;
-    EXPECT_NEAR(duration, last + (last - 2 * Frame) + 14 * Frame + 1, 1e-4f);
+    const float last = 2 * 0.125f + 0.25f + 7 * BoardFrame;
+    EXPECT_NEAR(duration, last + (last - 2 * BoardFrame) + 14 * BoardFrame + 1, 1e-4f);
 
     float highest = -100;
     int frames = 0;
-    for (; (frames + 1) * Frame < last - 2 * Frame - 1e-4f; ++frames) {
+    for (; (frames + 1) * BoardFrame < last - 2 * BoardFrame - 1e-4f; ++frames) {
         Tick();
         highest = std::max(highest, topPiece->GetTransform().Position().y);
         EXPECT_FALSE(Rod(1).glassView->IsShown()) << frames;

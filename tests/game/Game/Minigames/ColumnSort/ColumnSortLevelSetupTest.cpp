@@ -19,7 +19,7 @@ namespace {
 
 using test::RodNotation;
 
-ColumnSortLevelModel Board(std::initializer_list<std::string_view> rods) { return ColumnSortLevelModel(RodNotation::Rods(rods)); }
+ColumnSortLevelModel SetupBoard(std::initializer_list<std::string_view> rods) { return ColumnSortLevelModel(RodNotation::Rods(rods)); }
 
 std::vector<RodItemColor> Colors(std::string_view letters) {
     std::vector<RodItemColor> colors;
@@ -54,10 +54,10 @@ TEST(ColumnSortLevelSetupTest, TheSameLevelAndSeedAlwaysFillTheSameColours) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filled);
         const std::vector<RodItemColor> pool = Colors(c.pool);
-        ColumnSortLevelModel first = Board(c.board);
+        ColumnSortLevelModel first = SetupBoard(c.board);
         first.ReplaceRandomRods(c.seed, pool, c.coverUcc);
         EXPECT_EQ(RodNotation::Describe(first), c.filled);
-        ColumnSortLevelModel again = Board(c.board);
+        ColumnSortLevelModel again = SetupBoard(c.board);
         again.ReplaceRandomRods(c.seed, pool, c.coverUcc);
         EXPECT_EQ(again, first);
     }
@@ -71,13 +71,13 @@ TEST(ColumnSortLevelSetupTest, AnAbsentNullOrEmptyPoolIsEveryColourAndRandomIsNe
         level.RandomColors = pool;
         boards.push_back(RodNotation::Describe(ColumnSortLevelModel::CreateForLevel(level, false)));
     }
-    ColumnSortLevelModel everyColour = Board({"????", "????", "????", "????", "...."});
+    ColumnSortLevelModel everyColour = SetupBoard({"????", "????", "????", "????", "...."});
     everyColour.ReplaceRandomRods(level.Seed(), RodItemColorValues(), 0);
     EXPECT_EQ(boards[0], RodNotation::Describe(everyColour));
     EXPECT_EQ(boards[1], boards[0]);
 
     // A pool of Random and one colour can fill one colour only.
-    ColumnSortLevelModel one = Board({"????", "...."});
+    ColumnSortLevelModel one = SetupBoard({"????", "...."});
     one.ReplaceRandomRods(11, Colors("?g"), 0);
     EXPECT_EQ(RodNotation::Describe(one), "gggg | ....");
 }
@@ -95,7 +95,7 @@ TEST(ColumnSortLevelSetupTest, CoverLimitKeepsTheVeilsToThatManyColours) {
     };
     for (int seed : {0, 1, 2, 3}) {
         for (const auto& c : cases) {
-            ColumnSortLevelModel model = Board(c.board);
+            ColumnSortLevelModel model = SetupBoard(c.board);
             model.ReplaceRandomRods(seed, {}, c.coverUcc);
             if (c.filled) {
                 EXPECT_EQ(RodNotation::Describe(model), c.filled) << "seed " << seed;
@@ -132,7 +132,7 @@ TEST(ColumnSortLevelSetupTest, RandomsThatCannotBeFilledFailWithTheReasonAndLeav
          "Cannot resolve Random cover for rod 1: no valid colors available (all level colors are present on the rod)."},
     };
     for (const auto& c : cases) {
-        ColumnSortLevelModel model = Board(c.board);
+        ColumnSortLevelModel model = SetupBoard(c.board);
         const std::string before = RodNotation::Describe(model);
         try {
             model.ReplaceRandomRods(4, Colors(c.pool), c.coverUcc);
@@ -145,7 +145,7 @@ TEST(ColumnSortLevelSetupTest, RandomsThatCannotBeFilledFailWithTheReasonAndLeav
 }
 
 TEST(ColumnSortLevelSetupTest, ColourOrderThenVariantRecolourPiecesAndVeils) {
-    ColumnSortLevelModel model = Board({"rrmr", "bbmb", "rbmm", "Cm:....", "Ct:...."});
+    ColumnSortLevelModel model = SetupBoard({"rrmr", "bbmb", "rbmm", "Cm:....", "Ct:...."});
     model.ApplyColorsByOrder(ColumnSortConstants::ColorsOrder);
     // First seen red, maroon, blue become red, white, yellow; teal is no piece's colour and stays.
     EXPECT_EQ(RodNotation::Describe(model), "rrwr | yywy | ryww | Cw:.... | Ct:....");
@@ -160,7 +160,7 @@ TEST(ColumnSortLevelSetupTest, ColourOrderThenVariantRecolourPiecesAndVeils) {
     EXPECT_THROW(ColumnSortColorVariantApplier::Apply(model, Colors("rwy"), Colors("wr")), std::invalid_argument);
     EXPECT_EQ(model, colourless);
 
-    ColumnSortLevelModel fourteen = Board({"bngo", "kprw", "yldc", "mt.."});
+    ColumnSortLevelModel fourteen = SetupBoard({"bngo", "kprw", "yldc", "mt.."});
     try {
         fourteen.ApplyColorsByOrder(ColumnSortConstants::ColorsOrder);
         ADD_FAILURE();

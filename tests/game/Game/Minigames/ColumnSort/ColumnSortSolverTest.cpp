@@ -17,7 +17,7 @@ namespace {
 using test::RodNotation;
 using Status = ColumnSortSolver::Status;
 
-ColumnSortLevelModel Board(std::initializer_list<std::string_view> rods) { return ColumnSortLevelModel(RodNotation::Rods(rods)); }
+ColumnSortLevelModel SolverBoard(std::initializer_list<std::string_view> rods) { return ColumnSortLevelModel(RodNotation::Rods(rods)); }
 
 struct SolveCase {
     const char* name;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SolveCase>& info) { return std::string(info.param.name); });
 
 TEST(ColumnSortSolverTest, AnUnsolvableBoardCutShortIsUnknownNeverUnsolvable) {
-    const ColumnSortLevelModel board = Board({"F:r...", "rrb.", "bbb.", "...."});
+    const ColumnSortLevelModel board = SolverBoard({"F:r...", "rrb.", "bbb.", "...."});
     const ColumnSortSolver::Result full = ColumnSortSolver::Solve(board);
     ASSERT_EQ(full.Outcome, Status::Unsolvable);
     ASSERT_GT(full.StatesVisited, 3);
@@ -119,8 +119,8 @@ TEST(ColumnSortSolverTest, ShortenedLinesOfSetUpLevelsStillWinAndAreNoLonger) {
 
 TEST(ColumnSortSolverTest, BoardsThatDifferOnlyInRodOrderAreSearchedOnce) {
     // Four rods of one capacity: the same search space in every order of the rods.
-    const ColumnSortSolver::Result a = ColumnSortSolver::Solve(Board({"F:r...", "rrb.", "bbb.", "...."}));
-    const ColumnSortSolver::Result b = ColumnSortSolver::Solve(Board({"....", "bbb.", "F:r...", "rrb."}));
+    const ColumnSortSolver::Result a = ColumnSortSolver::Solve(SolverBoard({"F:r...", "rrb.", "bbb.", "...."}));
+    const ColumnSortSolver::Result b = ColumnSortSolver::Solve(SolverBoard({"....", "bbb.", "F:r...", "rrb."}));
     EXPECT_EQ(a.StatesVisited, b.StatesVisited);
 }
 

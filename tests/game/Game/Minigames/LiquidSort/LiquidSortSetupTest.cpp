@@ -48,7 +48,7 @@ char LetterOf(RodItemColor color) {
     return '#';
 }
 
-LiquidSortLevelData Level(const std::vector<std::string>& rods, int seed = 0) {
+LiquidSortLevelData SetupLevel(const std::vector<std::string>& rods, int seed = 0) {
     LiquidSortLevelData level(Guid::NewGuid());
     level.Rods.clear();
     level.SetSeed(seed);
@@ -129,7 +129,7 @@ TEST(LiquidSortSeededFillTest, TheGeneratorAndTheFillFollowFiguresWorkedOutByHan
     for (const Draws& c : cases) {
         SeededRandom random(c.seed);
         for (const std::int32_t expected : c.raw) EXPECT_EQ(random.Next(), expected) << "seed " << c.seed;
-        LiquidSortLevelData level = Level({"????", "????", "????", "...."}, c.seed);
+        LiquidSortLevelData level = SetupLevel({"????", "????", "????", "...."}, c.seed);
         std::string reason;
         ASSERT_TRUE(SetupLiquidSortLevelCommand::ReplaceRandomRods(level, 4, reason)) << reason;
         std::vector<std::string> rods = Texts(level);
@@ -159,11 +159,11 @@ TEST_F(LiquidSortSetupTest, TheSetUpFillsOrdersAndRefusesLevelsThatCannotBePlaye
 
     std::vector<std::string> sixteen;
     for (const char letter : std::string("bngokurwyldcmtex")) sixteen.push_back(std::string(4, letter));
-    LiquidSortLevelData coverLimit = Level({"?:bbbb", "?:rrrr", "gggg", "...."});
+    LiquidSortLevelData coverLimit = SetupLevel({"?:bbbb", "?:rrrr", "gggg", "...."});
     coverLimit.CoverUcc = 1;
     LiquidSortLevelData coverLimitOne = coverLimit;
     coverLimitOne.SetSeed(1);
-    LiquidSortLevelData emptyPool = Level({"bbbb", "????", "...."});
+    LiquidSortLevelData emptyPool = SetupLevel({"bbbb", "????", "...."});
     emptyPool.RandomColors = std::vector<RodItemColor>{C::Blue};
 
     struct Case {
@@ -175,26 +175,26 @@ TEST_F(LiquidSortSetupTest, TheSetUpFillsOrdersAndRefusesLevelsThatCannotBePlaye
         const LiquidSortViewConfig* view = nullptr;
     };
     const std::vector<Case> cases = {
-        {"the fill tops up a colour", Level({"bbb?", "rrrr", "...."}, 5), false, "", {"bbbb", "rrrr", "...."}},
-        {"the veil takes a colour not on its rod (limit 0)", Level({"?:bbbb", "rrrr", "gggg", "...."}), false, "",
+        {"the fill tops up a colour", SetupLevel({"bbb?", "rrrr", "...."}, 5), false, "", {"bbbb", "rrrr", "...."}},
+        {"the veil takes a colour not on its rod (limit 0)", SetupLevel({"?:bbbb", "rrrr", "gggg", "...."}), false, "",
          {"g:bbbb", "rrrr", "gggg", "...."}},
         {"a limit of 1 gives both veils one colour", coverLimit, false, "", {"g:bbbb", "g:rrrr", "gggg", "...."}},
         {"a limit of 1 with no colour left", coverLimitOne, false,
          "Cannot resolve Random cover for rod 1: no valid colors available from assigned cover colors (all assigned colors are "
          "present on the rod). Cover UCC limit: 1"},
-        {"a veil on a rod of every colour", Level({"?:bbrr", "bbrr", "...."}), false,
+        {"a veil on a rod of every colour", SetupLevel({"?:bbrr", "bbrr", "...."}), false,
          "Cannot resolve Random cover for rod 0: no valid colors available (all level colors are present on the rod)."},
-        {"six randoms without fixed colours", Level({"????", "??..", "...."}), false, "Level Randoms can not be filled up. (2 too many.)"},
+        {"six randoms without fixed colours", SetupLevel({"????", "??..", "...."}), false, "Level Randoms can not be filled up. (2 too many.)"},
         {"an empty pool", emptyPool, false, "Not enough colors in random pool to fill up randoms."},
-        {"the first colour met is Yellow, hidden or not", Level({"Gggb", "bbbg", "...."}), true, "", {"Yyyr", "rrry", "...."}},
-        {"more than 15 colours", Level(sixteen), true, "The level uses more than 15 colors"},
-        {"a veil colour no unit uses", Level({"c:bbbb", "...."}), true, "Color Cyan not found in used colors"},
-        {"a fill longer than its random slots", Level({"bb?.", "...."}), true,
+        {"the first colour met is Yellow, hidden or not", SetupLevel({"Gggb", "bbbg", "...."}), true, "", {"Yyyr", "rrry", "...."}},
+        {"more than 15 colours", SetupLevel(sixteen), true, "The level uses more than 15 colors"},
+        {"a veil colour no unit uses", SetupLevel({"c:bbbb", "...."}), true, "Color Cyan not found in used colors"},
+        {"a fill longer than its random slots", SetupLevel({"bb?.", "...."}), true,
          "Color Yellow has 3 units; every color needs 4, the bottles' capacity"},
-        {"a colour used five times", Level({"bbbb", "b...", "????"}), true,
+        {"a colour used five times", SetupLevel({"bbbb", "b...", "????"}), true,
          "Color Yellow has 5 units; every color needs 4, the bottles' capacity"},
-        {"bottles of two capacities", Level({"bbbb", "..."}), true, "Bottle 1 has 3 slots and bottle 0 has 4; a level's bottles share one capacity"},
-        {"a colour without its colour config", Level({"bbbb", "rrrr", "...."}), true, "No color config for Red of kind 0", {}, &noRed},
+        {"bottles of two capacities", SetupLevel({"bbbb", "..."}), true, "Bottle 1 has 3 slots and bottle 0 has 4; a level's bottles share one capacity"},
+        {"a colour without its colour config", SetupLevel({"bbbb", "rrrr", "...."}), true, "No color config for Red of kind 0", {}, &noRed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +207,7 @@ TEST_F(LiquidSortSetupTest, TheSetUpFillsOrdersAndRefusesLevelsThatCannotBePlaye
 
     // Two fixed, six random: two more of that colour and four of one drawn from the rest of the pool.
     for (const int seed : {0, 1, 2, 3}) {
-        const Outcome outcome = Prepare(Level({"bb??", "????", "...."}, seed), false);
+        const Outcome outcome = Prepare(SetupLevel({"bb??", "????", "...."}, seed), false);
         ASSERT_EQ(outcome.reason, "");
         EXPECT_EQ(Count(outcome.rods, 'b'), 4);
         EXPECT_EQ(Count(outcome.rods, '?'), 0);
@@ -216,7 +216,7 @@ TEST_F(LiquidSortSetupTest, TheSetUpFillsOrdersAndRefusesLevelsThatCannotBePlaye
         EXPECT_EQ(Count(outcome.rods, other), 4) << "seed " << seed;
     }
     // Bottles of three fill colours to three.
-    const Outcome three = Prepare(Level({"bb?", "???", "..."}, 4), true);
+    const Outcome three = Prepare(SetupLevel({"bb?", "???", "..."}, 4), true);
     ASSERT_EQ(three.reason, "");
     EXPECT_EQ(Count(three.rods, 'y'), 3);
     EXPECT_EQ(Count(three.rods, 'r'), 3);
@@ -225,7 +225,7 @@ TEST_F(LiquidSortSetupTest, TheSetUpFillsOrdersAndRefusesLevelsThatCannotBePlaye
 TEST_F(LiquidSortSetupTest, TheSetUpCommandBuildsTheContainerWithItsRowsOrRefusesWithNoContainer) {
     Boot();
     auto& commands = Find<CommandService>();
-    auto level = std::make_shared<LiquidSortLevelData>(Level({"F:....", "bbgg", "?:rrbb", "rrgg", "...."}, 9));
+    auto level = std::make_shared<LiquidSortLevelData>(SetupLevel({"F:....", "bbgg", "?:rrbb", "rrgg", "...."}, 9));
     SetupLiquidSortLevelCommandExtensions::ExecuteSetupLiquidSortLevelCommand(commands, level);
     auto container = Container();
     ASSERT_NE(container, nullptr);
@@ -243,12 +243,12 @@ TEST_F(LiquidSortSetupTest, TheSetUpCommandBuildsTheContainerWithItsRowsOrRefuse
     // The same level always gets the same rows.
     for (int start = 0; start < 5; ++start) {
         SetupLiquidSortLevelCommandExtensions::ExecuteSetupLiquidSortLevelCommand(
-            commands, std::make_shared<LiquidSortLevelData>(Level({"F:....", "bbgg", "?:rrbb", "rrgg", "...."}, 9)));
+            commands, std::make_shared<LiquidSortLevelData>(SetupLevel({"F:....", "bbgg", "?:rrbb", "rrgg", "...."}, 9)));
         EXPECT_EQ(*Container()->PlatformSizes, rows);
     }
 
     Find<IModelContainerService>().DestroyContainer<LiquidSortModelContainer>();
-    auto broken = std::make_shared<LiquidSortLevelData>(Level({"????", "??..", "...."}));
+    auto broken = std::make_shared<LiquidSortLevelData>(SetupLevel({"????", "??..", "...."}));
     try {
         SetupLiquidSortLevelCommandExtensions::ExecuteSetupLiquidSortLevelCommand(commands, broken);
         ADD_FAILURE() << "an unplayable level was set up";
@@ -264,7 +264,7 @@ TEST_F(LiquidSortSetupTest, ATwoColourVariantAlternatesAndIsRecorded) {
     auto* progression = meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::LiquidSort);
     progression->CurrentLevelIndex = 4;
     progression->AttemptCount = 2;  // the shipped variant applies on retries from level 3
-    auto level = std::make_shared<LiquidSortLevelData>(Level({"bbrr", "rrbb", "...."}));
+    auto level = std::make_shared<LiquidSortLevelData>(SetupLevel({"bbrr", "rrbb", "...."}));
     meta->SeedColorVariantModel.LastVariantLevelId = SerializableGuid(level->LevelGuid());
     meta->SeedColorVariantModel.LastVariantMapping = {1, 0};
     auto& variant = LQSApplyColorVariantCommandExtensions::GetLQSApplyColorVariantCommand(Find<CommandService>(), level);

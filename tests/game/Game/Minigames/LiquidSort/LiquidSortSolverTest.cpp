@@ -12,7 +12,7 @@
 namespace parlor::liquidsort {
 namespace {
 
-using Status = LiquidSortSolver::Status;
+using SolverStatus = LiquidSortSolver::Status;
 
 LiquidSortBoard Board(const std::vector<std::string>& bottles, std::optional<std::vector<int>> rows = std::nullopt) {
     LiquidSortBoard board;
@@ -25,22 +25,22 @@ struct SolverCase {
     const char* name;
     std::vector<std::string> bottles;
     std::optional<std::vector<int>> rows;
-    Status expected;
+    SolverStatus expected;
 };
 
 // Boards a solution must go through the follow-ups for, and boards no line wins.
 const SolverCase Cases[] = {
-    {"Plain", {"abab", "baba", "....", "...."}, std::nullopt, Status::Solved},
+    {"Plain", {"abab", "baba", "....", "...."}, std::nullopt, SolverStatus::Solved},
     // Completing the reds thaws their row neighbour, the only bottle the blues can fill.
-    {"OnlyThroughAThaw", {"aaa.", "F:bbb.", "ba.."}, std::vector<int>{3}, Status::Solved},
-    {"TheFrozenBottleIsNoNeighbour", {"aaa.", "F:bbb.", "ba.."}, std::vector<int>{1, 2}, Status::Unsolvable},
+    {"OnlyThroughAThaw", {"aaa.", "F:bbb.", "ba.."}, std::vector<int>{3}, SolverStatus::Solved},
+    {"TheFrozenBottleIsNoNeighbour", {"aaa.", "F:bbb.", "ba.."}, std::vector<int>{1, 2}, SolverStatus::Unsolvable},
     // Completing the reds lifts the red veil off the bottle the blues can fill.
-    {"OnlyThroughAVeil", {"aaa.", "a:bbb.", "ba.."}, std::nullopt, Status::Solved},
-    {"AVeilNoCompletionLifts", {"aaa.", "c:bbb.", "ba.."}, std::nullopt, Status::Unsolvable},
+    {"OnlyThroughAVeil", {"aaa.", "a:bbb.", "ba.."}, std::nullopt, SolverStatus::Solved},
+    {"AVeilNoCompletionLifts", {"aaa.", "c:bbb.", "ba.."}, std::nullopt, SolverStatus::Unsolvable},
     // A hidden unit is poured as what it is once it comes up.
-    {"ThroughAReveal", {"aAb.", "bbb.", "aa.."}, std::nullopt, Status::Solved},
+    {"ThroughAReveal", {"aAb.", "bbb.", "aa.."}, std::nullopt, SolverStatus::Solved},
     // Two of each colour never fill a bottle, however long the search.
-    {"NoWayToWin", {"ab..", "ba..", "...."}, std::nullopt, Status::Unsolvable},
+    {"NoWayToWin", {"ab..", "ba..", "...."}, std::nullopt, SolverStatus::Unsolvable},
 };
 
 class LiquidSortSolverTest : public test::LiquidSortMoveTest {};
@@ -51,7 +51,7 @@ TEST_F(LiquidSortSolverTest, AnswersEveryFixtureAndEachSolutionWinsThroughTheMov
         const LiquidSortSolver::Result result = LiquidSortSolver::Solve(Board(c.bottles, c.rows));
         ASSERT_EQ(LiquidSortSolver::StatusName(result.Outcome), LiquidSortSolver::StatusName(c.expected));
         EXPECT_EQ(result.StoppedBy, SearchLimit::None);
-        if (c.expected != Status::Solved) {
+        if (c.expected != SolverStatus::Solved) {
             EXPECT_TRUE(result.Moves.empty());
             continue;
         }
@@ -62,7 +62,7 @@ TEST_F(LiquidSortSolverTest, AnswersEveryFixtureAndEachSolutionWinsThroughTheMov
 
 TEST(LiquidSortSolverLimitsTest, ABudgetTooSmallAnswersUnknownNeverUnsolvable) {
     const LiquidSortBoard board = Board({"abcd", "dcba", "bdac", "cabd", "....", "...."});
-    ASSERT_EQ(LiquidSortSolver::Solve(board).Outcome, Status::Solved);
+    ASSERT_EQ(LiquidSortSolver::Solve(board).Outcome, SolverStatus::Solved);
     struct Limit {
         const char* name;
         LiquidSortSolver::Options options;
@@ -80,16 +80,16 @@ TEST(LiquidSortSolverLimitsTest, ABudgetTooSmallAnswersUnknownNeverUnsolvable) {
                                Limit{"MemoryBudget", memory, SearchLimit::MemoryBudget}, Limit{"Stop", stopped, SearchLimit::Stopped}}) {
         SCOPED_TRACE(limit.name);
         const LiquidSortSolver::Result result = LiquidSortSolver::Solve(board, limit.options);
-        EXPECT_EQ(result.Outcome, Status::Unknown);
+        EXPECT_EQ(result.Outcome, SolverStatus::Unknown);
         EXPECT_EQ(result.StoppedBy, limit.stoppedBy);
         EXPECT_TRUE(result.Moves.empty());
     }
 }
 
 TEST(LiquidSortSolverLimitsTest, ASolvedOrLostStartNeedsNoSearch) {
-    EXPECT_EQ(LiquidSortSolver::Solve(Board({"aaaa!", "...."})).Outcome, Status::Solved);
+    EXPECT_EQ(LiquidSortSolver::Solve(Board({"aaaa!", "...."})).Outcome, SolverStatus::Solved);
     const LiquidSortSolver::Result lost = LiquidSortSolver::Solve(Board({"abab", "baba"}));
-    EXPECT_EQ(lost.Outcome, Status::Unsolvable);
+    EXPECT_EQ(lost.Outcome, SolverStatus::Unsolvable);
     EXPECT_EQ(lost.StatesVisited, 0);
 }
 

@@ -19,7 +19,7 @@
 namespace parlor::tablesort {
 namespace {
 
-class SceneContext : public ContextBase {};
+class TableSceneContext : public ContextBase {};
 
 class TableSortAudioTest : public test::AudioServicesTest {};
 
@@ -32,7 +32,7 @@ TEST_F(TableSortAudioTest, ThePresenterIsRegisteredThreeTimesAndEachSoundTakesIt
     view->UseDefaultClips();
     auto* installer = root->AddComponent<TableSortAudioInstaller>();
     installer->tableSortAudioView = view;
-    auto* context = root->AddComponent<SceneContext>();
+    auto* context = root->AddComponent<TableSceneContext>();
     context->SetServiceInstallers({installer});
     context->Initialize();
 

@@ -50,7 +50,7 @@ namespace parlor {
 namespace {
 
 using Steps = WinMinigamePopup::Steps;
-using Handle = WinMinigamePopupReference::Handle;
+using WinHandle = WinMinigamePopupReference::Handle;
 using C = ResourceConfigConstants;
 
 // The reward popup in the booted game over a started fixture level: opened as the level exit
@@ -90,7 +90,7 @@ protected:
         return chain;
     }
     WinMinigamePopup* Open(const WinMinigameCommandResult& result, const CommandContext& chain = {}) {
-        engine::Task<Handle> open = PopupConstants::WinMinigamePopup.LoadAndOpen(result, chain, Manager(), nullptr);
+        engine::Task<WinHandle> open = PopupConstants::WinMinigamePopup.LoadAndOpen(result, chain, Manager(), nullptr);
         if (!TickUntil([&] { return open.IsCompleted(); }) || !open.IsCompletedSuccessfully()) return nullptr;
         return dynamic_cast<WinMinigamePopup*>(open.Result()->Popup());
     }

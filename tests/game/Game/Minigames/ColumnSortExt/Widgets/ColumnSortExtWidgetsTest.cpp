@@ -44,19 +44,19 @@ namespace {
 
 // Rods as text, bottom slot first: a lower-case letter is an item of that kind, an upper-case
 // one a hidden item of it, '.' an empty slot; "k:" in front veils the rod with kind k.
-RodItemConfigReference Kind(char letter) { return RodItemConfigReference(SerializableGuid(std::string(32, letter))); }
+RodItemConfigReference WidgetKind(char letter) { return RodItemConfigReference(SerializableGuid(std::string(32, letter))); }
 
-RodModel Rod(std::string slots) {
+RodModel WidgetRod(std::string slots) {
     RodModel rod;
     if (slots.size() > 1 && slots[1] == ':') {
-        rod.CoverModel = RodCoverModel(Kind(slots[0]));
+        rod.CoverModel = RodCoverModel(WidgetKind(slots[0]));
         slots = slots.substr(2);
     }
     for (char c : slots) {
         if (c == '.')
             rod.Items.emplace_back();
         else
-            rod.Items.emplace_back(Kind(static_cast<char>(std::tolower(c))), std::isupper(c) != 0);
+            rod.Items.emplace_back(WidgetKind(static_cast<char>(std::tolower(c))), std::isupper(c) != 0);
     }
     return rod;
 }
@@ -76,7 +76,7 @@ public:
 
     void Play(const std::vector<std::string>& rods) {
         ColumnSortExtLevelConfig config;
-        for (const std::string& rod : rods) config.Rods.push_back(Rod(rod));
+        for (const std::string& rod : rods) config.Rods.push_back(WidgetRod(rod));
         containers->DestroyContainer<ColumnSortExtModelContainer>();
         level = std::make_shared<ColumnSortExtModelContainer>(config, nullptr);
         containers->SetContainer(level);

@@ -22,7 +22,7 @@ namespace {
 
 class SceneContext : public ContextBase {};
 
-class TRMSfxWidgetTest : public test::AudioServicesTest {
+class TRMSfxWidgetTest : public parlor::test::AudioServicesTest {
 protected:
     TRMSfxWidget& Widget() {
         // A view needs the command service and the crash reporter beside the audio.

@@ -21,7 +21,7 @@
 namespace parlor::triplematch {
 namespace {
 
-class TRMTrayPiecesTest : public test::EngineTest {
+class TRMTrayPiecesTest : public parlor::test::EngineTest {
 protected:
     TRMTrayItemContainerWidget& Container(engine::Vector3 at = {}) {
         auto* container = engine->Scenes().ActiveScene().CreateObject("Container")->AddComponent<TRMTrayItemContainerWidget>();
