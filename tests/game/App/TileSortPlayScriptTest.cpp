@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 
@@ -34,16 +35,7 @@ protected:
         return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + assets +
                                    "' --data-dir '" + (dir / "data").string() + "' --script '" + path + "'");
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-        EXPECT_TRUE(journal) << "no analytics journal";
-        std::vector<nlohmann::json> events;
-        for (std::string line; std::getline(journal, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
-            if (event.value("name", "") == name) events.push_back(std::move(event));
-        }
-        return events;
-    }
+    std::vector<nlohmann::json> Events(const std::string& name) { return parlor::test::JournalEvents(dir / "data", name); }
     void ExpectScreenshot(const char* name) {
         EXPECT_TRUE(fs::exists(dir / name)) << name;
         if (fs::exists(dir / name)) {

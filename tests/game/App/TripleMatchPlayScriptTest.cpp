@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Bitmap.h"
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 
@@ -95,16 +96,7 @@ protected:
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(script + " passed"), std::string::npos) << run.output;
     }
-    std::vector<nlohmann::json> Events(const std::string& name) {
-        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-        EXPECT_TRUE(journal) << "no analytics journal";
-        std::vector<nlohmann::json> events;
-        for (std::string line; std::getline(journal, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
-            if (event.value("name", "") == name) events.push_back(std::move(event));
-        }
-        return events;
-    }
+    std::vector<nlohmann::json> Events(const std::string& name) { return parlor::test::JournalEvents(dir / "data", name); }
     // The meta-game's part of the save the run left.
     nlohmann::json Meta() {
         std::ifstream prefs(dir / "data" / "prefs.json");

@@ -15,7 +15,7 @@
 namespace parlor {
 namespace {
 
-struct Case {
+struct PositionCase {
     const char* name;
     engine::Vector2 window;
     bool scaler;
@@ -26,13 +26,13 @@ struct Case {
 // A camera of size 5 at (0, 0) sees the world point (1, 2) a fifth of the way up and right of
 // the screen centre: (192, 384) canvas units on a 1080 x 1920 canvas, whatever the window.
 TEST(UIPositionHelper, WorldPointsLandInTheParentsLocalSpace) {
-    const Case cases[] = {
+    const PositionCase cases[] = {
         {"canvas rect", {1080, 1920}, false, false, {192, 384}},
         {"parent at (100, 50)", {1080, 1920}, false, true, {92, 334}},
         {"half-size window, scaled canvas", {540, 960}, true, false, {192, 384}},
         {"half-size window, parent", {540, 960}, true, true, {92, 334}},
     };
-    for (const Case& c : cases) {
+    for (const PositionCase& c : cases) {
         engine::Engine engine;
         engine::Scene& scene = engine.Scenes().ActiveScene();
         engine::GameObject* eye = scene.CreateObject("Camera");

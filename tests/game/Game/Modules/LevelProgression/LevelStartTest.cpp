@@ -18,6 +18,7 @@
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
+#include "support/TwoRodLevel.h"
 #include "support/MetaGameFixture.h"
 
 namespace parlor {
@@ -91,14 +92,6 @@ public:
     explicit OtherLevel(MiniGameType game) : AbstractMiniGameLevelData(game) {}
 };
 
-json Rods() {
-    json full = json::array(), empty = json::array();
-    for (int i = 0; i < 4; ++i) {
-        full.push_back({{"type", 1}, {"item_data", {{"id", 0}, {"color", 6}}}});
-        empty.push_back({{"type", 0}});
-    }
-    return json::array({{{"type", 0}, {"items", full}}, {{"type", 0}, {"items", empty}}});
-}
 
 class LevelStartTest : public test::MetaGameTest {
 protected:
@@ -111,7 +104,7 @@ protected:
 
     LevelStartTest() {
         auto level = [&](const std::string& path, const std::string& name, json extra = json::object()) {
-            json file{{"level_name", name}, {"seed", 3}, {"rods", Rods()}};
+            json file{{"level_name", name}, {"seed", 3}, {"rods", parlor::test::TwoRods()}};
             file.update(extra);
             levelFiles.emplace_back("ColumnSort/" + path, file);
         };
@@ -267,7 +260,7 @@ TEST_F(LevelStartTest, AStartWithoutAPlayableLevelRefusesWithItsReasonBeforeTaki
 TEST_F(LevelStartTest, AGameWhoseLevelSetupIsNotBuiltSaysSo) {
     ColumnSequence({{Plain, false, "normal"}}, 1, "LiquidSortLevelsSequence", "liquid_sort");
     levelFiles.emplace_back(std::string("LiquidSort/LiquidSort_") + Plain + ".json",
-                            json{{"level_name", "Plain"}, {"mini_game_type", "liquid_sort"}, {"seed", 3}, {"rods", Rods()}});
+                            json{{"level_name", "Plain"}, {"mini_game_type", "liquid_sort"}, {"seed", 3}, {"rods", parlor::test::TwoRods()}});
     Start();
     // Liquid sort's set-up exists: without its view config it refuses the level, before any life is taken.
     EXPECT_EQ(RefusalNow(Start(M::LiquidSort)), "No liquid-sort view config");

@@ -26,6 +26,7 @@
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/LevelProgression/WinMinigameCommand.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
+#include "support/TwoRodLevel.h"
 #include "support/MetaGameFixture.h"
 
 namespace parlor {
@@ -45,14 +46,6 @@ TEST(FirstTryWinRulesTest, OnlyARewardedLevelWonOnItsFirstStart) {
         EXPECT_EQ(FirstTryWinRules::IsFirstTryWin(c.skip, c.attempts), c.firstTry) << c.skip << " " << c.attempts;
 }
 
-json Rods() {
-    json full = json::array(), empty = json::array();
-    for (int i = 0; i < 4; ++i) {
-        full.push_back({{"type", 1}, {"item_data", {{"id", 0}, {"color", 6}}}});
-        empty.push_back({{"type", 0}});
-    }
-    return json::array({{{"type", 0}, {"items", full}}, {{"type", 0}, {"items", empty}}});
-}
 
 // Column sort plays a hard rewarded level, a reward-less tutorial level, then a normal level,
 // whose difficulty has no rewards entry.
@@ -67,7 +60,7 @@ protected:
         for (auto [id, skip, difficulty] : {std::tuple{Hard, false, "hard"}, std::tuple{Tutorial, true, "hard"},
                                             std::tuple{Plain, false, "normal"}}) {
             levelFiles.emplace_back(std::string("ColumnSort/ColumnSort_") + id + ".json",
-                                    json{{"level_name", id}, {"seed", 3}, {"rods", Rods()}});
+                                    json{{"level_name", id}, {"seed", 3}, {"rods", parlor::test::TwoRods()}});
             levels.push_back({{"uuid", id}, {"skip_reward", skip}, {"difficulty", difficulty}, {"mini_game_type", "column_sort"}});
         }
         sequences.emplace_back("ColumnSortLevelsSequence",
