@@ -10,7 +10,7 @@
 namespace parlor::test {
 
 // Only what level timers and hints ask of the screen stack: whether any window is open.
-class OpenWindowsStub final : public IUiManagerService {
+class OpenWindowsStub : public IUiManagerService {
 public:
     int open = 0;
     engine::Vector2 ScreenSize() const override { return {}; }

@@ -16,6 +16,7 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Screens/UiScreensList.h"
 #include "support/EngineFixture.h"
+#include "support/OpenWindowsStub.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -91,23 +92,13 @@ public:
     engine::GameObject* parentWhenInitialised = nullptr;
 };
 
-class FakeUiManager : public IUiManagerService {
+// The screen stack's registrations are journalled; the rest of it plays no part here.
+class FakeUiManager : public test::OpenWindowsStub {
 public:
     void RegisterWindowPrefab(std::string_view id, std::string_view prefab) override {
         journal.push_back("register " + std::string(id) + "=" + std::string(prefab));
     }
     void UnregisterWindow(std::string_view id) override { journal.push_back("unregister " + std::string(id)); }
-    // The rest of the screen stack plays no part here.
-    engine::Vector2 ScreenSize() const override { return {}; }
-    bool IsAnyWindowOpened() const override { return false; }
-    using IUiManagerService::OpenScreen;
-    void OpenScreen(const std::string&, std::shared_ptr<ScreenPresenterBase<void>>, const ViewType&, WindowCallbacks) override {}
-    void CloseTopWindow(std::optional<WindowOptions>, WindowCallbacks) override {}
-    void CloseWindow(UiScreen&) override {}
-    void CloseAllWindows() override {}
-    bool IsWindowOpen(std::string_view) const override { return false; }
-    UiScreen* TopWindow() const override { return nullptr; }
-    int TopSortingOrder() const override { return 0; }
     Journal journal;
 };
 
