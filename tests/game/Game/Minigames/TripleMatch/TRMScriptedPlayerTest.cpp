@@ -6,13 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Contexts/ProcessState.h"
+#include "Game/Modules/Main/BootScene.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/Automation/PlayScript.h"
+#include "Services/Automation/PlayScriptRunner.h"
 #include "Game/Core/Camera/CameraManager.h"
 #include "Game/Minigames/TripleMatch/Levels/TRMLevelData.h"
 #include "Game/Minigames/TripleMatch/Views/ITRMItemCaster.h"
@@ -25,7 +31,13 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/MainThreadHelper.h"
+#include "engine/assets/AssetPaths.h"
+#include "engine/core/Console.h"
+#include "engine/core/SystemClock.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/EngineHost.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
@@ -243,22 +255,33 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
     }
 }
 
-// The same player's line replayed by the executable: headless from the main menu on a save at
-// the level, every half second a tap on the first item of the line's kind that a tap at its
-// picture takes (the heap the executable builds from the level's seed may differ a little from
-// the in-process one), and the level is won with its win's line journalled.
-class TRMShippedLevelParlorTest : public TRMScriptedPlayerTest {
+// A shipped level played through the `parlor` executable, headless from the main menu on a save
+// at the level. The line comes from the game as the executable runs it, in this process: the same
+// boot, save and loop (fixed 1/60 s frames, the game clock stepped with them), the menu-to-level
+// steps through the play-script runner, then every half second the planner's kind among the items
+// a tap by kind reaches, tapped by the runner as a `tap id:TRMKind:<kind>` step. Same code, same
+// inputs frame by frame: the executable's heap is this one, and the line wins it again.
+class TRMShippedLevelParlorTest : public ::testing::TestWithParam<int> {
 protected:
+    static constexpr int FramesPerTap = 30;  // half a second at 60 frames a second
+    static constexpr float FrameTime = 1.0f / 60.0f;
+
     TRMShippedLevelParlorTest()
         : _dir(fs::temp_directory_path() / ("parlor-trm-level-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()))) {
         fs::remove_all(_dir);
         fs::create_directories(_dir);
+        ProcessState::Reset();
+        engine::Console::SetStderrEnabled(false);
     }
-    ~TRMShippedLevelParlorTest() override { fs::remove_all(_dir); }
+    ~TRMShippedLevelParlorTest() override {
+        _host.reset();
+        ProcessState::Reset();
+        engine::Console::SetStderrEnabled(true);
+        fs::remove_all(_dir);
+    }
 
-    // The triple-match save, its level index moved to `index`.
-    void InstallSaveAt(int index) {
-        const fs::path data = _dir / "data";
+    // The triple-match save in `data`, its level index moved to `index`.
+    static void InstallSaveAt(const fs::path& data, int index) {
         parlor::test::InstallPlayScriptSave("triple_match_unlocked.json", data);
         nlohmann::json prefs = nlohmann::json::parse(std::ifstream(data / "prefs.json"));
         nlohmann::json& entry = prefs["entries"]["Container_GameMetaModelContainer"]["v"];
@@ -275,34 +298,165 @@ protected:
     }
 
     // From the menu's grid, dragged to its last row, into the level past its goal; the heap
-    // comes to rest; then the line's taps by kind, each half a second apart.
+    // comes to rest.
+    static std::string Prefix() {
+        return "timeout 10s\nexpect state Main\nexpect screen MainMenu\ndrag 540,1500 540,300\nwait 1s\n"
+               "tap id:GameCard:TripleMatch\nexpect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton\n"
+               "expect state Game_TripleMatch\nexpect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 4s\n";
+    }
+    // One half second of the line: a tap by kind (a tap step ends two frames after its press,
+    // the release, then the release handled), or a wait where nothing was in reach.
+    static std::string Step(int kind) {
+        return kind < 0 ? std::string("wait 30\n")
+                        : "tap id:" + std::string(TRMGameFieldItemWidget::KindAutomationId) + ":" + std::to_string(kind) + "\nwait 28\n";
+    }
     static std::string Script(const std::vector<int>& kinds) {
-        std::string script =
-            "timeout 10s\nexpect state Main\nexpect screen MainMenu\ndrag 540,1500 540,300\nwait 1s\n"
-            "tap id:GameCard:TripleMatch\nexpect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton\n"
-            "expect state Game_TripleMatch\nexpect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 4s\n";
-        // A tap step ends two frames after its press (the release, then the release handled).
-        for (int kind : kinds)
-            script += kind < 0 ? std::string("wait 30\n")
-                               : "tap id:" + std::string(TRMGameFieldItemWidget::KindAutomationId) + ":" + std::to_string(kind) + "\nwait 28\n";
+        std::string script = Prefix();
+        for (int kind : kinds) script += Step(kind);
         return script + "expect screen LevelWinPopUp\n";
     }
 
+    // The executable's start: a headless host of its size, the stepped clock, the boot scene
+    // loaded over the data folder.
+    void BootHost(const fs::path& data) {
+        engine::HostOptions options;
+        options.spriteFolder = (engine::AssetPaths::FindRoot("") / "Sprites").string();
+        std::string error;
+        _host = engine::EngineHost::Create(options, error);
+        ASSERT_TRUE(_host) << error;
+        engine::Engine& game = _host->GetEngine();
+        _clock = std::make_shared<engine::ManualClock>(game.Clock().UtcNow(), game.Clock().LocalOffset());
+        game.SetClock(_clock);
+        BootScene::Setup setup;
+        setup.dataDirectory = engine::DataDirectory::Resolve(data.string());
+        setup.assetsRoot = engine::AssetPaths::FindRoot("");
+        BootScene::Register(game.Scenes().Registry(), setup);
+        _load.emplace(game.Scenes().LoadSceneAsync(BootScene::Address));
+    }
+    // One frame of the executable's loop, then the runner's part of it.
+    PlayScriptRunner::Status Frame(PlayScriptRunner& runner) {
+        _clock->Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(FrameTime)));
+        _host->Step(FrameTime);
+        return runner.Tick();
+    }
+    std::unique_ptr<PlayScriptRunner> Runner(const std::string& text) {
+        auto parsed = PlayScript::Parse(text, "level.play");
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        return parsed.script ? std::make_unique<PlayScriptRunner>(std::move(*parsed.script), *_host) : nullptr;
+    }
+
+    TRMGameInstaller* Installer() {
+        for (engine::Scene* scene : _host->GetEngine().Scenes().LoadedScenes())
+            if (auto* sceneRoot = scene->Find(GameStateScenes::RootName))
+                if (auto* installer = sceneRoot->GetComponent<TRMGameInstaller>()) return installer;
+        return nullptr;
+    }
+    TRMModelContainer* Level() {
+        TRMGameInstaller* installer = Installer();
+        return installer && installer->Manager() ? installer->Manager()->ModelContainer().get() : nullptr;
+    }
+
+    // The kinds a tap by kind takes now, each with its count: as the runner looks (active, its
+    // tap point's own check says a tap there reaches it), on the field, allowed by a tutorial.
+    std::vector<int> ReachableKinds(TRMModelContainer& level) {
+        std::vector<int> reachable(TRMFieldTemplates::ItemKinds, 0);
+        engine::Engine& game = _host->GetEngine();
+        engine::Camera* main = engine::Camera::Main(game);
+        TRMGameInstaller* installer = Installer();
+        if (!main || !installer) return reachable;
+        const ITRMTouchTutorial* tutorial = ServiceLocator::ForSceneOf(*installer).TryGet<ITRMTouchTutorial>();
+        const InteractionId any{TRMGameFieldItemWidget::KindAutomationId, "", true};
+        for (const auto& id : AutomatedInteractionService::Find(game, any)) {
+            engine::GameObject& tap = id->GetGameObject();
+            engine::Transform* parent = tap.GetTransform().Parent();
+            auto* item = parent ? parent->GetGameObject().GetComponent<TRMGameFieldItemWidget>() : nullptr;
+            if (!tap.ActiveInHierarchy() || !item || !level.IsOnField(item->ItemModel().get())) continue;
+            if (tutorial && !tutorial->IsClickAllowed({static_cast<int>(item->ItemType()), 0, 0})) continue;
+            engine::Vector2 centre = main->WorldToScreenPoint(tap.GetTransform().Position());
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(&tap.GetTransform())) {
+                const auto corners = rect->GetWorldCorners();
+                centre = (corners[0] + corners[2]) * 0.5f;
+            }
+            if (id->Reaches(centre))
+                ++reachable[static_cast<std::size_t>(item->ItemType())];
+        }
+        return reachable;
+    }
+    // The planner's kind, -1 with nothing in reach.
+    int ChooseKind(TRMModelContainer& level) {
+        test::TRMTrayPlanner::Seen seen{std::vector<int>(TRMFieldTemplates::ItemKinds, 0), std::vector<int>(TRMFieldTemplates::ItemKinds, 0),
+                                        ReachableKinds(level)};
+        for (const auto& [kind, items] : level.ItemsInTray) seen.tray[static_cast<std::size_t>(kind)] += static_cast<int>(items.size());
+        for (const auto& objective : level.Objectives) seen.objectives[static_cast<std::size_t>(objective->ItemType)] += objective->Count;
+        return test::TRMTrayPlanner::Choose(seen);
+    }
+
+    // Plays the level from the menu in this process and returns the line of kinds that won it
+    // (empty with a failure recorded otherwise): a timed level ends by its clock at the latest,
+    // an untimed one gets four taps an item.
+    std::vector<int> PlayLine() {
+        const fs::path data = _dir / "line-data";
+        InstallSaveAt(data, GetParam() - 1);
+        BootHost(data);
+        if (::testing::Test::HasFatalFailure()) return {};
+        std::unique_ptr<PlayScriptRunner> runner = Runner(Prefix());
+        std::vector<int> kinds;
+        int budget = -1;
+        // The prefix takes some 15 s of frames; every step of the line, half a second.
+        for (long frame = 0; frame < 60L * 40 + (budget < 0 ? 0L : FramesPerTap * (budget + 2L)); ++frame) {
+            if (_load->IsFaulted()) {
+                ADD_FAILURE() << "the boot scene failed";
+                return {};
+            }
+            PlayScriptRunner::Status status = Frame(*runner);
+            // A finished step goes on to the next in the same frame, as in one script.
+            while (status == PlayScriptRunner::Status::Finished) {
+                TRMModelContainer* level = Level();
+                if (!level) {
+                    ADD_FAILURE() << "no triple-match level after the menu's steps";
+                    return {};
+                }
+                if (budget < 0) budget = level->IsTimeBasedLevel() ? 2 * level->LevelData->TimeLimit + 10 : 4 * static_cast<int>(level->Items.size()) + 40;
+                if (level->IsLevelSolved()) return kinds;
+                if (level->IsLevelFailed() || static_cast<int>(kinds.size()) >= budget) {
+                    ADD_FAILURE() << "the in-process player did not win: " << (level->IsLevelFailed() ? "failed" : "out of taps") << ", tray "
+                                  << level->ElementsCountInTray() << ", " << level->Objectives.size() << " objectives open, " << kinds.size()
+                                  << " steps";
+                    return {};
+                }
+                kinds.push_back(ChooseKind(*level));
+                runner = Runner(Step(kinds.back()));
+                status = runner->Tick();
+            }
+            if (status == PlayScriptRunner::Status::Failed) {
+                ADD_FAILURE() << runner->Error() << " after " << kinds.size() << " steps of the line";
+                return {};
+            }
+        }
+        ADD_FAILURE() << "the in-process run did not end";
+        return {};
+    }
+
     fs::path _dir;
+    std::unique_ptr<engine::EngineHost> _host;
+    std::shared_ptr<engine::ManualClock> _clock;
+    std::optional<engine::Task<engine::Scene*>> _load;
 };
 
 TEST_P(TRMShippedLevelParlorTest, IsWonFromTheMainMenuByTheExecutableTappingTheScriptedPlayersKinds) {
     const int number = GetParam();
-    PlayShipped(number);
-    ASSERT_NE(Installer(), nullptr);
-    const bool timed = Level().IsTimeBasedLevel();
-    const Line line = PlayLine(Among::First);
-    SCOPED_TRACE("level " + std::to_string(number) + ", " + line.Text());
-    ASSERT_TRUE(Level().IsLevelSolved()) << "the in-process player did not win";
+    const std::vector<int> kinds = PlayLine();
+    ASSERT_FALSE(kinds.empty()) << "level " << number;
+    const TRMModelContainer* level = Level();
+    ASSERT_NE(level, nullptr);
+    const bool timed = level->IsTimeBasedLevel();
+    _load.reset();
+    _host.reset();
+    SCOPED_TRACE("level " + std::to_string(number) + ", " + std::to_string(kinds.size()) + " steps");
 
-    InstallSaveAt(number - 1);
+    InstallSaveAt(_dir / "data", number - 1);
     const fs::path script = _dir / "level.play";
-    std::ofstream(script) << Script(line.kinds);
+    std::ofstream(script) << Script(kinds);
     const parlor::test::CommandRun run = parlor::test::Shell("cd '" + _dir.string() + "' && '" + PARLOR_APP_PATH +
                                                              "' --headless --data-dir '" + (_dir / "data").string() + "' --script '" +
                                                              script.string() + "'");
@@ -323,18 +477,12 @@ TEST_P(TRMShippedLevelParlorTest, IsWonFromTheMainMenuByTheExecutableTappingTheS
         EXPECT_EQ(left, 0);
 }
 
-// Not replayed yet: in these the executable's heap drifts from the in-process one until no item
-// of a kind the line takes is in reach (and in 27 the in-process player, taking the first item of
-// a kind, does not win). Each fails the same way run after run.
-constexpr int Unreplayed[] = {3, 12, 15, 18, 21, 23, 27, 30};
-
-// The others; under the sanitizers, which run the executable many times slower, only the first
-// two and every fifth of those.
+// Under the sanitizers, which run the executable many times slower, only the first two and every
+// fifth.
 std::vector<int> ParlorLevelNumbers() {
     std::vector<int> numbers;
     for (int number : ShippedLevelNumbers())
-        if (std::find(std::begin(Unreplayed), std::end(Unreplayed), number) == std::end(Unreplayed) &&
-            (!PARLOR_ADDRESS_SANITIZER || number <= 2 || number % 5 == 0))
+        if (!PARLOR_ADDRESS_SANITIZER || number <= 2 || number % 5 == 0)
             numbers.push_back(number);
     return numbers;
 }
