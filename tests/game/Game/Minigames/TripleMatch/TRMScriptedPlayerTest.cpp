@@ -356,15 +356,21 @@ protected:
         return installer && installer->Manager() ? installer->Manager()->ModelContainer().get() : nullptr;
     }
 
-    // The kinds a tap by kind takes now, each with its count: as the runner looks (active, its
-    // tap point's own check says a tap there reaches it), on the field, allowed by a tutorial.
-    std::vector<int> ReachableKinds(TRMModelContainer& level) {
-        std::vector<int> reachable(TRMFieldTemplates::ItemKinds, 0);
+    // What a tap by kind reaches now, as the runner looks (active, its tap point's own check says
+    // a tap at its centre reaches it), on the field and allowed by a tutorial: the count of each
+    // kind, and the height of the item a tap of the kind takes (the first in the scene's order).
+    struct InReach {
+        std::vector<int> counts = std::vector<int>(TRMFieldTemplates::ItemKinds, 0);
+        std::vector<double> heights = std::vector<double>(TRMFieldTemplates::ItemKinds, 0.0);
+    };
+    InReach ItemsInReach(TRMModelContainer& level) {
+        InReach reach;
         engine::Engine& game = _host->GetEngine();
         engine::Camera* main = engine::Camera::Main(game);
         TRMGameInstaller* installer = Installer();
-        if (!main || !installer) return reachable;
+        if (!main || !installer) return reach;
         const ITRMTouchTutorial* tutorial = ServiceLocator::ForSceneOf(*installer).TryGet<ITRMTouchTutorial>();
+        const engine::Vector3 field = installer->GetGameObject().GetComponentInChildren<TRMGameFieldItemsWidget>(true)->GetTransform().Position();
         const InteractionId any{TRMGameFieldItemWidget::KindAutomationId, "", true};
         for (const auto& id : AutomatedInteractionService::Find(game, any)) {
             engine::GameObject& tap = id->GetGameObject();
@@ -377,18 +383,20 @@ protected:
                 const auto corners = rect->GetWorldCorners();
                 centre = (corners[0] + corners[2]) * 0.5f;
             }
-            if (id->Reaches(centre))
-                ++reachable[static_cast<std::size_t>(item->ItemType())];
+            if (!id->Reaches(centre)) continue;
+            const auto kind = static_cast<std::size_t>(item->ItemType());
+            if (reach.counts[kind]++ == 0) reach.heights[kind] = item->GetTransform().Position().y - field.y;
         }
-        return reachable;
+        return reach;
     }
     // The planner's kind, -1 with nothing in reach.
     int ChooseKind(TRMModelContainer& level) {
+        InReach reach = ItemsInReach(level);
         test::TRMTrayPlanner::Seen seen{std::vector<int>(TRMFieldTemplates::ItemKinds, 0), std::vector<int>(TRMFieldTemplates::ItemKinds, 0),
-                                        ReachableKinds(level)};
+                                        std::move(reach.counts)};
         for (const auto& [kind, items] : level.ItemsInTray) seen.tray[static_cast<std::size_t>(kind)] += static_cast<int>(items.size());
         for (const auto& objective : level.Objectives) seen.objectives[static_cast<std::size_t>(objective->ItemType)] += objective->Count;
-        return test::TRMTrayPlanner::Choose(seen);
+        return test::TRMTrayPlanner::Choose(seen, reach.heights);
     }
 
     // Plays the level from the menu in this process and returns the line of kinds that won it

@@ -29,15 +29,26 @@ public:
         std::vector<int> reachable;   // items a tap would take
     };
 
+    // How much a collect is worth by the height above the field (world units) of the item it
+    // takes: an item high in the heap uncovers what lies below it, so of lines about as good the
+    // one that opens the heap goes first. Over the heap's tenth of a unit it is worth about a
+    // merge, never enough to make a losing collect.
+    static constexpr double HeightWeight = 300;
+
     // The kind to take next; -1 when nothing is in reach. Every kind in reach may be taken (a
     // player must go on), the least bad when none is good.
-    static int Choose(const Seen& seen) {
+    static int Choose(const Seen& seen) { return Choose(seen, {}); }
+    // The same where the item a tap of each kind takes is known: `heights` by kind (empty: not
+    // known).
+    static int Choose(const Seen& seen, const std::vector<double>& heights) {
         TRMTrayPlanner planner(seen);
         int best = -1;
         double bestValue = 0;
         for (int kind = 0; kind < planner.Kinds(); ++kind) {
-            if (seen.reachable[static_cast<std::size_t>(kind)] == 0) continue;
-            const double value = planner.After(kind, Lookahead);
+            const auto k = static_cast<std::size_t>(kind);
+            if (seen.reachable[k] == 0) continue;
+            double value = planner.After(kind, Lookahead);
+            if (k < heights.size()) value += HeightWeight * heights[k];
             if (best < 0 || value > bestValue || (value == bestValue && planner.Prefer(kind, best))) {
                 best = kind;
                 bestValue = value;

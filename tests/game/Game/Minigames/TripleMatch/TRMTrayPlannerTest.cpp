@@ -38,5 +38,31 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"WinsByTheLastObjectiveItem", {0, 2, 0, 0}, {0, 1, 0, 0}, {3, 1, 0, 0}, 1}),
     [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
 
+// Where the height of the item a tap of each kind takes is known.
+struct HeightCase {
+    const char* name;
+    std::vector<int> tray, objectives, reachable;
+    std::vector<double> heights;
+    int pick;
+};
+
+class TRMTrayPlannerHeightTest : public ::testing::TestWithParam<HeightCase> {};
+
+TEST_P(TRMTrayPlannerHeightTest, WeighsTheHeightOfTheItemATapTakesBesideTheLookAhead) {
+    const HeightCase& c = GetParam();
+    EXPECT_EQ(TRMTrayPlanner::Choose({c.tray, c.objectives, c.reachable}, c.heights), c.pick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TRMTrayPlannerHeightTest,
+    ::testing::Values(
+        // Two equal triples: the one on top of the heap opens it.
+        HeightCase{"TakesTheHigherOfTwoEqualTriples", {0, 0, 0, 0}, {0, 0, 0, 0}, {3, 3, 0, 0}, {0.02, 0.12, 0, 0}, 1},
+        // Six waiting: however high the stranger lies, only the match keeps the level alive.
+        HeightCase{"NeverFillsTheLastSlotForAHighItem", {2, 2, 2, 0}, {3, 3, 3, 0}, {0, 0, 1, 5}, {0, 0, 0.01, 0.5}, 2},
+        // No heights: the look-ahead alone, as without them.
+        HeightCase{"WithoutHeightsAsBefore", {0, 2, 0, 0}, {3, 0, 0, 0}, {1, 1, 1, 0}, {}, 1}),
+    [](const ::testing::TestParamInfo<HeightCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace parlor::triplematch::test
