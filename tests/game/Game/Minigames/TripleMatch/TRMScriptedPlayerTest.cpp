@@ -138,12 +138,9 @@ protected:
         return nullptr;
     }
 
-    // Which item of the planner's kind a tap takes: the one highest in the heap, whose going
-    // uncovers most, or the first of the kind in the scene's order (as a script's tap by kind).
-    enum class Among { Highest, First };
-
-    // The planner's pick among the reachable items.
-    const Reachable* Pick(const std::vector<Reachable>& reachable, Among among) {
+    // The planner's pick among the reachable items: of its kind the one highest in the heap, whose
+    // going uncovers most.
+    const Reachable* Pick(const std::vector<Reachable>& reachable) {
         test::TRMTrayPlanner::Seen seen{std::vector<int>(TRMFieldTemplates::ItemKinds, 0), std::vector<int>(TRMFieldTemplates::ItemKinds, 0),
                                         std::vector<int>(TRMFieldTemplates::ItemKinds, 0)};
         for (const auto& [kind, items] : Level().ItemsInTray) seen.tray[static_cast<std::size_t>(kind)] += static_cast<int>(items.size());
@@ -153,7 +150,7 @@ protected:
         const Reachable* pick = nullptr;
         for (const Reachable& r : reachable)
             if (static_cast<int>(r.item->ItemType()) == kind &&
-                (!pick || (among == Among::Highest && r.item->GetTransform().Position().y > pick->item->GetTransform().Position().y)))
+                (!pick || r.item->GetTransform().Position().y > pick->item->GetTransform().Position().y))
                 pick = &r;
         return pick;
     }
@@ -172,14 +169,14 @@ protected:
     };
     // Plays the started level to its end or the tap budget: a timed level ends by its clock at
     // the latest; an untimed one gets four taps an item.
-    Line PlayLine(Among among) {
+    Line PlayLine() {
         TRMModelContainer& level = Level();
         const int maxTaps =
             level.IsTimeBasedLevel() ? 2 * level.LevelData->TimeLimit + 10 : 4 * static_cast<int>(level.Items.size()) + 40;
         Line line;
         for (; line.taps < maxTaps && !level.IsLevelSolved() && !level.IsLevelFailed(); ++line.taps) {
             const std::vector<Reachable> reachable = ReachableItems();
-            const Reachable* pick = Pick(reachable, among);
+            const Reachable* pick = Pick(reachable);
             if (!pick) {
                 // Nothing in reach this half second (the heap still moving): wait as a player would.
                 ++line.idle;
@@ -230,7 +227,7 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
     TRMModelContainer& level = Level();
     const bool timed = level.IsTimeBasedLevel();
     const int timeLimit = level.LevelData->TimeLimit;
-    const Line line = PlayLine(Among::Highest);
+    const Line line = PlayLine();
     SCOPED_TRACE("level " + std::to_string(number) + ", " + line.Text());
     std::string missed;
     for (int index : line.misses) missed += std::to_string(index) + " ";
@@ -274,6 +271,7 @@ protected:
         engine::Console::SetStderrEnabled(false);
     }
     ~TRMShippedLevelParlorTest() override {
+        _load.reset();
         _host.reset();
         ProcessState::Reset();
         engine::Console::SetStderrEnabled(true);
@@ -339,8 +337,10 @@ protected:
         _host->Step(FrameTime);
         return runner.Tick();
     }
+    // A runner of `text` under the script's timeout (a step that takes no time, so the steps run
+    // as they would inside the one script).
     std::unique_ptr<PlayScriptRunner> Runner(const std::string& text) {
-        auto parsed = PlayScript::Parse(text, "level.play");
+        auto parsed = PlayScript::Parse(text.starts_with("timeout") ? text : "timeout 10s\n" + text, "level.play");
         EXPECT_TRUE(parsed.script) << parsed.error;
         return parsed.script ? std::make_unique<PlayScriptRunner>(std::move(*parsed.script), *_host) : nullptr;
     }
@@ -370,7 +370,8 @@ protected:
         TRMGameInstaller* installer = Installer();
         if (!main || !installer) return reach;
         const ITRMTouchTutorial* tutorial = ServiceLocator::ForSceneOf(*installer).TryGet<ITRMTouchTutorial>();
-        const engine::Vector3 field = installer->GetGameObject().GetComponentInChildren<TRMGameFieldItemsWidget>(true)->GetTransform().Position();
+        const TRMGameFieldItemsWidget* items = installer->GetGameObject().GetComponentInChildren<TRMGameFieldItemsWidget>(true);
+        const float ground = items ? items->GetTransform().Position().y : 0;
         const InteractionId any{TRMGameFieldItemWidget::KindAutomationId, "", true};
         for (const auto& id : AutomatedInteractionService::Find(game, any)) {
             engine::GameObject& tap = id->GetGameObject();
@@ -385,7 +386,7 @@ protected:
             }
             if (!id->Reaches(centre)) continue;
             const auto kind = static_cast<std::size_t>(item->ItemType());
-            if (reach.counts[kind]++ == 0) reach.heights[kind] = item->GetTransform().Position().y - field.y;
+            if (reach.counts[kind]++ == 0) reach.heights[kind] = item->GetTransform().Position().y - ground;
         }
         return reach;
     }
@@ -408,6 +409,7 @@ protected:
         BootHost(data);
         if (::testing::Test::HasFatalFailure()) return {};
         std::unique_ptr<PlayScriptRunner> runner = Runner(Prefix());
+        if (!runner) return {};
         std::vector<int> kinds;
         int budget = -1;
         // The prefix takes some 15 s of frames; every step of the line, half a second.
@@ -424,16 +426,18 @@ protected:
                     ADD_FAILURE() << "no triple-match level after the menu's steps";
                     return {};
                 }
-                if (budget < 0) budget = level->IsTimeBasedLevel() ? 2 * level->LevelData->TimeLimit + 10 : 4 * static_cast<int>(level->Items.size()) + 40;
+                if (budget < 0)
+                    budget = level->IsTimeBasedLevel() ? 2 * level->LevelData->TimeLimit + 10 : 4 * static_cast<int>(level->Items.size()) + 40;
                 if (level->IsLevelSolved()) return kinds;
                 if (level->IsLevelFailed() || static_cast<int>(kinds.size()) >= budget) {
-                    ADD_FAILURE() << "the in-process player did not win: " << (level->IsLevelFailed() ? "failed" : "out of taps") << ", tray "
-                                  << level->ElementsCountInTray() << ", " << level->Objectives.size() << " objectives open, " << kinds.size()
-                                  << " steps";
+                    ADD_FAILURE() << "the in-process player did not win: " << (level->IsLevelFailed() ? "failed" : "out of taps")
+                                  << ", tray " << level->ElementsCountInTray() << ", " << level->Objectives.size() << " objectives open, "
+                                  << kinds.size() << " steps";
                     return {};
                 }
                 kinds.push_back(ChooseKind(*level));
                 runner = Runner(Step(kinds.back()));
+                if (!runner) return {};
                 status = runner->Tick();
             }
             if (status == PlayScriptRunner::Status::Failed) {
