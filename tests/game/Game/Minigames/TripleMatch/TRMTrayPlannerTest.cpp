@@ -39,17 +39,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
 
 // Where the height of the item a tap of each kind takes is known.
-struct HeightCase {
+struct TRMHeightPickCase {
     const char* name;
     std::vector<int> tray, objectives, reachable;
     std::vector<double> heights;
     int pick;
 };
 
-class TRMTrayPlannerHeightTest : public ::testing::TestWithParam<HeightCase> {};
+class TRMTrayPlannerHeightTest : public ::testing::TestWithParam<TRMHeightPickCase> {};
 
 TEST_P(TRMTrayPlannerHeightTest, WeighsTheHeightOfTheItemATapTakesBesideTheLookAhead) {
-    const HeightCase& c = GetParam();
+    const TRMHeightPickCase& c = GetParam();
     EXPECT_EQ(TRMTrayPlanner::Choose({c.tray, c.objectives, c.reachable}, c.heights), c.pick);
 }
 
@@ -57,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TRMTrayPlannerHeightTest,
     ::testing::Values(
         // Two equal triples: the one on top of the heap opens it.
-        HeightCase{"TakesTheHigherOfTwoEqualTriples", {0, 0, 0, 0}, {0, 0, 0, 0}, {3, 3, 0, 0}, {0.02, 0.12, 0, 0}, 1},
+        TRMHeightPickCase{"TakesTheHigherOfTwoEqualTriples", {0, 0, 0, 0}, {0, 0, 0, 0}, {3, 3, 0, 0}, {0.02, 0.12, 0, 0}, 1},
         // Six waiting: however high the stranger lies, only the match keeps the level alive.
-        HeightCase{"NeverFillsTheLastSlotForAHighItem", {2, 2, 2, 0}, {3, 3, 3, 0}, {0, 0, 1, 5}, {0, 0, 0.01, 0.5}, 2},
+        TRMHeightPickCase{"NeverFillsTheLastSlotForAHighItem", {2, 2, 2, 0}, {3, 3, 3, 0}, {0, 0, 1, 5}, {0, 0, 0.01, 0.5}, 2},
         // No heights: the look-ahead alone, as without them.
-        HeightCase{"WithoutHeightsAsBefore", {0, 2, 0, 0}, {3, 0, 0, 0}, {1, 1, 1, 0}, {}, 1}),
-    [](const ::testing::TestParamInfo<HeightCase>& info) { return std::string(info.param.name); });
+        TRMHeightPickCase{"WithoutHeightsAsBefore", {0, 2, 0, 0}, {3, 0, 0, 0}, {1, 1, 1, 0}, {}, 1}),
+    [](const ::testing::TestParamInfo<TRMHeightPickCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace parlor::triplematch::test
