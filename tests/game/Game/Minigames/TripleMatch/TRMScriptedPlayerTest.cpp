@@ -32,6 +32,7 @@
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/assets/AssetPaths.h"
+#include "engine/async/Task.h"
 #include "engine/core/Console.h"
 #include "engine/core/SystemClock.h"
 #include "engine/core/Transform.h"
