@@ -38,6 +38,7 @@
 #include "TileSortSolver.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/Framework/StartMinigamePopup.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
@@ -134,8 +135,8 @@ protected:
         return fmt::format("# level {}\nexpect screen {}\n{}{}tap id:{}\n{}expect state Game_{}\n", index + 1, ScreenIds::MainMenu,
                            index > 0 ? "wait 4s\ndrag 540,600 540,1700\nwait 1s\n" : "", CardIntoView(game),
                            MultiGameplayCellView::CardId(game),
-                           anyWon ? fmt::format("expect screen {}\nwait 0.5s\ntap id:{}\n", ScreenIds::StartMinigamePopUp,
-                                                LevelWinTemplates::PlayLevelButtonId)
+                           anyWon ? fmt::format("expect screen {}\nwait 0.5s\ntap id:{}\n", StartMinigamePopup::ScreenIdText,
+                                                StartMinigamePopup::PlayButtonId)
                                   : std::string(),
                            MiniGameTypeName(game)) +
                SkipGoal();

@@ -279,7 +279,7 @@ protected:
     static std::string Script(const std::vector<int>& kinds) {
         std::string script =
             "timeout 10s\nexpect state Main\nexpect screen MainMenu\ndrag 540,1500 540,300\nwait 1s\n"
-            "tap id:GameCard:TripleMatch\nexpect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton\n"
+            "tap id:GameCard:TripleMatch\nexpect screen StartMinigamePopup\nwait 0.5s\ntap id:StartMinigamePopup.Primary\n"
             "expect state Game_TripleMatch\nexpect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 4s\n";
         // A tap step ends two frames after its press (the release, then the release handled).
         for (int kind : kinds)
