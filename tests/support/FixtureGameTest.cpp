@@ -101,7 +101,7 @@ bool FixtureGameTest::PlayFromCard(MiniGameType game) {
             play = nullptr;
             for (AutomatedInteractionId* id : popup->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
                 if (id->Id().Id == StartMinigamePopup::PlayButtonId) play = id->GetGameObject().GetComponentInChildren<UiButton>(false);
-            return play != nullptr && Find<PopupService>().IsPopupOpen(StartMinigamePopup::ScreenIdText);
+            return play != nullptr && ServiceLocator::Global().Get<PopupService>().IsPopupOpen(StartMinigamePopup::ScreenIdText);
         };
         if (!TickUntil(built)) return false;
         play->InvokeClick();
