@@ -190,7 +190,8 @@ engine::Task<void> StartMinigamePopup::StartAsync() {
 engine::Task<void> StartMinigamePopup::ChangeToGame(IGameStateService* gameStates, CommandService* commands, MiniGameType game) {
     StateChangeResult changed = StateChangeResult::Done;
     try {
-        changed = co_await gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(game));
+        engine::Task<StateChangeResult> change = gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(game));
+        changed = co_await change;
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
