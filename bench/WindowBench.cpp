@@ -64,7 +64,7 @@ const char* LevelScript(Screen screen) {
     // through its start pop-up.
     if (screen == Screen::ColumnSortLevel) return "tap id:GameCard:ColumnSort\nexpect state Game_ColumnSort\nexpect screen LevelGoalsPopUp\n"
                                                            "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\n";
-    return "tap id:GameCard:ClosetSort\nexpect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton\n"
+    return "tap id:GameCard:ClosetSort\nexpect screen StartMinigamePopup\nwait 0.5s\ntap id:StartMinigamePopup.Primary\n"
            "expect state Game_ClosetSort\nexpect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 1.5s\n";
 }
 

@@ -39,7 +39,11 @@ engine::Task<void> GameLevelExitCommand::ExecuteCommandAsync() {
     GameMenuScreenPresenter* hud = _menuPresenter;
     hud->SetHudVisible(false);
     const StartGameConfig* startConfig = _configService->GetConfigSingleton<StartGameConfig>();
-    if (!startConfig || !startConfig->UseNewRewardScreen) {
+    const std::shared_ptr<const WinMinigameCommandResult> result = manager->WinCommandResult();
+    const std::optional<CommandContext> winContext = manager->WinCommandContext();
+    // The reward screen shows what the win's result holds; a win whose result never arrived gets
+    // the classic popup, which still leaves the level, instead of a finished board for ever.
+    if (!startConfig || !startConfig->UseNewRewardScreen || !result || !winContext) {
         hud->BeforeWinLosePopUp();
         LevelResultPopUpConfig config(_levelProgressionDataProvider->GetCurrentlyPlayingLevelIndex() - 1,
                                       CommandBase::Create<LoadNextLevelDirectlyCommand>(*context, *manager, hud),
@@ -48,9 +52,6 @@ engine::Task<void> GameLevelExitCommand::ExecuteCommandAsync() {
         UiManagerService().OpenScreen(ScreenIds::LevelWinPopUp, std::make_shared<LevelWinPopUpPresenter>(*context, std::move(config)));
         co_return;
     }
-    const std::shared_ptr<const WinMinigameCommandResult> result = manager->WinCommandResult();
-    const std::optional<CommandContext> winContext = manager->WinCommandContext();
-    if (!result || !winContext) throw std::logic_error("[GameLevelExitCommand] The win's result did not arrive");
     engine::Ref<GameManagerBase> owner(manager);
     if (result->HasUnlockedMasteryBadge) {
         auto mastery = co_await PopupConstants::MasteryUpgradePopup.LoadAndOpen(manager->Minigame());

@@ -2,7 +2,13 @@
 
 #include "Contexts/ProcessState.h"
 #include "Game/Modules/Main/BootScene.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/Popup/PopupService.h"
+#include "Ui/Components/UiButton.h"
+#include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
+#include "Ui/PopUps/Framework/WinMinigamePopup.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/LevelGoalsPopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -10,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "support/FrameworkPopupProbe.h"
 #include "support/TestPaths.h"
 
 namespace parlor::test {
@@ -56,6 +63,43 @@ bool BootSceneTest::SkipLevelGoals() {
     if (!TickUntil([&] { return screens.TryGetTopWindow(ScreenIds::LevelGoalsPopUp, view) && view && view->IsAnimating(); }))
         return false;
     if (UiButton* button = view->Button()) button->InvokeClick();
+    return true;
+}
+
+bool BootSceneTest::IsWinPopupOpen() {
+    const auto& popups = ServiceLocator::Global().Get<PopupService>();
+    return popups.IsPopupOpen(WinMinigamePopup::ScreenIdText) || popups.IsPopupOpen(MasteryUpgradePopup::ScreenIdText);
+}
+
+bool BootSceneTest::LeaveWinPopup(bool next) {
+    const auto win = [this] { return FrameworkPopupProbe::Open<WinMinigamePopup>(*root); };
+    const auto badge = [this] { return FrameworkPopupProbe::Open<MasteryUpgradePopup>(*root); };
+    if (!TickUntil([&] { return win() || badge(); })) return false;
+    if (MasteryUpgradePopup* mastery = badge()) {
+        // Taps count once its prompt fades in.
+        Tick(120);
+        UiButton* dismiss = FrameworkPopupProbe::ButtonWithId(mastery->GetGameObject(), MasteryUpgradePopup::DismissButtonId);
+        if (!dismiss) return false;
+        dismiss->InvokeClick();
+        if (!TickUntil([&] { return win() != nullptr; })) return false;
+    }
+    WinMinigamePopup* popup = win();
+    // Each button slides in over a little less than half a second once its step begins.
+    constexpr int SlideFrames = 40;
+    if (!TickUntil([&] { return popup->HasStarted(WinMinigamePopup::Steps::ClaimWait); })) return false;
+    Tick(SlideFrames);
+    UiButton* claim = FrameworkPopupProbe::ButtonWithId(popup->GetGameObject(), WinMinigamePopup::ClaimButtonId);
+    if (!claim) return false;
+    claim->InvokeClick();
+    if (!TickUntil([&] { return popup->HasStarted(WinMinigamePopup::Steps::Choice); })) return false;
+    Tick(SlideFrames);
+    UiButton* button = nullptr;
+    const std::string id = next ? WinMinigamePopup::NextButtonId : WinMinigamePopup::HomeButtonId;
+    // The next button is a widget: its id on its slot, the button it builds inside.
+    for (AutomatedInteractionId* automation : popup->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
+        if (automation->Id().Id == id) button = automation->GetGameObject().GetComponentInChildren<UiButton>(true);
+    if (!button) return false;
+    button->InvokeClick();
     return true;
 }
 

@@ -39,6 +39,12 @@ public:
     bool SkipLevelGoals();
     // The texts of the crash reports with this title, oldest first.
     std::vector<std::string> Reports(const std::string& title);
+    // Whether a won level's popup is open: the reward popup, or the mastery badge's before it.
+    bool IsWinPopupOpen();
+    // Leaves a won level's reward popup as a player does, once it opens: the mastery badge's
+    // popup dismissed when one comes first, the rewards claimed once the claim button is in, then
+    // the next or the home button once they are in. False when a popup or button did not show.
+    bool LeaveWinPopup(bool next);
 
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
         std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{12}, std::chrono::minutes(60));

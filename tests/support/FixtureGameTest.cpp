@@ -9,6 +9,7 @@
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/MainMenu/MultiGameplayCellView.h"
+#include "Ui/PopUps/Framework/StartMinigamePopup.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
@@ -18,8 +19,10 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/UiManagerService/UiScreen.h"
+#include "Services/Popup/PopupService.h"
 #include "Ui/Components/UiButton.h"
 #include "Utilities/MainThreadHelper.h"
+#include "support/FrameworkPopupProbe.h"
 
 namespace parlor::test {
 
@@ -89,7 +92,21 @@ bool FixtureGameTest::PlayFromCard(MiniGameType game) {
     if (!TickUntil([&] { return GameCard(game) != nullptr; })) return false;
     GameCard(game)->InvokeClick();
     const auto started = [this] { return Find<GameStateService>().IsTransitioning() || !IsState(GameStateType::Main); };
-    if (!TickUntil([&] { return PopUp(ScreenIds::StartMinigamePopUp) != nullptr || started(); })) return false;
+    const auto framework = [this] { return FrameworkPopupProbe::Open<StartMinigamePopup>(*root); };
+    if (!TickUntil([&] { return framework() != nullptr || PopUp(ScreenIds::StartMinigamePopUp) != nullptr || started(); })) return false;
+    if (StartMinigamePopup* popup = framework()) {
+        // The play button is built once its look has loaded; a tap goes to the one built.
+        UiButton* play = nullptr;
+        const auto built = [&] {
+            play = nullptr;
+            for (AutomatedInteractionId* id : popup->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
+                if (id->Id().Id == StartMinigamePopup::PlayButtonId) play = id->GetGameObject().GetComponentInChildren<UiButton>(false);
+            return play != nullptr && ServiceLocator::Global().Get<PopupService>().IsPopupOpen(StartMinigamePopup::ScreenIdText);
+        };
+        if (!TickUntil(built)) return false;
+        play->InvokeClick();
+        return true;
+    }
     UiScreen* start = PopUp(ScreenIds::StartMinigamePopUp);
     if (!start) return true;
     for (AutomatedInteractionId* id : start->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))

@@ -26,7 +26,7 @@ TEST(ClosetSortPlayScriptTest, TheFirstShippedLevelIsPlayedFromTheMenuToItsWin) 
     parlor::test::CommandRun run = parlor::test::Shell(std::string("'") + PARLOR_APP_PATH + "' --headless --data-dir '" +
                                                        data.string() + "' --script '" + script + "'");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("closet_sort_first_level.play passed (28 steps)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("closet_sort_first_level.play passed (31 steps)"), std::string::npos) << run.output;
 
     std::ifstream journal(data / "analytics" / "events.jsonl");
     ASSERT_TRUE(journal) << "no analytics journal";

@@ -512,7 +512,7 @@ TEST_F(HostileSaveAppTest, ALevelWonWithCountersAtTheTopKeepsThemThere) {
     // With wins in the save the card opens the start pop-up, whose play button starts the level.
     std::string script = ReadText(fs::path(PARLOR_TEST_FIXTURES) / "PlayScripts" / "column_sort_win.play");
     const std::string tap = "tap id:GameCard:ColumnSort\n";
-    script.replace(script.find(tap), tap.size(), tap + "expect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton\n");
+    script.replace(script.find(tap), tap.size(), tap + "expect screen StartMinigamePopup\nwait 0.5s\ntap id:StartMinigamePopup.Primary\n");
     WriteText(root / "won_save.play", script);
     const auto run = parlor::test::Shell("cd '" + root.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
                                          dir.string() + "' --script '" + (root / "won_save.play").string() + "' 2>&1");

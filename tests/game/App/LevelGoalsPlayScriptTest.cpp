@@ -117,7 +117,7 @@ TEST_P(LevelGoalsOfAGameTest, TheLevelStartsOnlyOnceItsGoalIsSkipped) {
     if (c.save) test::InstallPlayScriptSave(c.save, data.Root());
     // A new player's first tap starts the game at once; later ones go through its start pop-up.
     const std::string start = std::string("expect screen MainMenu\ntap id:GameCard:") + c.game +
-                              (c.save ? "\nexpect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton" : "");
+                              (c.save ? "\nexpect screen StartMinigamePopup\nwait 0.5s\ntap id:StartMinigamePopup.Primary" : "");
     ASSERT_EQ(Play(start + "\nexpect state Game_" + c.game +
                    "\nexpect screen LevelGoalsPopUp\nexpect text \"" + c.description + "\"\n"),
               "");

@@ -38,6 +38,9 @@
 #include "TileSortSolver.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Ui/PopUps/LevelFlowPopUpView.h"
+#include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
+#include "Ui/PopUps/Framework/StartMinigamePopup.h"
+#include "Ui/PopUps/Framework/WinMinigamePopup.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
@@ -134,8 +137,8 @@ protected:
         return fmt::format("# level {}\nexpect screen {}\n{}{}tap id:{}\n{}expect state Game_{}\n", index + 1, ScreenIds::MainMenu,
                            index > 0 ? "wait 4s\ndrag 540,600 540,1700\nwait 1s\n" : "", CardIntoView(game),
                            MultiGameplayCellView::CardId(game),
-                           anyWon ? fmt::format("expect screen {}\nwait 0.5s\ntap id:{}\n", ScreenIds::StartMinigamePopUp,
-                                                LevelWinTemplates::PlayLevelButtonId)
+                           anyWon ? fmt::format("expect screen {}\nwait 0.5s\ntap id:{}\n", StartMinigamePopup::ScreenIdText,
+                                                StartMinigamePopup::PlayButtonId)
                                   : std::string(),
                            MiniGameTypeName(game)) +
                SkipGoal();
@@ -204,9 +207,10 @@ protected:
         int won = 0;
         bool rateUsShown = false;
     };
-    // How the win popup is left: home, back to the menu; the first star offers only the next
-    // button, and a win that unlocks a game the keep-going / try-new choice, so the next level
-    // follows from the popup. `goesOn` tells which.
+    // How the reward popup is left once its rewards are claimed: home, back to the menu; after
+    // the first star its next button, and a win that unlocks a game the keep-going / try-new
+    // choice, so the next level follows from the popup. `goesOn` tells which. A win that raises
+    // the game's mastery badge shows the badge's popup first, dismissed by its tap.
     // `levelAfter`: the game's level index once this one is won.
     static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn, std::size_t levelAfter) {
         static const std::vector<int> unlocks = UnlockStars();
@@ -215,9 +219,14 @@ protected:
         const bool unlock = stars.unlocked < unlocks.size() && stars.owned >= unlocks[stars.unlocked];
         if (unlock) ++stars.unlocked;
         goesOn = firstStar || unlock;
-        std::string steps = fmt::format("expect screen {}\n", ScreenIds::LevelWinPopUp);
+        std::string steps;
+        if (RaisesMasteryBadge(levelAfter))
+            steps += fmt::format("expect screen {0}\nwait 2s\ntap id:{1}\n", MasteryUpgradePopup::ScreenIdText,
+                                 MasteryUpgradePopup::DismissButtonId);
+        steps += fmt::format("expect screen {}\n", WinMinigamePopup::ScreenIdText);
         // The rate-us prompt comes once, over the popup of a win that unlocks nothing, when the
-        // wins and the game's level have reached the shipped gate; it is closed.
+        // wins and the game's level have reached the shipped gate; it is closed, and the claim
+        // button slides in after it.
         static const nlohmann::json rateUs =
             nlohmann::json::parse(std::ifstream(fs::path(PARLOR_ASSETS_DIR) / "Configs" / "RateUsConfig.json"));
         ++stars.won;
@@ -226,10 +235,22 @@ protected:
             stars.rateUsShown = true;
             steps += fmt::format("expect screen {0}\nwait 0.5s\ntap id:{0}.Close\n", ScreenIds::RateUsPopUp);
         }
-        // The choice is made once it has played in.
-        if (unlock) return steps + fmt::format("wait 6s\ntap id:{}\n", LevelWinTemplates::KeepGoingButtonId) + SkipGoal();
-        if (firstStar) return steps + fmt::format("tap id:{}.Primary\n", ScreenIds::LevelWinPopUp) + SkipGoal();
-        return steps + fmt::format("tap id:{}.Secondary\nexpect state Main\n", ScreenIds::LevelWinPopUp);
+        // The buttons slide in from below the screen, where a tap would miss them: the claim about
+        // three and a half seconds into the popup, the choice some five after the claim.
+        steps += fmt::format("wait 4s\ntap id:{}\n", WinMinigamePopup::ClaimButtonId);
+        if (unlock) return steps + fmt::format("wait 7s\ntap id:{}\n", LevelWinTemplates::KeepGoingButtonId) + SkipGoal();
+        if (firstStar) return steps + fmt::format("wait 6s\ntap id:{}\n", WinMinigamePopup::NextButtonId) + SkipGoal();
+        return steps + fmt::format("wait 6s\ntap id:{}\nexpect state Main\n", WinMinigamePopup::HomeButtonId);
+    }
+    // Whether the win that moves a game's level index to `levelAfter` earns its next mastery
+    // badge: the shipped ladder's badges go to the level numbers of their wins.
+    static bool RaisesMasteryBadge(std::size_t levelAfter) {
+        static const nlohmann::json ladder =
+            nlohmann::json::parse(std::ifstream(fs::path(PARLOR_ASSETS_DIR) / "Configs" / "MasteryProgression.json"));
+        const nlohmann::json& entries = ladder.at("Entries");
+        for (std::size_t i = 1; i < entries.size(); ++i)
+            if (entries[i].at("RequiredWins").get<std::size_t>() == levelAfter + 1) return true;
+        return false;
     }
     // `startedAfter`: the last win went on into one more level, which the run leaves playing.
     void ExpectEveryLevelWon(MiniGameType game, std::size_t count, bool startedAfter) {

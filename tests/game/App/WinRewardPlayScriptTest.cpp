@@ -15,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The executable, headless, over a copy of the shipped assets whose start config turns the new
-// reward screen on: a won level's reward popup claims and goes on to the next level, and a win
-// that unlocks a game takes try-new into it.
+// The executable, headless, over the shipped assets, whose start config ships the new reward
+// screen: a won level's reward popup claims and goes on to the next level, and a win that
+// unlocks a game takes try-new into it.
 class WinRewardPlayScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,21 +25,16 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "data");
-        fs::copy(PARLOR_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
-        const fs::path config = dir / "assets" / "Configs" / "StartGameConfig.json";
-        std::ifstream in(config);
-        nlohmann::json start = nlohmann::json::parse(in);
-        in.close();
-        ASSERT_FALSE(start.at("UseNewRewardScreen").get<bool>()) << "the shipped game keeps the classic win popup";
-        start["UseNewRewardScreen"] = true;
-        std::ofstream(config) << start.dump(2);
+        std::ifstream in(fs::path(PARLOR_ASSETS_DIR) / "Configs" / "StartGameConfig.json");
+        const nlohmann::json start = nlohmann::json::parse(in);
+        ASSERT_TRUE(start.at("UseNewRewardScreen").get<bool>()) << "the shipped game shows the new reward screen";
     }
     void TearDown() override { fs::remove_all(dir); }
 
     parlor::test::CommandRun Play(const std::string& script) {
         const std::string path = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + script;
-        return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + (dir / "assets").string() +
-                                   "' --data-dir '" + (dir / "data").string() + "' --script '" + path + "'");
+        return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
+                                   (dir / "data").string() + "' --script '" + path + "'");
     }
     std::vector<nlohmann::json> Actions() {
         std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");

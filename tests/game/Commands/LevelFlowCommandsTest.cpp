@@ -50,9 +50,12 @@ using test::FixtureGameTest;
 
 class LevelFlowCommandsTest : public FixtureGameTest {
 protected:
+    // The shipped reward screen back for whatever runs next in the process.
     void TearDown() override {
-        if (auto* config = Configs().GetConfigSingleton<StartGameConfig>()) config->UseNewRewardScreen = false;
+        if (auto* config = Configs().GetConfigSingleton<StartGameConfig>()) config->UseNewRewardScreen = true;
     }
+    // The classic win popup in place of the shipped reward screen.
+    void UseClassicWinPopUp() { Configs().GetConfigSingleton<StartGameConfig>()->UseNewRewardScreen = false; }
     ConfigService& Configs() { return ServiceLocator::Global().Get<ConfigService>(); }
     LevelProgressionDataProvider& Progression() { return ServiceLocator::Global().Get<LevelProgressionDataProvider>(); }
     ContextBase& Scene() { return *Manager().SceneContext(); }
@@ -78,6 +81,7 @@ protected:
 
 TEST_F(LevelFlowCommandsTest, TheClassicWinPopUpsNextButtonNamesTheNextLevelAndPlaysItUnderTheSameManager) {
     BootToMenu();
+    UseClassicWinPopUp();
     StartLevel();
     for (int won = 1; won <= 5; ++won) {
         const int starts = Manager().starts;
@@ -98,6 +102,7 @@ TEST_F(LevelFlowCommandsTest, TheClassicWinPopUpsNextButtonNamesTheNextLevelAndP
 
 TEST_F(LevelFlowCommandsTest, TheNextLevelIsCheckedBeforeTheLevelIsTornDown) {
     BootToMenu();
+    UseClassicWinPopUp();
     StartLevel();
     Win();
     ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelWinPopUp) != nullptr; }));

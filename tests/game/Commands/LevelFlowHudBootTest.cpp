@@ -60,11 +60,11 @@ TEST_F(LevelFlowHudBootTest, ARewardlessWinGoesStraightOnWithTheHudShownAndARewa
     ASSERT_TRUE(TickUntil([this] { return LevelIndex() == 1 && Launched() && Manager().HasReward(); }));
     Tick(30);
     EXPECT_TRUE(HudVisible());
-    EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelWinPopUp));
+    EXPECT_FALSE(IsWinPopupOpen());
 
     // A rewarded level: the HUD goes for the win popup.
     Manager().TriggerWinCheat();
-    ASSERT_TRUE(TickUntil([this] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelWinPopUp); }));
+    ASSERT_TRUE(TickUntil([this] { return IsWinPopupOpen(); }));
     EXPECT_FALSE(HudVisible());
 }
 

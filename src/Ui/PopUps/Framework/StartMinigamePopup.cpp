@@ -10,6 +10,7 @@
 #include "Extensions/MiniGameTypeExtensions.h"
 #include "Game/Core/Tutorial/TutorialButtonCutout.h"
 #include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
@@ -21,6 +22,7 @@
 #include "Ui/Components/GameMastery/GameMasteryProgressWidget.h"
 #include "Ui/Components/Inventory/ResourceDataWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
+#include "Ui/Components/PlayMinigame/PlayMinigameButtonVariationWidget.h"
 #include "Ui/Components/PlayMinigame/PlayMinigameLevelButtonWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/Framework/FrameworkPopupLayout.h"
@@ -71,8 +73,16 @@ void StartMinigamePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
 
         engine::GameObject* play = parts.Instantiate(LevelWinTemplates::PlayLevelButton, &root);
         Place(*play, {0, -480});
-        if (auto* id = play->GetComponent<AutomatedInteractionId>()) id->SetId(PlayButtonId);
+        // The id goes on the button's slot (the look built inside carries none of ours), and a tap
+        // reaches it once that look is there to take it.
         views.PlayButton = play->GetComponent<PlayMinigameLevelButtonWidget>();
+        auto* playId = play->AddComponent<AutomatedInteractionId>(PlayButtonId);
+        engine::Ref<PlayMinigameLevelButtonWidget> playWidget = views.PlayButton;
+        playId->SetReachCheck([playWidget](engine::Vector2) {
+            const PlayMinigameLevelButtonWidget* widget = playWidget.Get();
+            const PlayMinigameButtonVariationWidget* look = widget ? widget->Variation() : nullptr;
+            return look && look->GetGameObject().ActiveInHierarchy();
+        });
         views.CloseButton = PopUpLayout::Button(root, "Close", CloseButtonId, "X", {420, 860}, PopUpLayout::Decline, {120, 120});
         views.HelpButton = PopUpLayout::Button(root, "Help", HelpButtonId, "?", {-420, 860}, PopUpLayout::Confirm, {120, 120});
         views.Tutorial = TutorialButtonCutout::Instantiate(root);
@@ -166,12 +176,32 @@ engine::Task<void> StartMinigamePopup::StartAsync() {
     // The popup may be gone when the chain's listeners run: they hold the services, not it.
     IHapticsService* haptics = _hapticsService;
     IGameStateService* gameStates = _gameStateService;
-    start.Execute([haptics, gameStates](const StartMinigameCommand::Result& result, const CommandContext&) {
+    CommandService* commands = _commandService;
+    start.Execute([haptics, gameStates, commands](const StartMinigameCommand::Result& result, const CommandContext&) {
         haptics->PlayHaptic(HapticEffect::TransitionBtnClick);
         const auto& entry = result.Status.LevelSequenceEntry;
         if (!entry || !entry->LevelData) return;
-        gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(entry->LevelData->Minigame())).Forget();
+        ChangeToGame(gameStates, commands, entry->LevelData->Minigame()).Forget();
     });
+}
+
+// A state change that fails leaves the player on the menu: the level started for it is ended
+// again, so that no level nobody plays holds the next start.
+engine::Task<void> StartMinigamePopup::ChangeToGame(IGameStateService* gameStates, CommandService* commands, MiniGameType game) {
+    StateChangeResult changed = StateChangeResult::Done;
+    try {
+        engine::Task<StateChangeResult> change = gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(game));
+        changed = co_await change;
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        ELog::LogError(std::string("[StartMinigamePopup] ") + error.what());
+        changed = StateChangeResult::Failed;
+    }
+    if (changed == StateChangeResult::Done) co_return;
+    ELog::LogError("[StartMinigamePopup] " + std::string(MiniGameTypeName(game)) + " did not open: the level is ended");
+    auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(*commands);
+    if (end.CanExecute()) end.Execute();
 }
 
 void StartMinigamePopup::OnViewDestroyed() {

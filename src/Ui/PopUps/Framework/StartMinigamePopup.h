@@ -80,6 +80,7 @@ private:
     void OnCloseClicked();
     void OnPlayClicked();
     engine::Task<void> StartAsync();
+    static engine::Task<void> ChangeToGame(IGameStateService* gameStates, CommandService* commands, MiniGameType game);
     engine::Task<void> LoadRewardCell(ResourceData reward);
 
     Views _views;

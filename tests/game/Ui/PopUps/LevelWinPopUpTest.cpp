@@ -16,7 +16,9 @@
 #include "Game/Modules/RateUs/RateUsModel.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Game/Modules/Main/StartGameConfig.h"
 #include "Services/CommandService/CommandService.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
@@ -38,8 +40,8 @@
 namespace parlor {
 namespace {
 
-// The shipped game with the fixture game as column sort: a level won opens the classic win popup
-// (the new reward screen is off in the shipped start config).
+// The shipped game with the fixture game as column sort and its start config's new reward screen
+// switched off: a level won opens the classic win popup.
 class LevelWinPopUpTest : public test::FixtureGameTest {
 protected:
     LevelProgressionDataProvider& Progression() { return ServiceLocator::Global().Get<LevelProgressionDataProvider>(); }
@@ -56,6 +58,7 @@ protected:
 
     // Wins the playing level and waits for the popup to be shown.
     LevelWinPopUpView* Win() {
+        ServiceLocator::Global().Get<ConfigService>().GetConfigSingleton<StartGameConfig>()->UseNewRewardScreen = false;
         Manager().model->solved = true;
         Manager().EvaluateWinLoseConditions(0).Forget();
         if (!TickUntil([this] { return PopUp(ScreenIds::LevelWinPopUp) != nullptr; })) return nullptr;

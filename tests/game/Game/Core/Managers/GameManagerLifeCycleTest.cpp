@@ -122,7 +122,7 @@ TEST_F(GameManagerLifeCycleTest, ASolvedLevelRunsTheWinFlowOnceAndItsPopUpGoesBa
     EXPECT_EQ(Progression().GetLevelIndex(MiniGameType::ColumnSort), 1);
     EXPECT_EQ(Lives(), 5) << "the win gave the start's life back";
 
-    ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, false));
+    ASSERT_TRUE(LeaveWinPopup(false));
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main); }));
     EXPECT_EQ(EventCount("level_end"), 1);
     EXPECT_EQ(EventCount("level_complete"), 1);
@@ -261,6 +261,8 @@ TEST_F(GameManagerLifeCycleTest, AWinWhoseResultNeverArrivesStillLeavesTheLevelA
     Tick(GameManagerBase::WinResultWaitFrames - 10);
     EXPECT_TRUE(IsState(GameStateType::Game_ColumnSort));
     EXPECT_EQ(PopUp(ScreenIds::LevelWinPopUp), nullptr);
+    // Without the win's result there is nothing for the reward screen to show: the classic popup
+    // takes the player home.
     ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, false));
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main); }));
     EXPECT_EQ(Reports("WinResultMissing").size(), 1u);

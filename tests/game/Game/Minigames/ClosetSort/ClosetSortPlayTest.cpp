@@ -112,7 +112,7 @@ TEST_F(ClosetSortPlayTest, TheMenusButtonStartsTheFirstShippedLevelWhichTheTutor
     Tap({2, 0});
     Tap({0, 2});
     EXPECT_TRUE(GameManager().Model()->IsLevelSolved());
-    ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, false)) << "home from the win popup";
+    ASSERT_TRUE(LeaveWinPopup(false)) << "home from the win popup";
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main) && GameCard(MiniGameType::ClosetSort); }));
     EXPECT_FALSE(Playing());
     EXPECT_EQ(ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetLevelIndex(MiniGameType::ClosetSort), 1);

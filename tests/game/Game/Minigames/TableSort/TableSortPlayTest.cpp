@@ -213,7 +213,7 @@ TEST_F(TableSortPlayTest, TheMenusButtonStartsTheFirstShippedLevelWhichTapsOnIts
     EXPECT_TRUE(Model().IsLevelSolved()) << "solved at the last tap";
     EXPECT_GT(Game().PendingAddedToTrayCount(), 0);
     EXPECT_FALSE(Game().HasTriggeredWinOrLose()) << "the verdict waits for the last muffin on its way";
-    ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, true)) << "the first star's next button";
+    ASSERT_TRUE(LeaveWinPopup(true)) << "the reward popup's next button";
     EXPECT_EQ(Game().PendingAddedToTrayCount(), 0);
     EXPECT_EQ(ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetLevelIndex(MiniGameType::TableSort), 1);
 }

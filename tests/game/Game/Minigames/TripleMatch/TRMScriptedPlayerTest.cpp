@@ -28,7 +28,12 @@
 #include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
 #include "Services/Automation/AutomatedInteractionService.h"
+#include "Game/Modules/Mastery/MasteryDataProvider.h"
+#include "Services/LocatorService/ServiceLocator.h"
+#include "Services/Popup/PopupService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
+#include "Ui/PopUps/Framework/WinMinigamePopup.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/assets/AssetPaths.h"
@@ -238,8 +243,10 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
     EXPECT_LE(line.misses.size() * 10, line.taken.size()) << "taps that did not take the item aimed at: " << missed;
     EXPECT_FALSE(level.IsLevelFailed()) << "tray " << level.ElementsCountInTray() << (timed ? ", timed" : "");
     ASSERT_TRUE(level.IsLevelSolved()) << level.Objectives.size() << " objectives open";
-    auto& screens = Find<IUiManagerService>();
-    EXPECT_TRUE(TickUntil([&] { return screens.IsWindowOpen(ScreenIds::LevelWinPopUp); }, 600)) << "no win pop-up";
+    // The reward popup, or before it the popup of a mastery badge the win raised.
+    auto& popups = ServiceLocator::Global().Get<PopupService>();
+    EXPECT_TRUE(TickUntil([&] { return popups.IsPopupOpen(WinMinigamePopup::ScreenIdText) || popups.IsPopupOpen(MasteryUpgradePopup::ScreenIdText); }, 600))
+        << "no win pop-up";
     // The win's line: the seconds the clock had left, none on an untimed level.
     const std::vector<nlohmann::json> wins = WinLines();
     ASSERT_EQ(wins.size(), 1u);
@@ -300,7 +307,7 @@ protected:
     // comes to rest.
     static std::string Prefix() {
         return "timeout 10s\nexpect state Main\nexpect screen MainMenu\ndrag 540,1500 540,300\nwait 1s\n"
-               "tap id:GameCard:TripleMatch\nexpect screen StartMinigamePopUp\nwait 0.5s\ntap id:PlayLevelButton\n"
+               "tap id:GameCard:TripleMatch\nexpect screen StartMinigamePopup\nwait 0.5s\ntap id:StartMinigamePopup.Primary\n"
                "expect state Game_TripleMatch\nexpect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 4s\n";
     }
     // One half second of the line: a tap by kind (a tap step ends two frames after its press,
@@ -309,10 +316,12 @@ protected:
         return kind < 0 ? std::string("wait 30\n")
                         : "tap id:" + std::string(TRMGameFieldItemWidget::KindAutomationId) + ":" + std::to_string(kind) + "\nwait 28\n";
     }
-    static std::string Script(const std::vector<int>& kinds) {
+    // `badgeFirst`: the win raises a mastery badge, whose popup comes before the reward popup.
+    static std::string Script(const std::vector<int>& kinds, bool badgeFirst) {
         std::string script = Prefix();
         for (int kind : kinds) script += Step(kind);
-        return script + "expect screen LevelWinPopUp\n";
+        if (badgeFirst) script += "expect screen MasteryUpgradePopup\nwait 2s\ntap id:MasteryUpgradePopup.Primary\n";
+        return script + "expect screen WinMinigamePopup\n";
     }
 
     // The executable's start: a headless host of its size, the stepped clock, the boot scene
@@ -463,13 +472,17 @@ TEST_P(TRMShippedLevelParlorTest, IsWonFromTheMainMenuByTheExecutableTappingTheS
     const TRMModelContainer* level = Level();
     ASSERT_NE(level, nullptr);
     const bool timed = level->IsTimeBasedLevel();
+    std::int32_t badgeBefore = -1, badgeAfter = -1;
+    ServiceLocator::Global().Get<MasteryDataProvider>().GetBadgeAtLevelIndex(MiniGameType::TripleMatch, number - 1, badgeBefore);
+    ServiceLocator::Global().Get<MasteryDataProvider>().GetBadgeAtLevelIndex(MiniGameType::TripleMatch, number, badgeAfter);
+    const bool badgeFirst = badgeAfter > badgeBefore;
     _load.reset();
     _host.reset();
     SCOPED_TRACE("level " + std::to_string(number) + ", " + std::to_string(kinds.size()) + " steps");
 
     InstallSaveAt(_dir / "data", number - 1);
     const fs::path script = _dir / "level.play";
-    std::ofstream(script) << Script(kinds);
+    std::ofstream(script) << Script(kinds, badgeFirst);
     const parlor::test::CommandRun run = parlor::test::Shell("cd '" + _dir.string() + "' && '" + PARLOR_APP_PATH +
                                                              "' --headless --data-dir '" + (_dir / "data").string() + "' --script '" +
                                                              script.string() + "'");

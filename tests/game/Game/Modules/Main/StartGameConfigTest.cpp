@@ -38,10 +38,9 @@ TEST_F(ShippedStartConfigTest, TheShippedAssetsHoldTheStartConfigWithItsDefaults
     EXPECT_EQ(start->FreeEndlessLifeGiftInSeconds, 1800);
     EXPECT_EQ(start->TutorialCompletionGiftInSeconds, 1800);
     EXPECT_TRUE(start->IsWinLevelAdRewardEnabled);
-    // The menu's finished screens ship switched on; the newer start and reward screens stay off.
+    // Every finished screen ships switched on, the newer start and reward screens with them.
     EXPECT_TRUE(start->ShowMainMenuProgressAnimation && start->ShowMainMenuProgressBar && start->ShowStarGalleryMainMenuTab &&
-                start->ShowPlayerProfile && start->GrantStarGalleryRewards);
-    EXPECT_FALSE(start->UseNewStartScreen || start->UseNewRewardScreen);
+                start->ShowPlayerProfile && start->GrantStarGalleryRewards && start->UseNewStartScreen && start->UseNewRewardScreen);
     EXPECT_NE(start->ConfigOverride.Get(configService), nullptr) << "names the shipped override mapping";
 
     const auto* collection = configService->GetConfigSingleton<MinigameCollectionConfig>();

@@ -214,26 +214,46 @@ TEST_F(MainMenuGridBootTest, ATapOnACardThatCannotStartFloatsAHintAndASecondTapD
     list.SetScrollPosition(0);
     Tick(2);
 
-    UiButton* column = GameCard(MiniGameType::ColumnSort);
-    UiButton* closet = GameCard(MiniGameType::ClosetSort);
-    ASSERT_TRUE(column && closet);
-    column->InvokeClick();
-    closet->InvokeClick();
-    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::StartMinigamePopUp) != nullptr; }));
-    column->InvokeClick();
-    Tick(10);
-    const std::vector<nlohmann::json> selected = Records("MinigameSelected");
-    ASSERT_EQ(selected.size(), 1u) << "the taps while the first start popup opens are ignored";
-    EXPECT_EQ(selected[0].value("gameplay", ""), "column_sort");
-    EXPECT_EQ(selected[0].value("available_count", 0), 3) << "table, column and closet sort";
-    EXPECT_EQ(selected[0].value("session_games_played_count", -1), 0);
-    EXPECT_TRUE(IsState(GameStateType::Main));
+    // The shipped start screen and the older one the config can still choose.
+    struct Screen {
+        const char* name;
+        bool framework;
+    };
+    engine::GameObject& boot = Menu()->GetGameObject();
+    const auto frameworkOpen = [&] { return test::FrameworkPopupProbe::Open<StartMinigamePopup>(boot) != nullptr; };
+    for (const Screen& screen : {Screen{"framework start popup", true}, Screen{"older start popup", false}}) {
+        SCOPED_TRACE(screen.name);
+        Find<ConfigService>().GetConfigSingleton<StartGameConfig>()->UseNewStartScreen = screen.framework;
+        const auto isOpen = [&] { return screen.framework ? frameworkOpen() : PopUp(ScreenIds::StartMinigamePopUp) != nullptr; };
+        const std::size_t selectedBefore = Records("MinigameSelected").size();
+        UiButton* column = GameCard(MiniGameType::ColumnSort);
+        UiButton* closet = GameCard(MiniGameType::ClosetSort);
+        ASSERT_TRUE(column && closet);
+        column->InvokeClick();
+        closet->InvokeClick();
+        ASSERT_TRUE(TickUntil(isOpen));
+        column->InvokeClick();
+        Tick(10);
+        const std::vector<nlohmann::json> selected = Records("MinigameSelected");
+        ASSERT_EQ(selected.size(), selectedBefore + 1) << "the taps while the first start popup opens are ignored";
+        EXPECT_EQ(selected.back().value("gameplay", ""), "column_sort");
+        EXPECT_EQ(selected.back().value("available_count", 0), 3) << "table, column and closet sort";
+        EXPECT_EQ(selected.back().value("session_games_played_count", -1), 0);
+        EXPECT_TRUE(IsState(GameStateType::Main));
+        EXPECT_FALSE(screen.framework && PopUp(ScreenIds::StartMinigamePopUp)) << "not the older popup as well";
 
-    // Closing the popup lets the cards take taps again.
-    ASSERT_TRUE(Click(ScreenIds::StartMinigamePopUp, false));
-    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::StartMinigamePopUp) == nullptr && Menu(); }));
-    EXPECT_FALSE(Grid().IsSelectionLocked());
-    EXPECT_FALSE(IsPlaying());
+        // Closing the popup lets the cards take taps again.
+        if (screen.framework) {
+            Tick(60);  // opened
+            UiButton* close = test::FrameworkPopupProbe::ButtonWithId(test::FrameworkPopupProbe::PopupLayer(boot), StartMinigamePopup::CloseButtonId);
+            ASSERT_NE(close, nullptr);
+            close->InvokeClick();
+        } else {
+            ASSERT_TRUE(Click(ScreenIds::StartMinigamePopUp, false));
+        }
+        ASSERT_TRUE(TickUntil([&] { return !isOpen() && Menu() && !Grid().IsSelectionLocked(); }));
+        EXPECT_FALSE(IsPlaying());
+    }
 }
 
 TEST_F(MainMenuGridBootTest, AnAvailableCountOfNoneIsLeftOut) {
@@ -352,6 +372,27 @@ TEST_F(MainMenuGridBootTest, AStartWhoseStateChangeFailsEndsTheLevelAndUnblocksT
     // A menu still up takes taps again.
     if (Menu()) {
         EXPECT_FALSE(presenter->IsUiInputBlocked());
+        EXPECT_FALSE(Grid().IsSelectionLocked());
+    }
+}
+
+// The same through the framework start popup: its preload fails, its play still starts the level,
+// and the failed change ends that level again and leaves the grid taking taps.
+TEST_F(MainMenuGridBootTest, AFrameworkPopupStartWhoseStateChangeFailsEndsTheLevel) {
+    Boot("table_sort_nine_won.json");
+    Find<ConfigService>().GetConfigSingleton<StartGameConfig>()->UseNewStartScreen = true;
+    Find<GameStateService>().UnloadPreloadedState(GameStateType::Game_ColumnSort).Forget();
+    Tick(10);
+    engine->Scenes().Registry().Register(GameStateScenes::AddressOf(GameStateType::Game_ColumnSort),
+                                         [](engine::Scene&) { throw std::runtime_error("no column-sort scene"); });
+    const int lives = Lives();
+    ASSERT_TRUE(PlayFromCard(MiniGameType::ColumnSort));
+    ASSERT_TRUE(TickUntil([&] { return Lives() != lives; })) << "the level started";
+    ASSERT_TRUE(TickUntil([&] { return !Find<GameStateService>().IsTransitioning() && !IsPlaying(); }))
+        << "the level started for the failed change is ended again";
+    EXPECT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<StartMinigamePopup>(*root) == nullptr; })) << "closed by the start";
+    // A menu still up takes taps again.
+    if (Menu()) {
         EXPECT_FALSE(Grid().IsSelectionLocked());
     }
 }

@@ -62,8 +62,9 @@ protected:
         StartGame()->UseNewRewardScreen = true;
         StartLevel();
     }
+    // The shipped value back, whatever a case set.
     void TearDown() override {
-        if (auto* config = Configs().GetConfigSingleton<StartGameConfig>()) config->UseNewRewardScreen = false;
+        if (auto* config = Configs().GetConfigSingleton<StartGameConfig>()) config->UseNewRewardScreen = true;
     }
     ConfigService& Configs() { return ServiceLocator::Global().Get<ConfigService>(); }
     StartGameConfig* StartGame() { return Configs().GetConfigSingleton<StartGameConfig>(); }

@@ -93,8 +93,8 @@ TEST_F(LiquidSortGameWidgetBootTest, PoursRunThroughTheMoveCommandAPouringBottle
     Tap(0);
     EXPECT_EQ(level->Moves.size(), 2u);
     EXPECT_TRUE(level->IsLevelSolved());
-    EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelWinPopUp)) << "the win waits for the pour";
-    ASSERT_TRUE(TickUntil([&] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::LevelWinPopUp); }, 600));
+    EXPECT_FALSE(IsWinPopupOpen()) << "the win waits for the pour";
+    ASSERT_TRUE(TickUntil([&] { return IsWinPopupOpen(); }, 600));
 }
 
 TEST_F(LiquidSortGameWidgetBootTest, UndoLowersTheSelectedBottleAndAnExtraBottleJoinsItsRowTappable) {
