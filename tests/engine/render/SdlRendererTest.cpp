@@ -511,74 +511,82 @@ int StalePixels(const Bitmap& a, const Bitmap& b) {
     return count;
 }
 
+// At one list pixel to a window pixel, and scaled (a wider list letterboxed in the window: its
+// boxes land between window pixels).
 TEST_F(SdlSoftwareRendererTest, AChangedFrameRedrawsOnlyWhereItChangedAndShowsWhatAWholeRedrawShows) {
     ASSERT_EQ(renderer->BackendName(), "software");
     ASSERT_TRUE(renderer->RedrawsOnlyDamage());
-    DrawItem clip = Quad(60, 600, 300, 700, Color::White());
-    clip.kind = DrawKind::PushClip;
-    DrawItem pop;
-    pop.kind = DrawKind::PopClip;
-    DrawItem frame = Quad(20, 100, 520, 900, {0.9f, 0.85f, 0.7f, 1}, "panel");
-    frame.mode = ImageMode::Sliced;
-    list.Add(frame);
-    for (int i = 0; i < 4; ++i) list.Add(Quad(80.0f + i * 100, 200, 150.0f + i * 100, 270, {0.3f + 0.15f * i, 0.5f, 0.8f, 1}, "capsule"));
-    list.Add(clip);
-    list.Add(Quad(0, 620, 540, 680, {0.2f, 0.5f, 0.9f, 0.8f}, "rounded_rect"));
-    list.Add(pop);
-    list.Add(TextItem("Moves 10", 170, 30, 370, 90));
-    const double whole = 540.0 * 960.0;
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        bool partial;  // redrawn in part
-    };
-    const std::vector<Step> steps = {
-        {"a piece moved", [&] { list.Items()[2].corners[0].y += 300, list.Items()[2].corners[1].y += 300,
-                                list.Items()[2].corners[2].y += 300, list.Items()[2].corners[3].y += 300; }, true},
-        {"a piece recoloured", [&] { list.Items()[3].color = {0.9f, 0.2f, 0.2f, 0.7f}; }, true},
-        {"a piece inserted, shifting the rest",
-         [&] { list.Items().insert(list.Items().begin() + 1, Quad(40, 300, 100, 360, {0.1f, 0.8f, 0.3f, 1}, "circle")); }, true},
-        {"the clip widened", [&] { list.Items()[6].corners[2].x = 480, list.Items()[6].corners[3].x = 480; }, true},
-        {"the text changed", [&] { list.Items().back().text = "Moves 9, and more"; }, true},
-        {"a rotated star over the frame's edge", [&] {
-             DrawItem star = Quad(0, 0, 0, 0, {1, 0.9f, 0.2f, 1}, "star");
-             for (int i = 0; i < 4; ++i) {
-                 float angle = 0.4f + i * 1.5707963f;
-                 star.corners[i] = Vector2{40, 500} + Vector2{std::cos(angle), std::sin(angle)} * 50;
-             }
-             list.Add(star);
-         }, true},
-        {"a whole-window dimmer", [&] { list.Add(Quad(0, 0, 540, 960, {0, 0, 0, 0.4f})); }, false},
-        {"the dimmer fades", [&] { list.Items().back().color.a = 0.3f; }, false},
-        // Under the dimmer, which darkens every colour drawn instead of being drawn itself.
-        {"a piece moved back under the dimmer", [&] {
-             list.Items()[3].corners[0].y -= 300, list.Items()[3].corners[1].y -= 300;
-             list.Items()[3].corners[2].y -= 300, list.Items()[3].corners[3].y -= 300;
-         }, true},
-    };
-    renderer->Render(list);
-    EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), whole) << "the first frame is drawn whole";
-    for (const Step& step : steps) {
-        step.change();
+    for (int listWidth : {540, 600}) {
+        SCOPED_TRACE(listWidth);
+        list.Clear();
+        list.width = listWidth;
+        DrawItem clip = Quad(60, 600, 300, 700, Color::White());
+        clip.kind = DrawKind::PushClip;
+        DrawItem pop;
+        pop.kind = DrawKind::PopClip;
+        DrawItem frame = Quad(20, 100, 520, 900, {0.9f, 0.85f, 0.7f, 1}, "panel");
+        frame.mode = ImageMode::Sliced;
+        list.Add(frame);
+        for (int i = 0; i < 4; ++i) list.Add(Quad(80.0f + i * 100, 200, 150.0f + i * 100, 270, {0.3f + 0.15f * i, 0.5f, 0.8f, 1}, "capsule"));
+        list.Add(clip);
+        list.Add(Quad(0, 620, 540, 680, {0.2f, 0.5f, 0.9f, 0.8f}, "rounded_rect"));
+        list.Add(pop);
+        list.Add(TextItem("Moves 10", 170, 30, 370, 90));
+        struct Step {
+            const char* name;
+            std::function<void()> change;
+            bool partial;  // redrawn in part
+        };
+        const std::vector<Step> steps = {
+            {"a piece moved", [&] { list.Items()[2].corners[0].y += 300, list.Items()[2].corners[1].y += 300,
+                                    list.Items()[2].corners[2].y += 300, list.Items()[2].corners[3].y += 300; }, true},
+            {"a piece recoloured", [&] { list.Items()[3].color = {0.9f, 0.2f, 0.2f, 0.7f}; }, true},
+            {"a piece inserted, shifting the rest",
+             [&] { list.Items().insert(list.Items().begin() + 1, Quad(40, 300, 100, 360, {0.1f, 0.8f, 0.3f, 1}, "circle")); }, true},
+            {"the clip widened", [&] { list.Items()[6].corners[2].x = 480, list.Items()[6].corners[3].x = 480; }, true},
+            {"the text changed", [&] { list.Items().back().text = "Moves 9, and more"; }, true},
+            {"a rotated star over the frame's edge", [&] {
+                 DrawItem star = Quad(0, 0, 0, 0, {1, 0.9f, 0.2f, 1}, "star");
+                 for (int i = 0; i < 4; ++i) {
+                     float angle = 0.4f + i * 1.5707963f;
+                     star.corners[i] = Vector2{40, 500} + Vector2{std::cos(angle), std::sin(angle)} * 50;
+                 }
+                 list.Add(star);
+             }, true},
+            {"a whole-window dimmer", [&] { list.Add(Quad(0, 0, 540, 960, {0, 0, 0, 0.4f})); }, false},
+            {"the dimmer fades", [&] { list.Items().back().color.a = 0.3f; }, false},
+            // Under the dimmer, which darkens every colour drawn instead of being drawn itself.
+            {"a piece moved back under the dimmer", [&] {
+                 list.Items()[3].corners[0].y -= 300, list.Items()[3].corners[1].y -= 300;
+                 list.Items()[3].corners[2].y -= 300, list.Items()[3].corners[3].y -= 300;
+             }, true},
+        };
         renderer->Render(list);
-        ASSERT_TRUE(renderer->LastRenderPresented()) << step.name;
-        if (step.partial) {
-            EXPECT_GT(renderer->LastFrameDamagedArea(), 0) << step.name;
-            EXPECT_LT(renderer->LastFrameDamagedArea(), whole / 2) << step.name;
-        } else {
-            EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), whole) << step.name;
+        const double whole = static_cast<double>(renderer->OutputWidth()) * renderer->OutputHeight();
+        EXPECT_EQ(renderer->OutputHeight(), listWidth == 540 ? 960 : 864);
+        EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), whole) << "the first frame is drawn whole";
+        for (const Step& step : steps) {
+            step.change();
+            renderer->Render(list);
+            ASSERT_TRUE(renderer->LastRenderPresented()) << step.name;
+            if (step.partial) {
+                EXPECT_GT(renderer->LastFrameDamagedArea(), 0) << step.name;
+                EXPECT_LT(renderer->LastFrameDamagedArea(), whole / 2) << step.name;
+            } else {
+                EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), whole) << step.name;
+            }
+            Bitmap shown = Shown();
+            renderer->Invalidate();
+            renderer->Render(list);
+            EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), whole) << step.name << ": an invalidated window is drawn whole";
+            Bitmap redrawn = Shown();
+            ASSERT_EQ(shown.Width(), redrawn.Width());
+            EXPECT_LE(StalePixels(shown, redrawn), 20) << step.name;
+            EXPECT_LT(MeanDifference(shown, redrawn, 0, 0, shown.Width(), shown.Height()), 0.05) << step.name;
         }
-        Bitmap shown = Shown();
-        renderer->Invalidate();
         renderer->Render(list);
-        EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), whole) << step.name << ": an invalidated window is drawn whole";
-        Bitmap redrawn = Shown();
-        ASSERT_EQ(shown.Width(), redrawn.Width());
-        EXPECT_LE(StalePixels(shown, redrawn), 20) << step.name;
-        EXPECT_LT(MeanDifference(shown, redrawn, 0, 0, 540, 960), 0.05) << step.name;
+        EXPECT_FALSE(renderer->LastRenderPresented()) << "an unchanged frame is still not drawn";
     }
-    renderer->Render(list);
-    EXPECT_FALSE(renderer->LastRenderPresented()) << "an unchanged frame is still not drawn";
 }
 
 }  // namespace
