@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -509,6 +510,27 @@ int StalePixels(const Bitmap& a, const Bitmap& b) {
             if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24) ++count;
         }
     return count;
+}
+
+// Whether this process has a GL library mapped.
+bool GlLibraryMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/libGL") != std::string::npos || line.find("/libEGL") != std::string::npos) return true;
+    return false;
+}
+
+// Drawing frames with the software renderer maps no GL library into the process.
+TEST_F(SdlSoftwareRendererTest, DrawsWithoutLoadingGl) {
+    if (GlLibraryMapped()) GTEST_SKIP() << "an earlier test of this process loaded GL";
+    list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+    list.Add(TextItem("Score 10", 100, 400, 400, 460));
+    renderer->Render(list);
+    list.Items()[0].color = {0, 1, 0, 1};
+    renderer->Render(list);
+    Bitmap shown = Shown();
+    EXPECT_EQ(shown.Width(), 540);
+    EXPECT_FALSE(GlLibraryMapped());
 }
 
 // At one list pixel to a window pixel, and scaled (a wider list letterboxed in the window: its
