@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -531,6 +532,25 @@ TEST_F(SdlSoftwareRendererTest, DrawsWithoutLoadingGl) {
     Bitmap shown = Shown();
     EXPECT_EQ(shown.Width(), 540);
     EXPECT_FALSE(GlLibraryMapped());
+}
+
+// A resized window gets a new surface: the next frame is drawn whole, letterboxed in it.
+TEST_F(SdlSoftwareRendererTest, AResizedWindowIsDrawnWhole) {
+    list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+    renderer->Render(list);
+    SDL_SetWindowSize(window->Handle(), 600, 900);
+    window->PumpEvents(nullptr);
+    list.Items()[0].color = {0, 1, 0, 1};
+    renderer->Render(list);
+    EXPECT_TRUE(renderer->LastRenderPresented());
+    EXPECT_EQ(renderer->OutputHeight(), 900);
+    EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), static_cast<double>(renderer->OutputWidth()) * renderer->OutputHeight());
+    Bitmap shown = Shown();
+    renderer->Invalidate();
+    renderer->Render(list);
+    Bitmap redrawn = Shown();
+    ASSERT_EQ(shown.Width(), redrawn.Width());
+    EXPECT_EQ(StalePixels(shown, redrawn), 0);
 }
 
 // At one list pixel to a window pixel, and scaled (a wider list letterboxed in the window: its
