@@ -39,6 +39,9 @@ std::string UsageText(const std::string& program) {
            "      --assets DIR      read the game's assets from DIR\n"
            "      --size WxH        window size in pixels (default 540x960)\n"
            "      --device NAME     device profile: screen size, density and safe area\n"
+           "      --renderer R      what the window draws with: gpu (SDL's GL renderer), software (SDL's 2D\n"
+           "                        software renderer, redrawing only what changed) or auto (the default:\n"
+           "                        software on a Linux machine without a GPU render node, else gpu)\n"
            "      --demo            show the engine's demo screen instead of the game\n"
            "      --demo-effects    show the engine's animation and effect demo instead of the game\n"
            "      --demo-widgets    boot the game, then show the meta-game widgets on fixture data over the\n"
@@ -114,6 +117,14 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!value(o.assetsDir)) return result;
         } else if (a == "--device") {
             if (!value(o.device)) return result;
+        } else if (a == "--renderer") {
+            if (!value(v)) return result;
+            auto choice = engine::ParseRendererChoice(v);
+            if (!choice) {
+                result.error = "--renderer needs auto, gpu or software, got \"" + v + "\"";
+                return result;
+            }
+            o.renderer = *choice;
         } else if (a == "--size") {
             if (!value(v)) return result;
             if (!ParseSize(v, o.width, o.height)) {

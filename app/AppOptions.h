@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/RendererChoice.h"
+
 namespace parlor::app {
 
 struct AppOptions {
@@ -22,6 +24,7 @@ struct AppOptions {
     std::string screenshot;      // PNG written at the end of a headless run
     std::string script;          // play script to run
     std::string device;          // device profile name
+    engine::RendererChoice renderer = engine::RendererChoice::Auto;  // what the window draws with
     int width = 540;
     int height = 960;
 };

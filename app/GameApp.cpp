@@ -47,6 +47,7 @@ int GameApp::Run() {
         hostOptions.width = _options.width;
         hostOptions.height = _options.height;
         hostOptions.device = _options.device;
+        hostOptions.renderer = _options.renderer;
         // The drawn pictures (the player avatars) ship as PNGs in the assets' sprite folder.
         try {
             hostOptions.spriteFolder = (engine::AssetPaths::FindRoot(_options.assetsDir) / "Sprites").string();

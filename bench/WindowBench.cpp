@@ -1,6 +1,8 @@
 // A frame in the window: the main menu and the demo screen through the game's host, beside a
 // window that only clears and presents. Needs a display: run under xvfb-run (see
 // docs/PERFORMANCE.md). CPU time is the whole process's (GL drivers draw on their own threads).
+// The game's benchmarks take a second argument: 0 the renderer the game picks by default
+// (`auto`: SDL's software renderer on a machine without a GPU), 1 SDL's GL renderer.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -69,11 +71,12 @@ const char* LevelScript(Screen screen) {
 }
 
 // A window host showing `screen`, stepped until it is up; null without a display.
-std::unique_ptr<engine::EngineHost> OpenScreen(Screen screen, const fs::path& dataDir) {
+std::unique_ptr<engine::EngineHost> OpenScreen(Screen screen, const fs::path& dataDir, engine::RendererChoice renderer) {
     parlor::ProcessState::Reset();
     engine::Console::SetStderrEnabled(false);
     engine::HostOptions options;
     options.headless = false;
+    options.renderer = renderer;
     std::string error;
     auto host = engine::EngineHost::Create(options, error);
     if (!host) return nullptr;
@@ -114,19 +117,21 @@ std::unique_ptr<engine::EngineHost> OpenScreen(Screen screen, const fs::path& da
     return runner.GetStatus() == parlor::PlayScriptRunner::Status::Finished ? std::move(host) : nullptr;
 }
 
-// range(0): 0 the screen as it is (an unchanged frame is not drawn again), 1 drawn every frame.
+// range(0): 0 the screen as it is (an unchanged frame is not drawn again, a changed one only
+// where it changed when the renderer can), 1 drawn whole every frame. range(1): the renderer.
 void WindowFrame(benchmark::State& state, Screen screen) {
     if (!HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
     fs::path dir = fs::temp_directory_path() / ("parlor-bench-window-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     {
-        auto host = OpenScreen(screen, dir);
+        const auto renderer = state.range(1) == 1 ? engine::RendererChoice::Gpu : engine::RendererChoice::Auto;
+        auto host = OpenScreen(screen, dir, renderer);
         if (!host) return state.SkipWithError("the window did not open or the level did not start");
         bool redraw = state.range(0) == 1;
         long presented = 0;
         // What the drawn frames submitted: draw calls, and the output pixels filled besides the
         // clear and of those textured.
-        double calls = 0, area = 0, textured = 0;
+        double calls = 0, area = 0, textured = 0, damaged = 0;
         for (auto _ : state) {
             if (redraw) host->RedrawNextFrame();
             host->Step(1.0f / 60);
@@ -136,13 +141,16 @@ void WindowFrame(benchmark::State& state, Screen screen) {
             calls += renderer.LastFrameDrawCalls();
             area += renderer.LastFrameArea();
             textured += renderer.LastFrameTexturedArea();
+            damaged += renderer.LastFrameDamagedArea();
         }
+        state.SetLabel(host->WindowRenderer()->BackendName());
         state.counters["presented"] = benchmark::Counter(static_cast<double>(presented), benchmark::Counter::kAvgIterations);
         if (presented > 0) {
             double n = static_cast<double>(presented);
             state.counters["calls"] = calls / n;
             state.counters["pixels"] = area / n;
             state.counters["textured"] = textured / n;
+            state.counters["redrawn"] = damaged / n;  // output pixels redrawn, the clear included
         }
         host.reset();
     }
@@ -151,16 +159,16 @@ void WindowFrame(benchmark::State& state, Screen screen) {
 }
 
 void BM_WindowFrameMainMenu(benchmark::State& state) { WindowFrame(state, Screen::MainMenu); }
-BENCHMARK(BM_WindowFrameMainMenu)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameMainMenu)->ArgsProduct({{0, 1}, {0, 1}})->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrameDemo(benchmark::State& state) { WindowFrame(state, Screen::Demo); }
-BENCHMARK(BM_WindowFrameDemo)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameDemo)->ArgsProduct({{0, 1}, {0, 1}})->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A game's first level on screen, drawn every frame (a level played moves something most frames).
 void BM_WindowFrameColumnSortLevel(benchmark::State& state) { WindowFrame(state, Screen::ColumnSortLevel); }
-BENCHMARK(BM_WindowFrameColumnSortLevel)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameColumnSortLevel)->ArgsProduct({{1}, {0, 1}})->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrameClosetSortLevel(benchmark::State& state) { WindowFrame(state, Screen::ClosetSortLevel); }
-BENCHMARK(BM_WindowFrameClosetSortLevel)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameClosetSortLevel)->ArgsProduct({{1}, {0, 1}})->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,7 @@ it), taken run by run (a run of a command against
 the run of the baseline next to it) so that the ratios survive a loaded machine.
 
     python3 bench/startup_times.py NAME=COMMAND... BASELINE=COMMAND [-- NAME=COMMAND... BASELINE=COMMAND]...
-    python3 bench/startup_times.py --window [BUILD]
+    python3 bench/startup_times.py --window [BUILD] [--gpu]
 
 A group's last command is its baseline; `--` starts another group. All the groups' commands run
 in the same rounds, one after another, so every figure is taken beside its baseline in one run.
@@ -28,7 +28,10 @@ folder is a returning player's launch, which changes the session id alone.
 --window runs the window figures of docs/PERFORMANCE.md from the build folder BUILD (build by
 default), each beside the minimal window: the first presented frame and the main menu reached
 (both also beside the minimal window that fills one square a frame), a column-sort and a
-closet-sort level played to its win. Run it under xvfb-run."""
+closet-sort level played to its win. The game runs with the renderer it picks by default
+(`auto`: SDL's software renderer on a machine without a GPU); --gpu also runs each game command
+with --renderer gpu (SDL's GL renderer) in the same rounds, beside the same baselines. Run it
+under xvfb-run."""
 import ctypes
 import os
 import re
@@ -45,18 +48,22 @@ SAVE = "prefs.json"
 SAVES = "tests/fixtures/Saves/PlayScripts"
 
 
-def window_groups(build):
+def window_groups(build, gpu=False):
     # Absolute, because the window runs start in a scratch folder: their scripts' screenshots land there.
     build, scripts = os.path.abspath(build), os.path.abspath(SCRIPTS)
     app, minimal = f"{build}/app/parlor", f"{build}/bench/parlor_minimal_window"
     # The minimal window that also fills the one square the game's first frame draws: what a
     # frame that draws anything at all costs beyond the clear.
-    groups = [[("first-frame", f"{app} --frames 1 --data-dir {{D}}"), ("minimal-rect", f"{minimal} --frames 1 --rect"),
-               ("minimal", f"{minimal} --frames 1")]]
+    first = [("first-frame", f"{app} --frames 1 --data-dir {{D}}")]
+    if gpu:
+        first.append(("first-gpu", f"{app} --renderer gpu --frames 1 --data-dir {{D}}"))
+    groups = [first + [("minimal-rect", f"{minimal} --frames 1 --rect"), ("minimal", f"{minimal} --frames 1")]]
     # Closet sort is locked for a new player: its run starts from the save that has it unlocked.
     for name, script, data in (("menu", "reach_main_menu", "{E}"), ("column", "column_sort_win", "{E}"),
                                ("closet", "closet_sort_first_level", "{S:closet_sort_unlocked.json}")):
         group = [(name, f"{app} --script {scripts}/{script}.play --data-dir {data}")]
+        if gpu:
+            group.append((f"{name}-gpu", f"{app} --renderer gpu --script {scripts}/{script}.play --data-dir {data}"))
         if name == "menu":
             # The floor of any window that draws: the minimal window filling one rectangle a frame.
             group.append(("one-rectangle", f"{minimal} --rect --frames {{F}}"))
@@ -134,9 +141,11 @@ def main():
     args = sys.argv[1:]
     workdir = None
     if args and args[0] == "--window":
-        if len(args) > 2:
+        gpu = "--gpu" in args[1:]
+        rest = [a for a in args[1:] if a != "--gpu"]
+        if len(rest) > 1:
             sys.exit(__doc__)
-        groups = window_groups(args[1] if len(args) == 2 else "build")
+        groups = window_groups(rest[0] if rest else "build", gpu)
         workdir = True
     else:
         groups = parse_groups(args)

@@ -82,7 +82,7 @@ std::unique_ptr<EngineHost> EngineHost::Create(const HostOptions& options, std::
         auto device = SoundDevice(host->_audio->Clips());
         host->_soundDevice = device.get();
         host->_audio->SetBackend(std::move(device));
-        host->_sdlRenderer = SdlRenderer::Create(*host->_window, *host->_sprites, *host->_text, error);
+        host->_sdlRenderer = SdlRenderer::Create(*host->_window, *host->_sprites, *host->_text, error, options.renderer);
         if (!host->_sdlRenderer) return nullptr;
         host->_device.renderer = "SDL " + host->_sdlRenderer->BackendName();
         host->_device.refreshRate = host->_window->RefreshRate();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/DeviceProfile.h"
+#include "engine/platform/RendererChoice.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct HostOptions {
     std::string device;  // device profile name; its screen size becomes the frame size
     std::string spriteOverrides;  // folder of PNGs replacing procedural sprites, if any
     std::string spriteFolder;     // folder of further PNG sprites, read when first drawn, if any
+    RendererChoice renderer = RendererChoice::Auto;  // what the window draws with
 };
 
 // Everything a running game needs around the engine: sprites, text, audio, input through a

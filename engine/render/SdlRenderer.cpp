@@ -12,6 +12,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/Glyph.h"
@@ -178,6 +179,12 @@ struct SdlRenderer::Impl {
     // blend modes get straight alpha and SDL's ordinary blend instead.
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     bool premultiplied = false;
+    // SDL's software renderer draws into the window's surface, which keeps its pixels between
+    // presents: a frame need only redraw what changed. A GL back buffer is undefined after a swap.
+    bool keepsPixels = false;
+    double damagedArea = 0;  // output pixels the last frame drawn redrew
+    size_t baseClips = 0;  // clips under the list's own: the damaged box being redrawn
+    FrameDamage::TextBounds textBounds;
 
     std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> spriteTextures;
     // Whether every texel of a sprite has full alpha, and whether all are one colour (then the
@@ -251,7 +258,9 @@ struct SdlRenderer::Impl {
     double area = 0;  // output pixels the last frame's triangles cover, counted again where they overlap
     double texturedArea = 0;  // of which textured
 
-    Impl(SDL_Renderer* r, const SpriteLibrary& s, const TextService& t) : renderer(r), sprites(s), text(t) {}
+    Impl(SDL_Renderer* r, const SpriteLibrary& s, const TextService& t) : renderer(r), sprites(s), text(t) {
+        textBounds = [this](const DrawItem& item, DamageBox& out) { return TextBox(item, out); };
+    }
 
     ~Impl() {
         for (auto& [key, entry] : spriteTextures) SDL_DestroyTexture(entry.texture);
@@ -473,7 +482,14 @@ struct SdlRenderer::Impl {
         return x0 < x1 && y0 < y1;
     }
 
-    void Draw(const DrawList& list) {
+    void ResetCounts() { drawCalls = 0, area = 0, texturedArea = 0; }
+
+    // List pixels past an item's geometry that drawing it can touch: edges, whole-pixel rounding.
+    float DamagePad() const { return std::max(2.0f, 2 / scale); }
+
+    // Draws the list, all of it or only what falls in `damage` (list pixels; the rest of the
+    // picture is left as it is).
+    void Draw(const DrawList& list, const SDL_Rect* damage = nullptr) {
         // What the last opaque rectangle over the whole picture hides is not drawn; a plain one
         // becomes the clear.
         const auto& items = list.Items();
@@ -533,12 +549,18 @@ struct SdlRenderer::Impl {
             }
         }
         FindOccluders(items, first);
-        drawCalls = 0, area = 0, texturedArea = 0;
-        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, damage);
         SDL_Color clear = VertexColor(background);
         int pixelW = 0, pixelH = 0;
         SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
-        if (pixelW == outputW && pixelH == outputH) {
+        if (damage) {
+            // The clear ignores the clip: only the damaged box is filled, a pixel wider than it
+            // so that no rounding of the scaled fill leaves its edge unpainted inside the clip.
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_Rect wider{damage->x - 1, damage->y - 1, damage->w + 2, damage->h + 2};
+            SDL_RenderFillRect(renderer, &wider);
+        } else if (pixelW == outputW && pixelH == outputH) {
             // The picture fills the window: one clear is the cheapest full-screen pass.
             SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
             SDL_RenderClear(renderer);
@@ -553,6 +575,8 @@ struct SdlRenderer::Impl {
         SDL_SetRenderDrawBlendMode(renderer, blend);
 
         clips.clear();
+        if (damage) clips.push_back(*damage);
+        baseClips = clips.size();
         currentItem = first;
         shade = first < items.size() ? shades[first] : 1;
         for (const DrawItem& gap : gaps) DrawQuad(gap);
@@ -562,13 +586,14 @@ struct SdlRenderer::Impl {
             currentItem = i;
             shade = shades[i];
             if (dimmers[i]) continue;
+            if (damage && !Touches(item, *damage)) continue;
             switch (item.kind) {
                 case DrawKind::PushClip:
                     Submit();
                     PushClip(item, empty);
                     break;
                 case DrawKind::PopClip:
-                    if (clips.empty()) break;  // an unmatched pop keeps the whole picture
+                    if (clips.size() <= baseClips) break;  // an unmatched pop keeps the whole picture
                     Submit();
                     clips.pop_back();
                     empty = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
@@ -588,6 +613,33 @@ struct SdlRenderer::Impl {
         Submit();
         SDL_RenderSetClipRect(renderer, nullptr);
         shade = 1;
+    }
+
+    // Whether an item can draw inside `box` (list pixels); clips always count.
+    bool Touches(const DrawItem& item, const SDL_Rect& box) const {
+        DamageBox b;
+        if (!FrameDamage::ItemBounds(item, textBounds, DamagePad(), static_cast<float>(logicalW), static_cast<float>(logicalH), b))
+            return item.kind == DrawKind::PushClip || item.kind == DrawKind::PopClip;
+        return b.x0 < box.x + box.w && box.x < b.x1 && b.y0 < box.y + box.h && box.y < b.y1;
+    }
+
+    // The box (list pixels) a text item's glyphs cover as DrawText places them; the item's own
+    // box when it draws nothing.
+    bool TextBox(const DrawItem& item, DamageBox& out) {
+        float left = std::min(item.corners[0].x, item.corners[2].x) * scale;
+        float right = std::max(item.corners[0].x, item.corners[2].x) * scale;
+        float top = std::min(item.corners[0].y, item.corners[2].y) * scale;
+        float bottom = std::max(item.corners[0].y, item.corners[2].y) * scale;
+        out = {left / scale, top / scale, right / scale, bottom / scale};
+        if (item.text.empty()) return true;
+        const TextEntry& run = TextRun(item, item.wrap ? right - left : 0);
+        if (!run.texture) return true;
+        int column = static_cast<int>(item.align) % 3, row = static_cast<int>(item.align) / 3;
+        float blockX = column == 0 ? left : column == 1 ? left + (right - left - run.block.x) / 2 : right - run.block.x;
+        float blockY = row == 0 ? top : row == 1 ? top + (bottom - top - run.block.y) / 2 : bottom - run.block.y;
+        float x = static_cast<float>(std::lround(blockX) + run.inkX), y = static_cast<float>(std::lround(blockY) + run.inkY);
+        out = {x / scale, y / scale, (x + run.width) / scale, (y + run.height) / scale};
+        return true;
     }
 
     // The pixels a clip item keeps inside `top` (null: the whole picture): those whose centres lie
@@ -1194,17 +1246,27 @@ struct SdlRenderer::Impl {
 };
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(Window& window, const SpriteLibrary& sprites, const TextService& text,
-                                                 std::string& error) {
-    // Flat 2D drawing tests no depth: without a depth buffer a software GL driver also takes its
-    // fast path for plain and opaque fills. Read when the renderer makes its GL context.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
+                                                 std::string& error, RendererChoice choice) {
+    SDL_Renderer* renderer = nullptr;
+    if (ResolveRendererChoice(choice) == RendererChoice::Gpu) {
+        // Flat 2D drawing tests no depth: without a depth buffer a software GL driver also takes
+        // its fast path for plain and opaque fills. Read when the renderer makes its GL context.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (!renderer) {
+        // Straight into the window's own framebuffer: left to itself, SDL would stream the surface
+        // through a GL texture, loading the GL driver after all. Read when the surface is made.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         error = std::string("RendererCreateFailed: ") + SDL_GetError();
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(renderer, sprites, text);
+    SDL_RendererInfo info{};
+    impl->keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -1236,19 +1298,43 @@ int SdlRenderer::TextTexturesMade() const { return _impl->textTexturesMade; }
 int SdlRenderer::LastFrameDrawCalls() const { return _impl->drawCalls; }
 double SdlRenderer::LastFrameArea() const { return _impl->area; }
 double SdlRenderer::LastFrameTexturedArea() const { return _impl->texturedArea; }
+double SdlRenderer::LastFrameDamagedArea() const { return _impl->damagedArea; }
+bool SdlRenderer::RedrawsOnlyDamage() const { return _impl->keepsPixels; }
 
 void SdlRenderer::Render(const DrawList& list) {
     Impl& d = *_impl;
     int oldW = d.outputW, oldH = d.outputH;
     d.UpdateOutput(list);
     bool resized = oldW != d.outputW || oldH != d.outputH;
-    if (d.hasShown && !d.invalid && !resized && d.shown.SameFrame(list) &&
-        d.sprites.Generation() == d.spriteGeneration) {
+    const bool whole = !d.hasShown || d.invalid || resized || d.sprites.Generation() != d.spriteGeneration;
+    if (!whole && d.shown.SameFrame(list)) {
+        d.lastPresented = false;
+        return;
+    }
+    FrameDamage::Result damage;
+    damage.full = true;
+    // Only where the list changed, on a target that kept the last frame (same size, clear colour
+    // and sprites, so that every unchanged item draws as it did).
+    if (d.keepsPixels && !whole) damage = FrameDamage::Between(d.shown, list, d.textBounds, d.DamagePad());
+    if (!damage.full && damage.boxes.empty()) {
+        // What changed draws nothing (an empty clip, a clip around nothing).
+        d.shown = list;
         d.lastPresented = false;
         return;
     }
     ++d.frames;
-    d.Draw(list);
+    d.ResetCounts();
+    if (damage.full) {
+        d.Draw(list);
+        d.damagedArea = static_cast<double>(d.outputW) * d.outputH;
+    } else {
+        for (const DamageBox& box : damage.boxes) {
+            SDL_Rect rect{static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
+                          static_cast<int>(box.y1 - box.y0)};
+            d.Draw(list, &rect);
+        }
+        d.damagedArea = static_cast<double>(damage.Area()) * d.scale * d.scale;
+    }
     SDL_RenderPresent(d.renderer);
     d.shown = list;
     d.hasShown = true;
@@ -1263,8 +1349,12 @@ bool SdlRenderer::SaveWindowPng(const std::string& path, std::string& error) {
         error = "no frame has been shown yet";
         return false;
     }
-    // The back buffer is undefined after a present, so draw the last frame again and read it.
-    d.Draw(d.shown);
+    // A GL back buffer is undefined after a present, so the last frame is drawn again and read;
+    // the software renderer's surface still holds what the window shows.
+    if (!d.keepsPixels) {
+        d.ResetCounts();
+        d.Draw(d.shown);
+    }
     int pixelW = 0, pixelH = 0;
     SDL_GetRendererOutputSize(d.renderer, &pixelW, &pixelH);
     SDL_RenderSetLogicalSize(d.renderer, 0, 0);
@@ -1279,7 +1369,7 @@ bool SdlRenderer::SaveWindowPng(const std::string& path, std::string& error) {
         read = SDL_RenderReadPixels(d.renderer, &band, SDL_PIXELFORMAT_RGBA32, bitmap.At(0, y), area.w * 4);
     }
     SDL_RenderSetLogicalSize(d.renderer, d.logicalW, d.logicalH);
-    SDL_RenderPresent(d.renderer);
+    if (!d.keepsPixels) SDL_RenderPresent(d.renderer);
     if (read != 0) {
         error = std::string("WindowReadFailed: ") + SDL_GetError();
         return false;

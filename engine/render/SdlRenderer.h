@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/RendererChoice.h"
 #include "engine/render/IRenderer.h"
 
 struct SDL_Renderer;
@@ -19,15 +20,18 @@ class Window;
 // screenshots; this one matches it within a few levels per channel (edges are not antialiased).
 // The list's coordinate space is the renderer's logical size (letterboxed to the list's aspect),
 // so mouse positions arrive in list pixels. A list equal to the last one drawn is not drawn
-// again. Fill is what a frame costs, so it draws no more than the picture needs: an opaque
+// again; with the software renderer a changed list redraws only the boxes where it differs from
+// the last one (FrameDamage). Fill is what a frame costs, so it draws no more than the picture needs: an opaque
 // rectangle over the whole picture hides what is under it (a plain one becomes the clear), a
 // sprite's one-coloured part is drawn as a plain quad, and opaque colours are not blended.
 // Destroy it before its window.
 class SdlRenderer final : public IRenderer {
 public:
-    // Null with `error` set when SDL cannot make a renderer for the window.
+    // Null with `error` set when SDL cannot make a renderer for the window. The GL renderer when
+    // `choice` resolves to it and SDL can make one, else SDL's software renderer drawing into the
+    // window's framebuffer (no GL library is loaded then).
     static std::unique_ptr<SdlRenderer> Create(Window& window, const SpriteLibrary& sprites, const TextService& text,
-                                               std::string& error);
+                                               std::string& error, RendererChoice choice = RendererChoice::Gpu);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -57,6 +61,11 @@ public:
     double LastFrameArea() const;
     // The part of that area that reads a texture (the dear part).
     double LastFrameTexturedArea() const;
+    // Output pixels the last frame drawn redrew: the whole picture, or with the software renderer
+    // the boxes where its list differed from the one before.
+    double LastFrameDamagedArea() const;
+    // Whether frames redraw only what changed (the software renderer, whose target keeps its pixels).
+    bool RedrawsOnlyDamage() const;
 
 private:
     struct Impl;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,12 +61,13 @@ protected:
         std::string error;
         window = Window::TryOpen({}, error);
         if (!window) GTEST_SKIP() << "no offscreen window: " << error;
-        renderer = SdlRenderer::Create(*window, sprites, text, error);
+        renderer = SdlRenderer::Create(*window, sprites, text, error, Choice());
         ASSERT_NE(renderer, nullptr) << error;
         list.width = 540;
         list.height = 960;
         list.clearColor = {0.2f, 0.2f, 0.25f, 1};
     }
+    virtual RendererChoice Choice() const { return RendererChoice::Gpu; }
     void TearDown() override {
         renderer.reset();
         window.reset();
@@ -486,6 +489,146 @@ TEST_F(SdlRendererTest, ASpriteSmallOnScreenUsesASmallerLevelAndAReplacedSpriteI
     Rgba8 centre = shown.Pixel(64, 64);
     EXPECT_GT(centre.r, 240);
     EXPECT_LT(centre.g, 15);
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's 2D software renderer drawing into the window's framebuffer, as a machine without a GPU
+// draws: its surface keeps the last frame, so a changed frame redraws only where it changed.
+class SdlSoftwareRendererTest : public SdlRendererTest {
+protected:
+    RendererChoice Choice() const override { return RendererChoice::Software; }
+};
+
+// Pixels further apart than a rounding: where a partial redraw left the old frame standing.
+int StalePixels(const Bitmap& a, const Bitmap& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            Rgba8 p = a.Pixel(x, y), q = b.Pixel(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24) ++count;
+        }
+    return count;
+}
+
+// Whether this process has a GL library mapped.
+bool GlLibraryMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("/libGL") != std::string::npos || line.find("/libEGL") != std::string::npos) return true;
+    return false;
+}
+
+// Drawing frames with the software renderer maps no GL library into the process.
+TEST_F(SdlSoftwareRendererTest, DrawsWithoutLoadingGl) {
+    if (GlLibraryMapped()) GTEST_SKIP() << "an earlier test of this process loaded GL";
+    list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+    list.Add(TextItem("Score 10", 100, 400, 400, 460));
+    renderer->Render(list);
+    list.Items()[0].color = {0, 1, 0, 1};
+    renderer->Render(list);
+    Bitmap shown = Shown();
+    EXPECT_EQ(shown.Width(), 540);
+    EXPECT_FALSE(GlLibraryMapped());
+}
+
+// A resized window gets a new surface: the next frame is drawn whole, letterboxed in it.
+TEST_F(SdlSoftwareRendererTest, AResizedWindowIsDrawnWhole) {
+    list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+    renderer->Render(list);
+    SDL_SetWindowSize(window->Handle(), 600, 900);
+    window->PumpEvents(nullptr);
+    list.Items()[0].color = {0, 1, 0, 1};
+    renderer->Render(list);
+    EXPECT_TRUE(renderer->LastRenderPresented());
+    EXPECT_EQ(renderer->OutputHeight(), 900);
+    EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), static_cast<double>(renderer->OutputWidth()) * renderer->OutputHeight());
+    Bitmap shown = Shown();
+    renderer->Invalidate();
+    renderer->Render(list);
+    Bitmap redrawn = Shown();
+    ASSERT_EQ(shown.Width(), redrawn.Width());
+    EXPECT_EQ(StalePixels(shown, redrawn), 0);
+}
+
+// At one list pixel to a window pixel, and scaled (a wider list letterboxed in the window: its
+// boxes land between window pixels).
+TEST_F(SdlSoftwareRendererTest, AChangedFrameRedrawsOnlyWhereItChangedAndShowsWhatAWholeRedrawShows) {
+    ASSERT_EQ(renderer->BackendName(), "software");
+    ASSERT_TRUE(renderer->RedrawsOnlyDamage());
+    for (int listWidth : {540, 600}) {
+        SCOPED_TRACE(listWidth);
+        list.Clear();
+        list.width = listWidth;
+        DrawItem clip = Quad(60, 600, 300, 700, Color::White());
+        clip.kind = DrawKind::PushClip;
+        DrawItem pop;
+        pop.kind = DrawKind::PopClip;
+        DrawItem frame = Quad(20, 100, 520, 900, {0.9f, 0.85f, 0.7f, 1}, "panel");
+        frame.mode = ImageMode::Sliced;
+        list.Add(frame);
+        for (int i = 0; i < 4; ++i) list.Add(Quad(80.0f + i * 100, 200, 150.0f + i * 100, 270, {0.3f + 0.15f * i, 0.5f, 0.8f, 1}, "capsule"));
+        list.Add(clip);
+        list.Add(Quad(0, 620, 540, 680, {0.2f, 0.5f, 0.9f, 0.8f}, "rounded_rect"));
+        list.Add(pop);
+        list.Add(TextItem("Moves 10", 170, 30, 370, 90));
+        struct Step {
+            const char* name;
+            std::function<void()> change;
+            bool partial;  // redrawn in part
+        };
+        const std::vector<Step> steps = {
+            {"a piece moved", [&] { list.Items()[2].corners[0].y += 300, list.Items()[2].corners[1].y += 300,
+                                    list.Items()[2].corners[2].y += 300, list.Items()[2].corners[3].y += 300; }, true},
+            {"a piece recoloured", [&] { list.Items()[3].color = {0.9f, 0.2f, 0.2f, 0.7f}; }, true},
+            {"a piece inserted, shifting the rest",
+             [&] { list.Items().insert(list.Items().begin() + 1, Quad(40, 300, 100, 360, {0.1f, 0.8f, 0.3f, 1}, "circle")); }, true},
+            {"the clip widened", [&] { list.Items()[6].corners[2].x = 480, list.Items()[6].corners[3].x = 480; }, true},
+            {"the text changed", [&] { list.Items().back().text = "Moves 9, and more"; }, true},
+            {"a rotated star over the frame's edge", [&] {
+                 DrawItem star = Quad(0, 0, 0, 0, {1, 0.9f, 0.2f, 1}, "star");
+                 for (int i = 0; i < 4; ++i) {
+                     float angle = 0.4f + i * 1.5707963f;
+                     star.corners[i] = Vector2{40, 500} + Vector2{std::cos(angle), std::sin(angle)} * 50;
+                 }
+                 list.Add(star);
+             }, true},
+            {"a whole-window dimmer", [&] { list.Add(Quad(0, 0, 540, 960, {0, 0, 0, 0.4f})); }, false},
+            {"the dimmer fades", [&] { list.Items().back().color.a = 0.3f; }, false},
+            // Under the dimmer, which darkens every colour drawn instead of being drawn itself.
+            {"a piece moved back under the dimmer", [&] {
+                 list.Items()[3].corners[0].y -= 300, list.Items()[3].corners[1].y -= 300;
+                 list.Items()[3].corners[2].y -= 300, list.Items()[3].corners[3].y -= 300;
+             }, true},
+        };
+        renderer->Render(list);
+        const double whole = static_cast<double>(renderer->OutputWidth()) * renderer->OutputHeight();
+        EXPECT_EQ(renderer->OutputHeight(), listWidth == 540 ? 960 : 864);
+        EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), whole) << "the first frame is drawn whole";
+        for (const Step& step : steps) {
+            step.change();
+            renderer->Render(list);
+            ASSERT_TRUE(renderer->LastRenderPresented()) << step.name;
+            if (step.partial) {
+                EXPECT_GT(renderer->LastFrameDamagedArea(), 0) << step.name;
+                EXPECT_LT(renderer->LastFrameDamagedArea(), whole / 2) << step.name;
+            } else {
+                EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), whole) << step.name;
+            }
+            Bitmap shown = Shown();
+            renderer->Invalidate();
+            renderer->Render(list);
+            EXPECT_DOUBLE_EQ(renderer->LastFrameDamagedArea(), whole) << step.name << ": an invalidated window is drawn whole";
+            Bitmap redrawn = Shown();
+            ASSERT_EQ(shown.Width(), redrawn.Width());
+            EXPECT_LE(StalePixels(shown, redrawn), 20) << step.name;
+            EXPECT_LT(MeanDifference(shown, redrawn, 0, 0, shown.Width(), shown.Height()), 0.05) << step.name;
+        }
+        renderer->Render(list);
+        EXPECT_FALSE(renderer->LastRenderPresented()) << "an unchanged frame is still not drawn";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "engine/platform/RendererChoice.h"
 #include "engine/render/Bitmap.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
@@ -48,6 +49,8 @@ TEST(ParlorAppTest, CommandLineHelpAndErrors) {
         {"--help", 0, "Usage: parlor [options]"},
         {"--help", 0, "--demo-widgets"},
         {"--help", 0, "--demo-pour"},
+        {"--help", 0, "--renderer R"},
+        {"--renderer fast", 2, "--renderer needs auto, gpu or software, got \"fast\""},
         {"--frames", 2, "option --frames needs a value"},
         {"--frames many", 2, "--frames needs a whole number"},
         {"--size 12", 2, "--size needs WIDTHxHEIGHT"},
@@ -111,15 +114,50 @@ TEST(ParlorAppTest, WithoutADisplayTheWindowRunSaysHowToRunHeadless) {
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
+bool HasXvfb() { return Shell("command -v xvfb-run").status == 0; }
+
+std::string InXvfb(const std::string& command) {
+    // SDL's X11 start-up leaks inside the system libraries; that is not ours to report.
+    return "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + command;
+}
+
+// The software renderer draws into the window's framebuffer: no GL library is loaded at all.
+// The GL renderer loads one; `auto` takes the software one on a machine without a GPU render node.
+TEST(ParlorAppTest, TheSoftwareRendererLoadsNoGlLibrary) {
+    if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const fs::path dir = TempDir("renderer-libraries");
+    struct Case {
+        std::string renderer;
+        bool glLoaded;
+    };
+    const Case cases[] = {
+        {"software", false},
+        {"gpu", true},
+        {"auto", engine::ResolveRendererChoice(engine::RendererChoice::Auto) == engine::RendererChoice::Gpu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.renderer);
+        fs::remove_all(dir / "data");
+        // Only the game's own loads are listed, not those of the X server.
+        CommandRun run = Shell(InXvfb("env LD_DEBUG=files " + App() + " --frames 20 --renderer " + c.renderer +
+                                      " --data-dir '" + (dir / "data").string() + "'"));
+        EXPECT_EQ(run.status, 0) << run.output.substr(0, 2000);
+        EXPECT_NE(run.output.find("libSDL2-2.0"), std::string::npos) << "the loads are listed";
+        EXPECT_EQ(run.output.find("libGL") != std::string::npos || run.output.find("libEGL") != std::string::npos, c.glLoaded);
+    }
+    fs::remove_all(dir);
+}
+
 TEST(ParlorAppTest, HeadlessScreenshotAndWindowShowTheSameScreen) {
     // The window draws with SDL's renderer and the headless run with the software rasteriser:
-    // the pictures must agree but for antialiased edges.
+    // the pictures must agree but for antialiased edges, with either of SDL's renderers.
     struct Case {
         std::string name, args, windowEnvironment;
         std::string save;  // a play-script save the run starts from, if any
     };
     const std::string scripts = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/";
-    // SDL's own software renderer cannot blend premultiplied colours: it takes the straight-alpha path.
+    // SDL's own software renderer cannot blend premultiplied colours: it takes the straight-alpha
+    // path, whether chosen (--renderer software) or forced on the GL choice.
     const std::vector<Case> cases = {
         {"main menu", "--frames 30", "", ""},
         {"demo screen", "--frames 30 --demo", "", ""},
@@ -131,7 +169,7 @@ TEST(ParlorAppTest, HeadlessScreenshotAndWindowShowTheSameScreen) {
          "SDL_RENDER_DRIVER=software ", "closet_sort_unlocked.json"},
     };
     fs::path dir = TempDir("shots");
-    bool windowChecked = Shell("command -v xvfb-run").status == 0;
+    bool windowChecked = HasXvfb();
     // Each run from the same data: a new one, or the case's save.
     auto data = [&](const Case& c) {
         fs::path folder = dir / "data";
@@ -151,18 +189,50 @@ TEST(ParlorAppTest, HeadlessScreenshotAndWindowShowTheSameScreen) {
         EXPECT_EQ(picture->Width(), 540) << c.name;
         EXPECT_EQ(picture->Height(), 960) << c.name;
         if (!windowChecked) continue;
-        // SDL's X11 start-up leaks inside the system libraries; that is not ours to report.
-        CommandRun b = Shell(c.windowEnvironment + "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' " + App() + common() + "'" +
-                             window.string() + "'");
-        ASSERT_EQ(b.status, 0) << c.name << "\n" << b.output;
-        auto shown = engine::Bitmap::Load(window.string());
-        ASSERT_TRUE(shown) << c.name;
-        ASSERT_EQ(shown->Width(), picture->Width()) << c.name;
-        ASSERT_EQ(shown->Height(), picture->Height()) << c.name;
-        EXPECT_LT(MeanDifference(*picture, *shown), 2.0) << c.name;
+        // A forced driver keeps the GL choice it overrides; every other case runs in both renderers.
+        std::vector<std::string> renderers = {"gpu"};
+        if (c.windowEnvironment.empty()) renderers.push_back("software");
+        for (const std::string& renderer : renderers) {
+            CommandRun b = Shell(c.windowEnvironment + InXvfb(App() + " --renderer " + renderer + common() + "'" + window.string() + "'"));
+            ASSERT_EQ(b.status, 0) << c.name << ", " << renderer << "\n" << b.output;
+            auto shown = engine::Bitmap::Load(window.string());
+            ASSERT_TRUE(shown) << c.name << ", " << renderer;
+            ASSERT_EQ(shown->Width(), picture->Width()) << c.name << ", " << renderer;
+            ASSERT_EQ(shown->Height(), picture->Height()) << c.name << ", " << renderer;
+            EXPECT_LT(MeanDifference(*picture, *shown), 2.0) << c.name << ", " << renderer;
+        }
     }
     fs::remove_all(dir);
     if (!windowChecked) GTEST_SKIP() << "xvfb-run is not installed: the window half is not checked";
+}
+
+// A level played in the window by taps (its mouse mapped through the renderer's logical size):
+// the screenshots the script takes on its way, after frames the software renderer redrew only in
+// part, show what the headless run shows at the same frames. A stale box would show here.
+TEST(ParlorAppTest, ScreenshotsOfAPlayedLevelAfterPartialRedrawsMatchTheHeadlessOnes) {
+    if (!HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const fs::path dir = TempDir("played-shots");
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/column_sort_win.play";
+    const std::string shots[] = {"column_sort_win_before.png", "column_sort_win_after.png"};
+    auto run = [&](const std::string& name, const std::string& prefix, const std::string& args) {
+        fs::path folder = dir / name;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        CommandRun r = Shell("cd '" + folder.string() + "' && " + prefix + App() + " " + args + " --script '" + script + "' --data-dir data");
+        EXPECT_EQ(r.status, 0) << name << "\n" << r.output;
+        return folder;
+    };
+    const fs::path headless = run("headless", "", "--headless");
+    const fs::path window = run("window", "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' ", "--renderer software");
+    for (const std::string& shot : shots) {
+        auto expected = engine::Bitmap::Load((headless / shot).string());
+        auto shown = engine::Bitmap::Load((window / shot).string());
+        ASSERT_TRUE(expected && shown) << shot;
+        ASSERT_EQ(shown->Width(), expected->Width()) << shot;
+        ASSERT_EQ(shown->Height(), expected->Height()) << shot;
+        EXPECT_LT(MeanDifference(*expected, *shown), 2.0) << shot;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace
