@@ -69,13 +69,18 @@ sanitizer_suites_then_fuzzing() {
 }
 background sanitizer-suites-and-fuzzing sanitizer_suites_then_fuzzing
 
+# Beside the sanitizer suites (a few hundred MiB a test process under ASan), g++ batches of up to
+# 1.2 GiB each must not run the machine out of memory: jobs by what the memory holds, 6 GiB kept.
+beside_suites_jobs() {
+  awk -v n="$jobs" '/^MemTotal:/ { j = int(($2 / 1024 - 6144) / 1300); if (j < 2) j = 2; if (j > n) j = n; print j }' /proc/meminfo
+}
 # The normal build yields the cores to the suites and the fuzzers beside it: the fuzzers run for a
 # fixed time, and the play-throughs are the suites' end. The build takes what they leave.
 failed=0
 finish configure-normal || failed=1
 if [ "$failed" != 0 ]; then
   :
-elif ! nice -n 10 bash "$root/tools/build.sh" "$root/build"; then
+elif ! PARLOR_JOBS=${PARLOR_JOBS:-$(beside_suites_jobs)} nice -n 10 bash "$root/tools/build.sh" "$root/build"; then
   echo "test: the normal build failed" >&2
   failed=1
 elif ! ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"; then
