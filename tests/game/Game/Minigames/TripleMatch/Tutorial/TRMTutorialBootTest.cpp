@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -213,7 +214,7 @@ TEST_F(TRMTutorialBootTest, AnUndefinedKindHighlightsNothingAndTheBubbleGoesWher
 }
 
 // A shipped level's file as the fixture's only level.
-std::string ShippedTutorialLevel(const std::string& uuid) {
+std::string TRMShippedTutorialLevel(const std::string& uuid) {
     const std::filesystem::path file =
         std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs/TripleMatch" / ("TripleMatch_" + uuid + ".json");
     nlohmann::json level = nlohmann::json::parse(std::ifstream(file));
@@ -238,20 +239,20 @@ bool TRMTutorialRectsMeet(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-struct ShippedTutorialCase {
+struct TRMShippedTutorialCase {
     const char* name;
     const char* uuid;
     bool timed;
 };
 
-class TRMShippedTutorialLayoutTest : public TRMTutorialBootTest, public ::testing::WithParamInterface<ShippedTutorialCase> {};
+class TRMShippedTutorialLayoutTest : public TRMTutorialBootTest, public ::testing::WithParamInterface<TRMShippedTutorialCase> {};
 
 // The first step of each shipped tutorial level keeps its bubble off the HUD's goals bar and
 // countdown, and its tap-to-continue line, when it has one, off the bubble, the tray's booster
 // row and the screen's edges.
 TEST_P(TRMShippedTutorialLayoutTest, TheBubbleAndTheTapLineStayClearOfTheHud) {
-    const ShippedTutorialCase& c = GetParam();
-    Play(ShippedTutorialLevel(c.uuid));
+    const TRMShippedTutorialCase& c = GetParam();
+    Play(TRMShippedTutorialLevel(c.uuid));
     Tick(30);
     TutorialView& view = *Tutorial()->View();
     ASSERT_NE(view.Bubble(), nullptr);
@@ -283,9 +284,9 @@ TEST_P(TRMShippedTutorialLayoutTest, TheBubbleAndTheTapLineStayClearOfTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, TRMShippedTutorialLayoutTest,
-                         ::testing::Values(ShippedTutorialCase{"LevelOneHighlightedItems", "c1070000-0000-4000-8000-000000000001", false},
-                                           ShippedTutorialCase{"LevelTwoClock", "c1070000-0000-4000-8000-000000000002", true}),
-                         [](const ::testing::TestParamInfo<ShippedTutorialCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(TRMShippedTutorialCase{"LevelOneHighlightedItems", "c1070000-0000-4000-8000-000000000001", false},
+                                           TRMShippedTutorialCase{"LevelTwoClock", "c1070000-0000-4000-8000-000000000002", true}),
+                         [](const ::testing::TestParamInfo<TRMShippedTutorialCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace parlor::triplematch
