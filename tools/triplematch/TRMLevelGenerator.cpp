@@ -70,6 +70,9 @@ int DrawLayer(int layers, bool buried, SeededRandom& random) {
     return random.Next((layers + 1) / 2);
 }
 
+// The bubble id the game places below the goals bar rather than at the timer.
+constexpr int TRMGeneratorObjectivesBubbleId = 2;
+
 std::vector<TutorialStep> TutorialFor(TRMLevelRecipe::Tutorial tutorial, TRMGameItemType firstObjective) {
     std::vector<TutorialStep> steps;
     if (tutorial == TRMLevelRecipe::Tutorial::Collect) {
@@ -78,12 +81,15 @@ std::vector<TutorialStep> TutorialFor(TRMLevelRecipe::Tutorial tutorial, TRMGame
         collect.isBlocking = true;
         collect.bubbleText = "Tap the glowing items: three alike in the tray clear away.";
         collect.bubbleTarget = BubbleTarget::Top;
+        // Level 1's bubbles sit just under the goals bar, so the goals stay in view.
+        collect.bubbleId = TRMGeneratorObjectivesBubbleId;
         collect.handTarget = {static_cast<int>(firstObjective), 1, 1};
         steps.push_back(collect);
         TutorialStep goals;
         goals.isFadeIn = true;
         goals.bubbleText = "The goals show what is left to collect. Keep the tray from filling up!";
         goals.bubbleTarget = BubbleTarget::Top;
+        goals.bubbleId = TRMGeneratorObjectivesBubbleId;
         goals.handTarget = {0, 1, 2};
         steps.push_back(goals);
     } else if (tutorial == TRMLevelRecipe::Tutorial::Timer) {

@@ -83,16 +83,17 @@ void BuildCell(engine::GameObject& root) {
     back->SetRaycastTarget(false);
     engine::GameObject* icon = visual->CreateChild("Icon");
     auto* iconRect = icon->EnsureRectTransform();
-    iconRect->SetSizeDelta({96, 96});
-    iconRect->SetAnchoredPosition({0, 10});
+    // The icon above, the count below it, both inside the round cell.
+    iconRect->SetSizeDelta({80, 80});
+    iconRect->SetAnchoredPosition({0, 18});
     parts.image = icon->AddComponent<engine::Image>();
     parts.image->SetRaycastTarget(false);
     engine::GameObject* count = visual->CreateChild("Count");
     auto* countRect = count->EnsureRectTransform();
-    countRect->SetSizeDelta({ObjectiveItemView::CellSize, 56});
-    countRect->SetAnchoredPosition({0, -48});
+    countRect->SetSizeDelta({96, 42});
+    countRect->SetAnchoredPosition({0, -45});
     parts.text = count->AddComponent<engine::Text>();
-    parts.text->SetFontSize(48);
+    parts.text->SetFontSize(38);
     parts.text->SetBold(true);
     parts.text->SetAlignment(engine::TextAlign::MiddleCenter);
     parts.text->SetColor({1, 1, 1, 1});

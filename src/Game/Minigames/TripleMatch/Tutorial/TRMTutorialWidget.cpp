@@ -18,11 +18,34 @@
 #include "engine/async/Awaitables.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace parlor::triplematch {
 
 namespace {
 bool IsDefinedKind(int value) { return value >= 0 && value < TRMGameItemTypeCount; }
+
+// Gap between the bubble's lower edge and the tap-to-continue line, in canvas units.
+constexpr float TRMTapTextGapBelowBubble = 12;
+
+// The shared view keeps the line at the screen's foot, where this game's tray and booster row
+// are: it goes right under the bubble instead, in the bubble's text colour, since it reads
+// over the field there rather than over the dark overlay.
+void PlaceTapTextUnderBubble(TutorialView& view) {
+    engine::GameObject* tap = view.TapToContinueText();
+    engine::GameObject* bubble = view.Bubble();
+    auto* tapRect = tap ? tap->GetComponent<engine::RectTransform>() : nullptr;
+    auto* bubbleRect = bubble ? bubble->GetComponent<engine::RectTransform>() : nullptr;
+    if (!tapRect || !bubbleRect) return;
+    const engine::Vector2 at = bubbleRect->AnchoredPosition();
+    const float bottom = at.y - bubbleRect->Size().y * bubbleRect->Pivot().y;
+    tapRect->SetAnchors(bubbleRect->AnchorMin(), bubbleRect->AnchorMax());
+    tapRect->SetPivot({0.5f, 1});
+    tapRect->SetAnchoredPosition({at.x, bottom - TRMTapTextGapBelowBubble});
+    const TutorialView::Color32 c = view.bubbleTextColor;
+    if (auto* text = tap->GetComponentInChildren<engine::Text>(true)) text->SetColor({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1});
+}
 }  // namespace
 
 void TRMTutorialWidget::Setup(TRMGameWidget* gameWidget, const TRMModelContainer* model, IGameTutorialWidget* gameTutorialWidget) {
@@ -100,6 +123,7 @@ void TRMTutorialWidget::ShowOverlayStep() {
     _overlayClicked.Disconnect();
     if (TutorialOverlaySimple* overlay = view->OverlayBubble())
         _overlayClicked = overlay->OverlayClicked().Connect([this] { OverlayOnOverlayClicked(); });
+    PlaceTapTextUnderBubble(*view);
     if (engine::GameObject* text = view->TapToContinueText()) text->SetActive(true);
 }
 

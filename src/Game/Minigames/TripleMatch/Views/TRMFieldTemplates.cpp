@@ -66,7 +66,12 @@ void BuildView(engine::GameObject& root) {
     game->_levelObjectivesWidget = hud->AddComponent<TRMLevelObjectivesWidget>();
     game->_gameTimerWidget = root.CreateChild("Timer")->AddComponent<TRMGameTimerWidget>();
     game->_hintWidget = root.CreateChild("Hint")->AddComponent<TRMHintWidget>();
-    game->_gameTutorialWidget = root.CreateChild("GameTutorial")->AddComponent<TRMGameTutorialWidget>();
+    auto* bubbles = root.CreateChild("GameTutorial")->AddComponent<TRMGameTutorialWidget>();
+    // Top bubbles clear the HUD's goals bar: it ends 300 units down, 408 when the countdown
+    // stands above it, as it does whenever the timer is what the bubble talks about.
+    bubbles->_topBubbleOffsetForObjectives = {0, -320, 0};
+    bubbles->_topBubbleOffsetForTimer = {0, -428, 0};
+    game->_gameTutorialWidget = bubbles;
     game->Setup();
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Game/Core/Boosters/GameObjectLayers.h"
 #include "Game/Core/Tutorial/TutorialOverlaySimple.h"
@@ -16,13 +21,18 @@
 #include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMHintWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
+#include "Ui/Components/BoosterButtonWidget.h"
 #include "Ui/Hud/CtcTimerWidget.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/Hud/LevelObjectivesUiWidget.h"
+#include "Ui/Hud/ObjectiveItemView.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
+#include "support/TestPaths.h"
 
 namespace parlor::triplematch {
 namespace {
@@ -186,10 +196,10 @@ TEST_F(TRMTutorialBootTest, AnUndefinedKindHighlightsNothingAndTheBubbleGoesWher
     };
     const Case cases[] = {
         {BubbleTarget::Float, 2, field + engine::Vector3{0, 7, 0}},
-        {BubbleTarget::Top, 2, {0, -300, 0}},
-        {BubbleTarget::Bottom, 2, {0, -300, 0}},
-        {BubbleTarget::Top, 1, {0, -160, 0}},
-        {BubbleTarget::Bottom, 0, {0, -160, 0}},
+        {BubbleTarget::Top, 2, {0, -320, 0}},
+        {BubbleTarget::Bottom, 2, {0, -320, 0}},
+        {BubbleTarget::Top, 1, {0, -428, 0}},
+        {BubbleTarget::Bottom, 0, {0, -428, 0}},
     };
     for (const Case& c : cases) {
         TutorialBubbleParams params;
@@ -202,6 +212,81 @@ TEST_F(TRMTutorialBootTest, AnUndefinedKindHighlightsNothingAndTheBubbleGoesWher
     TutorialHandParams hand;
     EXPECT_FALSE(bubbles->TryGetHandPosition({0, 1, 1}, hand));
 }
+
+// A shipped level's file as the fixture's only level.
+std::string TRMShippedTutorialLevel(const std::string& uuid) {
+    const std::filesystem::path file =
+        std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets/Configs/TripleMatch" / ("TripleMatch_" + uuid + ".json");
+    nlohmann::json level = nlohmann::json::parse(std::ifstream(file));
+    level["uuid"] = test::TRMFieldBootTest::LevelUuid;
+    return level.dump();
+}
+
+// Where a UI rectangle is drawn, in window pixels.
+engine::Rect TRMTutorialScreenRect(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();
+    engine::Vector2 min = corners[0], max = corners[0];
+    for (const engine::Vector2& c : corners) {
+        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+    }
+    return engine::Rect::MinMax(min, max);
+}
+
+bool TRMTutorialRectsMeet(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct TRMShippedTutorialCase {
+    const char* name;
+    const char* uuid;
+    bool timed;
+};
+
+class TRMShippedTutorialLayoutTest : public TRMTutorialBootTest, public ::testing::WithParamInterface<TRMShippedTutorialCase> {};
+
+// The first step of each shipped tutorial level keeps its bubble off the HUD's goals bar and
+// countdown, and its tap-to-continue line, when it has one, off the bubble, the tray's booster
+// row and the screen's edges.
+TEST_P(TRMShippedTutorialLayoutTest, TheBubbleAndTheTapLineStayClearOfTheHud) {
+    const TRMShippedTutorialCase& c = GetParam();
+    Play(TRMShippedTutorialLevel(c.uuid));
+    Tick(30);
+    TutorialView& view = *Tutorial()->View();
+    ASSERT_NE(view.Bubble(), nullptr);
+    ASSERT_TRUE(view.Bubble()->ActiveInHierarchy());
+    const engine::Rect bubble = TRMTutorialScreenRect(*view.Bubble());
+    ASSERT_GT(bubble.width, 0);
+    GameMenuScreenPresenter& hud = *SceneService<GameMenuScreenPresenter>();
+    std::vector<engine::Rect> top;
+    for (const auto& cell : hud.LevelObjectivesWidget()->Items())
+        if (cell.Get() && cell->GetGameObject().ActiveInHierarchy()) top.push_back(TRMTutorialScreenRect(cell->GetGameObject()));
+    ASSERT_FALSE(top.empty()) << "the goals bar has its cells";
+    CtcTimerWidget* timer = hud.TimerWidget();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->GetGameObject().ActiveInHierarchy(), c.timed);
+    if (c.timed) top.push_back(TRMTutorialScreenRect(timer->GetGameObject()));
+    for (const engine::Rect& part : top) EXPECT_FALSE(TRMTutorialRectsMeet(bubble, part)) << part.y << " " << bubble.y;
+
+    engine::GameObject* tap = view.TapToContinueText();
+    ASSERT_NE(tap, nullptr);
+    if (!tap->ActiveInHierarchy()) return;
+    const engine::Rect line = TRMTutorialScreenRect(*tap);
+    EXPECT_FALSE(TRMTutorialRectsMeet(line, bubble));
+    const std::vector<BoosterButtonWidget*> boosters = hud.Canvas()->GetGameObject().GetComponentsInChildren<BoosterButtonWidget>();
+    ASSERT_FALSE(boosters.empty());
+    for (BoosterButtonWidget* booster : boosters)
+        EXPECT_FALSE(TRMTutorialRectsMeet(line, TRMTutorialScreenRect(booster->GetGameObject()))) << line.y;
+    const engine::Rect screen = TRMTutorialScreenRect(view.GetGameObject());
+    EXPECT_TRUE(screen.Contains(line.Min()) && screen.Contains(line.Max()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, TRMShippedTutorialLayoutTest,
+                         ::testing::Values(TRMShippedTutorialCase{"LevelOneHighlightedItems", "c1070000-0000-4000-8000-000000000001", false},
+                                           TRMShippedTutorialCase{"LevelTwoClock", "c1070000-0000-4000-8000-000000000002", true}),
+                         [](const ::testing::TestParamInfo<TRMShippedTutorialCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace parlor::triplematch

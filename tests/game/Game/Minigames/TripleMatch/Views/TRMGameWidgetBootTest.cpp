@@ -24,6 +24,7 @@
 #include "Ui/Hud/ObjectiveItemView.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
 
@@ -229,6 +230,41 @@ TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindWithItsIconA
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->Width(), 128);
     }
+}
+
+// Where a UI rectangle is drawn, in window pixels.
+engine::Rect TRMCellScreenRect(const engine::GameObject* object) {
+    const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();
+    engine::Vector2 min = corners[0], max = corners[0];
+    for (const engine::Vector2& c : corners) {
+        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+    }
+    return engine::Rect::MinMax(min, max);
+}
+
+// Each goal cell draws its count under its icon, both inside the cell.
+TEST_F(TRMGameWidgetBootTest, TheGoalCellsCountSitsInsideTheCellBelowItsIcon) {
+    Play(PileLevel());
+    Tick(30);
+    LevelObjectivesUiWidget* bar = Installer()->Manager()->MenuPresenter()->LevelObjectivesWidget();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->Items().empty());
+    engine::GameObject& cell = bar->Items()[0]->GetGameObject();
+    engine::GameObject* icon = cell.Find("Visual/Icon");
+    engine::GameObject* count = cell.Find("Visual/Count");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(count, nullptr);
+    const engine::Rect box = TRMCellScreenRect(&cell), picture = TRMCellScreenRect(icon), number = TRMCellScreenRect(count);
+    ASSERT_GT(box.width, 0);
+    for (const engine::Rect& part : {picture, number}) {
+        EXPECT_TRUE(box.Contains(part.Min()) && box.Contains(part.Max()))
+            << part.x << "," << part.y << " " << part.width << "x" << part.height << " in " << box.x << "," << box.y << " " << box.width;
+    }
+    // Window pixels run downwards: the number starts where the picture ends or lower.
+    EXPECT_GE(number.y, picture.y + picture.height);
 }
 
 TEST_F(TRMGameWidgetBootTest, ATimerFinishFailsTheLevelAndRunsTheLoseFlow) {
