@@ -1,5 +1,5 @@
 // Feeds arbitrary text as a play script. Nothing may crash; a script that parses has steps, and
-// its points and times are finite and in range.
+// its points, times and counts are finite and in range.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (parsed.script->Steps().empty()) std::abort();
     for (const PlayScriptStep& step : parsed.script->Steps()) {
-        if (!std::isfinite(step.seconds) || step.seconds < 0 || step.frames < 0) std::abort();
+        // "erase all" is the one step whose count is -1.
+        const bool eraseAll = step.kind == PlayScriptStep::Kind::Erase && step.frames == -1;
+        if (!std::isfinite(step.seconds) || step.seconds < 0 || (step.frames < 0 && !eraseAll)) std::abort();
         for (const auto& point : {step.from, step.to})
             if (!(point.x >= 0 && point.x <= 1080 && point.y >= 0 && point.y <= 1920)) std::abort();
     }
