@@ -660,7 +660,7 @@ TEST_F(SdlSoftwareRendererTest, AFadingDimmerReusesThePictureUnderItAndShowsWhat
         DrawItem popUp = Quad(70, 300, 470, 640, {1, 1, 1, 1}, "panel");
         popUp.mode = ImageMode::Sliced;
         auto dimmer = [&]() -> DrawItem& { return list.Items()[under]; };
-        auto move = [](DrawItem& item, float dy) {
+        auto slide = [](DrawItem& item, float dy) {
             for (Vector2& corner : item.corners) corner.y += dy;
         };
         struct Step {
@@ -677,13 +677,13 @@ TEST_F(SdlSoftwareRendererTest, AFadingDimmerReusesThePictureUnderItAndShowsWhat
             {"the dimmer darkens", [&] { dimmer().color.a = 0.3f; }, true},
             {"the dimmer darkens and the pop-up moves", [&] {
                  dimmer().color.a = 0.45f;
-                 move(list.Items()[under + 1], -40), move(list.Items()[under + 2], -40);
+                 slide(list.Items()[under + 1], -40), slide(list.Items()[under + 2], -40);
              }, true},
             {"the pop-up's text changes", [&] { list.Items().back().text = "Goals: 3"; }, false},
-            {"a piece under the dimmer moves", [&] { move(list.Items()[2], 300); }, false},
+            {"a piece under the dimmer moves", [&] { slide(list.Items()[2], 300); }, false},
             {"the dimmer lightens, the piece settled", [&] { dimmer().color.a = 0.35f; }, true},
             {"the piece under the dimmer moves back with the dimmer lightening", [&] {
-                 move(list.Items()[2], -300);
+                 slide(list.Items()[2], -300);
                  dimmer().color.a = 0.25f;
              }, false},
             {"the dimmer lightens again", [&] { dimmer().color.a = 0.15f; }, true},
