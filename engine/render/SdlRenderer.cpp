@@ -242,10 +242,9 @@ struct SdlRenderer::Impl {
     std::vector<float> shades;
     static constexpr uint8_t kLeftOut = 1, kFilled = 2;
     std::vector<uint8_t> dimmers;
-    // GL folds a dimmer into the colours under it, sparing a blended pass over the picture. The
-    // software renderer draws it as one blended fill: as cheap there, and what is under it stays
-    // as it was, so a fading dimmer need not redraw it (`underDimmer`).
-    bool foldDimmers = true;
+    // A dimmer is folded into the colours under it, sparing a blended pass over the picture, but
+    // when the software renderer draws over a copy of what is under it (`underDimmer`): then it
+    // is one blended fill, and a fading dimmer need not redraw what is under it.
     // The picture under the top dimmer, undarkened, the size of the window: `items` are what
     // drew it. Made when a dimmer first shows, dropped after kCopyIdleFrames without one.
     struct UnderDimmer {
@@ -579,7 +578,7 @@ struct SdlRenderer::Impl {
             else if (item.kind == DrawKind::PopClip) depth = std::max(0, depth - 1);
             float keep = 1;
             if (depth == 0 && Dims(item, keep)) {
-                if (foldDimmers) dimmers[i] = kLeftOut, shades[i] = keep;
+                if (from == 0) dimmers[i] = kLeftOut, shades[i] = keep;
                 else dimmers[i] = kFilled;
             }
         }
@@ -1307,7 +1306,7 @@ struct SdlRenderer::Impl {
     // does not hold it, then the dimmer and what is over it are drawn. False when the frame is
     // better drawn as a whole.
     bool DrawOverUnderDimmer(const DrawList& list) {
-        if (foldDimmers) return false;
+        if (!keepsPixels) return false;
         Color background;
         const auto& items = list.Items();
         size_t top = TopDimmer(items, FirstShown(items, background));
@@ -1389,7 +1388,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(Window& window, const SpriteLib
     auto impl = std::make_unique<Impl>(renderer, sprites, text);
     SDL_RendererInfo info{};
     impl->keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    impl->foldDimmers = !impl->keepsPixels;
     SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

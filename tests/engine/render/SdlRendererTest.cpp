@@ -715,8 +715,10 @@ TEST_F(SdlSoftwareRendererTest, AFadingDimmerReusesThePictureUnderItAndShowsWhat
             ASSERT_TRUE(redrawn);
             ASSERT_EQ(shown.Width(), redrawn->Width()) << step.name;
             ASSERT_EQ(shown.Height(), redrawn->Height()) << step.name;
+            // A dimmer drawn as a blended fill over the copy, and one folded into the colours
+            // under it (the fresh renderer's), agree up to a rounding level.
             EXPECT_LE(StalePixels(shown, *redrawn), 20) << step.name;
-            EXPECT_LT(MeanDifference(shown, *redrawn, 0, 0, shown.Width(), shown.Height()), 0.05) << step.name;
+            EXPECT_LT(MeanDifference(shown, *redrawn, 0, 0, shown.Width(), shown.Height()), 1.0) << step.name;
         }
         EXPECT_TRUE(renderer->HoldsUnderDimmer());
         // Frames without a dimmer for a while drop the copy.
