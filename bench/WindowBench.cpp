@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
+#include "engine/platform/Window.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -58,12 +60,13 @@ void BM_WindowFrameMinimal(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameMinimal)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
-enum class Screen { MainMenu, Demo, ColumnSortLevel, ClosetSortLevel };
+enum class Screen { MainMenu, Demo, ColumnSortLevel, ClosetSortLevel, ColumnSortGoals };
 
 // From the main menu into a game's first level, past its goals pop-up, its entrance settled.
 const char* LevelScript(Screen screen) {
     // A new player's first card starts at once; closet sort, from a save that has it unlocked,
     // through its start pop-up.
+    if (screen == Screen::ColumnSortGoals) return "tap id:GameCard:ColumnSort\nexpect state Game_ColumnSort\nexpect screen LevelGoalsPopUp\nwait 1.5s\n";
     if (screen == Screen::ColumnSortLevel) return "tap id:GameCard:ColumnSort\nexpect state Game_ColumnSort\nexpect screen LevelGoalsPopUp\n"
                                                            "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\n";
     return "tap id:GameCard:ClosetSort\nexpect screen StartMinigamePopup\nwait 0.5s\ntap id:StartMinigamePopup.Primary\n"
@@ -170,5 +173,46 @@ BENCHMARK(BM_WindowFrameColumnSortLevel)->ArgsProduct({{1}, {0, 1}})->MeasurePro
 
 void BM_WindowFrameClosetSortLevel(benchmark::State& state) { WindowFrame(state, Screen::ClosetSortLevel); }
 BENCHMARK(BM_WindowFrameClosetSortLevel)->ArgsProduct({{1}, {0, 1}})->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The column-sort level under its goals pop-up, drawn in a window of its own by a renderer of
+// the kind the game picks: range(0) 0, each frame only the pop-up's dimmer changes (it fades);
+// 1, the same list drawn whole each frame (the window exposed).
+void BM_WindowDimmerFade(benchmark::State& state) {
+    if (!HasDisplay()) return state.SkipWithError("no display: run under xvfb-run");
+    fs::path dir = fs::temp_directory_path() / ("parlor-bench-dimmer-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    {
+        auto host = OpenScreen(Screen::ColumnSortGoals, dir, engine::RendererChoice::Auto);
+        if (!host) return state.SkipWithError("the window did not open or the level did not start");
+        engine::DrawList list = host->LastFrame();
+        engine::DrawItem* dimmer = nullptr;
+        for (engine::DrawItem& item : list.Items())
+            if (item.kind == engine::DrawKind::Quad && item.color.a > 0 && item.color.a < 1 && item.color.r <= 0 && item.color.g <= 0 &&
+                item.color.b <= 0 && std::min(item.corners[0].x, item.corners[2].x) <= 0 &&
+                std::max(item.corners[0].x, item.corners[2].x) >= static_cast<float>(list.width))
+                dimmer = &item;
+        if (!dimmer) return state.SkipWithError("no dimmer under the goals pop-up");
+        std::string error;
+        auto window = engine::Window::TryOpen({}, error);
+        auto renderer = window ? engine::SdlRenderer::Create(*window, host->Sprites(), host->Text(), error, engine::RendererChoice::Auto) : nullptr;
+        if (!renderer) return state.SkipWithError(error.c_str());
+        const float alpha = dimmer->color.a;
+        bool whole = state.range(0) == 1;
+        renderer->Render(list);
+        long frame = 0;
+        for (auto _ : state) {
+            if (whole) renderer->Invalidate();
+            else dimmer->color.a = alpha * (++frame % 2 ? 0.9f : 1.0f);
+            renderer->Render(list);
+        }
+        state.SetLabel(renderer->BackendName());
+        renderer.reset();
+        window.reset();
+        host.reset();
+    }
+    parlor::ProcessState::Reset();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_WindowDimmerFade)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

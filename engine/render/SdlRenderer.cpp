@@ -236,10 +236,26 @@ struct SdlRenderer::Impl {
     };
     size_t currentItem = 0;
     // What of the item being drawn shows through the dimmers drawn after it; per item of the
-    // frame, and which items are dimmers (left out).
+    // frame, and which items are dimmers (kLeftOut: folded or drawn as the clear; kFilled: drawn
+    // as one blended fill).
     float shade = 1;
     std::vector<float> shades;
+    static constexpr uint8_t kLeftOut = 1, kFilled = 2;
     std::vector<uint8_t> dimmers;
+    // A dimmer is folded into the colours under it, sparing a blended pass over the picture, but
+    // when the software renderer draws over a copy of what is under it (`underDimmer`): then it
+    // is one blended fill, and a fading dimmer need not redraw what is under it.
+    // The picture under the top dimmer, undarkened, the size of the window: `items` are what
+    // drew it. Made when a dimmer first shows, dropped after kCopyIdleFrames without one.
+    struct UnderDimmer {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool valid = false;
+        DrawList items;
+        int lastUsed = 0;
+    } underDimmer;
+    static constexpr int kCopyIdleFrames = 300;
+    bool reusedUnderDimmer = false;  // the last frame drawn copied the picture under its dimmer
     // The clear's colour where the first rectangle drawn on it, made the clear, leaves the picture.
     std::vector<DrawItem> gaps;
     // Rectangles (list coordinates, within their clips) that an item paints opaque from edge to
@@ -263,6 +279,7 @@ struct SdlRenderer::Impl {
     }
 
     ~Impl() {
+        if (underDimmer.texture) SDL_DestroyTexture(underDimmer.texture);
         for (auto& [key, entry] : spriteTextures) SDL_DestroyTexture(entry.texture);
         for (auto& [key, entry] : textTextures)
             if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -487,14 +504,10 @@ struct SdlRenderer::Impl {
     // List pixels past an item's geometry that drawing it can touch: edges, whole-pixel rounding.
     float DamagePad() const { return std::max(2.0f, 2 / scale); }
 
-    // Draws the list, all of it or only what falls in `damage` (list pixels; the rest of the
-    // picture is left as it is).
-    void Draw(const DrawList& list, const SDL_Rect* damage = nullptr) {
-        // What the last opaque rectangle over the whole picture hides is not drawn; a plain one
-        // becomes the clear.
-        const auto& items = list.Items();
+    // The first item not hidden by the last opaque rectangle over the whole picture, and the
+    // colour it is drawn on.
+    size_t FirstShown(const std::vector<DrawItem>& items, Color& background) {
         size_t first = 0;
-        Color background = list.clearColor;
         int depth = 0;
         for (size_t i = 0; i < items.size(); ++i) {
             const DrawItem& item = items[i];
@@ -506,6 +519,53 @@ struct SdlRenderer::Impl {
             if (cover == Cover::Plain) first = i + 1, background = plain;
             else if (cover == Cover::Textured) first = i;
         }
+        return first;
+    }
+
+    // The last dimmer outside every clip that is not hidden, or items.size() when none is.
+    size_t TopDimmer(const std::vector<DrawItem>& items, size_t first) {
+        size_t top = items.size();
+        int depth = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
+            if (item.kind == DrawKind::PushClip) ++depth;
+            else if (item.kind == DrawKind::PopClip) depth = std::max(0, depth - 1);
+            float keep = 1;
+            if (depth == 0 && i >= first && Dims(item, keep)) top = i;
+        }
+        return top;
+    }
+
+    // Whether `a` and `b` begin with the same `count` items, drawn on the same picture.
+    static bool SameStart(const DrawList& a, const DrawList& b, size_t count) {
+        if (a.width != b.width || a.height != b.height || !(a.clearColor == b.clearColor)) return false;
+        if (a.Items().size() < count || b.Items().size() < count) return false;
+        return std::equal(a.Items().begin(), a.Items().begin() + static_cast<std::ptrdiff_t>(count), b.Items().begin());
+    }
+
+    // A dimmer as one blended black fill over the picture (within the current clip).
+    void FillDimmer(const DrawItem& item) {
+        float keep = 1;
+        Dims(item, keep);
+        Submit();
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, ToByte(1 - keep));
+        SDL_Rect picture{0, 0, logicalW, logicalH};
+        SDL_RenderFillRect(renderer, &picture);
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        ++drawCalls;
+        area += static_cast<double>(outputW) * outputH;
+    }
+
+    // Draws the list, all of it or only what falls in `damage` (list pixels; the rest of the
+    // picture is left as it is). From item `from` on, on what is already drawn, when `from` > 0.
+    void Draw(const DrawList& list, const SDL_Rect* damage = nullptr, size_t from = 0) {
+        // What the last opaque rectangle over the whole picture hides is not drawn; a plain one
+        // becomes the clear.
+        const auto& items = list.Items();
+        Color background = list.clearColor;
+        size_t first = FirstShown(items, background);
+        int depth = 0;
         // A dimmer over the whole picture is not a pass of its own: what is under it is drawn
         // that much darker (blending is linear in the colours, so darkening every colour below
         // darkens their blend), and the dimmer itself is left out.
@@ -517,7 +577,10 @@ struct SdlRenderer::Impl {
             if (item.kind == DrawKind::PushClip) ++depth;
             else if (item.kind == DrawKind::PopClip) depth = std::max(0, depth - 1);
             float keep = 1;
-            if (depth == 0 && Dims(item, keep)) dimmers[i] = 1, shades[i] = keep;
+            if (depth == 0 && Dims(item, keep)) {
+                if (from == 0) dimmers[i] = kLeftOut, shades[i] = keep;
+                else dimmers[i] = kFilled;
+            }
         }
         float below = 1;  // what the dimmers after an item keep of it
         for (size_t i = items.size(); i-- > first;) {
@@ -545,7 +608,7 @@ struct SdlRenderer::Impl {
                 };
                 band(0, 0, w, y0), band(0, y1, w, h), band(0, y0, x0, y1), band(x1, y0, w, y1);
                 background = plain;
-                dimmers[first] = 1;  // drawn as the clear: left out like a dimmer
+                dimmers[first] = kLeftOut;  // drawn as the clear: left out like a dimmer
             }
         }
         FindOccluders(items, first);
@@ -553,7 +616,9 @@ struct SdlRenderer::Impl {
         SDL_Color clear = VertexColor(background);
         int pixelW = 0, pixelH = 0;
         SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
-        if (damage) {
+        if (from > 0) {
+            // Drawn on what is there.
+        } else if (damage) {
             // The clear ignores the clip: only the damaged box is filled, a pixel wider than it
             // so that no rounding of the scaled fill leaves its edge unpainted inside the clip.
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -579,14 +644,19 @@ struct SdlRenderer::Impl {
         baseClips = clips.size();
         currentItem = first;
         shade = first < items.size() ? shades[first] : 1;
-        for (const DrawItem& gap : gaps) DrawQuad(gap);
+        if (from == 0)
+            for (const DrawItem& gap : gaps) DrawQuad(gap);
         bool empty = false;  // inside a clip with nothing left
-        for (size_t i = first; i < items.size(); ++i) {
+        for (size_t i = std::max(first, from); i < items.size(); ++i) {
             const DrawItem& item = items[i];
             currentItem = i;
             shade = shades[i];
-            if (dimmers[i]) continue;
+            if (dimmers[i] == kLeftOut) continue;
             if (damage && !Touches(item, *damage)) continue;
+            if (dimmers[i] == kFilled) {
+                FillDimmer(item);
+                continue;
+            }
             switch (item.kind) {
                 case DrawKind::PushClip:
                     Submit();
@@ -1231,6 +1301,57 @@ struct SdlRenderer::Impl {
         Flush(run.texture);
     }
 
+    // Draws a frame whose top dimmer lies over what was drawn before it (unless that changed this
+    // frame): the picture under the dimmer is copied from `underDimmer`, drawn there first when it
+    // does not hold it, then the dimmer and what is over it are drawn. False when the frame is
+    // better drawn as a whole.
+    bool DrawOverUnderDimmer(const DrawList& list) {
+        if (!keepsPixels) return false;
+        Color background;
+        const auto& items = list.Items();
+        size_t top = TopDimmer(items, FirstShown(items, background));
+        if (top >= items.size()) return false;
+        int pixelW = 0, pixelH = 0;
+        SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
+        UnderDimmer& under = underDimmer;
+        if (under.texture && (under.w != pixelW || under.h != pixelH)) DropUnderDimmer();
+        bool held = under.valid && under.items.Items().size() == top && SameStart(under.items, list, top);
+        // What changes from frame to frame under the dimmer is drawn directly, not copied twice.
+        if (!held && !(hasShown && SameStart(shown, list, top))) return false;
+        if (!under.texture) {
+            Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
+            under.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, pixelW, pixelH);
+            if (!under.texture) return false;
+            SDL_SetTextureBlendMode(under.texture, SDL_BLENDMODE_NONE);
+            under.w = pixelW, under.h = pixelH;
+        }
+        if (!held) {
+            under.items.width = list.width, under.items.height = list.height, under.items.clearColor = list.clearColor;
+            under.items.Items().assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(top));
+            if (SDL_SetRenderTarget(renderer, under.texture) != 0) return DropUnderDimmer(), false;
+            // The target's picture letterboxed as the window's is: it is the window's size.
+            SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+            Draw(under.items);
+            SDL_SetRenderTarget(renderer, nullptr);
+            under.valid = true;
+        }
+        // The whole window, unscaled and unblended: a copy of rows.
+        SDL_RenderSetLogicalSize(renderer, 0, 0);
+        SDL_RenderCopy(renderer, under.texture, nullptr, nullptr);
+        SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+        ++drawCalls;
+        Draw(list, nullptr, top);
+        under.lastUsed = frames;
+        return true;
+    }
+
+    void DropUnderDimmer() {
+        if (underDimmer.texture) SDL_DestroyTexture(underDimmer.texture);
+        underDimmer.texture = nullptr;
+        underDimmer.valid = false;
+        underDimmer.items.Clear();
+    }
+
     void SweepText() {
         if (frames - lastSweep < kTextIdleFrames) return;
         lastSweep = frames;
@@ -1300,6 +1421,8 @@ double SdlRenderer::LastFrameArea() const { return _impl->area; }
 double SdlRenderer::LastFrameTexturedArea() const { return _impl->texturedArea; }
 double SdlRenderer::LastFrameDamagedArea() const { return _impl->damagedArea; }
 bool SdlRenderer::RedrawsOnlyDamage() const { return _impl->keepsPixels; }
+bool SdlRenderer::LastFrameReusedUnderDimmer() const { return _impl->reusedUnderDimmer; }
+bool SdlRenderer::HoldsUnderDimmer() const { return _impl->underDimmer.texture != nullptr; }
 
 void SdlRenderer::Render(const DrawList& list) {
     Impl& d = *_impl;
@@ -1307,6 +1430,7 @@ void SdlRenderer::Render(const DrawList& list) {
     d.UpdateOutput(list);
     bool resized = oldW != d.outputW || oldH != d.outputH;
     const bool whole = !d.hasShown || d.invalid || resized || d.sprites.Generation() != d.spriteGeneration;
+    if (whole) d.underDimmer.valid = false;
     if (!whole && d.shown.SameFrame(list)) {
         d.lastPresented = false;
         return;
@@ -1324,8 +1448,10 @@ void SdlRenderer::Render(const DrawList& list) {
     }
     ++d.frames;
     d.ResetCounts();
+    d.reusedUnderDimmer = false;
     if (damage.full) {
-        d.Draw(list);
+        d.reusedUnderDimmer = d.keepsPixels && d.DrawOverUnderDimmer(list);
+        if (!d.reusedUnderDimmer) d.Draw(list);
         d.damagedArea = static_cast<double>(d.outputW) * d.outputH;
     } else {
         for (const DamageBox& box : damage.boxes) {
@@ -1341,6 +1467,12 @@ void SdlRenderer::Render(const DrawList& list) {
     d.invalid = false;
     d.lastPresented = true;
     d.SweepText();
+    if (d.underDimmer.texture) {
+        Color background;
+        const auto& items = list.Items();
+        if (d.TopDimmer(items, d.FirstShown(items, background)) < items.size()) d.underDimmer.lastUsed = d.frames;
+        else if (d.frames - d.underDimmer.lastUsed > Impl::kCopyIdleFrames) d.DropUnderDimmer();
+    }
 }
 
 bool SdlRenderer::SaveWindowPng(const std::string& path, std::string& error) {

@@ -66,6 +66,11 @@ public:
     double LastFrameDamagedArea() const;
     // Whether frames redraw only what changed (the software renderer, whose target keeps its pixels).
     bool RedrawsOnlyDamage() const;
+    // Whether the last frame drawn copied the picture under its pop-up's dimmer instead of drawing
+    // it (the software renderer, when only the dimmer and what is over it changed).
+    bool LastFrameReusedUnderDimmer() const;
+    // Whether a copy of the picture under a dimmer is kept (dropped once no dimmer has shown for a while).
+    bool HoldsUnderDimmer() const;
 
 private:
     struct Impl;

@@ -631,4 +631,103 @@ TEST_F(SdlSoftwareRendererTest, AChangedFrameRedrawsOnlyWhereItChangedAndShowsWh
     }
 }
 
+// A pop-up's dimmer fading, or its panel moving, copies the picture under the dimmer instead of
+// drawing it again; whatever the step, the window shows what a renderer drawing the list afresh shows.
+TEST_F(SdlSoftwareRendererTest, AFadingDimmerReusesThePictureUnderItAndShowsWhatAWholeRedrawShows) {
+    std::string error;
+    auto referenceWindow = Window::TryOpen({}, error);
+    ASSERT_NE(referenceWindow, nullptr) << error;
+    for (int listWidth : {540, 600}) {
+        SCOPED_TRACE(listWidth);
+        SDL_SetWindowSize(window->Handle(), 540, 960);
+        SDL_SetWindowSize(referenceWindow->Handle(), 540, 960);
+        window->PumpEvents(nullptr), referenceWindow->PumpEvents(nullptr);
+        list.Clear();
+        list.width = listWidth;
+        DrawItem clip = Quad(60, 600, 300, 700, Color::White());
+        clip.kind = DrawKind::PushClip;
+        DrawItem pop;
+        pop.kind = DrawKind::PopClip;
+        DrawItem frame = Quad(20, 100, 520, 900, {0.9f, 0.85f, 0.7f, 1}, "panel");
+        frame.mode = ImageMode::Sliced;
+        list.Add(frame);
+        for (int i = 0; i < 4; ++i) list.Add(Quad(80.0f + i * 100, 200, 150.0f + i * 100, 270, {0.3f + 0.15f * i, 0.5f, 0.8f, 1}, "capsule"));
+        list.Add(clip);
+        list.Add(Quad(0, 620, 540, 680, {0.2f, 0.5f, 0.9f, 0.8f}, "rounded_rect"));
+        list.Add(pop);
+        list.Add(TextItem("Moves 10", 170, 30, 370, 90));
+        const size_t under = list.Items().size();  // the dimmer's index
+        DrawItem popUp = Quad(70, 300, 470, 640, {1, 1, 1, 1}, "panel");
+        popUp.mode = ImageMode::Sliced;
+        auto dimmer = [&]() -> DrawItem& { return list.Items()[under]; };
+        auto slide = [](DrawItem& item, float dy) {
+            for (Vector2& corner : item.corners) corner.y += dy;
+        };
+        struct Step {
+            const char* name;
+            std::function<void()> change;
+            bool reused;  // drawn over the copy of what is under the dimmer
+        };
+        const std::vector<Step> steps = {
+            {"the dimmer and its pop-up show", [&] {
+                 list.Add(Quad(0, 0, static_cast<float>(listWidth), 960, {0, 0, 0, 0.1f}));
+                 list.Add(popUp);
+                 list.Add(TextItem("Goals", 170, 320, 370, 380));
+             }, true},
+            {"the dimmer darkens", [&] { dimmer().color.a = 0.3f; }, true},
+            {"the dimmer darkens and the pop-up moves", [&] {
+                 dimmer().color.a = 0.45f;
+                 slide(list.Items()[under + 1], -40), slide(list.Items()[under + 2], -40);
+             }, true},
+            {"the pop-up's text changes", [&] { list.Items().back().text = "Goals: 3"; }, false},
+            {"a piece under the dimmer moves", [&] { slide(list.Items()[2], 300); }, false},
+            {"the dimmer lightens, the piece settled", [&] { dimmer().color.a = 0.35f; }, true},
+            {"the piece under the dimmer moves back with the dimmer lightening", [&] {
+                 slide(list.Items()[2], -300);
+                 dimmer().color.a = 0.25f;
+             }, false},
+            {"the dimmer lightens again", [&] { dimmer().color.a = 0.15f; }, true},
+            {"the window is resized", [&] {
+                 SDL_SetWindowSize(window->Handle(), 600, 900);
+                 SDL_SetWindowSize(referenceWindow->Handle(), 600, 900);
+                 window->PumpEvents(nullptr), referenceWindow->PumpEvents(nullptr);
+                 dimmer().color.a = 0.1f;
+             }, true},
+            {"the dimmer fades on the resized window", [&] { dimmer().color.a = 0.05f; }, true},
+            {"the dimmer and its pop-up are gone", [&] { list.Items().resize(under); }, false},
+        };
+        renderer->Render(list);
+        for (const Step& step : steps) {
+            step.change();
+            renderer->Render(list);
+            ASSERT_TRUE(renderer->LastRenderPresented()) << step.name;
+            EXPECT_EQ(renderer->LastFrameReusedUnderDimmer(), step.reused) << step.name;
+            Bitmap shown = Shown();
+            // A renderer of its own draws the list as its first frame: whole, from nothing.
+            auto reference = SdlRenderer::Create(*referenceWindow, sprites, text, error, RendererChoice::Software);
+            ASSERT_NE(reference, nullptr) << error;
+            reference->Render(list);
+            EXPECT_FALSE(reference->LastFrameReusedUnderDimmer());
+            fs::path path = fs::temp_directory_path() / ("parlor-sdl-reference-" + std::to_string(::getpid()) + ".png");
+            ASSERT_TRUE(reference->SaveWindowPng(path.string(), error)) << error;
+            auto redrawn = Bitmap::Load(path.string());
+            fs::remove(path);
+            ASSERT_TRUE(redrawn);
+            ASSERT_EQ(shown.Width(), redrawn->Width()) << step.name;
+            ASSERT_EQ(shown.Height(), redrawn->Height()) << step.name;
+            // A dimmer drawn as a blended fill over the copy, and one folded into the colours
+            // under it (the fresh renderer's), agree up to a rounding level.
+            EXPECT_LE(StalePixels(shown, *redrawn), 20) << step.name;
+            EXPECT_LT(MeanDifference(shown, *redrawn, 0, 0, shown.Width(), shown.Height()), 1.0) << step.name;
+        }
+        EXPECT_TRUE(renderer->HoldsUnderDimmer());
+        // Frames without a dimmer for a while drop the copy.
+        for (int i = 0; i < 400 && renderer->HoldsUnderDimmer(); ++i) {
+            list.Items()[1].color.r = i % 2 ? 0.3f : 0.4f;
+            renderer->Render(list);
+        }
+        EXPECT_FALSE(renderer->HoldsUnderDimmer());
+    }
+}
+
 }  // namespace
