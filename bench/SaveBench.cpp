@@ -91,14 +91,15 @@ void BM_CommandChainWithSaveWriter(benchmark::State& state) {
 }
 BENCHMARK(BM_CommandChainWithSaveWriter)->Unit(benchmark::kMicrosecond);
 
-// The once-a-frame hand-over: the whole store as one snapshot given to the writer.
+// The once-a-frame hand-over in a frame that changed the save: the whole store as one snapshot
+// given to the writer.
 void BM_SaveHandOverOncePerFrame(benchmark::State& state) {
     BootedGame game("handover");
     auto& storage = game.Storage();
     for (auto _ : state) {
         state.PauseTiming();
         storage.Flush();  // the writer idle, as after the frame before
-        storage.Save();
+        game.RunChain();  // a change: a snapshot like the last one is not handed over again
         state.ResumeTiming();
         storage.UpdateService(0);
     }
