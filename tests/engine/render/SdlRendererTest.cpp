@@ -500,6 +500,25 @@ namespace {
 class SdlSoftwareRendererTest : public SdlRendererTest {
 protected:
     RendererChoice Choice() const override { return RendererChoice::Software; }
+
+    // A level's picture in small, `width` list pixels wide: a sliced frame, a row of pieces, a
+    // clipped band and a label.
+    void SampleBoard(int width) {
+        list.Clear();
+        list.width = width;
+        DrawItem clip = Quad(60, 600, 300, 700, Color::White());
+        clip.kind = DrawKind::PushClip;
+        DrawItem pop;
+        pop.kind = DrawKind::PopClip;
+        DrawItem frame = Quad(20, 100, 520, 900, {0.9f, 0.85f, 0.7f, 1}, "panel");
+        frame.mode = ImageMode::Sliced;
+        list.Add(frame);
+        for (int i = 0; i < 4; ++i) list.Add(Quad(80.0f + i * 100, 200, 150.0f + i * 100, 270, {0.3f + 0.15f * i, 0.5f, 0.8f, 1}, "capsule"));
+        list.Add(clip);
+        list.Add(Quad(0, 620, 540, 680, {0.2f, 0.5f, 0.9f, 0.8f}, "rounded_rect"));
+        list.Add(pop);
+        list.Add(TextItem("Moves 10", 170, 30, 370, 90));
+    }
 };
 
 // Pixels further apart than a rounding: where a partial redraw left the old frame standing.
@@ -560,20 +579,7 @@ TEST_F(SdlSoftwareRendererTest, AChangedFrameRedrawsOnlyWhereItChangedAndShowsWh
     ASSERT_TRUE(renderer->RedrawsOnlyDamage());
     for (int listWidth : {540, 600}) {
         SCOPED_TRACE(listWidth);
-        list.Clear();
-        list.width = listWidth;
-        DrawItem clip = Quad(60, 600, 300, 700, Color::White());
-        clip.kind = DrawKind::PushClip;
-        DrawItem pop;
-        pop.kind = DrawKind::PopClip;
-        DrawItem frame = Quad(20, 100, 520, 900, {0.9f, 0.85f, 0.7f, 1}, "panel");
-        frame.mode = ImageMode::Sliced;
-        list.Add(frame);
-        for (int i = 0; i < 4; ++i) list.Add(Quad(80.0f + i * 100, 200, 150.0f + i * 100, 270, {0.3f + 0.15f * i, 0.5f, 0.8f, 1}, "capsule"));
-        list.Add(clip);
-        list.Add(Quad(0, 620, 540, 680, {0.2f, 0.5f, 0.9f, 0.8f}, "rounded_rect"));
-        list.Add(pop);
-        list.Add(TextItem("Moves 10", 170, 30, 370, 90));
+        SampleBoard(listWidth);
         struct Step {
             const char* name;
             std::function<void()> change;
@@ -642,20 +648,7 @@ TEST_F(SdlSoftwareRendererTest, AFadingDimmerReusesThePictureUnderItAndShowsWhat
         SDL_SetWindowSize(window->Handle(), 540, 960);
         SDL_SetWindowSize(referenceWindow->Handle(), 540, 960);
         window->PumpEvents(nullptr), referenceWindow->PumpEvents(nullptr);
-        list.Clear();
-        list.width = listWidth;
-        DrawItem clip = Quad(60, 600, 300, 700, Color::White());
-        clip.kind = DrawKind::PushClip;
-        DrawItem pop;
-        pop.kind = DrawKind::PopClip;
-        DrawItem frame = Quad(20, 100, 520, 900, {0.9f, 0.85f, 0.7f, 1}, "panel");
-        frame.mode = ImageMode::Sliced;
-        list.Add(frame);
-        for (int i = 0; i < 4; ++i) list.Add(Quad(80.0f + i * 100, 200, 150.0f + i * 100, 270, {0.3f + 0.15f * i, 0.5f, 0.8f, 1}, "capsule"));
-        list.Add(clip);
-        list.Add(Quad(0, 620, 540, 680, {0.2f, 0.5f, 0.9f, 0.8f}, "rounded_rect"));
-        list.Add(pop);
-        list.Add(TextItem("Moves 10", 170, 30, 370, 90));
+        SampleBoard(listWidth);
         const size_t under = list.Items().size();  // the dimmer's index
         DrawItem popUp = Quad(70, 300, 470, 640, {1, 1, 1, 1}, "panel");
         popUp.mode = ImageMode::Sliced;

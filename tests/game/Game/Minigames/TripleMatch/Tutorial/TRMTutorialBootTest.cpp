@@ -33,6 +33,7 @@
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
 #include "support/TestPaths.h"
+#include "support/ScreenRect.h"
 
 namespace parlor::triplematch {
 namespace {
@@ -222,18 +223,7 @@ std::string TRMShippedTutorialLevel(const std::string& uuid) {
     return level.dump();
 }
 
-// Where a UI rectangle is drawn, in window pixels.
-engine::Rect TRMTutorialScreenRect(const engine::GameObject& object) {
-    const auto* rect = object.GetComponent<engine::RectTransform>();
-    if (!rect) return {};
-    const auto corners = rect->GetWorldCorners();
-    engine::Vector2 min = corners[0], max = corners[0];
-    for (const engine::Vector2& c : corners) {
-        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
-        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
-    }
-    return engine::Rect::MinMax(min, max);
-}
+engine::Rect TRMTutorialScreenRect(const engine::GameObject& object) { return parlor::test::ScreenRectOf(&object); }
 
 bool TRMTutorialRectsMeet(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
+#include "support/ScreenRect.h"
 
 namespace parlor::triplematch {
 namespace {
@@ -232,18 +233,6 @@ TEST_F(TRMGameWidgetBootTest, TheBarShowsTheFirstObjectiveOfEachKindWithItsIconA
     }
 }
 
-// Where a UI rectangle is drawn, in window pixels.
-engine::Rect TRMCellScreenRect(const engine::GameObject* object) {
-    const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect) return {};
-    const auto corners = rect->GetWorldCorners();
-    engine::Vector2 min = corners[0], max = corners[0];
-    for (const engine::Vector2& c : corners) {
-        min = {std::min(min.x, c.x), std::min(min.y, c.y)};
-        max = {std::max(max.x, c.x), std::max(max.y, c.y)};
-    }
-    return engine::Rect::MinMax(min, max);
-}
 
 // Each goal cell draws its count under its icon, both inside the cell.
 TEST_F(TRMGameWidgetBootTest, TheGoalCellsCountSitsInsideTheCellBelowItsIcon) {
@@ -257,7 +246,7 @@ TEST_F(TRMGameWidgetBootTest, TheGoalCellsCountSitsInsideTheCellBelowItsIcon) {
     engine::GameObject* count = cell.Find("Visual/Count");
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(count, nullptr);
-    const engine::Rect box = TRMCellScreenRect(&cell), picture = TRMCellScreenRect(icon), number = TRMCellScreenRect(count);
+    const engine::Rect box = parlor::test::ScreenRectOf(&cell), picture = parlor::test::ScreenRectOf(icon), number = parlor::test::ScreenRectOf(count);
     ASSERT_GT(box.width, 0);
     for (const engine::Rect& part : {picture, number}) {
         EXPECT_TRUE(box.Contains(part.Min()) && box.Contains(part.Max()))
