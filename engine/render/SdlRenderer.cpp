@@ -95,27 +95,21 @@ struct Axis {
     int count = 0;
     void Add(float local, float tex) { stops[count++] = {local, tex}; }
     // A stop at side fraction `local`, its texture fraction through the slice it falls in.
-    void SplitAt(float local) {
-        if (count == kMost) return;
-        for (int i = 0; i + 1 < count; ++i) {
-            const Stop &a = stops[i], &b = stops[i + 1];
-            if (local <= a.local || local >= b.local) continue;
-            float tex = a.tex + (b.tex - a.tex) * (local - a.local) / (b.local - a.local);
-            for (int k = count; k > i + 1; --k) stops[k] = stops[k - 1];
-            stops[i + 1] = {local, tex};
-            ++count;
-            return;
-        }
-    }
+    void SplitAt(float local) { SplitBy(&Stop::local, &Stop::tex, local); }
     // A stop at texture fraction `tex`, placed through the slice it falls in.
-    void Split(float tex) {
+    void Split(float tex) { SplitBy(&Stop::tex, &Stop::local, tex); }
+    // A stop whose `key` fraction is `value`, its `other` fraction interpolated between the stops
+    // around it.
+    void SplitBy(float Stop::*key, float Stop::*other, float value) {
         if (count == kMost) return;
         for (int i = 0; i + 1 < count; ++i) {
             const Stop &a = stops[i], &b = stops[i + 1];
-            if (tex <= a.tex || tex >= b.tex) continue;
-            float local = a.local + (b.local - a.local) * (tex - a.tex) / (b.tex - a.tex);
+            if (value <= a.*key || value >= b.*key) continue;
+            Stop stop;
+            stop.*key = value;
+            stop.*other = a.*other + (b.*other - a.*other) * (value - a.*key) / (b.*key - a.*key);
             for (int k = count; k > i + 1; --k) stops[k] = stops[k - 1];
-            stops[i + 1] = {local, tex};
+            stops[i + 1] = stop;
             ++count;
             return;
         }
@@ -436,12 +430,18 @@ struct SdlRenderer::Impl {
         }
     }
 
-    // Whether `item` is an axis-aligned quad over the whole picture, filled to its end.
-    bool WholePicture(const DrawItem& item) const {
+    // Whether `item` is an axis-aligned quad filled to its end.
+    static bool WholeAxisAlignedQuad(const DrawItem& item) {
         if (item.kind != DrawKind::Quad) return false;
         if (item.mode == ImageMode::Filled && item.fillAmount < 1) return false;
         const Vector2* c = item.corners;
-        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
+        return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+    }
+
+    // Whether `item` is an axis-aligned quad over the whole picture, filled to its end.
+    bool WholePicture(const DrawItem& item) const {
+        if (!WholeAxisAlignedQuad(item)) return false;
+        const Vector2* c = item.corners;
         return std::min(c[0].x, c[2].x) <= 0 && std::max(c[0].x, c[2].x) >= logicalW && std::min(c[0].y, c[1].y) <= 0 &&
                std::max(c[0].y, c[1].y) >= logicalH;
     }
@@ -483,10 +483,8 @@ struct SdlRenderer::Impl {
     // Whether `item` is an opaque axis-aligned rectangle of one colour, `plain`, with the part of
     // the picture it covers (x0, y0)-(x1, y1).
     bool PlainOpaqueRect(const DrawItem& item, Color& plain, float& x0, float& y0, float& x1, float& y1) {
-        if (item.kind != DrawKind::Quad || item.color.a < 1) return false;
-        if (item.mode == ImageMode::Filled && item.fillAmount < 1) return false;
+        if (item.color.a < 1 || !WholeAxisAlignedQuad(item)) return false;
         const Vector2* c = item.corners;
-        if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) return false;
         plain = item.color;
         if (!item.sprite.empty()) {
             const Texels& texels = TexelsOf(sprites.Get(item.sprite));
@@ -755,10 +753,8 @@ struct SdlRenderer::Impl {
                 if (!occluderClips.empty()) occluderClips.pop_back();
                 continue;
             }
-            if (item.kind != DrawKind::Quad || item.mode == ImageMode::Sliced || VertexColor(item.color).a != 255) continue;
-            if (item.mode == ImageMode::Filled && item.fillAmount < 1) continue;
+            if (!WholeAxisAlignedQuad(item) || item.mode == ImageMode::Sliced || VertexColor(item.color).a != 255) continue;
             const Vector2* c = item.corners;
-            if (c[0].x != c[1].x || c[2].x != c[3].x || c[0].y != c[3].y || c[1].y != c[2].y) continue;
             float ex = c[3].x - c[0].x, ey = c[1].y - c[0].y;
             if (std::abs(ex * ey) * scale * scale < kOccluderPixels) continue;
             // Local fractions (u along ex, v along ey) as the quad's own grid places them.
