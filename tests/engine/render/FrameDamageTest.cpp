@@ -6,35 +6,17 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameDamage.h"
+#include "support/DrawItems.h"
 
 namespace {
 
 using namespace engine;
-
-DrawItem DamageQuad(float x0, float y0, float x1, float y1, Color color = {1, 0, 0, 1}) {
-    DrawItem item;
-    item.color = color;
-    item.corners[0] = {x0, y1};
-    item.corners[1] = {x0, y0};
-    item.corners[2] = {x1, y0};
-    item.corners[3] = {x1, y1};
-    return item;
-}
-
-DrawItem DamageClip(float x0, float y0, float x1, float y1) {
-    DrawItem item = DamageQuad(x0, y0, x1, y1);
-    item.kind = DrawKind::PushClip;
-    return item;
-}
-
-DrawItem DamagePop() {
-    DrawItem item;
-    item.kind = DrawKind::PopClip;
-    return item;
-}
+using parlor::test::AxisQuad;
+using parlor::test::PopClipItem;
+using parlor::test::PushClipItem;
 
 DrawItem DamageText(std::string text, float x0, float y0, float x1, float y1) {
-    DrawItem item = DamageQuad(x0, y0, x1, y1);
+    DrawItem item = AxisQuad(x0, y0, x1, y1);
     item.kind = DrawKind::Text;
     item.text = std::move(text);
     item.wrap = false;
@@ -45,13 +27,13 @@ DrawItem DamageText(std::string text, float x0, float y0, float x1, float y1) {
 DrawList DamageScene() {
     DrawList list;
     list.width = 540, list.height = 960;
-    list.Add(DamageQuad(20, 100, 520, 900, {0.9f, 0.9f, 0.8f, 1}));
-    list.Add(DamageQuad(100, 200, 160, 260));
-    list.Add(DamageQuad(200, 200, 260, 260));
-    list.Add(DamageQuad(300, 200, 360, 260));
-    list.Add(DamageClip(50, 600, 250, 700));
-    list.Add(DamageQuad(0, 620, 540, 680, {0, 0, 1, 1}));
-    list.Add(DamagePop());
+    list.Add(AxisQuad(20, 100, 520, 900, {0.9f, 0.9f, 0.8f, 1}));
+    list.Add(AxisQuad(100, 200, 160, 260));
+    list.Add(AxisQuad(200, 200, 260, 260));
+    list.Add(AxisQuad(300, 200, 360, 260));
+    list.Add(PushClipItem(50, 600, 250, 700));
+    list.Add(AxisQuad(0, 620, 540, 680, {0, 0, 1, 1}));
+    list.Add(PopClipItem());
     list.Add(DamageText("Moves 10", 200, 40, 340, 80));
     return list;
 }
@@ -74,24 +56,24 @@ TEST(FrameDamageTest, FindsTheBoxesWhereTwoFramesDiffer) {
     const std::vector<Case> cases = {
         {"nothing changed", [](DrawList&) {}, false, {}},
         {"a piece moved: where it was and where it is",
-         [](DrawList& l) { l.Items()[1] = DamageQuad(100, 400, 160, 460); },
+         [](DrawList& l) { l.Items()[1] = AxisQuad(100, 400, 160, 460); },
          false, {{100, 200, 160, 260}, {100, 400, 160, 460}}},
-        {"a piece moved a little: one box", [](DrawList& l) { l.Items()[2] = DamageQuad(210, 205, 270, 265); }, false,
+        {"a piece moved a little: one box", [](DrawList& l) { l.Items()[2] = AxisQuad(210, 205, 270, 265); }, false,
          {{200, 200, 270, 265}}},
         {"a piece recoloured", [](DrawList& l) { l.Items()[3].color = {0, 1, 0, 1}; }, false, {{300, 200, 360, 260}}},
         // Every later index differs: the pieces, the strip (now after a clip that starts earlier) and the label.
         {"a piece inserted before the others shifts them all",
-         [](DrawList& l) { l.Items().insert(l.Items().begin() + 1, DamageQuad(40, 300, 80, 340)); },
+         [](DrawList& l) { l.Items().insert(l.Items().begin() + 1, AxisQuad(40, 300, 80, 340)); },
          false, {{40, 300, 80, 340}, {100, 200, 360, 260}, {49, 620, 251, 680}, {190, 40, 350, 80}}},
-        {"an item added at the end", [](DrawList& l) { l.Add(DamageQuad(400, 800, 440, 840)); }, false, {{400, 800, 440, 840}}},
+        {"an item added at the end", [](DrawList& l) { l.Add(AxisQuad(400, 800, 440, 840)); }, false, {{400, 800, 440, 840}}},
         {"an item removed from the end", [](DrawList& l) { l.Items().pop_back(); }, false, {{190, 40, 350, 80}}},
         {"a clip widened: what it holds, within both clips",
-         [](DrawList& l) { l.Items()[4] = DamageClip(50, 600, 350, 700); },
+         [](DrawList& l) { l.Items()[4] = PushClipItem(50, 600, 350, 700); },
          false, {{49, 620, 351, 680}}},
         {"a text changed: both layouts", [](DrawList& l) { l.Items()[7].text = "Moves 9"; }, false, {{190, 40, 350, 80}}},
         {"a long text overflows its box", [](DrawList& l) { l.Items()[7].text = "Moves left this level: 10"; }, false,
          {{20, 40, 520, 80}}},
-        {"a whole-window dimmer appears", [](DrawList& l) { l.Add(DamageQuad(0, 0, 540, 960, {0, 0, 0, 0.4f})); }, true, {}},
+        {"a whole-window dimmer appears", [](DrawList& l) { l.Add(AxisQuad(0, 0, 540, 960, {0, 0, 0, 0.4f})); }, true, {}},
         {"the clear colour changed", [](DrawList& l) { l.clearColor = {0, 0, 0, 1}; }, true, {}},
         {"the picture's size changed", [](DrawList& l) { l.width = 600; }, true, {}},
     };
@@ -121,8 +103,8 @@ TEST(FrameDamageTest, PadsBoxesMergesManyAndCountsTextWithoutALayoutAsEverything
     DrawList many = before, moved = before;
     for (int i = 0; i < 8; ++i) {
         float x = 10.0f + (i % 4) * 130, y = 300.0f + (i / 4) * 200;
-        many.Add(DamageQuad(x, y, x + 20, y + 20));
-        moved.Add(DamageQuad(x, y, x + 20, y + 20, {0, 1, 0, 1}));
+        many.Add(AxisQuad(x, y, x + 20, y + 20));
+        moved.Add(AxisQuad(x, y, x + 20, y + 20, {0, 1, 0, 1}));
     }
     FrameDamage::Result merged = FrameDamage::Between(many, moved, DamageLayout, 0);
     EXPECT_FALSE(merged.full);
@@ -130,7 +112,7 @@ TEST(FrameDamageTest, PadsBoxesMergesManyAndCountsTextWithoutALayoutAsEverything
     EXPECT_LT(merged.Area(), 0.6f * 540 * 960);
 
     // A rotated piece: the box of its corners.
-    DrawItem rotated = DamageQuad(0, 0, 0, 0);
+    DrawItem rotated = AxisQuad(0, 0, 0, 0);
     rotated.corners[0] = {200, 300}, rotated.corners[1] = {240, 260}, rotated.corners[2] = {280, 300}, rotated.corners[3] = {240, 340};
     DrawList turned = before;
     turned.Items()[1] = rotated;

@@ -22,25 +22,16 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/TextService.h"
 #include "support/Sanitizers.h"
+#include "support/DrawItems.h"
 
 namespace {
 
 using namespace engine;
+using parlor::test::AxisQuad;
 namespace fs = std::filesystem;
 
-DrawItem Quad(float x0, float y0, float x1, float y1, Color color, std::string sprite = "") {
-    DrawItem item;
-    item.color = color;
-    item.sprite = std::move(sprite);
-    item.corners[0] = {x0, y1};
-    item.corners[1] = {x0, y0};
-    item.corners[2] = {x1, y0};
-    item.corners[3] = {x1, y1};
-    return item;
-}
-
 DrawItem TextItem(std::string text, float x0, float y0, float x1, float y1, TextAlign align = TextAlign::MiddleCenter) {
-    DrawItem item = Quad(x0, y0, x1, y1, {0.1f, 0.1f, 0.3f, 1});
+    DrawItem item = AxisQuad(x0, y0, x1, y1, {0.1f, 0.1f, 0.3f, 1});
     item.kind = DrawKind::Text;
     item.text = std::move(text);
     item.fontSize = 40;
@@ -108,14 +99,14 @@ double MeanDifference(const Bitmap& a, const Bitmap& b, int x0, int y0, int x1, 
 
 TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
     auto filled = [](FillMethod method, float amount) {
-        DrawItem item = Quad(170, 380, 370, 580, {0.9f, 0.5f, 0.2f, 1}, "circle");
+        DrawItem item = AxisQuad(170, 380, 370, 580, {0.9f, 0.5f, 0.2f, 1}, "circle");
         item.mode = ImageMode::Filled;
         item.fillMethod = method;
         item.fillAmount = amount;
         return std::vector<DrawItem>{item};
     };
     auto rotated = [] {
-        DrawItem item = Quad(0, 0, 0, 0, {0.3f, 0.8f, 0.4f, 0.7f}, "star");
+        DrawItem item = AxisQuad(0, 0, 0, 0, {0.3f, 0.8f, 0.4f, 0.7f}, "star");
         Vector2 c{270, 480};
         for (int i = 0; i < 4; ++i) {
             float angle = 0.5f + i * 1.5707963f;
@@ -124,7 +115,7 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         return std::vector<DrawItem>{item};
     };
     auto sliced = [] {
-        DrawItem item = Quad(120, 400, 420, 560, {0.95f, 0.9f, 0.8f, 1}, "panel");
+        DrawItem item = AxisQuad(120, 400, 420, 560, {0.95f, 0.9f, 0.8f, 1}, "panel");
         item.mode = ImageMode::Sliced;
         return std::vector<DrawItem>{item};
     };
@@ -137,12 +128,12 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         return std::vector<DrawItem>{item};
     };
     auto clipped = [] {
-        DrawItem clip = Quad(200, 420, 300, 540, Color::White());
+        DrawItem clip = AxisQuad(200, 420, 300, 540, Color::White());
         clip.kind = DrawKind::PushClip;
         DrawItem pop;
         pop.kind = DrawKind::PopClip;
-        return std::vector<DrawItem>{clip, Quad(150, 380, 390, 580, {0.2f, 0.6f, 0.9f, 1}), pop,
-                                     Quad(330, 560, 370, 580, {1, 1, 0, 1})};
+        return std::vector<DrawItem>{clip, AxisQuad(150, 380, 390, 580, {0.2f, 0.6f, 0.9f, 1}), pop,
+                                     AxisQuad(330, 560, 370, 580, {1, 1, 0, 1})};
     };
     auto texts = [] {
         return std::vector<DrawItem>{TextItem("Puzzle Parlor", 120, 380, 420, 440),
@@ -151,28 +142,28 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
     // Sprites whose one-coloured parts are drawn without their texture: a hole, a stretched
     // capsule, a panel small enough to use a smaller level, an opaque tinted square.
     auto flatParts = [] {
-        DrawItem small = Quad(120, 380, 220, 440, {0.9f, 0.4f, 0.6f, 0.8f}, "panel");
+        DrawItem small = AxisQuad(120, 380, 220, 440, {0.9f, 0.4f, 0.6f, 0.8f}, "panel");
         small.mode = ImageMode::Sliced;
         small.sliceBorder[0] = small.sliceBorder[1] = small.sliceBorder[2] = small.sliceBorder[3] = 8;
-        return std::vector<DrawItem>{Quad(240, 380, 420, 580, {0.2f, 0.7f, 0.9f, 1}, "ring"), small,
-                                     Quad(120, 460, 230, 520, {0.4f, 0.8f, 0.3f, 1}, "capsule"),
-                                     Quad(130, 530, 200, 580, {0.5f, 0.3f, 0.1f, 1}, "white")};
+        return std::vector<DrawItem>{AxisQuad(240, 380, 420, 580, {0.2f, 0.7f, 0.9f, 1}, "ring"), small,
+                                     AxisQuad(120, 460, 230, 520, {0.4f, 0.8f, 0.3f, 1}, "capsule"),
+                                     AxisQuad(130, 530, 200, 580, {0.5f, 0.3f, 0.1f, 1}, "white")};
     };
     // A rectangle over the whole picture hides what is under it, unless it is see-through or clipped.
-    DrawItem everything = Quad(0, 0, 540, 960, {0.1f, 0.3f, 0.2f, 1});
+    DrawItem everything = AxisQuad(0, 0, 540, 960, {0.1f, 0.3f, 0.2f, 1});
     auto backdrop = [&](Color color, std::string sprite) {
         DrawItem cover = everything;
         cover.color = color;
         cover.sprite = std::move(sprite);
-        return std::vector<DrawItem>{Quad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 1}), cover,
-                                     Quad(170, 400, 370, 560, {1, 0.9f, 0.3f, 1}, "circle")};
+        return std::vector<DrawItem>{AxisQuad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 1}), cover,
+                                     AxisQuad(170, 400, 370, 560, {1, 0.9f, 0.3f, 1}, "circle")};
     };
     auto clippedBackdrop = [&] {
-        DrawItem clip = Quad(200, 420, 300, 540, Color::White());
+        DrawItem clip = AxisQuad(200, 420, 300, 540, Color::White());
         clip.kind = DrawKind::PushClip;
         DrawItem pop;
         pop.kind = DrawKind::PopClip;
-        return std::vector<DrawItem>{Quad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 1}), clip, everything, pop};
+        return std::vector<DrawItem>{AxisQuad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 1}), clip, everything, pop};
     };
     Bitmap stripes(540, 960);  // opaque, drawn one texel to a pixel
     for (int y = 0; y < 960; ++y)
@@ -186,23 +177,23 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
     auto runs = [] {
         std::vector<DrawItem> items;
         for (int i = 0; i < 6; ++i) {
-            DrawItem panel = Quad(120 + i * 50, 380 + (i % 2) * 40, 200 + i * 50, 470 + (i % 2) * 40,
+            DrawItem panel = AxisQuad(120 + i * 50, 380 + (i % 2) * 40, 200 + i * 50, 470 + (i % 2) * 40,
                                   {0.3f + 0.1f * i, 0.5f, 0.9f - 0.1f * i, i % 3 == 2 ? 0.6f : 1}, "panel");
             panel.mode = ImageMode::Sliced;
             items.push_back(panel);
-            items.push_back(Quad(130 + i * 50, 500, 170 + i * 50, 560, {0.9f, 0.8f - 0.1f * i, 0.2f, 1}, "circle"));
+            items.push_back(AxisQuad(130 + i * 50, 500, 170 + i * 50, 560, {0.9f, 0.8f - 0.1f * i, 0.2f, 1}, "circle"));
         }
-        items.push_back(Quad(160, 420, 380, 520, {0.1f, 0.9f, 0.3f, 0.5f}, "panel"));  // over both runs
+        items.push_back(AxisQuad(160, 420, 380, 520, {0.1f, 0.9f, 0.3f, 0.5f}, "panel"));  // over both runs
         return items;
     };
     // A pop-up's dimmer over a scene of textures, plain colours, text and blends: a black one
     // darkens what is under it instead of being drawn; a coloured or clipped one is drawn.
     auto dimmed = [&](std::vector<DrawItem> dimmers) {
         std::vector<DrawItem> items = backdrop({0.1f, 0.3f, 0.2f, 1}, "");
-        items.push_back(Quad(120, 380, 260, 440, {0.2f, 0.5f, 0.9f, 0.6f}, "panel"));
+        items.push_back(AxisQuad(120, 380, 260, 440, {0.2f, 0.5f, 0.9f, 0.6f}, "panel"));
         items.push_back(TextItem("Dim", 250, 470, 420, 560));
         for (DrawItem& d : dimmers) items.push_back(std::move(d));
-        items.push_back(Quad(300, 380, 420, 450, {0.9f, 0.9f, 0.8f, 1}, "capsule"));  // over the dimmers
+        items.push_back(AxisQuad(300, 380, 420, 450, {0.9f, 0.9f, 0.8f, 1}, "capsule"));  // over the dimmers
         return items;
     };
     auto dimmer = [&](Color color, std::string sprite = "") {
@@ -221,7 +212,7 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         {"two dimmers, one a tinted sprite", [&] { return dimmed({dimmer({0, 0, 0, 0.3f}), dimmer({0, 0, 0, 0.5f}, "white")}); }, 0.5},
         {"coloured dimmer", [&] { return dimmed({dimmer({0.2f, 0.1f, 0.4f, 0.45f})}); }, 0.5},
         {"clipped dimmer", [&] {
-             DrawItem clip = Quad(200, 420, 300, 540, Color::White());
+             DrawItem clip = AxisQuad(200, 420, 300, 540, Color::White());
              clip.kind = DrawKind::PushClip;
              DrawItem pop;
              pop.kind = DrawKind::PopClip;
@@ -245,36 +236,36 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         {"runs of one sprite", runs},
         // A large plain rectangle on the clear, drawn as the clear with the clear's colour around it.
         {"large rectangle on the clear", [] {
-             return std::vector<DrawItem>{Quad(0, 120, 540, 888, {0.93f, 0.86f, 0.76f, 1}, "white"),
-                                          Quad(-40, 96, 18, 924, {0.55f, 0.37f, 0.24f, 1}),
-                                          Quad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 0.7f}, "circle")};
+             return std::vector<DrawItem>{AxisQuad(0, 120, 540, 888, {0.93f, 0.86f, 0.76f, 1}, "white"),
+                                          AxisQuad(-40, 96, 18, 924, {0.55f, 0.37f, 0.24f, 1}),
+                                          AxisQuad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 0.7f}, "circle")};
          }},
         // Small pieces overlapping in a stack, drawn as one call: the later ones must stay on top.
         {"a stack of small pieces", [] {
              std::vector<DrawItem> items;
              for (int i = 0; i < 8; ++i)
-                 items.push_back(Quad(130 + i * 20, 400 + i * 18, 230 + i * 20, 440 + i * 18,
+                 items.push_back(AxisQuad(130 + i * 20, 400 + i * 18, 230 + i * 20, 440 + i * 18,
                                       {0.2f + 0.1f * i, 0.9f - 0.1f * i, i % 2 ? 0.8f : 0.2f, i == 5 ? 0.6f : 1}, "capsule"));
              return items;
          }},
         // Cut along their blocks: corners, rims and holes drawn as plain colour or not at all.
         {"sprites stretched large, a wide capsule among them", [] {
-             return std::vector<DrawItem>{Quad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"),
-                                          Quad(115, 375, 425, 585, {0.36f, 0.3f, 0.45f, 1}, "rounded_rect"),
-                                          Quad(150, 380, 390, 580, {0.9f, 0.7f, 0.2f, 0.7f}, "ring"),
-                                          Quad(110, 540, 430, 590, {0.2f, 0.6f, 0.9f, 0.8f}, "capsule")};
+             return std::vector<DrawItem>{AxisQuad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"),
+                                          AxisQuad(115, 375, 425, 585, {0.36f, 0.3f, 0.45f, 1}, "rounded_rect"),
+                                          AxisQuad(150, 380, 390, 580, {0.9f, 0.7f, 0.2f, 0.7f}, "ring"),
+                                          AxisQuad(110, 540, 430, 590, {0.2f, 0.6f, 0.9f, 0.8f}, "capsule")};
          }},
         {"clipped backdrop", clippedBackdrop},
         // What a later opaque part covers is left out; a clip limits what the part covers.
         {"hidden under opaque parts", [] {
-             DrawItem clip = Quad(200, 420, 300, 540, Color::White());
+             DrawItem clip = AxisQuad(200, 420, 300, 540, Color::White());
              clip.kind = DrawKind::PushClip;
              DrawItem pop;
              pop.kind = DrawKind::PopClip;
-             return std::vector<DrawItem>{Quad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"), clip,
-                                          Quad(110, 370, 430, 590, {0.8f, 0.3f, 0.2f, 1}), pop,
-                                          Quad(120, 380, 200, 460, {0.9f, 0.7f, 0.2f, 1}, "circle"),
-                                          Quad(115, 375, 215, 475, Color::White(), "stripes")};
+             return std::vector<DrawItem>{AxisQuad(100, 360, 440, 600, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"), clip,
+                                          AxisQuad(110, 370, 430, 590, {0.8f, 0.3f, 0.2f, 1}), pop,
+                                          AxisQuad(120, 380, 200, 460, {0.9f, 0.7f, 0.2f, 1}, "circle"),
+                                          AxisQuad(115, 375, 215, 475, Color::White(), "stripes")};
          }},
     };
     Console::SetStderrEnabled(false);
@@ -300,7 +291,7 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
 }
 
 TEST_F(SdlRendererTest, DrawsAFrameOnlyWhenSomethingChangedAndMakesTextOncePerChange) {
-    list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+    list.Add(AxisQuad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
     list.Add(TextItem("Score 10", 100, 400, 400, 460));
     struct Step {
         const char* name;
@@ -337,10 +328,10 @@ TEST_F(SdlRendererTest, DrawsAFrameOnlyWhenSomethingChangedAndMakesTextOncePerCh
 // A full-window sprite of one opaque colour is the frame's clear (no texture is made for it), and
 // draws of one texture and blend that do not overlap what came between share a call.
 TEST_F(SdlRendererTest, AOneColouredBackdropIsTheClearAndDrawsOfOneTextureShareACall) {
-    list.Add(Quad(0, 0, 540, 960, {0.2f, 0.4f, 0.3f, 1}, "white"));
+    list.Add(AxisQuad(0, 0, 540, 960, {0.2f, 0.4f, 0.3f, 1}, "white"));
     for (int i = 0; i < 8; ++i) {
         float x = 20.0f + (i % 4) * 130, y = 100.0f + (i / 4) * 250;
-        DrawItem panel = Quad(x, y, x + 120, y + 200, {0.9f, 0.8f, 0.6f, 1}, "panel");
+        DrawItem panel = AxisQuad(x, y, x + 120, y + 200, {0.9f, 0.8f, 0.6f, 1}, "panel");
         panel.mode = ImageMode::Sliced;
         list.Add(panel);
     }
@@ -370,7 +361,7 @@ TEST_F(SdlRendererTest, AStackOfSmallPiecesOfOneSpriteIsOneCall) {
         list.Clear();
         for (int i = 0; i < 4; ++i) {
             float x = 60.0f + i * 10, y = 200.0f + i * c.height / 2;
-            list.Add(Quad(x, y, x + c.width, y + c.height, {0.3f + 0.15f * i, 0.5f, 0.4f, 1}, "capsule"));
+            list.Add(AxisQuad(x, y, x + c.width, y + c.height, {0.3f + 0.15f * i, 0.5f, 0.4f, 1}, "capsule"));
         }
         renderer->Render(list);
         if (c.oneCall) EXPECT_EQ(renderer->LastFrameDrawCalls(), 1) << c.name;
@@ -393,11 +384,11 @@ TEST_F(SdlRendererTest, ALargePlainRectangleDrawnFirstIsTheClear) {
         double area;  // output pixels filled besides the clear
     };
     const std::vector<Case> cases = {
-        {"large, plain", Quad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}), 540 * (120 + 72)},
-        {"large, a one-coloured sprite", Quad(20, 0, 540, 960, {0.9f, 0.8f, 0.7f, 1}, "white"), 20 * 960},
-        {"small", Quad(0, 120, 540, 400, {0.9f, 0.8f, 0.7f, 1}), 540 * 280},
-        {"textured", Quad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}, "checks"), 540 * 768},
-        {"see-through", Quad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 0.5f}), 540 * 768},
+        {"large, plain", AxisQuad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}), 540 * (120 + 72)},
+        {"large, a one-coloured sprite", AxisQuad(20, 0, 540, 960, {0.9f, 0.8f, 0.7f, 1}, "white"), 20 * 960},
+        {"small", AxisQuad(0, 120, 540, 400, {0.9f, 0.8f, 0.7f, 1}), 540 * 280},
+        {"textured", AxisQuad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}, "checks"), 540 * 768},
+        {"see-through", AxisQuad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 0.5f}), 540 * 768},
     };
     for (const Case& c : cases) {
         list.Clear();
@@ -412,7 +403,7 @@ TEST_F(SdlRendererTest, ALargePlainRectangleDrawnFirstIsTheClear) {
 TEST_F(SdlRendererTest, AStretchedSpriteReadsItsTextureOnlyAtItsCorners) {
     // The column-sort frame, stretched four and seven times: the arcs of its corners are textured
     // (66,000 pixels when its edges were too).
-    list.Add(Quad(7, 0, 533, 960, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"));
+    list.Add(AxisQuad(7, 0, 533, 960, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect"));
     renderer->Render(list);
     EXPECT_GT(renderer->LastFrameArea(), 480000);
     EXPECT_LT(renderer->LastFrameTexturedArea(), 40000);
@@ -421,7 +412,7 @@ TEST_F(SdlRendererTest, AStretchedSpriteReadsItsTextureOnlyAtItsCorners) {
 // A quad's cells under a later opaque plain part are not drawn, the quad cut along that part's
 // edges (the column-sort frame's background under its overlay); under a see-through one they are.
 TEST_F(SdlRendererTest, WhatALaterOpaquePartCoversIsNotDrawn) {
-    const DrawItem frame = Quad(20, 0, 520, 960, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect");
+    const DrawItem frame = AxisQuad(20, 0, 520, 960, {0.3f, 0.24f, 0.38f, 1}, "rounded_rect");
     auto area = [&](std::vector<DrawItem> items) {
         list.Clear();
         for (DrawItem& item : items) list.Add(std::move(item));
@@ -429,7 +420,7 @@ TEST_F(SdlRendererTest, WhatALaterOpaquePartCoversIsNotDrawn) {
         return renderer->LastFrameArea();
     };
     for (float alpha : {1.0f, 0.9f}) {
-        const DrawItem overlay = Quad(27, 15, 513, 945, {0.36f, 0.3f, 0.45f, alpha}, "rounded_rect");
+        const DrawItem overlay = AxisQuad(27, 15, 513, 945, {0.36f, 0.3f, 0.45f, alpha}, "rounded_rect");
         double alone = area({frame}), over = area({overlay}), both = area({frame, overlay});
         EXPECT_GT(alone, 400000);
         // What shows of the frame is its rim and what the overlay's round corners leave.
@@ -441,7 +432,7 @@ TEST_F(SdlRendererTest, WhatALaterOpaquePartCoversIsNotDrawn) {
 // A black see-through rectangle over the whole picture costs no pass of its own (it darkens the
 // colours under it); one of another colour, or under a clip, is drawn.
 TEST_F(SdlRendererTest, ABlackDimmerOverThePictureIsNotAPassOfItsOwn) {
-    DrawItem clip = Quad(0, 0, 270, 960, Color::White());
+    DrawItem clip = AxisQuad(0, 0, 270, 960, Color::White());
     clip.kind = DrawKind::PushClip;
     DrawItem pop;
     pop.kind = DrawKind::PopClip;
@@ -458,10 +449,10 @@ TEST_F(SdlRendererTest, ABlackDimmerOverThePictureIsNotAPassOfItsOwn) {
     };
     auto area = [&](const Case* c) {
         list.Clear();
-        list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
-        list.Add(Quad(200, 200, 400, 500, {0.2f, 0.4f, 0.9f, 0.7f}, "panel"));
+        list.Add(AxisQuad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+        list.Add(AxisQuad(200, 200, 400, 500, {0.2f, 0.4f, 0.9f, 0.7f}, "panel"));
         if (c) {
-            DrawItem dim = Quad(0, 0, 540, 960, c->color);
+            DrawItem dim = AxisQuad(0, 0, 540, 960, c->color);
             if (c->clipped) list.Add(clip);
             list.Add(dim);
             if (c->clipped) list.Add(pop);
@@ -475,8 +466,8 @@ TEST_F(SdlRendererTest, ABlackDimmerOverThePictureIsNotAPassOfItsOwn) {
 }
 
 TEST_F(SdlRendererTest, ASpriteSmallOnScreenUsesASmallerLevelAndAReplacedSpriteIsRemade) {
-    list.Add(Quad(0, 0, 128, 128, {1, 1, 1, 1}, "circle"));
-    list.Add(Quad(200, 0, 232, 32, {1, 1, 1, 1}, "circle"));
+    list.Add(AxisQuad(0, 0, 128, 128, {1, 1, 1, 1}, "circle"));
+    list.Add(AxisQuad(200, 0, 232, 32, {1, 1, 1, 1}, "circle"));
     renderer->Render(list);
     EXPECT_EQ(renderer->SpriteTextureCount(), 2u);
 
@@ -506,16 +497,16 @@ protected:
     void SampleBoard(int width) {
         list.Clear();
         list.width = width;
-        DrawItem clip = Quad(60, 600, 300, 700, Color::White());
+        DrawItem clip = AxisQuad(60, 600, 300, 700, Color::White());
         clip.kind = DrawKind::PushClip;
         DrawItem pop;
         pop.kind = DrawKind::PopClip;
-        DrawItem frame = Quad(20, 100, 520, 900, {0.9f, 0.85f, 0.7f, 1}, "panel");
+        DrawItem frame = AxisQuad(20, 100, 520, 900, {0.9f, 0.85f, 0.7f, 1}, "panel");
         frame.mode = ImageMode::Sliced;
         list.Add(frame);
-        for (int i = 0; i < 4; ++i) list.Add(Quad(80.0f + i * 100, 200, 150.0f + i * 100, 270, {0.3f + 0.15f * i, 0.5f, 0.8f, 1}, "capsule"));
+        for (int i = 0; i < 4; ++i) list.Add(AxisQuad(80.0f + i * 100, 200, 150.0f + i * 100, 270, {0.3f + 0.15f * i, 0.5f, 0.8f, 1}, "capsule"));
         list.Add(clip);
-        list.Add(Quad(0, 620, 540, 680, {0.2f, 0.5f, 0.9f, 0.8f}, "rounded_rect"));
+        list.Add(AxisQuad(0, 620, 540, 680, {0.2f, 0.5f, 0.9f, 0.8f}, "rounded_rect"));
         list.Add(pop);
         list.Add(TextItem("Moves 10", 170, 30, 370, 90));
     }
@@ -543,7 +534,7 @@ bool GlLibraryMapped() {
 // Drawing frames with the software renderer maps no GL library into the process.
 TEST_F(SdlSoftwareRendererTest, DrawsWithoutLoadingGl) {
     if (GlLibraryMapped()) GTEST_SKIP() << "an earlier test of this process loaded GL";
-    list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+    list.Add(AxisQuad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
     list.Add(TextItem("Score 10", 100, 400, 400, 460));
     renderer->Render(list);
     list.Items()[0].color = {0, 1, 0, 1};
@@ -555,7 +546,7 @@ TEST_F(SdlSoftwareRendererTest, DrawsWithoutLoadingGl) {
 
 // A resized window gets a new surface: the next frame is drawn whole, letterboxed in it.
 TEST_F(SdlSoftwareRendererTest, AResizedWindowIsDrawnWhole) {
-    list.Add(Quad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
+    list.Add(AxisQuad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
     renderer->Render(list);
     SDL_SetWindowSize(window->Handle(), 600, 900);
     window->PumpEvents(nullptr);
@@ -590,18 +581,18 @@ TEST_F(SdlSoftwareRendererTest, AChangedFrameRedrawsOnlyWhereItChangedAndShowsWh
                                     list.Items()[2].corners[2].y += 300, list.Items()[2].corners[3].y += 300; }, true},
             {"a piece recoloured", [&] { list.Items()[3].color = {0.9f, 0.2f, 0.2f, 0.7f}; }, true},
             {"a piece inserted, shifting the rest",
-             [&] { list.Items().insert(list.Items().begin() + 1, Quad(40, 300, 100, 360, {0.1f, 0.8f, 0.3f, 1}, "circle")); }, true},
+             [&] { list.Items().insert(list.Items().begin() + 1, AxisQuad(40, 300, 100, 360, {0.1f, 0.8f, 0.3f, 1}, "circle")); }, true},
             {"the clip widened", [&] { list.Items()[6].corners[2].x = 480, list.Items()[6].corners[3].x = 480; }, true},
             {"the text changed", [&] { list.Items().back().text = "Moves 9, and more"; }, true},
             {"a rotated star over the frame's edge", [&] {
-                 DrawItem star = Quad(0, 0, 0, 0, {1, 0.9f, 0.2f, 1}, "star");
+                 DrawItem star = AxisQuad(0, 0, 0, 0, {1, 0.9f, 0.2f, 1}, "star");
                  for (int i = 0; i < 4; ++i) {
                      float angle = 0.4f + i * 1.5707963f;
                      star.corners[i] = Vector2{40, 500} + Vector2{std::cos(angle), std::sin(angle)} * 50;
                  }
                  list.Add(star);
              }, true},
-            {"a whole-window dimmer", [&] { list.Add(Quad(0, 0, 540, 960, {0, 0, 0, 0.4f})); }, false},
+            {"a whole-window dimmer", [&] { list.Add(AxisQuad(0, 0, 540, 960, {0, 0, 0, 0.4f})); }, false},
             {"the dimmer fades", [&] { list.Items().back().color.a = 0.3f; }, false},
             // Under the dimmer, which darkens every colour drawn instead of being drawn itself.
             {"a piece moved back under the dimmer", [&] {
@@ -650,7 +641,7 @@ TEST_F(SdlSoftwareRendererTest, AFadingDimmerReusesThePictureUnderItAndShowsWhat
         window->PumpEvents(nullptr), referenceWindow->PumpEvents(nullptr);
         SampleBoard(listWidth);
         const size_t under = list.Items().size();  // the dimmer's index
-        DrawItem popUp = Quad(70, 300, 470, 640, {1, 1, 1, 1}, "panel");
+        DrawItem popUp = AxisQuad(70, 300, 470, 640, {1, 1, 1, 1}, "panel");
         popUp.mode = ImageMode::Sliced;
         auto dimmer = [&]() -> DrawItem& { return list.Items()[under]; };
         auto slide = [](DrawItem& item, float dy) {
@@ -663,7 +654,7 @@ TEST_F(SdlSoftwareRendererTest, AFadingDimmerReusesThePictureUnderItAndShowsWhat
         };
         const std::vector<Step> steps = {
             {"the dimmer and its pop-up show", [&] {
-                 list.Add(Quad(0, 0, static_cast<float>(listWidth), 960, {0, 0, 0, 0.1f}));
+                 list.Add(AxisQuad(0, 0, static_cast<float>(listWidth), 960, {0, 0, 0, 0.1f}));
                  list.Add(popUp);
                  list.Add(TextItem("Goals", 170, 320, 370, 380));
              }, true},

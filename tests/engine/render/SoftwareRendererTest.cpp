@@ -11,39 +11,18 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/TextService.h"
+#include "support/DrawItems.h"
 
 namespace {
 
 using namespace engine;
+using parlor::test::AxisQuad;
+using parlor::test::PopClipItem;
+using parlor::test::PushClipItem;
 
 const Color Black{0, 0, 0, 1};
 const Color Blue{0, 0, 1, 1};
 const Color Red{1, 0, 0, 1};
-
-// An axis-aligned quad from (x0, y0) top left to (x1, y1) bottom right, in list pixels.
-DrawItem SoftQuad(float x0, float y0, float x1, float y1, Color color, std::string sprite = "") {
-    DrawItem item;
-    item.kind = DrawKind::Quad;
-    item.color = color;
-    item.sprite = std::move(sprite);
-    item.corners[0] = {x0, y1};
-    item.corners[1] = {x0, y0};
-    item.corners[2] = {x1, y0};
-    item.corners[3] = {x1, y1};
-    return item;
-}
-
-DrawItem Clip(float x0, float y0, float x1, float y1) {
-    DrawItem item = SoftQuad(x0, y0, x1, y1, Color::White());
-    item.kind = DrawKind::PushClip;
-    return item;
-}
-
-DrawItem Pop() {
-    DrawItem item;
-    item.kind = DrawKind::PopClip;
-    return item;
-}
 
 void ExpectNear(Rgba8 actual, Rgba8 expected, int tolerance, const std::string& where) {
     EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
@@ -77,7 +56,7 @@ protected:
 };
 
 TEST_F(SoftwareRendererTest, FilledQuadCoversExactlyItsPixels) {
-    list.Add(SoftQuad(10, 20, 30, 40, Red));
+    list.Add(AxisQuad(10, 20, 30, 40, Red));
     renderer.Render(list);
     EXPECT_EQ(renderer.OutputWidth(), 100);
     EXPECT_EQ(renderer.OutputHeight(), 100);
@@ -94,25 +73,25 @@ TEST_F(SoftwareRendererTest, FilledQuadCoversExactlyItsPixels) {
 
 TEST_F(SoftwareRendererTest, TintedSpriteBlendsByItsAlpha) {
     list.clearColor = Blue;
-    list.Add(SoftQuad(0, 0, 100, 100, {1, 0, 0, 0.5f}, "white"));
+    list.Add(AxisQuad(0, 0, 100, 100, {1, 0, 0, 0.5f}, "white"));
     ExpectNear(Draw(50, 50), {128, 0, 127, 255}, 2, "half red over blue");
 
     // A texel's own alpha multiplies the tint's: outside the circle nothing is drawn.
     list.Clear();
-    list.Add(SoftQuad(0, 0, 100, 100, {0, 1, 0, 1}, "circle"));
+    list.Add(AxisQuad(0, 0, 100, 100, {0, 1, 0, 1}, "circle"));
     renderer.Render(list);
     ExpectNear(renderer.Pixel(50, 50), {0, 255, 0, 255}, 1, "circle centre");
     ExpectNear(renderer.Pixel(1, 1), {0, 0, 255, 255}, 1, "outside the circle");
 }
 
 TEST_F(SoftwareRendererTest, ClipRectsNestAndPop) {
-    list.Add(Clip(0, 0, 50, 100));
-    list.Add(Clip(25, 0, 75, 100));
-    list.Add(SoftQuad(0, 0, 100, 50, Red));
-    list.Add(Pop());
-    list.Add(Pop());
-    list.Add(Pop());  // unmatched: ignored
-    list.Add(SoftQuad(0, 50, 100, 100, Blue));
+    list.Add(PushClipItem(0, 0, 50, 100));
+    list.Add(PushClipItem(25, 0, 75, 100));
+    list.Add(AxisQuad(0, 0, 100, 50, Red));
+    list.Add(PopClipItem());
+    list.Add(PopClipItem());
+    list.Add(PopClipItem());  // unmatched: ignored
+    list.Add(AxisQuad(0, 50, 100, 100, Blue));
     renderer.Render(list);
     struct Case {
         int x, y;
@@ -129,8 +108,8 @@ TEST_F(SoftwareRendererTest, NineSliceKeepsCornersAtTheirSize) {
     const Sprite& panel = Sprites().Get("panel");
     ASSERT_TRUE(panel.HasBorder());
     // The same panel at its own size and stretched wide and tall, sliced.
-    list.Add(SoftQuad(0, 0, 128, 128, Color::White(), "panel"));
-    DrawItem wide = SoftQuad(140, 0, 400, 290, Color::White(), "panel");
+    list.Add(AxisQuad(0, 0, 128, 128, Color::White(), "panel"));
+    DrawItem wide = AxisQuad(140, 0, 400, 290, Color::White(), "panel");
     wide.mode = ImageMode::Sliced;
     list.Add(wide);
     renderer.Render(list);
@@ -161,7 +140,7 @@ TEST_F(SoftwareRendererTest, FilledModesDrawTheirFraction) {
     };
     for (const Case& c : cases) {
         list.Clear();
-        DrawItem item = SoftQuad(0, 0, 100, 100, Red, "white");
+        DrawItem item = AxisQuad(0, 0, 100, 100, Red, "white");
         item.mode = ImageMode::Filled;
         item.fillMethod = c.method;
         item.fillAmount = c.amount;
@@ -222,7 +201,7 @@ TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsRectangleByAlignment) {
     auto inkColumns = [&](TextAlign align) {
         list.Clear();
         list.width = 400;
-        DrawItem text = SoftQuad(0, 20, 400, 80, Color::White());
+        DrawItem text = AxisQuad(0, 20, 400, 80, Color::White());
         text.kind = DrawKind::Text;
         text.text = "Hello";
         text.fontSize = 30;
@@ -252,7 +231,7 @@ TEST_F(SoftwareRendererTest, TextIsDrawnInsideItsRectangleByAlignment) {
 
 TEST_F(SoftwareRendererTest, FixedOutputSizeScalesTheList) {
     renderer.SetOutputSize(50, 50);
-    list.Add(SoftQuad(0, 0, 50, 100, Red));
+    list.Add(AxisQuad(0, 0, 50, 100, Red));
     renderer.Render(list);
     EXPECT_EQ(renderer.OutputWidth(), 50);
     EXPECT_EQ(renderer.Pixel(24, 40), (Rgba8{255, 0, 0, 255}));
@@ -263,17 +242,17 @@ TEST_F(SoftwareRendererTest, FixedOutputSizeScalesTheList) {
 TEST_F(SoftwareRendererTest, BandsOnSeveralThreadsDrawTheSamePicture) {
     list.width = 300;
     list.height = 640;
-    list.Add(Clip(10, 50, 290, 600));
+    list.Add(PushClipItem(10, 50, 290, 600));
     for (int i = 0; i < 40; ++i) {
-        DrawItem piece = SoftQuad(10.0f + (i % 5) * 55, 30.0f + (i / 5) * 75, 70, 70, {1, 0.5f, 0.2f, 0.7f}, i % 2 ? "star" : "panel");
+        DrawItem piece = AxisQuad(10.0f + (i % 5) * 55, 30.0f + (i / 5) * 75, 70, 70, {1, 0.5f, 0.2f, 0.7f}, i % 2 ? "star" : "panel");
         piece.mode = i % 3 == 0 ? ImageMode::Sliced : ImageMode::Simple;
         list.Add(piece);
     }
-    DrawItem label = SoftQuad(0, 300, 300, 360, Color::White());
+    DrawItem label = AxisQuad(0, 300, 300, 360, Color::White());
     label.kind = DrawKind::Text;
     label.text = "straddles two bands";
     list.Add(label);
-    list.Add(Pop());
+    list.Add(PopClipItem());
     renderer.SetThreadCount(1);
     renderer.Render(list);
     Bitmap single = renderer.GetBitmap();
@@ -285,7 +264,7 @@ TEST_F(SoftwareRendererTest, BandsOnSeveralThreadsDrawTheSamePicture) {
 TEST_F(SoftwareRendererTest, PngIsWrittenAndReadsBackTheSame) {
     list.width = 64;
     list.height = 48;
-    list.Add(SoftQuad(8, 8, 40, 40, {0.2f, 0.6f, 1, 1}, "circle"));
+    list.Add(AxisQuad(8, 8, 40, 40, {0.2f, 0.6f, 1, 1}, "circle"));
     renderer.Render(list);
     auto path = std::filesystem::temp_directory_path() / ("parlor-render-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(renderer.SavePng(path.string()));
