@@ -15,6 +15,7 @@
 #include "engine/platform/DeviceProfile.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ json Preferences(const fs::path& dataDir) {
 class BootToMainMenuAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("parlor-boot-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = parlor::test::FreshTestFolder("parlor-boot");
     }
     void TearDown() override { fs::remove_all(dir); }
 

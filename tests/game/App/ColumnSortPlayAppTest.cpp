@@ -10,6 +10,7 @@
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ using parlor::test::Shell;
 class ColumnSortPlayAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("parlor-columnsort-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = parlor::test::FreshTestFolder("parlor-columnsort");
         fs::create_directories(dir / "data");
     }
     void TearDown() override { fs::remove_all(dir); }

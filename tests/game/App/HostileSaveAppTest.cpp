@@ -18,6 +18,7 @@
 
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -63,10 +64,7 @@ json& Progression(json& meta, int type) {
 class HostileSaveAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("parlor-hostile-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
+        root = parlor::test::FreshTestFolder("parlor-hostile");
     }
     void TearDown() override { fs::remove_all(root); }
 

@@ -11,6 +11,7 @@
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ using parlor::test::Shell;
 class LevelWinDemoAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("parlor-level-win-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = parlor::test::FreshTestFolder("parlor-level-win");
     }
     void TearDown() override { fs::remove_all(dir); }
 

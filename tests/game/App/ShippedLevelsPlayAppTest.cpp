@@ -51,6 +51,7 @@
 #include "support/TestPaths.h"
 #include "tools/tablesort/TableSortBoard.h"
 #include "tools/tablesort/TableSortSolver.h"
+#include "support/TestFolder.h"
 
 namespace parlor {
 namespace {
@@ -74,10 +75,7 @@ protected:
         levels->LevelTypes().Register<tablesort::TableSortLevelData>(MiniGameType::TableSort);
         StreamingAssetsFileUtil::Initialize(fs::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
         Boot();
-        dir = fs::temp_directory_path() / ("parlor-all-levels-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = parlor::test::FreshTestFolder("parlor-all-levels");
     }
     ~ShippedLevelsPlayAppTest() override { fs::remove_all(dir); }
 

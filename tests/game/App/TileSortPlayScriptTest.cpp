@@ -10,6 +10,7 @@
 #include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ namespace fs = std::filesystem;
 class TileSortPlayScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("parlor-tilesort-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = parlor::test::FreshTestFolder("parlor-tilesort");
         fs::create_directories(dir / "data");
         // Tile sort stands unlocked in the save, from the player's first wins.
         parlor::test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");

@@ -13,6 +13,7 @@
 #include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -80,10 +81,7 @@ TEST(TripleMatchPlayScriptTest, ShippedLevelsAreWonByTapsOnItemsAndAFullTrayReac
 class TripleMatchScriptRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("parlor-triple-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = parlor::test::FreshTestFolder("parlor-triple");
     }
     void TearDown() override { fs::remove_all(dir); }
 

@@ -12,6 +12,7 @@
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ std::string Contents(const fs::path& file) {
 class WidgetsDemoAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("parlor-widgets-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = parlor::test::FreshTestFolder("parlor-widgets");
     }
     void TearDown() override { fs::remove_all(dir); }
 

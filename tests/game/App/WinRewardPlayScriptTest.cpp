@@ -10,6 +10,7 @@
 
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ namespace fs = std::filesystem;
 class WinRewardPlayScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("parlor-winreward-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = parlor::test::FreshTestFolder("parlor-winreward");
         fs::create_directories(dir / "data");
         std::ifstream in(fs::path(PARLOR_ASSETS_DIR) / "Configs" / "StartGameConfig.json");
         const nlohmann::json start = nlohmann::json::parse(in);
