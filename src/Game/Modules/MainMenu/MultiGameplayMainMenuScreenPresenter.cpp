@@ -8,6 +8,7 @@
 #include "Extensions/MiniGameTypeExtensions.h"
 #include "Game/Modules/LevelProgression/CollectGainedStarsCommand.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/LevelProgression/EnterStartedMinigame.h"
 #include "Game/Core/MinigameLevelEntryData.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/MainMenu/BottomBar/BottomBarWidget.h"
@@ -120,17 +121,8 @@ engine::Task<void> MultiGameplayMainMenuScreenPresenter::ChangeToGame(std::weak_
                                                                       MultiGameplayMainMenuScreenPresenter* presenter,
                                                                       IGameStateService* gameStates, CommandService* commands,
                                                                       MiniGameType game) {
-    StateChangeResult changed = StateChangeResult::Done;
-    try {
-        changed = co_await gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(game));
-    } catch (const std::exception& e) {
-        ELog::LogError(std::string("[MultiGameplayMainMenuScreenPresenter] ") + e.what());
-        changed = StateChangeResult::Failed;
-    }
-    if (changed == StateChangeResult::Done) co_return;
-    ELog::LogError("[MultiGameplayMainMenuScreenPresenter] " + std::string(MiniGameTypeName(game)) + " did not open: the level is ended");
-    auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(*commands);
-    if (end.CanExecute()) end.Execute();
+    engine::Task<bool> enter = EnterStartedMinigame(*gameStates, *commands, game, "[MultiGameplayMainMenuScreenPresenter]");
+    if (co_await enter) co_return;
     if (alive.expired()) co_return;
     presenter->SetUiInputBlocked(false);
     if (MultiGameplayMainMenuScreen* view = presenter->View())

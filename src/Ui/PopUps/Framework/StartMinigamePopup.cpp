@@ -11,6 +11,7 @@
 #include "Game/Core/Tutorial/TutorialButtonCutout.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
+#include "Game/Modules/LevelProgression/EnterStartedMinigame.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
@@ -181,27 +182,9 @@ engine::Task<void> StartMinigamePopup::StartAsync() {
         haptics->PlayHaptic(HapticEffect::TransitionBtnClick);
         const auto& entry = result.Status.LevelSequenceEntry;
         if (!entry || !entry->LevelData) return;
-        ChangeToGame(gameStates, commands, entry->LevelData->Minigame()).Forget();
+        // A change that fails leaves the player on the menu, the level started for it ended again.
+        EnterStartedMinigame(*gameStates, *commands, entry->LevelData->Minigame(), "[StartMinigamePopup]").Forget();
     });
-}
-
-// A state change that fails leaves the player on the menu: the level started for it is ended
-// again, so that no level nobody plays holds the next start.
-engine::Task<void> StartMinigamePopup::ChangeToGame(IGameStateService* gameStates, CommandService* commands, MiniGameType game) {
-    StateChangeResult changed = StateChangeResult::Done;
-    try {
-        engine::Task<StateChangeResult> change = gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(game));
-        changed = co_await change;
-    } catch (const engine::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& error) {
-        ELog::LogError(std::string("[StartMinigamePopup] ") + error.what());
-        changed = StateChangeResult::Failed;
-    }
-    if (changed == StateChangeResult::Done) co_return;
-    ELog::LogError("[StartMinigamePopup] " + std::string(MiniGameTypeName(game)) + " did not open: the level is ended");
-    auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(*commands);
-    if (end.CanExecute()) end.Execute();
 }
 
 void StartMinigamePopup::OnViewDestroyed() {

@@ -80,7 +80,6 @@ private:
     void OnCloseClicked();
     void OnPlayClicked();
     engine::Task<void> StartAsync();
-    static engine::Task<void> ChangeToGame(IGameStateService* gameStates, CommandService* commands, MiniGameType game);
     engine::Task<void> LoadRewardCell(ResourceData reward);
 
     Views _views;
