@@ -25,7 +25,7 @@ struct PopupConstants {
     static constexpr const char* ChangeNamePopupAsset = "bd6a62852fab04fd1aee6a38af690e8d";
     static constexpr const char* EditProfilePopupAsset = "547444d17ca3d4b4fbeaa773a51c5445";
     static constexpr const char* PlayerProfilePopupAsset = "076495cf2054f4578a265b5724c076ec";
-    static constexpr const char* WinMinigamePopupAsset = "3c1a5e7b9d2f4a6c8e0b1d3f5a7c9e2b";
+    static constexpr const char* WinMinigamePopupAsset = "78ee394314cf247708e42825d9bd0826";
 
     static const StartMinigamePopupReference StartMinigamePopup;
     static const AdPlayingDebugPopupReference AdPlayingDebugPopup;
