@@ -5,7 +5,7 @@
 #include "Contexts/MainSceneContext.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Game/Modules/Main/MainMenuGameState.h"
-#include "Game/Modules/MainMenu/MainMenuSceneInstaller.h"
+#include "Game/Modules/MainMenu/MultiGameplayMainMenuScreenInstaller.h"
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Ui/Screens/UiScreensList.h"
@@ -29,7 +29,7 @@ void MainMenuPlaceholderScene::Build(engine::Scene& scene) {
     screens->Screens.push_back({ScreenIds::MainMenu, MultiGameplayMainMenuScreen::TemplateKey});
     auto* context = root.GetComponent<MainSceneContext>();
     context->SetScreens(std::move(screens));
-    context->SetServiceInstallers({root.AddComponent<MainMenuSceneInstaller>()});
+    context->SetServiceInstallers({root.AddComponent<MultiGameplayMainMenuScreenInstaller>()});
 }
 
 }  // namespace parlor

@@ -1,4 +1,4 @@
-#include "Game/Modules/MainMenu/MainMenuSceneInstaller.h"
+#include "Game/Modules/MainMenu/MultiGameplayMainMenuScreenInstaller.h"
 
 #include <memory>
 
@@ -10,17 +10,17 @@
 
 namespace parlor {
 
-void MainMenuSceneInstaller::Activate() {
+void MultiGameplayMainMenuScreenInstaller::Activate() {
     ContextBase* context = _context.Get();
     if (!context) return;
     auto& screens = context->GetService<IUiManagerService>();
     if (screens.IsWindowOpen(ScreenIds::MainMenu)) return;
     WindowCallbacks callbacks;
-    callbacks.OnError = [] { ELog::LogError("[MainMenuSceneInstaller] The main-menu screen did not open"); };
+    callbacks.OnError = [] { ELog::LogError("[MultiGameplayMainMenuScreenInstaller] The main-menu screen did not open"); };
     screens.OpenScreen(ScreenIds::MainMenu, std::make_shared<MultiGameplayMainMenuScreenPresenter>(*context), std::move(callbacks));
 }
 
-void MainMenuSceneInstaller::DeInit() {
+void MultiGameplayMainMenuScreenInstaller::DeInit() {
     ServiceInstallerBase::DeInit();
     ContextBase* context = _context.Get();
     IUiManagerService* screens = context ? context->TryGetService<IUiManagerService>() : nullptr;
