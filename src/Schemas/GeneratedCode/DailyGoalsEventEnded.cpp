@@ -4,19 +4,14 @@
 
 namespace parlor {
 
+void to_json(nlohmann::json& json, const DailyGoalState& goal);
+
 std::string DailyGoalsEventEnded::ToJson() const {
-    auto states = nlohmann::json::array();
-    for (const GoalState& goal : GoalStates)
-        states.push_back({{"bucket", goal.Bucket},
-                          {"goal_config_id", goal.GoalConfigId},
-                          {"progress", goal.Progress},
-                          {"state", goal.State},
-                          {"target_count", goal.TargetCount}});
     const nlohmann::json json = {{"all_goals_completed", AllGoalsCompleted},
                                  {"complete_count", CompleteCount},
                                  {"event_config_id", EventConfigId},
                                  {"event_start_time", EventStartTime},
-                                 {"goal_states", states},
+                                 {"goal_states", GoalStates},
                                  {"incomplete_count", IncompleteCount},
                                  {"schema_version", SchemaVersion},
                                  {"total_count", TotalCount}};

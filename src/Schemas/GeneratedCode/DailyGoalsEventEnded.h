@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/Core/MiniGameType.h"
+#include "Schemas/GeneratedCode/DailyGoalState.h"
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
 
 namespace parlor {
@@ -19,14 +19,7 @@ public:
     std::string GetName() const override { return "DailyGoalsEventEnded"; }
 
     std::int64_t SchemaVersion = Version;
-    struct GoalState {
-        std::string Bucket;
-        std::string GoalConfigId;
-        std::int64_t Progress = 0;
-        // "Complete" or "Incomplete".
-        std::string State;
-        std::int64_t TargetCount = 0;
-    };
+    using GoalState = DailyGoalState;
 
     std::string EventConfigId;
     std::string EventStartTime;

@@ -22,6 +22,7 @@
 #include "Schemas/GeneratedCode/DailyGoalProgressUpdated.h"
 #include "Schemas/GeneratedCode/DailyGoalServed.h"
 #include "Schemas/GeneratedCode/DailyGoalsEventEnded.h"
+#include "Schemas/GeneratedCode/DailyGoalsScreenOpened.h"
 #include "Schemas/GeneratedCode/DailyGoalsSessionSnapshot.h"
 #include "Schemas/GeneratedCode/PersonalEventEnded.h"
 #include "Schemas/GeneratedCode/PersonalEventStarted.h"
@@ -71,6 +72,21 @@ TRecord GoalRecord(const DGEGoalConfig& config, const Guid& eventConfigId, const
     if (win && !win->AnyMinigame) record.MinigameType = win->MinigameType;
     record.EventConfigId = eventConfigId.ToString('N');
     record.EventStartTime = eventStartTime.ToString();
+    return record;
+}
+// The event and the state of each sorted goal, as the records that list the goals carry them.
+template <class TRecord>
+TRecord GoalStatesRecord(const DGEDataProvider& goals, const PersonalEventData& eventData) {
+    TRecord record;
+    record.EventConfigId = eventData.EventConfig.Id().ToString('N');
+    record.EventStartTime = eventData.StartTime.ToString();
+    for (const DGEActiveGoalData& goal : goals.GetSortedGoals()) {
+        const DGEGoalConfig& config = goals.GetGoalConfig(goal);
+        record.GoalStates.push_back({DGEBucketTypeName(config.BucketType), config.ToStringId(), goal.Progress,
+                                     goal.IsComplete() ? "Complete" : "Incomplete", goals.GetGoalTarget(config)});
+        ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
+    }
+    record.TotalCount = static_cast<std::int64_t>(record.GoalStates.size());
     return record;
 }
 }  // namespace
@@ -275,19 +291,16 @@ void IAnalyticsService::TrackPersonalEventEnded(const AbstractPersonalEventConfi
 }
 
 void IAnalyticsService::TrackDailyGoalsEventEnded(const PersonalEventData& eventData) {
-    const DGEDataProvider& goals = DailyGoals();
-    DailyGoalsEventEnded record;
-    record.EventConfigId = eventData.EventConfig.Id().ToString('N');
-    record.EventStartTime = eventData.StartTime.ToString();
-    for (const DGEActiveGoalData& goal : goals.GetSortedGoals()) {
-        const DGEGoalConfig& config = goals.GetGoalConfig(goal);
-        record.GoalStates.push_back({DGEBucketTypeName(config.BucketType), config.ToStringId(), goal.Progress,
-                                     goal.IsComplete() ? "Complete" : "Incomplete", goals.GetGoalTarget(config)});
-        ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
-    }
-    record.TotalCount = static_cast<std::int64_t>(record.GoalStates.size());
+    auto record = GoalStatesRecord<DailyGoalsEventEnded>(DailyGoals(), eventData);
     record.AllGoalsCompleted = record.TotalCount > 0 && record.IncompleteCount == 0;
     TrackEvent(record);
+}
+
+void IAnalyticsService::TrackDailyGoalsScreenOpened() {
+    const DGEDataProvider* goals = ServiceLocator::Global().TryGet<DGEDataProvider>();
+    std::optional<PersonalEventData> event;
+    if (!goals || !goals->IsParticipating(event)) return;
+    TrackEvent(GoalStatesRecord<DailyGoalsScreenOpened>(*goals, *event));
 }
 
 void IAnalyticsService::TrackDailyGoalCompletedGoals() {
@@ -357,11 +370,18 @@ void IAnalyticsService::LevelStart(MiniGameType minigame, const IMiniGameLevelDa
     _isPlayingLevel = true;
     nlohmann::json held = nlohmann::json::object();
     for (const ResourceData& resource : resources) held[resource.Config.ToStringId()] = resource.Amount;
-    TrackCustomEvent("level_start", std::nullopt,
-                     {{"minigame", MiniGameTypeName(minigame)},
-                      {"level_id", levelData.LevelGuid().ToString('D')},
-                      {"resources", std::move(held)},
-                      {"parameters", ParametersJson(additionalParams)}});
+    nlohmann::json fields{{"minigame", MiniGameTypeName(minigame)},
+                          {"level_id", levelData.LevelGuid().ToString('D')},
+                          {"resources", std::move(held)},
+                          {"parameters", ParametersJson(additionalParams)}};
+    // A variant belongs to the start of the level it was made for; a stale one is dropped.
+    if (_pendingLevelVariant && _pendingLevelVariant->LevelId == levelData.LevelGuid()) {
+        fields["variant_type"] = _pendingLevelVariant->VariantType;
+        fields["variant"] = _pendingLevelVariant->MapPairs;
+        fields["variant_attempt"] = _pendingLevelVariant->AttemptNumber;
+    }
+    _pendingLevelVariant.reset();
+    TrackCustomEvent("level_start", std::nullopt, fields);
 }
 
 void IAnalyticsService::FireLevelEnded(bool isWin, std::optional<MiniGameFailReason> failReason) {

@@ -81,6 +81,8 @@ public:
     // The daily-goals records. They read the goals' configs and targets through the daily-goals
     // provider, so the end of a run is reported before its goals are dropped.
     virtual void TrackDailyGoalsEventEnded(const PersonalEventData& eventData);
+    // The daily-goals tab was shown: the running event's goal states; nothing without such an event.
+    virtual void TrackDailyGoalsScreenOpened();
     virtual void TrackDailyGoalServed(const DGEGoalConfig& config, std::int32_t slotNumber, const Guid& eventConfigId,
                                       const VTTimestamp& eventStartTime);
     virtual void TrackDailyGoalProgressUpdated(const DGEActiveGoalData& goal, std::int32_t previousProgress,
@@ -109,7 +111,8 @@ public:
     // an item is movable, and playable when the item could be taken.
     void LevelTableSortItemClick(Vector2Int position, bool isItem, bool isClickable);
     void LevelTileSortItemClick(Vector2Int position, bool isClickable, bool isItem);
-    // The layout variant a level was set up with, kept for that level's reports.
+    // The layout variant a level was set up with, kept for that level's reports: the next
+    // "level_start" of that level carries it.
     struct LevelVariant {
         std::string VariantType;
         std::string MapPairs;

@@ -75,5 +75,40 @@ TEST(LevelTelemetryTest, TrayTapsAreKeptWhileALevelPlaysAndTheSessionCountsPlaye
     EXPECT_EQ(analytics.PendingLevelVariant()->AttemptNumber, 3);
 }
 
+// A reported variant goes out with the next start of its own level, once; a start of another
+// level drops it.
+TEST(LevelTelemetryTest, AVariantRidesOnTheNextStartOfItsLevelOnly) {
+    Recorder analytics;
+    const closetsort::ClosetSortLevelData level;
+    const Guid other = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+    ASSERT_NE(level.LevelGuid(), other);
+    auto lastStart = [&analytics] {
+        for (auto it = analytics.events.rbegin(); it != analytics.events.rend(); ++it)
+            if (it->first == "level_start") return it->second;
+        return nlohmann::json();
+    };
+    struct Case {
+        const char* name;
+        Guid reportedFor;
+        bool carried;
+    };
+    for (const Case& c : {Case{"its own level", level.LevelGuid(), true}, Case{"another level", other, false}}) {
+        SCOPED_TRACE(c.name);
+        analytics.ReportLevelVariantApplied("IconSet", "Apple>Pear", c.reportedFor, 2);
+        analytics.LevelStart(MiniGameType::TileSort, level, ResourceCollection(), std::nullopt);
+        EXPECT_EQ(lastStart().contains("variant"), c.carried);
+        if (c.carried) {
+            EXPECT_EQ(lastStart()["variant_type"], "IconSet");
+            EXPECT_EQ(lastStart()["variant"], "Apple>Pear");
+            EXPECT_EQ(lastStart()["variant_attempt"], 2);
+        }
+        EXPECT_FALSE(analytics.PendingLevelVariant().has_value());
+        analytics.LevelAbandon(std::nullopt);
+        analytics.LevelStart(MiniGameType::TileSort, level, ResourceCollection(), std::nullopt);
+        EXPECT_FALSE(lastStart().contains("variant")) << "once only";
+        analytics.LevelAbandon(std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace parlor

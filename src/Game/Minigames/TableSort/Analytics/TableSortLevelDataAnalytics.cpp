@@ -17,7 +17,11 @@ TableSortLevelDataAnalytics::TableSortLevelDataAnalytics(const TableSortLevel& m
         if (it == colors.end()) colors.emplace_back(color, 1);
         else ++it->second;
     };
-    for (const auto& [position, cell] : model.Items()) {
+    // In file order: the colours are listed as the level first names them.
+    for (const Vector2Int& position : model.PositionsInFileOrder()) {
+        const auto found = model.Items().find(position);
+        if (found == model.Items().end()) continue;
+        const std::unique_ptr<CellModel>& cell = found->second;
         switch (cell->Type()) {
             case BoardElementType::Spawner: {
                 const auto& dispenser = static_cast<const ItemSpawnerCellModel&>(*cell);

@@ -31,6 +31,7 @@ TableSortLevel::TableSortLevel(int width, int height, int frameId, const std::ve
             _minMaxElementPositionOy.first = std::min(_minMaxElementPositionOy.first, record.Y);
             _minMaxElementPositionOy.second = std::max(_minMaxElementPositionOy.second, record.Y);
         }
+        if (!_items.contains(record.Position())) _fileOrder.push_back(record.Position());
         _items[record.Position()] = std::move(cell);
     }
     _itemCells = CountItemCells(_items);
@@ -44,7 +45,8 @@ TableSortLevel::TableSortLevel(const TableSortLevel& other)
       _panelItems(other._panelItems),
       _itemsInPanelCount(other._itemsInPanelCount),
       _itemsInExtraPool(other._itemsInExtraPool),
-      _minMaxElementPositionOy(other._minMaxElementPositionOy) {
+      _minMaxElementPositionOy(other._minMaxElementPositionOy),
+      _fileOrder(other._fileOrder) {
     for (const auto& [position, cell] : other._items) _items.emplace_hint(_items.end(), position, cell->Clone());
 }
 

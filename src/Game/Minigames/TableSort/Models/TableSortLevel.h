@@ -44,6 +44,8 @@ public:
     int Height() const { return _height; }
     int FrameId() const { return _frameId; }
     const CellMap& Items() const { return _items; }
+    // The cells' positions in the order the level file gives them (Items is in board order).
+    const std::vector<Vector2Int>& PositionsInFileOrder() const { return _fileOrder; }
     // (smallest, largest) row holding a game item; (largest int, smallest int) when none does.
     std::pair<int, int> MinMaxElementPositionOy() const { return _minMaxElementPositionOy; }
 
@@ -93,6 +95,8 @@ private:
     int _itemsInPanelCount = 0;
     std::vector<ItemDataDto> _itemsInExtraPool;
     std::pair<int, int> _minMaxElementPositionOy;
+    // Every cell's position once, as the level file lists them.
+    std::vector<Vector2Int> _fileOrder;
 };
 
 }  // namespace parlor::tablesort

@@ -71,11 +71,8 @@ ILevelModel* TileSortGameManager::CreateLevelModel() {
     auto randomizer = std::make_shared<TileRandomizer>(std::make_shared<ConstantSeedGenerator>(_levelData->Seed()));
     _grid = std::make_unique<TileGrid>(_levelData, remapper ? *remapper : TileShapeRemapper::Disabled(), true, randomizer, false);
     if (remapper && !remapper->LastAppliedMap().empty() && _analyticsService) {
-        _analyticsService->TrackCustomEvent("level_variant_applied", std::nullopt,
-                                            {{"variant_type", "IconSet"},
-                                             {"variant", VariantMapPairs(remapper->LastAppliedMap())},
-                                             {"level_id", _levelData->LevelGuid().ToString('D')},
-                                             {"attempt", attempt}});
+        _analyticsService->ReportLevelVariantApplied(IconSetVariant, VariantMapPairs(remapper->LastAppliedMap()),
+                                                     _levelData->LevelGuid(), attempt);
     }
     _tilesInFlight = 0;
     return _grid.get();

@@ -38,11 +38,7 @@ void TileSortItemSelectionManager::HandleCellClicked(Tile& tile) {
     if (!grid || grid->IsLevelSolved() || grid->IsLevelFailed()) return;
     if (_tutorialManager && !_tutorialManager->IsClickAllowed({tile.Position.x, tile.Position.y, 0})) return;
     const bool clickable = tile.IsClickable();
-    // A tap is movable when the tile can be taken, a real play when it also is a stone.
-    _analyticsService->TrackCustomEvent("level_item_click", std::nullopt,
-                                        {{"position", {tile.Position.x, tile.Position.y}},
-                                         {"is_movable", clickable},
-                                         {"is_playable", clickable && tile.Type == TileType::Stone}});
+    _analyticsService->LevelTileSortItemClick(tile.Position, clickable, tile.Type == TileType::Stone);
     if (clickable) {
         TrackTouch(tile.Position, GameElementTouched::Outcome::Completed);
         _gameManager->HandleValidMove(tile);

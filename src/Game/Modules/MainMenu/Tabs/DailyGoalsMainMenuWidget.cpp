@@ -13,6 +13,7 @@
 #include "Game/Modules/DailyGoalsEvent/DGEWinLevelGoalConfig.h"
 #include "Game/Modules/DailyGoalsEvent/StartDailyGoalsEventCommand.h"
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/DateService/IDateService.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
@@ -66,6 +67,7 @@ void DailyGoalsMainMenuWidget::Init(ContextBase& context) {
     _prefabFactory = context.TryGetService<IPrefabFactoryService>();
     _timerService = context.TryGetService<ITimerService>();
     _personalEventsService = context.TryGetService<PersonalEventsService>();
+    _analyticsService = context.TryGetService<IAnalyticsService>();
     RegisterCommandListener<StartDailyGoalsEventCommand::Result>(
         [this](const StartDailyGoalsEventCommand::Result&, const CommandContext&) { RefreshGoals(); });
     RegisterCommandListener<ApplyDailyGoalsProgressCommand::Result>(
@@ -76,6 +78,7 @@ void DailyGoalsMainMenuWidget::Init(ContextBase& context) {
 void DailyGoalsMainMenuWidget::OnShow() {
     VTWidget::OnShow();
     Refresh();
+    if (_analyticsService) _analyticsService->TrackDailyGoalsScreenOpened();
 }
 
 void DailyGoalsMainMenuWidget::Dispose() {

@@ -21,6 +21,7 @@ namespace parlor {
 
 class DailyGoalsEntryWidget;
 class DGEDataProvider;
+class IAnalyticsService;
 class IDateService;
 class IPrefabFactoryService;
 class ITimerService;
@@ -92,6 +93,7 @@ private:
     IPrefabFactoryService* _prefabFactory = nullptr;
     ITimerService* _timerService = nullptr;
     PersonalEventsService* _personalEventsService = nullptr;
+    IAnalyticsService* _analyticsService = nullptr;
     ITutorialWidget* _tutorialWidget = nullptr;
     engine::Ref<DailyGoalsEntryWidget> _spawnedUniqueEntry;
     std::vector<engine::Ref<DailyGoalsEntryWidget>> _spawnedEntries;

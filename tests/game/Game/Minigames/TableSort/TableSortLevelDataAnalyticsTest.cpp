@@ -29,7 +29,16 @@ TEST(TableSortLevelDataAnalyticsTest, TheStartParametersDescribeTheBoardAndItsOb
          {"v", "."},
          {""},
          {{"obstaclesPresent", "TableSortDispenser"}, {"tableSortUniqueColors", ""}, {"tableSortTotalMuffins", 0}, {"tableSortDispenserCount", 1}}},
-        // Cells are walked column by column: the dispenser's greens come first.
+        // Colours are listed as the level file first names them: row by row here, where a walk
+        // down the columns would name red before the dispenser's green.
+        {"file order, not column order",
+         {"uv", "r."},
+         {"g"},
+         {{"obstaclesPresent", "TableSortDispenser"},
+          {"tableSortUniqueColors", "Blue:1,Green:1,Red:1"},
+          {"tableSortTotalMuffins", 3},
+          {"tableSortDispenserCount", 1},
+          {"tableSortDispenserItemCount", 1}}},
         {"a dispenser and a box",
          {"vR", ".r"},
          {"gg"},

@@ -108,7 +108,9 @@ TEST_F(TileSortPlayTest, ACoveredTileShakesAndIsReportedAsARejectedTouchLeavingT
     }
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0]["position"], nlohmann::json({cell.x, cell.y}));
-    EXPECT_EQ(clicks[0]["is_movable"], false);
+    // As in table sort: a tap on an item is movable, and playable only when it could be taken.
+    EXPECT_EQ(clicks[0]["is_movable"], true);
+    EXPECT_EQ(clicks[0]["is_playable"], false);
     ASSERT_EQ(touches.size(), 1u);
     EXPECT_EQ(touches[0]["touch_number"], 1) << "touches count from 1";
     EXPECT_EQ(touches[0]["outcome"], static_cast<int>(GameElementTouched::Outcome::Rejected));

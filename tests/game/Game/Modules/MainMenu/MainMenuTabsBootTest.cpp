@@ -399,6 +399,39 @@ TEST_F(MainMenuTabsBootTest, TheGoalsPageListsTheGoalsAndOpensAOneGameGoalsStart
     EXPECT_EQ(ShownEntries(*page).size(), made - 1);
 }
 
+// Every showing of the goals page during a run reports the goals in the page's order; without a
+// run it reports nothing.
+TEST_F(MainMenuTabsBootTest, ShowingTheGoalsPageReportsTheRunsGoalStatesEachTime) {
+    Boot();
+    ASSERT_TRUE(IsParticipating());
+    ASSERT_NE(OpenGoals(), nullptr);
+    DGEDataProvider& provider = Context().GetService<DGEDataProvider>();
+    const std::vector<DGEActiveGoalData> sorted = provider.GetSortedGoals();
+    std::vector<nlohmann::json> records = Records("DailyGoalsScreenOpened");
+    ASSERT_EQ(records.size(), 1u);
+    const nlohmann::json& record = records[0];
+    ASSERT_EQ(record["goal_states"].size(), sorted.size());
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const DGEGoalConfig& config = provider.GetGoalConfig(sorted[i]);
+        EXPECT_EQ(record["goal_states"][i]["goal_config_id"], config.ToStringId());
+        EXPECT_EQ(record["goal_states"][i]["target_count"], provider.GetGoalTarget(config));
+        EXPECT_EQ(record["goal_states"][i]["state"], sorted[i].IsComplete() ? "Complete" : "Incomplete");
+    }
+    EXPECT_EQ(record["total_count"], sorted.size());
+    EXPECT_EQ(record["complete_count"].get<std::size_t>() + record["incomplete_count"].get<std::size_t>(), sorted.size());
+
+    Tap(BottomBarTabs::Main);
+    Tick(5);
+    OpenGoals();
+    EXPECT_EQ(Records("DailyGoalsScreenOpened").size(), 2u);
+
+    EndTheEvent();
+    Tap(BottomBarTabs::Main);
+    Tick(5);
+    OpenGoals();
+    EXPECT_EQ(Records("DailyGoalsScreenOpened").size(), 2u) << "no run, no record";
+}
+
 // The countdown is started once; at the event's end it reads "0s" and the page shows the
 // not-running message.
 TEST_F(MainMenuTabsBootTest, TheCountdownRunsOnceAndTheEventsEndShowsTheNotRunningMessage) {
