@@ -6,7 +6,8 @@
 
 namespace parlor {
 
-enum class StorePurchaseOutcome { Purchased = 0, Cancelled = 1, Failed = 2 };
+// Deferred: the store keeps the purchase open (an approval is awaited) and hands it over later.
+enum class StorePurchaseOutcome { Purchased = 0, Cancelled = 1, Failed = 2, Deferred = 3 };
 
 struct StorePurchaseResult {
     StorePurchaseOutcome Outcome = StorePurchaseOutcome::Failed;

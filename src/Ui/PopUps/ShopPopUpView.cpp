@@ -78,7 +78,9 @@ engine::Task<void> ShopPopUpView::BuildCards(engine::Ref<ShopPopUpView> self) {
         }
         view = self.Get();
         if (!view) co_return;
-        if (widget) view->_cards.emplace_back(widget);
+        if (!widget) continue;
+        widget->SetShowsPurchaseResult(true);
+        view->_cards.emplace_back(widget);
     }
 }
 

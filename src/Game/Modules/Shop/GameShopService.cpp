@@ -26,7 +26,13 @@ bool GameShopService::CanPresentOffer(const ShopProductConfig& product) const {
 }
 
 engine::Task<bool> GameShopService::PurchaseProduct(const ShopProductConfig& product) {
-    if (!CanPresentOffer(product)) co_return false;
+    const ShopPurchaseResult result = co_await Purchase(product);
+    co_return result.Result == ShopPurchaseResult::Outcome::Purchased;
+}
+
+engine::Task<ShopPurchaseResult> GameShopService::Purchase(const ShopProductConfig& product) {
+    using Outcome = ShopPurchaseResult::Outcome;
+    if (!CanPresentOffer(product)) co_return ShopPurchaseResult{Outcome::Failed, NotOfferedError};
     _isPurchasing = true;
     _shopStateChanged.Emit();
     struct Purchasing {
@@ -38,10 +44,13 @@ engine::Task<bool> GameShopService::PurchaseProduct(const ShopProductConfig& pro
     } purchasing{*this};
 
     const StorePurchaseResult result = co_await _storeService->PurchaseAsync(product.SkuId);
-    if (result.Outcome == StorePurchaseOutcome::Cancelled) co_return false;
-    if (result.Outcome == StorePurchaseOutcome::Failed) {
-        PARLOR_ELOG_WARNING("[GameShopService] Purchase of " + product.SkuId + " failed: " + result.Error);
-        co_return false;
+    switch (result.Outcome) {
+        case StorePurchaseOutcome::Cancelled: co_return ShopPurchaseResult{Outcome::Failed, CancelledError};
+        case StorePurchaseOutcome::Failed:
+            PARLOR_ELOG_WARNING("[GameShopService] Purchase of " + product.SkuId + " failed: " + result.Error);
+            co_return ShopPurchaseResult{Outcome::Failed, result.Error};
+        case StorePurchaseOutcome::Deferred: co_return ShopPurchaseResult{Outcome::Deferred, {}};
+        case StorePurchaseOutcome::Purchased: break;
     }
     // The store took the money. A purchase the save cannot take now stays unfinished, so a real
     // store hands it over again instead of it being lost.
@@ -49,13 +58,13 @@ engine::Task<bool> GameShopService::PurchaseProduct(const ShopProductConfig& pro
     std::shared_ptr<const ApplyShopPurchaseCommand::Status> status;
     if (!apply.CanExecute(status, true)) {
         ELog::LogError("[GameShopService] Purchase of " + product.SkuId + " could not be applied: " + status->ReasonMessage);
-        co_return false;
+        co_return ShopPurchaseResult{Outcome::Deferred, {}};
     }
     apply.Execute();
     _storeService->FinishTransaction(result.TransactionId);
     _productPurchased.Emit(product);
     _rewardAnimationReady.Emit(product);
-    co_return true;
+    co_return ShopPurchaseResult{Outcome::Purchased, {}};
 }
 
 }  // namespace parlor

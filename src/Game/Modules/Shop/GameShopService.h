@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Framework/Vantor/Services/VTService.h"
+#include "Game/Modules/Shop/ShopPurchaseResult.h"
 #include "engine/async/Task.h"
 #include "engine/core/Signal.h"
 
@@ -15,6 +16,9 @@ class ShopProductConfig;
 // purchase before the store is told it was delivered. One purchase at a time.
 class GameShopService final : public VTService<> {
 public:
+    static constexpr const char* NotOfferedError = "This product cannot be bought right now.";
+    static constexpr const char* CancelledError = "The purchase was cancelled.";
+
     GameShopService() { _receivesUpdates = false; }
 
     void Init(ContextBase& context) override;
@@ -26,6 +30,8 @@ public:
     // True once the purchase was applied; false when it could not be offered, the player
     // cancelled or the store failed. The product must outlive the purchase (configs do).
     engine::Task<bool> PurchaseProduct(const ShopProductConfig& product);
+    // The same purchase, telling how it ended and why it failed.
+    engine::Task<ShopPurchaseResult> Purchase(const ShopProductConfig& product);
     bool IsPurchasing() const { return _isPurchasing; }
 
     // An offer's availability may have changed (a purchase started or ended).

@@ -10,6 +10,7 @@
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "Ui/Components/Inventory/ResourceDataWidgetExtensions.h"
+#include "Ui/Components/Shop/ShopPurchaseFlow.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
@@ -78,7 +79,10 @@ void ShopProductWidget::OnBuyClicked() {
     const ShopProductConfig* product = Product();
     // A disabled button takes no taps; this also holds for clicks raised by code.
     if (!product || !_shopService || !_shopService->CanPresentOffer(*product)) return;
-    _shopService->PurchaseProduct(*product).Forget();
+    if (_showsPurchaseResult)
+        ShopPurchaseFlow::PurchaseAsync(*_shopService, *product).Forget();
+    else
+        _shopService->PurchaseProduct(*product).Forget();
 }
 
 void ShopProductWidget::OnProductPurchased(const ShopProductConfig& product) {

@@ -49,6 +49,9 @@ public:
     void SetViews(Views views);
 
     void Setup(const ShopProductConfig& productConfig);
+    // Whether a tap on buy opens the purchase result popup; the shop's own pages set it, offers
+    // shown inside a level's flow do not.
+    void SetShowsPurchaseResult(bool shows) { _showsPurchaseResult = shows; }
     engine::Task<void> Prepare() override;
 
     // The shop reported this card's product bought.
@@ -78,6 +81,7 @@ private:
     engine::Connection _shopStateChanged;
     engine::Connection _productPurchased;
     engine::Signal<ShopProductWidget&> _purchaseSucceeded;
+    bool _showsPurchaseResult = false;
 };
 
 }  // namespace parlor

@@ -110,7 +110,9 @@ engine::Task<void> ShopPageLayoutWidget::DisplayProducts(engine::Ref<ShopPageLay
         ShopProductWidget* widget = co_await making;
         page = self.Get();
         if (!page) co_return;
-        if (widget) page->_instantiatedProductViews.emplace_back(widget);
+        if (!widget) continue;
+        widget->SetShowsPurchaseResult(true);
+        page->_instantiatedProductViews.emplace_back(widget);
     }
 }
 
