@@ -5,21 +5,33 @@
 #include "Contexts/ContextBase.h"
 #include "Services/AudioService/MetaWrqGameScreenAudioService.h"
 #include "Services/ConfigService/ConfigService.h"
+#include "Services/UiManagerService/ScreenAnimator.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
+#include "Services/UiManagerService/WindowAnimationType.h"
 #include "Ui/LosePopUpConfig.h"
 #include "Ui/PopUps/PopUpLayout.h"
+#include "Ui/Screens/CustomAnimations/LevelLosePopUpAnimations.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace parlor {
 
 void LevelLosePopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
     templates.Register(TemplateKey, [](engine::GameObject& root) {
-        UiScreenCommon::AddTo(root);
+        UiScreenCommon& common = UiScreenCommon::AddTo(root);
         auto* view = root.AddComponent<LevelLosePopUpView>();
         engine::GameObject& panel = PopUpLayout::Panel(root, {900, 900});
+        // The panel drops in from above to the centre while the backdrop darkens; its buttons
+        // come with it.
+        auto* animation = root.AddComponent<LevelLosePopUpAnimations>();
+        animation->SetEndPosOy(0);
+        animation->SetViews(root.GetComponent<engine::RectTransform>(), panel.GetComponent<engine::RectTransform>(), nullptr,
+                            root.GetComponent<engine::Image>());
+        common.Animator()->SetCustomAnimator(animation);
+        common.SetShowAnimation(WindowAnimationType::Custom, 10 / 60.0f);
         view->_title = PopUpLayout::Label(panel, "Title", 96, 280);
         view->_title->SetBold(true);
         PopUpLayout::Picture(panel, "BrokenHeart", "heart", {0, 40}, {220, 220}, PopUpLayout::BrokenHeart);

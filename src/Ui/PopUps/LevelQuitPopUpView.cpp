@@ -1,19 +1,29 @@
 #include "Ui/PopUps/LevelQuitPopUpView.h"
 
+#include "Services/UiManagerService/ScreenAnimator.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
+#include "Services/UiManagerService/WindowAnimationType.h"
 #include "Ui/PopUps/PopUpLayout.h"
+#include "Ui/Screens/CustomAnimations/PopScalePopUpAnimation.h"
 #include "Utilities/TextPlaceholder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace parlor {
 
 void LevelQuitPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
     templates.Register(TemplateKey, [](engine::GameObject& root) {
-        UiScreenCommon::AddTo(root);
+        UiScreenCommon& common = UiScreenCommon::AddTo(root);
         auto* view = root.AddComponent<LevelQuitPopUpView>();
         engine::GameObject& panel = PopUpLayout::Panel(root, {900, 900});
+        // The panel pops in over a backdrop that fades in with it.
+        auto* animation = root.AddComponent<PopScalePopUpAnimation>();
+        animation->SetViews(&panel.GetTransform(), root.GetComponent<engine::Image>(), true, false);
+        common.Animator()->SetCustomAnimator(animation);
+        common.SetShowAnimation(WindowAnimationType::Custom, 0.3f);
         view->_title = PopUpLayout::Label(panel, "Title", 96, 300);
         view->_title->SetBold(true);
         PopUpLayout::Label(panel, "Text", 48, 170)->SetText("Leave now and lose this level's rewards?");

@@ -28,8 +28,11 @@
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/PopUpLayout.h"
+#include "Ui/Screens/CustomAnimations/LevelWinPopUpAnimation.h"
 #include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/UiManagerService/ScreenAnimator.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
+#include "Services/UiManagerService/WindowAnimationType.h"
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/LevelWin/LogoCelebrationWidget.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -131,12 +134,18 @@ engine::GameObject* Nested(engine::GameObject& parent, const char* key) {
 }
 
 void BuildPopUp(engine::GameObject& root) {
-    UiScreenCommon::AddTo(root);
+    UiScreenCommon& common = UiScreenCommon::AddTo(root);
     auto* view = root.AddComponent<LevelWinPopUpView>();
     LevelWinPopUpView::Views v;
     const std::string id = ScreenIds::LevelWinPopUp;
 
     engine::GameObject& panel = PopUpLayout::Panel(root, {940, 1400});
+    // The board darkens under the panel on the way in and clears on the way out.
+    auto* animation = root.AddComponent<LevelWinPopUpAnimation>();
+    animation->SetViews(root.GetComponent<engine::Image>(), nullptr, nullptr);
+    common.Animator()->SetCustomAnimator(animation);
+    common.SetShowAnimation(WindowAnimationType::Custom, 11 / 60.0f);
+    common.SetHideAnimation(WindowAnimationType::Custom, 15 / 60.0f);
     v.MainPopupWindow = &panel;
     v.ViewAnimator = AddAnimator(panel, {"ShowUnlock"});
     Line(panel, "Title", "Level complete!", 84, {0, 610}, 820)->SetBold(true);

@@ -16,8 +16,7 @@ void LevelLosePopUpAnimations::SetViews(engine::RectTransform* rootContainer, en
     _banner = banner;
     _button = button;
     _overlay = overlay;
-    if (banner && rootContainer)
-        banner->SetAnchoredPosition({banner->AnchoredPosition().x, (rootContainer->Size().y + banner->Size().y) * 0.5f});
+    PlaceBannerAbove();
     if (overlay) {
         _initialOverlayAlpha = overlay->GetColor().a;
         UiTweens::SetAlpha(*overlay, 0);
@@ -28,10 +27,19 @@ void LevelLosePopUpAnimations::SetViews(engine::RectTransform* rootContainer, en
     }
 }
 
+void LevelLosePopUpAnimations::PlaceBannerAbove() {
+    engine::RectTransform* banner = _banner.Get();
+    engine::RectTransform* rootContainer = _rootContainer.Get();
+    if (banner && rootContainer)
+        banner->SetAnchoredPosition({banner->AnchoredPosition().x, (rootContainer->Size().y + banner->Size().y) * 0.5f});
+}
+
 engine::Tween LevelLosePopUpAnimations::Animate(engine::CanvasGroup& canvasGroup, bool isOpening, float,
                                                 std::function<void()> onComplete) {
     engine::Sequence sequence = engine::Tweens::Sequence();
     if (isOpening) {
+        // Again from above: a template's root has its screen's size only once it is shown.
+        PlaceBannerAbove();
         if (engine::RectTransform* banner = _banner.Get())
             sequence.Insert(0, UiTweens::AnchorPosY(*banner, _endPosOy, 10 / 60.0f).SetEase(engine::Ease::OutQuad));
         if (engine::Graphic* overlay = _overlay.Get()) sequence.Insert(0, UiTweens::Fade(*overlay, _initialOverlayAlpha, 10 / 60.0f));

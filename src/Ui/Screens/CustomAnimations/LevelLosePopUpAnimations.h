@@ -20,10 +20,15 @@ public:
     void SetViews(engine::RectTransform* rootContainer, engine::RectTransform* banner, engine::RectTransform* button,
                   engine::Graphic* overlay);
 
+    // Where the banner lands (its anchored y).
+    void SetEndPosOy(float endPosOy) { _endPosOy = endPosOy; }
+
     engine::Tween Animate(engine::CanvasGroup& canvasGroup, bool isOpening, float duration,
                           std::function<void()> onComplete) override;
 
 private:
+    void PlaceBannerAbove();
+
     engine::Ref<engine::RectTransform> _rootContainer;
     engine::Ref<engine::RectTransform> _banner;
     engine::Ref<engine::RectTransform> _button;
