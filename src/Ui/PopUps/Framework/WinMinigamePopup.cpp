@@ -691,9 +691,27 @@ void WinMinigamePopup::OnStarArrived() {
     StarGalleryIndicatorWidget* indicator = gallery->StarGalleryIndicator();
     engine::RectTransform* back = indicator ? indicator->Background() : nullptr;
     if (!back) return;
+    // Wider while flatter, then back: each axis has its own tween, the height's a beat behind.
+    engine::Ref<engine::RectTransform> squashed(back);
+    auto axis = [squashed](int index, float end) {
+        auto get = [squashed, index] {
+            const engine::RectTransform* rect = squashed.Get();
+            return rect ? (index == 0 ? rect->LocalScale().x : rect->LocalScale().y) : 1.0f;
+        };
+        auto set = [squashed, index](float value) {
+            engine::RectTransform* rect = squashed.Get();
+            if (!rect) return;
+            engine::Vector3 scale = rect->LocalScale();
+            (index == 0 ? scale.x : scale.y) = value;
+            rect->SetLocalScale(scale);
+        };
+        return engine::Tweens::To(get, set, end, 0.1f).SetEase(engine::Ease::InOutSine);
+    };
     engine::Sequence squash = engine::Tweens::Sequence();
-    squash.Append(UiTweens::Scale(*back, {1.08f, 1, 1}, 0.1f).SetEase(engine::Ease::InOutSine));
-    squash.Append(UiTweens::Scale(*back, {1, 1, 1}, 0.1f).SetEase(engine::Ease::InOutSine));
+    squash.Append(axis(0, 1.08f));
+    squash.Append(axis(0, 1));
+    squash.Insert(0, axis(1, 0.9f));
+    squash.Insert(0.1f, axis(1, 1));
     squash.SetLoops(3);
     squash.SetLink(back->GetGameObject());
     const float y = back->AnchoredPosition().y;

@@ -31,6 +31,7 @@
 #include "Ui/Components/Inventory/ResourceDataWidget.h"
 #include "Ui/Components/PlayMinigame/MinigameUnlockDecisionWidget.h"
 #include "Ui/Components/StarGallery/StarGalleryContentWidget.h"
+#include "Ui/Components/StarGallery/StarGalleryIndicatorWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/PopUps/Framework/WinMinigamePopup.h"
@@ -285,7 +286,14 @@ TEST_F(WinMinigamePopupBootTest, ARealWinPlaysTheStepsInOrderClimbsTheGalleryAnd
     Tick(33);
     EXPECT_NEAR(v.TubeScrollViewRt.Get()->AnchoredPosition().x, v.TubeFinalXPos, 1e-3f) << "slid in over 0.55 s";
     EXPECT_NEAR(v.LevelCompleteText.Get()->Alpha(), 0, 1e-3f) << "the captions faded";
+    ASSERT_TRUE(TickUntilStep(*popup, Steps::GalleryFirstStar, 1200));
+    engine::RectTransform* indicator = gallery.StarGalleryIndicator()->Background();
+    ASSERT_NE(indicator, nullptr);
+    Tick(5);
+    EXPECT_GT(indicator->LocalScale().x, 1.0f) << "the first star squashes the indicator wider";
+    EXPECT_LT(indicator->LocalScale().y, 1.0f) << "and flatter";
     ASSERT_TRUE(TickUntilStep(*popup, Steps::ContinueButtons, 1200));
+    EXPECT_FLOAT_EQ(indicator->LocalScale().y, 1.0f);
     const std::vector<std::string> expected = {Steps::Logo,        Steps::Reveal,         Steps::FirstStarsBubble, Steps::Buttons,
                                                Steps::ClaimWait,   Steps::Claimed,        Steps::FlyIn,            Steps::GalleryTube,
                                                Steps::GalleryStars, Steps::GalleryFirstStar, Steps::GalleryGlow,   Steps::GalleryRewards,
