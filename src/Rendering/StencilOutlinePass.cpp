@@ -136,7 +136,14 @@ void StencilOutlinePass::RecordRenderGraph(RenderFrame& frame) {
     }
     if (!drawn) return;
 
-    frame.sprites.Add(_spriteKey, std::move(rim));
+    // A rim that did not change is not published again: replacing a sprite makes a window
+    // renderer let go of every texture it holds.
+    if (_publishedTo != &frame.sprites || !frame.sprites.Find(_spriteKey) || _published.Width() != rim.Width() ||
+        _published.Height() != rim.Height() || _published.Data() != rim.Data()) {
+        _published = rim;
+        _publishedTo = &frame.sprites;
+        frame.sprites.Add(_spriteKey, std::move(rim));
+    }
     engine::DrawItem item;
     item.kind = engine::DrawKind::Quad;
     item.sprite = _spriteKey;

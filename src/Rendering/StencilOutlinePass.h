@@ -6,6 +6,7 @@
 
 #include "Rendering/IRenderPass.h"
 #include "Rendering/OutlineMaterial.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 class SoftwareRenderer;
@@ -46,6 +47,9 @@ private:
     std::unique_ptr<engine::SoftwareRenderer> _scratch;
     const engine::SpriteLibrary* _scratchSprites = nullptr;
     const engine::TextService* _scratchText = nullptr;
+    // The rim last published and where.
+    engine::Bitmap _published;
+    const engine::SpriteLibrary* _publishedTo = nullptr;
 };
 
 }  // namespace parlor

@@ -17,6 +17,7 @@
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameTimerWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMHintWidget.h"
+#include "Rendering/StencilOutlineRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -48,6 +49,10 @@ void BuildView(engine::GameObject& root) {
     field->Setup();
     walls->Setup();
     items->Setup();
+
+    // The rim round a selected or hinted item, drawn after the whole field.
+    root.CreateChild("Outline")->AddComponent<StencilOutlineRenderer>()->SetOutlineRenderingLayerMask(
+        TRMGameFieldItemWidget::DefaultOutlineRenderingLayerBit);
 
     // The level's play around the field: the game widget first, so it sets its sub-widgets up
     // before the game manager reaches them.
@@ -90,6 +95,8 @@ void TRMFieldTemplates::BuildItem(engine::GameObject& root, TRMGameItemType kind
     item->_onTrayExtents = item->_model.Extents();
     // In the tray's own units, where slots stand 0.9 apart, an item is about 0.7 wide.
     item->_onTrayScale = 0.36f / item->_model.size;
+    // Before the model, so both sit in the same place; the shadow's order keeps it on the ground.
+    item->_shadowRenderer = root.CreateChild("Shadow")->AddComponent<engine::MeshRenderer2D>();
     auto* renderer = root.CreateChild("Model")->AddComponent<engine::MeshRenderer2D>();
     item->_renderer = renderer;
     item->_selectionWidget = root.CreateChild("Selection")->AddComponent<TRMGameFieldItemSelectionWidget>();

@@ -11,6 +11,7 @@
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMPhysicsItemCaster.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemSelectionWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldWallsWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -184,6 +185,7 @@ void TRMGameFieldItemWidget::ToggleGameItemProperties(bool isOnGameField) {
     SetCollidersEnabled(isOnGameField);
     EnableSelection(isOnGameField);
     _castShadows = isOnGameField;
+    if (engine::MeshRenderer2D* shadow = _shadowRenderer.Get()) shadow->SetEnabled(isOnGameField && RenderersEnabled());
 }
 
 void TRMGameFieldItemWidget::SetCollidersEnabled(bool enabled) {
@@ -203,6 +205,7 @@ bool TRMGameFieldItemWidget::IsKinematic() const { return !World() || World()->I
 
 void TRMGameFieldItemWidget::EnableRenderers(bool enabled) {
     if (engine::MeshRenderer2D* renderer = _renderer.Get()) renderer->SetEnabled(enabled);
+    if (engine::MeshRenderer2D* shadow = _shadowRenderer.Get()) shadow->SetEnabled(enabled && _castShadows);
 }
 
 bool TRMGameFieldItemWidget::RenderersEnabled() const {
@@ -321,6 +324,38 @@ void TRMGameFieldItemWidget::RebuildMesh() {
     renderer->SetMesh(std::move(vertices), std::move(indices), std::move(colors));
     // Nearer items draw later; a tenth of a millimetre apart still orders.
     renderer->SetOrderInLayer(static_cast<int>(std::lround(-projection.Depth(pose.position) * 10000.0f)));
+    RebuildShadow(projection, pose, scale);
+}
+
+// The faces turned to the light, pushed along it down to the plane the heap stands on: for a
+// convex model they cover its shadow once.
+void TRMGameFieldItemWidget::RebuildShadow(const TRMFieldCamera& projection, const engine::Pose& pose, engine::Vector3 scale) {
+    engine::MeshRenderer2D* shadow = _shadowRenderer.Get();
+    if (!shadow || !shadow->Enabled()) return;
+    const engine::Transform* container = GetTransform().Parent();
+    const float ground = container ? container->Position().y : 0.0f;
+    engine::Transform& drawn = shadow->GetTransform();
+    std::vector<engine::Vector2> vertices;
+    std::vector<std::uint32_t> indices;
+    for (std::size_t i = 0; i + 2 < _model.triangles.size(); i += 3) {
+        engine::Vector3 world[3];
+        for (int k = 0; k < 3; ++k) {
+            const engine::Vector3 v = _model.vertices[_model.triangles[i + static_cast<std::size_t>(k)]];
+            world[k] = pose.TransformPoint({v.x * scale.x, v.y * scale.y, v.z * scale.z});
+        }
+        if (Dot(Cross(world[1] - world[0], world[2] - world[0]), LightDirection) <= 0) continue;
+        for (const engine::Vector3& w : world) {
+            const float lift = std::max(0.0f, w.y - ground);
+            const engine::Vector3 onGround = w - LightDirection * (lift / LightDirection.y);
+            const engine::Vector2 picture = projection.Picture(onGround);
+            const engine::Vector3 local = drawn.InverseTransformPoint({picture.x, picture.y, 0});
+            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back({local.x, local.y});
+        }
+    }
+    std::vector<engine::Color> colors(vertices.size(), ShadowColor);
+    shadow->SetMesh(std::move(vertices), std::move(indices), std::move(colors));
+    shadow->SetOrderInLayer(TRMGameFieldWallsWidget::FloorOrder + 1);
 }
 
 }  // namespace parlor::triplematch

@@ -51,6 +51,10 @@ public:
     // The second id of its tap point, its kind's number as the sub-id: a script taps "some item
     // of this kind", the first one a tap reaches.
     static constexpr const char* KindAutomationId = "TRMKind";
+    // The rendering-layer bit the field's outline draws.
+    static constexpr std::uint32_t DefaultOutlineRenderingLayerBit = 2;
+    // Items cast their shadows on the ground, over it and under every item.
+    static constexpr engine::Color ShadowColor{0.2f, 0.13f, 0.05f, 0.28f};
 
     static engine::Task<TRMGameFieldItemWidget*> InstantiateSetupAsync(Prefab<TRMGameFieldItemWidget> prefab, IPrefabFactoryService& factory,
                                                                        engine::Vector3 position, engine::GameObject* parent,
@@ -114,6 +118,7 @@ public:
     void SetRotation(engine::Quaternion rotation);
     engine::Pose WorldPose() const;
     engine::MeshRenderer2D* Renderer() const { return _renderer.Get(); }
+    engine::MeshRenderer2D* ShadowRenderer() const { return _shadowRenderer.Get(); }
     const TRMItemModel3D& Model3D() const { return _model; }
 
     // Template set-up.
@@ -124,12 +129,14 @@ public:
     engine::Vector3 _onTrayRotation;
     float _onTrayScale = 1;
     engine::Vector3 _onTrayExtents;
-    std::uint32_t _outlineRenderingLayerBit = 2;
+    std::uint32_t _outlineRenderingLayerBit = DefaultOutlineRenderingLayerBit;
     // Heavy enough that the fan's push of 8 lifts an item about 1.6 a second, inside the walls.
     float _mass = 5;
     bool _castShadows = true;
     engine::Ref<TRMGameFieldItemSelectionWidget> _selectionWidget;
     engine::Ref<engine::MeshRenderer2D> _renderer;
+    // The shadow on the ground; drawn only while the item casts shadows.
+    engine::Ref<engine::MeshRenderer2D> _shadowRenderer;
     // Carries the automation id at the item's picture.
     engine::Ref<engine::GameObject> _tapPoint;
 
@@ -143,6 +150,7 @@ private:
     void PushPoseToBody();
     void FollowBody();
     void RebuildMesh();
+    void RebuildShadow(const TRMFieldCamera& projection, const engine::Pose& pose, engine::Vector3 scale);
 
     // Read through the component: the world goes with it, whatever the order objects end in.
     engine::Ref<engine::PhysicsSimulation> _physics;

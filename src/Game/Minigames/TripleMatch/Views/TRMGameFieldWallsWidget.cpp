@@ -21,8 +21,6 @@ namespace parlor::triplematch {
 
 namespace {
 constexpr float DegToRad = 0.017453292519943295f;
-// Under everything of the field.
-constexpr int FloorOrder = -1000000;
 }  // namespace
 
 engine::PhysicsWorld* TRMGameFieldWallsWidget::World() const { return _physics ? &_physics.Get()->World() : nullptr; }

@@ -31,6 +31,8 @@ class TRMFieldCamera;
 // size and a floor scaled to cover the camera's view, drawn as the field's ground.
 class TRMGameFieldWallsWidget : public VTWidget<VoidType> {
 public:
+    // The ground's order in its layer: under everything of the field.
+    static constexpr int FloorOrder = -1000000;
     static engine::Task<TRMGameFieldWallsWidget*> InstantiateSetupAsync(Prefab<TRMGameFieldWallsWidget> prefab, IPrefabFactoryService& factory,
                                                                         engine::Vector3 position, engine::GameObject* parent);
     void Setup();

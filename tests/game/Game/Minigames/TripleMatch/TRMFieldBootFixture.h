@@ -23,13 +23,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsSimulation.h"
-#include "Rendering/RenderPipeline.h"
-#include "Rendering/StencilOutlineFeature.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/TextService.h"
+#include "engine/world/BuildDrawList.h"
 #include "support/BootSceneFixture.h"
 #include "support/TestPaths.h"
 
@@ -117,20 +116,19 @@ public:
         TRMGameInstaller* installer = Installer();
         return installer ? installer->GetGameObject().GetComponentInChildren<TRMGameFieldWallsWidget>(true) : nullptr;
     }
-    // The frame at half the reference size with the outline pass, as a PNG "trm-field-<name>.png"
-    // in the temporary folder; returns the picture.
+    // The frame at half the reference size as the window draws it (the scene outlines its own
+    // items), as a PNG "trm-field-<name>.png" in the temporary folder; returns the picture.
     engine::Bitmap Shot(const std::string& name) {
         engine::SpriteLibrary sprites(32);
         engine::TextService text;
-        RenderPipeline pipeline{sprites, text};
-        StencilOutlineFeature outline;
-        outline.SetOutlineMaterial(OutlineMaterial{});
-        pipeline.AddFeature(outline);
+        // The library the frame is drawn with is the host's, where the outline's rim goes.
+        engine::SpriteLibrary* previous = engine::SpriteLibrary::CurrentForLoading();
+        engine::SpriteLibrary::SetCurrent(&sprites);
         engine::DrawList list;
-        pipeline.BuildFrame(*engine, list, 540, 960);
+        engine::BuildDrawList(*engine, list, 540, 960);
         engine::SoftwareRenderer renderer(sprites, text);
         renderer.Render(list);
-        pipeline.RemoveFeature(outline);
+        engine::SpriteLibrary::SetCurrent(previous);
         const std::string path = (fs::temp_directory_path() / ("trm-field-" + name + ".png")).string();
         EXPECT_TRUE(renderer.SavePng(path)) << path;
         std::optional<engine::Bitmap> shot = engine::Bitmap::Load(path);
