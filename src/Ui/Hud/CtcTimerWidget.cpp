@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Ui/Components/MetaWidgetTemplates.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,13 +13,30 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticleEmitter.h"
 
 namespace parlor {
 
 namespace {
 
 const int WarningOnHash = engine::Animator::StringToHash("WarningOn");
+
+constexpr engine::Color TextColor{1, 1, 1, 1};
+constexpr engine::Color WarningTextColor{1, 0.4f, 0.4f, 1};
+
+// Idle until "WarningOn" is set, then the warning state until it is cleared.
+std::shared_ptr<const engine::AnimatorController> WarningController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->Bool("WarningOn");
+    auto& layer = controller->GetLayer(0);
+    layer.AddState("Idle", 1, true).AddState(CtcTimerWidget::WarningState, 2 * CtcTimerWidget::WarningBeatSeconds, true);
+    layer.AddTransition("Idle", CtcTimerWidget::WarningState).When("WarningOn");
+    layer.AddTransition(CtcTimerWidget::WarningState, "Idle").When("WarningOn", engine::AnimatorController::ConditionMode::IfNot);
+    return controller;
+}
 
 engine::RectTransform* Child(engine::GameObject& parent, const char* name, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
                              engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
@@ -60,11 +79,33 @@ CtcTimerWidget* CtcTimerWidget::Build(engine::GameObject& root) {
     Paint(*freeze, "capsule", {0.6f, 0.85f, 1, 0.7f});
     parts.freeze = &freeze->GetGameObject();
     parts.freezeCanvasGroup = parts.freeze->AddComponent<engine::CanvasGroup>();
+    // Frost drifting down over the clock for as long as time stands still.
+    parts.freezeParticle = MetaWidgetTemplates::BuildSparkles(*parts.freeze, "FreezeParticles", {0, 30});
+    engine::ParticleSimulation::Settings& frost = parts.freezeParticle->Config();
+    frost.looping = true;
+    frost.duration = 1;
+    frost.rate = 14;
+    frost.bursts.clear();
+    frost.minLifetime = 0.8f;
+    frost.maxLifetime = 1.2f;
+    frost.minSpeed = 30;
+    frost.maxSpeed = 60;
+    frost.direction = -90;
+    frost.spread = 50;
+    frost.startSize = 18;
+    frost.endSize = 6;
+    frost.startColor = {0.85f, 0.95f, 1, 1};
+    frost.endColor = {0.85f, 0.95f, 1, 0};
+    frost.shape = engine::ParticleSimulation::Shape::BoxEdge;
+    frost.shapeScale = {220, 10};
     parts.freeze->SetActive(false);
     engine::RectTransform* flash = Child(root, "Flash", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Paint(*flash, "capsule", {1, 0.3f, 0.3f, 1});
     parts.flash = flash->GetGameObject().AddComponent<engine::CanvasGroup>();
     parts.flash->SetAlpha(0);
+
+    parts.animator = root.AddComponent<engine::Animator>();
+    parts.animator->SetController(WarningController());
 
     auto* widget = root.AddComponent<CtcTimerWidget>();
     widget->SetParts(parts);
@@ -80,8 +121,36 @@ void CtcTimerWidget::SetParts(const Parts& parts) {
     _sliderFill = parts.sliderFill;
     _sliderProgress = parts.sliderProgress;
     _freeze = parts.freeze;
+    _freezeParticle = parts.freezeParticle;
     _freezeCanvasGroup = parts.freezeCanvasGroup;
     _flash = parts.flash;
+    _stateEntered = {};
+    if (engine::Animator* animator = _animator.Get())
+        _stateEntered = animator->StateEntered().Connect([this](int, const std::string& state) { OnAnimatorStateEntered(state); });
+}
+
+bool CtcTimerWidget::IsWarningShown() const {
+    const engine::Animator* animator = _animator.Get();
+    return animator && animator->IsInState(WarningState);
+}
+
+// The warning's look follows the animator: the clock beats in red in the warning state and
+// settles back, white, when it leaves it.
+void CtcTimerWidget::OnAnimatorStateEntered(const std::string& state) {
+    engine::Text* text = _timerText.Get();
+    if (!text) return;
+    _warningBeat.Kill();
+    engine::Transform& clock = text->GetGameObject().GetTransform();
+    if (state == WarningState) {
+        text->SetColor(WarningTextColor);
+        _warningBeat = engine::Tweens::ScaleLocal(clock, WarningBeatScale, WarningBeatSeconds)
+                           .SetEase(engine::Ease::InOutQuad)
+                           .SetLoops(-1, engine::LoopType::Yoyo)
+                           .SetLink(text->GetGameObject());
+        return;
+    }
+    text->SetColor(TextColor);
+    clock.SetLocalScale(engine::Vector3::One());
 }
 
 void CtcTimerWidget::Setup(std::int32_t totalTimeInSeconds, std::int32_t remainingTimeInSeconds, bool hasTimeLimit,
@@ -152,7 +221,6 @@ void CtcTimerWidget::UpdateWarnings(const Param& params, std::int32_t seconds) {
 
 void CtcTimerWidget::SetWarningActive(bool active) {
     _warningActive = active;
-    if (engine::Text* text = _timerText.Get()) text->SetColor(active ? engine::Color{1, 0.4f, 0.4f, 1} : engine::Color{1, 1, 1, 1});
     engine::Animator* animator = _animator.Get();
     if (!animator) return;
     if (active && !animator->Enabled()) animator->SetEnabled(true);
@@ -212,11 +280,16 @@ void CtcTimerWidget::ResetWarningVisuals() {
 void CtcTimerWidget::PlayFreezeEffect() {
     _isFrozenLook = true;
     if (engine::GameObject* freeze = _freeze.Get()) freeze->SetActive(true);
+    if (engine::UiParticleEmitter* particles = _freezeParticle.Get()) {
+        particles->GetGameObject().SetActive(true);
+        particles->Play();
+    }
     if (_freezeCanvasGroup) FadeFreeze(true).Forget();
 }
 
 void CtcTimerWidget::StopFreezeEffect() {
     _isFrozenLook = false;
+    if (engine::UiParticleEmitter* particles = _freezeParticle.Get()) particles->Stop();
     if (_freezeCanvasGroup) {
         FadeFreeze(false).Forget();
     } else if (engine::GameObject* freeze = _freeze.Get()) {
@@ -251,6 +324,8 @@ void CtcTimerWidget::SetDeltaForCanvas(int newSortingOrder) {
 void CtcTimerWidget::Dispose() {
     VTWidget::Dispose();
     CancelFlash();
+    _warningBeat.Kill();
+    _stateEntered.Disconnect();
 }
 
 }  // namespace parlor

@@ -11,6 +11,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Animator;
@@ -20,6 +21,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class UiParticleEmitter;
 }  // namespace engine
 
 namespace parlor {
@@ -43,6 +45,10 @@ public:
     static constexpr float FlashInSeconds = 0.2f;
     static constexpr float FlashOutSeconds = 0.8f;
     static constexpr float FreezeFadeSeconds = 0.5f;
+    // The warning state of the countdown's animator: the clock beats in red while it is on.
+    static constexpr const char* WarningState = "Warning";
+    static constexpr float WarningBeatSeconds = 0.3f;
+    static constexpr float WarningBeatScale = 1.15f;
 
     struct WarningTrigger {
         std::int32_t TimeThreshold = 0;  // seconds
@@ -59,6 +65,7 @@ public:
         engine::RectTransform* sliderFill = nullptr;  // its width is the fraction of time left
         engine::Image* sliderProgress = nullptr;
         engine::GameObject* freeze = nullptr;
+        engine::UiParticleEmitter* freezeParticle = nullptr;
         engine::CanvasGroup* freezeCanvasGroup = nullptr;
         engine::CanvasGroup* flash = nullptr;
     };
@@ -89,6 +96,8 @@ public:
     bool IsFrozenLook() const { return _isFrozenLook; }
     int RedrawCount() const { return _redraws; }
     bool IsWarningActive() const { return _warningActive; }
+    // The animator has reached the warning state (the beat plays).
+    bool IsWarningShown() const;
     float FlashAlpha() const;
     float SliderValue() const { return _sliderValue; }
     const std::string& FillSprite() const { return _fillSprite; }
@@ -109,6 +118,7 @@ private:
     const std::string* FillSpriteFor(float value) const;
     engine::Task<void> PulseFlash(engine::CancellationToken token);
     engine::Task<void> FadeFreeze(bool in);
+    void OnAnimatorStateEntered(const std::string& state);
 
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::Animator> _animator;
@@ -116,6 +126,7 @@ private:
     engine::Ref<engine::RectTransform> _sliderFill;
     engine::Ref<engine::Image> _sliderProgress;
     engine::Ref<engine::GameObject> _freeze;
+    engine::Ref<engine::UiParticleEmitter> _freezeParticle;
     engine::Ref<engine::CanvasGroup> _freezeCanvasGroup;
     engine::Ref<engine::CanvasGroup> _flash;
     std::vector<SliderImageData> _sliderProgressData;
@@ -125,6 +136,8 @@ private:
     bool _warningActive = false;
     std::int32_t _lastDisplaySeconds = NoSecondsShown;
     std::unique_ptr<engine::CancellationTokenSource> _flashCts;
+    engine::Connection _stateEntered;
+    engine::Tween _warningBeat;
 
     std::string _text;
     std::string _fillSprite;

@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiParticleEmitter.h"
 #include "support/EngineFixture.h"
 
 namespace parlor {
@@ -118,6 +121,41 @@ TEST_F(CtcTimerWidgetTest, TheFreezeFadesOverHalfASecondAndTheCanvasLiftsOnlyAbo
     timer->SetDeltaForCanvas(0);
     EXPECT_FALSE(canvas->OverrideSorting());
     EXPECT_EQ(canvas->SortingOrder(), 120) << "the order is kept";
+}
+
+// The warning is the animator's: in its warning state the clock beats in red; out of it the
+// clock is white and still again.
+TEST_F(CtcTimerWidgetTest, AWarningPlaysTheAnimatorsWarningStateAndItsEndSettlesTheClock) {
+    engine::Text* clock = timer->GetGameObject().Find("Text")->GetComponent<engine::Text>();
+    Show(31);
+    Tick(2);
+    EXPECT_FALSE(timer->IsWarningShown());
+    Show(30);
+    Tick(2);
+    ASSERT_TRUE(timer->IsWarningShown());
+    EXPECT_GT(clock->GetColor().r, clock->GetColor().g) << "red";
+    Tick(9);
+    EXPECT_GT(clock->GetGameObject().GetTransform().LocalScale().x, 1.05f) << "beating";
+    Show(25);  // the 30 s trigger's five seconds are over; the 25 s one starts it again
+    Show(31);  // extra time ends it
+    Tick(2);
+    EXPECT_FALSE(timer->IsWarningShown());
+    EXPECT_EQ(clock->GetColor().g, 1.0f) << "white";
+    Tick(30);
+    EXPECT_FLOAT_EQ(clock->GetGameObject().GetTransform().LocalScale().x, 1.0f) << "still";
+}
+
+TEST_F(CtcTimerWidgetTest, TheFrozenOverlaySnowsWhileTimeIsFrozen) {
+    Show(40);
+    auto* snow = timer->GetGameObject().Find("Freeze")->Find("FreezeParticles")->GetComponent<engine::UiParticleEmitter>();
+    ASSERT_NE(snow, nullptr);
+    EXPECT_FALSE(snow->IsEmitting());
+    timer->PlayFreezeEffect();
+    Tick(20);
+    EXPECT_TRUE(snow->IsEmitting());
+    EXPECT_GT(snow->ParticleCount(), 0u);
+    timer->StopFreezeEffect();
+    EXPECT_FALSE(snow->IsEmitting());
 }
 
 }  // namespace
