@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, PicturesPlayScriptTest,
     testing::Values(Tour{"pictures_menu.play", "liquid_sort_unlocked.json", std::nullopt, "pictures_start_liquid_sort.png"},
                     Tour{"pictures_column_sort.play", "liquid_sort_unlocked.json", std::pair{1, 5}, "pictures_lives.png"},
+                    Tour{"pictures_mastery.play", "liquid_sort_unlocked.json", std::pair{1, 8}, "pictures_mastery.png"},
                     Tour{"pictures_liquid_sort.play", "liquid_sort_unlocked.json", std::pair{5, 10}, "pictures_liquid_sort_bubble.png"},
                     Tour{"pictures_table_sort.play", "table_sort_nine_won.json", std::pair{0, 6}, "pictures_table_sort_box.png"},
                     Tour{"pictures_tile_sort.play", "tile_sort_sixth_level.json", std::nullopt, "pictures_tile_sort_hud.png"},
