@@ -5,6 +5,7 @@
 #include "Game/Containers/GameModelContainerTypes.h"
 #include "Game/Core/GameConfigTypes.h"
 #include "Game/Core/GameLevelTypes.h"
+#include "Game/Core/Tutorial/TutorialItemPictures.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/ClosetSort/ClosetSortScene.h"
 #include "Game/Minigames/ClosetSort/Views/ClosetSortPopUpContent.h"
@@ -89,6 +90,7 @@ void GameRegistrations::RegisterLevelTypes(JsonConfigService& levels) { GameLeve
 void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     TutorialView::RegisterTemplate(templates);
     GameItemTutorialView::RegisterTemplate(templates);
+    TutorialItemPictures::Register(templates);
     columnsort::ColumnSortViewTemplates::Register(templates);
     closetsort::ClosetSortViewTemplates::Register(templates);
     tilesort::TileSortViewTemplates::Register(templates);

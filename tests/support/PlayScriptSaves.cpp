@@ -1,6 +1,9 @@
 #include "support/PlayScriptSaves.h"
 
+#include <fstream>
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "support/TestPaths.h"
 
@@ -13,6 +16,23 @@ void InstallPlayScriptSave(const std::string& name, const std::filesystem::path&
     fs::create_directories(dataFolder);
     fs::remove(dataFolder / "prefs.json.bak");
     fs::copy_file(source, dataFolder / "prefs.json", fs::copy_options::overwrite_existing);
+}
+
+void SetSavedLevelIndex(const std::filesystem::path& dataFolder, int miniGameType, int levelIndex) {
+    const std::filesystem::path prefsPath = dataFolder / "prefs.json";
+    nlohmann::json prefs = nlohmann::json::parse(std::ifstream(prefsPath));
+    nlohmann::json& stored = prefs["entries"]["Container_GameMetaModelContainer"]["v"];
+    nlohmann::json meta = nlohmann::json::parse(stored.get<std::string>());
+    bool found = false;
+    for (nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
+        if (sequence["MiniGameType"] == miniGameType) {
+            sequence["CurrentLevelIndex"] = levelIndex;
+            found = true;
+        }
+    if (!found) throw std::runtime_error("no progression of game " + std::to_string(miniGameType) + " in " + prefsPath.string());
+    stored = meta.dump();
+    std::filesystem::remove(dataFolder / "prefs.json.bak");
+    std::ofstream(prefsPath) << prefs.dump();
 }
 
 }  // namespace parlor::test

@@ -15,4 +15,8 @@ namespace parlor::test {
 // level). The folder is made when missing.
 void InstallPlayScriptSave(const std::string& name, const std::filesystem::path& dataFolder);
 
+// Moves the game's progression (its `MiniGameType` number) in the data folder's save to the
+// level of `levelIndex`; throws when the save has no progression of that game.
+void SetSavedLevelIndex(const std::filesystem::path& dataFolder, int miniGameType, int levelIndex);
+
 }  // namespace parlor::test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Services/Automation/AutomatedInteractionService.h"
+#include "Services/Automation/PictureCheck.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/Popup/PopupService.h"
@@ -117,6 +118,7 @@ PlayScriptRunner::Outcome PlayScriptRunner::Run(const PlayScriptStep& step) {
         case Kind::ExpectText: return ExpectText(step);
         case Kind::ExpectState: return ExpectState(step);
         case Kind::ExpectScreen: return ExpectScreen(step);
+        case Kind::ExpectPictures: return ExpectPictures();
         case Kind::Type: return TypeText(step);
         case Kind::Erase: return Erase(step);
     }
@@ -203,6 +205,18 @@ PlayScriptRunner::Outcome PlayScriptRunner::ExpectScreen(const PlayScriptStep& s
     // The framework popups are outside the screen stack.
     if (auto* popups = ServiceLocator::Global().TryGet<PopupService>(); popups && popups->IsPopupOpen(step.text)) return Outcome::Done;
     return WaitOrFail("the screen " + Quote(step.text) + " is not open");
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::ExpectPictures() {
+    // Lines and dots under 40 reference pixels are left out: they are drawn plain on purpose.
+    const float minimumSide = 40 * static_cast<float>(_host.FrameWidth()) / kRunnerReferenceWidth;
+    const engine::Vector2 window{static_cast<float>(_host.FrameWidth()), static_cast<float>(_host.FrameHeight())};
+    const std::vector<std::string> missing = PictureCheck::MissingPictures(_host.GetEngine(), window, minimumSide);
+    if (missing.empty()) return Outcome::Done;
+    std::string listed;
+    for (size_t i = 0; i < missing.size() && i < kTextsQuoted; ++i) listed += (i ? ", " : "") + PlayScript::Echo(missing[i]);
+    if (missing.size() > kTextsQuoted) listed += ", ...";
+    return WaitOrFail(std::to_string(missing.size()) + " visible images have no picture: " + listed);
 }
 
 // Typed in one frame; the next frame has handled it.

@@ -8,6 +8,7 @@
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Booster/UseInventoryBoosterCommand.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
+#include "Services/AssetReference/AssetReferencesExtensions.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/BoosterConfirmationService/IBoosterConfirmationService.h"
 #include "Services/CommandService/CommandService.h"
@@ -127,6 +128,11 @@ void BoosterButtonWidget::Setup(MiniGameType miniGameType, const BoosterConfig* 
     SetParams(std::move(params));
 }
 
+std::string BoosterButtonWidget::IconSprite() const {
+    const engine::Image* icon = _boosterIcon.Get();
+    return icon ? icon->Sprite() : std::string();
+}
+
 const BoosterConfig* BoosterButtonWidget::Booster() const { return Params() ? Params()->BoosterConfig : nullptr; }
 
 void BoosterButtonWidget::Init(ContextBase& context) {
@@ -200,7 +206,18 @@ void BoosterButtonWidget::UpdateIcon() {
     if (animated && (!skeleton->IsValid() || &skeleton->Data() != resource->SkeletonData.get()))
         skeleton->Initialize(resource->SkeletonData);
     if (skeleton) skeleton->GetGameObject().SetActive(animated);
-    if (engine::Image* icon = _boosterIcon.Get()) icon->GetGameObject().SetActive(!animated);
+    if (engine::Image* icon = _boosterIcon.Get()) {
+        icon->GetGameObject().SetActive(!animated);
+        if (!animated && resource != _iconResource && _context) {
+            _iconResource = resource;
+            // Without a picture the template's plain disc stays.
+            auto* assets = _context->TryGetService<AssetReferenceService>();
+            if (assets && !AbstractVTAssetReference::IsNullEquivalent(&resource->IconRef)) {
+                icon->SetColor(engine::Color::White());
+                AssetReferencesExtensions::LoadAndAssign(resource->IconRef, engine::Ref<engine::Image>(icon), assets).Forget();
+            }
+        }
+    }
     if (engine::Text* name = _boosterName.Get()) name->SetText(resource->BoosterName);
 }
 

@@ -24,6 +24,7 @@ class CommandService;
 class GameManagerLegacyBase;
 class IBoosterConfirmationService;
 class IVTCommandStatus;
+class ResourceConfig;
 class UiButton;
 class UseInventoryBoosterCommand;
 
@@ -67,6 +68,9 @@ public:
     const BoosterConfig* Booster() const;
     void SetParts(const Parts& parts);
     UiButton* Button() const { return _boostersBtn.Get(); }
+    // The sprite the slot's icon shows now (the booster's picture once loaded); empty without an
+    // icon image.
+    std::string IconSprite() const;
 
     // Cancels a running target request, if any.
     void CancelConfirmation();
@@ -105,6 +109,8 @@ private:
     engine::Ref<engine::GameObject> _lockedPanel;
 
     engine::Ref<ContextBase> _context;
+    // The resource whose picture the icon holds or is loading, so a refresh does not load it again.
+    const ResourceConfig* _iconResource = nullptr;
     CommandService* _commandService = nullptr;
     IBoosterConfirmationService* _boosterConfirmationService = nullptr;
     GameManagerLegacyBase* _legacyGameManager = nullptr;

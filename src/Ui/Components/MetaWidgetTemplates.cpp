@@ -583,14 +583,15 @@ CoinsWidgetView& MetaWidgetTemplates::BuildCoinsCounter(GameObject& root) {
 LivesStateWidget& MetaWidgetTemplates::BuildLivesCounter(GameObject& root) {
     auto* lives = root.AddComponent<LivesStateWidget>();
     Panel(root, "Bar", "capsule", {0, 0}, {320, 96}, Bar);
-    engine::Image* heart = Picture(root, "Heart", "heart", {-118, 0}, {100, 100}, {0.92f, 0.3f, 0.4f, 1});
+    engine::Image* heart = Picture(root, "Heart", "icon_life", {-118, 0}, {100, 100}, Color::White());
     engine::Text* count = Label(heart->GetGameObject(), "Count", "", 44, {0, 0}, {100, 100}, Cream);
     count->SetBold(true);
     engine::Text* line = Label(root, "Countdown", "", 44, {5, 0}, {170, 80}, Cream);
     GameObject* plus = nullptr;
     UiButton* shop = PlusButton(root, LivesShopButtonId, {128, 0}, plus);
     lives->SetViews(count, line, &heart->GetTransform(), heart, shop, plus);
-    lives->SetHeartSprites("heart", "star");
+    // Endless lives show their own heart, never the star of the star currency.
+    lives->SetHeartSprites("icon_life", "icon_life_infinite");
     return *lives;
 }
 

@@ -267,7 +267,10 @@ engine::Task<void> GameMenuScreenPresenter::BoosterConfirmationStarted(const Boo
     bubble->InitAbstract(Context());
     const MiniGameType game = view->Data().MinigameType;
     engine::Ref<BoosterButtonWidget> tapped(button);
-    bubble->Setup("circle", booster.GetDescriptionForMinigame(game, true), &button->GetGameObject(),
+    // The bubble shows the picture the tapped button shows, loaded from the booster's resource.
+    std::string icon = button->IconSprite();
+    if (icon.empty()) icon = "circle";
+    bubble->Setup(std::move(icon), booster.GetDescriptionForMinigame(game, true), &button->GetGameObject(),
                   game != MiniGameType::ArrowsAway, [tapped] {
                       if (BoosterButtonWidget* alive = tapped.Get()) alive->CancelConfirmation();
                   });

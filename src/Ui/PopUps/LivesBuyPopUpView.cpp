@@ -20,6 +20,9 @@ void LivesBuyPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
         PopUpLayout::Label(panel, "Title", 88, 300)->SetText("Out of lives!");
         PopUpLayout::Label(panel, "Text", 48, 160)->SetText("Refill all your lives and keep playing.");
         view->_refillCostText = PopUpLayout::Label(panel, "RefillCost", 64, 10, 400);
+        // What the refill buys and what it costs, as pictures.
+        PopUpLayout::Picture(panel, "CostCoin", "icon_coin", {-120, 10}, {80, 80}, engine::Color::White());
+        PopUpLayout::Picture(panel, "Lives", "icon_life", {0, -170}, {220, 220}, engine::Color::White());
         const std::string id = ScreenIds::LivesCenterPopUp;
         view->_actionBtn = PopUpLayout::Button(panel, "Refill", id + ".Primary", "Refill", {200, -380}, PopUpLayout::Confirm);
         view->_closeBtn = PopUpLayout::Button(panel, "Close", id + ".Secondary", "Close", {-200, -380}, PopUpLayout::Decline);

@@ -8,6 +8,7 @@
 #include "Game/Minigames/ColumnSort/Layout/ColumnSortLayoutConfig.h"
 #include "Game/Minigames/ColumnSort/Managers/ColumnSortGameInstaller.h"
 #include "Game/Minigames/ColumnSort/Tutorial/ColumnSortTutorialPopUpItemConfig.h"
+#include "Game/Core/Tutorial/TutorialItemPictures.h"
 #include "Game/Minigames/ColumnSort/Tutorial/ColumnSortTutorialViewManager.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortFrameView.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
@@ -41,11 +42,12 @@ engine::SpriteRenderer* Backdrop(engine::GameObject& parent, const char* name, c
 }
 
 std::shared_ptr<const TutorialPopUpItemConfigScriptable> PopUp(ColumnSortGameItemTutorial type, const char* header,
-                                                               const char* description) {
+                                                               const char* description, const char* picture) {
     auto config = std::make_shared<ColumnSortTutorialPopUpItemConfig>(type);
     config->Header = header;
     config->Subheader = "New";
     config->BubbleDescription = description;
+    config->TutorialPrefab = TutorialItemPictures::For(picture);
     return config;
 }
 
@@ -89,8 +91,8 @@ void Build(engine::Scene& scene) {
         if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialCanvas))
             if ((tutorial->_view = view->GetComponent<TutorialView>())) tutorial->_view->PrepareOverWorldBoard(screen);
     tutorial->_tutorialPopUpConfigs = {
-        PopUp(ColumnSortGameItemTutorial::Veil, "Veiled rods", "A veiled rod opens once a rod of its colour is complete."),
-        PopUp(ColumnSortGameItemTutorial::HiddenBoxPopUp, "Hidden boxes", "A box shows its colour when it comes to the top."),
+        PopUp(ColumnSortGameItemTutorial::Veil, "Veiled rods", "A veiled rod opens once a rod of its colour is complete.", "item_veiled_rod"),
+        PopUp(ColumnSortGameItemTutorial::HiddenBoxPopUp, "Hidden boxes", "A box shows its colour when it comes to the top.", "item_hidden_box"),
     };
 
     auto* installer = root.AddComponent<ColumnSortGameInstaller>();

@@ -12,6 +12,7 @@
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameView.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortGameTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialPopUpItemConfig.h"
+#include "Game/Core/Tutorial/TutorialItemPictures.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
@@ -36,11 +37,12 @@ namespace parlor::liquidsort {
 namespace {
 
 std::shared_ptr<const TutorialPopUpItemConfigScriptable> PopUp(LiquidSortGameItemTutorial type, const char* header,
-                                                               const char* description) {
+                                                               const char* description, const char* picture) {
     auto config = std::make_shared<LiquidSortTutorialPopUpItemConfig>(type);
     config->Header = header;
     config->Subheader = "New";
     config->BubbleDescription = description;
+    config->TutorialPrefab = TutorialItemPictures::For(picture);
     return config;
 }
 
@@ -80,10 +82,10 @@ void Build(engine::Scene& scene) {
         if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialObject))
             if ((tutorial->_view = view->GetComponent<TutorialView>())) tutorial->_view->PrepareOverWorldBoard(screen);
     tutorial->_tutorialPopUpConfigs = {
-        PopUp(LiquidSortGameItemTutorial::Veil, "Veiled bottles", "A veiled bottle opens once a bottle of its colour is full."),
+        PopUp(LiquidSortGameItemTutorial::Veil, "Veiled bottles", "A veiled bottle opens once a bottle of its colour is full.", "item_veiled_bottle"),
         PopUp(LiquidSortGameItemTutorial::FrozenBottle, "Frozen bottles",
-              "A frozen bottle thaws once a bottle beside it on its shelf is full."),
-        PopUp(LiquidSortGameItemTutorial::HiddenBoxPopUp, "Hidden colours", "A hidden colour shows once it comes to the top."),
+              "A frozen bottle thaws once a bottle beside it on its shelf is full.", "item_frozen_bottle"),
+        PopUp(LiquidSortGameItemTutorial::HiddenBoxPopUp, "Hidden colours", "A hidden colour shows once it comes to the top.", "item_hidden_colour"),
     };
 
     auto* installer = root.AddComponent<LiquidSortGameInstaller>();

@@ -7,6 +7,7 @@
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
+#include "Ui/Components/PlayerProfile/ActivePlayerProfileWidget.h"
 #include "Ui/Components/RedDot/RedDotWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
@@ -30,11 +31,12 @@ PlayerProfileEntryButtonWidget& PlayerProfileEntryButtonWidget::Build(engine::Ga
     engine::GameObject* icon = root.CreateChild("Icon");
     engine::RectTransform* iconRect = icon->EnsureRectTransform();
     iconRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    iconRect->SetSizeDelta({80, 80});
+    iconRect->SetSizeDelta({104, 104});
     auto* iconImage = icon->AddComponent<engine::Image>();
+    // The chosen avatar replaces this once loaded, and follows every new choice.
     iconImage->SetSprite("heart");
-    iconImage->SetColor({0.36f, 0.42f, 0.62f, 1});
     iconImage->SetRaycastTarget(false);
+    icon->AddComponent<ActivePlayerProfileWidget>()->SetViews(iconImage);
     engine::GameObject* dot = root.CreateChild("RedDot");
     engine::RectTransform* dotRect = dot->EnsureRectTransform();
     dotRect->SetAnchors({1, 1}, {1, 1});

@@ -47,7 +47,8 @@ void MasteryUpgradePopup::RegisterTemplate(engine::TemplateRegistry& templates) 
         // The whole screen is the dismiss button; the prompt says so once it may be used.
         views.TapToDismissButton = FrameworkPopupLayout::BackdropButton(root, DismissButtonId, {0.1f, 0.08f, 0.2f, 0.85f});
         views.LogoImage = PopUpLayout::Picture(root, "Logo", "rounded_rect", {0, 640}, {700, 240}, engine::Color::White());
-        views.BadgeImage = PopUpLayout::Picture(root, "Badge", "star", {0, 200}, {460, 460}, {1, 0.8f, 0.25f, 1});
+        // The badge picture shows in its own colours.
+        views.BadgeImage = PopUpLayout::Picture(root, "Badge", "star", {0, 200}, {460, 460}, engine::Color::White());
         auto* animator = views.BadgeImage.Get()->GetGameObject().AddComponent<engine::Animator>();
         animator->SetController(RevealController());
         views.RevealAnimator = animator;

@@ -22,6 +22,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -332,6 +333,61 @@ TEST_F(PlayScriptRunnerTest, AScreenExpectationAsksTheScreenStack) {
     screens.open.insert("SettingsPopup");
     Run("timeout 0.1s\nexpect screen SettingsPopup\nexpect screen ShopScreen\n");
     EXPECT_EQ(runner->Error(), "test.play:3: expect screen ShopScreen: the screen \"ShopScreen\" is not open after 0.1s");
+}
+
+// What a player would see as a missing picture fails "expect pictures", naming the image; plain
+// fills, small marks and what is faded out or off the frame do not; a picture that loads a few
+// frames late is waited for.
+TEST_F(PlayScriptRunnerTest, APicturesExpectationFailsOnAWhiteBlockOrAnUnknownSpriteOnly) {
+    struct Case {
+        const char* name;
+        const char* sprite;
+        engine::Color color;
+        engine::Vector2 position, size;
+        float groupAlpha;
+        const char* failure;  // null: the step passes
+    };
+    const engine::Color white = engine::Color::White(), dark{0.2f, 0.1f, 0.3f, 1};
+    for (const Case& c : {Case{"white sprite", "white", white, {0, 300}, {300, 300}, 1, "Canvas/Picture (a white block)"},
+                          Case{"no sprite", "", white, {0, 300}, {300, 300}, 1, "Canvas/Picture (a white block)"},
+                          Case{"unknown sprite", "no_such_sprite", dark, {0, 300}, {300, 300}, 1,
+                               "Canvas/Picture (no sprite \"no_such_sprite\")"},
+                          Case{"a drawn sprite", "circle", white, {0, 300}, {300, 300}, 1, nullptr},
+                          Case{"a tinted fill", "white", dark, {0, 300}, {300, 300}, 1, nullptr},
+                          Case{"a small mark", "white", white, {0, 300}, {20, 20}, 1, nullptr},
+                          Case{"faded out", "white", white, {0, 300}, {300, 300}, 0, nullptr},
+                          Case{"off the frame", "white", white, {3000, 300}, {300, 300}, 1, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        counter->GetComponent<engine::Image>()->SetSprite("rounded_rect");
+        engine::GameObject* picture = counter->Parent()->CreateChild("Picture");
+        picture->EnsureRectTransform()->SetAnchoredPosition(c.position);
+        picture->EnsureRectTransform()->SetSizeDelta(c.size);
+        auto* image = picture->AddComponent<engine::Image>();
+        image->SetSprite(c.sprite);
+        image->SetColor(c.color);
+        picture->AddComponent<engine::CanvasGroup>()->SetAlpha(c.groupAlpha);
+        Run("timeout 0.1s\nexpect pictures\n");
+        if (c.failure)
+            EXPECT_EQ(runner->Error(), std::string("test.play:2: expect pictures: 1 visible images have no picture: ") + c.failure +
+                                           " after 0.1s");
+        else
+            EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
+        host->GetEngine().DestroyImmediate(picture);
+    }
+
+    // A placeholder whose picture arrives within the time-out passes.
+    engine::GameObject* late = counter->Parent()->CreateChild("Late");
+    late->EnsureRectTransform()->SetSizeDelta({300, 300});
+    auto* image = late->AddComponent<engine::Image>();
+    image->SetSprite("white");
+    int frames = 0;
+    const int loading = host->GetEngine().AddPhaseHandler(engine::FramePhase::Update, [&](float) {
+        if (++frames == 10) image->SetSprite("circle");
+    });
+    Run("timeout 1s\nexpect pictures\n");
+    EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
+    EXPECT_GE(frames, 10) << "it waited for the picture";
+    host->GetEngine().RemovePhaseHandler(loading);
 }
 
 TEST_F(PlayScriptRunnerTest, AScreenshotIsWritten) {

@@ -292,6 +292,31 @@ TEST_F(GameMenuScreenBootTest, ConfirmationBubblesDoNotPileUpAndAnEndedLevelRese
     EXPECT_FALSE(Button(0).IsBlockedByGameView);
 }
 
+// Each booster button loads its own booster's picture from the booster's resource, and the
+// confirmation bubble shows the picture of the button it was opened for, not a plain disc.
+TEST_F(GameMenuScreenBootTest, BoosterButtonsShowTheirBoostersPicturesAndTheBubbleTheSameOne) {
+    // The library the catalogue's pictures load into, as a host's would be.
+    engine::SpriteLibrary sprites;
+    engine::SpriteLibrary::SetCurrent(&sprites);
+    struct Release {
+        ~Release() { engine::SpriteLibrary::SetCurrent(nullptr); }
+    } release;
+    StartAt(MiniGameType::ColumnSort, 5);
+    ASSERT_TRUE(TickUntil([this] { return Launched(); }));
+    BoosterButtonWidget& undo = Button(0);
+    BoosterButtonWidget& extra = Button(1);
+    ASSERT_TRUE(TickUntil([&] { return undo.IconSprite() == "booster_undo" && extra.IconSprite() == "booster_extra_space"; }))
+        << undo.IconSprite() << " / " << extra.IconSprite();
+    EXPECT_EQ(sprites.Get("booster_undo").image.Width(), 192) << "the shipped picture, not a stand-in";
+
+    GameMenuScreenPresenter& hud = Presenter();
+    hud.BoosterConfirmationStarted(*extra.Booster()).Forget();
+    Tick(20);
+    ASSERT_NE(hud.ConfirmationBubble(), nullptr);
+    EXPECT_EQ(hud.ConfirmationBubble()->Params()->Icon, "booster_extra_space");
+    EndMinigameCommandExtensions::ExecuteEndMinigameCommand(Find<CommandService>());
+}
+
 TEST_F(GameMenuScreenBootTest, ConfigureFollowsTheLevelAndTheMarginsFollowWhatIsShown) {
     StartAt(MiniGameType::ColumnSort, 5);
     // A HUD of three buttons beside the scene's, set up by hand.

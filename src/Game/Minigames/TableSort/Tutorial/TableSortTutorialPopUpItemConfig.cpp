@@ -1,14 +1,16 @@
 #include "Game/Minigames/TableSort/Tutorial/TableSortTutorialPopUpItemConfig.h"
+#include "Game/Core/Tutorial/TutorialItemPictures.h"
 
 namespace parlor::tablesort {
 
 namespace {
 
-TutorialPopUpItemConfigScriptable::Ptr PopUp(TableSortGameStateTutorial type, const char* header, const char* description) {
+TutorialPopUpItemConfigScriptable::Ptr PopUp(TableSortGameStateTutorial type, const char* header, const char* description, const char* picture) {
     auto config = std::make_shared<TableSortTutorialPopUpItemConfig>(type);
     config->Header = header;
     config->Subheader = "New";
     config->BubbleDescription = description;
+    config->TutorialPrefab = TutorialItemPictures::For(picture);
     return config;
 }
 
@@ -17,9 +19,9 @@ TutorialPopUpItemConfigScriptable::Ptr PopUp(TableSortGameStateTutorial type, co
 std::vector<TutorialPopUpItemConfigScriptable::Ptr> TableSortTutorialPopUpItemConfig::Shipped() {
     return {
         PopUp(TableSortGameStateTutorial::HiddenBoxPopUp, "Mystery boxes",
-              "A mystery box opens when a way out clears for it, and shows the muffin inside."),
+              "A mystery box opens when a way out clears for it, and shows the muffin inside.", "item_mystery_box"),
         PopUp(TableSortGameStateTutorial::SpawnerPopUp, "Dispensers",
-              "A dispenser puts its next muffin out whenever the cell in front of it is free."),
+              "A dispenser puts its next muffin out whenever the cell in front of it is free.", "item_dispenser"),
     };
 }
 

@@ -43,8 +43,8 @@ void BuildMuffin(engine::GameObject& root) {
 
 void BuildBox(engine::GameObject& root) {
     auto* view = root.AddComponent<HiddenBoardItemView>();
-    view->_mainSprite = SpriteTemplates::Add(root, "Box", "panel", {0.9f, 0.9f}, {0.8f, 0.62f, 0.4f, 1});
-    SpriteTemplates::Add(view->_mainSprite.Get()->GetGameObject(), "Mark", "question", {0.45f, 0.45f}, {1, 0.96f, 0.85f, 1}, {}, 6);
+    // The same box the one-time explanation shows.
+    view->_mainSprite = SpriteTemplates::Add(root, "Box", "piece_mystery_box", {0.9f, 0.9f}, engine::Color::White());
     view->LayersData() = {{view->_mainSprite.Get(), 5}};
     view->_spawnContainer = root.CreateChild("Spawn");
 }

@@ -46,12 +46,12 @@ TEST_F(LivesStateWidgetTest, TheCountTheHeartAndTheCountdownLine) {
         std::string count, line, heart;
     };
     const std::vector<Case> cases = {
-        {"full", [] {}, "5", "Full", "heart"},
-        {"25 min 40 s to the next life", [&] { FourLives(25 * 60 + 40); }, "4", "25m", "heart"},
-        {"40 s to the next life", [&] { FourLives(40); }, "4", "40s", "heart"},
+        {"full", [] {}, "5", "Full", "icon_life"},
+        {"25 min 40 s to the next life", [&] { FourLives(25 * 60 + 40); }, "4", "25m", "icon_life"},
+        {"40 s to the next life", [&] { FourLives(40); }, "4", "40s", "icon_life"},
         {"1 h 30 min of infinite lives",
          [&] { ASSERT_TRUE(Grant({ResourceData(C::MinigameLifeEndless1h, 1), ResourceData(C::MinigameLifeEndless30min, 1)})); },
-         "", "1h 30m", "star"},
+         "", "1h 30m", "icon_life_infinite"},
     };
     for (const Case& c : cases) {
         c.arrange();
@@ -95,12 +95,12 @@ TEST_F(LivesStateWidgetTest, AHeldBackLifeOrEndlessTimeShowsUntilRestored) {
     EXPECT_EQ(Line(*lives), "1h");
     const ResourceData hour(C::MinigameLifeEndless1h, 1);
     lives->ClaimLivesState(hour);
-    EXPECT_EQ(Heart(*lives), "heart") << "the held-back hour covers all that is left";
+    EXPECT_EQ(Heart(*lives), "icon_life") << "the held-back hour covers all that is left";
     EXPECT_EQ(Count(*lives), "4");
     EXPECT_EQ(Line(*lives), "10m");
     lives->ClaimLivesState(ResourceData(C::Coins, 100));
     lives->RestoreLivesState(hour);
-    EXPECT_EQ(Heart(*lives), "star");
+    EXPECT_EQ(Heart(*lives), "icon_life_infinite");
     EXPECT_EQ(Line(*lives), "1h") << "coins are no lives";
     lives->ClaimLivesState(hour);
     lives->ClaimLivesState(life);

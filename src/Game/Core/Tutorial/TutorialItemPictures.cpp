@@ -1,0 +1,31 @@
+#include "Game/Core/Tutorial/TutorialItemPictures.h"
+
+#include "Game/Core/Tutorial/TutorialGameItemView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace parlor {
+
+namespace {
+
+constexpr const char* Shipped[] = {"item_veiled_rod",   "item_hidden_box",   "item_veiled_bottle", "item_frozen_bottle",
+                                   "item_hidden_colour", "item_mystery_box", "item_dispenser"};
+
+}  // namespace
+
+Prefab<TutorialGameItemView> TutorialItemPictures::For(const std::string& sprite) { return {"TutorialItems/" + sprite}; }
+
+void TutorialItemPictures::Register(engine::TemplateRegistry& templates) {
+    for (const char* sprite : Shipped)
+        templates.Register(For(sprite).Key, [sprite](engine::GameObject& root) {
+            root.EnsureRectTransform()->StretchToParent();
+            auto* image = root.AddComponent<engine::Image>();
+            image->SetSprite(sprite);
+            image->SetRaycastTarget(false);
+            root.AddComponent<TutorialGameItemView>();
+        });
+}
+
+}  // namespace parlor
