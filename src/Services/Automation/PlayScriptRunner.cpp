@@ -15,7 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/EventSystem.h"
 #include "engine/platform/EngineHost.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,6 +67,32 @@ std::optional<engine::Vector2> ScreenCentre(engine::Engine& engine, engine::Game
     }
     if (engine::Camera* camera = engine::Camera::Main(engine)) return camera->WorldToScreenPoint(object.GetTransform().Position());
     return std::nullopt;
+}
+
+bool IsWithin(const engine::GameObject* object, const engine::GameObject& ancestor) {
+    for (; object; object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetGameObject() : nullptr)
+        if (object == &ancestor) return true;
+    return false;
+}
+
+bool HasButtonAbove(const engine::GameObject* object) {
+    for (; object; object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetGameObject() : nullptr)
+        if (object->GetComponent<engine::Button>()) return true;
+    return false;
+}
+
+// The interface element that would take a press at the point instead of `object`, or null. An
+// interface element is reached when the topmost hit is itself, inside it or around it; a board
+// element (no rectangle) loses the press to a button over it, as the board's touch handling does.
+const engine::GameObject* TakenBy(engine::GameObject& object, engine::Vector2 window) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return nullptr;
+    const engine::RaycastResult hit = events->Raycast(window);
+    const engine::GameObject* top = hit.isUi ? hit.gameObject.Get() : nullptr;
+    if (!top) return nullptr;
+    if (dynamic_cast<engine::RectTransform*>(&object.GetTransform()))
+        return IsWithin(top, object) || IsWithin(&object, *top) ? nullptr : top;
+    return HasButtonAbove(top) ? top : nullptr;
 }
 
 bool IsUnsized(engine::GameObject& object) {
@@ -128,8 +156,11 @@ PlayScriptRunner::Outcome PlayScriptRunner::Run(const PlayScriptStep& step) {
 PlayScriptRunner::Outcome PlayScriptRunner::TapElement(const PlayScriptStep& step) {
     if (_phase > 0) return Tap(_point);
     auto found = AutomatedInteractionService::Find(_host.GetEngine(), step.element);
-    std::size_t unsized = 0, covered = 0;
-    // Of several with the id, the first a tap at its centre reaches.
+    std::size_t unsized = 0, covered = 0, outside = 0, under = 0;
+    std::string takenBy;
+    const engine::Vector2 frame{static_cast<float>(_host.FrameWidth()), static_cast<float>(_host.FrameHeight())};
+    // Of several with the id, the first a tap at its centre reaches, as a player's would: inside
+    // the frame, with nothing over it that takes the press.
     for (auto& element : found) {
         engine::GameObject& object = element->GetGameObject();
         if (!object.ActiveInHierarchy()) continue;
@@ -140,17 +171,29 @@ PlayScriptRunner::Outcome PlayScriptRunner::TapElement(const PlayScriptStep& ste
         }
         auto centre = ScreenCentre(_host.GetEngine(), object);
         if (!centre) return Fail("the element with automation id " + Quote(step.element.Id) + " has no place on screen");
+        if (!(centre->x >= 0 && centre->y >= 0 && centre->x < frame.x && centre->y < frame.y)) {
+            ++outside;
+            continue;
+        }
         if (!element->Reaches(*centre)) {
             ++covered;
+            continue;
+        }
+        if (const engine::GameObject* other = TakenBy(object, *centre)) {
+            ++under;
+            takenBy = other->Name();
             continue;
         }
         _point = *centre;
         return Tap(_point);
     }
     std::string reason = "no active element has the automation id " + Quote(step.element.Id);
-    if (found.size() > unsized + covered) reason += " (" + std::to_string(found.size() - unsized - covered) + " inactive)";
+    const std::size_t placed = unsized + covered + outside + under;
+    if (found.size() > placed) reason += " (" + std::to_string(found.size() - placed) + " inactive)";
     if (unsized > 0) reason += " (" + std::to_string(unsized) + " of no size)";
     if (covered > 0) reason += " (" + std::to_string(covered) + " covered at its centre)";
+    if (outside > 0) reason += " (" + std::to_string(outside) + " with its centre outside the visible frame)";
+    if (under > 0) reason += " (" + std::to_string(under) + " under " + Quote(takenBy) + ", which takes the tap)";
     return WaitOrFail(reason);
 }
 

@@ -38,8 +38,8 @@ public:
 
     virtual bool IsInputBlocked() const {
         const T* params = this->Params().get();
-        const bool allowed = _controlsEnabled && !_tutorialLockEnabled && params && Camera && params->LevelModel &&
-                             params->LevelModel->CanPlay() &&
+        const std::shared_ptr<const ILevelModel> level = params ? params->LevelModel.lock() : nullptr;
+        const bool allowed = _controlsEnabled && !_tutorialLockEnabled && Camera && level && level->CanPlay() &&
                              !(_uiManagerService && _uiManagerService->IsAnyWindowOpened());
         return !allowed;
     }

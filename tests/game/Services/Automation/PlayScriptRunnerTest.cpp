@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
 
 namespace parlor {
 namespace {
@@ -281,6 +283,70 @@ TEST_F(PlayScriptRunnerTest, ATapByASharedIdTakesTheFirstElementItsTapReaches) {
     EXPECT_EQ(runner->Error(),
               "test.play:2: tap id:Counter: no active element has the automation id \"Counter\" (2 covered at its centre) after 0.2s");
     EXPECT_EQ(taps + twinTaps, 2);
+}
+
+// A tap by id is a player's tap: an element whose centre is outside the frame, or under a
+// button that would take the press, is not tapped; the step waits and then fails saying why.
+// A board element (no rectangle, placed through the camera) loses the press only to a button.
+TEST_F(PlayScriptRunnerTest, ATapByIdRefusesAnElementOutOfFrameOrUnderAnotherThatTakesTheTap) {
+    engine::GameObject& canvas = counter->GetTransform().Parent()->GetGameObject();
+    engine::Scene& scene = host->GetEngine().Scenes().ActiveScene();
+    scene.CreateObject("Camera")->AddComponent<engine::Camera>()->SetOrthographicSize(5);
+    engine::GameObject* piece = scene.CreateObject("Piece");
+    piece->AddComponent<AutomatedInteractionId>("Piece");
+    const auto cover = [&](const char* name, bool button) {
+        engine::GameObject* object = canvas.CreateChild(name);
+        object->EnsureRectTransform()->SetSizeDelta({400, 200});
+        object->AddComponent<engine::Image>();
+        if (button) object->AddComponent<engine::Button>();
+        return object;
+    };
+    struct Case {
+        const char* name;
+        std::function<engine::GameObject*()> arrange;  // what to take away after the case
+        const char* script;
+        const char* error;  // empty: the tap is made
+    };
+    const std::vector<Case> cases = {
+        {"the counter below the frame", [&] { counter->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -1200}); return nullptr; },
+         "timeout 0.2s\ntap id:Counter\n",
+         "test.play:2: tap id:Counter: no active element has the automation id \"Counter\" (1 with its centre outside the visible "
+         "frame) after 0.2s"},
+        {"the counter under a button",
+         [&] {
+             counter->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -450});
+             engine::GameObject* over = cover("Cover", true);
+             over->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -450});
+             return over;
+         },
+         "timeout 0.2s\ntap id:Counter\n",
+         "test.play:2: tap id:Counter: no active element has the automation id \"Counter\" (1 under \"Cover\", which takes the tap) after "
+         "0.2s"},
+        {"a board piece off the frame", [&] { piece->GetTransform().SetPosition({20, 0, 0}); return nullptr; }, "timeout 0.2s\ntap id:Piece\n",
+         "test.play:2: tap id:Piece: no active element has the automation id \"Piece\" (1 with its centre outside the visible frame) after "
+         "0.2s"},
+        {"a board piece under a HUD button", [&] { piece->GetTransform().SetPosition({0, 0, 0}); return cover("Booster", true); },
+         "timeout 0.2s\ntap id:Piece\n",
+         "test.play:2: tap id:Piece: no active element has the automation id \"Piece\" (1 under \"Booster\", which takes the tap) after "
+         "0.2s"},
+        {"a board piece under a plain picture", [&] { return cover("Backdrop", false); }, "tap id:Piece\n", ""},
+        {"the counter back in the frame", [&] { return nullptr; }, "tap id:Counter\nexpect text \"Tapped 1 time\"\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        taps = 0;
+        engine::GameObject* added = c.arrange();
+        Run(c.script);
+        if (*c.error) {
+            EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Failed);
+            EXPECT_EQ(runner->Error(), c.error);
+            EXPECT_EQ(taps, 0);
+        } else {
+            EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
+        }
+        if (added) host->GetEngine().Destroy(added);
+        host->Step(1.0f / 60);
+    }
 }
 
 TEST_F(PlayScriptRunnerTest, AStateExpectationWaitsForTheState) {

@@ -59,7 +59,8 @@ public:
     float liquidSpriteHeight = 1;
     float liquidSpriteWidth = 1;
     engine::Vector2 liquidSpriteCenter{0, 0};
-    float selectionLiftAmount = 0.3f;
+    static constexpr float DefaultSelectionLift = 0.3f;
+    float selectionLiftAmount = DefaultSelectionLift;
     int selectionLiftFrames = 12;
     engine::Ease selectionLiftEase = engine::Ease::OutQuad;
     int pourMoveFrames = 18;

@@ -18,6 +18,12 @@ struct BottleTemplates {
     static constexpr const char* PourStream = "LiquidSort/PourStream";
     static constexpr const char* PourSplash = "LiquidSort/PourSplash";
 
+    // The glass around the bottle's place, in world units: half its width, how far it reaches
+    // below and above.
+    static constexpr float GlassHalfWidth = 48 * 3.5f / 122;
+    static constexpr float GlassBelow = 1.5f - 84 * 3.5f / 122 + 96 * 3.5f / 122;
+    static constexpr float GlassAbove = -1.5f + 84 * 3.5f / 122 + 96 * 3.5f / 122;
+
     static void Register(engine::TemplateRegistry& templates);
 
     static void BuildBottle(engine::GameObject& root);

@@ -1,9 +1,11 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
+#include "Game/Core/Camera/CameraManager.h"
 #include "Game/Core/Views/TouchInput.h"
 #include "Game/Minigames/LiquidSort/Boosters/LQSBoosterConfirmationWidget.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
@@ -22,6 +24,7 @@
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortGameTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortBoardFit.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameBackgroundWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortStarsWidget.h"
@@ -29,6 +32,9 @@
 #include "Services/AnalyticsService/LevelClickType.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
+#include "Services/SafeAreaService/SafeAreaService.h"
+#include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Utilities/AnimationFrameUtils.h"
 #include "Utilities/Vector3Int.h"
 #include "engine/async/Awaitables.h"
@@ -73,9 +79,12 @@ columnsort::RodType LiquidSortGameWidget::GetBottleRodType(const BottleModel& mo
     return columnsort::RodType::Normal;
 }
 
-float LiquidSortGameWidget::CameraWidthFor(float cameraSize, int rows) {
-    if (rows <= 3) return cameraSize;
-    return std::max(cameraSize, static_cast<float>(rows - 1) * 8.4f * 0.55f + 8);
+float LiquidSortGameWidget::CameraWidth() const {
+    if (!_layoutConfig) return 16.8f;
+    float top = GameMenuScreen::TopOffset, bottom = GameMenuScreen::BottomOffset;
+    if (MenuPresenter) MenuPresenter->GetOffsets(top, bottom);
+    return LiquidSortBoardFit::BoardCameraWidth(*_layoutConfig, _layout.Platforms(), _bottleWidth,
+                                                LiquidSortBoardFit::FromCanvasMargins(_screenAspect, top + _safeInsets.x, bottom + _safeInsets.y));
 }
 
 void LiquidSortGameWidget::InitInternal() {
@@ -103,10 +112,15 @@ void LiquidSortGameWidget::InitInternal() {
     _bottleWidgets.clear();
     _selectedBottle = nullptr;
 
-    const int rows = static_cast<int>(_layout.Platforms().size());
+    if (const auto* safeArea = context.TryGetService<SafeAreaService>())
+        _safeInsets = {std::abs(safeArea->OffsetMax().y), std::abs(safeArea->OffsetMin().y)};
+    if (const auto* cameras = context.TryGetService<CameraManager>(); cameras && cameras->Camera()) {
+        const engine::Vector2 screen = cameras->Camera()->ScreenSize();
+        if (screen.y > 0) _screenAspect = screen.x / screen.y;
+    }
     if (LiquidSortCameraGameWidget* camera = _cameraWidget.Get()) {
         camera->InitAbstract(context);
-        camera->Setup(CameraWidthFor(_layoutConfig ? _layoutConfig->CameraSize() : 16.8f, rows));
+        camera->Setup(CameraWidth());
     }
     if (LiquidSortGameBackgroundWidget* background = _backgroundWidget.Get()) {
         background->InitAbstract(context);
@@ -444,8 +458,8 @@ engine::Task<void> LiquidSortGameWidget::AddBottleToRow(int row, int bottleId, s
     _clicks.push_back(bottle->OnClicked().Connect([this](LiquidSortBottleWidget& tapped) { OnBottleClickHandler(tapped); }));
     _bottleWidgets.emplace_back(bottle);
     platformRef->AddBottleToPlatform(*bottle);
-    if (n > 6 && _layoutConfig)
-        if (LiquidSortCameraGameWidget* camera = _cameraWidget.Get()) camera->AnimateCameraTo(_layoutConfig->_cameraSizeExtra);
+    // The camera widens for a seventh bottle on a row, and wherever the grown rows would leave the free screen.
+    if (LiquidSortCameraGameWidget* camera = _cameraWidget.Get()) camera->AnimateCameraTo(CameraWidth());
 }
 
 engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus status) {

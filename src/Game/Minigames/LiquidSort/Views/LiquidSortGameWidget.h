@@ -71,8 +71,8 @@ public:
     bool AcceptsTaps() const { return _clicksBound; }
 
     static columnsort::RodType GetBottleRodType(const BottleModel& model);
-    // The board camera's width for a row count: the configured size, widened past 3 rows.
-    static float CameraWidthFor(float cameraSize, int rows);
+    // The board camera's width for the present rows, fitted between the HUD's bars.
+    float CameraWidth() const;
 
     // Set by the object template.
     Prefab<LiquidSortPlatformWidget> _platformPrefab;
@@ -115,6 +115,8 @@ private:
     LiquidSortTutorialWidget* _tutorialWidget = nullptr;
     IAnalyticsService* _analyticsService = nullptr;
     const LiquidSortLayoutConfig* _layoutConfig = nullptr;
+    float _screenAspect = 9.0f / 16.0f;
+    engine::Vector2 _safeInsets;  // top, bottom, in canvas units
 
     PlatformLayoutConfig _layout;
     std::vector<engine::Ref<LiquidSortPlatformWidget>> _platformWidgets;

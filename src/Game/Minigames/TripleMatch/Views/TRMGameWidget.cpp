@@ -31,6 +31,7 @@
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/HapticsService/IHapticsService.h"
+#include "Services/ModelContainerService/IModelContainerService.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -68,7 +69,10 @@ void TRMGameWidget::InitInternal() {
         if (auto* configs = context.TryGetService<ConfigService>()) config = configs->GetConfigSingleton<TRMConfig>();
     if (config) AdjustCameraOrthoSize(*config);
 
-    if (TRMTouchWidget* touch = _touchWidget.Get()) touch->Setup(this, _sfxWidget.Get(), _modelContainer);
+    if (TRMTouchWidget* touch = _touchWidget.Get()) {
+        auto* containers = context.TryGetService<IModelContainerService>();
+        touch->Setup(this, _sfxWidget.Get(), containers ? containers->GetContainer<TRMModelContainer>() : nullptr);
+    }
     if (TRMTrayWidget* tray = _trayWidget.Get()) {
         if (config) FitTray(*tray, *config);
         tray->InitAbstract(context);

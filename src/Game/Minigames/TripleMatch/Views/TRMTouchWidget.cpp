@@ -1,6 +1,7 @@
 #include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/TripleMatch/Models/GameItemModel.h"
@@ -17,11 +18,11 @@
 
 namespace parlor::triplematch {
 
-void TRMTouchWidget::Setup(ITRMItemCollector* gameWidget, TRMSfxWidget* sfxWidget, ILevelModel* levelModel) {
+void TRMTouchWidget::Setup(ITRMItemCollector* gameWidget, TRMSfxWidget* sfxWidget, std::weak_ptr<const ILevelModel> levelModel) {
     auto params = std::make_shared<TRMTouchWidgetParam>();
     params->GameWidget = gameWidget;
     params->SfxWidget = sfxWidget;
-    params->LevelModel = levelModel;
+    params->LevelModel = std::move(levelModel);
     SetParams(std::move(params));
 }
 

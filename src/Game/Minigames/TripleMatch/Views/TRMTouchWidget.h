@@ -32,7 +32,7 @@ public:
     static constexpr float DefaultDeselectWorldDistance = 0.5f;
     static constexpr float DefaultMissSelectWorldDistance = 0.3f;
 
-    void Setup(ITRMItemCollector* gameWidget, TRMSfxWidget* sfxWidget, ILevelModel* levelModel);
+    void Setup(ITRMItemCollector* gameWidget, TRMSfxWidget* sfxWidget, std::weak_ptr<const ILevelModel> levelModel);
 
     std::uint32_t selectableLayerMask = ~0u;
     float deselectWorldDistance = DefaultDeselectWorldDistance;

@@ -92,7 +92,7 @@ protected:
         auto* touches = engine->Scenes().ActiveScene().CreateObject("Touches")->AddComponent<BoardTouches>();
         touches->InitAbstract(Context());
         auto params = std::make_shared<TouchWidgetBaseParam>();
-        params->LevelModel = &level;
+        params->LevelModel = level;
         touches->SetParams(params);
         return *touches;
     }
@@ -109,7 +109,7 @@ protected:
     engine::Camera* camera = nullptr;
     std::shared_ptr<CameraManager> cameraManager;
     GameMenuScreenPresenter presenter;
-    Level level;
+    std::shared_ptr<Level> level = std::make_shared<Level>();
 };
 
 TEST_F(BoardWidgetBasesTest, ABoardWidgetHandsExecutedResultsToItsHandlersUntilDisposed) {
@@ -142,9 +142,9 @@ TEST_F(BoardWidgetBasesTest, TouchesReachTheGameOnlyOnceActivatedAndWhileTheLeve
 TEST_F(BoardWidgetBasesTest, AFingerHeldWhileInputWasBlockedIsIgnoredUntilLifted) {
     BoardTouches& touches = MakeTouches();
     touches.Activate();
-    level.canPlay = false;  // a popup is up
+    level->canPlay = false;  // a popup is up
     Down();
-    level.canPlay = true;  // the popup closes, the finger stays down
+    level->canPlay = true;  // the popup closes, the finger stays down
     Tick(3);
     EXPECT_EQ(touches.log, (std::vector<std::string>{"blocked"}));
     Up();
@@ -198,14 +198,14 @@ TEST_F(BoardWidgetBasesTest, AQuickClickIsFollowedWhereItWasLetGoAndAPressOnAUiB
         SCOPED_TRACE(c.name);
         BoardTouches& touches = MakeTouches();
         touches.Activate();
-        level.canPlay = c.playable;
+        level->canPlay = c.playable;
         Tick();
         touches.log.clear();
         events->GetInput().InjectPointerDown(0, c.at);
         if (!c.sameFrame) Tick(2);
         events->GetInput().InjectPointerUp(0, c.at);
         Tick();
-        level.canPlay = true;
+        level->canPlay = true;
         Tick(2);  // nothing is taken late
         EXPECT_EQ(touches.log, c.log);
         for (const engine::Vector2& followed : touches.positions) EXPECT_EQ(followed, c.at);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,11 +13,14 @@
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
 #include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
+#include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortBoardFit.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "LiquidSortBoard.h"
 #include "LiquidSortSolver.h"
 #include "Services/CommandService/CommandService.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
@@ -23,6 +28,7 @@
 #include "support/LiquidSortReplay.h"
 #include "support/RodLevelObstacles.h"
 #include "support/TestPaths.h"
+#include "Ui/Hud/GameMenuScreen.h"
 
 namespace parlor::liquidsort {
 namespace {
@@ -65,6 +71,50 @@ TEST_F(LiquidSortShippedSequenceTest, EveryLevelIsProvenSolvableAndItsSolutionWi
         EXPECT_FALSE(result.Moves.empty());
         EXPECT_EQ(parlor::test::ReplayThroughCommands(commands, level, result.Moves), "");
         EXPECT_EQ(Find<IModelContainerService>().GetContainer<LiquidSortModelContainer>(), nullptr) << "the win ended the level";
+    }
+}
+
+// Every shipped level's rows, as the set-up lays them out and with the extra bottle added, stand
+// inside the screen the HUD leaves free at 9:16, 9:19.5, 9:21 and on a 3:4 tablet: each bottle's
+// glass, lifted as when picked, within the camera's view across and between the bars up.
+TEST_F(LiquidSortShippedSequenceTest, EveryLevelsBottlesFitTheFreeScreenWithAndWithoutTheExtraBottle) {
+    const auto* layout = Find<ConfigService>().GetConfigSingleton<LiquidSortLayoutConfig>();
+    ASSERT_NE(layout, nullptr);
+    constexpr float ItemWidth = 2.5f;  // the board's bottle width
+    const LiquidSortBoardFit::BottleExtent glass = LiquidSortBoardFit::Glass();
+    const float aspects[] = {9.0f / 16, 9.0f / 19.5f, 9.0f / 21, 3.0f / 4};
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+        std::string reason;
+        const std::optional<LiquidSortBoard> board = LiquidSortBoard::FromLevel(*levels[static_cast<std::size_t>(i)], reason);
+        ASSERT_TRUE(board.has_value()) << reason;
+        std::vector<int> rows = layout->GetLayout(static_cast<int>(board->Bottles.size()), levels[static_cast<std::size_t>(i)]->LayoutId,
+                                                  levels[static_cast<std::size_t>(i)]->Seed())
+                                    .Platforms();
+        for (const bool extra : {false, true}) {
+            if (extra) {
+                const int row = LiquidSortLayoutConfig::TryGetPlatformInÍdexForExtraRod(levels[static_cast<std::size_t>(i)]->LayoutId, rows);
+                if (row < static_cast<int>(rows.size())) ++rows[static_cast<std::size_t>(row)];
+                else rows.push_back(1);
+            }
+            for (const float aspect : aspects) {
+                SCOPED_TRACE(testing::Message() << "level " << i + 1 << (extra ? " with the extra bottle" : "") << " at aspect " << aspect);
+                const LiquidSortBoardFit::Screen screen =
+                    LiquidSortBoardFit::FromCanvasMargins(aspect, GameMenuScreen::TopOffset, GameMenuScreen::BottomOffset);
+                const float halfHeight = LiquidSortBoardFit::BoardCameraWidth(*layout, rows, ItemWidth, screen) / (2 * aspect);
+                const float top = halfHeight * (1 - 2 * screen.TopFraction), bottom = -halfHeight * (1 - 2 * screen.BottomFraction);
+                const int count = static_cast<int>(rows.size());
+                for (int r = 0; r < count; ++r) {
+                    const int n = rows[static_cast<std::size_t>(r)];
+                    const float y = layout->GetPlatformPosition(r, count).y, step = ItemWidth + layout->GetSpaceBetweenBottles(n);
+                    for (int k = 0; k < n; ++k) {
+                        const float x = (static_cast<float>(k) - static_cast<float>(n - 1) / 2) * step;
+                        EXPECT_LE(std::abs(x) + glass.HalfWidth, halfHeight * aspect) << "row " << r << " bottle " << k << " across";
+                        EXPECT_LE(y + glass.Above, top) << "row " << r << " under the top bar";
+                        EXPECT_GE(y - glass.Below, bottom) << "row " << r << " over the bottom bar";
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortBoardFit.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortVeilWidget.h"
@@ -299,7 +300,10 @@ TEST_F(LiquidSortGameWidgetBootTest, AnExtraBottleFillingARowToSevenWidensTheCam
     ASSERT_TRUE(TickUntil([&] { return board.BottleWidgets().size() == 7; }));
     ASSERT_TRUE(TickUntil([&] { return !camera.IsAnimating(); }));
     EXPECT_EQ(board.Layout().Platforms(), std::vector<int>{7});
-    EXPECT_FLOAT_EQ(camera.CameraSize(), camera.CalculateCameraSizeForWidth(layout->_cameraSizeExtra));
+    // At least the extra size, and wide enough for the row's outer bottles.
+    EXPECT_GE(camera.CameraSize(), camera.CalculateCameraSizeForWidth(layout->_cameraSizeExtra));
+    EXPECT_GE(camera.CameraSize() * camera.CameraAspectRatio(),
+              3 * (2.5f + layout->GetSpaceBetweenBottles(7)) + LiquidSortBoardFit::Glass().HalfWidth);
     EXPECT_GT(camera.CameraSize(), narrow);
 
     AddExtraBottleCommandExtensions::ExecuteAddExtraBottleCommand(commands);

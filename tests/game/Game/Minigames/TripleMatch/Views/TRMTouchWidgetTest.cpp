@@ -94,7 +94,7 @@ protected:
         sfx->Setup();
         touch = scene.CreateObject("Touch")->AddComponent<TRMTouchWidget>();
         touch->InitAbstract(Context());
-        touch->Setup(&collector, sfx, &level);
+        touch->Setup(&collector, sfx, level);
         touch->selectableLayerMask = 1u << ItemLayer;
         touch->Activate();
         Tick();
@@ -143,7 +143,7 @@ protected:
     std::shared_ptr<StepTutorial> tutorial = std::make_shared<StepTutorial>();
     std::shared_ptr<Windows> windows = std::make_shared<Windows>();
     Collector collector;
-    Level level;
+    std::shared_ptr<Level> level = std::make_shared<Level>();
     TRMSfxWidget* sfx = nullptr;
     TRMTouchWidget* touch = nullptr;
 };
@@ -174,6 +174,23 @@ TEST_F(TRMTouchWidgetTest, ARayHitSelectsSlidingOntoAnotherMovesTheHighlightAndA
     EXPECT_EQ(touch->CurrentItem(), nullptr);
     Up();
     EXPECT_EQ(collector.collected.size(), 1u) << "a release without a highlight does nothing";
+}
+
+// A retry or the next level replaces the level's container while the board is still up: the old
+// level gone, the touch takes nothing (and reads nothing of it) until it is set up again.
+TEST_F(TRMTouchWidgetTest, ALevelThatIsGoneBlocksInputUntilTheNextLevelIsSetUp) {
+    HarnessItem& a = Item('A', {0, 0, 0});
+    level.reset();
+    Down({0, 0, 0});
+    Up();
+    EXPECT_FALSE(a.selected);
+    EXPECT_TRUE(collector.collected.empty());
+    level = std::make_shared<Level>();
+    touch->Setup(&collector, sfx, level);
+    Tick();
+    Down({0, 0, 0});
+    Up();
+    EXPECT_EQ(collector.collected, std::vector<HarnessItem*>{&a});
 }
 
 TEST_F(TRMTouchWidgetTest, AClickPressedAndReleasedBetweenTwoFramesCollectsTheItemUnderIt) {
