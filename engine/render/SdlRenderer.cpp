@@ -285,6 +285,13 @@ struct SdlRenderer::Impl {
     } underDimmer;
     static constexpr int kCopyIdleFrames = 300;
     bool reusedUnderDimmer = false;  // the last frame drawn copied the picture under its dimmer
+    size_t layerItems = 0;           // the items the last frame drawn copied from it
+    // Without a dimmer, the copy holds items that stayed the same this many frames drawn in a row,
+    // at least this many of them.
+    static constexpr int kLayerFrames = 3;
+    static constexpr size_t kLayerItems = 4;
+    size_t stableItems = 0;  // the leading items the last `stableFrames` frames drawn shared
+    int stableFrames = 0;
     // The clear's colour where the first rectangle drawn on it, made the clear, leaves the picture.
     std::vector<DrawItem> gaps;
     // Rectangles (list coordinates, within their clips) that an item paints opaque from edge to
@@ -642,7 +649,7 @@ struct SdlRenderer::Impl {
         {
             Color plain;
             float x0, y0, x1, y1;
-            if (first < items.size() && PlainOpaqueRect(items[first], plain, x0, y0, x1, y1) &&
+            if (from == 0 && first < items.size() && PlainOpaqueRect(items[first], plain, x0, y0, x1, y1) &&
                 (x1 - x0) * (y1 - y0) * 2 >= static_cast<float>(logicalW) * logicalH) {
                 float w = static_cast<float>(logicalW), h = static_cast<float>(logicalH);
                 auto band = [&](float a0, float b0, float a1, float b1) {
@@ -693,6 +700,18 @@ struct SdlRenderer::Impl {
         if (from == 0)
             for (const DrawItem& gap : gaps) DrawQuad(gap);
         bool empty = false;  // inside a clip with nothing left
+        // Drawn from inside clips that items before `from` opened: the same clips.
+        for (size_t i = first; i < from && i < items.size(); ++i) {
+            if (items[i].kind == DrawKind::PushClip) {
+                clips.push_back(ClipRect(items[i], clips.empty() ? nullptr : &clips.back()));
+            } else if (items[i].kind == DrawKind::PopClip && clips.size() > baseClips) {
+                clips.pop_back();
+            }
+        }
+        if (clips.size() > baseClips) {
+            empty = clips.back().w <= 0 || clips.back().h <= 0;
+            SDL_RenderSetClipRect(renderer, empty ? nullptr : &clips.back());
+        }
         for (size_t i = std::max(first, from); i < items.size(); ++i) {
             const DrawItem& item = items[i];
             currentItem = i;
@@ -1592,48 +1611,96 @@ struct SdlRenderer::Impl {
         Flush(run.texture);
     }
 
-    // Draws a frame whose top dimmer lies over what was drawn before it (unless that changed this
-    // frame): the picture under the dimmer is copied from `underDimmer`, drawn there first when it
-    // does not hold it, then the dimmer and what is over it are drawn. False when the frame is
-    // better drawn as a whole.
-    bool DrawOverUnderDimmer(const DrawList& list) {
-        if (!keepsPixels) return false;
-        Color background;
+    // The number of leading items `a` and `b` share, drawn on the same picture.
+    static size_t SharedStart(const DrawList& a, const DrawList& b) {
+        if (a.width != b.width || a.height != b.height || !(a.clearColor == b.clearColor)) return 0;
+        const auto &x = a.Items(), &y = b.Items();
+        size_t i = 0;
+        while (i < x.size() && i < y.size() && x[i] == y[i]) ++i;
+        return i;
+    }
+
+    // How many of the list's first items this frame copies from `underDimmer` instead of
+    // drawing (0: none), after drawing them there if they are worth keeping:
+    // - with a dimmer over the picture, the items under the top dimmer once they are the ones the
+    //   frame before drew (a fading dimmer, its pop-up's panel sliding in);
+    // - without, the items that stayed the same for the last kLayerFrames frames drawn, when there
+    //   are at least kLayerItems of them (a board under its moving pieces).
+    // `boxes`: the frame is drawn in damaged boxes, which are copied by window pixel.
+    size_t LayerFor(const DrawList& list, bool boxes) {
+        if (!keepsPixels) return 0;
         const auto& items = list.Items();
-        size_t top = TopDimmer(items, FirstShown(items, background));
-        if (top >= items.size()) return false;
+        Color background;
+        const size_t first = FirstShown(items, background);
+        const size_t top = TopDimmer(items, first);
+        const size_t same = hasShown ? SharedStart(shown, list) : 0;
+        if (same == 0) {
+            stableFrames = 0;
+        } else {
+            stableItems = stableFrames == 0 ? same : std::min(stableItems, same);
+            ++stableFrames;
+        }
         int pixelW = 0, pixelH = 0;
         SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
-        UnderDimmer& under = underDimmer;
-        if (under.texture && (under.w != pixelW || under.h != pixelH)) DropUnderDimmer();
-        bool held = under.valid && under.items.Items().size() == top && SameStart(under.items, list, top);
-        // What changes from frame to frame under the dimmer is drawn directly, not copied twice.
-        if (!held && !(hasShown && SameStart(shown, list, top))) return false;
-        if (!under.texture) {
+        if (boxes && (pixelW != outputW || pixelH != outputH)) return 0;
+        UnderDimmer& layer = underDimmer;
+        if (layer.texture && (layer.w != pixelW || layer.h != pixelH)) DropUnderDimmer();
+        const size_t count = layer.items.Items().size();
+        const size_t held = layer.valid && count >= first && SameStart(layer.items, list, count) ? count : 0;
+        auto use = [&](size_t n) {
+            if (n != held && !FillLayer(list, n)) return size_t{0};
+            layer.lastUsed = frames;
+            return n;
+        };
+        if (top < items.size()) {
+            if (held == top) return use(top);
+            // What changes from frame to frame under the dimmer is drawn directly, not copied twice.
+            return same >= top ? use(top) : 0;
+        }
+        const bool settled = stableFrames >= kLayerFrames && stableItems >= kLayerItems && stableItems >= first;
+        if (held >= kLayerItems) return use(settled && stableItems >= held + kLayerItems ? stableItems : held);
+        return settled ? use(stableItems) : 0;
+    }
+
+    // Draws the list's first `count` items into `underDimmer`, whole, undarkened by what follows.
+    bool FillLayer(const DrawList& list, size_t count) {
+        UnderDimmer& layer = underDimmer;
+        int pixelW = 0, pixelH = 0;
+        SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
+        if (!layer.texture) {
             Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
-            under.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, pixelW, pixelH);
-            if (!under.texture) return false;
-            SDL_SetTextureBlendMode(under.texture, SDL_BLENDMODE_NONE);
-            under.w = pixelW, under.h = pixelH;
+            layer.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, pixelW, pixelH);
+            if (!layer.texture) return false;
+            SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
+            layer.w = pixelW, layer.h = pixelH;
         }
-        if (!held) {
-            under.items.width = list.width, under.items.height = list.height, under.items.clearColor = list.clearColor;
-            under.items.Items().assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(top));
-            if (SDL_SetRenderTarget(renderer, under.texture) != 0) return DropUnderDimmer(), false;
-            // The target's picture letterboxed as the window's is: it is the window's size.
-            SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
-            Draw(under.items);
-            SDL_SetRenderTarget(renderer, nullptr);
-            under.valid = true;
+        const auto& items = list.Items();
+        layer.items.width = list.width, layer.items.height = list.height, layer.items.clearColor = list.clearColor;
+        layer.items.Items().assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count));
+        layer.valid = false;
+        if (SDL_SetRenderTarget(renderer, layer.texture) != 0) return DropUnderDimmer(), false;
+        // The target's picture letterboxed as the window's is: it is the window's size.
+        SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+        Draw(layer.items);
+        SDL_SetRenderTarget(renderer, nullptr);
+        layer.valid = true;
+        return true;
+    }
+
+    // Copies the layer's picture where `box` (list pixels; null: the whole window) is drawn, as
+    // SDL clips to it: its edges scaled to window pixels and cut down to whole ones.
+    void CopyLayer(const SDL_Rect* box) {
+        SDL_Rect pixels{0, 0, 0, 0};
+        if (box) {
+            const double s = scale;
+            pixels = {static_cast<int>(std::floor(box->x * s)), static_cast<int>(std::floor(box->y * s)),
+                      static_cast<int>(std::floor(box->w * s)), static_cast<int>(std::floor(box->h * s))};
         }
-        // The whole window, unscaled and unblended: a copy of rows.
+        // Unscaled and unblended: a copy of rows.
         SDL_RenderSetLogicalSize(renderer, 0, 0);
-        SDL_RenderCopy(renderer, under.texture, nullptr, nullptr);
+        SDL_RenderCopy(renderer, underDimmer.texture, box ? &pixels : nullptr, box ? &pixels : nullptr);
         SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
         ++drawCalls;
-        Draw(list, nullptr, top);
-        under.lastUsed = frames;
-        return true;
     }
 
     void DropUnderDimmer() {
@@ -1713,6 +1780,7 @@ double SdlRenderer::LastFrameTexturedArea() const { return _impl->texturedArea; 
 double SdlRenderer::LastFrameDamagedArea() const { return _impl->damagedArea; }
 bool SdlRenderer::RedrawsOnlyDamage() const { return _impl->keepsPixels; }
 bool SdlRenderer::LastFrameReusedUnderDimmer() const { return _impl->reusedUnderDimmer; }
+size_t SdlRenderer::LastFrameCopiedItems() const { return _impl->layerItems; }
 bool SdlRenderer::HoldsUnderDimmer() const { return _impl->underDimmer.texture != nullptr; }
 
 void SdlRenderer::Render(const DrawList& list) {
@@ -1740,15 +1808,23 @@ void SdlRenderer::Render(const DrawList& list) {
     ++d.frames;
     d.ResetCounts();
     d.reusedUnderDimmer = false;
+    // What lies under the changes may be copied from a picture of it kept from before.
+    d.layerItems = d.LayerFor(list, !damage.full);
     if (damage.full) {
-        d.reusedUnderDimmer = d.keepsPixels && d.DrawOverUnderDimmer(list);
-        if (!d.reusedUnderDimmer) d.Draw(list);
+        if (d.layerItems > 0) {
+            Color background;
+            const size_t top = d.TopDimmer(list.Items(), d.FirstShown(list.Items(), background));
+            d.reusedUnderDimmer = top < list.Items().size() && top == d.layerItems;
+            d.CopyLayer(nullptr);
+        }
+        d.Draw(list, nullptr, d.layerItems);
         d.damagedArea = static_cast<double>(d.outputW) * d.outputH;
     } else {
         for (const DamageBox& box : damage.boxes) {
             SDL_Rect rect{static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
                           static_cast<int>(box.y1 - box.y0)};
-            d.Draw(list, &rect);
+            if (d.layerItems > 0) d.CopyLayer(&rect);
+            d.Draw(list, &rect, d.layerItems);
         }
         d.damagedArea = static_cast<double>(damage.Area()) * d.scale * d.scale;
     }
