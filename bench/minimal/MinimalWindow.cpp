@@ -2,7 +2,8 @@
 // asks for), then clears and presents N frames (--frames N, default 1). The peer of the game's
 // whole-process window figures. With --rect it also fills one opaque 160 x 160 square, as the
 // game's first frame draws one, so the first draw's cost in the GL driver shows apart from the
-// clear's.
+// clear's. With --software it asks for SDL's 2D software renderer drawing straight into the
+// window's framebuffer, as the game does on a machine without a GPU.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -11,10 +12,11 @@
 
 int main(int argc, char** argv) {
     long frames = 1;
-    bool rect = false;
+    bool rect = false, software = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atol(argv[++i]);
         else if (std::strcmp(argv[i], "--rect") == 0) rect = true;
+        else if (std::strcmp(argv[i], "--software") == 0) software = true;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "minimal window: %s\n", SDL_GetError());
@@ -23,7 +25,10 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // as the game's renderer asks
     SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    // The framebuffer hint as the game gives it: otherwise SDL streams the surface through GL.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, flags) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "minimal window: %s\n", SDL_GetError());
         return 1;

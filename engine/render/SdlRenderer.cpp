@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -212,6 +213,40 @@ struct SdlRenderer::Impl {
     std::vector<int> texturedIndices;
     std::vector<SDL_Vertex> ramps;  // a quad's cells drawn as gradients
     std::vector<int> rampIndices;
+    std::vector<int> pendingTriangles;  // a batch's triangles not drawn as rectangles, in order
+    // SDL's software renderer: stretched parts of sprites' textures at the size they are drawn.
+    struct StretchedKey {
+        SDL_Texture* source;
+        float s0, s1, t0, t1;
+        int w, h;
+        uint8_t r, g, b;
+        bool operator==(const StretchedKey&) const = default;
+    };
+    struct StretchedKeyHash {
+        size_t operator()(const StretchedKey& k) const {
+            size_t h = std::hash<const void*>()(k.source);
+            for (float f : {k.s0, k.s1, k.t0, k.t1}) h = h * 0x100000001b3ull ^ std::hash<float>()(f);
+            return h * 0x100000001b3ull ^ (static_cast<size_t>(k.w) << 40 ^ static_cast<size_t>(k.h) << 24 ^
+                                           static_cast<size_t>(k.r) << 16 ^ static_cast<size_t>(k.g) << 8 ^ k.b);
+        }
+    };
+    struct StretchedEntry {
+        SDL_Texture* texture = nullptr;
+        int lastUsed = 0;
+        size_t bytes = 0;
+    };
+    std::unordered_map<StretchedKey, StretchedEntry, StretchedKeyHash> stretched;
+    size_t stretchedBytes = 0;
+    static constexpr size_t kStretchedBytes = size_t{32} << 20;
+    static constexpr int kStretchedIdleFrames = 60;
+    // Each sprite texture's texels, and the last frame a stretched copy of it was made.
+    struct TextureImage {
+        const Bitmap* image = nullptr;
+        int lastMade = -2;
+    };
+    std::unordered_map<SDL_Texture*, TextureImage> textureImages;
+    std::vector<int> tapX, tapY, weightX, weightY;
+    std::vector<uint8_t> stretchedPixels;
     std::string textKey;
     bool reportedBadMesh = false;
     // Draws of one texture (or none) and one blend mode, drawn as one call. A draw joins the
@@ -250,6 +285,13 @@ struct SdlRenderer::Impl {
     } underDimmer;
     static constexpr int kCopyIdleFrames = 300;
     bool reusedUnderDimmer = false;  // the last frame drawn copied the picture under its dimmer
+    size_t layerItems = 0;           // the items the last frame drawn copied from it
+    // Without a dimmer, the copy holds items that stayed the same this many frames drawn in a row,
+    // at least this many of them.
+    static constexpr int kLayerFrames = 3;
+    static constexpr size_t kLayerItems = 4;
+    size_t stableItems = 0;  // the leading items the last `stableFrames` frames drawn shared
+    int stableFrames = 0;
     // The clear's colour where the first rectangle drawn on it, made the clear, leaves the picture.
     std::vector<DrawItem> gaps;
     // Rectangles (list coordinates, within their clips) that an item paints opaque from edge to
@@ -273,6 +315,7 @@ struct SdlRenderer::Impl {
     }
 
     ~Impl() {
+        ForgetStretched();
         if (underDimmer.texture) SDL_DestroyTexture(underDimmer.texture);
         for (auto& [key, entry] : spriteTextures) SDL_DestroyTexture(entry.texture);
         for (auto& [key, entry] : textTextures)
@@ -293,7 +336,16 @@ struct SdlRenderer::Impl {
 
     SDL_Texture* MakeTexture(int w, int h, std::vector<uint8_t>& premultipliedRgba, SDL_ScaleMode scaling = SDL_ScaleModeLinear) {
         if (!premultiplied) ToStraight(w, h, premultipliedRgba);
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        // SDL's software blitters have fast paths only between layouts that match the window's
+        // (alpha in the top byte, then red, green, blue), and its filtered scaling converts and
+        // allocates on every copy: there, textures take that layout and are sampled nearest, as
+        // its triangles are.
+        const Uint32 format = keepsPixels ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+        if (keepsPixels) {
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, premultipliedRgba.data(), w * 4, format, premultipliedRgba.data(), w * 4);
+            scaling = SDL_ScaleModeNearest;
+        }
+        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!texture) {
             Console::LogError(std::string("RendererTextureFailed: ") + SDL_GetError());
             return nullptr;
@@ -330,8 +382,10 @@ struct SdlRenderer::Impl {
 
     void ForgetReplacedSprites() {
         if (sprites.Generation() == spriteGeneration) return;
+        ForgetStretched();
         for (auto& [key, entry] : spriteTextures) SDL_DestroyTexture(entry.texture);
         spriteTextures.clear();
+        textureImages.clear();
         spriteTexels.clear();
         spriteGeneration = sprites.Generation();
     }
@@ -390,6 +444,7 @@ struct SdlRenderer::Impl {
         ClassifyBlocks(image, entry);
         std::vector<uint8_t> pixels = image.Data();
         entry.texture = MakeTexture(w, h, pixels);
+        if (entry.texture) textureImages[entry.texture] = {&image};
         return spriteTextures.emplace(key, std::move(entry)).first->second;
     }
 
@@ -594,7 +649,7 @@ struct SdlRenderer::Impl {
         {
             Color plain;
             float x0, y0, x1, y1;
-            if (first < items.size() && PlainOpaqueRect(items[first], plain, x0, y0, x1, y1) &&
+            if (from == 0 && first < items.size() && PlainOpaqueRect(items[first], plain, x0, y0, x1, y1) &&
                 (x1 - x0) * (y1 - y0) * 2 >= static_cast<float>(logicalW) * logicalH) {
                 float w = static_cast<float>(logicalW), h = static_cast<float>(logicalH);
                 auto band = [&](float a0, float b0, float a1, float b1) {
@@ -645,6 +700,18 @@ struct SdlRenderer::Impl {
         if (from == 0)
             for (const DrawItem& gap : gaps) DrawQuad(gap);
         bool empty = false;  // inside a clip with nothing left
+        // Drawn from inside clips that items before `from` opened: the same clips.
+        for (size_t i = first; i < from && i < items.size(); ++i) {
+            if (items[i].kind == DrawKind::PushClip) {
+                clips.push_back(ClipRect(items[i], clips.empty() ? nullptr : &clips.back()));
+            } else if (items[i].kind == DrawKind::PopClip && clips.size() > baseClips) {
+                clips.pop_back();
+            }
+        }
+        if (clips.size() > baseClips) {
+            empty = clips.back().w <= 0 || clips.back().h <= 0;
+            SDL_RenderSetClipRect(renderer, empty ? nullptr : &clips.back());
+        }
         for (size_t i = std::max(first, from); i < items.size(); ++i) {
             const DrawItem& item = items[i];
             currentItem = i;
@@ -857,9 +924,13 @@ struct SdlRenderer::Impl {
         Batch& batch = batches[0];
         if (batch.texture) SDL_SetTextureBlendMode(batch.texture, batch.mode);
         else SDL_SetRenderDrawBlendMode(renderer, batch.mode);
-        SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
-                           batch.indices.data(), static_cast<int>(batch.indices.size()));
-        ++drawCalls;
+        if (keepsPixels) {
+            SubmitAsRects(batch);
+        } else {
+            SDL_RenderGeometry(renderer, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                               batch.indices.data(), static_cast<int>(batch.indices.size()));
+            ++drawCalls;
+        }
         for (size_t t = 0; t + 2 < batch.indices.size(); t += 3) {
             const SDL_FPoint &a = batch.vertices[static_cast<size_t>(batch.indices[t])].position,
                              &b = batch.vertices[static_cast<size_t>(batch.indices[t + 1])].position,
@@ -870,6 +941,242 @@ struct SdlRenderer::Impl {
         }
         std::rotate(batches.begin(), batches.begin() + 1, batches.begin() + static_cast<std::ptrdiff_t>(openBatches));
         --openBatches;
+    }
+
+    // The output pixels whose centres lie in list coordinates a..b, as SDL takes them back: it
+    // scales a rectangle by the output scale and truncates, so each edge is given a quarter of a
+    // pixel past the whole pixel it is meant to land on.
+    struct Span {
+        int first = 0, count = 0;
+        float at = 0, length = 0;  // list coordinates
+    };
+    Span PixelSpan(float a, float b) const {
+        Span span;
+        span.first = static_cast<int>(std::ceil(std::min(a, b) * scale - 0.5f));
+        span.count = static_cast<int>(std::ceil(std::max(a, b) * scale - 0.5f)) - span.first;
+        span.at = (static_cast<float>(span.first) + 0.25f) / scale;
+        span.length = (static_cast<float>(span.count) + 0.25f) / scale;
+        return span;
+    }
+
+    // SDL's software renderer rasterises triangles a pixel at a time, a blended one through a
+    // scratch surface the size of its box; a rectangle it fills or blits with its row loops. So
+    // each pair of triangles that makes an axis-aligned rectangle of one colour, its texture
+    // stretched along its sides, is drawn as a fill or a copy; the rest stays triangles, drawn
+    // in turn so that the batch's order holds where its draws overlap.
+    void SubmitAsRects(const Batch& batch) {
+        const auto& vs = batch.vertices;
+        const auto& is = batch.indices;
+        int texW = 0, texH = 0;
+        if (batch.texture) SDL_QueryTexture(batch.texture, nullptr, nullptr, &texW, &texH);
+        pendingTriangles.clear();
+        auto drawTriangles = [&] {
+            if (pendingTriangles.empty()) return;
+            SDL_RenderGeometry(renderer, batch.texture, vs.data(), static_cast<int>(vs.size()), pendingTriangles.data(),
+                               static_cast<int>(pendingTriangles.size()));
+            ++drawCalls;
+            pendingTriangles.clear();
+        };
+        size_t t = 0;
+        for (; t + 5 < is.size(); t += 3) {
+            RectCell cell;
+            if (!RectOf(vs, &is[t], cell)) {
+                pendingTriangles.insert(pendingTriangles.end(), is.begin() + static_cast<std::ptrdiff_t>(t),
+                                        is.begin() + static_cast<std::ptrdiff_t>(t + 3));
+                continue;
+            }
+            drawTriangles();
+            const SDL_Color c = vs[static_cast<size_t>(is[t])].color;
+            t += 3;  // the pair's second triangle
+            if (cell.across.count <= 0 || cell.down.count <= 0) continue;
+            SDL_FRect dst{cell.across.at, cell.down.at, cell.across.length, cell.down.length};
+            ++drawCalls;
+            if (!batch.texture) {
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer, &dst);
+                continue;
+            }
+            // Texels one to a pixel are copied as they are; stretched ones from a copy made at
+            // the size drawn, so that every copy is unscaled: SDL's scaled copies are its slow
+            // ones, and, clipped, they sample other texels than the same copy drawn whole.
+            SDL_Texture* texture = batch.texture;
+            SDL_Rect src{0, 0, cell.across.count, cell.down.count};
+            const float sx = cell.s0 * static_cast<float>(texW), sy = cell.t0 * static_cast<float>(texH);
+            const float sw = (cell.s1 - cell.s0) * static_cast<float>(texW), sh = (cell.t1 - cell.t0) * static_cast<float>(texH);
+            auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+            const bool oneToOne = whole(sx) && whole(sy) && std::abs(sw - static_cast<float>(src.w)) < 1e-3f &&
+                                  std::abs(sh - static_cast<float>(src.h)) < 1e-3f;
+            SDL_Texture* copy = oneToOne ? nullptr : Stretched(batch.texture, cell, c);
+            SDL_Color mod = c;
+            if (oneToOne) {
+                src.x = static_cast<int>(std::lround(sx)), src.y = static_cast<int>(std::lround(sy));
+            } else if (copy) {
+                // Tinted already: a copy without colour modulation takes SDL's fast blend.
+                texture = copy, mod.r = mod.g = mod.b = 255;
+                SDL_SetTextureBlendMode(texture, batch.mode);
+            } else {
+                // A texture without its texels at hand (text): SDL stretches it, nearest.
+                src = {static_cast<int>(std::lround(std::min(sx, sx + sw))), static_cast<int>(std::lround(std::min(sy, sy + sh))),
+                       std::max(1, static_cast<int>(std::lround(std::abs(sw)))), std::max(1, static_cast<int>(std::lround(std::abs(sh))))};
+            }
+            SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+            SDL_SetTextureAlphaMod(texture, mod.a);
+            SDL_RenderCopyF(renderer, texture, &src, &dst);
+        }
+        pendingTriangles.insert(pendingTriangles.end(), is.begin() + static_cast<std::ptrdiff_t>(t), is.end());
+        drawTriangles();
+        if (batch.texture) {
+            SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(batch.texture, 255);
+        }
+    }
+
+    // An axis-aligned rectangle of triangles: the output pixels it covers and the texture
+    // fractions at its left, right, top and bottom edges (a mirrored texture runs backwards).
+    struct RectCell {
+        Span across, down;
+        float s0 = 0, s1 = 0, t0 = 0, t1 = 0;
+    };
+
+    // Whether the two triangles at `tri` (six indices) make an axis-aligned rectangle of one
+    // colour whose texture coordinates run along its sides.
+    bool RectOf(const std::vector<SDL_Vertex>& vs, const int* tri, RectCell& cell) const {
+        // The four corners: the second triangle shares a diagonal with the first.
+        int corner[4] = {tri[0], tri[1], tri[2], -1};
+        int shared = 0;
+        for (int k = 3; k < 6; ++k) {
+            bool inFirst = tri[k] == tri[0] || tri[k] == tri[1] || tri[k] == tri[2];
+            if (inFirst) ++shared;
+            else corner[3] = tri[k];
+        }
+        if (shared != 2 || corner[3] < 0 || tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) return false;
+        const SDL_Vertex* v[4];
+        for (int k = 0; k < 4; ++k) v[k] = &vs[static_cast<size_t>(corner[k])];
+        float x0 = v[0]->position.x, y0 = v[0]->position.y, x1 = x0, y1 = y0;
+        for (const SDL_Vertex* p : v) {
+            if (std::memcmp(&p->color, &v[0]->color, sizeof(SDL_Color)) != 0) return false;
+            x0 = std::min(x0, p->position.x), x1 = std::max(x1, p->position.x);
+            y0 = std::min(y0, p->position.y), y1 = std::max(y1, p->position.y);
+        }
+        // Every corner on a corner of the box, each once, and the texture coordinate of a side
+        // the same at both its ends.
+        float u[2] = {0, 0}, w[2] = {0, 0};
+        int seen = 0;
+        for (const SDL_Vertex* p : v) {
+            const bool right = p->position.x == x1, bottom = p->position.y == y1;
+            if ((!right && p->position.x != x0) || (!bottom && p->position.y != y0)) return false;
+            const int bit = 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
+            if (seen & bit) return false;
+            seen |= bit;
+            u[right] = p->tex_coord.x, w[bottom] = p->tex_coord.y;
+        }
+        if (seen != 0xF || x0 == x1 || y0 == y1) return false;
+        for (const SDL_Vertex* p : v)
+            if (p->tex_coord.x != u[p->position.x == x1] || p->tex_coord.y != w[p->position.y == y1]) return false;
+        cell.across = PixelSpan(x0, x1), cell.down = PixelSpan(y0, y1);
+        cell.s0 = u[0], cell.s1 = u[1], cell.t0 = w[0], cell.t1 = w[1];
+        return true;
+    }
+
+    // A copy of part of a sprite's texture at the size it is drawn, times the tint's colour
+    // (not its alpha, which SDL applies), sampled as the software renderer samples: bilinear
+    // between texel centres, edges clamped, the cell's edges on its pixels' outer edges wherever
+    // it lies, so that a moving sprite reuses its copy. Kept while it is drawn; let go after
+    // kStretchedIdleFrames without, or at once when the copies hold more than kStretchedBytes.
+    SDL_Texture* Stretched(SDL_Texture* source, const RectCell& cell, SDL_Color tint) {
+        StretchedKey key{source, cell.s0, cell.s1, cell.t0, cell.t1, cell.across.count, cell.down.count, tint.r, tint.g, tint.b};
+        auto found = stretched.find(key);
+        if (found != stretched.end()) {
+            found->second.lastUsed = frames;
+            return found->second.texture;
+        }
+        auto image = textureImages.find(source);
+        if (image == textureImages.end()) return nullptr;
+        // A part made again every frame (its texture scrolls, its tint or size animates) is left
+        // to SDL's own stretching: a copy would be used once.
+        int& lastMade = image->second.lastMade;
+        const bool animated = lastMade >= frames - 1 && lastMade != frames;
+        lastMade = frames;
+        if (animated) return nullptr;
+        const Bitmap& from = *image->second.image;
+        const int w = cell.across.count, h = cell.down.count, fw = from.Width(), fh = from.Height();
+        if (fw <= 0 || fh <= 0) return nullptr;
+        stretchedPixels.resize(static_cast<size_t>(w) * h * 4);
+        // For each output column (row): the first of the two texels read and the second's weight.
+        auto taps = [](float f0, float f1, int count, int size, std::vector<int>& first, std::vector<int>& weight) {
+            first.resize(static_cast<size_t>(count)), weight.resize(static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                float texel = (f0 + (f1 - f0) * (static_cast<float>(i) + 0.5f) / static_cast<float>(count)) * static_cast<float>(size) - 0.5f;
+                float base = std::floor(texel);
+                first[static_cast<size_t>(i)] = static_cast<int>(base);
+                weight[static_cast<size_t>(i)] = static_cast<int>(std::lround((texel - base) * 256));
+            }
+        };
+        taps(cell.s0, cell.s1, w, fw, tapX, weightX);
+        taps(cell.t0, cell.t1, h, fh, tapY, weightY);
+        // Straight from premultiplied by a multiply: (c * 2^24 / a) for each alpha.
+        static const auto inverse = [] {
+            std::array<uint32_t, 256> table{};
+            for (uint32_t a = 1; a < 256; ++a) table[a] = ((1u << 24) + a / 2) / a;
+            return table;
+        }();
+        const uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
+        for (int x = 0; x < w; ++x) {  // texel columns as byte offsets into a row
+            tapX[static_cast<size_t>(x)] = std::clamp(tapX[static_cast<size_t>(x)], -1, fw - 1);
+        }
+        for (int y = 0; y < h; ++y) {
+            const int ya = std::clamp(tapY[static_cast<size_t>(y)], 0, fh - 1), yb = std::clamp(tapY[static_cast<size_t>(y)] + 1, 0, fh - 1);
+            const uint32_t wy = static_cast<uint32_t>(weightY[static_cast<size_t>(y)]);
+            const uint8_t *rowA = from.At(0, ya), *rowB = from.At(0, yb);
+            uint8_t* out = &stretchedPixels[static_cast<size_t>(y) * w * 4];
+            for (int x = 0; x < w; ++x, out += 4) {
+                const int tap = tapX[static_cast<size_t>(x)];
+                const size_t xa = static_cast<size_t>(std::max(tap, 0)) * 4, xb = static_cast<size_t>(std::min(tap + 1, fw - 1)) * 4;
+                const uint32_t wx = static_cast<uint32_t>(weightX[static_cast<size_t>(x)]);
+                uint32_t px[4];
+                for (size_t ch = 0; ch < 4; ++ch) {
+                    const uint32_t upper = rowA[xa + ch] * (256 - wx) + rowA[xb + ch] * wx, lower = rowB[xa + ch] * (256 - wx) + rowB[xb + ch] * wx;
+                    px[ch] = (upper * (256 - wy) + lower * wy + (1u << 15)) >> 16;
+                }
+                // Premultiplied and tinted to straight, in the window's layout (blue first in memory).
+                const uint32_t a = px[3];
+                auto straight = [&](uint32_t c, uint32_t t) {
+                    return static_cast<uint8_t>(std::min<uint64_t>(255, (static_cast<uint64_t>(c * t) * inverse[a] + (1u << 23)) >> 24));
+                };
+                out[0] = straight(px[2], tb);
+                out[1] = straight(px[1], tg);
+                out[2] = straight(px[0], tr);
+                out[3] = static_cast<uint8_t>(a);
+            }
+        }
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!texture) return nullptr;
+        SDL_UpdateTexture(texture, nullptr, stretchedPixels.data(), w * 4);
+        const size_t bytes = stretchedPixels.size();
+        stretchedBytes += bytes;
+        stretched.emplace(key, StretchedEntry{texture, frames, bytes});
+        return texture;
+    }
+
+    void SweepStretched() {
+        if (stretched.empty()) return;
+        const bool over = stretchedBytes > kStretchedBytes;
+        if (!over && frames % 30 != 0) return;
+        for (auto it = stretched.begin(); it != stretched.end();) {
+            if (frames - it->second.lastUsed <= (over ? 0 : kStretchedIdleFrames)) {
+                ++it;
+                continue;
+            }
+            SDL_DestroyTexture(it->second.texture);
+            stretchedBytes -= it->second.bytes;
+            it = stretched.erase(it);
+        }
+    }
+
+    void ForgetStretched() {
+        for (auto& [key, entry] : stretched) SDL_DestroyTexture(entry.texture);
+        stretched.clear();
+        stretchedBytes = 0;
     }
 
     // Draws every batch, in order. Before anything else changes the renderer's state (clips, the
@@ -956,7 +1263,10 @@ struct SdlRenderer::Impl {
 
         const SpriteEntry* entry = nullptr;
         const Bitmap* image = nullptr;
-        const bool small = width * height * scale * scale <= kSmallPixels;
+        // SDL's software renderer draws plain rectangles cheaper than textured ones, and each draw
+        // of it is a rectangle of its own anyway.
+        const bool smallOnScreen = width * height * scale * scale <= kSmallPixels;
+        const bool small = !keepsPixels && smallOnScreen;
         float sw = sprite ? static_cast<float>(sprite->Width()) : 1, sh = sprite ? static_cast<float>(sprite->Height()) : 1;
         bool sliced = sprite && item.mode == ImageMode::Sliced;
         float b[4] = {item.sliceBorder[0], item.sliceBorder[1], item.sliceBorder[2], item.sliceBorder[3]};
@@ -1003,7 +1313,9 @@ struct SdlRenderer::Impl {
             across.Add(0, 0), across.Add(fu, fu);
             up.Add(0, 0), up.Add(fv, fv);
         }
-        int flats = entry ? entry->flatCount : 0;
+        // Small on screen, SDL's software renderer copies the whole quad in one go for less than
+        // it would spend setting up the copies and fills of its parts.
+        int flats = entry && !(keepsPixels && smallOnScreen) ? entry->flatCount : 0;
         for (int f = 0; f < flats; ++f) {
             across.Split(entry->flat[f].u0), across.Split(entry->flat[f].u1);
             up.Split(entry->flat[f].v0), up.Split(entry->flat[f].v1);
@@ -1011,7 +1323,9 @@ struct SdlRenderer::Impl {
         // Stretched large, the sprite is also cut along its blocks (a whole number of them to a
         // cell, each cell at least kBlockPixels a side), so that its flat and clear blocks outside
         // the flat rectangles draw as plain colour or not at all.
-        if (entry && !sliced && !entry->blocks.empty()) {
+        // Not with SDL's software renderer: each cell is a copy of its own there, and a copy's
+        // set-up costs more than the texels it would leave out.
+        if (entry && !sliced && !entry->blocks.empty() && !keepsPixels) {
             auto cut = [&](Axis& axis, float pixels, int texels, bool down) {
                 int step = kBlock;
                 while (step * pixels / texels < kBlockPixels && step < texels) step *= 2;
@@ -1297,48 +1611,96 @@ struct SdlRenderer::Impl {
         Flush(run.texture);
     }
 
-    // Draws a frame whose top dimmer lies over what was drawn before it (unless that changed this
-    // frame): the picture under the dimmer is copied from `underDimmer`, drawn there first when it
-    // does not hold it, then the dimmer and what is over it are drawn. False when the frame is
-    // better drawn as a whole.
-    bool DrawOverUnderDimmer(const DrawList& list) {
-        if (!keepsPixels) return false;
-        Color background;
+    // The number of leading items `a` and `b` share, drawn on the same picture.
+    static size_t SharedStart(const DrawList& a, const DrawList& b) {
+        if (a.width != b.width || a.height != b.height || !(a.clearColor == b.clearColor)) return 0;
+        const auto &x = a.Items(), &y = b.Items();
+        size_t i = 0;
+        while (i < x.size() && i < y.size() && x[i] == y[i]) ++i;
+        return i;
+    }
+
+    // How many of the list's first items this frame copies from `underDimmer` instead of
+    // drawing (0: none), after drawing them there if they are worth keeping:
+    // - with a dimmer over the picture, the items under the top dimmer once they are the ones the
+    //   frame before drew (a fading dimmer, its pop-up's panel sliding in);
+    // - without, the items that stayed the same for the last kLayerFrames frames drawn, when there
+    //   are at least kLayerItems of them (a board under its moving pieces).
+    // `boxes`: the frame is drawn in damaged boxes, which are copied by window pixel.
+    size_t LayerFor(const DrawList& list, bool boxes) {
+        if (!keepsPixels) return 0;
         const auto& items = list.Items();
-        size_t top = TopDimmer(items, FirstShown(items, background));
-        if (top >= items.size()) return false;
+        Color background;
+        const size_t first = FirstShown(items, background);
+        const size_t top = TopDimmer(items, first);
+        const size_t same = hasShown ? SharedStart(shown, list) : 0;
+        if (same == 0) {
+            stableFrames = 0;
+        } else {
+            stableItems = stableFrames == 0 ? same : std::min(stableItems, same);
+            ++stableFrames;
+        }
         int pixelW = 0, pixelH = 0;
         SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
-        UnderDimmer& under = underDimmer;
-        if (under.texture && (under.w != pixelW || under.h != pixelH)) DropUnderDimmer();
-        bool held = under.valid && under.items.Items().size() == top && SameStart(under.items, list, top);
-        // What changes from frame to frame under the dimmer is drawn directly, not copied twice.
-        if (!held && !(hasShown && SameStart(shown, list, top))) return false;
-        if (!under.texture) {
+        if (boxes && (pixelW != outputW || pixelH != outputH)) return 0;
+        UnderDimmer& layer = underDimmer;
+        if (layer.texture && (layer.w != pixelW || layer.h != pixelH)) DropUnderDimmer();
+        const size_t count = layer.items.Items().size();
+        const size_t held = layer.valid && count >= first && SameStart(layer.items, list, count) ? count : 0;
+        auto use = [&](size_t n) {
+            if (n != held && !FillLayer(list, n)) return size_t{0};
+            layer.lastUsed = frames;
+            return n;
+        };
+        if (top < items.size()) {
+            if (held == top) return use(top);
+            // What changes from frame to frame under the dimmer is drawn directly, not copied twice.
+            return same >= top ? use(top) : 0;
+        }
+        const bool settled = stableFrames >= kLayerFrames && stableItems >= kLayerItems && stableItems >= first;
+        if (held >= kLayerItems) return use(settled && stableItems >= held + kLayerItems ? stableItems : held);
+        return settled ? use(stableItems) : 0;
+    }
+
+    // Draws the list's first `count` items into `underDimmer`, whole, undarkened by what follows.
+    bool FillLayer(const DrawList& list, size_t count) {
+        UnderDimmer& layer = underDimmer;
+        int pixelW = 0, pixelH = 0;
+        SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
+        if (!layer.texture) {
             Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
-            under.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, pixelW, pixelH);
-            if (!under.texture) return false;
-            SDL_SetTextureBlendMode(under.texture, SDL_BLENDMODE_NONE);
-            under.w = pixelW, under.h = pixelH;
+            layer.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, pixelW, pixelH);
+            if (!layer.texture) return false;
+            SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
+            layer.w = pixelW, layer.h = pixelH;
         }
-        if (!held) {
-            under.items.width = list.width, under.items.height = list.height, under.items.clearColor = list.clearColor;
-            under.items.Items().assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(top));
-            if (SDL_SetRenderTarget(renderer, under.texture) != 0) return DropUnderDimmer(), false;
-            // The target's picture letterboxed as the window's is: it is the window's size.
-            SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
-            Draw(under.items);
-            SDL_SetRenderTarget(renderer, nullptr);
-            under.valid = true;
+        const auto& items = list.Items();
+        layer.items.width = list.width, layer.items.height = list.height, layer.items.clearColor = list.clearColor;
+        layer.items.Items().assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count));
+        layer.valid = false;
+        if (SDL_SetRenderTarget(renderer, layer.texture) != 0) return DropUnderDimmer(), false;
+        // The target's picture letterboxed as the window's is: it is the window's size.
+        SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+        Draw(layer.items);
+        SDL_SetRenderTarget(renderer, nullptr);
+        layer.valid = true;
+        return true;
+    }
+
+    // Copies the layer's picture where `box` (list pixels; null: the whole window) is drawn, as
+    // SDL clips to it: its edges scaled to window pixels and cut down to whole ones.
+    void CopyLayer(const SDL_Rect* box) {
+        SDL_Rect pixels{0, 0, 0, 0};
+        if (box) {
+            const double s = scale;
+            pixels = {static_cast<int>(std::floor(box->x * s)), static_cast<int>(std::floor(box->y * s)),
+                      static_cast<int>(std::floor(box->w * s)), static_cast<int>(std::floor(box->h * s))};
         }
-        // The whole window, unscaled and unblended: a copy of rows.
+        // Unscaled and unblended: a copy of rows.
         SDL_RenderSetLogicalSize(renderer, 0, 0);
-        SDL_RenderCopy(renderer, under.texture, nullptr, nullptr);
+        SDL_RenderCopy(renderer, underDimmer.texture, box ? &pixels : nullptr, box ? &pixels : nullptr);
         SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
         ++drawCalls;
-        Draw(list, nullptr, top);
-        under.lastUsed = frames;
-        return true;
     }
 
     void DropUnderDimmer() {
@@ -1418,6 +1780,7 @@ double SdlRenderer::LastFrameTexturedArea() const { return _impl->texturedArea; 
 double SdlRenderer::LastFrameDamagedArea() const { return _impl->damagedArea; }
 bool SdlRenderer::RedrawsOnlyDamage() const { return _impl->keepsPixels; }
 bool SdlRenderer::LastFrameReusedUnderDimmer() const { return _impl->reusedUnderDimmer; }
+size_t SdlRenderer::LastFrameCopiedItems() const { return _impl->layerItems; }
 bool SdlRenderer::HoldsUnderDimmer() const { return _impl->underDimmer.texture != nullptr; }
 
 void SdlRenderer::Render(const DrawList& list) {
@@ -1445,15 +1808,23 @@ void SdlRenderer::Render(const DrawList& list) {
     ++d.frames;
     d.ResetCounts();
     d.reusedUnderDimmer = false;
+    // What lies under the changes may be copied from a picture of it kept from before.
+    d.layerItems = d.LayerFor(list, !damage.full);
     if (damage.full) {
-        d.reusedUnderDimmer = d.keepsPixels && d.DrawOverUnderDimmer(list);
-        if (!d.reusedUnderDimmer) d.Draw(list);
+        if (d.layerItems > 0) {
+            Color background;
+            const size_t top = d.TopDimmer(list.Items(), d.FirstShown(list.Items(), background));
+            d.reusedUnderDimmer = top < list.Items().size() && top == d.layerItems;
+            d.CopyLayer(nullptr);
+        }
+        d.Draw(list, nullptr, d.layerItems);
         d.damagedArea = static_cast<double>(d.outputW) * d.outputH;
     } else {
         for (const DamageBox& box : damage.boxes) {
             SDL_Rect rect{static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
                           static_cast<int>(box.y1 - box.y0)};
-            d.Draw(list, &rect);
+            if (d.layerItems > 0) d.CopyLayer(&rect);
+            d.Draw(list, &rect, d.layerItems);
         }
         d.damagedArea = static_cast<double>(damage.Area()) * d.scale * d.scale;
     }
@@ -1463,6 +1834,7 @@ void SdlRenderer::Render(const DrawList& list) {
     d.invalid = false;
     d.lastPresented = true;
     d.SweepText();
+    d.SweepStretched();
     if (d.underDimmer.texture) {
         Color background;
         const auto& items = list.Items();

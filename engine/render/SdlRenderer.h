@@ -69,6 +69,10 @@ public:
     // Whether the last frame drawn copied the picture under its pop-up's dimmer instead of drawing
     // it (the software renderer, when only the dimmer and what is over it changed).
     bool LastFrameReusedUnderDimmer() const;
+    // How many of the last frame's first items were copied from a picture of them kept from an
+    // earlier frame instead of drawn (the software renderer: what lies under a dimmer, or under
+    // what moves on a still board); 0 when none were.
+    size_t LastFrameCopiedItems() const;
     // Whether a copy of the picture under a dimmer is kept (dropped once no dimmer has shown for a while).
     bool HoldsUnderDimmer() const;
 
