@@ -1,5 +1,7 @@
 #include "Game/Core/GameLevelTypes.h"
 
+#include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelValidator.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
@@ -19,7 +21,7 @@ void GameLevelTypes::RegisterAll(LevelTypeMap& map) {
     tilesort::TileSortLevelReader::Register(map);
     map.Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
     map.RegisterNotBuilt(MiniGameType::ArrowsAway, "ARALevelData");
-    map.RegisterNotBuilt(MiniGameType::CaptureCat, "CaptureCatLevelData");
+    map.Register<capturecat::CaptureCatLevelData>(MiniGameType::CaptureCat, &capturecat::CaptureCatLevelValidator::ThrowIfInvalid);
     map.Register<triplematch::TRMLevelData>(MiniGameType::TripleMatch);
 }
 

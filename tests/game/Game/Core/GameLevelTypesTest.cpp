@@ -32,7 +32,7 @@ TEST_F(GameLevelTypesTest, TheRunningGameMapsEveryMiniGameToItsLevelClass) {
         {MiniGameType::ColumnSortExt, "ColumnSortLevelData", true},
         {MiniGameType::LiquidSort, "LiquidSortLevelData", true},
         {MiniGameType::ArrowsAway, "ARALevelData", false},
-        {MiniGameType::CaptureCat, "CaptureCatLevelData", false},
+        {MiniGameType::CaptureCat, "CaptureCatLevelData", true},
         {MiniGameType::TripleMatch, "TRMLevelData", true},
     };
     EXPECT_EQ(levels.LevelTypes().Count(), std::size(cases));

@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Models/CtcBoardModel.h"
+#include "Game/Minigames/CaptureCat/Utils/CtcBlockMovementCalculator.h"
+
+namespace {
+
+using namespace parlor::capturecat;
+
+// A 12 by 12 floor with a row of cats and eight other blocks: larger than the shipped boards.
+std::shared_ptr<CtcBoardModel> WideBoard() {
+    CaptureCatLevelData level;
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 12; ++y) level.Floors.push_back({{x, y}});
+    for (int x = 0; x < 12; x += 2) level.Cats.push_back({{x, 6}, CtcColor::Red, CtcCatState::Idle});
+    level.Blocks.push_back({{{0, 0}, {1, 0}, {0, 1}, {1, 1}}, CtcColor::Red, std::nullopt, 9, CtcBlockState::Unselected, 1});
+    level.Blocks.push_back({{{2, 0}, {2, 1}}, CtcColor::Blue, std::nullopt, 2, CtcBlockState::Unselected, 1});
+    for (int i = 0; i < 8; ++i) level.Blocks.push_back({{{11, i}}, CtcColor::Green, std::nullopt, 1, CtcBlockState::Unselected, 0});
+    auto board = std::make_shared<CtcBoardModel>();
+    board->InitializeFromLevel(level);
+    return board;
+}
+
+// One drag update's walk: a four-cell block 9 cells up, over the red cats of its colour.
+void BM_CaptureCatPathWalk(benchmark::State& state) {
+    const auto board = WideBoard();
+    CtcBlockMovementCalculator calculator;
+    const auto block = board->GetBlockById(0);
+    for (auto _ : state) benchmark::DoNotOptimize(calculator.CalculateMovement(*block, block->Cells, {0, 9}, *board));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CaptureCatPathWalk);
+
+// The same for a combined pair of six cells, and the release's safe stop after it.
+void BM_CaptureCatGroupWalkAndSafeStop(benchmark::State& state) {
+    const auto board = WideBoard();
+    CtcBlockMovementCalculator calculator;
+    CtcBoardModel::BlockList group;
+    board->GetConnectedCombinedComponent(board->GetBlockById(0), group);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calculator.CalculateGroupMovement(&group, {8, 9}, *board));
+        benchmark::DoNotOptimize(calculator.CalculateGroupMovementSafeStop(&group, {8, 9}, *board, 5));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CaptureCatGroupWalkAndSafeStop);
+
+}  // namespace
