@@ -189,8 +189,12 @@ PlayScriptStep ParseLine(const std::vector<std::string>& w, const std::vector<bo
         step.kind = Kind::Screenshot;
         step.text = w[1];
     } else if (verb == "expect") {
-        if (w.size() < 2) throw SyntaxError("expected expect text \"TEXT\", expect state STATE or expect screen SCREEN_ID");
-        if (w[1] == "text") {
+        if (w.size() < 2)
+            throw SyntaxError("expected expect text \"TEXT\", expect state STATE, expect screen SCREEN_ID or expect layout");
+        if (w[1] == "layout") {
+            Expect(w.size(), 2, "expect layout");
+            step.kind = Kind::ExpectLayout;
+        } else if (w[1] == "text") {
             Expect(w.size(), 3, "expect text \"TEXT\"");
             if (!quoted[2]) throw SyntaxError("expect text needs its text in double quotes");
             step.kind = Kind::ExpectText;
@@ -202,9 +206,9 @@ PlayScriptStep ParseLine(const std::vector<std::string>& w, const std::vector<bo
             Expect(w.size(), 3, "expect screen SCREEN_ID");
             step.kind = Kind::ExpectScreen;
         } else {
-            throw SyntaxError("expect needs text, state or screen, got \"" + PlayScript::Echo(w[1]) + "\"");
+            throw SyntaxError("expect needs text, state, screen or layout, got \"" + PlayScript::Echo(w[1]) + "\"");
         }
-        step.text = w[2];
+        if (w.size() > 2) step.text = w[2];
     } else if (verb == "type") {
         Expect(w.size(), 2, "type \"TEXT\"");
         if (!quoted[1]) throw SyntaxError("type needs its text in double quotes");

@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutAudit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -28,6 +29,7 @@ constexpr float kRunnerReferenceWidth = 1080;
 constexpr float kRunnerReferenceHeight = 1920;
 constexpr float kTimeEpsilon = 1e-4f;  // frame times summed in floats fall short of whole values
 constexpr size_t kTextsQuoted = 8;
+constexpr size_t kFaultsListed = 24;
 
 std::string Seconds(float seconds) {
     char buffer[32];
@@ -37,6 +39,13 @@ std::string Seconds(float seconds) {
 
 // Texts from the script and the screen, escaped and bounded.
 std::string Quote(const std::string& text) { return "\"" + PlayScript::Echo(text) + "\""; }
+
+// A fault's description on one line, however long: the object paths are what a reader needs.
+std::string Unbroken(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return text;
+}
 
 template <class Visit>
 void ForEachRoot(engine::Engine& engine, Visit visit) {
@@ -117,6 +126,7 @@ PlayScriptRunner::Outcome PlayScriptRunner::Run(const PlayScriptStep& step) {
         case Kind::ExpectText: return ExpectText(step);
         case Kind::ExpectState: return ExpectState(step);
         case Kind::ExpectScreen: return ExpectScreen(step);
+        case Kind::ExpectLayout: return ExpectLayout();
         case Kind::Type: return TypeText(step);
         case Kind::Erase: return Erase(step);
     }
@@ -203,6 +213,17 @@ PlayScriptRunner::Outcome PlayScriptRunner::ExpectScreen(const PlayScriptStep& s
     // The framework popups are outside the screen stack.
     if (auto* popups = ServiceLocator::Global().TryGet<PopupService>(); popups && popups->IsPopupOpen(step.text)) return Outcome::Done;
     return WaitOrFail("the screen " + Quote(step.text) + " is not open");
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::ExpectLayout() {
+    const engine::Vector2 frame{static_cast<float>(_host.FrameWidth()), static_cast<float>(_host.FrameHeight())};
+    const auto faults = engine::LayoutAudit::Check(_host.GetEngine(), frame);
+    if (faults.empty()) return Outcome::Done;
+    std::string listed;
+    for (size_t i = 0; i < faults.size() && i < kFaultsListed; ++i)
+        listed += (i ? "; " : "") + Unbroken(engine::LayoutAudit::Describe(faults[i]));
+    if (faults.size() > kFaultsListed) listed += "; ...";
+    return WaitOrFail(std::to_string(faults.size()) + " layout fault(s): " + listed);
 }
 
 // Typed in one frame; the next frame has handled it.

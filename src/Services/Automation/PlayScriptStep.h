@@ -21,6 +21,7 @@ struct PlayScriptStep {
         ExpectText,    // expect text "Tapped 1 time"
         ExpectState,   // expect state Main
         ExpectScreen,  // expect screen SettingsPopup
+        ExpectLayout,  // expect layout: every shown label fits its box, no shown button is covered
         Type,          // type "Sam": types into the focused text field
         Erase,         // erase 3, erase all: presses the erase key in the focused text field
     };

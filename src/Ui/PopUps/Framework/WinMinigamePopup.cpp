@@ -233,9 +233,11 @@ WinPopupRewardMultiplySequenceWidget* Multiply(engine::GameObject& root, const c
     return widget;
 }
 
+constexpr float FirstStarsBubbleHeight = 90;
+
 void BuildBubble(engine::GameObject& root) {
-    root.EnsureRectTransform()->SetSizeDelta({420, 120});
-    engine::Image* back = PopUpLayout::Picture(root, "Back", "capsule", {0, 0}, {420, 120}, Bubble);
+    root.EnsureRectTransform()->SetSizeDelta({420, FirstStarsBubbleHeight});
+    engine::Image* back = PopUpLayout::Picture(root, "Back", "capsule", {0, 0}, {420, FirstStarsBubbleHeight}, Bubble);
     back->SetType(engine::ImageMode::Sliced);
     engine::Text* label = PopUpLayout::Label(back->GetGameObject(), "Text", 40, 0, 400);
     label->SetText("Your first stars!");
@@ -252,7 +254,7 @@ void BuildPopup(engine::GameObject& root) {
     engine::GameObject* logoSlot = PopUpLayout::Box(root, "Logo", {0, 700}, {420, 260});
     v.LogoCelebration = parts.Instantiate(LevelWinTemplates::LogoCelebration, logoSlot)->GetComponent<LogoCelebrationWidget>();
 
-    v.LevelCompleteText = Caption(root, "LevelComplete", WinMinigamePopup::LevelCompleteText, {0, 500}, engine::Color::White());
+    v.LevelCompleteText = Caption(root, "LevelComplete", WinMinigamePopup::LevelCompleteText, {0, 520}, engine::Color::White());
     v.LevelCompleteHardText = Caption(root, "LevelCompleteHard", "Hard level!", {0, 410}, Hard);
     v.LevelCompleteSuperHardText = Caption(root, "LevelCompleteSuperHard", "Super hard level!", {0, 410}, SuperHard);
 
@@ -266,7 +268,8 @@ void BuildPopup(engine::GameObject& root) {
     ResourceDataWidget* stars = Cell(*panel, {150, 0});
     v.CoinWidget = coins;
     v.StarWidget = stars;
-    v.StarTutorialBubbleContainer = PopUpLayout::Box(root, "FirstStarsBubble", {150, 420}, {420, 120});
+    // Between the reward panel and the title, over neither.
+    v.StarTutorialBubbleContainer = PopUpLayout::Box(root, "FirstStarsBubble", {150, 405}, {420, FirstStarsBubbleHeight});
     v.StarTutorialBubbleTemplate = WinMinigamePopup::FirstStarsBubbleTemplate;
 
     v.DailyGoalsContainer = PopUpLayout::Box(root, "DailyGoals", {0, 20}, {1000, 300});
@@ -447,6 +450,9 @@ engine::Task<void> WinMinigamePopup::PrepareInternal() {
     }
     if (ResourceDataWidget* stars = _views.StarWidget.Get()) stars->Setup(_starReward);
     if (ResourceDataWidget* coins = _views.CoinWidget.Get()) coins->Setup(won.Get(ResourceConfigConstants::Coins));
+    // The win has already paid: the counters hold the won amounts back from the start, so they show
+    // what the player had until the fly-in brings the rest.
+    if (RewardSequenceWidget* rewards = _views.RewardSequence.Get()) rewards->Setup(won);
 
     for (const auto& result : p.WinCommandContext.DescendentResults)
         if (const auto* unlock = dynamic_cast<const AdvanceUnlockSequenceCommand::Result*>(result.get())) {
