@@ -164,6 +164,8 @@ engine::Task<void> ShrinkAway(engine::Ref<ResourceDataWidget> cell, engine::Canc
     engine::Tween tween = UiTweens::Scale(cell.Get()->GetTransform(), {0, 0, 0}, 0.3f).SetEase(engine::Ease::InQuad);
     engine::Task<void> done = AwaitTween(tween, ct);
     co_await done;
+    // Scaled to nothing its amount still draws as a speck: gone is gone.
+    if (ResourceDataWidget* shrunk = cell.Get()) shrunk->GetGameObject().SetActive(false);
 }
 
 engine::Task<void> RevealAsync(engine::Ref<engine::Animator> animator, engine::CancellationToken ct) {
@@ -769,6 +771,10 @@ engine::Task<void> WinMinigamePopup::PlayChoice(engine::Ref<WinMinigamePopup> se
     if (popup->_willUnlock && popup->_unlockingMinigame) {
         choice->AppendInterval(DecisionDelaySeconds);
         choice->Append(popup->Named(Steps::UnlockDecision, [self](engine::CancellationToken token) { return ShowUnlockDecision(self, token); }));
+        // Both choices start a level, which costs a life: home stays a way out, under the choice.
+        engine::Ref<engine::RectTransform> home = RectRef(popup->_views.HomeButton.Get());
+        if (engine::RectTransform* rect = home.Get()) rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+        choice->Join([home](engine::CancellationToken token) { return MoveY(home, ButtonShownY, ButtonSeconds, true, token); });
     } else {
         const Views& v = popup->_views;
         choice->Append(popup->Named(Steps::ContinueButtons, [home = RectRef(v.HomeButton.Get())](engine::CancellationToken token) {
