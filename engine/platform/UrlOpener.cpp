@@ -6,6 +6,11 @@ namespace engine {
 
 namespace {
 
+UrlOpener::SystemOpener& System() {
+    static UrlOpener::SystemOpener opener;
+    return opener;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
@@ -19,9 +24,12 @@ bool UrlOpener::IsAllowedScheme(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "mailto:");
 }
 
+void UrlOpener::SetSystemOpener(SystemOpener opener) { System() = std::move(opener); }
+
 bool UrlOpener::OpenUrl(const std::string& url) {
     _requested.push_back(url);
     if (!_opens || !IsAllowedScheme(url)) return false;
+    if (const SystemOpener& system = System(); system && !system(url)) return false;
     _opened.push_back(url);
     return true;
 }

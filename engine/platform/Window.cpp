@@ -12,6 +12,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Math.h"
 #include "engine/platform/IInputSink.h"
+#include "engine/platform/UrlOpener.h"
 
 namespace engine {
 
@@ -69,10 +70,16 @@ std::unique_ptr<Window> Window::TryOpen(const WindowOptions& options, std::strin
     }
     // SDL opens text input with the video subsystem; it stays closed until a field asks for it.
     SDL_StopTextInput();
+    UrlOpener::SetSystemOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Console::LogWarning(std::string("LinkOpenFailed: ") + SDL_GetError());
+        return false;
+    });
     return std::unique_ptr<Window>(new Window(window));
 }
 
 Window::~Window() {
+    UrlOpener::SetSystemOpener({});
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // Quitting the last subsystem leaves SDL's own helpers (D-Bus and the like) behind until SDL_Quit.

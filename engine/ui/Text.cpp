@@ -23,6 +23,31 @@ Vector2 Text::Measure(Measured& cache, float wrapWidth) const {
     return cache.size;
 }
 
+float Text::DrawnFontSize() const {
+    if (_minFontSize <= 0 || _minFontSize >= _fontSize || _text.empty()) return _fontSize;
+    const Vector2 box = Rect().Size();
+    const uint64_t measurer = ITextMeasurer::Generation();
+    if (_fittedText == _text && _fittedBox == box && _fittedFrom == _fontSize && _fittedMeasurer == measurer) return _fitted;
+    const ITextMeasurer& measure = ITextMeasurer::Current();
+    auto fits = [&](float size) {
+        const Vector2 needed = measure.Measure(_text, size, _wrap ? box.x : 0, _bold);
+        return needed.x <= box.x && needed.y <= box.y;
+    };
+    // Whole sizes, largest first: a handful of measurements for a label that changes.
+    float size = std::floor(_fontSize);
+    if (!fits(_fontSize)) {
+        while (size > _minFontSize && !fits(size)) size -= 1;
+    } else {
+        size = _fontSize;
+    }
+    _fittedText = _text;
+    _fittedBox = box;
+    _fittedFrom = _fontSize;
+    _fittedMeasurer = measurer;
+    _fitted = std::max(size, _minFontSize);
+    return _fitted;
+}
+
 float Text::PreferredWidth() const { return Measure(_unwrapped, 0).x; }
 
 float Text::PreferredHeight() const { return Measure(_wrapped, _wrap ? Rect().Size().x : 0).y; }
@@ -44,7 +69,7 @@ void Text::Populate(DrawList& list, float alpha) const {
     item.corners[2] = {maxX, minY};
     item.corners[3] = {maxX, maxY};
     item.text = _text;
-    item.fontSize = _fontSize * std::fabs(Rect().LossyScale().y);
+    item.fontSize = DrawnFontSize() * std::fabs(Rect().LossyScale().y);
     item.align = _alignment;
     item.wrap = _wrap;
     item.bold = _bold;

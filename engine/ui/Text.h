@@ -23,6 +23,11 @@ public:
     void SetWrap(bool wrap) { _wrap = wrap; }
     bool Bold() const { return _bold; }
     void SetBold(bool bold) { _bold = bold; }
+    // Above zero: a text too long for the rectangle is drawn smaller, down to this size.
+    float MinFontSize() const { return _minFontSize; }
+    void SetMinFontSize(float size) { _minFontSize = size; }
+    // The size the text is drawn at: FontSize, or smaller where it shrinks to fit.
+    float DrawnFontSize() const;
 
     float PreferredWidth() const;
     float PreferredHeight() const;
@@ -47,11 +52,17 @@ private:
     Vector2 Measure(Measured& cache, float wrapWidth) const;
 
     mutable Measured _unwrapped, _wrapped;
+    // The fitted size and what it was fitted to.
+    mutable std::string _fittedText;
+    mutable Vector2 _fittedBox;
+    mutable float _fittedFrom = 0, _fitted = 0;
+    mutable uint64_t _fittedMeasurer = 0;
     std::string _text;
     float _fontSize = 40;
     TextAlign _alignment = TextAlign::MiddleCenter;
     bool _wrap = true;
     bool _bold = false;
+    float _minFontSize = 0;
 };
 
 }  // namespace engine

@@ -189,8 +189,12 @@ PlayScriptStep ParseLine(const std::vector<std::string>& w, const std::vector<bo
         step.kind = Kind::Screenshot;
         step.text = w[1];
     } else if (verb == "expect") {
-        if (w.size() < 2) throw SyntaxError("expected expect text \"TEXT\", expect state STATE, expect screen SCREEN_ID or expect pictures");
-        if (w[1] == "text") {
+        if (w.size() < 2)
+            throw SyntaxError("expected expect text \"TEXT\", expect state STATE, expect screen SCREEN_ID, expect pictures or expect layout");
+        if (w[1] == "layout") {
+            Expect(w.size(), 2, "expect layout");
+            step.kind = Kind::ExpectLayout;
+        } else if (w[1] == "text") {
             Expect(w.size(), 3, "expect text \"TEXT\"");
             if (!quoted[2]) throw SyntaxError("expect text needs its text in double quotes");
             step.kind = Kind::ExpectText;
@@ -205,7 +209,7 @@ PlayScriptStep ParseLine(const std::vector<std::string>& w, const std::vector<bo
             Expect(w.size(), 2, "expect pictures");
             step.kind = Kind::ExpectPictures;
         } else {
-            throw SyntaxError("expect needs text, state, screen or pictures, got \"" + PlayScript::Echo(w[1]) + "\"");
+            throw SyntaxError("expect needs text, state, screen, pictures or layout, got \"" + PlayScript::Echo(w[1]) + "\"");
         }
         if (w.size() > 2) step.text = w[2];
     } else if (verb == "type") {

@@ -19,6 +19,7 @@
 #include "engine/platform/EngineHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutAudit.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -31,6 +32,7 @@ constexpr float kRunnerReferenceWidth = 1080;
 constexpr float kRunnerReferenceHeight = 1920;
 constexpr float kTimeEpsilon = 1e-4f;  // frame times summed in floats fall short of whole values
 constexpr size_t kTextsQuoted = 8;
+constexpr size_t kFaultsListed = 24;
 
 std::string Seconds(float seconds) {
     char buffer[32];
@@ -40,6 +42,13 @@ std::string Seconds(float seconds) {
 
 // Texts from the script and the screen, escaped and bounded.
 std::string Quote(const std::string& text) { return "\"" + PlayScript::Echo(text) + "\""; }
+
+// A fault's description on one line, however long: the object paths are what a reader needs.
+std::string Unbroken(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return text;
+}
 
 template <class Visit>
 void ForEachRoot(engine::Engine& engine, Visit visit) {
@@ -147,6 +156,7 @@ PlayScriptRunner::Outcome PlayScriptRunner::Run(const PlayScriptStep& step) {
         case Kind::ExpectState: return ExpectState(step);
         case Kind::ExpectScreen: return ExpectScreen(step);
         case Kind::ExpectPictures: return ExpectPictures();
+        case Kind::ExpectLayout: return ExpectLayout();
         case Kind::Type: return TypeText(step);
         case Kind::Erase: return Erase(step);
     }
@@ -260,6 +270,17 @@ PlayScriptRunner::Outcome PlayScriptRunner::ExpectPictures() {
     for (size_t i = 0; i < missing.size() && i < kTextsQuoted; ++i) listed += (i ? ", " : "") + PlayScript::Echo(missing[i]);
     if (missing.size() > kTextsQuoted) listed += ", ...";
     return WaitOrFail(std::to_string(missing.size()) + " visible images have no picture: " + listed);
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::ExpectLayout() {
+    const engine::Vector2 frame{static_cast<float>(_host.FrameWidth()), static_cast<float>(_host.FrameHeight())};
+    const auto faults = engine::LayoutAudit::Check(_host.GetEngine(), frame);
+    if (faults.empty()) return Outcome::Done;
+    std::string listed;
+    for (size_t i = 0; i < faults.size() && i < kFaultsListed; ++i)
+        listed += (i ? "; " : "") + Unbroken(engine::LayoutAudit::Describe(faults[i]));
+    if (faults.size() > kFaultsListed) listed += "; ...";
+    return WaitOrFail(std::to_string(faults.size()) + " layout fault(s): " + listed);
 }
 
 // Typed in one frame; the next frame has handled it.

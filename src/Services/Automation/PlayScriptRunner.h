@@ -44,6 +44,7 @@ private:
     Outcome ExpectState(const PlayScriptStep& step);
     Outcome ExpectScreen(const PlayScriptStep& step);
     Outcome ExpectPictures();
+    Outcome ExpectLayout();
     Outcome TypeText(const PlayScriptStep& step);
     Outcome Erase(const PlayScriptStep& step);
     // Waits while the step is within the timeout, else fails with `reason` + " after Ns".

@@ -22,6 +22,7 @@ struct PlayScriptStep {
         ExpectState,   // expect state Main
         ExpectScreen,  // expect screen SettingsPopup
         ExpectPictures,  // expect pictures: no visible image lacks its picture
+        ExpectLayout,  // expect layout: every shown label fits its box, no shown button is covered
         Type,          // type "Sam": types into the focused text field
         Erase,         // erase 3, erase all: presses the erase key in the focused text field
     };

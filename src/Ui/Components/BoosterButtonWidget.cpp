@@ -84,6 +84,8 @@ void BoosterButtonWidget::Build(engine::GameObject& root) {
         engine::GameObject* nameObject = PopUpLayout::Box(root, "Name", {0, -62}, {196, 60});
         parts.boosterName = nameObject->AddComponent<engine::Text>();
         parts.boosterName->SetFontSize(34);
+        // "Extra Space", "Time Freeze": the longer names are drawn smaller to stay on the button.
+        parts.boosterName->SetMinFontSize(22);
         parts.boosterName->SetAlignment(engine::TextAlign::MiddleCenter);
         parts.boosterName->SetColor({0.3f, 0.2f, 0.1f, 1});
         parts.boosterName->SetRaycastTarget(false);

@@ -13,6 +13,7 @@
 #include "Ui/Components/Inventory/ResourceCollectionWidget.h"
 #include "Ui/Components/Inventory/ResourceDataWidgetReference.h"
 #include "Ui/Components/GameMastery/GameMasteryCellWidget.h"
+#include "Ui/Components/ExtendToScreenEdges.h"
 #include "Ui/Components/GameMastery/GameMasteryProgressWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgeCountCellWidget.h"
 #include "Ui/Components/GameMastery/MasteryBadgeWidget.h"
@@ -78,6 +79,24 @@ GameObject* Box(GameObject& parent, const char* name, Vector2 position, Vector2 
     return o;
 }
 
+// The profile's game and badge rows: nine of them fill its 900-high columns.
+constexpr float MasteryRowHeight = 86;
+constexpr float MasteryRowSpacing = 12;
+
+// The mastery track shows the start and the four badges of the shipped ladder at once, its
+// labels whole.
+constexpr float MasteryTrackWidth = 900;
+constexpr float MasteryStartWidth = 175;
+constexpr float MasteryBadgeWidth = (MasteryTrackWidth - MasteryStartWidth) / 4;
+
+// The counters' distance from the top of the screen in the main menu.
+constexpr float CounterLineY = 150;
+
+GameObject& TopAnchored(GameObject& box) {
+    box.GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
+    return box;
+}
+
 engine::RectTransform& Sized(GameObject& root, Vector2 size) {
     engine::RectTransform* rt = root.EnsureRectTransform();
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -104,6 +123,10 @@ engine::Text* Label(GameObject& parent, const char* name, const char* text, floa
     auto* label = Box(parent, name, position, size)->AddComponent<engine::Text>();
     label->SetText(text);
     label->SetFontSize(fontSize);
+    // Names and amounts vary: a long one is drawn smaller rather than spilling, on one line
+    // where the box holds one.
+    label->SetMinFontSize(fontSize * 0.6f);
+    label->SetWrap(size.y >= 2 * fontSize);
     label->SetAlignment(align);
     label->SetColor(color);
     label->SetRaycastTarget(false);
@@ -188,10 +211,13 @@ void BuildShopProductCard(GameObject& root) {
     Panel(root, "Panel", "panel", {0, 0}, {320, 470}, Cream);
     ShopProductWidget::Views views;
     views.ProductNameText = Label(root, "Name", "", 40, {0, 195}, {300, 56}, Ink);
-    views.ProductImage = Picture(root, "Picture", "white", {0, 95}, {150, 150}, Color::White());
-    views.FirstRewardAmount = Label(root, "FirstRewardAmount", "", 56, {0, -10}, {300, 64}, Ink);
+    views.ProductNameText.Get()->SetMinFontSize(26);
+    views.ProductImage = Picture(root, "Picture", "white", {0, 110}, {120, 120}, Color::White());
+    views.FirstRewardAmount = Label(root, "FirstRewardAmount", "", 56, {0, 15}, {300, 64}, Ink);
     views.FirstRewardAmount.Get()->SetBold(true);
-    views.RewardContainer = Box(root, "Rewards", {0, -105}, {120, 120});
+    // The further rewards' cells, shrunk so that their amounts stay clear of the price.
+    views.RewardContainer = Box(root, "Rewards", {0, -80}, {120, 120});
+    views.RewardContainer.Get()->GetTransform().SetLocalScale({0.65f, 0.65f, 1});
     views.RewardPrefab = {MetaWidgetTemplates::ResourceCell};
 
     GameObject* buy = Box(root, "BuyButton", {0, -192}, {260, 80});
@@ -204,14 +230,19 @@ void BuildShopProductCard(GameObject& root) {
 
 void BuildRewardSequence(GameObject& root) {
     root.EnsureRectTransform()->StretchToParent();
+    // Over the whole screen whatever holds it (a tab page, a goal entry's row), so the counters
+    // sit where the menu has its own.
+    root.AddComponent<ExtendToScreenEdges>();
     auto* widget = root.AddComponent<RewardSequenceWidget>();
     RewardSequenceWidget::Views views;
-    views.HudTweenAnchor = &Box(root, "HudAnchor", {0, 700}, {10, 10})->GetTransform();
+    // Measured from the top, on the main menu's counter line, whatever the height of the page or
+    // pop-up the sequence fills.
+    views.HudTweenAnchor = &TopAnchored(*Box(root, "HudAnchor", {0, -CounterLineY - 140}, {10, 10})).GetTransform();
 
     // The counter moves back to its slot's centre after a coin fly-in.
-    GameObject* coins = Box(*Box(root, "CoinsSlot", {-250, 840}, {320, 110}), "CoinsCounter", {0, 0}, {320, 110});
+    GameObject* coins = Box(TopAnchored(*Box(root, "CoinsSlot", {-250, -CounterLineY}, {320, 110})), "CoinsCounter", {0, 0}, {320, 110});
     views.CoinWidget = &MetaWidgetTemplates::BuildCoinsCounter(*coins);
-    GameObject* lives = Box(root, "LivesCounter", {250, 840}, {320, 110});
+    GameObject* lives = &TopAnchored(*Box(root, "LivesCounter", {250, -CounterLineY}, {320, 110}));
     views.LivesWidget = &MetaWidgetTemplates::BuildLivesCounter(*lives);
 
     engine::UiParticleEmitter* flying = Emitter(root, "CoinParticles", {0, -150}, "coin", 72);
@@ -252,23 +283,24 @@ RedDotWidget& CornerRedDot(GameObject& parent, Vector2 position) {
 }
 
 void BuildGameMasteryCell(GameObject& root) {
-    Sized(root, {600, 140});
+    // Low enough that all nine games fit the profile's column.
+    Sized(root, {600, MasteryRowHeight});
     auto* cell = root.AddComponent<GameMasteryCellWidget>();
-    Panel(root, "Panel", "rounded_rect", {0, 0}, {600, 140}, Cream);
-    engine::Image* game = Picture(root, "GameIcon", "white", {-220, 0}, {110, 110}, Color::White());
-    engine::Text* level = Label(root, "Level", "", 44, {0, 0}, {300, 60}, Ink);
-    engine::Image* badge = Picture(root, "BadgeIcon", "star", {220, 0}, {110, 110}, Color::White());
-    cell->SetViews(game, badge, level, &CornerRedDot(root, {280, 55}));
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {600, MasteryRowHeight}, Cream);
+    engine::Image* game = Picture(root, "GameIcon", "white", {-235, 0}, {74, 74}, Color::White());
+    engine::Text* level = Label(root, "Level", "", 40, {0, 0}, {300, 60}, Ink);
+    engine::Image* badge = Picture(root, "BadgeIcon", "star", {235, 0}, {74, 74}, Color::White());
+    cell->SetViews(game, badge, level, &CornerRedDot(root, {285, 30}));
 }
 
 void BuildMasteryBadgeCountCell(GameObject& root) {
-    Sized(root, {180, 200});
+    Sized(root, {180, MasteryRowHeight});
     auto* cell = root.AddComponent<MasteryBadgeCountCellWidget>();
-    Panel(root, "Panel", "rounded_rect", {0, 0}, {180, 200}, Cream);
-    engine::Image* badge = Picture(root, "BadgeIcon", "star", {0, 25}, {120, 120}, Color::White());
-    engine::Text* count = Label(root, "Count", "", 40, {0, -65}, {170, 52}, Ink);
+    Panel(root, "Panel", "rounded_rect", {0, 0}, {180, MasteryRowHeight}, Cream);
+    engine::Image* badge = Picture(root, "BadgeIcon", "star", {-45, 0}, {70, 70}, Color::White());
+    engine::Text* count = Label(root, "Count", "", 36, {40, 0}, {96, 52}, Ink);
     count->SetBold(true);
-    cell->SetViews(badge, count, &CornerRedDot(root, {70, 80}));
+    cell->SetViews(badge, count, &CornerRedDot(root, {75, 30}));
 }
 
 GameObject* Column(GameObject& root, const char* name, float spacing) {
@@ -283,14 +315,14 @@ GameObject* Column(GameObject& root, const char* name, float spacing) {
 }
 
 void BuildMasteryBadge(GameObject& root) {
-    Sized(root, {300, 260});
+    Sized(root, {MasteryBadgeWidth, 260});
     auto* widget = root.AddComponent<MasteryBadgeWidget>();
     MasteryBadgeWidget::Views views;
     // The bubble rides above the bar, under the rank's label.
-    views.BadgeImage = Picture(root, "Badge", "star", {0, 72}, {110, 110}, Color::White());
-    views.BadgeAmountText = Label(root, "BadgeLevel", "", 36, {0, 2}, {280, 40}, Ink);
-    GameObject* bar = Box(root, "Bar", {0, -80}, {260, 30});
-    Panel(*bar, "Track", "capsule", {0, 0}, {260, 30}, Bar);
+    views.BadgeImage = Picture(root, "Badge", "star", {0, 72}, {100, 100}, Color::White());
+    views.BadgeAmountText = Label(root, "BadgeLevel", "", 36, {0, 2}, {MasteryBadgeWidth - 10, 40}, Ink);
+    GameObject* bar = Box(root, "Bar", {0, -80}, {MasteryBadgeWidth - 20, 30});
+    Panel(*bar, "Track", "capsule", {0, 0}, {MasteryBadgeWidth - 20, 30}, Bar);
     GameObject* fill = Box(*bar, "Fill", {0, 0}, {0, 0});
     engine::RectTransform* fillRect = fill->EnsureRectTransform();
     fillRect->SetAnchors({0, 0}, {1, 1});
@@ -341,7 +373,8 @@ void BuildTopGame(GameObject& root) {
     auto* widget = root.AddComponent<TopGameWidget>();
     Panel(root, "Panel", "rounded_rect", {0, 0}, {420, 200}, Cream);
     engine::Image* logo = Picture(root, "GameLogo", "white", {-130, 0}, {150, 150}, Color::White());
-    engine::Text* level = Label(root, "Level", "", 44, {40, 0}, {200, 60}, Ink);
+    // Between the logo and the badge, clear of both.
+    engine::Text* level = Label(root, "Level", "", 44, {30, 0}, {160, 60}, Ink);
     engine::Image* badge = Picture(root, "MasteryBadge", "star", {160, 0}, {90, 90}, Color::White());
     widget->SetViews(logo, level, badge);
 }
@@ -409,7 +442,7 @@ void BuildStarGallerySection(GameObject& root) {
 }
 
 void BuildMasteryBadgeStart(GameObject& root) {
-    Sized(root, {175, 260});
+    Sized(root, {MasteryStartWidth, 260});
     Picture(root, "Badge", "circle", {0, 50}, {130, 130}, Cream);
     Picture(root, "Star", "star", {0, 50}, {90, 90}, Color::White());
     Label(root, "Start", "Start", 36, {0, -50}, {170, 44}, Ink);
@@ -417,9 +450,9 @@ void BuildMasteryBadgeStart(GameObject& root) {
 
 // The badges after the start cell sit one badge template wide apart.
 void BuildGameMasteryProgress(GameObject& root) {
-    Sized(root, {900, 280});
+    Sized(root, {MasteryTrackWidth, 280});
     auto* widget = root.AddComponent<GameMasteryProgressWidget>();
-    GameObject* viewport = Box(root, "Viewport", {0, 0}, {900, 280});
+    GameObject* viewport = Box(root, "Viewport", {0, 0}, {MasteryTrackWidth, 280});
     auto* back = viewport->AddComponent<engine::Image>();
     back->SetSprite("rounded_rect");
     back->SetType(engine::ImageMode::Sliced);
@@ -436,7 +469,7 @@ void BuildGameMasteryProgress(GameObject& root) {
     views.ProgressScroller = list;
     views.BadgeStartPrefab = {MetaWidgetTemplates::MasteryBadgeStart};
     views.BadgeProgressPrefab = {MetaWidgetTemplates::MasteryBadge};
-    views.BadgeProgressBarSize = 300;
+    views.BadgeProgressBarSize = MasteryBadgeWidth;
     widget->SetViews(std::move(views));
 }
 
@@ -626,12 +659,12 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(GameMasteriesSection, [](GameObject& root) {
         Sized(root, {620, 900});
         auto* section = root.AddComponent<GameMasteriesSectionWidget>();
-        section->SetViews({GameMasteryCell}, Column(root, "Cells", 16));
+        section->SetViews({GameMasteryCell}, Column(root, "Cells", MasteryRowSpacing));
     });
     templates.Register(MasteryBadgesSection, [](GameObject& root) {
         Sized(root, {200, 900});
         auto* section = root.AddComponent<MasteryBadgesSectionWidget>();
-        section->SetViews({MasteryBadgeCountCell}, Column(root, "Cells", 16));
+        section->SetViews({MasteryBadgeCountCell}, Column(root, "Cells", MasteryRowSpacing));
     });
     templates.Register(AvatarCell, BuildAvatarCell);
     templates.Register(TopGame, BuildTopGame);

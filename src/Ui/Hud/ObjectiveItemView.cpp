@@ -90,10 +90,11 @@ void BuildCell(engine::GameObject& root) {
     parts.image->SetRaycastTarget(false);
     engine::GameObject* count = visual->CreateChild("Count");
     auto* countRect = count->EnsureRectTransform();
-    countRect->SetSizeDelta({96, 42});
+    countRect->SetSizeDelta({96, 46});
     countRect->SetAnchoredPosition({0, -45});
     parts.text = count->AddComponent<engine::Text>();
     parts.text->SetFontSize(38);
+    parts.text->SetMinFontSize(24);
     parts.text->SetBold(true);
     parts.text->SetAlignment(engine::TextAlign::MiddleCenter);
     parts.text->SetColor({1, 1, 1, 1});

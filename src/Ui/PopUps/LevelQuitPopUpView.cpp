@@ -26,7 +26,7 @@ void LevelQuitPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
         common.SetShowAnimation(WindowAnimationType::Custom, 0.3f);
         view->_title = PopUpLayout::Label(panel, "Title", 96, 300);
         view->_title->SetBold(true);
-        PopUpLayout::Label(panel, "Text", 48, 170)->SetText("Leave now and lose this level's rewards?");
+        PopUpLayout::Label(panel, "Text", 48, 170)->SetText("Leave now and lose a life and this level's rewards?");
         view->_coinsReward = PopUpLayout::Label(panel, "Coins", 64, 40, 400);
         view->_ribbonsReward = PopUpLayout::Label(panel, "Ribbons", 64, -60, 400);
         const std::string id = ScreenIds::LevelQuitPopUp;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Shop/GameShopService.h"
 #include "Game/Modules/Shop/ShopProductConfig.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
@@ -61,6 +62,14 @@ void PlayOnPopUpView::RegisterTemplate(engine::TemplateRegistry& templates, std:
     });
 }
 
+std::string PlayOnPopUpView::SubtitleText(MiniGameFailReason failReason, const std::optional<PlayOnBoosterEntry>& entry) {
+    if (failReason != MiniGameFailReason::OutOfTime) return "Keep your progress and carry on!";
+    const BoosterConfig* booster = entry ? entry->BoosterConfig.Get() : nullptr;
+    const auto* extraTime = dynamic_cast<const AddExtraTimeBoosterConfig*>(booster);
+    if (!extraTime || extraTime->AddedSeconds <= 0) return "Get more time and carry on!";
+    return "Get " + std::to_string(extraTime->AddedSeconds) + " more seconds to finish!";
+}
+
 void PlayOnPopUpView::SetServices(IPrefabFactoryService& prefabFactoryService, GameShopService* gameShopService) {
     _prefabFactoryService = &prefabFactoryService;
     _gameShopService = gameShopService;
@@ -73,7 +82,7 @@ void PlayOnPopUpView::Configure(MiniGameType miniGameType, MiniGameFailReason fa
                                 const std::optional<PlayOnBoosterEntry>& statusPlayOnEntry, bool updateContent) {
     if (updateContent) SelectContent(miniGameType, failReason);
     if (engine::Text* text = _headerText.Get()) text->SetText(headerText);
-    if (engine::Text* text = _headerText2.Get()) text->SetText(headerText);
+    if (engine::Text* text = _headerText2.Get()) text->SetText(SubtitleText(failReason, statusPlayOnEntry));
     if (engine::Text* text = _tagPlateText.Get()) text->SetText(tagPlateText);
     _price.SetValueText(playOnCost);
     if (CoinsWidgetView* coins = _coinsWidgetView.Get()) coins->ConfigureClickable(true);

@@ -54,6 +54,9 @@ public:
                    const std::string& tagPlateText, const ResourceData& playOnCost, bool showOffer,
                    const std::optional<PlayOnBoosterEntry>& statusPlayOnEntry, bool updateContent);
 
+    // The line under the title: what taking the offer gives, never the title again.
+    static std::string SubtitleText(MiniGameFailReason failReason, const std::optional<PlayOnBoosterEntry>& entry);
+
     CoinsWidgetView* CoinsWidget() const { return _coinsWidgetView.Get(); }
     UiButton* ActionButton() const { return _actionBtn.Get(); }
     UiButton* CloseButton() const { return _closeBtn.Get(); }

@@ -60,8 +60,11 @@ PopUpLayout::ProgressBarParts PopUpLayout::ProgressBar(engine::GameObject& paren
 }
 
 engine::Text* PopUpLayout::Label(engine::GameObject& parent, const char* name, float fontSize, float y, float width) {
-    auto* t = Box(parent, name, {0, y}, {width, 140})->AddComponent<engine::Text>();
+    auto* t = Box(parent, name, {0, y}, {width, LabelHeight})->AddComponent<engine::Text>();
     t->SetFontSize(fontSize);
+    // A longer text than the layout was made for (a name, a translation) is drawn smaller.
+    t->SetMinFontSize(fontSize * MinFontScale);
+    t->SetWrap(LabelHeight >= 2 * fontSize);
     t->SetAlignment(engine::TextAlign::MiddleCenter);
     t->SetColor({0.25f, 0.2f, 0.35f, 1});
     t->SetRaycastTarget(false);
@@ -79,6 +82,8 @@ UiButton* PopUpLayout::Button(engine::GameObject& parent, const char* name, cons
     auto* button = object->AddComponent<engine::Button>();
     auto* label = Box(*object, "Label", {0, 0}, {size.x - 20, size.y - 20})->AddComponent<engine::Text>();
     label->SetFontSize(56);
+    label->SetMinFontSize(56 * MinFontScale);
+    label->SetWrap(size.y - 20 >= 2 * 56);
     label->SetAlignment(engine::TextAlign::MiddleCenter);
     label->SetRaycastTarget(false);
     auto* uiButton = object->AddComponent<UiButton>();

@@ -27,6 +27,9 @@ struct PopUpLayout {
     // A picture that takes no taps.
     static engine::Image* Picture(engine::GameObject& parent, const char* name, const char* sprite, engine::Vector2 position,
                                   engine::Vector2 size, engine::Color color);
+    // How far a label's text shrinks to fit its box before it may spill.
+    static constexpr float MinFontScale = 0.6f;
+    static constexpr float LabelHeight = 140;
     static engine::Text* Label(engine::GameObject& parent, const char* name, float fontSize, float y,
                                float width = 820);
     // A bar that takes no taps: a capsule track of `size` and a fill of `fill` along it.

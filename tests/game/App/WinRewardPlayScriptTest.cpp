@@ -77,4 +77,20 @@ TEST_F(WinRewardPlayScriptTest, TheWinThatUnlocksLiquidSortTakesTryNewIntoIt) {
     EXPECT_EQ(actions[0].value("mini_game_type", ""), "LiquidSort");
 }
 
+// The unlock choice's home button leaves without a level: keep going and try new each start one,
+// and a start costs a life.
+TEST_F(WinRewardPlayScriptTest, TheUnlockChoiceGoesHomeWithoutStartingALevel) {
+    parlor::test::InstallPlayScriptSave("liquid_sort_one_star_short.json", dir / "data");
+    const parlor::test::CommandRun run = Play("win_reward_unlock_home.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("win_reward_unlock_home.play passed"), std::string::npos) << run.output;
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    int starts = 0;
+    for (std::string line; std::getline(journal, line);) starts += nlohmann::json::parse(line).value("name", "") == "level_start";
+    EXPECT_EQ(starts, 1) << "the won level only";
+    const auto actions = Actions();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].value("action", ""), "home");
+}
+
 }  // namespace

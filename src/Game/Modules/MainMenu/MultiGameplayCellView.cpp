@@ -71,7 +71,10 @@ void MultiGameplayCellView::RefreshCellView() {
         if (auto* id = button->GetGameObject().GetComponent<AutomatedInteractionId>())
             id->SetRuntimeSubId(entry.Game ? std::string(MiniGameTypeName(entry.Game->MiniGameType)) : std::string(PlaceholderSubId));
     const std::string name = entry.Game ? entry.Game->Name : entry.Placeholder ? entry.Placeholder->Name : std::string();
-    const std::string levelText = "Level " + std::to_string(entry.LevelIndex + 1);
+    // Until a game plays, its card says it is coming instead of offering its first level.
+    const bool coming = entry.Game && !entry.IsPlayable;
+    const std::string levelText =
+        coming ? std::string(MultiGameplayScrollView::GameComingSoonLine) : "Level " + std::to_string(entry.LevelIndex + 1);
 
     if (entry.IsInitialChoice && entry.Game) {
         GetGameObject().SetActive(true);
@@ -106,7 +109,7 @@ void MultiGameplayCellView::RefreshCellView() {
         slider->SetValue(static_cast<float>(entry.LocalStarProgress));
     }
     SetText(_parts.progressBarSliderText, std::to_string(entry.StarsOwned) + "/" + std::to_string(entry.UnlockAmount));
-    Show(_parts.newBanner, entry.IsNew);
+    Show(_parts.newBanner, entry.IsNew && !coming);
     Show(_parts.mostPlayedBanner, entry.IsMostPlayed);
     const bool showUnlockAmount = entry.UnlockAmount != 0 && entry.State == LevelSequenceState::Locked;
     Show(_parts.starUnlockTextContainer, showUnlockAmount);

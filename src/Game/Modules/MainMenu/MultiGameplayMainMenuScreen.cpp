@@ -4,6 +4,7 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Tutorial/TutorialOverlay.h"
+#include "Game/Core/Tutorial/TutorialHandController.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -107,10 +108,22 @@ MultiGameplayScrollView& BuildGrid(engine::GameObject& root) {
 }
 
 void BuildBlimp(engine::GameObject& root) {
-    root.EnsureRectTransform()->SetSizeDelta({700, 80});
+    // A card's width, on a dark capsule: readable over the cream cards and inside them.
+    root.EnsureRectTransform()->SetSizeDelta({460, 84});
     auto* group = root.AddComponent<engine::CanvasGroup>();
-    auto* label = root.AddComponent<engine::Text>();
-    label->SetFontSize(44);
+    auto* back = root.AddComponent<engine::Image>();
+    back->SetSprite("capsule");
+    back->SetColor({0.14f, 0.12f, 0.24f, 0.92f});
+    back->SetRaycastTarget(false);
+    engine::GameObject* text = root.CreateChild("Text");
+    engine::RectTransform* textRect = text->EnsureRectTransform();
+    textRect->StretchToParent();
+    textRect->SetOffsetMin({24, 6});
+    textRect->SetOffsetMax({-24, -6});
+    auto* label = text->AddComponent<engine::Text>();
+    label->SetFontSize(40);
+    label->SetMinFontSize(24);
+    label->SetWrap(false);
     label->SetBold(true);
     label->SetAlignment(engine::TextAlign::MiddleCenter);
     label->SetColor({1, 0.95f, 0.7f, 1});
@@ -172,7 +185,9 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
         if (engine::GameObject* hint = registry.Instantiate(TutorialView::TemplateKey, &root)) {
             screen->_tutorialView = hint->GetComponent<TutorialView>();
             if (engine::GameObject* bubble = screen->_tutorialView->Bubble())
-                bubble->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 790});
+                // Over the second row's top, below the highlighted cards: clear of the counters and
+                // the next-game bar.
+                bubble->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -100});
             hint->SetActive(false);
         }
         engine::GameObject* menuTutorial = root.CreateChild("MenuTutorial");
@@ -272,6 +287,7 @@ void MultiGameplayMainMenuScreen::CleanupTutorial() {
             overlay->GetGameObject().SetActive(false);
         }
         if (engine::RectTransform* hand = view->Hand()) hand->GetGameObject().SetActive(false);
+        if (TutorialHandController* pointing = view->SkeletalHand()) pointing->HideHand();
         view->GetGameObject().SetActive(false);
     }
     if (MultiGameplayScrollView* grid = _gameScrollView.Get()) grid->SetScrollRectEnabled(true);
@@ -310,7 +326,10 @@ void MultiGameplayMainMenuScreen::HighlightCards() {
         overlay->GetGameObject().SetActive(true);
     }
     engine::RectTransform* hand = view->Hand();
-    if (hand) hand->GetGameObject().SetActive(true);
+    // The drawn pointing hand follows the arrow's place; the arrow shows only without one.
+    TutorialHandController* pointing = view->SkeletalHand();
+    if (pointing) pointing->ShowHand(HandAnimationType::Zoom);
+    if (hand) hand->GetGameObject().SetActive(!pointing);
     if (engine::Animator* animator = view->HandAnimator()) animator->SetFloat("IdleSpeedMulti", 1.4f);
     _handSequence = engine::Tweens::Sequence();
     const int choices = _levelProgressionProvider->InitialMinigameSelectionCount();
@@ -333,8 +352,10 @@ void MultiGameplayMainMenuScreen::HighlightCards() {
             if (overlay) overlay->AddCutout(*rect, [this, rowIndex, i, cardRef] { OnCutoutClicked(rowIndex, i, cardRef); });
             const engine::Vector3 centre = rect->Position();
             engine::Ref<engine::RectTransform> handRef(hand);
-            _handSequence.AppendCallback([handRef, centre] {
+            engine::Ref<TutorialHandController> pointingRef(pointing);
+            _handSequence.AppendCallback([handRef, pointingRef, centre] {
                 if (engine::RectTransform* h = handRef.Get()) h->GetTransform().SetPosition(centre);
+                if (TutorialHandController* p = pointingRef.Get()) p->GetTransform().SetPosition(centre);
             });
             _handSequence.AppendInterval(HandSecondsPerCard);
             _highlighted.push_back(cardRef);
@@ -349,8 +370,10 @@ void MultiGameplayMainMenuScreen::OnCutoutClicked(int row, int slot, engine::Ref
     if (_isCutoutClicked) return;
     _isCutoutClicked = true;
     _handSequence.Kill();
-    if (TutorialView* view = _tutorialView.Get())
+    if (TutorialView* view = _tutorialView.Get()) {
         if (engine::RectTransform* hand = view->Hand()) hand->GetGameObject().SetActive(false);
+        if (TutorialHandController* pointing = view->SkeletalHand()) pointing->HideHand();
+    }
     MultiGameplayScrollView* grid = _gameScrollView.Get();
     if (!grid) return;
     grid->SetScrollRectEnabled(true);

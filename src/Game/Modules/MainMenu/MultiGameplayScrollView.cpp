@@ -266,6 +266,7 @@ MultiGameplayScrollView::Entry MultiGameplayScrollView::GetMinigameEntry(int row
     entry.IsInitialChoice = !progression.HasSelectedInitialMinigame() &&
                             static_cast<std::int32_t>(index) < progression.InitialMinigameSelectionCount();
     entry.HasDailyGoal = entry.State == LevelSequenceState::Unlocked && _dgeDataProvider && _dgeDataProvider->HasIncompleteGoal(type);
+    entry.IsPlayable = !_playableMiniGames || _playableMiniGames->IsPlayable(type);
     if (_masteryDataProvider && entry.State == LevelSequenceState::Unlocked) {
         std::int32_t badgeIndex = 0;
         const MasteryProgressionEntry* badge = _masteryDataProvider->GetCurrentlyUnlockedBadge(type, badgeIndex);
@@ -290,17 +291,17 @@ void MultiGameplayScrollView::OnMinigameClicked(int row, int slot, MultiGameplay
     const Entry entry = GetMinigameEntry(row, slot);
     if (entry.IsInitialChoice) {
         if (!entry.Game) return;
-        if (entry.Game && (!_playableMiniGames || _playableMiniGames->IsPlayable(entry.Game->MiniGameType))) {
+        if (entry.IsPlayable) {
             if (IsTutorialViewActive()) _tutorialView->GetGameObject().SetActive(false);
             PlayInitialSelectMinigameSequence(entry, row, slot);
             return;
         }
     }
     // A game without its scene yet cannot be started from its card.
-    const bool playable = entry.Game && (!_playableMiniGames || _playableMiniGames->IsPlayable(entry.Game->MiniGameType));
+    const bool playable = entry.Game && entry.IsPlayable;
     const LevelSequenceState state = entry.IsInitialChoice ? LevelSequenceState::Unlocked : entry.State;
     if (state == LevelSequenceState::Unlocked && !playable) {
-        SpawnBlimp(card, ComingSoonText);
+        SpawnBlimp(card, entry.Game ? GameComingSoonText : ComingSoonText);
         return;
     }
     switch (state) {

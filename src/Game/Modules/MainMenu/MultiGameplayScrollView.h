@@ -52,6 +52,9 @@ public:
     static constexpr const char* RowTemplateKey = "MainMenu/GameRow";
     static constexpr const char* LockedGameText = "Earn Stars to unlock more games!";
     static constexpr const char* ComingSoonText = "More games coming soon!";
+    // An unlocked game that cannot be played yet: its card's line and what a tap on it says.
+    static constexpr const char* GameComingSoonLine = "Coming soon";
+    static constexpr const char* GameComingSoonText = "This game is coming soon!";
     static constexpr const char* UnlockingGameText = "Earn more Stars to unlock!";
     static constexpr const char* UnlockingPrefix = "Unlocking: ";
     static constexpr const char* AllUnlockedText = "New Games Coming Soon";
@@ -98,6 +101,8 @@ public:
         bool IsMostPlayed = false;
         bool IsInitialChoice = false;
         bool HasDailyGoal = false;
+        // False for a game whose scene is not there yet: its card says it is coming.
+        bool IsPlayable = true;
         const MasteryProgressionEntry* Badge = nullptr;
 
         bool HasViewInfo() const { return Game || Placeholder; }

@@ -31,12 +31,11 @@ std::string ShopProductConfig::FormatUsdCents(std::int32_t cents) {
     const std::int64_t value = cents;
     const std::int64_t magnitude = std::llabs(value);
     const std::int64_t fraction = magnitude % 100;
-    std::string text = value < 0 ? "-" : "";
+    std::string text = value < 0 ? "-$" : "$";
     text += std::to_string(magnitude / 100);
     text += '.';
     text += static_cast<char>('0' + fraction / 10);
     text += static_cast<char>('0' + fraction % 10);
-    text += '$';
     return text;
 }
 

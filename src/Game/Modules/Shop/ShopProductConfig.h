@@ -47,7 +47,7 @@ public:
         v("MainProductSprite", MainProductSprite);
     }
 
-    // The store's price text; the cents as "4.99$" while there is none. The store reports 0.01
+    // The store's price text; the cents as "$4.99" while there is none. The store reports 0.01
     // for a product it has no real price for, so that counts as none.
     std::string LocalizedPrice() const;
     double LocalizedPriceValue() const;

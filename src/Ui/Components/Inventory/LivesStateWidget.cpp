@@ -117,8 +117,8 @@ void LivesStateWidget::RefreshView() {
     if (!_livesDataProvider) return;
     const bool infinite = ShowsInfiniteLives();
     const std::int32_t shown = _livesDataProvider->GetCurrentLives() - _claimedLives;
-    CommandService* commands = _commandService.Get();
-    const bool canRefill = commands && RefillLivesCommandExtensions::GetRefillLivesCommand(*commands).CanExecute();
+    // Short of coins the "+" still opens the lives pop-up, whose refill leads to the shop.
+    const bool canRefill = !_livesDataProvider->AreLivesFull() && !_livesDataProvider->IsInfiniteLivesModeActive();
     if (UiButton* button = _livesButton.Get()) button->SetDisabled(!canRefill);
     if (engine::GameObject* plus = _plusIcon.Get()) plus->SetActive(canRefill);
     if (engine::Image* heart = _heartSpriteImage.Get()) heart->SetSprite(infinite ? _infiniteLivesHeart : _normalHeart);

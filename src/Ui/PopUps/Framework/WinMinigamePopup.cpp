@@ -164,6 +164,8 @@ engine::Task<void> ShrinkAway(engine::Ref<ResourceDataWidget> cell, engine::Canc
     engine::Tween tween = UiTweens::Scale(cell.Get()->GetTransform(), {0, 0, 0}, 0.3f).SetEase(engine::Ease::InQuad);
     engine::Task<void> done = AwaitTween(tween, ct);
     co_await done;
+    // Scaled to nothing its amount still draws as a speck: gone is gone.
+    if (ResourceDataWidget* shrunk = cell.Get()) shrunk->GetGameObject().SetActive(false);
 }
 
 engine::Task<void> RevealAsync(engine::Ref<engine::Animator> animator, engine::CancellationToken ct) {
@@ -233,9 +235,11 @@ WinPopupRewardMultiplySequenceWidget* Multiply(engine::GameObject& root, const c
     return widget;
 }
 
+constexpr float FirstStarsBubbleHeight = 90;
+
 void BuildBubble(engine::GameObject& root) {
-    root.EnsureRectTransform()->SetSizeDelta({420, 120});
-    engine::Image* back = PopUpLayout::Picture(root, "Back", "capsule", {0, 0}, {420, 120}, Bubble);
+    root.EnsureRectTransform()->SetSizeDelta({420, FirstStarsBubbleHeight});
+    engine::Image* back = PopUpLayout::Picture(root, "Back", "capsule", {0, 0}, {420, FirstStarsBubbleHeight}, Bubble);
     back->SetType(engine::ImageMode::Sliced);
     engine::Text* label = PopUpLayout::Label(back->GetGameObject(), "Text", 40, 0, 400);
     label->SetText("Your first stars!");
@@ -252,7 +256,7 @@ void BuildPopup(engine::GameObject& root) {
     engine::GameObject* logoSlot = PopUpLayout::Box(root, "Logo", {0, 700}, {420, 260});
     v.LogoCelebration = parts.Instantiate(LevelWinTemplates::LogoCelebration, logoSlot)->GetComponent<LogoCelebrationWidget>();
 
-    v.LevelCompleteText = Caption(root, "LevelComplete", WinMinigamePopup::LevelCompleteText, {0, 500}, engine::Color::White());
+    v.LevelCompleteText = Caption(root, "LevelComplete", WinMinigamePopup::LevelCompleteText, {0, 520}, engine::Color::White());
     v.LevelCompleteHardText = Caption(root, "LevelCompleteHard", "Hard level!", {0, 410}, Hard);
     v.LevelCompleteSuperHardText = Caption(root, "LevelCompleteSuperHard", "Super hard level!", {0, 410}, SuperHard);
 
@@ -266,7 +270,8 @@ void BuildPopup(engine::GameObject& root) {
     ResourceDataWidget* stars = Cell(*panel, {150, 0});
     v.CoinWidget = coins;
     v.StarWidget = stars;
-    v.StarTutorialBubbleContainer = PopUpLayout::Box(root, "FirstStarsBubble", {150, 420}, {420, 120});
+    // Between the reward panel and the title, over neither.
+    v.StarTutorialBubbleContainer = PopUpLayout::Box(root, "FirstStarsBubble", {150, 405}, {420, FirstStarsBubbleHeight});
     v.StarTutorialBubbleTemplate = WinMinigamePopup::FirstStarsBubbleTemplate;
 
     v.DailyGoalsContainer = PopUpLayout::Box(root, "DailyGoals", {0, 20}, {1000, 300});
@@ -447,6 +452,9 @@ engine::Task<void> WinMinigamePopup::PrepareInternal() {
     }
     if (ResourceDataWidget* stars = _views.StarWidget.Get()) stars->Setup(_starReward);
     if (ResourceDataWidget* coins = _views.CoinWidget.Get()) coins->Setup(won.Get(ResourceConfigConstants::Coins));
+    // The win has already paid: the counters hold the won amounts back from the start, so they show
+    // what the player had until the fly-in brings the rest.
+    if (RewardSequenceWidget* rewards = _views.RewardSequence.Get()) rewards->Setup(won);
 
     for (const auto& result : p.WinCommandContext.DescendentResults)
         if (const auto* unlock = dynamic_cast<const AdvanceUnlockSequenceCommand::Result*>(result.get())) {
@@ -781,6 +789,10 @@ engine::Task<void> WinMinigamePopup::PlayChoice(engine::Ref<WinMinigamePopup> se
     if (popup->_willUnlock && popup->_unlockingMinigame) {
         choice->AppendInterval(DecisionDelaySeconds);
         choice->Append(popup->Named(Steps::UnlockDecision, [self](engine::CancellationToken token) { return ShowUnlockDecision(self, token); }));
+        // Both choices start a level, which costs a life: home stays a way out, under the choice.
+        engine::Ref<engine::RectTransform> home = RectRef(popup->_views.HomeButton.Get());
+        if (engine::RectTransform* rect = home.Get()) rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
+        choice->Join([home](engine::CancellationToken token) { return MoveY(home, ButtonShownY, ButtonSeconds, true, token); });
     } else {
         const Views& v = popup->_views;
         choice->Append(popup->Named(Steps::ContinueButtons, [home = RectRef(v.HomeButton.Get())](engine::CancellationToken token) {

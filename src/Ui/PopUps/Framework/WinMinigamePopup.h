@@ -88,7 +88,9 @@ public:
     static constexpr float ButtonSeconds = 0.45f;
     static constexpr float ButtonShownY = 100;
     static constexpr float BubbleSeconds = 0.3f;
-    static constexpr float TubeStartX = 226;
+    // The gallery waits off the screen's right edge, clear of the daily goals, and slides in to
+    // the centre.
+    static constexpr float TubeStartX = 800;
     static constexpr float TubeSeconds = 0.55f;
     static constexpr float GalleryDelaySeconds = 0.24f;
     static constexpr float CaptionFadeSeconds = 0.4f;
@@ -137,7 +139,7 @@ public:
         engine::Ref<engine::GameObject> UnlockDecisionContainer;
         engine::Ref<engine::CanvasGroup> RewardsScrollViewFadeGroup;
         engine::Ref<engine::RectTransform> TubeScrollViewRt;
-        float TubeFinalXPos = -130;
+        float TubeFinalXPos = 0;
         engine::Ref<engine::CanvasGroup> LevelCompleteText;
         engine::Ref<engine::CanvasGroup> LevelCompleteHardText;
         engine::Ref<engine::CanvasGroup> LevelCompleteSuperHardText;

@@ -89,6 +89,11 @@ std::string SettingsActions::SupportMailUrl(const BuildProperties& build, const 
            "&body=" + engine::UrlOpener::EscapeDataString(body);
 }
 
+std::string SettingsActions::LinkNotOpenedText(const std::string& url) {
+    const bool mail = url.rfind("mailto:", 0) == 0;
+    return mail ? "No mail app could open the support address." : "No browser could open the page.";
+}
+
 std::string SettingsActions::NotificationsLabel(bool isOn) { return std::string("Notifications: ") + (isOn ? "On" : "Off"); }
 
 }  // namespace parlor

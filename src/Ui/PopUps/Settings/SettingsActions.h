@@ -35,6 +35,8 @@ struct SettingsActions {
                                       IStorageService& storage);
     // "Notifications: On" or "Notifications: Off".
     static std::string NotificationsLabel(bool isOn);
+    // What the settings say when nothing on the device takes the link.
+    static std::string LinkNotOpenedText(const std::string& url);
 };
 
 }  // namespace parlor

@@ -69,7 +69,11 @@ protected:
         _bindings.Add(event.Connect(std::move(handler)));
     }
 
-    void OpenUrl(const std::string& url) { _platformService->UrlOpener().OpenUrl(url); }
+    // Says so on the popup when nothing on the device takes the link.
+    void OpenUrl(const std::string& url) {
+        const bool opened = _platformService->UrlOpener().OpenUrl(url);
+        if (TView* view = this->View()) view->SetLinkMessage(opened ? "" : SettingsActions::LinkNotOpenedText(url));
+    }
 
     IPlayerSettingsService* _settingsService = nullptr;
     IAnalyticsService* _analyticsService = nullptr;

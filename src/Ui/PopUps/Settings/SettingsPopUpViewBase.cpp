@@ -92,6 +92,9 @@ engine::GameObject& SettingsPopUpViewBase::BuildBase(engine::GameObject& root, c
     _tosBtn = PopUpLayout::Button(panel, "Terms", screenId + ".Terms", "Terms", {-190, linksY}, PopUpLayout::Confirm, {340, 110});
     _privacyBtn =
         PopUpLayout::Button(panel, "Privacy", screenId + ".Privacy", "Privacy", {190, linksY}, PopUpLayout::Confirm, {340, 110});
+    _linkMessage = PopUpLayout::Label(panel, "LinkMessage", 36, linksY + 85, size.x - 120);
+    _linkMessage->SetColor({0.75f, 0.2f, 0.2f, 1});
+    _linkMessage->SetMinFontSize(24);
     AddButtonEvent(_closeBtn.Get(), OnCloseBtnClicked);
     AddButtonEvent(_tosBtn.Get(), OnTosBtnClicked);
     AddButtonEvent(_privacyBtn.Get(), OnPrivacyBtnClicked);
@@ -110,6 +113,10 @@ void SettingsPopUpViewBase::Unsubscribe() {
 
 void SettingsPopUpViewBase::SetAppVersion(const std::string& appVersion) {
     if (engine::Text* text = _appVersion.Get()) text->SetText(appVersion);
+}
+
+void SettingsPopUpViewBase::SetLinkMessage(const std::string& message) {
+    if (engine::Text* text = _linkMessage.Get()) text->SetText(message);
 }
 
 void SettingsPopUpViewBase::SetMusic(bool isOn) { Toggles::Init(_toggles.music, isOn); }

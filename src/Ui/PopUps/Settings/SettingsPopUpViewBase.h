@@ -29,6 +29,9 @@ public:
     void SetMusic(bool isOn);
     void SetSounds(bool isOn);
     void SetVibrations(bool isOn);
+    // The line over the links that says a link could not be opened; empty hides it.
+    void SetLinkMessage(const std::string& message);
+    engine::Text* LinkMessage() const { return _linkMessage.Get(); }
 
     UiButton* CloseButton() const { return _closeBtn.Get(); }
     UiButton* TosButton() const { return _tosBtn.Get(); }
@@ -75,6 +78,7 @@ private:
     engine::Ref<UiButton> _privacyBtn;
     Toggles _toggles;
     engine::Ref<engine::Text> _appVersion;
+    engine::Ref<engine::Text> _linkMessage;
 };
 
 }  // namespace parlor

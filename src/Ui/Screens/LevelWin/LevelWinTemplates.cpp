@@ -44,6 +44,8 @@ constexpr Color Cream{0.97f, 0.95f, 0.9f, 1};
 constexpr Color Ink{0.25f, 0.2f, 0.35f, 1};
 constexpr Color Wicker{0.78f, 0.58f, 0.36f, 1};
 constexpr Color Track{0.82f, 0.8f, 0.86f, 1};
+// A live choice beside the green one; the track's grey reads as a disabled button.
+constexpr Color Choice{0.36f, 0.42f, 0.62f, 1};
 constexpr Color Fill{0.3f, 0.7f, 0.35f, 1};
 constexpr Color Hard{0.92f, 0.45f, 0.2f, 1};
 constexpr Color SuperHard{0.75f, 0.2f, 0.45f, 1};
@@ -257,7 +259,7 @@ void BuildUnlockDecision(GameObject& root) {
     views.TryNewGameButton =
         PictureButton(root, "TryNewGame", LevelWinTemplates::TryNewGameButtonId, {220, 70}, {200, 200}, views.TryNewImage);
     views.KeepGoingButton =
-        PopUpLayout::Button(root, "KeepGoing", LevelWinTemplates::KeepGoingButtonId, "Keep going", {-220, -130}, Track, {360, 120});
+        PopUpLayout::Button(root, "KeepGoing", LevelWinTemplates::KeepGoingButtonId, "Keep going", {-220, -130}, Choice, {360, 120});
     views.TryNewButton = PopUpLayout::Button(root, "TryNew", LevelWinTemplates::TryNewButtonId, "Try new", {220, -130}, Fill, {360, 120});
     views.Animator = root.AddComponent<engine::Animator>();
     views.Animator->SetController(AppearController(MinigameUnlockDecisionWidget::PlayTrigger));

@@ -96,7 +96,7 @@ TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
         {"expect state Menu", "s.play:2: unknown game state \"Menu\" (one of Boot, Loading, Main, Game_TableSort, "
                               "Game_ColumnSort, Game_ColumnSortExt, Game_ClosetSort, Game_TileSort, Game_LiquidSort, "
                               "Game_ArrowsAway, Game_CaptureCat, Game_TripleMatch)"},
-        {"expect sound", "s.play:2: expect needs text, state, screen or pictures, got \"sound\""},
+        {"expect sound", "s.play:2: expect needs text, state, screen, pictures or layout, got \"sound\""},
         {"expect pictures now", "s.play:2: expected expect pictures"},
         {"timeout 3", "s.play:2: timeout needs seconds (timeout 3s), got \"3\""},
         {"timeout infs", "s.play:2: timeout needs seconds (timeout 3s), got \"infs\""},

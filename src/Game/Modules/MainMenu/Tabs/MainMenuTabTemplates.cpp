@@ -134,7 +134,8 @@ void BuildStarGalleryPage(GameObject& root) {
     UiButton* help = PopUpLayout::Button(root, "Help", StarGalleryMainMenuTabWidget::HelpButtonId, "?", {0, 0}, TabBack, {100, 100});
     auto* helpRect = help->GetGameObject().GetComponent<engine::RectTransform>();
     helpRect->SetAnchors({1, 1}, {1, 1});
-    helpRect->SetAnchoredPosition({-90, -70});
+    // Beside the title, left of the menu's settings gear, which stays over the pages.
+    helpRect->SetAnchoredPosition({-200, -70});
     page->SetHelpButton(help);
 }
 

@@ -51,8 +51,8 @@ protected:
 TEST_F(ShopBootTest, TheShippedShopPageListsItsProductsWithDollarPricesFromTheirCents) {
     std::vector<std::string> listed;
     for (const ShopProductConfig* product : products) listed.push_back(product->SkuId + " " + product->LocalizedPrice());
-    EXPECT_EQ(listed, (std::vector<std::string>{"parlor.bundle.starter 2.99$", "parlor.coins.500 1.99$",
-                                                "parlor.coins.1200 4.99$", "parlor.coins.2500 9.99$"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"parlor.bundle.starter $2.99", "parlor.coins.500 $1.99",
+                                                "parlor.coins.1200 $4.99", "parlor.coins.2500 $9.99"}));
     for (const ShopProductConfig* product : products) {
         EXPECT_FALSE(product->Rewards.IsEmpty()) << product->SkuId;
         EXPECT_TRUE(Shop().CanPresentOffer(*product)) << product->SkuId;

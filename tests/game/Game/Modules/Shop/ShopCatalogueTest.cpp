@@ -67,14 +67,14 @@ TEST(ShopPriceTest, PricesShowTheStoresTextOrTheCentsAsDollarsWhateverTheMachine
         std::string currency;
     };
     const std::vector<Case> cases = {
-        {Product(499), "4.99$", 4.99, "USD"},
-        {Product(1999), "19.99$", 19.99, "USD"},
-        {Product(123456), "1234.56$", 1234.56, "USD"},
-        {Product(5), "0.05$", 0.05, "USD"},
-        {Product(0), "0.00$", 0.0, "USD"},
-        {Product(-250), "-2.50$", -2.5, "USD"},
+        {Product(499), "$4.99", 4.99, "USD"},
+        {Product(1999), "$19.99", 19.99, "USD"},
+        {Product(123456), "$1234.56", 1234.56, "USD"},
+        {Product(5), "$0.05", 0.05, "USD"},
+        {Product(0), "$0.00", 0.0, "USD"},
+        {Product(-250), "-$2.50", -2.5, "USD"},
         // The store's placeholder price counts as none, but its currency is still the store's.
-        {Product(299, Metadata(0.01, "0,01 \xE2\x82\xAC", "EUR")), "2.99$", 2.99, "EUR"},
+        {Product(299, Metadata(0.01, "0,01 \xE2\x82\xAC", "EUR")), "$2.99", 2.99, "EUR"},
         {Product(299, Metadata(3.49, "3,49 \xE2\x82\xAC", "EUR")), "3,49 \xE2\x82\xAC", 3.49, "EUR"},
         {Product(299, Metadata(0.0, "Free", "GBP")), "Free", 0.0, "GBP"},
     };
@@ -104,7 +104,7 @@ TEST(ShopOverridesTest, EveryScalarAndReferenceIsOverridableButTheRewardsAreNot)
     EXPECT_EQ(product.SkuId, "coins_v2");
     EXPECT_EQ(product.ProductName, "Coins!");
     EXPECT_EQ(product.PurchaseLimit, 3);
-    EXPECT_EQ(product.LocalizedPrice(), "2.49$");
+    EXPECT_EQ(product.LocalizedPrice(), "$2.49");
     EXPECT_EQ(product.Prefab.Uuid(), SerializableGuid("0123456789abcdef0123456789abcdef"));
     EXPECT_EQ(product.MainProductSprite.Uuid(), SerializableGuid("fedcba9876543210fedcba9876543210"));
     EXPECT_EQ(product.Rewards, rewards);

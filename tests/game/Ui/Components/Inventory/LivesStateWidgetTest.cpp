@@ -65,7 +65,8 @@ TEST_F(LivesStateWidgetTest, TheCountTheHeartAndTheCountdownLine) {
     }
 }
 
-TEST_F(LivesStateWidgetTest, TheRefillButtonIsLiveOnlyWhileARefillCanRun) {
+// Short of coins the "+" still answers: the lives pop-up it opens offers the shop.
+TEST_F(LivesStateWidgetTest, TheRefillButtonIsLiveWhileALifeIsMissing) {
     LivesStateWidget* lives = MakeCounter();
     EXPECT_FALSE(lives->LivesShopButton()->Button()->Interactable()) << "full";
     EXPECT_FALSE(PlusShown(*lives));
@@ -73,7 +74,8 @@ TEST_F(LivesStateWidgetTest, TheRefillButtonIsLiveOnlyWhileARefillCanRun) {
     ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(Commands()).Execute();
     EXPECT_EQ(Count(*lives), "4") << "a lives command refreshes at once";
     EXPECT_EQ(Line(*lives), "30m");
-    EXPECT_FALSE(lives->LivesShopButton()->Button()->Interactable()) << "no coins for the refill";
+    EXPECT_TRUE(lives->LivesShopButton()->Button()->Interactable()) << "no coins for the refill";
+    EXPECT_TRUE(PlusShown(*lives));
 
     ASSERT_TRUE(Grant({ResourceData(C::Coins, 900)}));
     ConsumeMinigameLifeCommandExtensions::GetConsumeMinigameLifeCommand(Commands()).Execute();

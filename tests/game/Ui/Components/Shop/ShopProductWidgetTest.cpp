@@ -63,7 +63,7 @@ TEST_F(ShopProductWidgetTest, TheCardShowsThePriceTheFirstRewardAndCellsForTheOt
     ShopProductWidget* card = Card(Bundle);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GetViews().ProductNameText.Get()->GetText(), "parlor.test.bundle");
-    EXPECT_EQ(card->GetViews().BuyButtonText.Get()->GetText(), "1.99$");
+    EXPECT_EQ(card->GetViews().BuyButtonText.Get()->GetText(), "$1.99");
     EXPECT_EQ(card->GetViews().FirstRewardAmount.Get()->GetText(), "500");
     std::vector<int> slots;
     for (const auto& [slot, cell] : card->ResourceWidgets()) slots.push_back(slot);
@@ -88,7 +88,7 @@ TEST_F(ShopProductWidgetTest, WhileTheShopCannotOfferTheProductTheCardSpinsAndTa
     for (int i = 0; i < 60 && !other.IsCompleted(); ++i) Tick();
     ASSERT_TRUE(other.IsCompletedSuccessfully());
     EXPECT_TRUE(Ready(*card)) << "the shop's state change brings the price back";
-    EXPECT_EQ(card->GetViews().BuyButtonText.Get()->GetText(), "1.99$");
+    EXPECT_EQ(card->GetViews().BuyButtonText.Get()->GetText(), "$1.99");
 }
 
 TEST_F(ShopProductWidgetTest, OnlyThePurchaseOfItsOwnProductIsReportedByTheCard) {
