@@ -71,7 +71,7 @@ void MultiGameplayCellView::RefreshCellView() {
         if (auto* id = button->GetGameObject().GetComponent<AutomatedInteractionId>())
             id->SetRuntimeSubId(entry.Game ? std::string(MiniGameTypeName(entry.Game->MiniGameType)) : std::string(PlaceholderSubId));
     const std::string name = entry.Game ? entry.Game->Name : entry.Placeholder ? entry.Placeholder->Name : std::string();
-    const std::string levelText = "Level " + std::to_string(entry.LevelIndex + 1);
+    const std::string levelText = "Level " + std::to_string(std::int64_t{entry.LevelIndex} + 1);
 
     if (entry.IsInitialChoice && entry.Game) {
         GetGameObject().SetActive(true);
