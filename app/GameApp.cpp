@@ -28,6 +28,7 @@
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/DataFolderLock.h"
 
 namespace parlor::app {
 
@@ -42,6 +43,7 @@ GameApp::~GameApp() = default;
 
 int GameApp::Run() {
     try {
+        if (!LockDataFolder()) return 1;
         engine::HostOptions hostOptions;
         hostOptions.headless = _options.headless;
         hostOptions.width = _options.width;
@@ -141,6 +143,27 @@ int GameApp::Loop(engine::EngineHost& host) {
     return ReportStartup() ? 0 : kStartupFailedStatus;
 }
 
+bool GameApp::LockDataFolder() {
+    if (_options.demo || _options.demoEffects || _options.demoPour) return true;
+    std::filesystem::path folder = engine::DataDirectory::Resolve(_options.dataDir);
+    // The widgets' fixture goes into a save of its own, not the player's.
+    if (_options.demoWidgets && _options.dataDir.empty()) folder = engine::DataDirectory::Resolve((folder / "widgets-demo").string());
+    if (_options.demoLevelWin && _options.dataDir.empty()) folder = engine::DataDirectory::Resolve((folder / "level-win-demo").string());
+    if (!_options.demoField.empty() && _options.dataDir.empty())
+        folder = engine::DataDirectory::Resolve((folder / "field-demo").string());
+    std::string error;
+    _dataLock = engine::DataFolderLock::TryAcquire(folder, error);
+    if (!_dataLock) {
+        if (error == engine::DataFolderLock::AlreadyHeldError)
+            std::fprintf(stderr, "%s %s\n", kAlreadyRunningMessage, folder.c_str());
+        else
+            std::fprintf(stderr, "parlor: %s\n", error.c_str());
+        return false;
+    }
+    _dataDirectory = std::move(folder);
+    return true;
+}
+
 bool GameApp::ReportStartup() {
     // The boot screen holds the failure it shows in place of the loading text.
     const auto* bootScreen = ServiceLocator::Global().TryGet<BootScreenPresenter>();
@@ -163,14 +186,7 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
         return engine.Scenes().LoadSceneAsync(liquidsort::PourPrototypeScene::Address);
     }
     BootScene::Setup setup;
-    setup.dataDirectory = engine::DataDirectory::Resolve(_options.dataDir);
-    // The widgets' fixture goes into a save of its own, not the player's.
-    if (_options.demoWidgets && _options.dataDir.empty())
-        setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "widgets-demo").string());
-    if (_options.demoLevelWin && _options.dataDir.empty())
-        setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "level-win-demo").string());
-    if (!_options.demoField.empty() && _options.dataDir.empty())
-        setup.dataDirectory = engine::DataDirectory::Resolve((*setup.dataDirectory / "field-demo").string());
+    setup.dataDirectory = _dataDirectory;
     setup.assetsRoot = engine::AssetPaths::FindRoot(_options.assetsDir);
     BootScene::Register(engine.Scenes().Registry(), setup);
     return engine.Scenes().LoadSceneAsync(BootScene::Address);

@@ -46,10 +46,13 @@ fs::path DataDirectory::Resolve(std::string_view overrideDir) {
         Narrow(folder);  // one an older version or the user made readable to others
         return folder;
     }
-    fs::create_directories(folder.parent_path(), ec);
-    if (ec) throw StorageError("Could not create data directory '" + folder.string() + "': " + ec.message());
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        throw StorageError("Could not create data directory '" + folder.string() + "': " + std::strerror(errno));
+    // Each missing folder on the way is the player's own too, whatever the umask allows.
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (made == made.root_path() || fs::is_directory(made, ec)) continue;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            throw StorageError("Could not create data directory '" + folder.string() + "': " + std::strerror(errno));
     }
     if (!fs::is_directory(folder, ec)) {
         throw StorageError("Data directory '" + folder.string() + "' exists but is not a folder");

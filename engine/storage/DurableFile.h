@@ -64,6 +64,8 @@ public:
     DurableFile(std::filesystem::path path, std::filesystem::perms mode, std::size_t maxBytes = DefaultMaxBytes);
 
     static constexpr std::size_t DefaultMaxBytes = RegularFile::DefaultMaxBytes;
+    // The most a write may hold: what a load still reads.
+    std::size_t MaxBytes() const { return _maxBytes; }
 
     // Removes a leftover temporary file, then reads the main file or else the backup; a main
     // file read in part is completed from the backup through `supplement`. Error texts name the

@@ -1,6 +1,9 @@
 #include "engine/storage/PreferencesStore.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -82,13 +85,54 @@ std::string NameSome(const std::vector<std::string>& keys) {
     return names;
 }
 
+// The text with every number no double holds ("1e400") written as null. The JSON reader refuses
+// a whole document for one such number; as null it only makes the entry holding it malformed.
+std::string NullOverflowingNumbers(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            ++i;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || std::strchr(".eE+-", text[end]) != nullptr))
+            ++end;
+        const std::string token = text.substr(i, end - i);
+        char* parsedTo = nullptr;
+        const double value = std::strtod(token.c_str(), &parsedTo);  // the C locale's point: the game never sets another
+        const bool overflows = parsedTo == token.c_str() + token.size() && std::isinf(value);
+        out.append(overflows ? "null" : token);
+        i = end;
+    }
+    return out;
+}
+
 // Fills `entries` with every sound entry and `dropped` with the keys of the others. Refuses a
 // text that is not a preferences file at all; malformed entries are dropped and named.
 DurableFile::Parsed ParseEntries(const std::string& text, PreferenceTable::Entries& entries, std::vector<std::string>& dropped) {
     json document;
+    bool overflowed = false;
     try {
         document = json::parse(text);
-    } catch (const json::exception& e) {  // a syntax error, or a number out of range ("1e400")
+    } catch (const json::out_of_range&) {  // a number out of range ("1e400"): only its entry is lost
+        document = json::parse(NullOverflowingNumbers(text), nullptr, false);
+        if (document.is_discarded()) return "a number out of range";
+        overflowed = true;
+    } catch (const json::exception& e) {  // a syntax error
         return SafeText::JsonError(e);
     }
     if (!document.is_object()) return "not a JSON object";
@@ -108,9 +152,12 @@ DurableFile::Parsed ParseEntries(const std::string& text, PreferenceTable::Entri
         }
         dropped.push_back(key);
     }
-    if (dropped.empty()) return list->empty() ? DurableFile::Parsed::Nothing() : DurableFile::Parsed{};
-    DurableFile::Parsed parsed = DurableFile::Parsed::Partly("dropped the malformed " + std::string(dropped.size() == 1 ? "entry " : "entries ") +
-                                                             NameSome(dropped));
+    if (dropped.empty() && !overflowed) return list->empty() ? DurableFile::Parsed::Nothing() : DurableFile::Parsed{};
+    const std::string overflow = overflowed ? "a number out of range" : "";
+    DurableFile::Parsed parsed = DurableFile::Parsed::Partly(
+        dropped.empty() ? "read " + overflow + " as nothing"
+                        : "dropped the malformed " + std::string(dropped.size() == 1 ? "entry " : "entries ") + NameSome(dropped) +
+                              (overflowed ? " (" + overflow + ")" : ""));
     parsed.empty = entries.empty();
     return parsed;
 }
@@ -126,10 +173,41 @@ std::string Serialize(const PreferenceTable::Entries& entries) {
     return document.dump() + "\n";
 }
 
+// What one entry adds to the serialized file, its separating comma included.
+std::size_t EntryBytes(const std::string& key, const PreferenceTable::Value& value) {
+    PreferenceTable::Entries one;
+    one.emplace(key, value);
+    return Serialize(one).size() - Serialize({}).size() + 1;
+}
+
 }  // namespace
 
-PreferencesStore::PreferencesStore(const std::filesystem::path& dataDir, StorageErrorReporter onError)
-    : _file(dataDir / FileName, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) {
+void PreferencesStore::CountBytes() {
+    _bytes = Serialize({}).size();
+    for (const auto& [key, value] : _table.All()) _bytes += EntryBytes(key, value);
+}
+
+void PreferencesStore::SetChecked(const std::string& key, PreferenceTable::Value value) {
+    // Text the file cannot hold is the table's to refuse, before any size is measured.
+    if (const auto* text = std::get_if<std::string>(&value); (text && !IsValidUtf8(*text)) || !IsValidUtf8(key)) {
+        _table.Set(key, std::move(value));
+        return;
+    }
+    const std::size_t before = _table.HasKey(key) ? EntryBytes(key, _table.All().at(key)) : 0;
+    const std::size_t after = EntryBytes(key, value);
+    if (_bytes - before + after > _file.MaxBytes()) {
+        if (!_reportedTooLarge && _onError)
+            _onError(TooLargeErrorCode, "Not saving " + SafeText::Name(key) + ": the save would grow past the " +
+                                            std::to_string(_file.MaxBytes()) + " bytes a load reads");
+        _reportedTooLarge = true;
+        return;
+    }
+    _table.Set(key, std::move(value));
+    _bytes = _bytes - before + after;
+}
+
+PreferencesStore::PreferencesStore(const std::filesystem::path& dataDir, StorageErrorReporter onError, std::size_t maxBytes)
+    : _file(dataDir / FileName, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, maxBytes), _onError(onError) {
     std::vector<std::string> lost;  // keys the file read last dropped
     const auto parse = [this, &lost](const std::string& text) {
         PreferenceTable::Entries entries;
@@ -163,31 +241,38 @@ PreferencesStore::PreferencesStore(const std::filesystem::path& dataDir, Storage
     // What is on disk is not what was read: the next save writes it even if nothing changes.
     if (result.loaded && !_lastLoadError.empty()) _table.MarkChanged();
     if (!_lastLoadError.empty() && onError) onError(LoadErrorCode, _lastLoadError);
+    CountBytes();
 }
 
 std::int32_t PreferencesStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
     return _table.GetInt(key, defaultValue);
 }
 
-void PreferencesStore::SetInt(const std::string& key, std::int32_t value) { _table.Set(key, value); }
+void PreferencesStore::SetInt(const std::string& key, std::int32_t value) { SetChecked(key, value); }
 
 float PreferencesStore::GetFloat(const std::string& key, float defaultValue) const {
     return _table.GetFloat(key, defaultValue);
 }
 
-void PreferencesStore::SetFloat(const std::string& key, float value) { _table.Set(key, value); }
+void PreferencesStore::SetFloat(const std::string& key, float value) { SetChecked(key, value); }
 
 std::string PreferencesStore::GetString(const std::string& key, const std::string& defaultValue) const {
     return _table.GetString(key, defaultValue);
 }
 
-void PreferencesStore::SetString(const std::string& key, const std::string& value) { _table.Set(key, value); }
+void PreferencesStore::SetString(const std::string& key, const std::string& value) { SetChecked(key, value); }
 
 bool PreferencesStore::HasKey(const std::string& key) const { return _table.HasKey(key); }
 
-void PreferencesStore::DeleteKey(const std::string& key) { _table.DeleteKey(key); }
+void PreferencesStore::DeleteKey(const std::string& key) {
+    if (_table.HasKey(key)) _bytes -= EntryBytes(key, _table.All().at(key));
+    _table.DeleteKey(key);
+}
 
-void PreferencesStore::DeleteAll() { _table.DeleteAll(); }
+void PreferencesStore::DeleteAll() {
+    _table.DeleteAll();
+    CountBytes();
+}
 
 PreferencesStore::~PreferencesStore() {
     if (_writer) Flush();

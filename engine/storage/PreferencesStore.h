@@ -26,8 +26,13 @@ class PreferencesStore final : public IPreferences {
 public:
     static constexpr const char* FileName = "prefs.json";
     static constexpr const char* LoadErrorCode = "PreferencesLoadError";
+    // A value that would make the file larger than a load reads is not taken (the key keeps its
+    // value, the rest go on saving); the first such refusal is reported under this code.
+    static constexpr const char* TooLargeErrorCode = "PreferencesEntryTooLarge";
 
-    explicit PreferencesStore(const std::filesystem::path& dataDir, StorageErrorReporter onError = {});
+    // `maxBytes`: the largest file it reads and writes.
+    explicit PreferencesStore(const std::filesystem::path& dataDir, StorageErrorReporter onError = {},
+                              std::size_t maxBytes = DurableFile::DefaultMaxBytes);
     // Writes what was handed over or marked, then stops the writer.
     ~PreferencesStore() override;
     // The writer thread holds on to this store.
@@ -66,11 +71,17 @@ public:
 
 private:
     void WriteSnapshot(const std::string& snapshot);
+    // Takes the value unless the file would then outgrow what a load reads.
+    void SetChecked(const std::string& key, PreferenceTable::Value value);
+    void CountBytes();
 
     DurableFile _file;
     PreferenceTable _table;
     std::string _lastLoadError;
     bool _marked = false;  // a SaveLater not yet handed over
+    StorageErrorReporter _onError;
+    std::size_t _bytes = 0;  // what Serialize(_table.All()) writes
+    bool _reportedTooLarge = false;
     std::string _handedOver;  // the last snapshot given to the writer
     std::unique_ptr<SnapshotWriter> _writer;  // last: stopped before the file goes
 };

@@ -42,6 +42,35 @@ inline constexpr RefusedLevelFile ClosetSortRefusedFiles[] = {
     {"shelf_far_above", "Shelf 0 at (0, -2000000000) reaches outside the grid (columns 0 to 15, rows 0 to 7)"},
 };
 
+inline constexpr RefusedLevelFile TileSortRefusedFiles[] = {
+    {"shape_above_47", "Tile 2 has unknown shape 48; shapes run from 0 to 47 (or -1 for a random one)."},
+    {"shape_9999", "Tile 0 has unknown shape 9999; shapes run from 0 to 47 (or -1 for a random one)."},
+    {"random_shapes_minus_one", "\"random_shapes\" holds -1, which is no icon (icons run from 0 to 47)."},
+    {"no_tiles_member", "The level has no \"tiles\"."},
+    {"empty_tiles", "The board starts solved."},
+    {"tiles_object", "tiles: expected an array, got an object"},
+    {"all_blockers", "The board starts solved."},
+    {"unknown_type", "Tile 2 has unknown type 99."},
+    {"off_board_far", "Tile 0 at (1000000000, 0) lies off the board (columns 0 to 12, rows 0 to 14)."},
+    {"off_board_int_max", "Tile 0 at (2147483647, 2147483647) lies off the board (columns 0 to 12, rows 0 to 14)."},
+    {"off_board_negative", "Tile 0 at (-2, 0) lies off the board (columns 0 to 12, rows 0 to 14)."},
+    {"layer_huge", "Tile 0 lies on layer 1000000; layers run from 0 to 9."},
+    {"layer_negative", "Tile 0 lies on layer -1; layers run from 0 to 9."},
+    {"stacked_3000", "The level has 3000 tiles; a level holds at most 560."},
+};
+
+inline constexpr RefusedLevelFile TripleMatchRefusedFiles[] = {
+    {"item_type_99", "No objective of the level has an icon in the item table, so none is left to win the level by"},
+    {"item_type_minus_one", "The pile holds items of kind -1, which is no item kind (0 to 325)"},
+    {"objective_count_zero", "Objective 0 (Item1) asks for 0 items; it could never be finished"},
+    {"objective_count_negative", "Objective 0 (Item1) asks for -3 items; it could never be finished"},
+    {"objective_count_int_max", "The objectives ask for 2147483647 items of Item1, but the level holds 3"},
+    {"objective_kind_not_in_pile", "The objectives ask for 3 items of Item6, but the level holds 0"},
+    {"no_items", "The objectives ask for 3 items of Item1, but the level holds 0"},
+    {"no_objectives", "The level has no objectives, so it can never be won"},
+    {"items_3000", "The level has 3000 items; a level holds at most 300"},
+};
+
 // Writes each of `files` from the corpus folder `corpus` into `folder` as a level file of `game`
 // (its folder and file prefix); their level ids, in order.
 inline std::vector<Guid> WriteRefusedLevels(const TempAssetFolder& folder, std::string_view game, std::string_view corpus,

@@ -12,6 +12,8 @@ const char* AppPath();
 const char* SaveKillChildPath();
 const char* ColumnSortLevelsToolPath();
 const char* ClosetSortLevelsToolPath();
+const char* TileSortLevelsToolPath();
+const char* TripleMatchLevelsToolPath();
 
 }  // namespace parlor::test
 
@@ -22,3 +24,5 @@ const char* ClosetSortLevelsToolPath();
 #define PARLOR_SAVE_KILL_CHILD (::parlor::test::SaveKillChildPath())
 #define PARLOR_COLUMNSORT_LEVELS (::parlor::test::ColumnSortLevelsToolPath())
 #define PARLOR_CLOSETSORT_LEVELS (::parlor::test::ClosetSortLevelsToolPath())
+#define PARLOR_TILESORT_LEVELS (::parlor::test::TileSortLevelsToolPath())
+#define PARLOR_TRIPLEMATCH_LEVELS (::parlor::test::TripleMatchLevelsToolPath())

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <charconv>
 #include <cstddef>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iostream>
@@ -15,10 +16,15 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Game/Core/LevelSequenceData.h"
+#include "Game/Core/Levels/LevelRefusal.h"
 #include "Game/Core/MiniGameType.h"
 #include "Utilities/Serialization/FieldJsonError.h"
 #include "engine/assets/TextFile.h"
@@ -77,16 +83,14 @@ inline int PrintRefusal(const std::vector<std::string>& reasons) {
 inline std::vector<std::string> OtherGame(MiniGameType found, std::initializer_list<MiniGameType> own) {
     for (const MiniGameType type : own)
         if (found == type) return {};
-    const std::string_view name = MiniGameTypeName(found);
-    return {fmt::format("The file is a level of {}, not of {}.", name.empty() ? std::string_view("another game") : name,
-                        MiniGameTypeName(*own.begin()))};
+    return {LevelRefusal::OtherGameMessage(found, *own.begin())};
 }
 
 // Why a board the game would open is no level to solve: the generator drops such boards too.
 template <class Board>
 std::vector<std::string> StartRefusals(const Board& board) {
-    if (board.IsLevelSolved()) return {"The board starts solved."};
-    if (board.IsLevelFailed()) return {"The board starts lost: no move can win it."};
+    if (board.IsLevelSolved()) return {LevelRefusal::StartsSolvedMessage};
+    if (board.IsLevelFailed()) return {LevelRefusal::StartsLostMessage};
     return {};
 }
 
@@ -105,11 +109,31 @@ int PrintSolution(const typename Solver::Result& result, int difficulty) {
     return result.Outcome == Solver::Status::Solved ? 0 : 1;
 }
 
+// Writes only a regular file, as --solve reads only one: a FIFO would hang the tool and a
+// symlink would overwrite whatever it points at.
 inline void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text << '\n';
-    if (!file) throw std::runtime_error("cannot write " + path.string());
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (!error && std::filesystem::is_symlink(status)) throw std::runtime_error("will not write through the symlink " + path.string());
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw std::runtime_error("will not write " + path.string() + ": it is not a regular file");
+    // Checked again on the open file: the path may have changed since.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const std::string body = text + '\n';
+    bool written = regular && ::ftruncate(fd, 0) == 0;
+    for (std::size_t at = 0; written && at < body.size();) {
+        const ssize_t n = ::write(fd, body.data() + at, body.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) at += static_cast<std::size_t>(n);
+    }
+    const bool closed = ::close(fd) == 0;
+    if (!regular) throw std::runtime_error("will not write " + path.string() + ": it is not a regular file");
+    if (!written || !closed) throw std::runtime_error("cannot write " + path.string());
 }
 
 // Runs the tool: 0 on success, 1 on failure (or an unsolved or refused level), 2 for an unknown

@@ -64,10 +64,6 @@ std::optional<LiquidSortBoard> LiquidSortBoard::FromLevel(const LiquidSortLevelD
         !SetupLiquidSortLevelCommand::ApplyColorsDueToOrder(prepared, reason) ||
         !SetupLiquidSortLevelCommand::CheckColorCounts(prepared, capacity, reason))
         return std::nullopt;
-    if (prepared.Rods.empty()) {
-        reason = "The level has no bottles.";
-        return std::nullopt;
-    }
 
     LiquidSortBoard board;
     for (const RodData& rod : prepared.Rods) {
@@ -82,6 +78,7 @@ std::optional<LiquidSortBoard> LiquidSortBoard::FromLevel(const LiquidSortLevelD
         if (rod.Type == RodType::Covered) bottle->CoverModel = BottleCoverModel(ColorOf(rod.CoverData()));
         board.Bottles.push_back(std::move(bottle));
     }
+    if (!SetupLiquidSortLevelCommand::CheckPlayable(board.Bottles, reason)) return std::nullopt;
     // The game's own row rule, over the default distribution where the shipped layouts would pick.
     const int count = static_cast<int>(board.Bottles.size());
     board.PlatformSizes = LiquidSortLayoutConfig().GetLayout(count, prepared.LayoutId, prepared.Seed()).Platforms();

@@ -59,8 +59,13 @@ struct TileSortSearch {
         std::fill(key, key + KeySize(), std::uint8_t{0});
         for (const Tile* tile : board.AllTiles()) key[tile->Id / 8] |= static_cast<std::uint8_t>(1u << (tile->Id % 8));
     }
-    // The tiles with their links and the cell lists.
-    std::size_t BoardBytes(const TileGrid&) const { return sizeof(TileGrid) + TileCount * (sizeof(Tile) + 16 * sizeof(Tile*) + 96); }
+    // The tiles, the cell lists and each tile's cover lists as they are: a tall pile links every
+    // tile to all below it, far past any fixed share per tile.
+    std::size_t BoardBytes(const TileGrid& board) const {
+        std::size_t bytes = sizeof(TileGrid) + TileCount * (sizeof(Tile) + sizeof(void*) + 4 * sizeof(Tile*) + 96);
+        for (const Tile* tile : board.AllTiles()) bytes += (tile->Children.capacity() + tile->Parents.capacity()) * sizeof(Tile*);
+        return bytes;
+    }
 };
 
 }  // namespace

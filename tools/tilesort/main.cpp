@@ -19,6 +19,7 @@
 #include "LevelTool.h"
 #include "TileSortDifficulty.h"
 #include "TileSortLevelGenerator.h"
+#include "Game/Minigames/TileSort/TileSortLevelValidator.h"
 
 int main(int argc, char** argv) {
     using namespace parlor;
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         level->ReadJson(json);
         std::vector<std::string> refused = leveltools::OtherGame(level->Minigame(), {MiniGameType::TileSort});
         if (!refused.empty()) return leveltools::PrintRefusal(refused);
+        if (refused = TileSortLevelValidator::Validate(*level); !refused.empty()) return leveltools::PrintRefusal(refused);
         std::optional<TileGrid> board;
         try {
             board.emplace(TileGrid::CreateForLevel(level));

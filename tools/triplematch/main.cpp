@@ -18,26 +18,7 @@
 
 #include "LevelTool.h"
 #include "TRMLevelGenerator.h"
-
-namespace {
-
-// What the level's set-up would refuse: no objectives, or objectives asking for more than the pile holds.
-std::vector<std::string> SetupRefusals(const parlor::triplematch::TRMLevelData& level) {
-    using namespace parlor::triplematch;
-    if (level.ObjectiveDtos.empty()) return {"The level has no objectives."};
-    for (const ObjectiveDto& objective : level.ObjectiveDtos) {
-        if (objective.Count < 1) return {fmt::format("An objective asks for {} items.", objective.Count)};
-        long long asked = 0;
-        for (const ObjectiveDto& other : level.ObjectiveDtos)
-            if (other.ItemType == objective.ItemType) asked += other.Count;
-        const auto held = std::ranges::count(level.ItemDtos, objective.ItemType, &ItemDto::ItemType);
-        if (asked > held)
-            return {fmt::format("The objectives ask for {} of {}, the pile holds {}.", asked, TRMGameItemTypeName(objective.ItemType), held)};
-    }
-    return {};
-}
-
-}  // namespace
+#include "Game/Minigames/TripleMatch/Levels/TRMLevelValidator.h"
 
 int main(int argc, char** argv) {
     using namespace parlor;
@@ -52,9 +33,15 @@ int main(int argc, char** argv) {
         TRMLevelData level;
         level.ReadJson(json);
         std::vector<std::string> refused = leveltools::OtherGame(level.Minigame(), {MiniGameType::TripleMatch});
-        if (refused.empty()) refused = SetupRefusals(level);
+        if (refused.empty()) refused = TRMLevelValidator::Validate(level);
         if (!refused.empty()) return leveltools::PrintRefusal(refused);
         const TRMLevelGenerator generator(options);
+        const auto listed = [&generator](TRMGameItemType kind) {
+            TRMGameItemsEditorConfig::GameItemEditorData data;
+            return generator.Items().TryGet(kind, data);
+        };
+        refused = TRMLevelValidator::ValidateShown(level, listed, listed);
+        if (!refused.empty()) return leveltools::PrintRefusal(refused);
         const TRMPileBoard board(level, generator.Items());
         // The burial curve has power 1: it is the level's formula difficulty, rounded.
         return leveltools::PrintSolution<TRMPileSolver, TRMLevelGenerator>(TRMPileSolver::Solve(board, options.Solver), level.TargetBurial);

@@ -30,7 +30,7 @@ namespace {
 
 constexpr float kRunnerReferenceWidth = 1080;
 constexpr float kRunnerReferenceHeight = 1920;
-constexpr float kTimeEpsilon = 1e-4f;  // frame times summed in floats fall short of whole values
+constexpr double kTimeEpsilon = 1e-4;  // summed frame times fall a little short of whole values
 constexpr size_t kTextsQuoted = 8;
 constexpr size_t kFaultsListed = 24;
 

@@ -60,7 +60,7 @@ private:
     float _timeout = DefaultTimeoutSeconds;
     // The current step's progress.
     int _ticks = 0;        // calls of Tick spent in it, the entering one included
-    float _elapsed = 0;    // frame time since it was entered
+    double _elapsed = 0;   // frame time since it was entered; a float sum drifts over an hour
     int _phase = 0;
     engine::Vector2 _point;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -10,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Game/Core/AbstractMiniGameLevelData.h"
+#include "Game/Core/Levels/LevelRefusal.h"
 #include "Game/Core/MiniGameType.h"
 #include "Utilities/TypeName.h"
 
@@ -36,6 +38,7 @@ public:
                                    auto level = std::make_shared<T>();
                                    level->ReadJson(json);
                                    ServeAs(*level, type);
+                                   ThrowIfOtherGame(*level, type);
                                    return std::shared_ptr<IMiniGameLevelData>(std::move(level));
                                }};
     }
@@ -47,6 +50,7 @@ public:
                                    auto level = std::make_shared<T>();
                                    level->ReadJson(json);
                                    ServeAs(*level, type);
+                                   ThrowIfOtherGame(*level, type);
                                    check(*level);
                                    return std::shared_ptr<IMiniGameLevelData>(std::move(level));
                                }};
@@ -66,6 +70,12 @@ private:
     // a ColumnSortExt level.
     static void ServeAs(AbstractMiniGameLevelData& level, MiniGameType type) {
         if (type == MiniGameType::ColumnSortExt && level.Minigame() == MiniGameType::ColumnSort) level.SetMinigame(type);
+    }
+
+    // The folder and the sequence decide the game: a file naming another would open in that
+    // game's scene, with the wrong rules and the wrong credit.
+    static void ThrowIfOtherGame(const AbstractMiniGameLevelData& level, MiniGameType type) {
+        if (level.Minigame() != type) throw std::invalid_argument(LevelRefusal::OtherGameMessage(level.Minigame(), type));
     }
 
     std::map<MiniGameType, Entry> _entries;

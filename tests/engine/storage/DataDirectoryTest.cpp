@@ -7,6 +7,7 @@
 
 #include "TempFolder.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/StorageError.h"
 
 namespace {
@@ -59,6 +60,36 @@ TEST(DataDirectoryTest, ResolveCreatesTheFolderForOwnerOnly) {
 
     enginetest::WriteFile(root.Path() / "plain-file", "x");
     EXPECT_THROW(DataDirectory::Resolve((root.Path() / "plain-file").string()), engine::StorageError);
+}
+
+// The folders made on the way to it are the owner's too, whatever the umask would let others do.
+TEST(DataDirectoryTest, TheFoldersMadeAboveItAreOwnerOnlyUnderAnyUmask) {
+    enginetest::TempFolder root("data-dir-umask");
+    const auto wanted = root.Path() / "one" / "two" / "data";
+    const mode_t before = ::umask(0);
+    DataDirectory::Resolve(wanted.string());
+    ::umask(before);
+    for (const auto& made : {root.Path() / "one", root.Path() / "one" / "two", wanted}) {
+        SCOPED_TRACE(made.string());
+        struct stat info {};
+        ASSERT_EQ(::stat(made.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+}
+
+// One game a data folder: a second lock on it fails, from this process or another, until the
+// first is let go.
+TEST(DataFolderLockTest, ASecondLockOnTheFolderFailsUntilTheFirstIsReleased) {
+    enginetest::TempFolder root("data-lock");
+    std::string error;
+    auto first = engine::DataFolderLock::TryAcquire(root.Path(), error);
+    ASSERT_NE(first, nullptr) << error;
+    EXPECT_EQ(engine::DataFolderLock::TryAcquire(root.Path(), error), nullptr);
+    EXPECT_EQ(error, engine::DataFolderLock::AlreadyHeldError);
+    first.reset();
+    EXPECT_NE(engine::DataFolderLock::TryAcquire(root.Path(), error), nullptr) << error;
+    EXPECT_EQ(engine::DataFolderLock::TryAcquire(root.Path() / "missing", error), nullptr);
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -127,6 +127,75 @@ TEST_F(PreferencesStoreTest, SaveKeepsThePreviousVersionAsBackup) {
     EXPECT_FALSE(fs::exists(Temp()));
 }
 
+// One number no double holds ("1e400") costs only the entry holding it: the JSON reader would
+// refuse the whole file, and without a backup the player would start over.
+TEST_F(PreferencesStoreTest, ANumberOutOfRangeDropsOnlyItsEntry) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool xKept;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"in an entry's value", R"({"version":1,"entries":{"version":{"t":"i","v":3},"x":{"t":"f","v":1e400}}})", false,
+         "dropped the malformed entry 'x' (a number out of range)"},
+        {"negative, in an entry's value", R"({"version":1,"entries":{"version":{"t":"i","v":3},"x":{"t":"f","v":-2E+999}}})", false,
+         "dropped the malformed entry 'x' (a number out of range)"},
+        {"beside the entries", R"({"version":1,"huge":1e400,"entries":{"version":{"t":"i","v":3},"x":{"t":"s","v":"1e400"}}})", true,
+         "read a number out of range as nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(_folder.Path());
+        fs::create_directories(_folder.Path());
+        WriteFile(Main(), c.text);
+        Report report;
+        auto store = Open(&report);
+        EXPECT_EQ(store.GetInt("version", 0), 3) << "the sound entries are kept";
+        EXPECT_EQ(store.HasKey("x"), c.xKept);
+        if (c.xKept) {
+            EXPECT_EQ(store.GetString("x", ""), "1e400") << "a number inside a text is text";
+        }
+        EXPECT_EQ(report.count, 1);
+        EXPECT_NE(report.message.find(c.reported), std::string::npos) << report.message;
+        EXPECT_NE(report.message.find(Main().string()), std::string::npos) << report.message;
+    }
+}
+
+// A value that would make the file larger than a load reads is not taken, and said once; every
+// other value goes on saving, so the file stays loadable.
+TEST_F(PreferencesStoreTest, AValueThatWouldMakeTheFileUnloadableIsRefusedBeforeItIsWritten) {
+    constexpr std::size_t limit = 4096;
+    Report report;
+    const auto open = [&](Report* to) {
+        return PreferencesStore(_folder.Path(), [to](const std::string& code, const std::string& message) {
+            if (!to) return;
+            to->code = code;
+            to->message = message;
+            ++to->count;
+        }, limit);
+    };
+    auto store = open(&report);
+    store.SetString("big", std::string(limit - 200, 'a'));
+    store.SetInt("wins", 1);
+    store.Save();
+    EXPECT_EQ(report.count, 0);
+    store.SetString("big", std::string(limit, 'b'));
+    store.SetString("other", std::string(300, 'c'));
+    EXPECT_EQ(report.count, 1);
+    EXPECT_EQ(report.code, PreferencesStore::TooLargeErrorCode);
+    EXPECT_NE(report.message.find("'big'"), std::string::npos) << report.message;
+    EXPECT_EQ(store.GetString("big", "").front(), 'a') << "the key keeps its value";
+    EXPECT_FALSE(store.HasKey("other"));
+    store.SetInt("wins", 2);
+    EXPECT_NO_THROW(store.Save()) << "the rest goes on saving";
+    EXPECT_EQ(report.count, 1) << "reported once";
+    EXPECT_LE(fs::file_size(Main()), limit);
+    auto reopened = open(nullptr);
+    EXPECT_EQ(reopened.GetInt("wins", 0), 2);
+    EXPECT_EQ(reopened.GetString("big", "").size(), limit - 200);
+}
+
 TEST_F(PreferencesStoreTest, InterruptedWritesFallBackToThePreviousVersion) {
     struct Case {
         const char* name;
@@ -145,9 +214,6 @@ TEST_F(PreferencesStoreTest, InterruptedWritesFallBackToThePreviousVersion) {
          1, "no \"entries\" object"},
         {"an older format", [](const fs::path& main, const fs::path&) { WriteFile(main, R"({"version":0,"entries":{}})"); },
          1, "unsupported format version 0"},
-        {"a number no double holds", [](const fs::path& main, const fs::path&) {
-             WriteFile(main, R"({"version":1,"entries":{"version":{"t":"i","v":3},"x":{"t":"f","v":1e400}}})");
-         }, 1, "a number out of range"},
         {"missing main file", [](const fs::path& main, const fs::path&) { fs::remove(main); }, 1, "is missing"},
     };
     for (const auto& c : cases) {

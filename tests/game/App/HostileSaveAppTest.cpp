@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/DataFolderLock.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 #include "support/TestFolder.h"
@@ -518,6 +519,23 @@ TEST_F(HostileSaveAppTest, ALevelWonWithCountersAtTheTopKeepsThemThere) {
     json after = Meta(Entries(dir));
     EXPECT_EQ(after["LevelProgressionModel"]["TotalLevelsWon"], top);
     EXPECT_EQ(Progression(after, ColumnSort)["CurrentLevelIndex"], 1);
+}
+
+// Two games on one data folder would each overwrite the other's progress: the second says the
+// game is already running and stops before it reads or writes anything.
+TEST_F(HostileSaveAppTest, ASecondGameOnTheSameDataFolderSaysSoAndStops) {
+    const fs::path dir = ReturningPlayer("second");
+    const std::string before = ReadText(dir / "prefs.json");
+    std::string error;
+    auto running = engine::DataFolderLock::TryAcquire(dir, error);
+    ASSERT_NE(running, nullptr) << error;
+    const auto second = Parlor(dir);
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("parlor: the game is already running on the data folder " + dir.string()), std::string::npos)
+        << second.output;
+    EXPECT_EQ(ReadText(dir / "prefs.json"), before);
+    running.reset();
+    EXPECT_EQ(Parlor(dir).status, 0) << "the folder is free once the first game ends";
 }
 
 }  // namespace

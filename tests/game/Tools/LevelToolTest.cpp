@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <span>
 #include <string>
@@ -168,6 +169,60 @@ TEST(LevelToolTest, ABoardTooBigToSearchAnswersUnknownAtTheMemoryOrTimeLimit) {
                                                                 c.limit + "\\)\n")))
                 << run.output;
         }
+    }
+}
+
+// The tile-sort and triple-match tools refuse what the game refuses, at once however large the
+// file, with the game's reasons.
+TEST(LevelToolTest, TheTileAndTripleToolsRefuseWhatTheGameRefuses) {
+    struct Case {
+        const char* tool;
+        const char* path;
+        const char* corpus;
+        std::span<const test::RefusedLevelFile> refused;
+    };
+    const Case tools[] = {
+        {"parlor_tilesort_levels", PARLOR_TILESORT_LEVELS, "tile_sort_levels", test::TileSortRefusedFiles},
+        {"parlor_triplematch_levels", PARLOR_TRIPLEMATCH_LEVELS, "triple_match_levels", test::TripleMatchRefusedFiles},
+    };
+    for (const Case& tool : tools) {
+        SCOPED_TRACE(tool.tool);
+        for (const test::RefusedLevelFile& refused : tool.refused) {
+            SCOPED_TRACE(refused.name);
+            const auto file = test::LevelCorpus / tool.corpus / (std::string(refused.name) + ".json");
+            const test::CommandRun run = test::Shell(std::string("timeout 60 '") + tool.path + "' --solve " + Quoted(file));
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.output.rfind("refused: ", 0), 0u) << run.output;
+            EXPECT_NE(run.output.find(refused.reason), std::string::npos) << run.output;
+        }
+    }
+}
+
+// A generator writes only regular files: a FIFO in the level file's place would hang it, and a
+// symlink would have it overwrite the file it points at.
+TEST(LevelToolTest, AGeneratorRefusesToWriteIntoAFifoOrThroughASymlink) {
+    const test::TempAssetFolder folder{"level-tool-out"};
+    const auto levels = folder.Root() / "StreamingAssets/Configs/ColumnSort";
+    std::filesystem::create_directories(levels);
+    const auto level = levels / "ColumnSort_c0150000-0000-4000-8000-000000000001.json";
+    const auto target = folder.Write("precious.txt", "keep me");
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(level.c_str(), 0600), 0); }, "will not write " + level.string() + ": it is not a regular file"},
+        {"a symlink", [&] { std::filesystem::create_symlink(target, level); }, "will not write through the symlink " + level.string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(level);
+        c.place();
+        const test::CommandRun run = RunTool(Tools[0], "--count 1 --out " + Quoted(folder.Root()));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find("parlor_columnsort_levels: " + c.message), std::string::npos) << run.output;
+        EXPECT_EQ(test::ReadText(target), "keep me");
     }
 }
 

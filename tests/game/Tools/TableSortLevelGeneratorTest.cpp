@@ -57,6 +57,30 @@ TEST(TableSortBoardTest, ATapRefillsFromDispensersOrElseOpensWhatGainedAWayOut) 
     EXPECT_TRUE(quiet.Level().Items().at({2, 1})->IsClickable()) << "the new muffin";
 }
 
+// Muffins left that no tap can reach lose the level, as a full panel does; a muffin in the extra
+// pool can still be tapped.
+TEST(TableSortBoardTest, ABoardWhoseMuffinsAreAllWalledInIsLost) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        bool lostAfterTap;
+    };
+    const Case cases[] = {
+        {"a green behind walls", {"g#", "##", "r."}, true},
+        {"the green gains a way out", {"g#", ".#", "r."}, false},
+        {"the last muffin leaves", {"##", "r."}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableSortBoard board = Board(c.rows);
+        EXPECT_FALSE(board.IsLevelFailed()) << "the red can be tapped";
+        ASSERT_TRUE(board.Tap({0, static_cast<int>(c.rows.size()) - 1}));
+        EXPECT_EQ(board.IsLevelFailed(), c.lostAfterTap);
+        EXPECT_EQ(board.Level().IsWalledIn(), c.lostAfterTap);
+    }
+    EXPECT_FALSE(boardtext::Model({"g#", "##", "r."}).IsWalledIn()) << "not before the path finder has marked the board";
+}
+
 TEST(TableSortSolverTest, ProvesAWinThroughRefillsAndBoxesAndClaimsUnsolvableOnlyAfterAFullSearch) {
     const TableSortBoard refills = Board({"Rv", "r."}, {"r"});
     const TableSortSolver::Result solved = TableSortSolver::Solve(refills);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -248,11 +249,13 @@ void TileGrid::Reset() {
 }
 
 void TileGrid::AddTile(Tile& tile) {
+    // A set rather than a search of the list: a search per tile would make a tall pile cubic.
     std::vector<Tile*> covered;
+    std::unordered_set<const Tile*> seen;
     ForEachCell(tile, [&](Vector2Int cell) {
         std::vector<Tile*>& listed = _cells[cell];
         for (Tile* other : listed)
-            if (other->Layer < tile.Layer && !Contains(covered, other)) covered.push_back(other);
+            if (other->Layer < tile.Layer && seen.insert(other).second) covered.push_back(other);
         listed.push_back(&tile);
     });
     for (Tile* lower : covered) Relate(tile, *lower);

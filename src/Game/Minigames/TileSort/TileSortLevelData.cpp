@@ -1,5 +1,7 @@
 #include "Game/Minigames/TileSort/TileSortLevelData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Utilities/Serialization/FieldJson.h"
 
 namespace parlor::tilesort {
@@ -29,6 +31,7 @@ void TileSortLevelData::ReadJson(const nlohmann::json& json) {
     AbstractMiniGameLevelData::ReadJson(json);
     OwnMembers members{*this};
     FieldJson::ReadFields(json, members);
+    HasTiles = json.is_object() && json.contains("tiles") && !json.at("tiles").is_null();
 }
 
 void TileSortLevelData::WriteJson(nlohmann::json& json) const {

@@ -29,6 +29,8 @@ public:
     // Absent, null or empty: every icon.
     std::optional<std::vector<TileShape>> RandomShapes;
     std::vector<TileData> Tiles;
+    // False for a file without "tiles": a level with nothing to play, refused rather than won.
+    bool HasTiles = true;
 };
 
 }  // namespace parlor::tilesort

@@ -1,17 +1,12 @@
 #include "Game/Minigames/TileSort/TileSortLevelReader.h"
 
-#include <memory>
-
-#include "Game/Minigames/TileSort/TileGrid.h"
 #include "Game/Minigames/TileSort/TileSortLevelData.h"
+#include "Game/Minigames/TileSort/TileSortLevelValidator.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 
 namespace parlor::tilesort {
 
-void TileSortLevelReader::ThrowIfInvalid(const TileSortLevelData& level) {
-    // The board the game would build; only its refusal matters here.
-    (void)TileGrid::CreateForLevel(std::make_shared<TileSortLevelData>(level));
-}
+void TileSortLevelReader::ThrowIfInvalid(const TileSortLevelData& level) { TileSortLevelValidator::ThrowIfInvalid(level); }
 
 void TileSortLevelReader::Register(LevelTypeMap& levelTypes) {
     levelTypes.Register<TileSortLevelData>(MiniGameType::TileSort, &TileSortLevelReader::ThrowIfInvalid);

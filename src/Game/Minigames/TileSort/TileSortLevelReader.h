@@ -10,8 +10,8 @@ class TileSortLevelData;
 
 // Reads tile-sort level files and refuses those whose board cannot be built.
 struct TileSortLevelReader {
-    // Throws std::logic_error with the grid's reason for a level whose tiles the rules refuse
-    // (counts not in triples, a fill that cannot complete its shapes).
+    // Throws std::logic_error with the reasons for a level that cannot be played (the
+    // validator's: a tile the board cannot show, counts not in triples, a board won at once).
     static void ThrowIfInvalid(const TileSortLevelData& level);
     static void Register(LevelTypeMap& levelTypes);
 };

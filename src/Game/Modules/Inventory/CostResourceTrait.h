@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "Game/Modules/Inventory/AbstractResourceTrait.h"
 #include "Game/Modules/Inventory/ResourceCollection.h"
@@ -11,6 +14,7 @@ namespace parlor {
 class CostResourceTrait final : public AbstractResourceTrait {
 public:
     static constexpr const char* Type = "CostResourceTrait";
+    static constexpr const char* RefusedMessage = "[ResourceConfig] Refused a price, so the resource is not for sale: ";
 
     std::int32_t AmountToPurchase = 1;
     ResourceCollection Costs;
@@ -21,6 +25,8 @@ public:
         v("Costs", Costs);
     }
     const char* TypeName() const override { return Type; }
+    // Why the trait read from `object` is no price to sell by; empty when it is one.
+    static std::string Fault(const CostResourceTrait& trait, const nlohmann::json& object);
     void WriteFields(nlohmann::json& object) const override;
 };
 

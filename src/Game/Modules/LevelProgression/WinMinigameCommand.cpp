@@ -73,7 +73,7 @@ void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& r
     RunStep("mastery badge", [&] {
         std::int32_t badgeBefore = -1, badgeAfter = -1;
         _masteryDataProvider->GetBadgeAtLevelIndex(type, progression.CurrentLevelIndex, badgeBefore);
-        _masteryDataProvider->GetBadgeAtLevelIndex(type, progression.CurrentLevelIndex + 1, badgeAfter);
+        _masteryDataProvider->GetBadgeAtLevelIndex(type, ResourceAmount::Add(progression.CurrentLevelIndex, 1), badgeAfter);
         if (badgeAfter <= badgeBefore) return;
         result.HasUnlockedMasteryBadge = true;
         if (startConfig && startConfig->ShowPlayerProfile)
@@ -81,7 +81,7 @@ void WinMinigameCommand::ExecuteInternal(const Params&, const Status&, Result& r
                 *_commandService, RedDotIds::MasteryBadge(badgeAfter, MiniGameTypeName(type))));
     });
 
-    progression.CurrentLevelIndex += 1;
+    progression.CurrentLevelIndex = ResourceAmount::Add(progression.CurrentLevelIndex, 1);  // saturates, never wraps
     levels.UnlockedSequenceLastLevelWin = false;
 
     if (!entry.SkipReward) {

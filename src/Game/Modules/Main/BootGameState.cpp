@@ -216,6 +216,16 @@ void BootGameState::LoadOrCreateSave(Services& services) {
     }
     // The game clock never runs behind the last save.
     services.dates.SetInitialTimeShiftFromSave(savedAt.value_or(container->SaveTimestamp));
+    ClampLifeRegenerationStamp(*container, services.dates.UtcNow());
+}
+
+void BootGameState::ClampLifeRegenerationStamp(GameMetaModelContainer& container, VTTimestamp now) {
+    // Taking a life never moves the stamp past the clock, so a stamp ahead of it is a bad save
+    // or a clock set back: it would hold every life back until then. It starts now instead.
+    VTTimestamp& stamp = container.LivesModel.LifeCreationStartedTimestamp;
+    if (stamp <= now) return;
+    ELog::LogWarning(std::string(LifeStampAheadWarning) + " (" + stamp.ToString() + ")");
+    stamp = now;
 }
 
 void BootGameState::FinishLaunch(Services& services, std::chrono::system_clock::time_point startTime, std::int64_t consentBlockMs) {

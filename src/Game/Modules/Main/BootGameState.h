@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Game/Modules/Main/GameStateBase.h"
+#include "Vantor/VTTimestamp.h"
 #include "Schemas/GeneratedCode/UserDeviceDetected.h"
 
 namespace parlor {
@@ -19,6 +20,7 @@ class ConfigService;
 class DateService;
 class FacebookService;
 class FirebaseService;
+class GameMetaModelContainer;
 class IAnalyticsService;
 class IAttService;
 class ICrashlyticsService;
@@ -64,6 +66,9 @@ public:
     static engine::Task<void> ApplyConfigOverrides(ConfigService& configService, ICrashlyticsService& crashlyticsService);
     // Destroys every stored container and executes the start-game command.
     static void CreateNewGame(ServiceLocator& locator);
+    static constexpr const char* LifeStampAheadWarning = "[BootGameState] The lives' regeneration stamp lay ahead of the clock";
+    // Moves a lives' regeneration stamp that lies after `now` back to `now`.
+    static void ClampLifeRegenerationStamp(GameMetaModelContainer& container, VTTimestamp now);
     static void SendLaunchCompleteEvent(IAnalyticsService& analyticsService, std::chrono::system_clock::time_point startTime,
                                         std::int64_t consentBlockMs);
 

@@ -73,8 +73,8 @@ void MultiGameplayCellView::RefreshCellView() {
     const std::string name = entry.Game ? entry.Game->Name : entry.Placeholder ? entry.Placeholder->Name : std::string();
     // Until a game plays, its card says it is coming instead of offering its first level.
     const bool coming = entry.Game && !entry.IsPlayable;
-    const std::string levelText =
-        coming ? std::string(MultiGameplayScrollView::GameComingSoonLine) : "Level " + std::to_string(entry.LevelIndex + 1);
+    const std::string levelText = coming ? std::string(MultiGameplayScrollView::GameComingSoonLine)
+                                         : "Level " + std::to_string(std::int64_t{entry.LevelIndex} + 1);
 
     if (entry.IsInitialChoice && entry.Game) {
         GetGameObject().SetActive(true);

@@ -10,6 +10,7 @@
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/EnterStartedMinigame.h"
 #include "Game/Core/MinigameLevelEntryData.h"
+#include "Game/Modules/LevelProgression/LevelStartRefusal.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/MainMenu/BottomBar/BottomBarWidget.h"
 #include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
@@ -98,6 +99,9 @@ void MultiGameplayMainMenuScreenPresenter::ProceedPlayBtnClicked() {
             SetUiInputBlocked(false);
             CommandExtensions::ExecuteCommand(
                 CommandBase::Create<LivesCenterPopUpCommand>(Context(), LivesCenterPopUpCommand::Source::MainScreenGameButton));
+        } else {
+            LevelStartRefusal::Tell(Context(), game, status ? status->ReasonMessage : std::string(),
+                                    "[MultiGameplayMainMenuScreenPresenter]");
         }
         return;
     }

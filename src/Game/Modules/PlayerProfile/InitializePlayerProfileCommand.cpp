@@ -3,8 +3,10 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/PlayerProfile/DefaultNameGenerator.h"
+#include "Game/Modules/PlayerProfile/PlayerNameRules.h"
 #include "Game/Modules/PlayerProfile/PlayerProfileConfig.h"
 #include "Services/ConfigService/ConfigService.h"
+#include "Utilities/Logging/ELog.h"
 
 namespace parlor {
 
@@ -13,12 +15,23 @@ void InitializePlayerProfileCommand::Init(ContextBase& context) {
     GameMetaCommand::Init(context);
 }
 
-bool InitializePlayerProfileCommand::CanExecuteInternal(const Params&, Status& status) {
+bool InitializePlayerProfileCommand::KeepsSavedName(const std::string& playerId) const {
+    const std::string& name = _gameMetaModelContainer->PlayerProfileModel.Name;
+    if (name.empty()) return false;
+    std::string trimmed;
+    if (PlayerNameRules::Validate(name, trimmed) == PlayerNameValidationResult::Valid) return true;
+    const auto* config = _configService ? _configService->GetConfigSingleton<PlayerProfileConfig>() : nullptr;
+    // Without the word lists nothing could replace it.
+    return !config || config->Adjectives.empty() || config->Animals.empty() ||
+           name == DefaultNameGenerator::Generate(playerId, config->Adjectives, config->Animals);
+}
+
+bool InitializePlayerProfileCommand::CanExecuteInternal(const Params& params, Status& status) {
     if (!_gameMetaModelContainer) {
         status.ReasonMessage = NoSaveMessage;
         return false;
     }
-    if (!_gameMetaModelContainer->PlayerProfileModel.Name.empty()) {
+    if (KeepsSavedName(params.PlayerId)) {
         status.ReasonMessage = AlreadyInitializedMessage;
         return false;
     }
@@ -33,6 +46,7 @@ bool InitializePlayerProfileCommand::CanExecuteInternal(const Params&, Status& s
 void InitializePlayerProfileCommand::ExecuteInternal(const Params& params, const Status&, Result& result) {
     const auto& config = *_configService->GetConfigSingleton<PlayerProfileConfig>();
     auto& profile = _gameMetaModelContainer->PlayerProfileModel;
+    if (!profile.Name.empty()) ELog::LogWarning(ReplacedNameWarning);
     profile.Name = DefaultNameGenerator::Generate(params.PlayerId, config.Adjectives, config.Animals);
     profile.IsCustomName = false;
     if (profile.SelectedAvatarId.IsEmpty()) profile.SelectedAvatarId = config.DefaultAvatar.Uuid();

@@ -1,8 +1,10 @@
 #include "Game/Modules/PlayerProfile/SaveProfileCommand.h"
 
+#include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/PlayerProfile/ChangePlayerNameCommand.h"
+#include "Game/Modules/PlayerProfile/PlayerProfileDataProvider.h"
 #include "Game/Modules/PlayerProfile/SelectAvatarCommand.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 
@@ -23,13 +25,24 @@ bool Accepts(TCommand& command, std::string& reason) {
 
 }  // namespace
 
+void SaveProfileCommand::Init(ContextBase& context) {
+    GameMetaCommand::Init(context);
+    _profile = context.TryGetService<PlayerProfileDataProvider>();
+}
+
+bool SaveProfileCommand::IsAvatarChanged(const Params& params) const {
+    const SerializableGuid chosen = IdOf(params.Avatar);
+    if (chosen == _gameMetaModelContainer->PlayerProfileModel.SelectedAvatarId) return false;
+    return !_profile || chosen != IdOf(_profile->GetSelectedAvatar());
+}
+
 bool SaveProfileCommand::CanExecuteInternal(const Params& params, Status& status) {
     if (!_gameMetaModelContainer) {
         status.ReasonMessage = NoSaveMessage;
         return false;
     }
     const auto& profile = _gameMetaModelContainer->PlayerProfileModel;
-    const bool avatarChanged = profile.SelectedAvatarId != IdOf(params.Avatar);
+    const bool avatarChanged = IsAvatarChanged(params);
     const bool nameChanged = params.NewName != profile.Name;
     if (!avatarChanged && !nameChanged) {
         status.ReasonMessage = NothingToSaveMessage;
@@ -48,7 +61,7 @@ bool SaveProfileCommand::CanExecuteInternal(const Params& params, Status& status
 void SaveProfileCommand::ExecuteInternal(const Params& params, const Status&, Result&) {
     const auto& profile = _gameMetaModelContainer->PlayerProfileModel;
     const bool nameChanged = params.NewName != profile.Name;
-    if (profile.SelectedAvatarId != IdOf(params.Avatar))
+    if (IsAvatarChanged(params))
         SelectAvatarCommandExtensions::ExecuteSelectAvatarCommand(*_commandService, params.Avatar);
     if (nameChanged) ChangePlayerNameCommandExtensions::ExecuteChangePlayerNameCommand(*_commandService, params.NewName);
     if (_analyticsService) _analyticsService->TrackProfileSaved(params.Avatar, nameChanged);

@@ -40,7 +40,7 @@ engine::Task<void> GameMasteriesSectionWidget::SpawnCells(engine::Ref<GameMaster
         const MinigameConfig* config = section->_levelProgressionDataProvider->GetMinigameConfig(mastery.Game);
         VTSpriteReference gameIcon = config ? config->GameSpriteRef : VTSpriteReference{};
         VTSpriteReference badgeIcon = mastery.CurrentBadge ? mastery.CurrentBadge->BadgeSprite : VTSpriteReference{};
-        std::string levelText = "Level " + std::to_string(mastery.LevelIndex + 1);
+        std::string levelText = "Level " + std::to_string(std::int64_t{mastery.LevelIndex} + 1);
         std::string redDotId = RedDotIds::MasteryBadge(mastery.RankIndex, MiniGameTypeName(mastery.Game));
         // Each cell is made after the one before, so they stand in the list's order.
         engine::Task<GameMasteryCellWidget*> made = GameMasteryCellWidgetExtensions::InstantiateSetupAsync(

@@ -5,6 +5,7 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Modules/Inventory/DurationResourceTrait.h"
+#include "Game/Modules/Inventory/ResourceAmount.h"
 #include "Game/Modules/Inventory/ResourceCategoryConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
@@ -101,7 +102,8 @@ void LivesStateWidget::Hold(const ResourceData& resourceData, std::int32_t sign)
     const ResourceConfig* config = resourceData.Config.Get();
     const DurationResourceTrait* duration = config ? config->GetTrait<DurationResourceTrait>() : nullptr;
     if (config && duration && config->IsInCategory(ResourceCategoryConfigConstants::MinigameEndlessLife))
-        _claimedInfiniteLivesSeconds += sign * duration->DurationSeconds;
+        // The grant adds the duration once per unit, saturating as it does.
+        _claimedInfiniteLivesSeconds += sign * std::int64_t{ResourceAmount::Multiply(duration->DurationSeconds, resourceData.Amount)};
     else if (resourceData.ResourceId() == ResourceConfigConstants::MinigameLife)
         _claimedLives += sign * resourceData.Amount;
     RefreshView();

@@ -81,7 +81,7 @@ private:
     ITimerService* _timerService = nullptr;
     std::shared_ptr<TimerHandle> _livesTimer;
     std::vector<std::pair<std::type_index, CommandService::ListenerId>> _livesListeners;
-    std::int32_t _claimedInfiniteLivesSeconds = 0;
+    std::int64_t _claimedInfiniteLivesSeconds = 0;
     std::int32_t _claimedLives = 0;
     int _instanceId;
 };

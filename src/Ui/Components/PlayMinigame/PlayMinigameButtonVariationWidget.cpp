@@ -35,7 +35,7 @@ void PlayMinigameButtonVariationWidget::Init(ContextBase&) {
 
 void PlayMinigameButtonVariationWidget::OnParamsChanged() {
     if (!Params()) return;
-    if (engine::Text* text = _levelNumberText.Get()) text->SetText("Level " + std::to_string(Params()->LevelIndex + 1));
+    if (engine::Text* text = _levelNumberText.Get()) text->SetText("Level " + std::to_string(std::int64_t{Params()->LevelIndex} + 1));
 }
 
 void PlayMinigameButtonVariationWidget::OnShow() { PlayAppearAnimation(); }

@@ -13,6 +13,7 @@
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/EnterStartedMinigame.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelStartRefusal.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Services/AssetReference/AssetReferencesExtensions.h"
@@ -170,6 +171,9 @@ engine::Task<void> StartMinigamePopup::StartAsync() {
         if (status && status->AreLivesMissing)
             CommandExtensions::StartCommand(
                 CommandBase::Create<LivesCenterPopUpCommand>(*_context, LivesCenterPopUpCommand::Source::MainScreenGameButton));
+        else
+            LevelStartRefusal::Tell(*_context, Params()->MiniGameType, status ? status->ReasonMessage : std::string(),
+                                    "[StartMinigamePopup]");
         co_return;
     }
     _isClosing = true;

@@ -28,7 +28,7 @@ void LevelWinLevelOverlay::Configure(MiniGameType miniGameType, int completed, i
     if (_progressView) _progressView->Configure(completed - 1, total);
     if (_basket) _basket->ConfigureForAmount(completed - 1);
     if (_btn)
-        if (engine::Text* label = _btn->Text()) label->SetText("Level " + std::to_string(nextLevelIndex + 1));
+        if (engine::Text* label = _btn->Text()) label->SetText("Level " + std::to_string(std::int64_t{nextLevelIndex} + 1));
     const bool orderComplete = completed == total;
     if (_btn) _btn->GetGameObject().SetActive(!orderComplete);
     if (_btnHome) _btnHome->GetGameObject().SetActive(!orderComplete);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Contexts/ContextBase.h"
+#include "Game/Core/Levels/LevelRefusal.h"
 #include "Game/Containers/GameMetaCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/LQSApplyColorVariantCommand.h"
 #include "Game/Minigames/LiquidSort/Utils/LiquidSortConstants.h"
@@ -236,6 +237,21 @@ bool SetupLiquidSortLevelCommand::CreateBottleModels(const LiquidSortLevelData& 
     return true;
 }
 
+bool SetupLiquidSortLevelCommand::CheckPlayable(LiquidSortRules::Bottles bottles, std::string& reason) {
+    if (bottles.empty()) return Fail(reason, "The level has no bottles.");
+    for (std::size_t b = 0; b < bottles.size(); ++b)
+        if (bottles[b]->Capacity() != LiquidSortConstants::BottleCapacity)
+            return Fail(reason, fmt::format("Bottle {} holds {} units; a bottle holds {}.", b, bottles[b]->Capacity(),
+                                            LiquidSortConstants::BottleCapacity));
+    if (LiquidSortRules::IsSolved(bottles)) return Fail(reason, LevelRefusal::StartsSolvedMessage);
+    for (std::size_t from = 0; from < bottles.size(); ++from)
+        for (std::size_t to = 0; to < bottles.size(); ++to) {
+            PourPlan plan;
+            if (from != to && LiquidSortRules::CanPour(*bottles[from], *bottles[to], plan)) return true;
+        }
+    return Fail(reason, LevelRefusal::StartsLostMessage);
+}
+
 bool SetupLiquidSortLevelCommand::CanExecuteInternal(const Params& params, Status& status) {
     if (!params.LevelData) {
         status.ReasonMessage = NoLevelMessage;
@@ -252,7 +268,8 @@ bool SetupLiquidSortLevelCommand::CanExecuteInternal(const Params& params, Statu
     std::vector<std::shared_ptr<BottleModel>> bottles;
     if (!GetCapacity(*copy, capacity, status.ReasonMessage) || !ReplaceRandomRods(*copy, capacity, status.ReasonMessage) ||
         !ApplyColorsDueToOrder(*copy, status.ReasonMessage) || !CheckColorCounts(*copy, capacity, status.ReasonMessage) ||
-        !CreateBottleModels(*copy, *viewConfig, _configService, bottles, status.ReasonMessage))
+        !CreateBottleModels(*copy, *viewConfig, _configService, bottles, status.ReasonMessage) ||
+        !CheckPlayable(bottles, status.ReasonMessage))
         return false;
     status.PreparedLevel = std::move(copy);
     return true;

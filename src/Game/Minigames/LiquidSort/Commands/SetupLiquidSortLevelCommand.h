@@ -7,6 +7,7 @@
 #include "Game/Minigames/LiquidSort/Commands/LiquidSortCommand.h"
 #include "Game/Minigames/LiquidSort/Extensions/LiquidSortCommandCompanion.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
+#include "Game/Minigames/LiquidSort/Utils/LiquidSortRules.h"
 
 namespace parlor {
 class ConfigService;
@@ -56,6 +57,10 @@ public:
     static bool CreateBottleModels(const LiquidSortLevelData& level, const LiquidSortViewConfig& viewConfig,
                                    ConfigService* configService, std::vector<std::shared_ptr<BottleModel>>& bottles,
                                    std::string& reason);
+
+    // The board can be played: it has bottles, of the size the bottle views and the extra bottle
+    // hold, is not solved already and allows at least one pour.
+    static bool CheckPlayable(LiquidSortRules::Bottles bottles, std::string& reason);
 
 protected:
     bool CanExecuteInternal(const Params& params, Status& status) override;

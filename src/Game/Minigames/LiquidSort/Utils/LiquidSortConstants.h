@@ -7,6 +7,8 @@
 namespace parlor::liquidsort {
 
 struct LiquidSortConstants {
+    // Units a bottle holds: the bottle views and the extra bottle are drawn for this many.
+    static constexpr int BottleCapacity = 4;
     // The colours a level's own colours are renamed to, in their order of first appearance; a
     // level holds at most this many colours. Cyan is left out.
     static constexpr std::array<columnsort::RodItemColor, 15> ColorsOrder{

@@ -1,11 +1,13 @@
 #include "Game/Minigames/TableSort/Levels/TableSortLevelValidator.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "Game/Core/Levels/LevelRefusal.h"
 #include "Game/Minigames/TableSort/Levels/TableSortLevelData.h"
+#include "Game/Minigames/TableSort/Models/TableSortLevel.h"
 
 namespace parlor::tablesort {
 
@@ -64,6 +66,14 @@ std::vector<std::string> TableSortLevelValidator::Validate(const TableSortLevelD
             case BoardElementType::Empty: break;
             default: reasons.push_back(fmt::format("Unknown BoardElementType: {} ({}).", static_cast<int>(cell.Type), where));
         }
+    }
+    if (!reasons.empty()) return reasons;
+    // A board without a muffin would be won before the first tap.
+    try {
+        if (TableSortLevel(level.Width, level.Height, level.FrameId, level.Cells).IsLevelSolved())
+            reasons.emplace_back(LevelRefusal::StartsSolvedMessage);
+    } catch (const std::invalid_argument& e) {
+        reasons.emplace_back(e.what());
     }
     return reasons;
 }

@@ -51,6 +51,7 @@ void PathFinderManager::InitiClickableCells() {
         _level->TryGetCell(position, cell);
         static_cast<ItemCellModel*>(cell)->MakeClickable();
     }
+    _level->MarkReachability();
 }
 
 bool PathFinderManager::IsCellFreeOrEmpty(Vector2Int position) const {

@@ -46,7 +46,8 @@ TableSortLevel::TableSortLevel(const TableSortLevel& other)
       _itemsInPanelCount(other._itemsInPanelCount),
       _itemsInExtraPool(other._itemsInExtraPool),
       _minMaxElementPositionOy(other._minMaxElementPositionOy),
-      _fileOrder(other._fileOrder) {
+      _fileOrder(other._fileOrder),
+      _reachabilityMarked(other._reachabilityMarked) {
     for (const auto& [position, cell] : other._items) _items.emplace_hint(_items.end(), position, cell->Clone());
 }
 
@@ -84,13 +85,20 @@ std::unique_ptr<CellModel> TableSortLevel::CreateCellData(const LevelCellDataDto
 
 bool TableSortLevel::IsLevelSolved() const { return _itemCells == 0 && _itemsInExtraPool.empty(); }
 
+bool TableSortLevel::IsWalledIn() const {
+    if (!_reachabilityMarked || IsLevelSolved() || !_itemsInExtraPool.empty()) return false;
+    return std::ranges::none_of(_items, [](const auto& entry) {
+        return entry.second->Type() == BoardElementType::Item && entry.second->IsClickable();
+    });
+}
+
 int TableSortLevel::PanelCount(const ItemDataDto& kind) const {
     const auto it = _panelItems.find(kind);
     return it == _panelItems.end() ? 0 : it->second;
 }
 
 bool TableSortLevel::TryAddPanelItem(const ItemDataDto& kind) {
-    if (IsLevelFailed()) return false;
+    if (_itemsInPanelCount == PanelSize) return false;
     const auto it = _panelItems.find(kind);
     if (it == _panelItems.end()) {
         _panelItems.emplace(kind, 1);

@@ -52,7 +52,14 @@ public:
     // No muffin is left on the board and the extra pool is empty; boxes and queued muffins do
     // not count, nor what is left unmatched in the panel.
     bool IsLevelSolved() const override;
-    bool IsLevelFailed() const override { return _itemsInPanelCount == PanelSize; }
+    // The panel is full, or the board is walled in.
+    bool IsLevelFailed() const override { return _itemsInPanelCount == PanelSize || IsWalledIn(); }
+    // Muffins are left but none can be tapped, on the board or in the extra pool: no tap can
+    // clear a cell, so no box opens and no dispenser refills. Only once the path finder has
+    // marked the tappable muffins (before, nothing is tappable yet).
+    bool IsWalledIn() const;
+    // The path finder has marked which muffins can be tapped.
+    void MarkReachability() { _reachabilityMarked = true; }
     bool CanPlay() const override { return !IsLevelSolved() && !IsLevelFailed(); }
     bool IsPanelAlmostFull() const { return _itemsInPanelCount + 1 == PanelSize; }
     // Distinct kinds in the panel.
@@ -63,7 +70,7 @@ public:
     int PanelCount(const ItemDataDto& kind) const;
 
     // Counts a muffin into the panel; three of a kind leave its counts at once. False, with no
-    // change, when the level is already failed.
+    // change, when the panel is full.
     bool TryAddPanelItem(const ItemDataDto& kind);
     // One muffin of `kind` from the panel to the end of the extra pool; false, with no change,
     // when the panel counts none.
@@ -97,6 +104,7 @@ private:
     std::pair<int, int> _minMaxElementPositionOy;
     // Every cell's position once, as the level file lists them.
     std::vector<Vector2Int> _fileOrder;
+    bool _reachabilityMarked = false;
 };
 
 }  // namespace parlor::tablesort

@@ -1,12 +1,12 @@
 #include "Game/Minigames/TripleMatch/Commands/TRMSetupLevelCommand.h"
 
-#include <algorithm>
 #include <chrono>
-
-#include <fmt/format.h>
+#include <string>
+#include <vector>
 
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
+#include "Game/Minigames/TripleMatch/Levels/TRMLevelValidator.h"
 #include "Services/ConfigService/ConfigService.h"
 
 namespace parlor::triplematch {
@@ -26,30 +26,11 @@ bool TRMSetupLevelCommand::CheckLevel(std::string& reason) const {
         reason = NoConfigMessage;
         return false;
     }
-    if (level->ObjectiveDtos.empty()) {
-        reason = NoObjectivesMessage;
+    std::vector<std::string> reasons = TRMLevelValidator::Validate(*level);
+    if (reasons.empty()) reasons = TRMLevelValidator::ValidateShown(*level, *_configService->GetConfigSingleton<TRMConfig>());
+    if (!reasons.empty()) {
+        reason = reasons.front();
         return false;
-    }
-    for (std::size_t i = 0; i < level->ObjectiveDtos.size(); ++i) {
-        const ObjectiveDto& objective = level->ObjectiveDtos[i];
-        if (objective.Count < 1) {
-            reason = fmt::format("Objective {} ({}) asks for {} items; it could never be finished", i,
-                                 TRMGameItemTypeName(objective.ItemType), objective.Count);
-            return false;
-        }
-    }
-    // Every collected item counts against one objective of its kind, so the objectives of a kind
-    // together ask for no more items than the pile holds.
-    for (const ObjectiveDto& objective : level->ObjectiveDtos) {
-        const TRMGameItemType kind = objective.ItemType;
-        std::int64_t asked = 0;
-        for (const ObjectiveDto& other : level->ObjectiveDtos)
-            if (other.ItemType == kind) asked += other.Count;
-        const auto held = std::ranges::count(level->ItemDtos, kind, &ItemDto::ItemType);
-        if (asked > held) {
-            reason = fmt::format("The objectives ask for {} items of {}, but the level holds {}", asked, TRMGameItemTypeName(kind), held);
-            return false;
-        }
     }
     return true;
 }

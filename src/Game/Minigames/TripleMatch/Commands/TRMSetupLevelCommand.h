@@ -5,6 +5,7 @@
 
 #include "Game/Minigames/TripleMatch/Commands/TRMCommand.h"
 #include "Game/Minigames/TripleMatch/Levels/TRMLevelData.h"
+#include "Game/Minigames/TripleMatch/Levels/TRMLevelValidator.h"
 
 namespace parlor {
 class ConfigService;
@@ -19,15 +20,14 @@ struct TRMSetupLevelCommandParams {
 
 // Builds a level's container from its record before the scene opens: the pile's items and the
 // objectives in file order, the timer from the level's limit, an empty tray. Refused, with no
-// container, while an earlier level's container still exists, and for a level that could never
-// be won: without objectives, with an objective of 0 or less, or one asking for more items of a
-// kind than the level holds.
+// container, while an earlier level's container still exists, and for a level the validator
+// refuses: one that could never be won or whose items and objectives the item table cannot show.
 class TRMSetupLevelCommand final : public TRMCommand<VTCommand<TRMSetupLevelCommandParams>> {
 public:
     static constexpr const char* NoLevelMessage = "No level data";
     static constexpr const char* NoConfigMessage = "No triple-match config";
     static constexpr const char* AlreadySetUpMessage = "A triple-match level is already set up; the level playing must end first";
-    static constexpr const char* NoObjectivesMessage = "The level has no objectives, so it can never be won";
+    static constexpr const char* NoObjectivesMessage = TRMLevelValidator::NoObjectivesMessage;
 
     using TRMCommand::TRMCommand;
     void Init(ContextBase& context) override;

@@ -15,6 +15,7 @@
 #include "Ui/PopUps/Framework/FrameworkPopupLayout.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/PopUps/PopUpLayout.h"
+#include "Utilities/Logging/ELog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -138,7 +139,11 @@ void EditProfilePopup::OnEditNameClicked() {
 void EditProfilePopup::OnSaveClicked() {
     if (_isClosing) return;
     _isClosing = true;
-    SaveProfileCommandExtensions::ExecuteSaveProfileCommand(*_commandService, _pendingAvatar, _pendingName);
+    // A refused save is said in the log, never thrown out of the tap.
+    auto& save = SaveProfileCommandExtensions::GetSaveProfileCommand(*_commandService, _pendingAvatar, _pendingName);
+    std::shared_ptr<const SaveProfileCommand::Status> status;
+    if (save.CanExecute(status, true)) save.Execute();
+    else ELog::LogError(std::string(SaveRefusedMessage) + (status ? status->ReasonMessage : std::string()));
     Close(VoidType{}, true).Forget();
 }
 

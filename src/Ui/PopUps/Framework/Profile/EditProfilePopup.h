@@ -31,6 +31,7 @@ class UiButton;
 // drops them.
 class EditProfilePopup : public VTPopup<VoidType, VoidType> {
 public:
+    static constexpr const char* SaveRefusedMessage = "[EditProfilePopup] The profile was not saved: ";
     using Param = VoidType;
     using Result = VoidType;
     static constexpr const char* ScreenIdText = "EditProfilePopup";

@@ -366,4 +366,33 @@ TEST(LiquidSortLayoutTest, AnAssetWithoutSpacingsLayoutsOrRowPositionsFailsItsLo
 }
 
 }  // namespace
+// A board the player could never leave but by giving up, or whose bottles the views and the
+// extra bottle cannot draw, is refused before any life is taken, as one won at once is.
+TEST_F(LiquidSortSetupTest, TheSetUpRefusesBoardsWithNoWayOutAndBottlesOfAnotherSize) {
+    Boot();
+    auto& commands = Find<CommandService>();
+    struct Case {
+        const char* name;
+        std::vector<std::string> rods;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no bottles", {}, "The level has no bottles."},
+        {"bottles of three", {"bbb", "rrr", "..."}, "Bottle 0 holds 3 units; a bottle holds 4."},
+        {"bottles of five", {"bbbbb", "rrrrr", "....."}, "Bottle 0 holds 5 units; a bottle holds 4."},
+        {"only empty bottles", {"....", "...."}, "The board starts solved."},
+        {"full bottles, different tops", {"bbrr", "rrbb"}, "The board starts lost: no move can win it."},
+        {"only frozen bottles to pour from", {"F:bbrr", "F:rrbb", "...."}, "The board starts lost: no move can win it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto level = std::make_shared<LiquidSortLevelData>(SetupLevel(c.rods));
+        auto& setup = SetupLiquidSortLevelCommandExtensions::GetSetupLiquidSortLevelCommand(commands, level);
+        std::shared_ptr<const SetupLiquidSortLevelCommand::Status> status;
+        EXPECT_FALSE(setup.CanExecute(status, true));
+        EXPECT_EQ(status->ReasonMessage, c.reason);
+        EXPECT_EQ(Container(), nullptr);
+    }
+}
+
 }  // namespace parlor::liquidsort

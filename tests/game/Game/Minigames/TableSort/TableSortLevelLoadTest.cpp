@@ -116,7 +116,7 @@ protected:
                     json{{"uuid", id}, {"mini_game_type", "table_sort"}, {"w", 2}, {"h", 2}, {"cells", std::move(cells)}}.dump());
     }
 
-    const Refused refused[10] = {
+    const Refused refused[12] = {
         {"a muffin without its record", {{{"x", 0}, {"y", 0}, {"type", 0}}}, "The cell (0, 0) of type Item has no \"item_data\"."},
         {"a box without its record", {{{"x", 1}, {"y", 0}, {"type", 3}}}, "The cell (1, 0) of type HiddenItem has no \"item_data\"."},
         {"a dispenser without its record", {{{"x", 0}, {"y", 0}, {"type", 2}}}, "The cell (0, 0) of type Spawner has no \"spawner_data\"."},
@@ -131,6 +131,9 @@ protected:
         {"an unknown cell type", {{{"x", 0}, {"y", 1}, {"type", 99}}}, "Unknown BoardElementType: 99 (cell (0, 1))."},
         {"an unknown colour", json::array({Muffin(0, 0, 42)}), "Unknown ItemColor: 42 (cell (0, 0))."},
         {"a cell off the board", json::array({Muffin(2, 0, 1)}), "The cell (2, 0) lies outside the 2 by 2 board."},
+        // Won before the first tap: the level would pay its rewards for nothing.
+        {"no cells", json::array(), "The board starts solved."},
+        {"walls only", {{{"x", 0}, {"y", 0}, {"type", 1}}, {{"x", 1}, {"y", 1}, {"type", 1}}}, "The board starts solved."},
     };
     test::TempAssetFolder files{"table-sort-levels"};
     JsonConfigService* service = nullptr;

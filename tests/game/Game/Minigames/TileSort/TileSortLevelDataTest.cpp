@@ -92,7 +92,7 @@ TEST(TileSortLevelDataTest, TheLevelReaderRefusesALevelWhoseBoardCannotBeBuilt) 
         entry->Read(json);
         ADD_FAILURE() << "read";
     } catch (const std::logic_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Total number of tiles (7) is not divisible by 3.");
+        EXPECT_EQ(std::string(e.what()), "The level cannot be played: Total number of tiles (7) is not divisible by 3.");
     }
 }
 

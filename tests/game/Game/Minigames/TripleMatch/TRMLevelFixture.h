@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -41,9 +44,19 @@ protected:
     static constexpr const char* ConfigId = "7e1a0000aa0040008000000000000001";
 
     void StartTriple() {
-        extraConfigs.push_back({"TRMConfig", ConfigId, "TRMConfig", nlohmann::json::object(), true});
+        extraConfigs.push_back({"TRMConfig", ConfigId, "TRMConfig", ItemTable(), true});
         StartGame();
         TRMBoosterCommands::Register(Dispatch());
+    }
+    // A template and an icon for every kind a letter names: the set-up refuses a pile it could
+    // not show.
+    static nlohmann::json ItemTable() {
+        nlohmann::json items = nlohmann::json::array();
+        for (int kind = 0; kind < 26; ++kind)
+            items.push_back({{"PrefabRef", fmt::format("7e1a0000aa00400080000000000010{:02x}", kind)},
+                             {"SpriteRef", {{"uuid", fmt::format("7e1a0000aa00400080000000000020{:02x}", kind)}}},
+                             {"ItemType", kind}});
+        return {{"GameItems", items}};
     }
     // Ends the level before, then sets this one up as the playing triple-match level.
     std::shared_ptr<TRMModelContainer> SetUpLevel(std::string_view field, std::string_view objectives, int timeLimit = 0) {

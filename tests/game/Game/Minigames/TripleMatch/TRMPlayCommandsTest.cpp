@@ -148,6 +148,8 @@ TEST_F(TRMPlayCommandsTest, ARefusedCommandChangesNothingAndTheSetUpRefusesLevel
         {MakeLevel("AAA", "A0"), "Objective 0 (Item1) asks for 0 items; it could never be finished"},
         {MakeLevel("AAAB", "A3 B-2"), "Objective 1 (Item2) asks for -2 items; it could never be finished"},
         {MakeLevel("AAABBB", "A3 B3 A3"), "The objectives ask for 6 items of Item1, but the level holds 3"},
+        // '[' is a kind the item table lacks: the bar would drop its objective and leave none.
+        {MakeLevel("AAA[[[", "[3"), TRMLevelValidator::NoObjectiveShownMessage},
     };
     for (const Case& c : cases) {
         auto& setup = TRMSetupLevelCommandExtensions::GetTRMSetupLevelCommand(Commands(), c.level);

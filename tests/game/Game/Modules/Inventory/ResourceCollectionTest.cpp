@@ -143,6 +143,43 @@ TEST(ResourceConfig, TraitsAreReadByTypeAndTheFirstOfAKindIsUsed) {
     EXPECT_EQ(again.GetTrait<CostResourceTrait>()->Costs, cost->Costs);
 }
 
+// A price that takes coins for nothing, gives the resource away or would merge two lines into
+// one saturated sum is refused at load: the resource is then not for sale.
+TEST(ResourceConfig, APriceThatCannotSellIsRefusedAndTheResourceIsNotForSale) {
+    const std::string coins = C::Coins.ToString();
+    const std::string hearts = C::MinigameLife.ToString();
+    struct Case {
+        const char* name;
+        json trait;
+        const char* fault;
+    };
+    const json coin100 = {{"Config", coins}, {"Amount", 100}};
+    const json top = {{"Config", coins}, {"Amount", std::numeric_limits<std::int32_t>::max()}};
+    const Case cases[] = {
+        {"a sound price", {{"AmountToPurchase", 3}, {"Costs", {coin100, {{"Config", hearts}, {"Amount", 1}}}}}, ""},
+        {"a purchase of nothing", {{"AmountToPurchase", 0}, {"Costs", {coin100}}}, "AmountToPurchase is 0; a purchase must grant something"},
+        {"a purchase of less than nothing", {{"AmountToPurchase", -2}, {"Costs", {coin100}}},
+         "AmountToPurchase is -2; a purchase must grant something"},
+        {"no costs", {{"AmountToPurchase", 3}, {"Costs", json::array()}}, "it has no Costs; the resource would be free"},
+        {"costs left out", {{"AmountToPurchase", 3}}, "it has no Costs; the resource would be free"},
+        {"a cost of 0", {{"AmountToPurchase", 3}, {"Costs", {{{"Config", coins}, {"Amount", 0}}}}}, "a cost of 0; every cost must be above 0"},
+        {"a negative cost", {{"AmountToPurchase", 3}, {"Costs", {{{"Config", coins}, {"Amount", -300}}}}}, "a cost of -300; every cost must be above 0"},
+        {"two lines of one resource", {{"AmountToPurchase", 3}, {"Costs", {top, top}}},
+         "two Costs lines name 49b19bdaf362b4cbd880f352a4c98d7d; each resource is paid once"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json trait = c.trait;
+        trait["$type"] = "CostResourceTrait";
+        ResourceConfig config;
+        config.ReadJson(json{{"Traits", {trait}}});
+        EXPECT_EQ(config.HasTrait<CostResourceTrait>(), std::string(c.fault).empty());
+        CostResourceTrait read;
+        FieldJson::ReadFields(trait, read);
+        EXPECT_EQ(CostResourceTrait::Fault(read, trait), c.fault);
+    }
+}
+
 TEST(ResourceConfig, AnUnknownTraitTypeAndOverridesOfTraitsAndTexts) {
     ResourceConfig config;
     EXPECT_THROW(config.ReadJson(json::parse(R"({"Traits": [{"$type": "GlitterTrait"}]})")), FieldJsonError);

@@ -304,8 +304,10 @@ TEST_F(LevelWinTest, CountersAtTheTopOfTheirRangeStayThere) {
     constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
     Start();
     Levels().TotalLevelsWon = Levels().FirstTryWins = Levels().TotalLevelStarsEarned = Levels().UncollectedMainMenuStars = top;
+    Column().CurrentLevelIndex = top;
     StartLevel();
     WinWithResult();
+    EXPECT_EQ(Column().CurrentLevelIndex, top) << "a wrapped index would send the player back to level 1";
     EXPECT_EQ(Levels().TotalLevelsWon, top);
     EXPECT_EQ(Levels().FirstTryWins, top);
     EXPECT_EQ(Levels().TotalLevelStarsEarned, top);

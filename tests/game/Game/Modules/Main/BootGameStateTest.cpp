@@ -11,6 +11,7 @@
 
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/Main/BootScene.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Game/Modules/Main/MainMenuGameState.h"
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
 #include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
@@ -110,6 +111,28 @@ TEST_F(BootTest, ASaveAheadOfTheClockSetsTheTimeShiftSoGameTimeResumesThere) {
     auto& date = Find<DateService>();
     EXPECT_EQ(date.DebugTimeOffset(), std::chrono::duration_cast<VTTimestamp::Ticks>(90min));
     EXPECT_GE(date.UtcNow(), VTTimestamp(saved).ToDateTime());
+}
+
+// A regeneration stamp years ahead would hold every life back until then ("1825d"): it starts
+// now instead, so the next life comes one interval later.
+TEST_F(BootTest, ALivesStampAheadOfTheClockIsClampedToIt) {
+    {
+        GameMetaModelContainer save;
+        save.SaveTimestamp = VTTimestamp(clock->UtcNow());
+        save.LivesModel.LifeCreationStartedTimestamp = VTTimestamp(clock->UtcNow() + std::chrono::days(5 * 365));
+        nlohmann::json json;
+        save.ToJson(json);
+        engine::PreferencesStore store(data.Root());
+        store.SetString("Container_GameMetaModelContainer", json.dump());
+        store.Save();
+    }
+    Build();
+    RunToMainMenu();
+    auto& lives = ServiceLocator::Global().Get<LivesDataProvider>();
+    EXPECT_EQ(lives.GetCurrentLives(), 0);
+    const auto next = lives.GetTimeUntilNextLife();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_LE(*next, std::chrono::seconds(lives.GetRegenerationIntervalSeconds()));
 }
 
 TEST_F(BootTest, OnAFirstRunTheNewSaveLeavesTheClockUnshifted) {

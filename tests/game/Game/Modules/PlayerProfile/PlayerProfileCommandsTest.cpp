@@ -132,6 +132,42 @@ TEST_F(PlayerProfileTest, RefusedSavesNameTheirReasonAndChangeNothing) {
     EXPECT_EQ(SettingsRecords().size(), 1u) << "only the first save was reported";
 }
 
+// A save without an avatar shows the default one, which this player does not own: saving a
+// rename hands it back unchanged, and the rename is kept.
+TEST_F(PlayerProfileTest, ARenameSavesOnAProfileThatShowsTheDefaultAvatarItDoesNotOwn) {
+    StartGame();
+    Initialize();
+    Profile().SelectedAvatarId = SerializableGuid();
+    ASSERT_EQ(Provider().GetSelectedAvatar(), Avatar(AvatarB));
+    ASSERT_FALSE(Provider().IsAvatarOwned(Avatar(AvatarB)));
+    SaveProfileCommand& save = Save(AvatarB, "Kim");
+    EXPECT_EQ(Refusal(save), "");
+    save.Execute();
+    EXPECT_EQ(Profile().Name, "Kim");
+    EXPECT_TRUE(Profile().SelectedAvatarId.IsEmpty()) << "no avatar was chosen";
+    EXPECT_EQ(Refusal(Save(AvatarB, "Kim")), SaveProfileCommand::NothingToSaveMessage);
+}
+
+// A name read from the save is held to the name editor's rules: one it would refuse is replaced
+// by the generated name before anything draws it.
+TEST_F(PlayerProfileTest, ASavedNameTheEditorWouldRefuseIsReplacedByTheGeneratedOne) {
+    const std::string names[] = {std::string(10 << 20, 'k'), "Kim\nLee", "Kim\xE2\x80\xAE" "eeL", "Kim\x1b[31m"};
+    StartGame();
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.substr(0, 16));
+        Profile().Name = name;
+        Profile().IsCustomName = true;
+        Initialize();
+        EXPECT_EQ(Profile().Name, "SunnyFox49");
+        EXPECT_FALSE(Profile().IsCustomName);
+    }
+    Profile().Name = "Kim";
+    Profile().IsCustomName = true;
+    EXPECT_EQ(Refusal(InitializePlayerProfileCommandExtensions::GetInitializePlayerProfileCommand(Commands(), std::string(PlayerId))),
+              InitializePlayerProfileCommand::AlreadyInitializedMessage)
+        << "a name within the rules stays";
+}
+
 TEST_F(PlayerProfileTest, ASaveChangesNameAndAvatarTogetherAndReportsOnce) {
     StartGame();
     Initialize();

@@ -110,6 +110,19 @@ TEST_F(LivesStateWidgetTest, AHeldBackLifeOrEndlessTimeShowsUntilRestored) {
     EXPECT_EQ(Line(*lives), "1h");
 }
 
+// A reward of several units holds back what the grant adds: the duration times the amount.
+TEST_F(LivesStateWidgetTest, AHeldBackEndlessRewardOfSeveralUnitsHoldsThemAll) {
+    FourLives(600);
+    LivesStateWidget* lives = MakeCounter();
+    ASSERT_TRUE(Grant({ResourceData(C::MinigameLifeEndless1h, 3)}));
+    const std::string threeHours = Line(*lives);
+    const ResourceData twoHours(C::MinigameLifeEndless1h, 2);
+    lives->ClaimLivesState(twoHours);
+    EXPECT_EQ(Line(*lives), "1h");
+    lives->RestoreLivesState(twoHours);
+    EXPECT_EQ(Line(*lives), threeHours);
+}
+
 TEST_F(LivesStateWidgetTest, EachCounterRunsItsOwnTimerThatBringsTheNextLife) {
     FourLives(40);
     LivesStateWidget* first = MakeCounter();
