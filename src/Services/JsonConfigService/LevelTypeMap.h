@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -11,7 +10,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Game/Core/AbstractMiniGameLevelData.h"
-#include "Game/Core/Levels/LevelRefusal.h"
 #include "Game/Core/MiniGameType.h"
 #include "Utilities/TypeName.h"
 
@@ -38,7 +36,7 @@ public:
                                    auto level = std::make_shared<T>();
                                    level->ReadJson(json);
                                    ServeAs(*level, type);
-                                   ThrowIfOtherGame(*level, type);
+                                   ThrowIfOtherGame(json, *level, type);
                                    return std::shared_ptr<IMiniGameLevelData>(std::move(level));
                                }};
     }
@@ -50,7 +48,7 @@ public:
                                    auto level = std::make_shared<T>();
                                    level->ReadJson(json);
                                    ServeAs(*level, type);
-                                   ThrowIfOtherGame(*level, type);
+                                   ThrowIfOtherGame(json, *level, type);
                                    check(*level);
                                    return std::shared_ptr<IMiniGameLevelData>(std::move(level));
                                }};
@@ -73,10 +71,8 @@ private:
     }
 
     // The folder and the sequence decide the game: a file naming another would open in that
-    // game's scene, with the wrong rules and the wrong credit.
-    static void ThrowIfOtherGame(const AbstractMiniGameLevelData& level, MiniGameType type) {
-        if (level.Minigame() != type) throw std::invalid_argument(LevelRefusal::OtherGameMessage(level.Minigame(), type));
-    }
+    // game's scene, with the wrong rules and the wrong credit. One naming no game is its folder's.
+    static void ThrowIfOtherGame(const nlohmann::json& json, AbstractMiniGameLevelData& level, MiniGameType type);
 
     std::map<MiniGameType, Entry> _entries;
 };

@@ -6,11 +6,14 @@
 #include "Extensions/CommandExtensions.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Inventory/CostResourceTrait.h"
+#include "Game/Modules/Inventory/DeductResourcesCommand.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/Inventory/PurchaseResourcesCommand.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/CommandService/CommandService.h"
+#include "Ui/PopUps/ErrorPopUpPresenter.h"
+#include "Utilities/Logging/ELog.h"
 
 namespace parlor {
 
@@ -50,9 +53,17 @@ void BuyBoosterPopUpPresenter::OnPurchase() {
     auto& purchase = PurchaseResourcesCommandExtensions::GetPurchaseResourcesCommand(
         *_commandService, ResourceCollection(ResourceData(resource, cost->AmountToPurchase)),
         ResourceChanged::Source::BoosterPurchase);
-    if (!purchase.CanExecute()) {
-        // Coins short: the shop opens on top and this popup waits under it.
-        CommandExtensions::StartCommand(CommandBase::Create<ShopPopUpCommand>(Context(), nullptr));
+    std::shared_ptr<const PurchaseResourcesCommand::Status> status;
+    if (!purchase.CanExecute(status, true)) {
+        const std::string reason = status ? status->ReasonMessage : std::string();
+        if (reason.starts_with(DeductResourcesCommand::CantAffordPrefix)) {
+            // Coins short: the shop opens on top and this popup waits under it.
+            CommandExtensions::StartCommand(CommandBase::Create<ShopPopUpCommand>(Context(), nullptr));
+            return;
+        }
+        // No shortage the shop could cure (a price of no coins): said, not sold.
+        ELog::LogError(std::string(CannotBuyLog) + reason);
+        ErrorPopUpPresenter::OpenNotice(Context(), CannotBuyMessage);
         return;
     }
     purchase.Execute();

@@ -17,6 +17,8 @@ class InventoryDataProvider;
 // Coins short open the shop over the popup, which stays open for another try.
 class BuyBoosterPopUpPresenter final : public ScreenPresenterBase<BuyBoosterPopUpView> {
 public:
+    static constexpr const char* CannotBuyMessage = "This booster cannot be bought.";
+    static constexpr const char* CannotBuyLog = "[BuyBoosterPopUpPresenter] The booster cannot be bought: ";
     BuyBoosterPopUpPresenter(ContextBase& context, MiniGameType miniGameType, const BoosterConfig& boosterConfig,
                              engine::TaskCompletionSource<bool> completionSource);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Ui/PopUps/ErrorPopUpConfig.h"
 #include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/Screens/ScreenPresenterBase.h"
@@ -10,6 +12,13 @@ namespace parlor {
 class ErrorPopUpPresenter final : public ScreenPresenterBase<ErrorPopUpView> {
 public:
     ErrorPopUpPresenter(ContextBase& context, ErrorPopUpConfig config);
+
+    static constexpr const char* NoticeTitle = "Oops...";
+    static constexpr const char* NoticeButtonText = "Ok";
+
+    // Opens the pop-up with NoticeTitle, `description` and NoticeButtonText, which closes it; nothing without
+    // a screen stack.
+    static void OpenNotice(ContextBase& context, std::string description);
 
     void Dispose() override;
     void ShowView(WindowCallbacks callbacks = {}) override;

@@ -9,6 +9,7 @@
 #include "Game/Core/Managers/GameManagerBase.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelStartRefusal.h"
 #include "Game/Modules/LevelProgression/StartLevelEditorMinigameCommand.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/Main/BootGameState.h"
@@ -83,6 +84,8 @@ bool LevelLosePopUpPresenter::TryRestart(MiniGameType miniGame, bool& areLivesMi
     std::shared_ptr<const StartMinigameCommand::Status> status;
     if (!start.CanExecute(status, true)) {
         areLivesMissing = status && status->AreLivesMissing;
+        if (!areLivesMissing)
+            LevelStartRefusal::Tell(Context(), miniGame, status ? status->ReasonMessage : std::string(), "[LevelLosePopUpPresenter]");
         return false;
     }
     if (GameManagerBase* manager = _gameManager.Get()) manager->TearDownLevel();

@@ -36,7 +36,7 @@ json ColumnSortProgression(const fs::path& data) {
 
 // The executable, headless, with shipped assets whose column-sort content is broken: the start
 // pop-up's play says the level cannot start, the reason goes to the log, nothing is taken and
-// the menu goes on taking taps.
+// the menu goes on taking taps; quitting with a start pop-up open ends cleanly.
 TEST(LevelRefusalAppTest, APlayButtonWhoseLevelCannotStartSaysSoAndTheMenuStaysUsable) {
     const fs::path configs = "StreamingAssets/Configs";
     struct Case {
@@ -79,6 +79,9 @@ TEST(LevelRefusalAppTest, APlayButtonWhoseLevelCannotStartSaysSoAndTheMenuStaysU
         EXPECT_NE(run.output.find("level_cannot_start.play passed"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.logged), std::string::npos) << run.output;
         EXPECT_TRUE(fs::exists(dir / "level_cannot_start.png"));
+        // The script ends, and the game quits, with table sort's start pop-up open.
+        EXPECT_EQ(run.output.find("UnobservedTaskException"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("The start popup failed"), std::string::npos) << run.output;
         const json after = ColumnSortProgression(dir / "data");
         EXPECT_EQ(after.value("CurrentLevelIndex", -1), before.value("CurrentLevelIndex", -1));
         EXPECT_EQ(after.value("AttemptCount", -1), before.value("AttemptCount", -1)) << "no attempt was counted";

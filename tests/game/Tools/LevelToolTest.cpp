@@ -198,6 +198,24 @@ TEST(LevelToolTest, TheTileAndTripleToolsRefuseWhatTheGameRefuses) {
     }
 }
 
+// The tallest pile a level may hold, every tile covering those below: the search counts the
+// boards' cover lists against --memory-mb and stops there.
+TEST(LevelToolTest, TheTileSortSearchStopsAtItsMemoryLimitOnATallPile) {
+    json tiles = json::array();
+    for (int i = 0; i < 558; ++i) {
+        const int layer = i / 56;
+        const int spot = i % 56;
+        tiles.push_back({{"type", 0}, {"shape", (i / 3) % 48}, {"layer", layer},
+                         {"position", {{"x", (spot % 7) * 2}, {"y", (spot / 7) * 2}}}, {"stacked", false}});
+    }
+    const test::TempAssetFolder folder{"level-tool-tall"};
+    const auto level = folder.Write("tall.json", json{{"mini_game_type", "tile_sort"}, {"seed", 1}, {"tiles", tiles}}.dump());
+    const test::CommandRun run =
+        test::Shell(std::string("timeout 60 '") + PARLOR_TILESORT_LEVELS + "' --solve " + Quoted(level) + " --budget 2000000000 --memory-mb 1");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(std::regex_match(run.output, std::regex("unknown after [0-9]+ boards, difficulty -?[0-9]+ \\(memory limit\\)\n"))) << run.output;
+}
+
 // A generator writes only regular files: a FIFO in the level file's place would hang it, and a
 // symlink would have it overwrite the file it points at.
 TEST(LevelToolTest, AGeneratorRefusesToWriteIntoAFifoOrThroughASymlink) {

@@ -36,7 +36,7 @@ bool DeductResourcesCommand::CanExecuteInternal(const Params& params, Status& st
     }
     for (const ResourceData& total : totals) {
         if (_inventoryDataProvider->GetResourceAmount(total.ResourceId()) < total.Amount) {
-            status.ReasonMessage = "Can't afford. To little " + _inventoryDataProvider->GetResourceName(total.ResourceId());
+            status.ReasonMessage = std::string(CantAffordPrefix) + "To little " + _inventoryDataProvider->GetResourceName(total.ResourceId());
             return false;
         }
     }

@@ -30,6 +30,8 @@ class DeductResourcesCommand final
     : public GameMetaCommand<DeductResourcesCommandParams, VTCommand<>::Status, DeductResourcesCommandResult> {
 public:
     static constexpr const char* NoSaveMessage = "No save to deduct resources from.";
+    // How a refusal for too little of a resource begins: the one a shop can cure.
+    static constexpr const char* CantAffordPrefix = "Can't afford. ";
     static constexpr const char* NullResourceTitle = "NullResourceAdded";
     static constexpr const char* NullResourceMessage = "Can't deduct a resource without a config.";
 

@@ -13,9 +13,7 @@ class ContextBase;
 // the reason goes to the log, and a pop-up says the level cannot start, over a menu that stays
 // usable (nothing was taken or changed).
 struct LevelStartRefusal {
-    static constexpr const char* Title = "Oops...";
     static constexpr const char* Description = "This level cannot start.";
-    static constexpr const char* ButtonText = "Ok";
 
     // Logs "<source> <game> cannot start: <reason>" as an error and opens the error pop-up.
     static void Tell(ContextBase& context, MiniGameType game, std::string_view reason, std::string_view source);

@@ -16,8 +16,10 @@ namespace parlor {
 engine::Task<void> GameStateSceneBase::Unload() {
     co_await GameStateBase::Unload();
     std::string sceneName = SceneName();
-    ISceneLifecycleService& scenes = SceneService();
-    if (scenes.IsLoaded(sceneName)) co_await scenes.UnloadAsync(sceneName);
+    // At quit the scene service goes before a start pop-up's unload of its pre-load runs; the
+    // scenes are gone with it, so nothing is left to unload.
+    ISceneLifecycleService* scenes = ServiceLocator::Global().TryGet<ISceneLifecycleService>();
+    if (scenes && scenes->IsLoaded(sceneName)) co_await scenes->UnloadAsync(sceneName);
 }
 
 engine::Task<void> GameStateSceneBase::OnPreload() {

@@ -41,6 +41,7 @@
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/anim/Animator.h"
+#include "engine/async/CancellationToken.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/SceneRegistry.h"
@@ -435,6 +436,8 @@ engine::Task<void> MultiGameplayScrollView::OpenFrameworkStartPopup(engine::Ref<
         StartMinigamePopupReference::Handle handle = co_await open;
         engine::Task<StartMinigamePopup::Result> closed = handle->WaitUntilClosedAsync();
         co_await closed;
+    } catch (const engine::OperationCanceledException&) {
+        // The pop-up went with its scene (the game quit while it was open): nothing failed.
     } catch (const std::exception& error) {
         ELog::LogError(std::string("[MultiGameplayScrollView] The start popup failed: ") + error.what());
     }

@@ -160,6 +160,8 @@ TEST_F(PlayScriptRunnerTest, WaitsCountFramesAndSeconds) {
     EXPECT_EQ(Run("wait 30\n"), 31);
     EXPECT_EQ(Run("wait 0.5s\nwait 0.25s\n"), 46);
     EXPECT_EQ(Run("tap id:Counter\n"), 3) << "press, release, and a frame to handle the release";
+    // The longest wait: frame times summed in floats fell ever further behind over an hour.
+    EXPECT_EQ(Run("wait 3600s\n", 220000), 216001);
 }
 
 TEST_F(PlayScriptRunnerTest, ADragIsNoTap) {

@@ -9,6 +9,8 @@
 #include "Extensions/CommandExtensions.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Game/Modules/Inventory/CostResourceTrait.h"
+#include "Game/Modules/Inventory/ResourceCollection.h"
 #include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
@@ -150,6 +152,31 @@ TEST_F(BuyBoosterPopUpTest, ABoosterWithoutAPriceOpensNothingAndAnswersFalse) {
     EXPECT_FALSE(opened);
     ASSERT_TRUE(answer.IsCompleted());
     EXPECT_FALSE(answer.Result());
+}
+
+// A price of no coins (the load refuses one; this one is set behind its back) is no shortage the
+// shop could cure: the pop-up says the booster cannot be bought, and nothing is taken.
+TEST_F(BuyBoosterPopUpTest, APriceNoCoinsCouldPaySaysSoInsteadOfOpeningTheShop) {
+    ResourceConfig* resource = nullptr;
+    ASSERT_TRUE(Find<ConfigService>().TryGetConfig(extraSpace->ResourceConfig.Uuid().Value(), resource));
+    const std::vector<ResourceTraitEntry> traits = resource->Traits;
+    auto price = std::make_shared<CostResourceTrait>();
+    price->Costs = ResourceCollection(ResourceData(C::Coins, 0));
+    resource->Traits = {ResourceTraitEntry(price)};
+    const int coins = Amount(C::Coins);
+    const int stock = Stock();
+    engine::Task<bool> answer = Open(*extraSpace);
+    const bool opened = TickUntil([this] { return View() != nullptr; });
+    if (opened) Click(ScreenIds::BuyBoosterPopUp, true);
+    const bool told = opened && TickUntil([this] { return PopUp(ScreenIds::ErrorPopUp) != nullptr; });
+    const bool shop = IsOpen(ScreenIds::ShopPopUp);
+    resource->Traits = traits;
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(shop);
+    EXPECT_EQ(Amount(C::Coins), coins);
+    EXPECT_EQ(Stock(), stock);
+    EXPECT_FALSE(answer.IsCompleted()) << "the pop-up waits for another choice";
 }
 
 }  // namespace

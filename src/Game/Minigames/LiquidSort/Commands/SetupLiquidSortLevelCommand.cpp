@@ -8,6 +8,8 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Levels/LevelRefusal.h"
+#include "Game/Minigames/ColumnSort/RodElementType.h"
+#include "Game/Minigames/ColumnSort/RodType.h"
 #include "Game/Containers/GameMetaCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/LQSApplyColorVariantCommand.h"
 #include "Game/Minigames/LiquidSort/Utils/LiquidSortConstants.h"
@@ -155,6 +157,15 @@ void SetupLiquidSortLevelCommand::Init(ContextBase& context) {
 }
 
 bool SetupLiquidSortLevelCommand::GetCapacity(const LiquidSortLevelData& level, int& capacity, std::string& reason) {
+    // A kind the game does not know would read as something else (a slot of type 99 as empty).
+    for (std::size_t r = 0; r < level.Rods.size(); ++r) {
+        const RodData& rod = level.Rods[r];
+        if (columnsort::RodTypeName(rod.Type).empty())
+            return Fail(reason, fmt::format("Unknown bottle type: {} (bottle {})", static_cast<int>(rod.Type), r));
+        for (const RodElement& slot : rod.Items)
+            if (columnsort::RodElementTypeName(slot.ElementType).empty())
+                return Fail(reason, fmt::format("Unknown bottle slot type: {} (bottle {})", static_cast<int>(slot.ElementType), r));
+    }
     capacity = level.Rods.empty() ? 0 : level.Rods.front().Capacity();
     for (std::size_t r = 1; r < level.Rods.size(); ++r)
         if (level.Rods[r].Capacity() != capacity)

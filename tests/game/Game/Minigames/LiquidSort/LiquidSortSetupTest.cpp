@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -374,19 +376,30 @@ TEST_F(LiquidSortSetupTest, TheSetUpRefusesBoardsWithNoWayOutAndBottlesOfAnother
     struct Case {
         const char* name;
         std::vector<std::string> rods;
+        std::function<void(LiquidSortLevelData&)> change;
         const char* reason;
     };
+    const auto none = [](LiquidSortLevelData&) {};
     const Case cases[] = {
-        {"no bottles", {}, "The level has no bottles."},
-        {"bottles of three", {"bbb", "rrr", "..."}, "Bottle 0 holds 3 units; a bottle holds 4."},
-        {"bottles of five", {"bbbbb", "rrrrr", "....."}, "Bottle 0 holds 5 units; a bottle holds 4."},
-        {"only empty bottles", {"....", "...."}, "The board starts solved."},
-        {"full bottles, different tops", {"bbrr", "rrbb"}, "The board starts lost: no move can win it."},
-        {"only frozen bottles to pour from", {"F:bbrr", "F:rrbb", "...."}, "The board starts lost: no move can win it."},
+        {"no bottles", {}, none, "The level has no bottles."},
+        {"bottles of three", {"bbb", "rrr", "..."}, none, "Bottle 0 holds 3 units; a bottle holds 4."},
+        {"bottles of five", {"bbbbb", "rrrrr", "....."}, none, "Bottle 0 holds 5 units; a bottle holds 4."},
+        {"only empty bottles", {"....", "...."}, none, "The board starts solved."},
+        {"full bottles, different tops", {"bbrr", "rrbb"}, none, "The board starts lost: no move can win it."},
+        {"only frozen bottles to pour from", {"F:bbrr", "F:rrbb", "...."}, none, "The board starts lost: no move can win it."},
+        // Refused before, but without a word to the player: the start now says so.
+        {"a lone mixed bottle", {"bbrr", "...."}, none, "Color Yellow has 2 units; every color needs 4, the bottles' capacity"},
+        {"a slot of type 99", {"bbbb", "rrrr", "...."},
+         [](LiquidSortLevelData& level) { level.Rods[0].Items[0].ElementType = static_cast<RodElementType>(99); },
+         "Unknown bottle slot type: 99 (bottle 0)"},
+        {"a veil of colour 12", {"b:rrrr", "bbbb", "...."},
+         [](LiquidSortLevelData& level) { level.Rods[0].SetCoverData({columnsort::RodItem::Donut, static_cast<RodItemColor>(12)}); },
+         "Color Maroon not found in used colors"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto level = std::make_shared<LiquidSortLevelData>(SetupLevel(c.rods));
+        c.change(*level);
         auto& setup = SetupLiquidSortLevelCommandExtensions::GetSetupLiquidSortLevelCommand(commands, level);
         std::shared_ptr<const SetupLiquidSortLevelCommand::Status> status;
         EXPECT_FALSE(setup.CanExecute(status, true));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -95,17 +96,20 @@ TEST_F(BootTest, AFailureTheGameCannotRunWithoutShowsTheErrorStateInsteadOfHangi
     EXPECT_FALSE(Find<GameStateService>().CanTransitionTo(GameStateType::Main));
 }
 
+// Stores `save` as the meta container the boot finds.
+void StoreSave(const std::filesystem::path& data, const GameMetaModelContainer& save) {
+    nlohmann::json json;
+    save.ToJson(json);
+    engine::PreferencesStore store(data);
+    store.SetString("Container_GameMetaModelContainer", json.dump());
+    store.Save();
+}
+
 TEST_F(BootTest, ASaveAheadOfTheClockSetsTheTimeShiftSoGameTimeResumesThere) {
     const auto saved = clock->UtcNow() + 90min;
-    {
-        GameMetaModelContainer save;
-        save.SaveTimestamp = VTTimestamp(saved);
-        nlohmann::json json;
-        save.ToJson(json);
-        engine::PreferencesStore store(data.Root());
-        store.SetString("Container_GameMetaModelContainer", json.dump());
-        store.Save();
-    }
+    GameMetaModelContainer save;
+    save.SaveTimestamp = VTTimestamp(saved);
+    StoreSave(data.Root(), save);
     Build();
     RunToMainMenu();
     auto& date = Find<DateService>();
@@ -116,16 +120,10 @@ TEST_F(BootTest, ASaveAheadOfTheClockSetsTheTimeShiftSoGameTimeResumesThere) {
 // A regeneration stamp years ahead would hold every life back until then ("1825d"): it starts
 // now instead, so the next life comes one interval later.
 TEST_F(BootTest, ALivesStampAheadOfTheClockIsClampedToIt) {
-    {
-        GameMetaModelContainer save;
-        save.SaveTimestamp = VTTimestamp(clock->UtcNow());
-        save.LivesModel.LifeCreationStartedTimestamp = VTTimestamp(clock->UtcNow() + std::chrono::days(5 * 365));
-        nlohmann::json json;
-        save.ToJson(json);
-        engine::PreferencesStore store(data.Root());
-        store.SetString("Container_GameMetaModelContainer", json.dump());
-        store.Save();
-    }
+    GameMetaModelContainer save;
+    save.SaveTimestamp = VTTimestamp(clock->UtcNow());
+    save.LivesModel.LifeCreationStartedTimestamp = VTTimestamp(clock->UtcNow() + std::chrono::days(5 * 365));
+    StoreSave(data.Root(), save);
     Build();
     RunToMainMenu();
     auto& lives = ServiceLocator::Global().Get<LivesDataProvider>();
