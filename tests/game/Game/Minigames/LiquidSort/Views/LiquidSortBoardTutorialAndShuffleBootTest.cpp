@@ -183,6 +183,13 @@ TEST_F(LiquidSortShuffleTargetBootTest, EachHudBoosterIsUsedByPlayersTapsAndTheD
     PointerTap(0);
     ASSERT_TRUE(TickUntil([&] { return !confirmation.IsWaitingForConfirmation(); })) << "the player's tap picks the bottle";
     EXPECT_NE(test::Text(level->Bottle(0)), before);
+    // While it shakes, the shaken bottle is neither picked nor poured into.
+    PointerTap(0);
+    EXPECT_EQ(board.SelectedBottle(), nullptr);
+    PointerTap(2);
+    PointerTap(0);
+    EXPECT_TRUE(level->Moves.empty());
+    board.ClearSelection();
     settle();
     EXPECT_EQ(DrawnBoardMismatch(), "");
 
