@@ -60,8 +60,8 @@ namespace fs = std::filesystem;
 
 // Every shipped level of a game played in sequence by the executable, headless, on a fresh data
 // folder: from the main menu's play button through the level's tutorial moves and then the
-// solver's line, as taps by automation id, any one-time explanation closed by its button, the
-// win popup's home button back to the menu, and the next level. The script is written from the
+// solver's line, as taps by automation id, any one-time explanation closed by its button, and
+// the win popup's next button into the next level, as a player who keeps playing. The script is written from the
 // shipped levels here, so a regenerated sequence is played as it ships.
 class ShippedLevelsPlayAppTest : public test::GlobalContextTest {
 protected:
@@ -205,18 +205,16 @@ protected:
         int won = 0;
         bool rateUsShown = false;
     };
-    // How the reward popup is left once its rewards are claimed: home, back to the menu; after
-    // the first star its next button, and a win that unlocks a game the keep-going / try-new
-    // choice, so the next level follows from the popup. `goesOn` tells which. A win that raises
-    // the game's mastery badge shows the badge's popup first, dismissed by its tap.
+    // How the reward popup is left once its rewards are claimed: its next button, or after a win
+    // that unlocks a game the keep-going choice, so the next level follows from the popup
+    // (`goesOn`; the home button is played elsewhere). A win that raises the game's mastery
+    // badge shows the badge's popup first, dismissed by its tap.
     // `levelAfter`: the game's level index once this one is won.
     static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn, std::size_t levelAfter) {
         static const std::vector<int> unlocks = UnlockStars();
         stars.owned += StarsFor(difficulty);
-        const bool firstStar = stars.unlocked == 0 && stars.owned == 1;
         const bool unlock = stars.unlocked < unlocks.size() && stars.owned >= unlocks[stars.unlocked];
         if (unlock) ++stars.unlocked;
-        goesOn = firstStar || unlock;
         std::string steps;
         if (RaisesMasteryBadge(levelAfter))
             steps += fmt::format("expect screen {0}\nwait 2s\ntap id:{1}\n", MasteryUpgradePopup::ScreenIdText,
@@ -236,9 +234,10 @@ protected:
         // The buttons slide in from below the screen, where a tap would miss them: the claim about
         // three and a half seconds into the popup, the choice some five after the claim.
         steps += fmt::format("wait 4s\ntap id:{}\n", WinMinigamePopup::ClaimButtonId);
+        // A player who keeps playing: the next level from the popup, never back through the menu.
+        goesOn = true;
         if (unlock) return steps + fmt::format("wait 7s\ntap id:{}\n", LevelWinTemplates::KeepGoingButtonId) + SkipGoal();
-        if (firstStar) return steps + fmt::format("wait 6s\ntap id:{}\n", WinMinigamePopup::NextButtonId) + SkipGoal();
-        return steps + fmt::format("wait 6s\ntap id:{}\nexpect state Main\n", WinMinigamePopup::HomeButtonId);
+        return steps + fmt::format("wait 6s\ntap id:{}\n", WinMinigamePopup::NextButtonId) + SkipGoal();
     }
     // Whether the win that moves a game's level index to `levelAfter` earns its next mastery
     // badge: the shipped ladder's badges go to the level numbers of their wins.
