@@ -1,5 +1,8 @@
 #include "Commands/LivesCenterPopUpCommand.h"
 
+#include <memory>
+#include <utility>
+
 #include "Contexts/ContextBase.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
@@ -33,10 +36,24 @@ engine::Task<void> LivesCenterPopUpCommand::ExecuteCommandAsync() {
     const MiniGameType game = _levelProgressionDataProvider->CurrentlyPlayingMinigame();
     auto& gift = ClaimFirstInfiniteLifeGiftCommandExtensions::GetClaimFirstInfiniteLifeGiftCommand(*_commandService);
     const bool isFreeInfiniteGiftAvailable = _source != Source::ShopButton && gift.CanExecute();
+    const auto open = [this](const char* screenId, auto presenter) {
+        if (_onClosed) {
+            // The presenter goes once its window has closed; the subscription lives as long as it.
+            auto pending = std::make_shared<std::function<void()>>(std::move(_onClosed));
+            presenter->Disposed
+                .Connect([pending] {
+                    if (!*pending) return;
+                    std::function<void()> closed = std::exchange(*pending, nullptr);
+                    closed();
+                })
+                .Release();
+        }
+        UiManagerService().OpenScreen(screenId, std::move(presenter));
+    };
     if (isFreeInfiniteGiftAvailable)
-        UiManagerService().OpenScreen(ScreenIds::LivesGiftPopUp, std::make_shared<InfiniteLivesGiftPresenter>(*context, GiftKind::OneTimeRefill));
+        open(ScreenIds::LivesGiftPopUp, std::make_shared<InfiniteLivesGiftPresenter>(*context, GiftKind::OneTimeRefill));
     else
-        UiManagerService().OpenScreen(ScreenIds::LivesCenterPopUp, std::make_shared<LivesBuyPopUpPresenter>(*context));
+        open(ScreenIds::LivesCenterPopUp, std::make_shared<LivesBuyPopUpPresenter>(*context));
     _analyticsService->TrackOutOfLivesPopupEvent(coins, isFreeInfiniteGiftAvailable, levelIndex, game,
                                                  GameStateService().CurrentState());
     return engine::Task<void>::CompletedTask();

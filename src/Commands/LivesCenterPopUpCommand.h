@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include <utility>
 
 #include "Commands/CommandBase.h"
 
@@ -20,6 +23,8 @@ public:
     enum class Source : std::int32_t { ShopButton = 0, MainScreenGameButton = 1, LoseScreen = 2, WinScreen = 3, LevelQuit = 4 };
 
     LivesCenterPopUpCommand(ContextBase& context, Source source) : CommandBase(&context), _source(source) {}
+    // Called once the popup has closed, whatever it did.
+    void SetOnClosed(std::function<void()> onClosed) { _onClosed = std::move(onClosed); }
 
 protected:
     void ResolveServices() override;
@@ -28,6 +33,7 @@ protected:
 
 private:
     Source _source;
+    std::function<void()> _onClosed;
     CommandService* _commandService = nullptr;
     IAnalyticsService* _analyticsService = nullptr;
     InventoryDataProvider* _inventoryDataProvider = nullptr;

@@ -41,8 +41,17 @@ engine::Task<void> LoadNextLevelDirectlyCommand::ExecuteCommandAsync() {
         const bool livesMissing = status && status->AreLivesMissing;
         PARLOR_ELOG("[LoadNextLevelDirectlyCommand] The next level cannot start (" + (status ? status->ReasonMessage : std::string()) +
                     ")");
-        if (livesMissing) {
-            CommandExtensions::StartCommand(CommandBase::Create<LivesCenterPopUpCommand>(*context, LivesCenterPopUpCommand::Source::WinScreen));
+        if (livesMissing && !_afterLivesPopUp) {
+            auto popUp = CommandBase::Create<LivesCenterPopUpCommand>(*context, LivesCenterPopUpCommand::Source::WinScreen);
+            // The board is finished and the HUD gone: once the popup closes, the level starts or the menu follows.
+            popUp->SetOnClosed([context = engine::Ref<ContextBase>(context), owner = engine::Ref<GameManagerBase>(manager),
+                                hud = _menuPresenter] {
+                ContextBase* scene = context.Get();
+                GameManagerBase* alive = owner.Get();
+                if (!scene || !alive) return;
+                CommandExtensions::StartCommand(CommandBase::Create<LoadNextLevelDirectlyCommand>(*scene, *alive, hud, true));
+            });
+            CommandExtensions::StartCommand(std::move(popUp));
             co_return;
         }
         co_await ChangeGameStateCommand(GameStateType::Main).ExecuteAsync();

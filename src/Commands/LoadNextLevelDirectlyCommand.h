@@ -16,11 +16,14 @@ class GameMetaModelContainer;
 // level is playing (after a win): the start is checked first; when it may run, the level is torn
 // down, the start executed and, from its listener, the level launched and the HUD refreshed. A
 // start refused for missing lives opens the out-of-lives popup (WinScreen) instead, any other
-// refusal goes to the main menu; the level is never torn down for a start that cannot run.
+// refusal goes to the main menu; the level is never torn down for a start that cannot run. Once
+// that popup has closed the next level starts when it can now, else the main menu follows.
 class LoadNextLevelDirectlyCommand final : public CommandBase {
 public:
-    LoadNextLevelDirectlyCommand(ContextBase& context, GameManagerBase& gameManager, GameMenuScreenPresenter* menuPresenter)
-        : CommandBase(&context), _gameManager(&gameManager), _menuPresenter(menuPresenter) {}
+    // `afterLivesPopUp`: run again as the out-of-lives popup closes; lives still missing go home.
+    LoadNextLevelDirectlyCommand(ContextBase& context, GameManagerBase& gameManager, GameMenuScreenPresenter* menuPresenter,
+                                 bool afterLivesPopUp = false)
+        : CommandBase(&context), _gameManager(&gameManager), _menuPresenter(menuPresenter), _afterLivesPopUp(afterLivesPopUp) {}
 
 protected:
     void ResolveServices() override;
@@ -30,6 +33,7 @@ protected:
 private:
     engine::Ref<GameManagerBase> _gameManager;
     GameMenuScreenPresenter* _menuPresenter;
+    bool _afterLivesPopUp = false;
     CommandService* _commandService = nullptr;
     std::shared_ptr<GameMetaModelContainer> _metaModelContainer;
 };

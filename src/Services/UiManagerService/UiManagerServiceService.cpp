@@ -165,7 +165,8 @@ void UiManagerServiceService::OnWindowClosed(const engine::Ref<UiScreen>& window
         if (top->IsShown()) {
             top->Subscribe();
         } else {
-            top->Show(WindowOptions{WindowAnimationType::None, std::nullopt}, callbacks);
+            // Its own callbacks: the closed window's belong to the close, which has succeeded.
+            top->Show(WindowOptions{WindowAnimationType::None, std::nullopt}, WindowCallbacks{});
         }
     }
     callbacks.RaiseEnd();

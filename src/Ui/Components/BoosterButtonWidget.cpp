@@ -277,12 +277,14 @@ void BoosterButtonWidget::PlayUsedAnimation() {
 engine::Task<void> BoosterButtonWidget::RequestBoosterParams(std::shared_ptr<const IVTCommandStatus> status) {
     const BoosterConfig* booster = Booster();
     if (!booster) co_return;
+    // The level can end while the player picks (the button goes with its HUD).
+    engine::Ref<BoosterButtonWidget> self(this);
     auto data = co_await _boosterConfirmationService->ConfirmBoosterAsync(*booster, std::move(status));
+    if (!self) co_return;
     // No data: the player cancelled, or the game takes no target for this booster.
     if (!data || !Params() || Params()->BoosterConfig != booster) co_return;
     UseInventoryBoosterCommand& use = UseCommand(*_commandService, *Params(), std::move(data));
     if (!use.CanExecute()) co_return;
-    engine::Ref<BoosterButtonWidget> self(this);
     use.Execute([self](const UseInventoryBoosterCommand::Result&, const CommandContext&) {
         if (BoosterButtonWidget* alive = self.Get()) alive->RefreshView();
     });
@@ -300,11 +302,14 @@ engine::Task<void> BoosterButtonWidget::LaunchBuyBoosterFlow(const BoosterConfig
         answer = command->ResultTask();
         CommandExtensions::StartCommand(std::move(command));
     }
+    // The level can end under the popup (a losing pour, then home): the button may be gone.
+    engine::Ref<BoosterButtonWidget> self(this);
     bool bought = false;
     try {
         bought = co_await answer;
     } catch (const engine::OperationCanceledException&) {
     }
+    if (!self) co_return;
     _isBuyFlowRunning = false;
     if (!bought) co_return;
     RefreshView();

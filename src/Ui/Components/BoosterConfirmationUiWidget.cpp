@@ -32,6 +32,8 @@ void BoosterConfirmationUiWidget::RegisterTemplate(engine::TemplateRegistry& tem
         overlayRect->SetSizeDelta({0, 0});
         parts.overlay = overlay->AddComponent<engine::Image>();
         parts.overlay->SetColor({0.05f, 0.03f, 0.1f, 0});
+        // The board's items under it are what the player picks: the dimmer takes no taps.
+        parts.overlay->SetRaycastTarget(false);
 
         // The bubble hangs from the top edge.
         engine::GameObject* bubble = root.CreateChild("Bubble");

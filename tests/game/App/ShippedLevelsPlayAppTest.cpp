@@ -60,8 +60,8 @@ namespace fs = std::filesystem;
 
 // Every shipped level of a game played in sequence by the executable, headless, on a fresh data
 // folder: from the main menu's play button through the level's tutorial moves and then the
-// solver's line, as taps by automation id, any one-time explanation closed by its button, the
-// win popup's home button back to the menu, and the next level. The script is written from the
+// solver's line, as taps by automation id, any one-time explanation closed by its button, and
+// the win popup's next button into the next level, as a player who keeps playing. The script is written from the
 // shipped levels here, so a regenerated sequence is played as it ships.
 class ShippedLevelsPlayAppTest : public test::GlobalContextTest {
 protected:
@@ -169,6 +169,15 @@ protected:
             if (id.is_string() && types.contains(id.get<std::string>())) order.push_back(types[id.get<std::string>()]);
         return order;
     }
+    // The level the run leaves through the back button while its first move still animates (a
+    // pour, a flight, a walk), to enter it again from the menu and win it.
+    static constexpr std::size_t LeftLevel = 2;
+    static std::string LeaveMidMove(const std::string& firstMove, MiniGameType game, bool anyWon) {
+        return firstMove + fmt::format("tap id:{}\nexpect screen {}\nwait 0.5s\ntap id:{}.Primary\nexpect state Main\n", GameMenuBackId,
+                                       ScreenIds::AreYouSurePopUp, ScreenIds::AreYouSurePopUp) +
+               StartLevel(game, LeftLevel, anyWon);
+    }
+    static constexpr const char* GameMenuBackId = "GameMenu.Back";
     // Every launch, from the menu or from the win popup, shows the level's goal first.
     static std::string SkipGoal() {
         return fmt::format("expect screen {}\ntap id:{}\nwait 0.5s\n", ScreenIds::LevelGoalsPopUp,
@@ -205,18 +214,16 @@ protected:
         int won = 0;
         bool rateUsShown = false;
     };
-    // How the reward popup is left once its rewards are claimed: home, back to the menu; after
-    // the first star its next button, and a win that unlocks a game the keep-going / try-new
-    // choice, so the next level follows from the popup. `goesOn` tells which. A win that raises
-    // the game's mastery badge shows the badge's popup first, dismissed by its tap.
+    // How the reward popup is left once its rewards are claimed: its next button, or after a win
+    // that unlocks a game the keep-going choice, so the next level follows from the popup
+    // (`goesOn`; the home button is played elsewhere). A win that raises the game's mastery
+    // badge shows the badge's popup first, dismissed by its tap.
     // `levelAfter`: the game's level index once this one is won.
     static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn, std::size_t levelAfter) {
         static const std::vector<int> unlocks = UnlockStars();
         stars.owned += StarsFor(difficulty);
-        const bool firstStar = stars.unlocked == 0 && stars.owned == 1;
         const bool unlock = stars.unlocked < unlocks.size() && stars.owned >= unlocks[stars.unlocked];
         if (unlock) ++stars.unlocked;
-        goesOn = firstStar || unlock;
         std::string steps;
         if (RaisesMasteryBadge(levelAfter))
             steps += fmt::format("expect screen {0}\nwait 2s\ntap id:{1}\n", MasteryUpgradePopup::ScreenIdText,
@@ -236,9 +243,10 @@ protected:
         // The buttons slide in from below the screen, where a tap would miss them: the claim about
         // three and a half seconds into the popup, the choice some five after the claim.
         steps += fmt::format("wait 4s\ntap id:{}\n", WinMinigamePopup::ClaimButtonId);
+        // A player who keeps playing: the next level from the popup, never back through the menu.
+        goesOn = true;
         if (unlock) return steps + fmt::format("wait 7s\ntap id:{}\n", LevelWinTemplates::KeepGoingButtonId) + SkipGoal();
-        if (firstStar) return steps + fmt::format("wait 6s\ntap id:{}\n", WinMinigamePopup::NextButtonId) + SkipGoal();
-        return steps + fmt::format("wait 6s\ntap id:{}\nexpect state Main\n", WinMinigamePopup::HomeButtonId);
+        return steps + fmt::format("wait 6s\ntap id:{}\n", WinMinigamePopup::NextButtonId) + SkipGoal();
     }
     // Whether the win that moves a game's level index to `levelAfter` earns its next mastery
     // badge: the shipped ladder's badges go to the level numbers of their wins.
@@ -251,14 +259,15 @@ protected:
         return false;
     }
     // `startedAfter`: the last win went on into one more level, which the run leaves playing.
+    // Each level started once, the one left midway twice.
     void ExpectEveryLevelWon(MiniGameType game, std::size_t count, bool startedAfter) {
         const nlohmann::json progression = SavedProgression(game);
         EXPECT_EQ(progression.value("CurrentLevelIndex", -1), static_cast<int>(count)) << "every win moved the sequence on";
         EXPECT_EQ(progression.value("AttemptCount", -1), startedAfter ? 1 : 0);
         const std::vector<std::string> events = JournalledEvents();
         EXPECT_EQ(std::count(events.begin(), events.end(), "level_complete"), static_cast<long>(count));
-        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count + startedAfter))
-            << "each level won first time";
+        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count + startedAfter + (count > LeftLevel)))
+            << "each level won first time, the one left midway at its second";
     }
 
     // Each one-time explanation, once, before the first level it is for: its button wakes a
@@ -313,6 +322,10 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
         const ColumnSortSolver::Result solved = ColumnSortSolver::Solve(board, options);
         ASSERT_EQ(solved.Outcome, ColumnSortSolver::Status::Solved);
         if (tutorial.empty()) script += "wait 0.5s\n";  // the rods rise into place
+        if (i == LeftLevel && tutorial.empty() && !solved.Moves.empty())
+            script += LeaveMidMove(fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", solved.Moves[0].From, solved.Moves[0].To),
+                                   MiniGameType::ColumnSort, stars.won > 0) +
+                      "wait 0.5s\n";
         for (const ColumnSortSolver::Move& move : solved.Moves)
             script += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", move.From, move.To);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
@@ -359,6 +372,8 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
         ASSERT_EQ(solved.Outcome, ClosetSortSolver::Status::Solved);
         moves.insert(moves.end(), solved.Moves.begin(), solved.Moves.end());
         // A tap while items fall or a run clears is ignored: each move waits for the last.
+        if (i == LeftLevel && !moves.empty())
+            script += LeaveMidMove(cell(moves[0].From) + cell(moves[0].To), MiniGameType::ClosetSort, stars.won > 0);
         for (const ClosetSortSolver::Move& move : moves) script += cell(move.From) + cell(move.To) + "wait 1.2s\n";
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
@@ -413,6 +428,10 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
         // a move that needs one waits for its pour to end; the others follow at once.
         // The tutorial's hand moves on once the tap's step has finished.
         script += "wait 1.5s\n";
+        if (i == LeftLevel && !moves.empty())
+            script += LeaveMidMove(fmt::format("tap id:Bottle:{}\ntap id:Bottle:{}\nwait 10\n", moves[0].From, moves[0].To),
+                                   MiniGameType::LiquidSort, stars.won > 0) +
+                      "wait 1.5s\n";
         constexpr int TapFrames = 3, PourFrames = 150, TutorialPauseFrames = 30;
         const std::size_t tutorialMoves = moves.size() - solved.Moves.size();
         std::vector<int> busyUntil(board->Bottles.size(), 0);
@@ -472,6 +491,9 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
         const TileSortSolver::Result solved = TileSortSolver::Solve(board, TileSortLevelGenerator::Shipped().Solver);
         ASSERT_EQ(TileSortSolver::StatusName(solved.Outcome), "solved");
         // Every tap sees the model as the last one left it, however far its flight has got.
+        if (i == LeftLevel && !level->HasTutorial() && !solved.Moves.empty())
+            script += LeaveMidMove(fmt::format("tap id:TileSortTile:{}\n", solved.Moves[0].Tile), MiniGameType::TileSort, stars.won > 0) +
+                      "wait 0.5s\n";
         for (const TileSortSolver::Move& move : solved.Moves) script += fmt::format("tap id:TileSortTile:{}\n", move.Tile);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
@@ -515,6 +537,8 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
         // A tap waits for its muffin where a dispenser or a box has still to show it; otherwise
         // the taps come as fast as the script gives them, the model answering each at once.
         script += "wait 0.3s\n";
+        if (i == LeftLevel && !level->HasTutorial() && !solved.Moves.empty())
+            script += LeaveMidMove(cell(solved.Moves[0].Cell), MiniGameType::TableSort, stars.won > 0) + "wait 0.3s\n";
         for (const TableSortSolver::Move& move : solved.Moves) script += cell(move.Cell);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }

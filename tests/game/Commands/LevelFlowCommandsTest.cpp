@@ -70,6 +70,20 @@ protected:
     void SpendLives() {
         while (Lives() > 0) ConsumeMinigameLifeCommandExtensions::ExecuteConsumeMinigameLifeCommand(Commands());
     }
+    // A won level whose next one cannot start for want of lives: the out-of-lives popup is up.
+    // The manager's launches so far.
+    int OutOfLivesAfterAWin() {
+        BootToMenu();
+        UseClassicWinPopUp();
+        StartLevel();
+        Win();
+        EXPECT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelWinPopUp) != nullptr; }));
+        SpendLives();
+        const int launches = Manager().launches;
+        EXPECT_TRUE(Click(ScreenIds::LevelWinPopUp, true));
+        EXPECT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LivesGiftPopUp) != nullptr; }));
+        return launches;
+    }
     std::string Message(const std::string& screenId) {
         UiScreen* popUp = PopUp(screenId);
         if (!popUp) return "(" + screenId + " not shown)";
@@ -118,6 +132,23 @@ TEST_F(LevelFlowCommandsTest, TheNextLevelIsCheckedBeforeTheLevelIsTornDown) {
     EXPECT_EQ(Manager().launches, launches);
     EXPECT_TRUE(IsState(GameStateType::Game_ColumnSort));
     EXPECT_EQ(EventCount("out_of_lives_popup"), 1);
+}
+
+// Out of lives after a win, the out-of-lives popup is not the end: once it closes the next level
+// starts when lives came with it (the gift claimed), else the main menu follows.
+TEST_F(LevelFlowCommandsTest, AfterTheOutOfLivesPopUpOfAWinTheNextLevelStartsWithTheClaimedGift) {
+    const int launches = OutOfLivesAfterAWin();
+    ASSERT_TRUE(Click(ScreenIds::LivesGiftPopUp, true));
+    ASSERT_TRUE(TickUntil([&] { return Manager().launches == launches + 1; })) << "the next level launched";
+    EXPECT_TRUE(IsPlaying());
+    EXPECT_TRUE(IsState(GameStateType::Game_ColumnSort));
+}
+
+TEST_F(LevelFlowCommandsTest, AfterTheOutOfLivesPopUpOfAWinClosedWithoutLivesTheMenuFollows) {
+    OutOfLivesAfterAWin();
+    ASSERT_TRUE(Click(ScreenIds::LivesGiftPopUp, false));
+    ASSERT_TRUE(TickUntil([&] { return IsState(GameStateType::Main); })) << "home, not a finished board";
+    EXPECT_FALSE(IsPlaying());
 }
 
 TEST_F(LevelFlowCommandsTest, TheNewRewardScreenOpensTheMasteryUpgradeFirstWhenTheWinRaisedTheBadge) {

@@ -56,6 +56,24 @@ void CameraManager::PrepareBestFit(float width, float height) {
     SyncHighlightCamera(size);
 }
 
+float CameraManager::HalfHeightBetweenBars(float aspect, float contentTop, float contentBottom, float topUnits, float bottomUnits) {
+    if (aspect <= 0) return 0;
+    // A canvas that keeps its width is 1080 / aspect units tall; each bar takes its share of the
+    // camera's 2 h.
+    constexpr float CanvasWidth = 1080;
+    const float height = CanvasWidth / aspect;
+    const float freeAbove = 1 - 2 * std::max(topUnits, 0.0f) / height, freeBelow = 1 - 2 * std::max(bottomUnits, 0.0f) / height;
+    if (freeAbove <= 0 || freeBelow <= 0) return 0;
+    return std::max({0.0f, contentTop / freeAbove, -contentBottom / freeBelow});
+}
+
+void CameraManager::PrepareBetweenBars(float width, float contentTop, float contentBottom, float topUnits, float bottomUnits) {
+    engine::Camera* camera = _camera.Get();
+    if (!camera) return;
+    const float y = camera->GetGameObject().GetTransform().Position().y;
+    PrepareBestFit(width, 2 * HalfHeightBetweenBars(Aspect(*camera), contentTop - y, contentBottom - y, topUnits, bottomUnits));
+}
+
 float CameraManager::CalculateCameraSizeForWidth(float width) const {
     return ClampToMinimum(SizeFor(width, _cameraAspectRatio));
 }

@@ -33,6 +33,12 @@ public:
 
     void Prepare(float width);
     void PrepareBestFit(float width, float height);
+    // PrepareBestFit for the width, tall enough that world y from contentBottom to contentTop
+    // stands between the HUD's bars: topUnits and bottomUnits of a canvas that is 1080 units
+    // across, at the top and the bottom of the screen.
+    void PrepareBetweenBars(float width, float contentTop, float contentBottom, float topUnits, float bottomUnits);
+    // The orthographic half-height that does so, for a camera at y 0; 0 when no screen is left.
+    static float HalfHeightBetweenBars(float aspect, float contentTop, float contentBottom, float topUnits, float bottomUnits);
     // With the stored aspect; changes nothing.
     float CalculateCameraSizeForWidth(float width) const;
     // Eases the camera there over 0.15 s; CameraSize stays until RefreshCachedValues.

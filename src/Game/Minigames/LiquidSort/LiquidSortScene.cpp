@@ -63,9 +63,11 @@ void Build(engine::Scene& scene) {
     // The static camera takes over from the boot scene's while the scene is shown; the board and
     // highlight cameras draw over it.
     engine::Camera* cameraStatic = AddCamera(content, "CameraStatic", 10, screen);
-    cameraStatic->SetBackgroundColor({0.12f, 0.14f, 0.24f, 1});
     engine::Camera* cameraDynamic = AddCamera(content, "CameraDynamic", 11, screen);
     engine::Camera* cameraHighlight = AddCamera(content, "CameraHighlightDynamic", 12, screen);
+    // The engine draws the frame through the topmost enabled camera, which is the board's or the
+    // highlight camera: each clears to the scene's colour.
+    for (engine::Camera* camera : {cameraStatic, cameraDynamic, cameraHighlight}) camera->SetBackgroundColor({0.12f, 0.14f, 0.24f, 1});
 
     engine::GameObject* viewParent = content.CreateChild("Views");
 

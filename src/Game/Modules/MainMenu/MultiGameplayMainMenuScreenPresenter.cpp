@@ -1,5 +1,8 @@
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreenPresenter.h"
 
+#include <memory>
+#include <optional>
+
 #include "Commands/CloseTopWindowCommand.h"
 #include "Commands/CommandBase.h"
 #include "Commands/LivesCenterPopUpCommand.h"
@@ -109,14 +112,30 @@ void MultiGameplayMainMenuScreenPresenter::ProceedPlayBtnClicked() {
     // state change that fails.
     if (UiManager() && UiManager()->IsWindowOpen(ScreenIds::StartMinigamePopUp))
         CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
-    MiniGameType started = game;
-    start.Execute([this, &started](const StartMinigameCommand::Result& result, const CommandContext&) {
+    // The start runs at once from a tap; queued behind a running chain, its listener enters the
+    // game itself once this call has returned.
+    struct Start {
+        bool callerWaiting = true;
+        std::optional<MiniGameType> started;
+    };
+    auto state = std::make_shared<Start>();
+    std::weak_ptr<bool> alive = _alive;
+    IGameStateService* gameStates = _gameStateService;
+    CommandService* commands = _commandService;
+    start.Execute([this, alive, state, game, gameStates, commands](const StartMinigameCommand::Result& result, const CommandContext&) {
+        if (alive.expired()) return;
         SetUiInputBlocked(true);
+        MiniGameType started = game;
         if (result.Status.LevelSequenceEntry && result.Status.LevelSequenceEntry->LevelData)
             started = result.Status.LevelSequenceEntry->LevelData->Minigame();
+        if (state->callerWaiting)
+            state->started = started;
+        else
+            ChangeToGame(alive, this, gameStates, commands, started).Forget();
     });
-    if (!IsUiInputBlocked()) return;
-    ChangeToGame(_alive, this, _gameStateService, _commandService, started).Forget();
+    state->callerWaiting = false;
+    if (!state->started) return;
+    ChangeToGame(_alive, this, _gameStateService, _commandService, *state->started).Forget();
 }
 
 // A state change that fails leaves the menu up: the level started for it is ended again and the

@@ -207,14 +207,26 @@ TEST_F(UiManagerServiceServiceTest, ASecondTemplateUnderOneIdIsIgnored) {
     EXPECT_EQ(Open("A", Record("open"))->View(), nullptr);
 }
 
-TEST_F(UiManagerServiceServiceTest, ClosingTheTopOverAScreenStillShowingPassesTheCallbacksToThatRefusedShow) {
+// The screen below is shown again with callbacks of its own: a refused re-show (it is still
+// fading in) does not fault the close that succeeded, and a re-show that plays ends the close once.
+TEST_F(UiManagerServiceServiceTest, ClosingTheTopReportsOnlyItsOwnCloseWhateverTheReShowBelowDoes) {
     auto a = Open("A");  // still fading in
     auto b = Open("B");
     b->View()->InterruptAnimation();
     Tick(2);
     ASSERT_TRUE(a->View()->IsAnimating());
     screens.CloseTopWindow(None, Record("close"));
-    EXPECT_EQ(journal, (Journal{"close start", "close error", "close end"}));
+    EXPECT_EQ(journal, (Journal{"close start", "close end"}));
+
+    journal.clear();
+    Tick(30);
+    auto c = OpenShown("C");
+    a->View()->Hide(None, {});
+    Tick(30);
+    ASSERT_FALSE(a->View()->IsShown());
+    screens.CloseTopWindow(None, Record("close"));
+    Tick(30);
+    EXPECT_EQ(journal, (Journal{"close start", "close end"})) << "the hidden screen's show below ends nothing of the close";
 }
 
 TEST_F(UiManagerServiceServiceTest, CloseAllWindowsEndsEveryScreenAnimatingOrNot) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "Game/Core/Camera/CameraManager.h"
@@ -36,6 +37,7 @@
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Utilities/AnimationFrameUtils.h"
+#include "Utilities/Logging/ELog.h"
 #include "Utilities/Vector3Int.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/GameObject.h"
@@ -55,20 +57,25 @@ const R* FirstResult(const CommandContext& context) {
     return nullptr;
 }
 
-// Holds one count of the HUD's booster lock for its life.
+// Holds one count of the HUD's booster lock until released or gone. The HUD lives as long as
+// the board's scene: once the board is gone (the level left mid-animation) there is nothing to
+// give back.
 class BoosterLock {
 public:
-    explicit BoosterLock(GameMenuScreenPresenter* presenter) : _presenter(presenter) {
+    BoosterLock(GameMenuScreenPresenter* presenter, engine::Ref<LiquidSortGameWidget> board) : _presenter(presenter), _board(board) {
         if (_presenter) _presenter->LockBoostersUsage(true);
     }
     BoosterLock(const BoosterLock&) = delete;
     BoosterLock& operator=(const BoosterLock&) = delete;
-    ~BoosterLock() {
-        if (_presenter) _presenter->LockBoostersUsage(false);
+    ~BoosterLock() { Release(); }
+    void Release() {
+        if (_presenter && _board) _presenter->LockBoostersUsage(false);
+        _presenter = nullptr;
     }
 
 private:
     GameMenuScreenPresenter* _presenter;
+    engine::Ref<LiquidSortGameWidget> _board;
 };
 
 }  // namespace
@@ -259,10 +266,16 @@ engine::Task<void> LiquidSortGameWidget::PlayEntrance() {
     co_await engine::NextFrame();
 }
 
+bool LiquidSortGameWidget::IsBusy(LiquidSortBottleWidget& bottle) const {
+    if (BottleController* controller = bottle.Controller(); controller && controller->IsPouring()) return true;
+    // A booster's animation redraws the bottle when it ends: a pour in between would come back.
+    return std::ranges::any_of(_animatingBottles, [&bottle](const engine::Ref<LiquidSortBottleWidget>& ref) { return ref.Get() == &bottle; });
+}
+
 bool LiquidSortGameWidget::CanBeSource(LiquidSortBottleWidget& bottle) const {
     const auto& params = bottle.Params();
     if (!params || !params->Model) return false;
-    if (BottleController* controller = bottle.Controller(); controller && controller->IsPouring()) return false;
+    if (IsBusy(bottle)) return false;
     int found = 0, start = 0;
     const BottleItemModel* item = nullptr;
     std::string reason;
@@ -296,8 +309,7 @@ void LiquidSortGameWidget::OnBottleClickHandler(LiquidSortBottleWidget& tapped) 
     } else {
         // A bottle still pouring out is never a target: its drain would take the incoming units
         // with it and the screen would disagree with the model.
-        BottleController* targetController = tapped.Controller();
-        const bool targetPouring = targetController && targetController->IsPouring();
+        const bool targetPouring = IsBusy(tapped);
         auto& move = MoveBottleItemCommandExtensions::GetMoveBottleItemCommand(*CommandService, selected->Index(), tapped.Index());
         if (!targetPouring && move.CanExecute()) {
             TrackTouch(tapped.Index(), GameElementTouched::Outcome::Completed);
@@ -335,7 +347,29 @@ engine::Task<void> LiquidSortGameWidget::ProceedPouring(MoveBottleItemCommand::R
                                                         engine::Ref<LiquidSortBottleWidget> to, engine::Ref<LiquidSortBottleWidget> from) {
     engine::Ref<LiquidSortGameWidget> self = this;
     const engine::CancellationToken token = GetGameObject().GetCancellationTokenOnDestroy();
-    BoosterLock lock(MenuPresenter);
+    const bool won = FirstResult<WinLiquidSortLevelCommand::Result>(context) != nullptr;
+    const bool lost = FirstResult<LoseLiquidSortLevelCommand::Result>(context) != nullptr;
+    {
+        BoosterLock lock(MenuPresenter, this);
+        // The model has moved on: whatever the animation does, the win or the loss is handed over.
+        try {
+            co_await PlayPour(result, context, to, from);
+        } catch (const std::exception& error) {
+            if (self) ELog::LogError(std::string("[LiquidSortGameWidget] a pour's animation failed: ") + error.what());
+        }
+    }
+    if (!self) co_return;
+    // The boosters come free before the hand-off: the win's wait and the play-on offer are not the pour's.
+    if (won) {
+        co_await engine::Delay(AnimationFrameUtils::FramesToSeconds(WinDelayFrames), false, token);
+        if (self && _gameManager) _gameManager->TriggerWin();
+    }
+    if (lost && self && _gameManager) co_await _gameManager->ProceedLose(MiniGameFailReason::OutOfAttempts);
+}
+
+engine::Task<void> LiquidSortGameWidget::PlayPour(const MoveBottleItemCommand::Result& result, const CommandContext& context,
+                                                  engine::Ref<LiquidSortBottleWidget> to, engine::Ref<LiquidSortBottleWidget> from) {
+    engine::Ref<LiquidSortGameWidget> self = this;
     const UnveilHiddenBottleCommand::Result* unveiled = FirstResult<UnveilHiddenBottleCommand::Result>(context);
     const UnfreezeBottlesCommand::Result* unfrozen = FirstResult<UnfreezeBottlesCommand::Result>(context);
     const std::vector<int> veils = unveiled ? unveiled->Status.BottleIndexes : std::vector<int>{};
@@ -388,15 +422,6 @@ engine::Task<void> LiquidSortGameWidget::ProceedPouring(MoveBottleItemCommand::R
     endings.push_back(std::move(completion));
     endings.push_back(std::move(reveal));
     co_await engine::WhenAll(std::move(endings));
-    if (!self) co_return;
-
-    const bool won = FirstResult<WinLiquidSortLevelCommand::Result>(context) != nullptr;
-    const bool lost = FirstResult<LoseLiquidSortLevelCommand::Result>(context) != nullptr;
-    if (won) {
-        co_await engine::Delay(AnimationFrameUtils::FramesToSeconds(WinDelayFrames), false, token);
-        if (self && _gameManager) _gameManager->TriggerWin();
-    }
-    if (lost && self && _gameManager) co_await _gameManager->ProceedLose(MiniGameFailReason::OutOfAttempts);
 }
 
 void LiquidSortGameWidget::InitializeResultHandlers(CommandResultDispatcher& dispatcher) {
@@ -471,7 +496,7 @@ engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus sta
     const BottleItemModel unit = *top.Item;
     ClearSelection();
     if (status.IsOriginalTargetRodCompleted) target->RevertCompleted();
-    BoosterLock lock(MenuPresenter);
+    BoosterLock lock(MenuPresenter, this);
     std::vector<engine::Task<void>> pours;
     pours.push_back(target->RemoveTopLiquidInPlace(status.MoveAmount));
     pours.push_back(source->AddLiquidInPlace(unit, status.MoveAmount));
@@ -481,11 +506,16 @@ engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus sta
 engine::Task<void> LiquidSortGameWidget::ApplyShuffle(std::shared_ptr<const BottleModel> target, LQSShuffleBoosterCommandStatus status) {
     LiquidSortBottleWidget* bottle = nullptr;
     if (!TryGetBottleById(target.get(), bottle)) co_return;
-    BoosterLock lock(MenuPresenter);
+    BoosterLock lock(MenuPresenter, this);
+    engine::Ref<LiquidSortGameWidget> self = this;
+    engine::Ref<LiquidSortBottleWidget> shaken = bottle;
+    if (shaken.Get() == _selectedBottle.Get()) ClearSelection();
+    _animatingBottles.push_back(shaken);
     if (status.RevertToOriginal)
         co_await bottle->ShowFakeShuffle(status.ShuffledItems, status.OriginalItems);
     else
         co_await bottle->ShakeAndUpdate(status.ShuffledItems, status.RevealedIndexes.value_or(std::vector<int>{}));
+    if (self) std::erase_if(_animatingBottles, [&shaken](const engine::Ref<LiquidSortBottleWidget>& ref) { return ref == shaken || !ref; });
 }
 
 void LiquidSortGameWidget::ClearSelection() {

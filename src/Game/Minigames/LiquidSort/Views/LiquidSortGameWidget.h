@@ -97,6 +97,9 @@ private:
     engine::Task<void> PlayEntrance();
     engine::Task<void> ProceedPouring(MoveBottleItemCommand::Result result, CommandContext context, engine::Ref<LiquidSortBottleWidget> to,
                                       engine::Ref<LiquidSortBottleWidget> from);
+    // The pour's animation and what it sets off (completion, veils, thaws, a revealed unit).
+    engine::Task<void> PlayPour(const MoveBottleItemCommand::Result& result, const CommandContext& context,
+                                engine::Ref<LiquidSortBottleWidget> to, engine::Ref<LiquidSortBottleWidget> from);
     void ExecuteMove(LiquidSortBottleWidget& source, LiquidSortBottleWidget& target);
     // The boosters' results: an extra bottle joins a row (a new one when its row is full), the
     // undo pours back in place, the shuffle shakes its bottle.
@@ -105,6 +108,8 @@ private:
     engine::Task<void> ApplyUndoAsync(LQSUndoCommandStatus status);
     engine::Task<void> ApplyShuffle(std::shared_ptr<const BottleModel> target, LQSShuffleBoosterCommandStatus status);
     bool CanBeSource(LiquidSortBottleWidget& bottle) const;
+    // Pouring, or under a booster's animation.
+    bool IsBusy(LiquidSortBottleWidget& bottle) const;
     void ReportItemClick(LiquidSortBottleWidget& bottle, LevelClickType type);
     void TrackTouch(int index, GameElementTouched::Outcome outcome);
 
@@ -116,6 +121,8 @@ private:
     IAnalyticsService* _analyticsService = nullptr;
     const LiquidSortLayoutConfig* _layoutConfig = nullptr;
     float _screenAspect = 9.0f / 16.0f;
+    // Bottles a booster animates (the shuffle's shake): neither source nor target meanwhile.
+    std::vector<engine::Ref<LiquidSortBottleWidget>> _animatingBottles;
     engine::Vector2 _safeInsets;  // top, bottom, in canvas units
 
     PlatformLayoutConfig _layout;

@@ -1,5 +1,6 @@
 #include "Game/Minigames/TableSort/Managers/TableSortGameManager.h"
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -19,6 +20,9 @@
 #include "Game/Minigames/TableSort/Views/SpawnerItemView.h"
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
 #include "Game/Minigames/TableSort/Views/TableSortTrayCellView.h"
+#include "Services/SafeAreaService/SafeAreaService.h"
+#include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -36,6 +40,7 @@ void TableSortGameManager::ResolveServices() {
     _cameraManager = &Context->GetService<CameraManager>();
     _layoutManager = &Context->GetService<LayoutManager>();
     _pathFinderManager = &Context->GetService<PathFinderManager>();
+    _safeAreaService = Context->TryGetService<SafeAreaService>();
 }
 
 void TableSortGameManager::RegisterViewDependants() {
@@ -69,7 +74,16 @@ engine::Task<void> TableSortGameManager::PrepareView() {
     TableSortLevel& level = *_levelModel;
     if (_tutorialManager && _levelData) _tutorialManager->Prepare(*_levelData);
     _pathFinderManager->Prepare(level);
-    _cameraManager->Prepare(static_cast<float>(level.Width()));
+    // The board stands half a unit up, its panel of seven under it: both between the HUD's bars.
+    float top = GameMenuScreen::TopOffset, bottom = GameMenuScreen::BottomOffset;
+    if (GameMenuScreenPresenter* hud = MenuPresenter()) hud->GetOffsets(top, bottom);
+    if (const auto* safeArea = _safeAreaService) {
+        top += std::abs(safeArea->OffsetMax().y);
+        bottom += std::abs(safeArea->OffsetMin().y);
+    }
+    const float halfHeight = static_cast<float>(level.Height()) / 2;
+    _cameraManager->PrepareBetweenBars(static_cast<float>(level.Width()), 0.5f + halfHeight + BoardMargin,
+                                       0.5f - halfHeight - PanelDepth - BoardMargin, top, bottom);
     _layoutManager->Prepare(level.Width(), level.Height());
     _idleAnimationManager->Prepare(level);
     _selectionManager->Prepare(level);

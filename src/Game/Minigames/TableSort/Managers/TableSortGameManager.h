@@ -15,6 +15,10 @@ class CameraManager;
 class GameMetaModelContainer;
 }  // namespace parlor
 
+namespace parlor {
+class SafeAreaService;
+}
+
 namespace parlor::tablesort {
 
 class GameBoardManager;
@@ -33,6 +37,9 @@ class TableSortExtraSpaceManager;
 class TableSortGameManager final : public GameManagerLegacyBase {
 public:
     static constexpr int PanelSize = TableSortLevel::PanelSize;
+    // World units under the board that its panel of seven takes, and kept free around the board.
+    static constexpr float PanelDepth = 2.0f;
+    static constexpr float BoardMargin = 0.2f;
     static constexpr double SpawnMoveDelaySeconds = 0.1;
     static constexpr float SpawnMoveSeconds = 0.1f;
 
@@ -77,6 +84,7 @@ private:
     std::unique_ptr<TableSortLevel> _levelModel;
     GameBoardManager* _boardManager = nullptr;
     GamePanelManager* _trayManager = nullptr;
+    const SafeAreaService* _safeAreaService = nullptr;
     TableSortExtraSpaceManager* _extraSpaceManager = nullptr;
     ItemSelectionManager* _selectionManager = nullptr;
     IdleAnimationManager* _idleAnimationManager = nullptr;

@@ -34,20 +34,24 @@ namespace parlor {
 
 namespace {
 
-// Held for a whole refresh, released however it ends.
+// Held for a whole refresh, released however it ends; a tutorial widget gone meanwhile (the menu
+// left while the entries were made) is not touched again.
 class TutorialLock {
 public:
-    explicit TutorialLock(ITutorialWidget* widget) : _widget(widget) {
+    explicit TutorialLock(ITutorialWidget* widget)
+        : _widget(widget), _object(dynamic_cast<engine::Component*>(widget)), _isObject(_object.Get() != nullptr) {
         if (_widget) _widget->AcquireTutorialLock();
     }
     ~TutorialLock() {
-        if (_widget) _widget->ReleaseTutorialLock();
+        if (_widget && (!_isObject || _object)) _widget->ReleaseTutorialLock();
     }
     TutorialLock(const TutorialLock&) = delete;
     TutorialLock& operator=(const TutorialLock&) = delete;
 
 private:
     ITutorialWidget* _widget;
+    engine::Ref<engine::Component> _object;
+    bool _isObject;
 };
 
 engine::Task<void> OpenStartPopup(MiniGameType game) {

@@ -74,6 +74,37 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"BestFitStillHonoursTheMinimum", 3, 2, 12, {1000, 2000}, 3, 20, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Content from contentBottom to contentTop shows between the HUD's bars: on screen, its top lies
+// under the top bar and its bottom over the bottom bar, at any aspect; a camera moved up counts.
+TEST_F(CameraManagerTest, PreparingBetweenBarsKeepsTheContentBetweenTheHudsBars) {
+    struct Case {
+        const char* name;
+        engine::Vector2 screen;
+        float cameraY, width, top, bottom, topUnits, bottomUnits;
+    };
+    const Case cases[] = {
+        {"a tall board at 9:16", {1080, 1920}, 0, 7, 8, -10, 132, 218},
+        {"a tall board at 9:21", {1080, 2520}, 0, 7, 8, -10, 132, 218},
+        {"a tall board on a 3:4 tablet", {1536, 2048}, 0, 7, 8, -10, 132, 218},
+        {"a wide board: the width decides", {1080, 1920}, 0, 30, 2, -2, 132, 218},
+        {"a camera above the board", {1080, 1920}, 3, 7, 5, -9, 240, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Camera& camera = MakeCamera(c.screen, c.name);
+        camera.GetGameObject().GetTransform().SetPosition({0, c.cameraY, -10});
+        CameraManager manager(camera, 7, 0.8f, -1);
+        manager.PrepareBetweenBars(c.width, c.top, c.bottom, c.topUnits, c.bottomUnits);
+        // The canvas keeps 1080 units across: a unit is screen.x / 1080 pixels.
+        const float pixelsPerUnit = c.screen.x / 1080;
+        const engine::Vector2 top = camera.WorldToScreenPoint({0, c.top, 0}), bottom = camera.WorldToScreenPoint({0, c.bottom, 0});
+        EXPECT_GE(top.y + 0.01f, c.topUnits * pixelsPerUnit);
+        EXPECT_LE(bottom.y - 0.01f, c.screen.y - c.bottomUnits * pixelsPerUnit);
+        EXPECT_GE(manager.CameraWidth() + 1e-3f, c.width) << "never narrower than the width asks";
+    }
+    EXPECT_EQ(CameraManager::HalfHeightBetweenBars(0.5f, 4, -4, 1200, 1200), 0) << "bars that leave no screen";
+}
+
 TEST_F(CameraManagerTest, AnimatingEasesTheCameraAndLeavesTheCachedSizeUntilRefreshed) {
     engine::Camera& camera = MakeCamera({1000, 2000});
     engine::Camera& highlight = MakeCamera({1000, 2000}, "Highlight");

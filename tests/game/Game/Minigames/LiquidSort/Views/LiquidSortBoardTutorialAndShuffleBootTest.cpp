@@ -153,5 +153,61 @@ TEST_F(LiquidSortShuffleTargetBootTest, TheHudsShuffleWaitsForAnEligibleBottleWi
     EXPECT_EQ(board.SelectedBottle(), &Bottle(1)) << "taps are the board's again";
 }
 
+// The HUD's shuffle, undo and extra bottle, each from its button, with the bottles tapped as a
+// player taps them (through the event system, the shuffle's dimmer over the board): the pick
+// reaches the booster, and once each has played the drawn board matches the model.
+TEST_F(LiquidSortShuffleTargetBootTest, EachHudBoosterIsUsedByPlayersTapsAndTheDrawnBoardThenMatchesTheModel) {
+    levelIndex = 8;
+    StartAndWaitForTaps({"abab", "baba", "cc..", "....", "...."});
+    LiquidSortGameWidget& board = *Board();
+    LQSBoosterConfirmationWidget& confirmation = *board._boosterConfirmationWidget.Get();
+    GameMenuScreenPresenter& hud = *SceneService<GameMenuScreenPresenter>();
+    const auto press = [&](const SerializableGuid& id) {
+        BoosterConfig* booster = nullptr;
+        ASSERT_TRUE(Find<ConfigService>().TryGetConfig(id.Value(), booster));
+        BoosterButtonWidget* button = hud.GetButtonForBooster(booster);
+        ASSERT_NE(button, nullptr) << id.ToString();
+        button->GetGameObject().GetComponent<UiButton>()->InvokeClick();
+        Tick();
+    };
+    const auto settle = [&] {
+        ASSERT_TRUE(TickUntil([&] { return hud.BoosterLockCount() == 0 && !Pouring(0) && !Pouring(1) && !Pouring(2); }, 900));
+        Tick(90);
+    };
+    const std::string before = test::Text(level->Bottle(0));
+    ASSERT_EQ(DrawnBoardMismatch(), "") << "as set up";
+
+    press(BoosterConfigConstants::Booster_Shuffle);
+    ASSERT_TRUE(confirmation.IsWaitingForConfirmation());
+    Tick(30);
+    PointerTap(0);
+    ASSERT_TRUE(TickUntil([&] { return !confirmation.IsWaitingForConfirmation(); })) << "the player's tap picks the bottle";
+    EXPECT_NE(test::Text(level->Bottle(0)), before);
+    // While it shakes, the shaken bottle is neither picked nor poured into.
+    PointerTap(0);
+    EXPECT_EQ(board.SelectedBottle(), nullptr);
+    PointerTap(2);
+    PointerTap(0);
+    EXPECT_TRUE(level->Moves.empty());
+    board.ClearSelection();
+    settle();
+    EXPECT_EQ(DrawnBoardMismatch(), "");
+
+    PointerTap(2);
+    PointerTap(3);
+    ASSERT_EQ(level->Moves.size(), 1u) << "the board takes taps again";
+    settle();
+    press(BoosterConfigConstants::Booster_Undo);
+    settle();
+    EXPECT_TRUE(level->Moves.empty());
+    EXPECT_EQ(DrawnBoardMismatch(), "");
+
+    const std::size_t bottles = level->Bottles.size();
+    press(BoosterConfigConstants::Booster_ExtraSpace);
+    ASSERT_TRUE(TickUntil([&] { return board.BottleWidgets().size() == bottles + 1; }));
+    settle();
+    EXPECT_EQ(DrawnBoardMismatch(), "");
+}
+
 }  // namespace
 }  // namespace parlor::liquidsort

@@ -13,6 +13,7 @@
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortBoardFit.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortVeilWidget.h"
@@ -167,6 +168,7 @@ TEST_F(LiquidSortGameWidgetBootTest, APourThatLeavesNoPourReachesThePlayOnOfferO
     EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp)) << "the offer waits for the pour";
     ASSERT_TRUE(TickUntil([&] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp); }));
     EXPECT_FALSE(Pouring(0));
+    EXPECT_EQ(SceneService<GameMenuScreenPresenter>()->BoosterLockCount(), 0) << "the pour gave the boosters back before the offer";
 }
 
 
