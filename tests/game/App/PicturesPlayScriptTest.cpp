@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Tour{"pictures_table_sort.play", "table_sort_nine_won.json", std::pair{0, 6}, "pictures_table_sort_box.png"},
                     Tour{"pictures_tile_sort.play", "tile_sort_sixth_level.json", std::nullopt, "pictures_tile_sort_hud.png"},
                     Tour{"pictures_closet_sort.play", "closet_sort_unlocked.json", std::nullopt, "pictures_closet_sort_hud.png"},
-                    Tour{"pictures_triple_match.play", "triple_match_level_4.json", std::nullopt, "pictures_triple_match_hud.png"},
+                    Tour{"pictures_triple_match.play", "triple_match_level_27.json", std::nullopt, "pictures_triple_match_hud.png"},
                     Tour{"pictures_unlock_choice.play", "liquid_sort_one_star_short.json", std::nullopt, "pictures_unlock_choice.png"}),
     [](const testing::TestParamInfo<Tour>& info) {
         std::string name = fs::path(info.param.script).stem().string();
