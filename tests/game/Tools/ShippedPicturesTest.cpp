@@ -31,11 +31,14 @@ std::map<std::string, std::string> CataloguedSprites() {
 void CollectSpriteReferences(const nlohmann::json& node, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
     static const std::set<std::string> spriteFields = {"GameSpriteRef",   "GameSpriteDisabledRef", "GameSpriteSmallRef", "FullScreenBackgroundSprite",
                                                        "TextLogoSprite",  "IconRef",               "IconHiResRef",       "IconShadowRef",
-                                                       "MainProductSprite", "GoalSprite",          "BadgeSprite",        "SpriteRef"};
+                                                       "MainProductSprite", "GoalSprite",          "BadgeSprite",        "SpriteRef",
+                                                       "TagIcon"};
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (spriteFields.contains(it.key()) && it.value().is_object() && it.value().contains("uuid"))
                 out.emplace_back(path + "/" + it.key(), it.value()["uuid"].get<std::string>());
+            // A reference may also be stored as its bare 32 digits.
+            if (spriteFields.contains(it.key()) && it.value().is_string()) out.emplace_back(path + "/" + it.key(), it.value().get<std::string>());
             CollectSpriteReferences(it.value(), path + "/" + it.key(), out);
         }
     } else if (node.is_array()) {
