@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Tour{"pictures_mastery.play", "liquid_sort_unlocked.json", std::pair{1, 8}, "pictures_mastery.png"},
                     Tour{"pictures_liquid_sort.play", "liquid_sort_unlocked.json", std::pair{5, 10}, "pictures_liquid_sort_shop.png", true},
                     Tour{"pictures_table_sort.play", "table_sort_nine_won.json", std::pair{0, 6}, "pictures_table_sort_box.png"},
+                    Tour{"pictures_table_sort_dispenser.play", "table_sort_nine_won.json", std::pair{0, 10}, "pictures_table_sort_dispenser.png"},
                     Tour{"pictures_tile_sort.play", "tile_sort_sixth_level.json", std::nullopt, "pictures_tile_sort_hud.png"},
                     Tour{"pictures_closet_sort.play", "closet_sort_unlocked.json", std::nullopt, "pictures_closet_sort_hud.png"},
                     Tour{"pictures_triple_match.play", "triple_match_level_27.json", std::nullopt, "pictures_triple_match_hud.png"},
