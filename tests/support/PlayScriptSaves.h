@@ -18,5 +18,7 @@ void InstallPlayScriptSave(const std::string& name, const std::filesystem::path&
 // Moves the game's progression (its `MiniGameType` number) in the data folder's save to the
 // level of `levelIndex`; throws when the save has no progression of that game.
 void SetSavedLevelIndex(const std::filesystem::path& dataFolder, int miniGameType, int levelIndex);
+// Sets how much of the resource (its config's 32-digit id) the data folder's save holds.
+void SetSavedResource(const std::filesystem::path& dataFolder, const std::string& resource, int amount);
 
 }  // namespace parlor::test

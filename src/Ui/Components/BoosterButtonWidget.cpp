@@ -97,7 +97,7 @@ void BoosterButtonWidget::Build(engine::GameObject& root) {
         parts.boosterCountAndCostPanel = countAndCost;
         parts.boosterCountPanel = Circle(*countAndCost, "Count", {0, 0}, 76, "circle", {0.85f, 0.25f, 0.3f, 1});
         parts.boosterAmountText = SmallLabel(*parts.boosterCountPanel, "0", 44, {1, 1, 1, 1});
-        parts.priceTagPanel = Circle(*countAndCost, "PriceTag", {0, 0}, 76, "coin", {1, 1, 1, 1});
+        parts.priceTagPanel = Circle(*countAndCost, "PriceTag", {0, 0}, 76, "icon_coin", {1, 1, 1, 1});
         SmallLabel(*parts.priceTagPanel, "+", 56, {0.3f, 0.2f, 0.05f, 1});
         parts.freePanel = PopUpLayout::Box(*countAndCost, "Free", {-20, 0}, {140, 64});
         auto* freeBack = parts.freePanel->AddComponent<engine::Image>();

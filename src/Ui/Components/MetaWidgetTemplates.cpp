@@ -245,7 +245,7 @@ void BuildRewardSequence(GameObject& root) {
     GameObject* lives = &TopAnchored(*Box(root, "LivesCounter", {250, -CounterLineY}, {320, 110}));
     views.LivesWidget = &MetaWidgetTemplates::BuildLivesCounter(*lives);
 
-    engine::UiParticleEmitter* flying = Emitter(root, "CoinParticles", {0, -150}, "coin", 72);
+    engine::UiParticleEmitter* flying = Emitter(root, "CoinParticles", {0, -150}, "icon_coin", 72);
     engine::ParticleSimulation::Settings& settings = flying->Config();
     settings.duration = 1.0f;
     settings.minLifetime = 0.7f;
@@ -259,13 +259,14 @@ void BuildRewardSequence(GameObject& root) {
     views.CoinParticles = flying;
     views.CoinLandingVfx = Sparkles(*coins, "CoinLanding", {-110, 0});
 
-    engine::UiParticleEmitter* heart = Emitter(root, "HeartParticles", {0, -150}, "heart", 140);
+    engine::UiParticleEmitter* heart = Emitter(root, "HeartParticles", {0, -150}, "icon_life", 140);
     heart->Config().duration = 0.1f;
     heart->Config().bursts = {{0, 1}};
     heart->Config().minLifetime = heart->Config().maxLifetime = RewardSequenceWidget::HeartFlightSeconds;
     heart->Config().minSpeed = heart->Config().maxSpeed = 400;
     heart->Config().endSize = 80;
-    heart->Config().startColor = heart->Config().endColor = {0.92f, 0.3f, 0.4f, 1};
+    // The counter's own heart flies, in its own colours.
+    heart->Config().startColor = heart->Config().endColor = Color::White();
     heart->GetGameObject().SetActive(false);
     views.HeartFlyParticles = heart;
     views.HeartClaimVfx = Sparkles(root, "HeartClaim", {0, -150});
@@ -602,7 +603,7 @@ void BuildRewardedAdButton(GameObject& root) {
 CoinsWidgetView& MetaWidgetTemplates::BuildCoinsCounter(GameObject& root) {
     auto* counter = root.AddComponent<CoinsWidgetView>();
     Panel(root, "Bar", "capsule", {0, 0}, {320, 96}, Bar);
-    engine::Image* icon = Picture(root, "Icon", "coin", {-118, 0}, {96, 96}, Color::White());
+    engine::Image* icon = Picture(root, "Icon", "icon_coin", {-118, 0}, {96, 96}, Color::White());
     engine::Text* amount = Label(root, "Amount", "0", 52, {0, 0}, {170, 80}, Cream);
     amount->SetBold(true);
     engine::UiParticleEmitter* glow = Sparkles(root, "Particles", {-118, 0});

@@ -52,7 +52,7 @@ void BuyBoosterPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) 
         view->_supportedMiniGamePrefab = GameIcon(*row, "rounded_rect", {0.85f, 0.55f, 0.3f, 1});
         view->_boostersCount = PopUpLayout::Label(panel, "Count", 64, -150, 400);
         view->_boostersPrice = PopUpLayout::Label(panel, "Price", 64, -270, 400);
-        PopUpLayout::Picture(panel, "Coin", "coin", {-130, -270}, {72, 72}, {1, 1, 1, 1});
+        PopUpLayout::Picture(panel, "Coin", "icon_coin", {-130, -270}, {72, 72}, {1, 1, 1, 1});
         const std::string id = ScreenIds::BuyBoosterPopUp;
         view->_actionBtn = PopUpLayout::Button(panel, "Purchase", id + ".Primary", "Buy", {200, -470}, PopUpLayout::Confirm);
         view->_closeBtn = PopUpLayout::Button(panel, "Close", id + ".Secondary", "Close", {-200, -470}, PopUpLayout::Decline);

@@ -22,7 +22,7 @@ void PlayOnPriceView::Build(UiButton& button) {
     price->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({50, 0});
     price->SetBold(true);
     _refillCostText = price;
-    _actionBtnIconRight = &PopUpLayout::Picture(object, "IconRight", "coin", {145, 0}, {64, 64}, {1, 1, 1, 1})->GetGameObject();
+    _actionBtnIconRight = &PopUpLayout::Picture(object, "IconRight", "icon_coin", {145, 0}, {64, 64}, {1, 1, 1, 1})->GetGameObject();
 }
 
 void PlayOnPriceView::SetValueText(const ResourceData& playOnCost) {

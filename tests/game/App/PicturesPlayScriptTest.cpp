@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
@@ -23,6 +24,7 @@ struct Tour {
     const char* save;                          // a fixture save, or null for a new player
     std::optional<std::pair<int, int>> level;  // (MiniGameType, level index) to start from
     const char* picture;                       // one of the run's screenshots
+    bool broke = false;                        // no coins and no extra bottles, so buying leads to the shop
 };
 
 void PrintTo(const Tour& tour, std::ostream* out) { *out << tour.script; }
@@ -36,6 +38,9 @@ TEST_P(PicturesPlayScriptTest, EveryScreenOnTheWayShowsEveryPicture) {
     fs::create_directories(dir / "data");
     if (tour.save) parlor::test::InstallPlayScriptSave(tour.save, dir / "data");
     if (tour.level) parlor::test::SetSavedLevelIndex(dir / "data", tour.level->first, tour.level->second);
+    if (tour.broke)
+        for (const parlor::SerializableGuid& resource : {parlor::ResourceConfigConstants::Coins, parlor::ResourceConfigConstants::Booster_ExtraSpace})
+            parlor::test::SetSavedResource(dir / "data", resource.ToString(), 0);
 
     const parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
                                                              (dir / "data").string() + "' --script '" + PARLOR_TEST_FIXTURES +
@@ -52,11 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Tour{"pictures_menu.play", "liquid_sort_unlocked.json", std::nullopt, "pictures_start_liquid_sort.png"},
                     Tour{"pictures_column_sort.play", "liquid_sort_unlocked.json", std::pair{1, 5}, "pictures_lives.png"},
                     Tour{"pictures_mastery.play", "liquid_sort_unlocked.json", std::pair{1, 8}, "pictures_mastery.png"},
-                    Tour{"pictures_liquid_sort.play", "liquid_sort_unlocked.json", std::pair{5, 10}, "pictures_liquid_sort_bubble.png"},
+                    Tour{"pictures_liquid_sort.play", "liquid_sort_unlocked.json", std::pair{5, 10}, "pictures_liquid_sort_shop.png", true},
                     Tour{"pictures_table_sort.play", "table_sort_nine_won.json", std::pair{0, 6}, "pictures_table_sort_box.png"},
+                    Tour{"pictures_table_sort_dispenser.play", "table_sort_nine_won.json", std::pair{0, 10}, "pictures_table_sort_dispenser.png"},
                     Tour{"pictures_tile_sort.play", "tile_sort_sixth_level.json", std::nullopt, "pictures_tile_sort_hud.png"},
                     Tour{"pictures_closet_sort.play", "closet_sort_unlocked.json", std::nullopt, "pictures_closet_sort_hud.png"},
-                    Tour{"pictures_triple_match.play", "triple_match_level_4.json", std::nullopt, "pictures_triple_match_hud.png"},
+                    Tour{"pictures_triple_match.play", "triple_match_level_27.json", std::nullopt, "pictures_triple_match_hud.png"},
                     Tour{"pictures_unlock_choice.play", "liquid_sort_one_star_short.json", std::nullopt, "pictures_unlock_choice.png"}),
     [](const testing::TestParamInfo<Tour>& info) {
         std::string name = fs::path(info.param.script).stem().string();

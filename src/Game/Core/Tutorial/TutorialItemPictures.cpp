@@ -8,17 +8,16 @@
 
 namespace parlor {
 
-namespace {
-
-constexpr const char* Shipped[] = {"item_veiled_rod",   "item_hidden_box",   "item_veiled_bottle", "item_frozen_bottle",
-                                   "item_hidden_colour", "item_mystery_box", "item_dispenser"};
-
-}  // namespace
-
 Prefab<TutorialGameItemView> TutorialItemPictures::For(const std::string& sprite) { return {"TutorialItems/" + sprite}; }
 
+const std::vector<std::string>& TutorialItemPictures::Sprites() {
+    static const std::vector<std::string> sprites = {"item_veiled_rod",    "item_hidden_box",  "item_veiled_bottle", "item_frozen_bottle",
+                                                     "item_hidden_colour", "item_mystery_box", "item_dispenser"};
+    return sprites;
+}
+
 void TutorialItemPictures::Register(engine::TemplateRegistry& templates) {
-    for (const char* sprite : Shipped)
+    for (const std::string& sprite : Sprites())
         templates.Register(For(sprite).Key, [sprite](engine::GameObject& root) {
             root.EnsureRectTransform()->StretchToParent();
             auto* image = root.AddComponent<engine::Image>();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "Services/PrefabFactoryService/Prefab.h"
 
@@ -19,6 +19,8 @@ class TutorialItemPictures {
 public:
     // The template of `sprite`'s picture; registered by Register for the shipped ones.
     static Prefab<TutorialGameItemView> For(const std::string& sprite);
+    // The shipped items' sprites, one template each.
+    static const std::vector<std::string>& Sprites();
     static void Register(engine::TemplateRegistry& templates);
 };
 

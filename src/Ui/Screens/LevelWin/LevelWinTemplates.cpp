@@ -292,7 +292,7 @@ void BuildRewardMultiply(GameObject& root) {
     Sized(root, {900, 420});
     auto* widget = root.AddComponent<WinPopupRewardMultiplySequenceWidget>();
     WinPopupRewardMultiplySequenceWidget::Views views;
-    views.CoinAmount = Counter(root, "Coins", "coin", {-200, 130}, views.CoinWidget);
+    views.CoinAmount = Counter(root, "Coins", "icon_coin", {-200, 130}, views.CoinWidget);
     views.StarAmount = Counter(root, "Stars", "star", {200, 130}, views.StarWidget);
     PopUpLayout::Button(root, "AdButton", "WinReward.AdButton", "x2", {0, -130}, Hard, {300, 120})->Button()->SetInteractable(false);
     views.AdButtonEffect = MetaWidgetTemplates::BuildSparkles(root, "AdButtonEffect", {0, -130});

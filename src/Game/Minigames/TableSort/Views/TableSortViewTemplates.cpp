@@ -51,8 +51,9 @@ void BuildBox(engine::GameObject& root) {
 
 void BuildDispenser(engine::GameObject& root) {
     auto* view = root.AddComponent<SpawnerItemView>();
-    view->_body = SpriteTemplates::Add(root, "Body", "rounded_rect", {0.92f, 0.92f}, {0.72f, 0.5f, 0.32f, 1});
-    SpriteTemplates::Add(root, "Spout", "arrow", {0.36f, 0.36f}, {1, 0.93f, 0.8f, 1}, {0, 0.3f, 0}, 2);
+    // The same machine the one-time explanation shows, its spout drawn in; its window holds the
+    // next muffin's light.
+    view->_body = SpriteTemplates::Add(root, "Body", "piece_dispenser", {0.92f, 0.92f}, engine::Color::White());
     view->_light = SpriteTemplates::Add(root, "Light", "circle", {0.22f, 0.22f}, engine::Color::White(), {0, 0.02f, 0}, 2);
     view->_spawnContainer = root.CreateChild("Spawn");
     // The muffins still to come, on the dispenser's front.

@@ -8,9 +8,11 @@ namespace parlor::tilesort {
 
 namespace {
 
-// Twelve icon outlines in four colours make the 48 icons.
-constexpr std::array<const char*, 12> IconShapes = {"circle", "star",  "heart", "coin", "arrow", "check",
-                                                    "cross",  "lock",  "gear",  "ring", "capsule", "question"};
+// Twelve icon silhouettes (the shipped pictures, drawn white and tinted) in four colours make the
+// 48 icons.
+constexpr std::array<const char*, 12> IconShapes = {"tile_leaf",  "tile_flower", "tile_apple",    "tile_fish",
+                                                    "tile_moon",  "tile_sun",    "tile_drop",     "tile_bell",
+                                                    "tile_mushroom", "tile_cherry", "tile_diamond", "tile_clover"};
 const std::array<engine::Color, 4> IconColors = {engine::Color{0.86f, 0.22f, 0.24f}, engine::Color{0.18f, 0.52f, 0.9f},
                                                  engine::Color{0.2f, 0.68f, 0.3f}, engine::Color{0.62f, 0.3f, 0.78f}};
 

@@ -8,7 +8,13 @@
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/Lives/ConsumeMinigameLifeCommand.h"
+#include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
+#include "Game/Modules/PlayerProfile/PlayerProfileDataProvider.h"
+#include "Game/Modules/PlayerProfile/SelectAvatarCommand.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Ui/Components/PlayerProfile/ActivePlayerProfileWidget.h"
+#include "Ui/Components/PlayerProfile/PlayerProfileEntryButtonWidget.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -23,6 +29,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/TextService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/BuildDrawList.h"
 #include "support/BootSceneFixture.h"
@@ -76,6 +83,39 @@ TEST_F(MainMenuCountersBootTest, TheMenuShowsTheCoinsAndLivesOwnedAndFollowsThei
     renderer.Render(list);
     const std::string png = (std::filesystem::path(::testing::TempDir()) / "main_menu_counters.png").string();
     EXPECT_TRUE(renderer.SavePng(png)) << png;
+}
+
+// The menu's profile button shows the player's avatar, loaded from the catalogue into the host's
+// sprites, and follows a new choice.
+class ProfileButtonBootTest : public test::BootSceneTest {
+protected:
+    ProfileButtonBootTest() { engine::SpriteLibrary::SetCurrent(&sprites); }
+    ~ProfileButtonBootTest() override { engine::SpriteLibrary::SetCurrent(nullptr); }
+    engine::SpriteLibrary sprites;
+};
+
+TEST_F(ProfileButtonBootTest, TheProfileButtonShowsTheChosenAvatarAndFollowsANewChoice) {
+    Build();
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    MultiGameplayMainMenuScreen* menu = nullptr;
+    Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
+    ASSERT_NE(menu, nullptr);
+    auto* button = menu->GetGameObject().GetComponentInChildren<PlayerProfileEntryButtonWidget>(true);
+    ASSERT_NE(button, nullptr);
+    auto* avatar = button->GetGameObject().GetComponentInChildren<ActivePlayerProfileWidget>(true);
+    ASSERT_NE(avatar, nullptr) << "the button holds the avatar";
+    const auto shown = [&] { return avatar->AvatarImage()->Sprite(); };
+    const ResourceConfig* selected = ServiceLocator::Global().Get<PlayerProfileDataProvider>().GetSelectedAvatar();
+    ASSERT_NE(selected, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return shown().starts_with("avatar_"); })) << shown();
+    const std::string first = shown();
+
+    ResourceConfig* owl = nullptr;
+    ASSERT_TRUE(Find<ConfigService>().TryGetConfig(SerializableGuid("5a7a0000000040008000000000000006").Value(), owl));
+    ASSERT_NE(owl, selected) << "a new player starts with another avatar";
+    SelectAvatarCommandExtensions::ExecuteSelectAvatarCommand(Find<CommandService>(), owl);
+    ASSERT_TRUE(TickUntil([&] { return shown() == "avatar_owl"; })) << shown();
+    EXPECT_NE(first, "avatar_owl");
 }
 
 }  // namespace parlor::mainmenucountersboottest
