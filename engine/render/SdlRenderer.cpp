@@ -1622,10 +1622,13 @@ struct SdlRenderer::Impl {
 
     // How many of the list's first items this frame copies from `underDimmer` instead of
     // drawing (0: none), after drawing them there if they are worth keeping:
-    // - with a dimmer over the picture, the items under the top dimmer once they are the ones the
-    //   frame before drew (a fading dimmer, its pop-up's panel sliding in);
-    // - without, the items that stayed the same for the last kLayerFrames frames drawn, when there
-    //   are at least kLayerItems of them (a board under its moving pieces).
+    // - the items that stayed the same for the last kLayerFrames frames drawn, when there are at
+    //   least kLayerItems of them (a board under its moving pieces, a pop-up's dimmer that stays
+    //   as it is under the pop-up's animations);
+    // - else, with a dimmer over the picture, the items under the top dimmer once they are the
+    //   ones the frame before drew (a fading dimmer, its pop-up's panel sliding in).
+    // A picture kept that still holds the list's first items serves until one that holds
+    // kLayerItems more is worth drawing.
     // `boxes`: the frame is drawn in damaged boxes, which are copied by window pixel.
     size_t LayerFor(const DrawList& list, bool boxes) {
         if (!keepsPixels) return 0;
@@ -1652,14 +1655,14 @@ struct SdlRenderer::Impl {
             layer.lastUsed = frames;
             return n;
         };
-        if (top < items.size()) {
-            if (held == top) return use(top);
-            // What changes from frame to frame under the dimmer is drawn directly, not copied twice.
-            return same >= top ? use(top) : 0;
-        }
         const bool settled = stableFrames >= kLayerFrames && stableItems >= kLayerItems && stableItems >= first;
-        if (held >= kLayerItems) return use(settled && stableItems >= held + kLayerItems ? stableItems : held);
-        return settled ? use(stableItems) : 0;
+        size_t want = settled ? stableItems : 0;
+        // Under a dimmer that changes (or over what it covers that does not), the picture under it;
+        // what changes from frame to frame under it is drawn directly, not copied twice.
+        const bool dimmed = top < items.size() && want <= top && (held == top || same >= top);
+        if (dimmed) want = top;
+        if (held > 0 && (held >= kLayerItems || held == top) && (want == 0 || want < held + kLayerItems)) return use(held);
+        return want > 0 ? use(want) : 0;
     }
 
     // Draws the list's first `count` items into `underDimmer`, whole, undarkened by what follows.
