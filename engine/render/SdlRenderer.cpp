@@ -1630,9 +1630,9 @@ struct SdlRenderer::Impl {
     // A picture kept that still holds the list's first items serves until one that holds
     // kLayerItems more is worth drawing.
     // `boxes`: the frame is drawn in damaged boxes, which are copied by window pixel.
-    size_t LayerFor(const DrawList& list, bool boxes) {
-        if (!keepsPixels) return 0;
+    size_t LayerFor(const DrawList& list, bool boxes, bool whole) {
         const auto& items = list.Items();
+        if (!keepsPixels || items.empty()) return 0;
         Color background;
         const size_t first = FirstShown(items, background);
         const size_t top = TopDimmer(items, first);
@@ -1655,8 +1655,11 @@ struct SdlRenderer::Impl {
             layer.lastUsed = frames;
             return n;
         };
-        const bool settled = stableFrames >= kLayerFrames && stableItems >= kLayerItems && stableItems >= first;
-        size_t want = settled ? stableItems : 0;
+        // Not when the window lost its picture (nothing moved: the whole list is drawn once),
+        // and never the whole list (nothing would be drawn over it).
+        const size_t settledItems = std::min(stableItems, items.size() - 1);
+        const bool settled = !whole && stableFrames >= kLayerFrames && settledItems >= kLayerItems && settledItems >= first;
+        size_t want = settled ? settledItems : 0;
         // Under a dimmer that changes (or over what it covers that does not), the picture under it;
         // what changes from frame to frame under it is drawn directly, not copied twice.
         const bool dimmed = top < items.size() && want <= top && (held == top || same >= top);
@@ -1812,7 +1815,7 @@ void SdlRenderer::Render(const DrawList& list) {
     d.ResetCounts();
     d.reusedUnderDimmer = false;
     // What lies under the changes may be copied from a picture of it kept from before.
-    d.layerItems = d.LayerFor(list, !damage.full);
+    d.layerItems = d.LayerFor(list, !damage.full, whole);
     if (damage.full) {
         if (d.layerItems > 0) {
             Color background;
