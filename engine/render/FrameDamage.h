@@ -29,7 +29,7 @@ public:
     using TextBounds = std::function<bool(const DrawItem&, DamageBox&)>;
 
     // Redraws a box of this many rectangles at most; more are merged.
-    static constexpr size_t kMostBoxes = 4;
+    static constexpr size_t kMostBoxes = 8;
     // Boxes this close (list pixels) are merged: one pass over both costs less than two.
     static constexpr float kNear = 16;
     // Items looked ahead in either list for a pair of alike ones after a difference.
