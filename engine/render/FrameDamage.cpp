@@ -94,18 +94,42 @@ FrameDamage::Result FrameDamage::Between(const DrawList& before, const DrawList&
     };
     const auto& a = before.Items();
     const auto& b = now.Items();
-    DamageClipStack clipA(picture), clipB(picture);
-    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const DrawItem* x = i < a.size() ? &a[i] : nullptr;
-        const DrawItem* y = i < b.size() ? &b[i] : nullptr;
-        bool same = x && y && clipA.Top() == clipB.Top() && *x == *y;
-        if (!same) {
-            if (x) damage(*x, clipA.Top());
-            if (y) damage(*y, clipB.Top());
+    // The clip each item is drawn under.
+    auto clipsOf = [&](const std::vector<DrawItem>& items) {
+        std::vector<DamageBox> under;
+        under.reserve(items.size());
+        DamageClipStack clips(picture);
+        for (const DrawItem& item : items) {
+            under.push_back(clips.Top());
+            clips.After(item);
         }
-        if (x) clipA.After(*x);
-        if (y) clipB.After(*y);
+        return under;
+    };
+    const std::vector<DamageBox> clipA = clipsOf(a), clipB = clipsOf(b);
+    // Items added or removed shift the ones after them: where two items differ, the lists are
+    // paired again at the nearest items that are alike (same item, same clip), looking a few
+    // items ahead in either, so that only what lies between counts. Any pairing in order of alike
+    // items will do: a pixel outside every box then still sees the same items in the same order.
+    auto alike = [&](size_t i, size_t j) { return clipA[i] == clipB[j] && a[i] == b[j]; };
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (alike(i, j)) {
+            ++i, ++j;
+            continue;
+        }
+        size_t skipA = 1, skipB = 1;  // not paired again: both count
+        bool paired = false;
+        for (size_t ahead = 1; ahead <= kLookAhead && !paired; ++ahead)
+            for (size_t da = 0; da <= ahead && !paired; ++da) {
+                const size_t db = ahead - da;
+                if (i + da < a.size() && j + db < b.size() && alike(i + da, j + db)) skipA = da, skipB = db, paired = true;
+            }
+        for (size_t k = 0; k < skipA; ++k) damage(a[i + k], clipA[i + k]);
+        for (size_t k = 0; k < skipB; ++k) damage(b[j + k], clipB[j + k]);
+        i += skipA, j += skipB;
     }
+    for (; i < a.size(); ++i) damage(a[i], clipA[i]);
+    for (; j < b.size(); ++j) damage(b[j], clipB[j]);
     if (boxes.empty()) return result;
 
     // Overlapping and nearby boxes become one; then the pairs that grow least merged, down to a few.

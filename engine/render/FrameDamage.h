@@ -18,6 +18,9 @@ struct DamageBox {
 // Where a frame can differ from the one drawn before it, found by comparing the two lists item by
 // item (same index). An index whose items differ, or whose items draw under different clips,
 // adds both items' bounds, each within its own clip; items past the shorter list add theirs.
+// Where two items differ, the lists are paired again at the nearest alike items (same item under
+// the same clip) up to kLookAhead items ahead, so an item added or removed does not shift what
+// follows.
 // A pixel outside every box so added sees the same items, drawn the same way, in the same order,
 // so a target that keeps its pixels need only redraw the boxes.
 class FrameDamage {
@@ -26,9 +29,11 @@ public:
     using TextBounds = std::function<bool(const DrawItem&, DamageBox&)>;
 
     // Redraws a box of this many rectangles at most; more are merged.
-    static constexpr size_t kMostBoxes = 4;
+    static constexpr size_t kMostBoxes = 8;
     // Boxes this close (list pixels) are merged: one pass over both costs less than two.
     static constexpr float kNear = 16;
+    // Items looked ahead in either list for a pair of alike ones after a difference.
+    static constexpr size_t kLookAhead = 12;
     // Damage over this share of the picture redraws it all.
     static constexpr float kFullShare = 0.6f;
 

@@ -214,6 +214,7 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Vertex> ramps;  // a quad's cells drawn as gradients
     std::vector<int> rampIndices;
     std::vector<int> pendingTriangles;  // a batch's triangles not drawn as rectangles, in order
+    bool drawingLayer = false;  // drawing into the kept picture, not the window
     // SDL's software renderer: stretched parts of sprites' textures at the size they are drawn.
     struct StretchedKey {
         SDL_Texture* source;
@@ -601,12 +602,17 @@ struct SdlRenderer::Impl {
         float keep = 1;
         Dims(item, keep);
         Submit();
+        ++drawCalls;
+        if (FillPixels({0.25f / scale, 0.25f / scale, (static_cast<float>(outputW) + 0.25f) / scale, (static_cast<float>(outputH) + 0.25f) / scale},
+                       {0, 0, 0, ToByte(1 - keep)}, true)) {
+            area += static_cast<double>(outputW) * outputH;
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, ToByte(1 - keep));
         SDL_Rect picture{0, 0, logicalW, logicalH};
         SDL_RenderFillRect(renderer, &picture);
         SDL_SetRenderDrawBlendMode(renderer, blend);
-        ++drawCalls;
         area += static_cast<double>(outputW) * outputH;
     }
 
@@ -666,6 +672,9 @@ struct SdlRenderer::Impl {
         }
         FindOccluders(items, first);
         SDL_RenderSetClipRect(renderer, damage);
+        clips.clear();
+        if (damage) clips.push_back(*damage);
+        baseClips = clips.size();
         SDL_Color clear = VertexColor(background);
         int pixelW = 0, pixelH = 0;
         SDL_GetRendererOutputSize(renderer, &pixelW, &pixelH);
@@ -674,10 +683,16 @@ struct SdlRenderer::Impl {
         } else if (damage) {
             // The clear ignores the clip: only the damaged box is filled, a pixel wider than it
             // so that no rounding of the scaled fill leaves its edge unpainted inside the clip.
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
             SDL_Rect wider{damage->x - 1, damage->y - 1, damage->w + 2, damage->h + 2};
-            SDL_RenderFillRect(renderer, &wider);
+            const SDL_FRect box{static_cast<float>(wider.x), static_cast<float>(wider.y), static_cast<float>(wider.w), static_cast<float>(wider.h)};
+            if (!FillPixels(box, clear, false)) {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+                SDL_RenderFillRect(renderer, &wider);
+            }
+        } else if (pixelW == outputW && pixelH == outputH &&
+                   FillPixels({0, 0, static_cast<float>(logicalW), static_cast<float>(logicalH)}, clear, false)) {
+            // The picture fills the window: filled as the window's pixels.
         } else if (pixelW == outputW && pixelH == outputH) {
             // The picture fills the window: one clear is the cheapest full-screen pass.
             SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
@@ -692,9 +707,6 @@ struct SdlRenderer::Impl {
         }
         SDL_SetRenderDrawBlendMode(renderer, blend);
 
-        clips.clear();
-        if (damage) clips.push_back(*damage);
-        baseClips = clips.size();
         currentItem = first;
         shade = first < items.size() ? shades[first] : 1;
         if (from == 0)
@@ -959,6 +971,49 @@ struct SdlRenderer::Impl {
         return span;
     }
 
+    // Fills window pixels `box` (list coordinates as PixelSpan takes them, within the clip in
+    // force) with `c`, blended by its alpha or not, itself: SDL's plain fills store past the
+    // cache and blend a channel at a time. Only into the window's own surface in the window's
+    // layout, the picture filling the window; false when it cannot, for SDL to fill.
+    bool FillPixels(const SDL_FRect& box, SDL_Color c, bool blended) {
+        if (!keepsPixels || drawingLayer) return false;
+        SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
+        if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || surface->w != outputW || surface->h != outputH ||
+            SDL_MUSTLOCK(surface))
+            return false;
+        // As SDL would: the box's edges scaled and cut to whole pixels, then its clip's.
+        int x0 = static_cast<int>(box.x * scale), y0 = static_cast<int>(box.y * scale);
+        int x1 = x0 + static_cast<int>(box.w * scale), y1 = y0 + static_cast<int>(box.h * scale);
+        if (!clips.empty()) {
+            const SDL_Rect& k = clips.back();
+            const double s = scale;
+            const int cx = static_cast<int>(std::floor(k.x * s)), cy = static_cast<int>(std::floor(k.y * s));
+            x0 = std::max(x0, cx), y0 = std::max(y0, cy);
+            x1 = std::min(x1, cx + static_cast<int>(std::floor(k.w * s))), y1 = std::min(y1, cy + static_cast<int>(std::floor(k.h * s)));
+        }
+        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, surface->w), y1 = std::min(y1, surface->h);
+        if (x0 >= x1 || y0 >= y1) return true;
+        SDL_RenderFlush(renderer);  // what SDL has queued lies under this
+        const uint32_t a = blended ? c.a : 255;
+        if (a == 0) return true;
+        const uint32_t color = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+        // Red and blue side by side in one multiply, green in another: (src a + dst (256 - a)) / 256.
+        const uint32_t weight = a + (a >> 7), rest = 256 - weight;
+        const uint32_t rb = (color & 0xFF00FF) * weight, g = (color & 0x00FF00) * weight;
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+            if (a == 255) {
+                std::fill(row + x0, row + x1, color);
+                continue;
+            }
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t d = row[x];
+                row[x] = (((rb + (d & 0xFF00FF) * rest) >> 8) & 0xFF00FF) | (((g + (d & 0x00FF00) * rest) >> 8) & 0x00FF00);
+            }
+        }
+        return true;
+    }
+
     // SDL's software renderer rasterises triangles a pixel at a time, a blended one through a
     // scratch surface the size of its box; a rectangle it fills or blits with its row loops. So
     // each pair of triangles that makes an axis-aligned rectangle of one colour, its texture
@@ -992,6 +1047,7 @@ struct SdlRenderer::Impl {
             SDL_FRect dst{cell.across.at, cell.down.at, cell.across.length, cell.down.length};
             ++drawCalls;
             if (!batch.texture) {
+                if (FillPixels(dst, c, batch.mode != SDL_BLENDMODE_NONE)) continue;
                 SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRectF(renderer, &dst);
                 continue;
@@ -1121,6 +1177,7 @@ struct SdlRenderer::Impl {
             return table;
         }();
         const uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
+        bool opaque = true;
         for (int x = 0; x < w; ++x) {  // texel columns as byte offsets into a row
             tapX[static_cast<size_t>(x)] = std::clamp(tapX[static_cast<size_t>(x)], -1, fw - 1);
         }
@@ -1147,9 +1204,13 @@ struct SdlRenderer::Impl {
                 out[1] = straight(px[1], tg);
                 out[2] = straight(px[0], tr);
                 out[3] = static_cast<uint8_t>(a);
+                opaque = opaque && a == 255;
             }
         }
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        // Opaque, in the window's own layout: copied unblended, that is a copy of rows.
+        const Uint32 window = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
+        const Uint32 format = opaque && window == SDL_PIXELFORMAT_RGB888 ? window : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!texture) return nullptr;
         SDL_UpdateTexture(texture, nullptr, stretchedPixels.data(), w * 4);
         const size_t bytes = stretchedPixels.size();
@@ -1622,14 +1683,17 @@ struct SdlRenderer::Impl {
 
     // How many of the list's first items this frame copies from `underDimmer` instead of
     // drawing (0: none), after drawing them there if they are worth keeping:
-    // - with a dimmer over the picture, the items under the top dimmer once they are the ones the
-    //   frame before drew (a fading dimmer, its pop-up's panel sliding in);
-    // - without, the items that stayed the same for the last kLayerFrames frames drawn, when there
-    //   are at least kLayerItems of them (a board under its moving pieces).
+    // - the items that stayed the same for the last kLayerFrames frames drawn, when there are at
+    //   least kLayerItems of them (a board under its moving pieces, a pop-up's dimmer that stays
+    //   as it is under the pop-up's animations);
+    // - else, with a dimmer over the picture, the items under the top dimmer once they are the
+    //   ones the frame before drew (a fading dimmer, its pop-up's panel sliding in).
+    // A picture kept that still holds the list's first items serves until one that holds
+    // kLayerItems more is worth drawing.
     // `boxes`: the frame is drawn in damaged boxes, which are copied by window pixel.
-    size_t LayerFor(const DrawList& list, bool boxes) {
-        if (!keepsPixels) return 0;
+    size_t LayerFor(const DrawList& list, bool boxes, bool whole) {
         const auto& items = list.Items();
+        if (!keepsPixels || items.empty()) return 0;
         Color background;
         const size_t first = FirstShown(items, background);
         const size_t top = TopDimmer(items, first);
@@ -1652,14 +1716,17 @@ struct SdlRenderer::Impl {
             layer.lastUsed = frames;
             return n;
         };
-        if (top < items.size()) {
-            if (held == top) return use(top);
-            // What changes from frame to frame under the dimmer is drawn directly, not copied twice.
-            return same >= top ? use(top) : 0;
-        }
-        const bool settled = stableFrames >= kLayerFrames && stableItems >= kLayerItems && stableItems >= first;
-        if (held >= kLayerItems) return use(settled && stableItems >= held + kLayerItems ? stableItems : held);
-        return settled ? use(stableItems) : 0;
+        // Not when the window lost its picture (nothing moved: the whole list is drawn once),
+        // and never the whole list (nothing would be drawn over it).
+        const size_t settledItems = std::min(stableItems, items.size() - 1);
+        const bool settled = !whole && stableFrames >= kLayerFrames && settledItems >= kLayerItems && settledItems >= first;
+        size_t want = settled ? settledItems : 0;
+        // Under a dimmer that changes (or over what it covers that does not), the picture under it;
+        // what changes from frame to frame under it is drawn directly, not copied twice.
+        const bool dimmed = top < items.size() && want <= top && (held == top || same >= top);
+        if (dimmed) want = top;
+        if (held > 0 && (held >= kLayerItems || held == top) && (want == 0 || want < held + kLayerItems)) return use(held);
+        return want > 0 ? use(want) : 0;
     }
 
     // Draws the list's first `count` items into `underDimmer`, whole, undarkened by what follows.
@@ -1681,7 +1748,9 @@ struct SdlRenderer::Impl {
         if (SDL_SetRenderTarget(renderer, layer.texture) != 0) return DropUnderDimmer(), false;
         // The target's picture letterboxed as the window's is: it is the window's size.
         SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+        drawingLayer = true;
         Draw(layer.items);
+        drawingLayer = false;
         SDL_SetRenderTarget(renderer, nullptr);
         layer.valid = true;
         return true;
@@ -1809,7 +1878,7 @@ void SdlRenderer::Render(const DrawList& list) {
     d.ResetCounts();
     d.reusedUnderDimmer = false;
     // What lies under the changes may be copied from a picture of it kept from before.
-    d.layerItems = d.LayerFor(list, !damage.full);
+    d.layerItems = d.LayerFor(list, !damage.full, whole);
     if (damage.full) {
         if (d.layerItems > 0) {
             Color background;

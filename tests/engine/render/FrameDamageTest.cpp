@@ -61,10 +61,18 @@ TEST(FrameDamageTest, FindsTheBoxesWhereTwoFramesDiffer) {
         {"a piece moved a little: one box", [](DrawList& l) { l.Items()[2] = AxisQuad(210, 205, 270, 265); }, false,
          {{200, 200, 270, 265}}},
         {"a piece recoloured", [](DrawList& l) { l.Items()[3].color = {0, 1, 0, 1}; }, false, {{300, 200, 360, 260}}},
-        // Every later index differs: the pieces, the strip (now after a clip that starts earlier) and the label.
-        {"a piece inserted before the others shifts them all",
-         [](DrawList& l) { l.Items().insert(l.Items().begin() + 1, AxisQuad(40, 300, 80, 340)); },
-         false, {{40, 300, 80, 340}, {100, 200, 360, 260}, {49, 620, 251, 680}, {190, 40, 350, 80}}},
+        // The items after it are paired from the end: they are drawn as they were.
+        {"a piece inserted before the others: only it",
+         [](DrawList& l) { l.Items().insert(l.Items().begin() + 1, AxisQuad(40, 300, 80, 340)); }, false, {{40, 300, 80, 340}}},
+        {"a piece removed from among the others: only it", [](DrawList& l) { l.Items().erase(l.Items().begin() + 2); }, false,
+         {{200, 200, 260, 260}}},
+        // Paired from the end up to the pieces, which now draw under a clip of their own.
+        {"a clip opened around the pieces: they count",
+         [](DrawList& l) {
+             l.Items().insert(l.Items().begin() + 4, PopClipItem());
+             l.Items().insert(l.Items().begin() + 1, PushClipItem(0, 0, 540, 500));
+         },
+         false, {{100, 200, 160, 260}, {200, 200, 260, 260}, {300, 200, 360, 260}}},
         {"an item added at the end", [](DrawList& l) { l.Add(AxisQuad(400, 800, 440, 840)); }, false, {{400, 800, 440, 840}}},
         {"an item removed from the end", [](DrawList& l) { l.Items().pop_back(); }, false, {{190, 40, 350, 80}}},
         {"a clip widened: what it holds, within both clips",
