@@ -191,6 +191,8 @@ void ObjectiveItemView::PlayCompleteAnimation() {
     const Param* params = Params().get();
     if (!params) return;
     _isCompleted = true;
+    // A done goal must not go on reading its last count while the cell stays on the bar.
+    RefreshCount();
     SetSortingOrder(params->ParentCanvasSortingOrder + 1 + _sortingOrderDelta);
     SetTrigger(CompleteHash);
     PlayRandomSfx(_changeSfxs, lastChangeSfxIndex);

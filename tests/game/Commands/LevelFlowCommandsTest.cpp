@@ -14,6 +14,8 @@
 #include "Commands/LivesCenterPopUpCommand.h"
 #include "Commands/LoadNextLevelDirectlyCommand.h"
 #include "Commands/OpenLevelGoalsPopUpCommand.h"
+#include "Ui/PopUps/LevelGoalsPopUpView.h"
+#include "Ui/Screens/Configs/TransitionScreenConfigScriptable.h"
 #include "Commands/OpenNewRecipePopUpCommand.h"
 #include "Commands/OpenRecipySelectionPopUpCommand.h"
 #include "Extensions/CommandExtensions.h"
@@ -267,6 +269,33 @@ TEST_F(LevelFlowCommandsTest, TheGoalsPopUpRunsTheLevelStartOnlyAfterItsCloseAnd
     CommandExtensions::ExecuteCommand(CommandBase::Create<OpenLevelGoalsPopUpCommand>(Scene(), MiniGameType::ColumnSort, skipHeld));
     CommandExtensions::ExecuteCommand(CommandBase::Create<OpenLevelGoalsPopUpCommand>(Scene(), MiniGameType::ColumnSort, start));
     EXPECT_EQ(started, 2);
+}
+
+// Each shipped game's goals popup reads its game's goal, and its button lets the level start
+// at once instead of after the hold.
+TEST_F(LevelFlowCommandsTest, EveryShippedGamesGoalsPopUpShowsItsGoalAndItsButtonClosesItAtOnce) {
+    BootToMenu();
+    StartLevel();
+    const auto* transitions = Configs().GetConfigSingleton<TransitionScreenConfigScriptable>();
+    ASSERT_NE(transitions, nullptr);
+    for (MiniGameType game : {MiniGameType::TableSort, MiniGameType::ColumnSort, MiniGameType::ClosetSort, MiniGameType::TileSort,
+                              MiniGameType::LiquidSort, MiniGameType::TripleMatch}) {
+        SCOPED_TRACE(MiniGameTypeName(game));
+        TransitionScreenConfigScriptable::GoalData goal;
+        ASSERT_TRUE(transitions->TryGetGoalData(game, goal));
+        int started = 0;
+        auto start = std::make_shared<ActionCommand>([&started] { ++started; });
+        CommandExtensions::ExecuteCommand(CommandBase::Create<OpenLevelGoalsPopUpCommand>(Scene(), game, start));
+        LevelGoalsPopUpView* view = nullptr;
+        ASSERT_TRUE(TickUntil([&] { return Screens().TryGetTopWindow(ScreenIds::LevelGoalsPopUp, view); }));
+        Tick(2);
+        EXPECT_EQ(view->TitleText()->GetText(), goal.title);
+        EXPECT_EQ(view->DescriptionText()->GetText(), goal.desc);
+        EXPECT_FALSE(goal.desc.empty());
+        ASSERT_TRUE(Click(ScreenIds::LevelGoalsPopUp, true));
+        // The slide out, well inside the 70-frame hold.
+        ASSERT_TRUE(TickUntil([&] { return started == 1; }, 40));
+    }
 }
 
 TEST_F(LevelFlowCommandsTest, TheBoosterBuyResultStaysPendingUntilThePopUpAnswers) {

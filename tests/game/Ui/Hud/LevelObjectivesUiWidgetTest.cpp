@@ -137,7 +137,7 @@ TEST_F(LevelObjectivesUiWidgetTest, ACompletedCellCollapsesAfterFiftyFramesOverE
     bar->UpdateObjective(&goals[0], true);
     EXPECT_TRUE(cell.IsCompleted());
     EXPECT_EQ(cell.SortingOrder(), HudOrder + 1);
-    EXPECT_EQ(cell.CountText(), "2") << "a completion does not recount";
+    EXPECT_EQ(cell.CountText(), "0") << "a completion recounts: a done goal never reads what was left before";
     Tick(12);
     auto* particles = cell.GetGameObject().Find("Visual")->Find("CompleteParticles")->GetComponent<engine::UiParticleEmitter>();
     EXPECT_GT(particles->ParticleCount(), 0u) << "the complete animation's event bursts";
