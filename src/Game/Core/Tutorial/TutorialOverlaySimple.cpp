@@ -1,9 +1,12 @@
 #include "Game/Core/Tutorial/TutorialOverlaySimple.h"
 
+#include "engine/input/PointerEventData.h"
+
 namespace parlor {
 
 void TutorialOverlaySimple::OnPointerClick(engine::PointerEventData& eventData) {
     _overlayClicked.Emit();
+    _overlayClickedAt.Emit(eventData.position);
     ProceedClick(eventData);
 }
 

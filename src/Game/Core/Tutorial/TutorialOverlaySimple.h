@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/input/EventHandlers.h"
 
@@ -13,6 +14,8 @@ public:
     TutorialOverlaySimple() { _receivesUpdates = false; }
 
     engine::Signal<>& OverlayClicked() { return _overlayClicked; }
+    // The same tap with where it landed, in window pixels, for a step that passes it on.
+    engine::Signal<engine::Vector2>& OverlayClickedAt() { return _overlayClickedAt; }
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
@@ -21,6 +24,7 @@ protected:
 
 private:
     engine::Signal<> _overlayClicked;
+    engine::Signal<engine::Vector2> _overlayClickedAt;
 };
 
 }  // namespace parlor

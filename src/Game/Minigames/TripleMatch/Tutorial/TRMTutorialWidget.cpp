@@ -17,6 +17,8 @@
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -122,14 +124,34 @@ void TRMTutorialWidget::ShowOverlayStep() {
     if (!view) return;
     _overlayClicked.Disconnect();
     if (TutorialOverlaySimple* overlay = view->OverlayBubble())
-        _overlayClicked = overlay->OverlayClicked().Connect([this] { OverlayOnOverlayClicked(); });
+        _overlayClicked = overlay->OverlayClickedAt().Connect([this](engine::Vector2 at) { OverlayOnOverlayClicked(at); });
     PlaceTapTextUnderBubble(*view);
     if (engine::GameObject* text = view->TapToContinueText()) text->SetActive(true);
 }
 
-void TRMTutorialWidget::OverlayOnOverlayClicked() {
+void TRMTutorialWidget::OverlayOnOverlayClicked(engine::Vector2 screenPoint) {
     _overlayClicked.Disconnect();
     FinishStep();
+    // The tap that sent the bubble away was meant for the heap: once the tutorial lets go, the
+    // item under it is taken as the tap would have taken it.
+    if (CurrentStep()) return;
+    TRMGameWidget* game = GameWidget();
+    TRMTouchWidget* touch = game ? game->TouchWidget() : nullptr;
+    if (!touch || touch->TutorialLockEnabled()) return;
+    if (ITRMFieldItem* item = touch->ItemUnder(screenPoint)) game->TryCollectItem(*item);
+}
+
+void TRMTutorialWidget::ClickRefused() {
+    for (const engine::Tween& nod : _refusedNods)
+        if (nod.IsActive()) return;
+    _refusedNods.clear();
+    for (TRMGameFieldItemWidget* item : HighlightedItems()) {
+        engine::Transform& transform = item->GetTransform();
+        const engine::Vector3 normal = item->_normalScale;
+        _refusedNods.push_back(engine::Tweens::ScaleLocal(transform, normal * RefusedNodScale, RefusedNodSeconds)
+                                   .SetLoops(2, engine::LoopType::Yoyo)
+                                   .SetLink(item->GetGameObject()));
+    }
 }
 
 void TRMTutorialWidget::PreFinishCurrentStep(const TutorialStep& step) {
@@ -157,7 +179,15 @@ void TRMTutorialWidget::FinishCurrentStep(const TutorialStep& step) {
             if (engine::GameObject* text = view->TapToContinueText()) text->SetActive(false);
 }
 
-bool TRMTutorialWidget::CheckClickAllowed(const Vector3Int& cell, const Vector3Int& target) const { return cell.x == target.x; }
+bool TRMTutorialWidget::CheckClickAllowed(const Vector3Int& cell, const Vector3Int& target) const {
+    if (cell.x == target.x) return true;
+    // Once the highlighted kind's goal is done the step only waits for its last items to fly:
+    // the rest of the heap is the player's again.
+    const TRMModelContainer* model = Model();
+    const TutorialStep* step = CurrentStep();
+    return step && IsLevel1Tutorial(*step) && IsInnerStepNTutorial(*step, Level1Step1TutorialId) && model && IsDefinedKind(target.x) &&
+           !model->FirstObjectiveOf(static_cast<TRMGameItemType>(target.x));
+}
 
 void TRMTutorialWidget::ProceedFinishStep(const TutorialStep& step) {
     const TRMModelContainer* model = Model();

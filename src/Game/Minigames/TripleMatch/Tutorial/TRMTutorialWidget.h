@@ -8,8 +8,10 @@
 #include "Game/Minigames/TripleMatch/Tutorial/TRMTutorialWidgetParam.h"
 #include "Game/Minigames/TripleMatch/Views/ITRMTouchTutorial.h"
 #include "engine/async/Task.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Canvas;
@@ -45,6 +47,10 @@ public:
     // ITRMTouchTutorial: the touch widget's questions go to the step rules.
     bool IsClickAllowed(const Vector3Int& cell) const override { return TutorialWidgetCore::IsClickAllowed(cell); }
     void FinishStep() override { TutorialWidgetCore::FinishStep(); }
+    // The highlighted items nod, once at a time.
+    void ClickRefused() override;
+    static constexpr float RefusedNodSeconds = 0.15f;
+    static constexpr float RefusedNodScale = 1.2f;
 
     static bool IsLevel1Tutorial(const TutorialStep& step) { return step.handTarget.y == Level1TutorialId; }
     static bool IsLevel2Tutorial(const TutorialStep& step) { return step.handTarget.y == Level2TutorialId; }
@@ -70,7 +76,7 @@ protected:
 private:
     void PrepareGameWidgetForTutorial(bool lockInput);
     void ResumeGameWidgetAfterTutorial();
-    void OverlayOnOverlayClicked();
+    void OverlayOnOverlayClicked(engine::Vector2 screenPoint);
     void ShowOverlayStep();
     int RaisedSortingOrder() const;
     engine::Task<void> ProceedAfterDelayAsync(TutorialStep step);
@@ -83,6 +89,7 @@ private:
     std::vector<engine::Ref<TRMGameFieldItemWidget>> _items;
     engine::Connection _overlayClicked;
     bool _proceedPending = false;
+    std::vector<engine::Tween> _refusedNods;
 };
 
 }  // namespace parlor::triplematch

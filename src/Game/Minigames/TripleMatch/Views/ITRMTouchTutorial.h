@@ -11,6 +11,8 @@ public:
     virtual ~ITRMTouchTutorial() = default;
     virtual bool IsClickAllowed(const Vector3Int& cell) const = 0;
     virtual void FinishStep() = 0;
+    // A tap the step does not take landed on the field: show the player what it wants instead.
+    virtual void ClickRefused() {}
 };
 
 }  // namespace parlor::triplematch

@@ -86,7 +86,10 @@ void TRMTouchWidget::ProceedInput(int /*touchCount*/) {
 void TRMTouchWidget::SelectedItem(ITRMFieldItem& item) {
     const std::shared_ptr<GameItemModel>& model = item.ItemModel();
     if (!model) return;
-    if (_tutorialWidget && !_tutorialWidget->IsClickAllowed({static_cast<int>(model->ItemType), 0, 0})) return;
+    if (_tutorialWidget && !_tutorialWidget->IsClickAllowed({static_cast<int>(model->ItemType), 0, 0})) {
+        _tutorialWidget->ClickRefused();
+        return;
+    }
     item.ProceedSelected(true);
     if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::TRM_GameItemSelected);
     if (TRMSfxWidget* sfx = Params() ? Params()->SfxWidget : nullptr) sfx->PlaySelectItemToTray();

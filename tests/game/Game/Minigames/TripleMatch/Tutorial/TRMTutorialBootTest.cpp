@@ -12,6 +12,7 @@
 #include "Game/Core/Tutorial/TutorialOverlaySimple.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/TripleMatch/Managers/TRMCameraManager.h"
+#include "Game/Minigames/TripleMatch/Models/GameItemModel.h"
 #include "Game/Minigames/TripleMatch/Models/TRMModelContainer.h"
 #include "Game/Minigames/TripleMatch/Tutorial/TRMGameTutorialWidget.h"
 #include "Game/Minigames/TripleMatch/Tutorial/TRMTutorialWidget.h"
@@ -84,11 +85,21 @@ public:
             }
         ADD_FAILURE() << "no item of kind " << kind;
     }
-    void TapOverlay() {
+    void TapOverlay(engine::Vector2 at = {}) {
         TutorialOverlaySimple* overlay = Tutorial()->View()->OverlayBubble();
         ASSERT_NE(overlay, nullptr);
         engine::PointerEventData tap;
+        tap.position = at;
         overlay->OnPointerClick(tap);
+    }
+    // Where the window shows the item, as a tap on it lands.
+    engine::Vector2 ScreenPointOf(TRMGameFieldItemWidget& item) {
+        return Installer()->_cameraDynamic.Get()->WorldToScreenPoint(item.GetGameObject().Find("TapPoint")->GetTransform().Position());
+    }
+    TRMGameFieldItemWidget* FirstOnFieldOfKind(int kind) {
+        for (TRMGameFieldItemWidget* item : Items()->GameItems())
+            if (static_cast<int>(item->ItemType()) == kind && Level()->IsOnField(item->ItemModel().get())) return item;
+        return nullptr;
     }
     // Seconds of the device clock, a frame each.
     void Seconds(int count) {
@@ -175,6 +186,49 @@ TEST_F(TRMTutorialBootTest, LevelTwoHoldsTheTimerWithTheCountdownAboveTheOverlay
     EXPECT_FALSE(countdown->OverrideSorting());
     Seconds(3);
     EXPECT_EQ(Level()->RemainingTimeInSeconds(), left - 3);
+}
+
+// The tap that sends level 2's bubble away lands on the heap too: the item under it is taken.
+TEST_F(TRMTutorialBootTest, TheTapThatEndsTheOverlayStepTakesTheItemUnderIt) {
+    Play(TutorialLevel(R"([{"item_type": 0, "count": 3}])", "[" + Step(0, 2, 1, 1, 1) + "]", 60));
+    Tick(30);
+    TRMGameFieldItemWidget* aimed = FirstOnFieldOfKind(0);
+    ASSERT_NE(aimed, nullptr);
+    const engine::Vector2 at = ScreenPointOf(*aimed);
+    ITRMFieldItem* under = Game()->TouchWidget()->ItemUnder(at);
+    ASSERT_NE(under, nullptr) << "the tap lands on an item";
+    const std::shared_ptr<GameItemModel> taken = under->ItemModel();
+    ASSERT_TRUE(Level()->IsOnField(taken.get()));
+    TapOverlay(at);
+    EXPECT_EQ(Tutorial()->CurrentStep(), nullptr);
+    EXPECT_FALSE(Level()->IsOnField(taken.get())) << "the same tap took the item";
+}
+
+// While level 1 highlights its kind, a finger on another kind makes the highlighted items nod;
+// once that kind's goal is done the other kinds can be taken at once.
+TEST_F(TRMTutorialBootTest, ARefusedKindNodsTheHighlightedItemsAndTheRestIsFreeOnceTheGoalIsDone) {
+    Play(TutorialLevel(R"([{"item_type": 0, "count": 3}, {"item_type": 4, "count": 3}])",
+                       "[" + Step(0, 1, 1, 0, 1) + ", " + Step(0, 1, 2, 1, 2) + "]", 0));
+    TRMTutorialWidget& tutorial = *Tutorial();
+    ASSERT_FALSE(tutorial.HighlightedItems().empty());
+    TRMGameFieldItemWidget& highlighted = *tutorial.HighlightedItems().front();
+    const float normal = highlighted.GetTransform().LocalScale().x;
+    TRMGameFieldItemWidget* other = FirstOnFieldOfKind(1);
+    ASSERT_NE(other, nullptr);
+    Game()->TouchWidget()->SelectedItem(*other);
+    EXPECT_FALSE(other->IsSelectionActive()) << "not this kind";
+    Tick(6);
+    EXPECT_GT(highlighted.GetTransform().LocalScale().x, normal * 1.05f) << "the highlighted kind nods";
+    Tick(30);
+    EXPECT_FLOAT_EQ(highlighted.GetTransform().LocalScale().x, normal) << "and settles";
+
+    ITRMTouchTutorial& touch = *SceneService<ITRMTouchTutorial>();
+    Release(0);
+    Release(0);
+    EXPECT_FALSE(touch.IsClickAllowed({1, 0, 0}));
+    Release(0);
+    ASSERT_EQ(tutorial.CurrentStepIndex(), 0) << "the step still waits for the last items";
+    EXPECT_TRUE(touch.IsClickAllowed({1, 0, 0})) << "the goal is done: the heap is the player's";
 }
 
 // A step naming no item kind highlights and holds nothing, and a blocking one lets no item be
