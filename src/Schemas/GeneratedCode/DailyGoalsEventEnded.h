@@ -1,17 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "Schemas/GeneratedCode/DailyGoalState.h"
-#include "Schemas/Interfaces/IGeneratedDataSchema.h"
+#include "Schemas/GeneratedCode/DailyGoalStatesRecord.h"
 
 namespace parlor {
 
 // Analytics record "DailyGoalsEventEnded": a daily-goals run ended, with the final state of each goal.
-class DailyGoalsEventEnded final : public IGeneratedDataSchema {
+class DailyGoalsEventEnded final : public DailyGoalStatesRecord {
 public:
     static constexpr std::int64_t Version = 1;
 
@@ -19,14 +16,6 @@ public:
     std::string GetName() const override { return "DailyGoalsEventEnded"; }
 
     std::int64_t SchemaVersion = Version;
-    using GoalState = DailyGoalState;
-
-    std::string EventConfigId;
-    std::string EventStartTime;
-    std::vector<GoalState> GoalStates;
-    std::int64_t TotalCount = 0;
-    std::int64_t CompleteCount = 0;
-    std::int64_t IncompleteCount = 0;
     // At least one goal, none incomplete.
     bool AllGoalsCompleted = false;
 };
