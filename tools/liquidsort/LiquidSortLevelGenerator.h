@@ -28,7 +28,7 @@ struct GeneratedLiquidSortLevel {
 class LiquidSortLevelGenerator {
 public:
     struct Options {
-        int BaseSeed = 2027;
+        int BaseSeed = 2030;
         // Seeds tried per level before giving up.
         int Attempts = 200;
         // Solvable boards gathered per level to choose from.

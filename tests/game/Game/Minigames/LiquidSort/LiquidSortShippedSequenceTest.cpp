@@ -92,6 +92,21 @@ TEST_F(LiquidSortShippedSequenceTest, TheSequenceListsEveryShippedLevelFileOnce)
     EXPECT_EQ(files, listed);
 }
 
+// The game's set-up fills both games' boards from the level's seed: a seed the two share makes
+// the same puzzle twice, so liquid sort's are its own.
+TEST_F(LiquidSortShippedSequenceTest, NoLevelSharesItsSeedWithAColumnSortLevel) {
+    const LevelSequenceData* columns = ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetSequenceData(MiniGameType::ColumnSort);
+    ASSERT_NE(columns, nullptr);
+    std::set<int> columnSeeds;
+    for (int i = 0; i < static_cast<int>(columns->Levels.size()); ++i)
+        if (const auto level = Find<JsonConfigService>().GetLevelData(i, *columns, 0)) columnSeeds.insert(level->Seed());
+    ASSERT_GE(columnSeeds.size(), 30u);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        ASSERT_NE(levels[i], nullptr);
+        EXPECT_FALSE(columnSeeds.contains(levels[i]->Seed())) << "liquid level " << i + 1 << ", seed " << levels[i]->Seed();
+    }
+}
+
 TEST_F(LiquidSortShippedSequenceTest, TheFirstLevelsTeachWhatTheTutorialShowsAndEachObstacleComesAloneFirst) {
     ASSERT_GE(levels.size(), 2u);
     for (const auto& level : levels) ASSERT_NE(level, nullptr);
