@@ -36,6 +36,7 @@
 #include "Ui/Components/AnimatorStateVisibility.h"
 #include "Ui/Components/DailyGoals/DailyGoalsWidgetTemplates.h"
 #include "Ui/Components/SliderWidget.h"
+#include "Ui/Components/Shop/PlayOnBoosterShopProductWidget.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/anim/Animator.h"
@@ -69,6 +70,8 @@ constexpr Color Cream{0.97f, 0.95f, 0.9f, 1};
 constexpr Color Ink{0.25f, 0.2f, 0.35f, 1};
 constexpr Color Bar{0.12f, 0.13f, 0.2f, 0.85f};
 constexpr Color Green{0.3f, 0.7f, 0.35f, 1};
+constexpr Color Gold{1.0f, 0.78f, 0.25f, 1};
+constexpr Color Plum{0.45f, 0.3f, 0.7f, 1};
 
 GameObject* Box(GameObject& parent, const char* name, Vector2 position, Vector2 size) {
     GameObject* o = parent.CreateChild(name);
@@ -205,9 +208,11 @@ void BuildBoosterUnlockCell(GameObject& root) {
     cell->SetViews(icon, animator, Sparkles(root, "Sparkles", {0, 0}));
 }
 
-void BuildShopProductCard(GameObject& root) {
+// The shop's product card on `root`, its widget of class TCard.
+template <class TCard>
+TCard& BuildProductCard(GameObject& root) {
     Sized(root, {320, 470});
-    auto* card = root.AddComponent<ShopProductWidget>();
+    auto* card = root.AddComponent<TCard>();
     Panel(root, "Panel", "panel", {0, 0}, {320, 470}, Cream);
     ShopProductWidget::Views views;
     views.ProductNameText = Label(root, "Name", "", 40, {0, 195}, {300, 56}, Ink);
@@ -226,6 +231,21 @@ void BuildShopProductCard(GameObject& root) {
     views.BuyButtonText = Label(*buy, "Price", "", 44, {0, 0}, {240, 70}, Cream);
     views.BuyButtonSpinner = &Picture(*buy, "Spinner", "ring", {0, 0}, {56, 56}, Cream)->GetGameObject();
     card->SetViews(std::move(views));
+    return *card;
+}
+
+void BuildShopProductCard(GameObject& root) { BuildProductCard<ShopProductWidget>(root); }
+
+// The card of the play-on popup's first-time offer: the shop card with the offer's tag, its
+// icon in a badge at the picture's corner and its short effect on a plate across the picture.
+void BuildPlayOnShopProductCard(GameObject& root) {
+    auto& card = BuildProductCard<PlayOnBoosterShopProductWidget>(root);
+    Panel(root, "TagBadge", "circle", {105, 150}, {84, 84}, Gold);
+    engine::Image* tag = Picture(root, "TagIcon", "star", {105, 150}, {56, 56}, Cream);
+    Panel(root, "TagPlate", "capsule", {0, 40}, {220, 48}, Plum);
+    engine::Text* effect = Label(root, "ShortEffect", "", 30, {0, 40}, {200, 44}, Cream);
+    effect->SetBold(true);
+    card.SetPlayOnViews(effect, tag);
 }
 
 void BuildRewardSequence(GameObject& root) {
@@ -654,6 +674,7 @@ void MetaWidgetTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(BoosterUnlockCell, BuildBoosterUnlockCell);
     templates.Register(RewardSequence, BuildRewardSequence);
     templates.Register(ShopProductCard, BuildShopProductCard);
+    templates.Register(PlayOnShopProductCard, BuildPlayOnShopProductCard);
     templates.Register(GameMasteryCell, BuildGameMasteryCell);
     templates.Register(MasteryBadgeCountCell, BuildMasteryBadgeCountCell);
     templates.Register(MasteryBadge, BuildMasteryBadge);

@@ -25,6 +25,7 @@ struct MetaWidgetTemplates {
     static constexpr const char* BoosterUnlockCell = "Widgets/BoosterUnlockCell";
     static constexpr const char* RewardSequence = "Widgets/RewardSequence";
     static constexpr const char* ShopProductCard = "Widgets/ShopProductCard";
+    static constexpr const char* PlayOnShopProductCard = "Widgets/PlayOnShopProductCard";
     static constexpr const char* RedDot = "Widgets/RedDot";
     static constexpr const char* GameMasteryCell = "Widgets/GameMasteryCell";
     static constexpr const char* GameMasteriesSection = "Widgets/GameMasteriesSection";

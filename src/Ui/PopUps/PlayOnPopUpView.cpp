@@ -93,14 +93,14 @@ void PlayOnPopUpView::Configure(MiniGameType miniGameType, MiniGameFailReason fa
     }
 }
 
-// Without its own card template the offer uses the shop's card. A card that fails to build
+// Without its own card template the offer uses the play-on card. A card that fails to build
 // leaves the popup as it is.
 engine::Task<void> PlayOnPopUpView::CreateOffer(engine::Ref<PlayOnPopUpView> self, std::optional<PlayOnBoosterEntry> entry) {
     PlayOnPopUpView* view = self.Get();
     if (!view || !view->_gameShopService || !view->_prefabFactoryService) co_return;
     const ShopProductConfig* config = view->_firstTimeOfferConfig.Get();
     if (!config || !view->_gameShopService->CanPresentOffer(*config)) co_return;
-    Prefab<ShopProductWidget> card{AbstractVTAssetReference::IsNullEquivalent(&config->Prefab) ? MetaWidgetTemplates::ShopProductCard
+    Prefab<ShopProductWidget> card{AbstractVTAssetReference::IsNullEquivalent(&config->Prefab) ? MetaWidgetTemplates::PlayOnShopProductCard
                                                                                             : config->Prefab.Uuid().ToString()};
     ShopProductWidget* widget = nullptr;
     try {

@@ -14,7 +14,8 @@ void PlayOnBoosterShopProductWidget::SetPlayOnViews(engine::Text* shortPlayOnTex
 }
 
 void PlayOnBoosterShopProductWidget::SetPlayOnEntry(const PlayOnBoosterEntry& entry) {
-    AssetReferencesExtensions::LoadIntoImage(entry.TagIcon, _playOnTagImage).Forget();
+    // Without an icon of its own the entry keeps the template's.
+    AssetReferencesExtensions::LoadIntoImageWhenSet(entry.TagIcon, _playOnTagImage.Get());
     if (engine::Text* text = _shortPlayOnText.Get()) text->SetText(entry.ShortEffectText);
 }
 

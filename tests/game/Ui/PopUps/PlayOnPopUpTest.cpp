@@ -11,6 +11,7 @@
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
+#include "Ui/Components/Shop/PlayOnBoosterShopProductWidget.h"
 #include "Ui/Components/Shop/ShopProductWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/PlayOnAreYouSurePopUpPresenter.h"
@@ -21,6 +22,7 @@
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/LevelEndPopUpsFixture.h"
 
@@ -166,6 +168,14 @@ TEST_F(PlayOnPopUpTest, CoinsShortShowTheFirstTimeOfferWhoseCoinsPayTheContinueO
     ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::PlayOnPopUp) != nullptr; }));
     auto* view = Top<PlayOnPopUpView>(ScreenIds::PlayOnPopUp);
     ASSERT_TRUE(TickUntil([view] { return view->OfferCard() != nullptr; }));
+    // The play-on card: the offer's short effect on its plate and a tag icon in its badge.
+    ASSERT_NE(dynamic_cast<PlayOnBoosterShopProductWidget*>(view->OfferCard()), nullptr);
+    engine::GameObject* effect = view->OfferCard()->GetGameObject().Find("ShortEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->GetComponent<engine::Text>()->GetText().empty());
+    engine::GameObject* tag = view->OfferCard()->GetGameObject().Find("TagIcon");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->GetComponent<engine::Image>()->Sprite(), "star") << "an entry without an icon keeps the card's";
     UiButton* buy = nullptr;
     for (AutomatedInteractionId* id : view->OfferCard()->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
         if (id->Id().Id == MetaWidgetTemplates::ShopBuyButtonId) buy = id->GetGameObject().GetComponent<UiButton>();

@@ -28,6 +28,15 @@ void MuffinItemView::Init(const ItemDataDto& kind, Vector2Int position) {
     SetItemMatchTrayColor(TableSortPalette::Glow(kind.Color));
     Place(position);
     Recolour();
+    ConfigureColliderSize(_active);
+}
+
+void MuffinItemView::ConfigureColliderSize(bool active) {
+    engine::BoxCollider2D* collider = _collider.Get();
+    if (!collider) return;
+    collider->SetSize({1, active ? _itemActiveSizeOy : _itemSizeOy});
+    // Grown upwards, over the cream: the foot stays where it was.
+    collider->SetOffset({0, active ? _itemOffsetOy + (_itemActiveSizeOy - _itemSizeOy) / 2 : _itemOffsetOy});
 }
 
 void MuffinItemView::SetAudioPresenter() { _audio = ServiceLocatorExtensions::TryGetService<IBoardItemAudio>(*this); }
@@ -57,6 +66,7 @@ void MuffinItemView::OnPlaced() {
 void MuffinItemView::MakeActive(bool active) {
     TableSortItemViewBase::MakeActive(active);
     Recolour();
+    ConfigureColliderSize(active);
 }
 
 void MuffinItemView::Recolour() {
@@ -84,6 +94,7 @@ void MuffinItemView::ProceedInteraction(InteractionState state) {
         case InteractionState::Start:
             StopIdleVariation();
             if (_audio) _audio->PlayMoveSfx();
+            if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::GameItemSelected);
             Bounce(0.12f, 5 / 60.0f);
             break;
         case InteractionState::End: Bounce(0.06f, 7 / 60.0f); break;

@@ -33,6 +33,8 @@ public:
     static constexpr float InactiveShade = 0.55f;
 
     void Init(const ItemDataDto& kind, Vector2Int position);
+    // An active muffin (one with a way out) wears its cream and takes taps over a taller area.
+    void ConfigureColliderSize(bool active);
     // The scene's item sounds.
     void SetAudioPresenter() override;
     void SetInteractable(bool interactable) override;
@@ -62,6 +64,10 @@ public:
     engine::Ref<engine::Transform> _visual;
     engine::Ref<engine::BoxCollider2D> _collider;
     engine::Ref<AutomatedInteractionId> _automationId;
+    // The tap area's height without and with the cream, and how far up it stands without.
+    float _itemSizeOy = 1;
+    float _itemOffsetOy = 0.17f;
+    float _itemActiveSizeOy = 1.2f;
 
 protected:
     void OnPlaced() override;

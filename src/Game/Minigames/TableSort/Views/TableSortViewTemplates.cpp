@@ -34,9 +34,8 @@ void BuildMuffin(engine::GameObject& root) {
     view->_cup = SpriteTemplates::Add(*visual, "Cup", "rounded_rect", {0.62f, 0.38f}, engine::Color::White(), {0, -0.17f, 0});
     view->_top = SpriteTemplates::Add(*visual, "Top", "circle", {0.74f, 0.62f}, engine::Color::White(), {0, 0.08f, 0});
     view->LayersData() = {{view->_cup.Get(), 0}, {view->_top.Get(), 1}};
-    auto* collider = root.AddComponent<engine::BoxCollider2D>();
-    collider->SetSize({0.92f, 0.92f});
-    view->_collider = collider;
+    // Sized by the muffin itself, for its look with or without cream.
+    view->_collider = root.AddComponent<engine::BoxCollider2D>();
     // Scripts and tests tap a muffin as "TableSortCell" x.y, or "TableSortPool" index.
     view->_automationId = root.AddComponent<AutomatedInteractionId>(MuffinItemView::CellAutomationId);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/TrailRenderer.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/SpriteRenderer.h"
@@ -134,7 +135,20 @@ void TileSortBoardItemView::SetIsLastTile() {
     if (engine::Animator* animator = Animator()) animator->SetBool(IsFinal, true);
 }
 
-void TileSortBoardItemView::PlayImpactParticles() {}
+void TileSortBoardItemView::PlayImpactParticles() {
+    engine::ParticleEmitter* particles = impactParticles.Get();
+    if (!particles) return;
+    if (const engine::Transform* base = ctrlBase.Get()) particles->GetTransform().SetLocalPosition(base->LocalPosition());
+    const std::vector<engine::Color>& colors = ItemMatchParticlesColors();
+    if (!colors.empty()) {
+        engine::ParticleSimulation::Settings& look = particles->Config();
+        look.startColor = colors.front();
+        const engine::Color last = colors.back();
+        look.endColor = {last.r, last.g, last.b, 0};
+    }
+    particles->GetGameObject().SetActive(true);
+    particles->Play();
+}
 
 void TileSortBoardItemView::PlayTraySlide() {
     if (engine::Animator* animator = Animator()) animator->SetTrigger(Slide);

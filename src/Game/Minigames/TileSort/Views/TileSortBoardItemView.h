@@ -14,6 +14,7 @@ class AnimatorController;
 class BoxCollider2D;
 class SpriteRenderer;
 class Transform;
+class ParticleEmitter;
 class TrailRenderer;
 }  // namespace engine
 
@@ -84,6 +85,8 @@ public:
     engine::Ref<engine::BoxCollider2D> _collider;
     engine::Ref<engine::Transform> ctrlBase;
     engine::Ref<engine::TrailRenderer> trail;
+    // Bursts where the tile lands in the tray's match, in the tile's particle colours.
+    engine::Ref<engine::ParticleEmitter> impactParticles;
     engine::Vector2 colliderSize{1.9f, 1.9f};
     float colliderOffsetY = 0;
     engine::Vector3 _particlesOffset;

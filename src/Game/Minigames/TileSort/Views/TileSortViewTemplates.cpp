@@ -42,6 +42,8 @@ constexpr int WarningOrder = 1 << 20;
 const engine::Color Stone{0.97f, 0.94f, 0.86f, 1};
 const engine::Color TrayWood{0.46f, 0.3f, 0.2f, 1};
 
+engine::ParticleEmitter* Burst(engine::GameObject& parent, const char* name, int count, engine::Color color, const char* sprite, float speed);
+
 void BuildTile(engine::GameObject& root) {
     root.AddComponent<engine::SortingGroup>();
     auto* view = root.AddComponent<TileSortBoardItemView>();
@@ -66,6 +68,7 @@ void BuildTile(engine::GameObject& root) {
     trail->SetEmitting(false);
     view->trail = trail;
     view->LayersData() = {{trail, -1}, {shadow, 0}, {stone, 1}, {shape, 2}};
+    view->impactParticles = Burst(root, "ImpactParticles", 12, Stone, "circle", 4);
 }
 
 void BuildTrayCell(engine::GameObject& root) {

@@ -18,8 +18,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/SceneManager.h"
+#include "engine/world/BoxCollider2D.h"
 #include "engine/world/Tilemap.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingFeedback.h"
 
 namespace parlor::tablesort {
 namespace {
@@ -126,6 +128,37 @@ TEST_F(TableSortBoardViewTest, AMoveStartsInFiveFramesStepsInFourAndWaitsAtACell
     EXPECT_FLOAT_EQ(second->GetTransform().Position().x, 0);
     EXPECT_FLOAT_EQ(second->GetTransform().Position().y, -3);
     EXPECT_FALSE(elements->LockedCells().IsLocked(Vector2Int{0, 1}));
+}
+
+// A muffin with a way out takes taps over its cream too, its foot where it was; a lift is felt.
+TEST_F(TableSortBoardViewTest, AMuffinsTapAreaGrowsUpwardsWithItsCreamAndItsLiftIsFelt) {
+    TableSortViewTemplates::Register(engine->Templates());
+    auto* elements = Object("Elements").AddComponent<TableSortElementsView>();
+    elements->_cfg = TableSortConfig::Default();
+    const TableSortLevel level = boardtext::Model({"r.", ".."});
+    engine::Task<void> init = elements->Init(level, {}, {});
+    ASSERT_TRUE(TickUntil([&] { return init.IsCompleted(); }, 30));
+    auto* muffin = dynamic_cast<MuffinItemView*>(elements->GetCellView({0, 0}));
+    ASSERT_NE(muffin, nullptr);
+    const engine::BoxCollider2D& area = *muffin->_collider.Get();
+    struct Case {
+        bool active;
+        float height, offset;
+    };
+    for (const Case& c : {Case{false, 1.0f, 0.17f}, Case{true, 1.2f, 0.27f}, Case{false, 1.0f, 0.17f}}) {
+        SCOPED_TRACE(c.active);
+        muffin->MakeActive(c.active);
+        EXPECT_FLOAT_EQ(area.Size().x, 1);
+        EXPECT_FLOAT_EQ(area.Size().y, c.height);
+        EXPECT_FLOAT_EQ(area.Offset().y, c.offset);
+        EXPECT_NEAR(area.Offset().y - c.height / 2, -0.33f, 1e-5f) << "the foot stays";
+    }
+    test::RecordingHaptics haptics;
+    muffin->SetServices(haptics);
+    muffin->ProceedInteraction(InteractionState::Start);
+    EXPECT_EQ(haptics.played, std::vector<HapticEffect>{HapticEffect::GameItemSelected});
+    muffin->ProceedInteraction(InteractionState::End);
+    EXPECT_EQ(haptics.played.size(), 1u) << "only the lift";
 }
 
 TEST_F(TableSortBoardViewTest, ThePanelSlidesArrivalsInMatchesThreesAndPlaysTheClearOnceAfterThreeColours) {

@@ -23,6 +23,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
 #include "support/EngineFixture.h"
@@ -207,10 +208,16 @@ TEST_F(TileSortTrayViewTest, AThreeMergesAwayTheRowClosesUpAndTheClearEffectPlay
     Build(Triples({1, 2, 3}));
     std::vector<engine::Task<void>> adds;
     // Three distinct shapes arm the clear effect; the three of icon 1 leaves only icon 2 and 3.
+    std::vector<engine::Ref<engine::ParticleEmitter>> bursts;
+    for (int id : {0, 1, 2}) bursts.emplace_back(ViewOf(id)->impactParticles.Get());
     for (int id : {3, 6, 0, 1}) adds.push_back(Add(id));
     EXPECT_TRUE(tray->IsClearEffectArmed());
     engine::Task<void> match = Add(2);
     EXPECT_EQ(tray->Slots().Find(5)->State, TileSortTrayCellState::ReadyToMerge);
+    // Each of the three bursts where it lands in the merge.
+    ASSERT_TRUE(TickUntil([&] {
+        return std::ranges::all_of(bursts, [](const auto& burst) { return burst.Get() && burst->ParticleCount() > 0; });
+    }, 200));
     ASSERT_TRUE(TickUntil([&] { return match.IsCompleted(); }, 200));
     EXPECT_EQ(Row(), (std::vector<TileShape>{Icon(2), Icon(3)}));
     EXPECT_EQ(tray->ClearEffectsPlayed(), 0) << "two tiles stay beside the three: no clear";

@@ -308,7 +308,7 @@ protected:
     static std::string Prefix() {
         return "timeout 10s\nexpect state Main\nexpect screen MainMenu\ndrag 540,1500 540,300\nwait 1s\n"
                "tap id:GameCard:TripleMatch\nexpect screen StartMinigamePopup\nwait 0.5s\ntap id:StartMinigamePopup.Primary\n"
-               "expect state Game_TripleMatch\nexpect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 4s\n";
+               "expect state Game_TripleMatch\nexpect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 2.5s\n";
     }
     // One half second of the line: a tap by kind (a tap step ends two frames after its press,
     // the release, then the release handled), or a wait where nothing was in reach.
