@@ -30,6 +30,7 @@ screenshot "out dir/shot.png"
 expect text "Tapped \"1\" time"
 expect state Main
 expect screen SettingsPopup
+expect layout
 type " Ann 2 "
 erase 3
 erase all
@@ -37,7 +38,7 @@ erase all
                                      "smoke.play");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& steps = parsed.script->Steps();
-    ASSERT_EQ(steps.size(), 15u);
+    ASSERT_EQ(steps.size(), 16u);
     EXPECT_EQ(steps[0].kind, Kind::WaitFrames);
     EXPECT_EQ(steps[0].frames, 30);
     EXPECT_EQ(steps[0].line, 3);
@@ -62,11 +63,12 @@ erase all
     EXPECT_EQ(steps[10].text, "Main");
     EXPECT_EQ(steps[11].kind, Kind::ExpectScreen);
     EXPECT_EQ(steps[11].text, "SettingsPopup");
-    EXPECT_EQ(steps[12].kind, Kind::Type);
-    EXPECT_EQ(steps[12].text, " Ann 2 ") << "blanks inside the quotes are typed";
-    EXPECT_EQ(steps[13].kind, Kind::Erase);
-    EXPECT_EQ(steps[13].frames, 3);
-    EXPECT_EQ(steps[14].frames, -1) << "all";
+    EXPECT_EQ(steps[12].kind, Kind::ExpectLayout);
+    EXPECT_EQ(steps[13].kind, Kind::Type);
+    EXPECT_EQ(steps[13].text, " Ann 2 ") << "blanks inside the quotes are typed";
+    EXPECT_EQ(steps[14].kind, Kind::Erase);
+    EXPECT_EQ(steps[14].frames, 3);
+    EXPECT_EQ(steps[15].frames, -1) << "all";
 }
 
 TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
@@ -94,7 +96,8 @@ TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
         {"expect state Menu", "s.play:2: unknown game state \"Menu\" (one of Boot, Loading, Main, Game_TableSort, "
                               "Game_ColumnSort, Game_ColumnSortExt, Game_ClosetSort, Game_TileSort, Game_LiquidSort, "
                               "Game_ArrowsAway, Game_CaptureCat, Game_TripleMatch)"},
-        {"expect sound", "s.play:2: expect needs text, state or screen, got \"sound\""},
+        {"expect sound", "s.play:2: expect needs text, state, screen or layout, got \"sound\""},
+        {"expect layout now", "s.play:2: expected expect layout"},
         {"timeout 3", "s.play:2: timeout needs seconds (timeout 3s), got \"3\""},
         {"timeout infs", "s.play:2: timeout needs seconds (timeout 3s), got \"infs\""},
         {"wait infs", "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"infs\""},
