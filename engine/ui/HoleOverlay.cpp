@@ -1,6 +1,7 @@
 #include "engine/ui/HoleOverlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -75,9 +76,11 @@ void HoleOverlay::Rebuild(const std::array<Vector2, 4>& c) const {
     float w = right - left, h = bottom - top;
     // The drawn holes in window pixels, clipped to the overlay.
     std::vector<engine::Rect> holes;
+    // Hole edges on whole pixels: bands that meet between pixels leave a seam a pixel wide
+    // undimmed where the rasterizer gives the shared row to neither.
     auto add = [&](const engine::Rect& v) {
-        float x0 = std::clamp(left + v.x * w, left, right), x1 = std::clamp(left + (v.x + v.width) * w, left, right);
-        float y0 = std::clamp(bottom - (v.y + v.height) * h, top, bottom), y1 = std::clamp(bottom - v.y * h, top, bottom);
+        float x0 = std::clamp(std::round(left + v.x * w), left, right), x1 = std::clamp(std::round(left + (v.x + v.width) * w), left, right);
+        float y0 = std::clamp(std::round(bottom - (v.y + v.height) * h), top, bottom), y1 = std::clamp(std::round(bottom - v.y * h), top, bottom);
         if (x1 > x0 && y1 > y0) holes.push_back(engine::Rect::MinMax({x0, y0}, {x1, y1}));
     };
     add(_main.rect);

@@ -221,8 +221,14 @@ TCard& BuildProductCard(GameObject& root) {
     views.FirstRewardAmount = Label(root, "FirstRewardAmount", "", 56, {0, 15}, {300, 64}, Ink);
     views.FirstRewardAmount.Get()->SetBold(true);
     // The further rewards' cells, shrunk so that their amounts stay clear of the price.
-    views.RewardContainer = Box(root, "Rewards", {0, -80}, {120, 120});
-    views.RewardContainer.Get()->GetTransform().SetLocalScale({0.65f, 0.65f, 1});
+    GameObject* rewards = Box(root, "Rewards", {0, -80}, {440, 160});
+    rewards->GetTransform().SetLocalScale({0.65f, 0.65f, 1});
+    auto* row = rewards->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(10);
+    row->SetChildControlSize(false, false);
+    row->SetChildForceExpand(false, false);
+    row->SetChildAlignment(engine::TextAlign::MiddleCenter);
+    views.RewardContainer = rewards;
     views.RewardPrefab = {MetaWidgetTemplates::ResourceCell};
 
     GameObject* buy = Box(root, "BuyButton", {0, -192}, {260, 80});

@@ -61,6 +61,7 @@ public:
     UiButton* ActionButton() const { return _actionBtn.Get(); }
     UiButton* CloseButton() const { return _closeBtn.Get(); }
     engine::Text* HeaderText() const { return _headerText.Get(); }
+    engine::Text* SubtitleLabel() const { return _headerText2.Get(); }
     engine::Text* TagPlateText() const { return _tagPlateText.Get(); }
     const PlayOnPriceView& Price() const { return _price; }
     // The content made for the last selection, once its template has been built.

@@ -33,6 +33,30 @@ TEST(UrlOpenerTest, WebAndMailLinksOpenAnythingElseIsRefusedAndEveryAskIsKept) {
     EXPECT_EQ(opener.Requested().size(), asked.size() + 1);
 }
 
+// With a window the system's opener answers; the scheme check and the stand-in's refusal come first.
+TEST(UrlOpenerTest, TheSystemOpenerTakesTheAllowedLinksWhileSet) {
+    std::vector<std::string> system;
+    bool systemOpens = true;
+    UrlOpener::SetSystemOpener([&](const std::string& url) {
+        system.push_back(url);
+        return systemOpens;
+    });
+    UrlOpener opener;
+    EXPECT_TRUE(opener.OpenUrl("https://example.org/terms"));
+    EXPECT_FALSE(opener.OpenUrl("file:///etc/passwd")) << "never reaches the system";
+    systemOpens = false;
+    EXPECT_FALSE(opener.OpenUrl("mailto:support@example.org")) << "nothing on the system took it";
+    opener.SetOpens(false);
+    EXPECT_FALSE(opener.OpenUrl("https://example.org/privacy"));
+    EXPECT_EQ(system, (std::vector<std::string>{"https://example.org/terms", "mailto:support@example.org"}));
+    EXPECT_EQ(opener.Opened(), (std::vector<std::string>{"https://example.org/terms"}));
+
+    UrlOpener::SetSystemOpener({});
+    UrlOpener standIn;
+    EXPECT_TRUE(standIn.OpenUrl("https://example.org/terms"));
+    EXPECT_EQ(system.size(), 2u) << "the stand-in answers again";
+}
+
 TEST(UrlOpenerTest, DataIsEscapedByteByByteKeepingOnlyTheUnreservedSet) {
     EXPECT_EQ(UrlOpener::EscapeDataString("Support | Puzzle Parlor"), "Support%20%7C%20Puzzle%20Parlor");
     EXPECT_EQ(UrlOpener::EscapeDataString("a-b._~Z9"), "a-b._~Z9");

@@ -12,6 +12,7 @@
 #include "Ui/Components/Inventory/ResourceDataWidgetExtensions.h"
 #include "Ui/Components/Shop/ShopPurchaseFlow.h"
 #include "Ui/Components/UiButton.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -96,10 +97,18 @@ engine::Task<void> ShopProductWidget::SetUpRewardCell(engine::Ref<ShopProductWid
         card->_views.RewardPrefab, *card->_prefabFactory, engine::Vector3{}, card->_views.RewardContainer.Get(), std::move(reward));
     card = self.Get();
     if (!card || !cell) co_return;
+    engine::GameObject* container = card->_views.RewardContainer.Get();
     if (engine::RectTransform* rect = cell->GetRectTransform()) {
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetOffsetMin({0, 0});
-        rect->SetOffsetMax({0, 0});
+        if (container && container->GetComponent<engine::LayoutGroup>()) {
+            // Side by side in a row: a square of the row's height each.
+            const float side = container->EnsureRectTransform()->Size().y;
+            rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rect->SetSizeDelta({side, side});
+        } else {
+            rect->SetAnchors({0, 0}, {1, 1});
+            rect->SetOffsetMin({0, 0});
+            rect->SetOffsetMax({0, 0});
+        }
     }
     card->_resourceWidgets[slot] = cell;
 }

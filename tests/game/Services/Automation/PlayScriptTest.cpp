@@ -98,6 +98,7 @@ TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
                               "Game_ArrowsAway, Game_CaptureCat, Game_TripleMatch)"},
         {"expect sound", "s.play:2: expect needs text, state, screen, pictures or layout, got \"sound\""},
         {"expect pictures now", "s.play:2: expected expect pictures"},
+        {"expect layout now", "s.play:2: expected expect layout"},
         {"timeout 3", "s.play:2: timeout needs seconds (timeout 3s), got \"3\""},
         {"timeout infs", "s.play:2: timeout needs seconds (timeout 3s), got \"infs\""},
         {"wait infs", "s.play:2: wait needs a whole number of frames (wait 30) or seconds (wait 0.5s), got \"infs\""},

@@ -56,6 +56,7 @@ TEST_F(PlayOnPopUpTest, ATokenPlaysOnForFreeAndTheManagerExecutesTheContinue) {
     EXPECT_FALSE(view->Price().LeftText()->ActiveSelf());
     EXPECT_FALSE(view->Price().IconRight()->ActiveSelf());
     EXPECT_EQ(TextOf(view->HeaderText()), "Play On!");
+    EXPECT_EQ(TextOf(view->SubtitleLabel()), "Keep your progress and carry on!") << "not the title again";
     EXPECT_EQ(TextOf(view->TagPlateText()), "Add more space");
 
     ASSERT_TRUE(Click(ScreenIds::PlayOnPopUp, true));

@@ -250,6 +250,26 @@ TEST_F(SettingsPopUpsBootTest, TheVersionLineTheSupportMailAndTheLegalLinksComeF
     }
 }
 
+// A device with nothing to open a link: the pop-up says so, and the next link that opens clears it.
+TEST_F(SettingsPopUpsBootTest, ALinkNothingCanOpenIsReportedOnThePopUp) {
+    Launch();
+    MainMenuSettingsPopUp* view = OpenMainMenuSettings();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->LinkMessage()->GetText(), "");
+    struct Case {
+        UiButton* button;
+        bool opens;
+        const char* message;
+    };
+    for (const Case& c : {Case{view->SupportButton(), false, "No mail app could open the support address."},
+                          Case{view->TosButton(), false, "No browser could open the page."},
+                          Case{view->PrivacyButton(), true, ""}}) {
+        Urls().SetOpens(c.opens);
+        c.button->InvokeClick();
+        EXPECT_EQ(view->LinkMessage()->GetText(), c.message);
+    }
+}
+
 TEST_F(SettingsPopUpsBootTest, TheHudsSettingsButtonOpensTheListBetweenPopUpEventsAndItsControlsWork) {
     LaunchColumnSort(5);
     std::vector<std::string> events;

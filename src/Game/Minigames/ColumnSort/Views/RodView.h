@@ -118,7 +118,8 @@ public:
     float itemInitialOffsetOy = 0.13f;
     float itemOffsetOy = 0.3f;
     float rodMinSizeOy = 0.1f;
-    float bubbleOffsetOy = 0.5f;
+    // High enough that the tutorial's bubble clears the top pieces.
+    float bubbleOffsetOy = 1.2f;
     float highlightOffsetOy = 0.2f;
     // How far the ice reaches below the rod's origin (over the platform) and above its top.
     float iceBelowOy = 0.2f;

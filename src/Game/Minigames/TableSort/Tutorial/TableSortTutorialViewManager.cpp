@@ -43,7 +43,7 @@ void TableSortTutorialViewManager::CreateTutorialHandlers() {
 
 bool TableSortTutorialViewManager::TryGetBubblePosition(BubbleTarget, engine::Vector3& position) {
     TableSortElementsView* elements = ElementsOf(_viewManager);
-    position = elements ? elements->GetGameFieldBound() : engine::Vector3{0, 0, 0};
+    position = elements ? elements->GetGameFieldBound() + engine::Vector3{0, BubbleRise, 0} : engine::Vector3{0, 0, 0};
     return true;
 }
 

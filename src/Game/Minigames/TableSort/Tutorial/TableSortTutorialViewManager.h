@@ -14,6 +14,8 @@ public:
     static constexpr float HighlightRise = 0.25f;
     static constexpr float HighlightWidth = 1.2f;
     static constexpr float HighlightHeight = 1.5f;
+    // From the row over the board's top, up far enough that the bubble clears the top muffins.
+    static constexpr float BubbleRise = 1.0f;
 
     void Init(ContextBase& context) override;
     parlor::MiniGameType MiniGameType() const override { return MiniGameType::TableSort; }

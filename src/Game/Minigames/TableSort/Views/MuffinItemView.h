@@ -30,7 +30,7 @@ public:
     static constexpr const char* CellAutomationId = "TableSortCell";
     static constexpr const char* PoolAutomationId = "TableSortPool";
     // How much darker a muffin without a way out is drawn.
-    static constexpr float InactiveShade = 0.55f;
+    static constexpr float InactiveShade = 0.72f;
 
     void Init(const ItemDataDto& kind, Vector2Int position);
     // An active muffin (one with a way out) wears its cream and takes taps over a taller area.

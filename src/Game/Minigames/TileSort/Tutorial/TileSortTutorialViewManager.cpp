@@ -1,9 +1,13 @@
 #include "Game/Minigames/TileSort/Tutorial/TileSortTutorialViewManager.h"
 
+#include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
+
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameViewManager.h"
 #include "Game/Minigames/TileSort/Views/TileSortBoardItemView.h"
 #include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
+#include "Game/Minigames/TileSort/Views/TileSortTrayView.h"
+#include "Game/Minigames/TileSort/Views/TileSortView.h"
 #include "engine/core/Transform.h"
 
 namespace parlor::tilesort {
@@ -19,6 +23,12 @@ bool TileSortTutorialViewManager::CheckClickAllowed(const Vector3Int& cell, cons
 
 bool TileSortTutorialViewManager::TryGetBubblePosition(BubbleTarget, engine::Vector3& position) {
     position = {0, 0, 0};
+    // Over the tray, under the board: at the board's centre it would hide the tiles it explains.
+    TileSortView* view = _viewManager ? _viewManager->View() : nullptr;
+    if (TileSortTrayView* tray = view ? view->TrayView() : nullptr) {
+        const engine::Vector3 at = tray->GetTransform().Position();
+        position = {0, at.y + tray->TrayHeight() * 0.5f + BubbleRise, 0};
+    }
     return true;
 }
 

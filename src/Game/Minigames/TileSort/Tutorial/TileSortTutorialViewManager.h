@@ -14,6 +14,8 @@ public:
     static constexpr float HighlightDrop = 0.17f;
     static constexpr float HighlightWidth = 2;
     static constexpr float HighlightHeight = 2.17f;
+    // The bubble's centre above the tray's top edge.
+    static constexpr float BubbleRise = 2.2f;
 
     void Init(ContextBase& context) override;
     parlor::MiniGameType MiniGameType() const override { return MiniGameType::TileSort; }

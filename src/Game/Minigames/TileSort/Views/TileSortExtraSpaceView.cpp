@@ -17,7 +17,9 @@ void TileSortExtraSpaceView::SetupAnchor(engine::Vector3 trayPosition, float tra
                                          int highestTileLayer) {
     _tileDimension = tileDimension;
     _highestTileLayer = highestTileLayer;
-    _rowY = trayPosition.y - trayHeight * 0.5f - ExtraSpaceYMargin - tileDimension * 0.5f;
+    // Above the tray, in the free band under the board: below it the row would sit among the
+    // booster buttons.
+    _rowY = trayPosition.y + trayHeight * 0.5f + ExtraSpaceYMargin + tileDimension * 0.5f;
     _startX = ExtraSpaceLeftMargin - cameraWidth * 0.5f + tileDimension * 0.5f;
     _initialized = true;
 }

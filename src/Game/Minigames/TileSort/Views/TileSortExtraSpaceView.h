@@ -15,7 +15,7 @@ namespace parlor::tilesort {
 
 class TileSortBoardItemView;
 
-// The row under the tray where the extra-space booster parks tiles: each use appends on the
+// The row over the tray where the extra-space booster parks tiles: each use appends on the
 // right, a tile tapped out of it closes the row up, and every tile in it stays tappable.
 class TileSortExtraSpaceView : public engine::Component {
 public:

@@ -6,8 +6,24 @@
 
 namespace parlor {
 
+namespace {
+constexpr const char* NoteAnchorName = "ComingSoonNote";
+// The note floats just above the bar: over the button itself it would hide its neighbours' labels.
+constexpr float NoteRaise = 150;
+}  // namespace
+
 void BottomBarComingSoonButtonWidget::OnButtonClicked() {
-    BlimpTextManager::SpawnBlimpOnScreen(*GetGameObject().EnsureRectTransform(), ComingSoonText);
+    engine::GameObject& button = GetGameObject();
+    engine::GameObject* anchor = nullptr;
+    for (engine::GameObject* child : button.Children())
+        if (child->Name() == NoteAnchorName) anchor = child;
+    if (!anchor) {
+        anchor = button.CreateChild(NoteAnchorName);
+        engine::RectTransform* rect = anchor->EnsureRectTransform();
+        rect->StretchToParent();
+        rect->SetAnchoredPosition({0, NoteRaise});
+    }
+    BlimpTextManager::SpawnBlimpOnScreen(*anchor->EnsureRectTransform(), ComingSoonText);
 }
 
 }  // namespace parlor

@@ -84,7 +84,8 @@ engine::Text* TopLabel(GameObject& parent, const char* name, float fontSize, flo
 
 void BuildShopPage(GameObject& root) {
     // The counters along the top are the reward fly-in's, so coins land on the one shown.
-    PageRoot(root, "Shop", -190);
+    // The title under the counters' line.
+    PageRoot(root, "Shop", -250);
     auto* page = root.AddComponent<ShopPageLayoutWidget>();
     ShopPageLayoutWidget::Views views;
     GameObject* cards = TopBox(root, "Cards", -800, {1000, 980});

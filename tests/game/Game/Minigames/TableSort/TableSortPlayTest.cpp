@@ -508,7 +508,8 @@ TEST_F(TableSortPlayTest, TheFirstLevelWithBoxesAndDispensersExplainsBothOnceBef
 
 // The hand stands on the cell's own view with the overlay's hole just above it; the bubble one row
 // above the topmost row that holds a view, in the middle column, above the board when that is row 0.
-TEST_F(TableSortPlayTest, TheHandStandsOnTheCellsViewAndTheBubbleOneRowAboveTheTopRow) {
+// The bubble stands a row above the row over the top one, clear of the top muffins.
+TEST_F(TableSortPlayTest, TheHandStandsOnTheCellsViewAndTheBubbleClearsTheTopRow) {
     StartFromTheMenu();
     auto& tutorial = static_cast<TableSortTutorialViewManager&>(Tutorial());
     GameBoardManager& board = Scene().Get<GameBoardManager>();
@@ -539,7 +540,7 @@ TEST_F(TableSortPlayTest, TheHandStandsOnTheCellsViewAndTheBubbleOneRowAboveTheT
         ASSERT_TRUE(tutorial.TryGetBubblePosition(BubbleTarget::Float, at));
         const engine::Vector3 expected = board.GetCellPosition(c.anchor);
         EXPECT_FLOAT_EQ(at.x, expected.x);
-        EXPECT_FLOAT_EQ(at.y, expected.y);
+        EXPECT_FLOAT_EQ(at.y, expected.y + TableSortTutorialViewManager::BubbleRise);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreenPresenter.h"
 #include "Game/Modules/MainMenu/MultiGameplayRowCellView.h"
 #include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
+#include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "Schemas/GeneratedCode/MinigameSelected.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/CommandService/CommandService.h"
@@ -187,6 +188,36 @@ TEST_F(MainMenuGridBootTest, CardsShowTheirGamesProgression) {
     Model().GetMinigameProgression(MiniGameType::ColumnSort)->CurrentLevelIndex = 4;
     Grid().Refresh();
     EXPECT_FALSE(Grid().GetMinigameEntry(0, 0).IsMostPlayed || Grid().GetMinigameEntry(0, 1).IsMostPlayed) << "none past the fifth level";
+}
+
+// Unlocked, the extended column sort has no scene yet: its card says it is coming instead of "NEW"
+// and its first level, and a tap says so too. Once a game registers as playable its card offers
+// its level like any other.
+TEST_F(MainMenuGridBootTest, AnUnlockedGameWithoutItsSceneSaysItIsComingUntilItPlays) {
+    Boot("liquid_sort_unlocked.json");
+    ASSERT_EQ(Progression().GetMinigameState(MiniGameType::ColumnSortExt), LevelSequenceState::Unlocked);
+    struct Case {
+        MiniGameType game;
+        const char* line;
+        bool newBanner;
+    };
+    for (const Case& c : {Case{MiniGameType::ColumnSortExt, MultiGameplayScrollView::GameComingSoonLine, false},
+                          Case{MiniGameType::LiquidSort, "Level 1", true}}) {
+        MultiGameplayCellView* card = Card(c.game);
+        ASSERT_NE(card, nullptr) << MiniGameTypeName(c.game);
+        EXPECT_EQ(card->GetParts().levelNumberText->GetText(), c.line) << MiniGameTypeName(c.game);
+        EXPECT_EQ(card->GetParts().newBanner->ActiveSelf(), c.newBanner) << MiniGameTypeName(c.game);
+    }
+    GameCard(MiniGameType::ColumnSortExt)->InvokeClick();
+    EXPECT_EQ(LastBlimp(), MultiGameplayScrollView::GameComingSoonText);
+    Tick(10);
+    EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::StartMinigamePopUp));
+    EXPECT_FALSE(IsPlaying());
+
+    Find<PlayableMiniGamesService>().Add(MiniGameType::ColumnSortExt, "Extended column sort");
+    Reopen();
+    EXPECT_EQ(Card(MiniGameType::ColumnSortExt)->GetParts().levelNumberText->GetText(), "Level 1");
+    EXPECT_TRUE(Card(MiniGameType::ColumnSortExt)->GetParts().newBanner->ActiveSelf());
 }
 
 TEST_F(MainMenuGridBootTest, ATapOnACardThatCannotStartFloatsAHintAndASecondTapDuringAStartIsIgnored) {

@@ -208,7 +208,7 @@ TEST_F(TileSortBoostersTest, TheShufflesTornadoVeilFadesToHalfOverTheScreenAndGo
     EXPECT_TRUE(TickUntil([this] { return !Menu().IsBoosterUsageLocked(); }, 120)) << "the tiles settle and free the boosters";
 }
 
-TEST_F(TileSortBoostersTest, ExtraSpaceLiftsUpToThreeRestingTilesIntoTheRowUnderTheTray) {
+TEST_F(TileSortBoostersTest, ExtraSpaceLiftsUpToThreeRestingTilesIntoTheRowOverTheTray) {
     StartFromTheMenu(5);
     TileSortExtraSpaceManager& extra = SceneService<TileSortExtraSpaceManager>();
     TileSortExtraSpaceView& row = *View().ExtraSpaceView();
@@ -237,7 +237,8 @@ TEST_F(TileSortBoostersTest, ExtraSpaceLiftsUpToThreeRestingTilesIntoTheRowUnder
     Tick(60);
     EXPECT_EQ(row.Count(), 6);
     const float width = SceneService<CameraManager>().CameraWidth();
-    const float rowY = Tray().GetTransform().Position().y - Tray().TrayHeight() * 0.5f - 0.1f - 1;
+    // Over the tray, clear of the booster buttons under it.
+    const float rowY = Tray().GetTransform().Position().y + Tray().TrayHeight() * 0.5f + 0.1f + 1;
     for (int i = 0; i < 6; ++i) {
         const engine::Vector3 at = row.At(i)->GetTransform().Position();
         EXPECT_NEAR(at.x, 0.15f - width * 0.5f + 1 + 2.0f * static_cast<float>(i), 1e-3f) << i;

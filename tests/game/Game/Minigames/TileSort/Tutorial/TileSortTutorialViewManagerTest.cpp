@@ -9,14 +9,16 @@ namespace {
 using TileSortTutorialViewManagerTest = TileSortBootTest;
 
 // On the sixth shipped level, whose cells hold tiles on layers 0 and 2: the hand over the top
-// tile of a cell, the bubble at the origin.
+// tile of a cell, the bubble centred over the tray, under the board.
 TEST_F(TileSortTutorialViewManagerTest, TheHandStandsOnTheTopTileOfTheCellAndAnEmptyCellGivesNone) {
     StartFromTheMenu(5);
     auto* tutorial = dynamic_cast<TileSortTutorialViewManager*>(TileInstaller()->_tutorialViewManager.Get());
     ASSERT_NE(tutorial, nullptr);
     engine::Vector3 bubble{9, 9, 9};
     EXPECT_TRUE(tutorial->TryGetBubblePosition(BubbleTarget::Float, bubble));
-    EXPECT_EQ(bubble, (engine::Vector3{0, 0, 0}));
+    const TileSortTrayView& tray = Tray();
+    EXPECT_FLOAT_EQ(bubble.x, 0);
+    EXPECT_FLOAT_EQ(bubble.y, tray.GetTransform().Position().y + tray.TrayHeight() * 0.5f + TileSortTutorialViewManager::BubbleRise);
 
     for (const Tile* tile : Grid().AllTiles()) {
         engine::Vector3 hand;
