@@ -117,17 +117,10 @@ TEST_F(LevelFlowCommandsTest, TheClassicWinPopUpsNextButtonNamesTheNextLevelAndP
 }
 
 TEST_F(LevelFlowCommandsTest, TheNextLevelIsCheckedBeforeTheLevelIsTornDown) {
-    BootToMenu();
-    UseClassicWinPopUp();
-    StartLevel();
-    Win();
-    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelWinPopUp) != nullptr; }));
     // Out of lives while the popup shows: the next level cannot start, so the board stays and the
     // out-of-lives popup (the gift, claimable once) opens instead of a fault.
-    SpendLives();
-    const int launches = Manager().launches;
-    ASSERT_TRUE(Click(ScreenIds::LevelWinPopUp, true));
-    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LivesGiftPopUp) != nullptr; }));
+    const int launches = OutOfLivesAfterAWin();
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(Installer()->journal->back().find("DeInit"), std::string::npos) << "not torn down";
     EXPECT_EQ(Manager().launches, launches);
     EXPECT_TRUE(IsState(GameStateType::Game_ColumnSort));

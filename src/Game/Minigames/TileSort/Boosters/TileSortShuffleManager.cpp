@@ -57,12 +57,19 @@ engine::Task<void> TileSortShuffleManager::ApplyAsync() {
         waypoints.push_back({p.x + Uniform(-1.5f, 1.5f), p.y + Uniform(0.5f, 2), p.z});
         waypoints.push_back({p.x + Uniform(-2.5f, 2.5f), p.y + Uniform(1, 3), p.z});
         waypoints.push_back({p.x + Uniform(-1.5f, 1.5f), p.y + Uniform(0, 1.5f), p.z});
-        engine::Tweens::Path(t, std::move(waypoints), TornadoDuration, TornadoPathResolution).SetEase(engine::Ease::InQuad);
+        engine::Tweens::Path(t, std::move(waypoints), TornadoDuration, TornadoPathResolution)
+            .SetEase(engine::Ease::InQuad)
+            .SetLink(view->GetGameObject());
     }
+    _isShuffling = true;
+    const std::weak_ptr<bool> alive = _alive;
+    const engine::Ref<TileSortElementsView> board = elements;
     co_await engine::Delay(TornadoDuration);
-    // The level may have been left while the tornado blew.
-    if (!_grid || _boardManager->ElementsView() != elements) {
-        if (_menu) _menu->LockBoostersUsage(false);
+    // The scene may have gone while the tornado blew, or a retry put up another board.
+    if (alive.expired()) co_return;
+    _isShuffling = false;
+    if (!_grid || !board || _boardManager->ElementsView() != elements) {
+        if (_menu && board) _menu->LockBoostersUsage(false);
         co_return;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Game/Core/IViewDependant.h"
 #include "Game/Core/Managers/IBoosterEffect.h"
 #include "Game/Core/ManagerBase.h"
@@ -34,7 +36,12 @@ public:
     void BeforeViewChanged() override {}
     void OnViewChanged() override {}
 
-    void Prepare(TileGrid& grid) { _grid = &grid; }
+    void Prepare(TileGrid& grid) {
+        _grid = &grid;
+        _isShuffling = false;
+    }
+    // While the tornado blows the grid still has the old places: taps wait for the swap.
+    bool IsShuffling() const { return _isShuffling; }
     // Seconds from the swap until the booster lock is given back, for `tiles` settling views.
     static float SettleDuration(int tiles) { return static_cast<float>(tiles) * TileSettleStep + TileMoveDuration; }
 
@@ -44,6 +51,9 @@ private:
     TileSortGameBoardManager* _boardManager = nullptr;
     TileSortUndoManager* _undoManager = nullptr;
     GameMenuScreenPresenter* _menu = nullptr;
+    bool _isShuffling = false;
+    // Expires with the manager: a tornado outliving its scene touches nothing of it.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace parlor::tilesort

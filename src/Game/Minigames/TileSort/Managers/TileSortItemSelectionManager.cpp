@@ -3,6 +3,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Analytics/BoardTouchRecord.h"
 #include "Game/Core/Tutorial/TutorialViewManagerBase.h"
+#include "Game/Minigames/TileSort/Boosters/TileSortShuffleManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameViewManager.h"
 #include "Game/Minigames/TileSort/Views/TileSortElementsView.h"
@@ -17,6 +18,7 @@ void TileSortItemSelectionManager::ResolveServices() {
     _viewManager = &Context->GetService<TileSortGameViewManager>();
     _analyticsService = &Context->GetService<IAnalyticsService>();
     _tutorialManager = Context->TryGetService<TutorialViewManagerBase>();
+    _shuffleManager = Context->TryGetService<TileSortShuffleManager>();
 }
 
 void TileSortItemSelectionManager::DeInit() { _taps.Disconnect(); }
@@ -36,6 +38,7 @@ void TileSortItemSelectionManager::StartGame() {
 void TileSortItemSelectionManager::HandleCellClicked(Tile& tile) {
     TileGrid* grid = _gameManager->Grid();
     if (!grid || grid->IsLevelSolved() || grid->IsLevelFailed()) return;
+    if (_shuffleManager && _shuffleManager->IsShuffling()) return;
     if (_tutorialManager && !_tutorialManager->IsClickAllowed({tile.Position.x, tile.Position.y, 0})) return;
     const bool clickable = tile.IsClickable();
     _analyticsService->LevelTileSortItemClick(tile.Position, clickable, tile.Type == TileType::Stone);

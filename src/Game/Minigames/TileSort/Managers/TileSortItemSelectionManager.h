@@ -15,6 +15,7 @@ namespace parlor::tilesort {
 
 class TileSortGameManager;
 class TileSortGameViewManager;
+class TileSortShuffleManager;
 struct Tile;
 
 // The only place taps become moves: it asks the board whether the tile can be taken and hands
@@ -38,6 +39,7 @@ private:
     TileSortGameViewManager* _viewManager = nullptr;
     IAnalyticsService* _analyticsService = nullptr;
     TutorialViewManagerBase* _tutorialManager = nullptr;
+    const TileSortShuffleManager* _shuffleManager = nullptr;
     engine::Connection _taps;
     int _touchNumber = 0;
 };

@@ -23,6 +23,7 @@ TileSortTrayView* TileSortTrayManager::TrayView() const {
 
 void TileSortTrayManager::Prepare(int traySize, int highestTileLayer, int sortingOrder, bool hasReward, TileGrid& grid, float maxWidth) {
     _grid = &grid;
+    ++_attempt;
     if (TileSortTrayView* tray = TrayView()) {
         tray->SetServices(_hapticsService, _matchAudio);
         tray->Configure(traySize, highestTileLayer, sortingOrder, hasReward, maxWidth);
@@ -32,7 +33,10 @@ void TileSortTrayManager::Prepare(int traySize, int highestTileLayer, int sortin
 engine::Task<void> TileSortTrayManager::AddItemToTrayAsync(TileSortBoardItemView& view, bool isMatched, bool isLastTile, bool isLevelFailed,
                                                            std::function<void()> onComplete) {
     if (isMatched || isLevelFailed) EnableLastCellHint(false);
+    const std::weak_ptr<bool> alive = _alive;
+    const int attempt = _attempt;
     if (TileSortTrayView* tray = TrayView()) co_await tray->AddToTrayAsync(view, isMatched, isLastTile);
+    if (alive.expired() || attempt != _attempt) co_return;
     EnableLastCellHint(_grid && _grid->IsTrayAlmostFull());
     if (onComplete) onComplete();
 }

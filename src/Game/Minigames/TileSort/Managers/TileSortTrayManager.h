@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "Game/Core/ManagerBase.h"
 #include "engine/async/Task.h"
@@ -33,6 +34,10 @@ private:
     IHapticsService* _hapticsService = nullptr;
     ITileMatchAudio* _matchAudio = nullptr;
     TileGrid* _grid = nullptr;
+    // A flight outlives its level on a retry or when the scene goes: one that lands after either
+    // touches nothing and counts nothing of the new attempt.
+    int _attempt = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace parlor::tilesort

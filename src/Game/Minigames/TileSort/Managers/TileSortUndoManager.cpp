@@ -1,5 +1,8 @@
 #include "Game/Minigames/TileSort/Managers/TileSortUndoManager.h"
 
+#include <memory>
+#include <utility>
+
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameBoardManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameViewManager.h"
@@ -23,17 +26,19 @@ namespace {
 // Holds the HUD's booster lock for one scope, so an error cannot leave the buttons dead.
 class BoosterLock {
 public:
-    explicit BoosterLock(GameMenuScreenPresenter* menu) : _menu(menu) {
+    // `alive`: the undo manager's token; the HUD goes with the same scene.
+    BoosterLock(GameMenuScreenPresenter* menu, std::weak_ptr<bool> alive) : _menu(menu), _alive(std::move(alive)) {
         if (_menu) _menu->LockBoostersUsage(true);
     }
     ~BoosterLock() {
-        if (_menu) _menu->LockBoostersUsage(false);
+        if (_menu && !_alive.expired()) _menu->LockBoostersUsage(false);
     }
     BoosterLock(const BoosterLock&) = delete;
     BoosterLock& operator=(const BoosterLock&) = delete;
 
 private:
     GameMenuScreenPresenter* _menu;
+    std::weak_ptr<bool> _alive;
 };
 
 }  // namespace
@@ -55,6 +60,7 @@ void TileSortUndoManager::DeInit() {
 void TileSortUndoManager::Prepare(TileGrid& grid) {
     _grid = &grid;
     _history.clear();
+    ++_attempt;
 }
 
 void TileSortUndoManager::CaptureMove(const Tile& tile) {
@@ -73,7 +79,7 @@ engine::Task<void> TileSortUndoManager::ApplyAsync() {
         ELog::LogError(std::string(NoTileInTrayMessage) + std::string(TileShapeName(move.Shape)) + " in tray");
         co_return;
     }
-    BoosterLock lock(_menu);
+    BoosterLock lock(_menu, _alive);
     co_await RestoreAsync(move);
 }
 
@@ -105,8 +111,12 @@ engine::Task<void> TileSortUndoManager::RestoreAsync(const UndoMoveState& move) 
     _trayManager->EnableLastCellHint(_grid->IsTrayAlmostFull());
     const int tileId = tile.Id;
     engine::Tween back = view->PlayMoveToBoard(elements->CalculateTileWorldPosition(tile), false);
+    const std::weak_ptr<bool> alive = _alive;
+    const int attempt = _attempt;
+    const engine::Ref<TileSortElementsView> board = elements;
     co_await back.AwaitCompletion();
-    // The tile may have been matched away or the level left while it flew.
+    // The tile may have been matched away or the level left or tried again while it flew.
+    if (alive.expired() || attempt != _attempt || !board) co_return;
     TileSortBoardItemView* landed = elements->GetCellView(tileId);
     if (!landed || !_grid->FindTile(tileId)) co_return;
     landed->EnableCollider(true);

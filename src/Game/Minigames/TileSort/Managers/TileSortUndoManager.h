@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Game/Core/IViewDependant.h"
@@ -59,6 +60,9 @@ private:
 
     BoosterConfigReference _boosterConfig;
     TileGrid* _grid = nullptr;
+    // A flight back that lands after a retry or once the scene has gone touches nothing.
+    int _attempt = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     TileSortGameViewManager* _viewManager = nullptr;
     TileSortGameBoardManager* _boardManager = nullptr;
     TileSortTrayManager* _trayManager = nullptr;

@@ -167,6 +167,35 @@ TEST_F(TileSortBoostersTest, ShuffleWhirlsForASecondBeforeTheGridSwapsThenSettle
     EXPECT_FALSE(SceneService<TileSortUndoManager>().CanApply()) << "the shuffle cleared the history";
 }
 
+// A tap while the tornado blows is not taken (the grid still has the old places, the swap would
+// put a tile gone to the tray back on the board): after the shuffle the board's views stand where
+// the model's tiles are, and the tray is empty.
+TEST_F(TileSortBoostersTest, ATapDuringTheShufflesTornadoIsIgnoredAndTheBoardThenMatchesTheModel) {
+    StartFromTheMenu();
+    TileSortShuffleManager& shuffle = SceneService<TileSortShuffleManager>();
+    ASSERT_TRUE(shuffle.CanApply());
+    const std::vector<Tile*> tappable = Grid().GetCollectibleTiles();
+    ASSERT_FALSE(tappable.empty());
+    const int tapped = tappable.front()->Id;
+    const std::size_t tiles = Grid().AllTiles().size();
+    engine::Task<void> run = shuffle.ApplyAsync();
+    Tick(20);
+    Tap(tapped);
+    EXPECT_EQ(Grid().AllTiles().size(), tiles) << "the tap took nothing off the board";
+    ASSERT_TRUE(TickUntil([&run] { return run.IsCompleted(); }, 60));
+    Tick(60);
+    EXPECT_EQ(Grid().AllTiles().size(), tiles);
+    for (const Tile* tile : Grid().AllTiles()) {
+        TileSortBoardItemView* view = Elements().GetCellView(tile->Id);
+        ASSERT_NE(view, nullptr) << tile->Id;
+        const engine::Vector3 at = Elements().CalculateTileWorldPosition(*tile);
+        EXPECT_NEAR(view->GetTransform().Position().x, at.x, 1e-3f) << tile->Id;
+        EXPECT_NEAR(view->GetTransform().Position().y, at.y, 1e-3f) << tile->Id;
+    }
+    Tap(Grid().GetCollectibleTiles().front()->Id);
+    EXPECT_EQ(Grid().AllTiles().size(), tiles - 1) << "taps are taken again";
+}
+
 // Through the frame, as the HUD's button applies it: the veil fades in over the safe area and its
 // insets, stays while the tiles whirl, and is gone once the shuffle has ended.
 TEST_F(TileSortBoostersTest, TheShufflesTornadoVeilFadesToHalfOverTheScreenAndGoesWhenTheShuffleEnds) {
