@@ -82,15 +82,15 @@ void RecyclingScrollList::SetScrollPosition(float position) {
 }
 
 void RecyclingScrollList::JumpToDataIndex(int dataIndex, float viewportOffset, float cellOffset, bool includeSpacing) {
-    if (NumberOfCells() == 0) {
-        SetScrollPosition(0);
-        return;
-    }
+    SetScrollPosition(PositionOfDataIndex(dataIndex, viewportOffset, cellOffset, includeSpacing));
+}
+
+float RecyclingScrollList::PositionOfDataIndex(int dataIndex, float viewportOffset, float cellOffset, bool includeSpacing) const {
+    if (NumberOfCells() == 0) return 0;
     dataIndex = std::clamp(dataIndex, 0, NumberOfCells() - 1);
     float position = CellStart(dataIndex);
     if (includeSpacing) position -= dataIndex > 0 ? _spacing : _paddingStart;
-    position += cellOffset * CellSize(dataIndex) - viewportOffset * ViewportSize();
-    SetScrollPosition(position);
+    return position + cellOffset * CellSize(dataIndex) - viewportOffset * ViewportSize();
 }
 
 void RecyclingScrollList::ReloadData() {

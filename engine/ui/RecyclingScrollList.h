@@ -64,6 +64,8 @@ public:
     // viewport lengths and on by `cellOffset` of the cell's length. An index outside the data is
     // clamped to it.
     void JumpToDataIndex(int dataIndex, float viewportOffset = 0, float cellOffset = 0, bool includeSpacing = true);
+    // The scroll position that JumpToDataIndex goes to, for a caller that glides there.
+    float PositionOfDataIndex(int dataIndex, float viewportOffset = 0, float cellOffset = 0, bool includeSpacing = true) const;
 
     // A view for GetCellView: a recycled one of this template, or a new one built under the
     // content (CellInstantiated runs for it first). Active on return.

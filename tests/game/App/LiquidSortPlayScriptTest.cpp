@@ -61,7 +61,7 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThr
     EXPECT_NE(startLine.find("\"liquidSortTotalRods\""), std::string::npos) << startLine;
     journal.close();
 
-    // Then the sixth level, lost in four pours: the play-on offer declined, the lose pop-up home.
+    // Then the sixth level, lost in five pours: the play-on offer declined, the lose pop-up home.
     const fs::path prefsPath = dir / "data" / "prefs.json";
     nlohmann::json prefs = nlohmann::json::parse(std::ifstream(prefsPath));
     nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());

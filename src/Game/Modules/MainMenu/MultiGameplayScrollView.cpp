@@ -528,15 +528,28 @@ void MultiGameplayScrollView::PlayStarUnlockSequence(int starRewardCount) {
             UnlockSequenceEntry* e = entry();
             if (!grid || !e) return;
             if (MultiGameplayCellView* card = e->CellView.Get()) card->ShowProgress(e->StarsBeforeAnim, e->MaxStars);
-            // Brings the card's row to the middle, so its card can be found again.
-            if (engine::RecyclingScrollList* list = grid->_views.gridScrollList.Get())
-                list->JumpToDataIndex(e->DataIndex / std::max(1, grid->_views.columnCount), 0.5f, 0);
+            // Glides the card's row to the middle, so its card can be found again.
+            if (engine::RecyclingScrollList* list = grid->_views.gridScrollList.Get()) {
+                const int row = e->DataIndex / std::max(1, grid->_views.columnCount);
+                const float target = std::clamp(list->PositionOfDataIndex(row, 0.5f, 0), 0.0f, list->MaxScrollPosition());
+                engine::Ref<engine::RecyclingScrollList> glided(list);
+                grid->_scrollGlide.Kill();
+                grid->_scrollGlide = engine::Tweens::To([glided] { return glided ? glided->ScrollPosition() : 0.0f; },
+                                                        [glided](float position) {
+                                                            if (engine::RecyclingScrollList* live = glided.Get()) live->SetScrollPosition(position);
+                                                        },
+                                                        target, ScrollGlideSeconds)
+                                         .SetEase(engine::Ease::InOutCubic)
+                                         .SetLink(grid->GetGameObject());
+            }
         });
-        _starSequence.AppendInterval(0.3f);
+        _starSequence.AppendInterval(ScrollGlideSeconds);
         _starSequence.AppendCallback([self, entry] {
             MultiGameplayScrollView* grid = self.Get();
             UnlockSequenceEntry* e = entry();
             if (!grid || !e) return;
+            // Landed, whichever of the two ends first in this frame.
+            grid->_scrollGlide.Complete();
             e->CellView = grid->FindCard(e->DataIndex);
             grid->ShowTopProgress(e->StarsBeforeAnim, e->MaxStars);
             if (engine::Image* preview = grid->_views.nextGameImagePreview.Get();

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/IRecyclingScrollListDataSource.h"
 
 namespace engine {
@@ -57,6 +58,8 @@ public:
     static constexpr const char* GameComingSoonText = "This game is coming soon!";
     static constexpr const char* UnlockingGameText = "Earn more Stars to unlock!";
     static constexpr const char* UnlockingPrefix = "Unlocking: ";
+    // The star sequence's glide to a receiving card's row.
+    static constexpr float ScrollGlideSeconds = 0.3f;
     static constexpr const char* AllUnlockedText = "New Games Coming Soon";
     static constexpr float DefaultCellHeight = 540;
     // How long a star takes from the emitter to its card.
@@ -177,6 +180,7 @@ private:
     std::vector<PlaceHolderMinigameConfig> _placeholderMinigames;
     std::vector<UnlockSequenceEntry> _sequenceEntries;
     engine::Sequence _starSequence;
+    engine::Tween _scrollGlide;
     engine::Sequence _initialChoiceSequence;
     IHapticsService* _hapticsService = nullptr;
     int _arrivedStars = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Game/Modules/Inventory/AddResourcesCommand.h"
@@ -18,6 +20,7 @@
 #include "Ui/Components/UiButton.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -56,6 +59,19 @@ TEST_F(MainMenuStarUnlockBootTest, StarsGainedFlyIntoTheCardOfTheGameBeingUnlock
     EXPECT_EQ(entry.StarsToEarn, 3);
     EXPECT_FALSE(entry.WillUnlock);
     EXPECT_TRUE(grid.IsStarSequencePlaying());
+    // Seen from the grid's far end, the sequence glides the receiving card's row to the middle.
+    engine::RecyclingScrollList& list = *grid.GetViews().gridScrollList.Get();
+    list.SetScrollPosition(list.MaxScrollPosition());
+    const float from = list.ScrollPosition();
+    const int row = entry.DataIndex / std::max(1, grid.GetViews().columnCount);
+    const float to = std::clamp(list.PositionOfDataIndex(row, 0.5f, 0), 0.0f, list.MaxScrollPosition());
+    ASSERT_GT(std::abs(from - to), 10.0f) << "the row is away from the middle";
+    Tick(9);
+    const float midway = list.ScrollPosition();
+    EXPECT_GT(std::abs(midway - from), 1.0f) << "moving";
+    EXPECT_GT(std::abs(midway - to), 1.0f) << "not there at once";
+    Tick(12);
+    EXPECT_FLOAT_EQ(list.ScrollPosition(), to);
     ASSERT_TRUE(TickUntil([&] { return !grid.IsStarSequencePlaying(); }, 300));
     EXPECT_EQ(grid.ArrivedStars(), 3);
     UnlockSequenceEntry last = grid.SequenceEntries().front();
