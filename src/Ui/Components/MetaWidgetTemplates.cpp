@@ -216,8 +216,9 @@ void BuildShopProductCard(GameObject& root) {
     views.FirstRewardAmount = Label(root, "FirstRewardAmount", "", 56, {0, 15}, {300, 64}, Ink);
     views.FirstRewardAmount.Get()->SetBold(true);
     // The further rewards' cells, shrunk so that their amounts stay clear of the price.
-    GameObject* rewards = Box(root, "Rewards", {0, -80}, {440, 160});
-    rewards->GetTransform().SetLocalScale({0.65f, 0.65f, 1});
+    // Room for three cells of 160 inside the card's width.
+    GameObject* rewards = Box(root, "Rewards", {0, -80}, {500, 160});
+    rewards->GetTransform().SetLocalScale({0.56f, 0.56f, 1});
     auto* row = rewards->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(10);
     row->SetChildControlSize(false, false);
