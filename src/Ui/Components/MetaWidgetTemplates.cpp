@@ -243,8 +243,9 @@ void BuildRewardSequence(GameObject& root) {
     auto* widget = root.AddComponent<RewardSequenceWidget>();
     RewardSequenceWidget::Views views;
     // Measured from the top, on the main menu's counter line, whatever the height of the page or
-    // pop-up the sequence fills.
-    views.HudTweenAnchor = &TopAnchored(*Box(root, "HudAnchor", {0, -CounterLineY - 140}, {10, 10})).GetTransform();
+    // pop-up the sequence fills. The counters already show there: a fly-in keeps them in place
+    // rather than moving them down over the page's title.
+    views.HudTweenAnchor = &TopAnchored(*Box(root, "HudAnchor", {0, -CounterLineY}, {10, 10})).GetTransform();
 
     // The counter moves back to its slot's centre after a coin fly-in.
     GameObject* coins = Box(TopAnchored(*Box(root, "CoinsSlot", {-250, -CounterLineY}, {320, 110})), "CoinsCounter", {0, 0}, {320, 110});
