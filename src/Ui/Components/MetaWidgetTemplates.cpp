@@ -221,8 +221,9 @@ TCard& BuildProductCard(GameObject& root) {
     views.FirstRewardAmount = Label(root, "FirstRewardAmount", "", 56, {0, 15}, {300, 64}, Ink);
     views.FirstRewardAmount.Get()->SetBold(true);
     // The further rewards' cells, shrunk so that their amounts stay clear of the price.
-    GameObject* rewards = Box(root, "Rewards", {0, -80}, {440, 160});
-    rewards->GetTransform().SetLocalScale({0.65f, 0.65f, 1});
+    // Room for three cells of 160 inside the card's width.
+    GameObject* rewards = Box(root, "Rewards", {0, -80}, {500, 160});
+    rewards->GetTransform().SetLocalScale({0.56f, 0.56f, 1});
     auto* row = rewards->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(10);
     row->SetChildControlSize(false, false);
@@ -262,8 +263,9 @@ void BuildRewardSequence(GameObject& root) {
     auto* widget = root.AddComponent<RewardSequenceWidget>();
     RewardSequenceWidget::Views views;
     // Measured from the top, on the main menu's counter line, whatever the height of the page or
-    // pop-up the sequence fills.
-    views.HudTweenAnchor = &TopAnchored(*Box(root, "HudAnchor", {0, -CounterLineY - 140}, {10, 10})).GetTransform();
+    // pop-up the sequence fills. The counters already show there: a fly-in keeps them in place
+    // rather than moving them down over the page's title.
+    views.HudTweenAnchor = &TopAnchored(*Box(root, "HudAnchor", {0, -CounterLineY}, {10, 10})).GetTransform();
 
     // The counter moves back to its slot's centre after a coin fly-in.
     GameObject* coins = Box(TopAnchored(*Box(root, "CoinsSlot", {-250, -CounterLineY}, {320, 110})), "CoinsCounter", {0, 0}, {320, 110});
