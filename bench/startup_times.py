@@ -27,11 +27,14 @@ name are counted as they happen (inotify), without slowing the run. A counted ru
 folder is a returning player's launch, which changes the session id alone.
 --window runs the window figures of docs/PERFORMANCE.md from the build folder BUILD (build by
 default), each beside the minimal window: the first presented frame and the main menu reached
-(both also beside the minimal window that fills one square a frame), a column-sort and a
-closet-sort level played to its win. The game runs with the renderer it picks by default
-(`auto`: SDL's software renderer on a machine without a GPU); --gpu also runs each game command
-with --renderer gpu (SDL's GL renderer) in the same rounds, beside the same baselines. Run it
-under xvfb-run."""
+(both also beside the minimal window that fills one square a frame), then column sort's, closet
+sort's, liquid sort's and triple match's first level played from the main menu's grid to the win
+pop-up and home. Each group's last two commands are the bare windows: the minimal window on SDL's
+2D software renderer with the framebuffer hint the game gives (`minimal-sw`), then on its default
+GL one (`minimal`), both presenting as many frames as the game ran. The game runs with the
+renderer it picks by default (`auto`: SDL's software renderer on a machine without a GPU); --gpu
+also runs each game command with --renderer gpu (SDL's GL renderer) in the same rounds, beside
+the same baselines. Run it under xvfb-run."""
 import ctypes
 import os
 import re
@@ -57,17 +60,24 @@ def window_groups(build, gpu=False):
     first = [("first-frame", f"{app} --frames 1 --data-dir {{D}}")]
     if gpu:
         first.append(("first-gpu", f"{app} --renderer gpu --frames 1 --data-dir {{D}}"))
-    groups = [first + [("minimal-rect", f"{minimal} --frames 1 --rect"), ("minimal", f"{minimal} --frames 1")]]
-    # Closet sort is locked for a new player: its run starts from the save that has it unlocked.
+    # The bare windows: on SDL's software renderer (what the game's default picks without a GPU)
+    # and on its GL one.
+    def bare(frames):
+        return [("minimal-sw", f"{minimal} --software --frames {frames}"), ("minimal", f"{minimal} --frames {frames}")]
+    groups = [first + [("minimal-rect", f"{minimal} --frames 1 --rect")] + bare(1)]
+    # Closet sort, liquid sort and triple match are locked for a new player: their runs start from
+    # saves that have them unlocked.
     for name, script, data in (("menu", "reach_main_menu", "{E}"), ("column", "column_sort_win", "{E}"),
-                               ("closet", "closet_sort_first_level", "{S:closet_sort_unlocked.json}")):
+                               ("closet", "closet_sort_first_level", "{S:closet_sort_unlocked.json}"),
+                               ("liquid", "liquid_sort_first_level", "{S:liquid_sort_unlocked.json}"),
+                               ("triple", "triple_match_first_level", "{S:triple_match_unlocked.json}")):
         group = [(name, f"{app} --script {scripts}/{script}.play --data-dir {data}")]
         if gpu:
             group.append((f"{name}-gpu", f"{app} --renderer gpu --script {scripts}/{script}.play --data-dir {data}"))
         if name == "menu":
             # The floor of any window that draws: the minimal window filling one rectangle a frame.
             group.append(("one-rectangle", f"{minimal} --rect --frames {{F}}"))
-        groups.append(group + [("minimal", f"{minimal} --frames {{F}}")])
+        groups.append(group + bare("{F}"))
     return groups
 
 

@@ -240,14 +240,10 @@ struct SdlRenderer::Impl {
     size_t stretchedBytes = 0;
     static constexpr size_t kStretchedBytes = size_t{32} << 20;
     static constexpr int kStretchedIdleFrames = 60;
-    // Each sprite texture's texels, and the last frame a stretched copy of it was made.
-    struct TextureImage {
-        const Bitmap* image = nullptr;
-        int lastMade = -2;
-    };
-    std::unordered_map<SDL_Texture*, TextureImage> textureImages;
+    std::unordered_map<SDL_Texture*, const Bitmap*> textureImages;  // each sprite texture's texels
     std::vector<int> tapX, tapY, weightX, weightY;
     std::vector<uint8_t> stretchedPixels;
+    std::vector<uint32_t> columnA, columnB;
     std::string textKey;
     bool reportedBadMesh = false;
     // Draws of one texture (or none) and one blend mode, drawn as one call. A draw joins the
@@ -445,7 +441,7 @@ struct SdlRenderer::Impl {
         ClassifyBlocks(image, entry);
         std::vector<uint8_t> pixels = image.Data();
         entry.texture = MakeTexture(w, h, pixels);
-        if (entry.texture) textureImages[entry.texture] = {&image};
+        if (entry.texture) textureImages[entry.texture] = &image;
         return spriteTextures.emplace(key, std::move(entry)).first->second;
     }
 
@@ -1071,7 +1067,8 @@ struct SdlRenderer::Impl {
                 texture = copy, mod.r = mod.g = mod.b = 255;
                 SDL_SetTextureBlendMode(texture, batch.mode);
             } else {
-                // A texture without its texels at hand (text): SDL stretches it, nearest.
+                // A texture without its texels at hand (text), or one that scrolls: SDL stretches
+                // it, nearest.
                 src = {static_cast<int>(std::lround(std::min(sx, sx + sw))), static_cast<int>(std::lround(std::min(sy, sy + sh))),
                        std::max(1, static_cast<int>(std::lround(std::abs(sw)))), std::max(1, static_cast<int>(std::lround(std::abs(sh))))};
             }
@@ -1140,6 +1137,10 @@ struct SdlRenderer::Impl {
     // it lies, so that a moving sprite reuses its copy. Kept while it is drawn; let go after
     // kStretchedIdleFrames without, or at once when the copies hold more than kStretchedBytes.
     SDL_Texture* Stretched(SDL_Texture* source, const RectCell& cell, SDL_Color tint) {
+        // A texture that scrolls across its quad reads past its edges, its copy differing every
+        // frame: left to SDL's own stretching.
+        auto inside = [](float f) { return f >= 0 && f <= 1; };
+        if (!inside(cell.s0) || !inside(cell.s1) || !inside(cell.t0) || !inside(cell.t1)) return nullptr;
         StretchedKey key{source, cell.s0, cell.s1, cell.t0, cell.t1, cell.across.count, cell.down.count, tint.r, tint.g, tint.b};
         auto found = stretched.find(key);
         if (found != stretched.end()) {
@@ -1148,13 +1149,7 @@ struct SdlRenderer::Impl {
         }
         auto image = textureImages.find(source);
         if (image == textureImages.end()) return nullptr;
-        // A part made again every frame (its texture scrolls, its tint or size animates) is left
-        // to SDL's own stretching: a copy would be used once.
-        int& lastMade = image->second.lastMade;
-        const bool animated = lastMade >= frames - 1 && lastMade != frames;
-        lastMade = frames;
-        if (animated) return nullptr;
-        const Bitmap& from = *image->second.image;
+        const Bitmap& from = *image->second;
         const int w = cell.across.count, h = cell.down.count, fw = from.Width(), fh = from.Height();
         if (fw <= 0 || fh <= 0) return nullptr;
         stretchedPixels.resize(static_cast<size_t>(w) * h * 4);
@@ -1178,32 +1173,35 @@ struct SdlRenderer::Impl {
         }();
         const uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
         bool opaque = true;
-        for (int x = 0; x < w; ++x) {  // texel columns as byte offsets into a row
-            tapX[static_cast<size_t>(x)] = std::clamp(tapX[static_cast<size_t>(x)], -1, fw - 1);
+        // Each column's two texels; the pixels read as words, red and blue (green and alpha)
+        // filtered side by side in one multiply.
+        columnA.resize(static_cast<size_t>(w)), columnB.resize(static_cast<size_t>(w));
+        for (size_t x = 0; x < static_cast<size_t>(w); ++x) {
+            columnA[x] = static_cast<uint32_t>(std::clamp(tapX[x], 0, fw - 1));
+            columnB[x] = static_cast<uint32_t>(std::clamp(tapX[x] + 1, 0, fw - 1));
         }
+        auto lerp = [](uint32_t p, uint32_t q, uint32_t t) {
+            const uint32_t even = (((p & 0x00FF00FF) * (256 - t) + (q & 0x00FF00FF) * t) >> 8) & 0x00FF00FF;
+            const uint32_t odd = ((((p >> 8) & 0x00FF00FF) * (256 - t) + ((q >> 8) & 0x00FF00FF) * t) >> 8) & 0x00FF00FF;
+            return even | (odd << 8);
+        };
         for (int y = 0; y < h; ++y) {
             const int ya = std::clamp(tapY[static_cast<size_t>(y)], 0, fh - 1), yb = std::clamp(tapY[static_cast<size_t>(y)] + 1, 0, fh - 1);
             const uint32_t wy = static_cast<uint32_t>(weightY[static_cast<size_t>(y)]);
             const uint8_t *rowA = from.At(0, ya), *rowB = from.At(0, yb);
-            uint8_t* out = &stretchedPixels[static_cast<size_t>(y) * w * 4];
-            for (int x = 0; x < w; ++x, out += 4) {
-                const int tap = tapX[static_cast<size_t>(x)];
-                const size_t xa = static_cast<size_t>(std::max(tap, 0)) * 4, xb = static_cast<size_t>(std::min(tap + 1, fw - 1)) * 4;
-                const uint32_t wx = static_cast<uint32_t>(weightX[static_cast<size_t>(x)]);
-                uint32_t px[4];
-                for (size_t ch = 0; ch < 4; ++ch) {
-                    const uint32_t upper = rowA[xa + ch] * (256 - wx) + rowA[xb + ch] * wx, lower = rowB[xa + ch] * (256 - wx) + rowB[xb + ch] * wx;
-                    px[ch] = (upper * (256 - wy) + lower * wy + (1u << 15)) >> 16;
-                }
-                // Premultiplied and tinted to straight, in the window's layout (blue first in memory).
-                const uint32_t a = px[3];
+            uint32_t* out = reinterpret_cast<uint32_t*>(&stretchedPixels[static_cast<size_t>(y) * w * 4]);
+            for (size_t x = 0; x < static_cast<size_t>(w); ++x) {
+                uint32_t p00, p10, p01, p11;  // premultiplied, red in the low byte
+                std::memcpy(&p00, rowA + columnA[x] * 4, 4), std::memcpy(&p10, rowA + columnB[x] * 4, 4);
+                std::memcpy(&p01, rowB + columnA[x] * 4, 4), std::memcpy(&p11, rowB + columnB[x] * 4, 4);
+                const uint32_t wx = static_cast<uint32_t>(weightX[x]);
+                const uint32_t px = lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
+                // Premultiplied and tinted to straight, in the window's layout (alpha, red, green, blue).
+                const uint32_t a = px >> 24;
                 auto straight = [&](uint32_t c, uint32_t t) {
-                    return static_cast<uint8_t>(std::min<uint64_t>(255, (static_cast<uint64_t>(c * t) * inverse[a] + (1u << 23)) >> 24));
+                    return static_cast<uint32_t>(std::min<uint64_t>(255, (static_cast<uint64_t>(c * t) * inverse[a] + (1u << 23)) >> 24));
                 };
-                out[0] = straight(px[2], tb);
-                out[1] = straight(px[1], tg);
-                out[2] = straight(px[0], tr);
-                out[3] = static_cast<uint8_t>(a);
+                out[x] = a << 24 | straight(px & 0xFF, tr) << 16 | straight((px >> 8) & 0xFF, tg) << 8 | straight((px >> 16) & 0xFF, tb);
                 opaque = opaque && a == 255;
             }
         }
