@@ -18,6 +18,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HoleOverlay.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutAudit.h"
 #include "engine/ui/RectTransform.h"
@@ -99,6 +100,8 @@ const engine::GameObject* TakenBy(engine::GameObject& object, engine::Vector2 wi
     const engine::RaycastResult hit = events->Raycast(window);
     const engine::GameObject* top = hit.isUi ? hit.gameObject.Get() : nullptr;
     if (!top) return nullptr;
+    // A tutorial's overlay hands a tap in one of its holes on to what the hole shows.
+    if (const auto* holes = top->GetComponent<engine::HoleOverlay>(); holes && holes->HoleAt(holes->ToViewport(window)) >= 0) return nullptr;
     if (dynamic_cast<engine::RectTransform*>(&object.GetTransform()))
         return IsWithin(top, object) || IsWithin(&object, *top) ? nullptr : top;
     return HasButtonAbove(top) ? top : nullptr;

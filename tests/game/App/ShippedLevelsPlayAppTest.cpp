@@ -424,8 +424,9 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
         const LiquidSortSolver::Result solved = LiquidSortSolver::Solve(*board);
         ASSERT_EQ(LiquidSortSolver::StatusName(solved.Outcome), "solved");
         moves.insert(moves.end(), solved.Moves.begin(), solved.Moves.end());
-        // The bottles come in first. A bottle pouring out can be neither picked nor poured into:
-        // a move that needs one waits for its pour to end; the others follow at once.
+        // The bottles come in first. A bottle pouring out can be neither picked nor poured into,
+        // and one poured into is not picked before its units have landed: a move that needs one
+        // waits for that pour to end; the others follow at once.
         // The tutorial's hand moves on once the tap's step has finished.
         script += "wait 1.5s\n";
         if (i == LeftLevel && !moves.empty())
@@ -451,7 +452,8 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
                 script += fmt::format("tap id:Bottle:{}\ntap id:Bottle:{}\n", move.From, move.To);
                 frame += TapFrames * 2;
             }
-            busyUntil[static_cast<std::size_t>(move.From)] = frame + PourFrames;
+            // The target takes no pick until the units poured into it have landed.
+            busyUntil[static_cast<std::size_t>(move.From)] = busyUntil[static_cast<std::size_t>(move.To)] = frame + PourFrames;
         }
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }

@@ -181,14 +181,17 @@ TEST_F(TripleMatchScriptRun, RunningOutOfTimeOffersMoreTimeWhichPlaysOnToAWinOrI
 }
 
 // Playing on replaces the level under a board that is still up: the first level won and the win
-// pop-up's next button into the second, and the second lost on time and tried again from the lose
-// pop-up; each new board takes a tap.
-TEST_F(TripleMatchScriptRun, TheNextLevelAfterAWinAndATryAgainAfterALossPlayOn) {
+// pop-up's next button into the second, the second lost on time and tried again from the lose
+// pop-up, each new board taking a tap; and the fourth left through the back button while an item
+// flies to the tray, entered again and won.
+TEST_F(TripleMatchScriptRun, TheNextLevelAfterAWinATryAgainAfterALossAndALevelLeftMidFlightPlayOn) {
     const struct {
         const char* save;
         const char* script;
         std::size_t starts;
-    } runs[] = {{"triple_match_unlocked.json", "triple_match_next_level.play", 2}, {"triple_match_second_level.json", "triple_match_retry.play", 2}};
+    } runs[] = {{"triple_match_unlocked.json", "triple_match_next_level.play", 2},
+                {"triple_match_second_level.json", "triple_match_retry.play", 2},
+                {"triple_match_level_4.json", "triple_match_leave_mid_flight.play", 2}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.script);
         fs::remove_all(dir / "data");

@@ -54,8 +54,10 @@ public:
     float CameraHeight() const { return _cameraSize * 2; }
     float WidthOffset() const { return _widthOffset; }
 
-private:
+    // The camera's screen width over its height; 1 without a height.
     static float Aspect(const engine::Camera& camera);
+
+private:
     float SizeFor(float width, float aspect) const;
     float ClampToMinimum(float size) const;
     void SyncHighlightCamera(float size);

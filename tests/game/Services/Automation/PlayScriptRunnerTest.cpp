@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HoleOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -332,6 +333,17 @@ TEST_F(PlayScriptRunnerTest, ATapByIdRefusesAnElementOutOfFrameOrUnderAnotherTha
          "test.play:2: tap id:Piece: no active element has the automation id \"Piece\" (1 under \"Booster\", which takes the tap) after "
          "0.2s"},
         {"a board piece under a plain picture", [&] { return cover("Backdrop", false); }, "tap id:Piece\n", ""},
+        {"the counter in a tutorial overlay's hole, which hands the tap on",
+         [&] {
+             engine::GameObject* dim = canvas.CreateChild("Dim");
+             auto* rect = dim->EnsureRectTransform();
+             rect->SetAnchors({0, 0}, {1, 1});
+             rect->SetSizeDelta({0, 0});
+             // The counter's centre (540, 1410 of 1920) in viewport units, origin at the bottom.
+             dim->AddComponent<engine::HoleOverlay>()->SetMainHole({0.5f, 1 - 1410.0f / 1920}, {0.4f, 0.1f}, [this] { ++taps; });
+             return dim;
+         },
+         "tap id:Counter\n", ""},
         {"the counter back in the frame", [&] { return nullptr; }, "tap id:Counter\nexpect text \"Tapped 1 time\"\n", ""},
     };
     for (const Case& c : cases) {

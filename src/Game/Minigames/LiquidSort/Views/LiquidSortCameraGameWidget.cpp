@@ -25,11 +25,6 @@ bool Approximately(float a, float b) {
     return a == b || std::abs(b - a) < tolerance;
 }
 
-float Aspect(const engine::Camera& camera) {
-    const engine::Vector2 screen = camera.ScreenSize();
-    return screen.y > 0 ? screen.x / screen.y : 1.0f;
-}
-
 }  // namespace
 
 void LiquidSortCameraGameWidget::Setup(float width) {
@@ -73,7 +68,7 @@ float LiquidSortCameraGameWidget::CalculateCameraSizeForWidth(float width) const
 void LiquidSortCameraGameWidget::OnParamsChanged() {
     engine::Camera* camera = BoardCamera();
     if (!Params() || !camera) return;
-    _cameraAspectRatio = Aspect(*camera);
+    _cameraAspectRatio = CameraManager::Aspect(*camera);
     _cameraSize = CalculateCameraSizeForWidth(Params()->Width);
     camera->SetOrthographicSize(_cameraSize);
     RefreshCameraManager();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "Game/Core/Camera/CameraManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,11 +13,6 @@
 namespace parlor::liquidsort {
 
 namespace {
-
-float Aspect(const engine::Camera& camera) {
-    const engine::Vector2 screen = camera.ScreenSize();
-    return screen.y > 0 ? screen.x / screen.y : 1.0f;
-}
 
 void Place(engine::SpriteRenderer& renderer, float x, float y, float depth) {
     renderer.GetTransform().SetPosition({x, y, depth});
@@ -38,7 +34,7 @@ engine::Vector2 BoardBackground::GetCornerPosition(CornerDetail::Corner corner, 
 void BoardBackground::Apply(engine::SpriteRenderer* top, engine::SpriteRenderer* top1, engine::SpriteRenderer* bottom,
                             const std::vector<CornerDetail>& cornerDetails, engine::SpriteRenderer* centerDetail,
                             engine::Camera& camera) const {
-    const float h = camera.OrthographicSize(), a = Aspect(camera);
+    const float h = camera.OrthographicSize(), a = CameraManager::Aspect(camera);
     camera.SetBackgroundColor(_cameraColor);
     if (top) {
         top->SetSprite(_top);

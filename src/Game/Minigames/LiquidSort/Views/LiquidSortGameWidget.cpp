@@ -276,6 +276,8 @@ bool LiquidSortGameWidget::CanBeSource(LiquidSortBottleWidget& bottle) const {
     const auto& params = bottle.Params();
     if (!params || !params->Model) return false;
     if (IsBusy(bottle)) return false;
+    // Units still on their way in would be poured on from layers not drawn yet.
+    if (BottleController* controller = bottle.Controller(); controller && controller->IsReceivingPour()) return false;
     int found = 0, start = 0;
     const BottleItemModel* item = nullptr;
     std::string reason;

@@ -159,6 +159,27 @@ TEST_F(LiquidSortGameWidgetBootTest, TwoPoursIntoOneBottleEachReactOnlyToTheirOw
     EXPECT_EQ(board.SelectedBottle(), nullptr);
 }
 
+// A bottle whose incoming units are still on their way is no source: a pour from it would start
+// from layers not drawn yet and leave phantom ones behind.
+TEST_F(LiquidSortGameWidgetBootTest, ABottleStillBeingPouredIntoIsNotPickedUntilItsUnitsHaveLanded) {
+    StartAndWaitForTaps({"ab..", "ba..", "....", "...."});
+    LiquidSortGameWidget& board = *Board();
+    Tap(0);
+    Tap(2);
+    ASSERT_EQ(level->Moves.size(), 1u);
+    Tick(3);
+    ASSERT_TRUE(Bottle(2).Controller()->IsReceivingPour());
+    Tap(2);
+    EXPECT_EQ(board.SelectedBottle(), nullptr) << "not while its units are on their way";
+    ASSERT_TRUE(TickUntil([&] { return !Pouring(0) && !Bottle(2).Controller()->IsReceivingPour(); }, 600));
+    Tap(2);
+    EXPECT_EQ(board.SelectedBottle(), &Bottle(2));
+    Tap(3);
+    ASSERT_TRUE(TickUntil([&] { return !Pouring(2); }, 600));
+    Tick(30);
+    EXPECT_EQ(DrawnBoardMismatch(), "");
+}
+
 TEST_F(LiquidSortGameWidgetBootTest, APourThatLeavesNoPourReachesThePlayOnOfferOnceItHasPlayed) {
     // Pouring the b of bottle 0 onto bottle 2 completes it and leaves no pour and no empty bottle.
     StartAndWaitForTaps({"ab", "ab", "b."});
