@@ -76,6 +76,9 @@ protected:
         return bitmap ? *bitmap : Bitmap();
     }
 
+    // `outsideScale` widens what each case allows over the whole picture.
+    void ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(double outsideScale = 1);
+
     SpriteLibrary sprites;
     TextService text;
     std::unique_ptr<Window> window;
@@ -97,7 +100,8 @@ double MeanDifference(const Bitmap& a, const Bitmap& b, int x0, int y0, int x1, 
     return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
-TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
+// Each kind of item drawn alone in the window, beside the software rasteriser's picture of it.
+void SdlRendererTest::ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(double outsideScale) {
     auto filled = [](FillMethod method, float amount) {
         DrawItem item = AxisQuad(170, 380, 370, 580, {0.9f, 0.5f, 0.2f, 1}, "circle");
         item.mode = ImageMode::Filled;
@@ -285,10 +289,12 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         double drawn = MeanDifference(expected, blank, 110, 370, 430, 590);
         EXPECT_GT(drawn, 1.0) << c.name << ": the case draws nothing";
         EXPECT_LT(MeanDifference(expected, shown, 110, 370, 430, 590), 0.1 * drawn) << c.name;
-        EXPECT_LT(MeanDifference(expected, shown, 0, 0, 540, 960), c.outside) << c.name << ": outside the box";
+        EXPECT_LT(MeanDifference(expected, shown, 0, 0, 540, 960), c.outside * outsideScale) << c.name << ": outside the box";
     }
     Console::SetStderrEnabled(true);
 }
+
+TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) { ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(); }
 
 TEST_F(SdlRendererTest, DrawsAFrameOnlyWhenSomethingChangedAndMakesTextOncePerChange) {
     list.Add(AxisQuad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
@@ -529,6 +535,15 @@ bool GlLibraryMapped() {
     for (std::string line; std::getline(maps, line);)
         if (line.find("/libGL") != std::string::npos || line.find("/libEGL") != std::string::npos) return true;
     return false;
+}
+
+// SDL's software renderer draws axis-aligned quads as fills and copies (stretched ones from
+// copies made at the size drawn), the rest as triangles: each kind still looks as the rasteriser
+// draws it.
+TEST_F(SdlSoftwareRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
+    ASSERT_EQ(renderer->BackendName(), "software");
+    // It blends straight alpha, rounding once more at every see-through edge.
+    ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(2.5);
 }
 
 // Drawing frames with the software renderer maps no GL library into the process.
