@@ -643,6 +643,48 @@ TEST_F(SdlSoftwareRendererTest, AChangedFrameRedrawsOnlyWhereItChangedAndShowsWh
     }
 }
 
+// What moves over a still board: once the items under it stayed the same for three frames, each
+// frame copies their kept picture into its boxes and draws only what follows, also from inside a
+// clip; whatever the step, the window shows what the same list drawn whole shows.
+TEST_F(SdlSoftwareRendererTest, WhatMovesOverAStillBoardIsDrawnOverAKeptPictureOfIt) {
+    std::string error;
+    auto referenceWindow = Window::TryOpen({}, error);
+    ASSERT_NE(referenceWindow, nullptr) << error;
+    struct Case {
+        const char* name;
+        size_t moving;  // the item that moves: the items before it are kept
+    };
+    const Case cases[] = {{"the last piece", 4}, {"the band inside its clip", 6}, {"the label", 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleBoard(540);
+        renderer.reset();  // a window holds one renderer at a time
+        renderer = SdlRenderer::Create(*window, sprites, text, error, RendererChoice::Software);
+        ASSERT_NE(renderer, nullptr) << error;
+        renderer->Render(list);
+        for (int frame = 1; frame <= 6; ++frame) {
+            for (Vector2& corner : list.Items()[c.moving].corners) corner.x += frame % 2 ? 12.0f : -7.0f;
+            renderer->Render(list);
+            ASSERT_TRUE(renderer->LastRenderPresented()) << frame;
+            // From the third move on, the items under it are the ones of the last three frames.
+            EXPECT_EQ(renderer->LastFrameCopiedItems(), frame >= 3 ? c.moving : 0) << frame;
+            Bitmap shown = Shown();
+            // A renderer of its own draws the list as its first frame: whole, from nothing.
+            auto reference = SdlRenderer::Create(*referenceWindow, sprites, text, error, RendererChoice::Software);
+            ASSERT_NE(reference, nullptr) << error;
+            reference->Render(list);
+            fs::path path = fs::temp_directory_path() / ("parlor-sdl-kept-" + std::to_string(::getpid()) + ".png");
+            ASSERT_TRUE(reference->SaveWindowPng(path.string(), error)) << error;
+            auto redrawn = Bitmap::Load(path.string());
+            fs::remove(path);
+            ASSERT_TRUE(redrawn);
+            ASSERT_EQ(shown.Width(), redrawn->Width());
+            EXPECT_LE(StalePixels(shown, *redrawn), 20) << frame;
+            EXPECT_LT(MeanDifference(shown, *redrawn, 0, 0, shown.Width(), shown.Height()), 0.05) << frame;
+        }
+    }
+}
+
 // A pop-up's dimmer fading, or its panel moving, copies the picture under the dimmer instead of
 // drawing it again; whatever the step, the window shows what a renderer drawing the list afresh shows.
 TEST_F(SdlSoftwareRendererTest, AFadingDimmerReusesThePictureUnderItAndShowsWhatAWholeRedrawShows) {
