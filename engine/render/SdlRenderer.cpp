@@ -599,8 +599,7 @@ struct SdlRenderer::Impl {
         Dims(item, keep);
         Submit();
         ++drawCalls;
-        if (FillPixels({0.25f / scale, 0.25f / scale, (static_cast<float>(outputW) + 0.25f) / scale, (static_cast<float>(outputH) + 0.25f) / scale},
-                       {0, 0, 0, ToByte(1 - keep)}, true)) {
+        if (FillPixels({0, 0, outputW, outputH}, {0, 0, 0, ToByte(1 - keep)}, true)) {
             area += static_cast<double>(outputW) * outputH;
             return;
         }
@@ -680,14 +679,15 @@ struct SdlRenderer::Impl {
             // The clear ignores the clip: only the damaged box is filled, a pixel wider than it
             // so that no rounding of the scaled fill leaves its edge unpainted inside the clip.
             SDL_Rect wider{damage->x - 1, damage->y - 1, damage->w + 2, damage->h + 2};
-            const SDL_FRect box{static_cast<float>(wider.x), static_cast<float>(wider.y), static_cast<float>(wider.w), static_cast<float>(wider.h)};
-            if (!FillPixels(box, clear, false)) {
+            auto down = [&](int v) { return static_cast<int>(std::floor(static_cast<float>(v) * scale)); };
+            auto up = [&](int v) { return static_cast<int>(std::ceil(static_cast<float>(v) * scale)); };
+            const SDL_Rect pixels{down(wider.x), down(wider.y), up(wider.x + wider.w) - down(wider.x), up(wider.y + wider.h) - down(wider.y)};
+            if (!FillPixels(pixels, clear, false)) {
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
                 SDL_RenderFillRect(renderer, &wider);
             }
-        } else if (pixelW == outputW && pixelH == outputH &&
-                   FillPixels({0, 0, static_cast<float>(logicalW), static_cast<float>(logicalH)}, clear, false)) {
+        } else if (pixelW == outputW && pixelH == outputH && FillPixels({0, 0, outputW, outputH}, clear, false)) {
             // The picture fills the window: filled as the window's pixels.
         } else if (pixelW == outputW && pixelH == outputH) {
             // The picture fills the window: one clear is the cheapest full-screen pass.
@@ -962,24 +962,24 @@ struct SdlRenderer::Impl {
         Span span;
         span.first = static_cast<int>(std::ceil(std::min(a, b) * scale - 0.5f));
         span.count = static_cast<int>(std::ceil(std::max(a, b) * scale - 0.5f)) - span.first;
-        span.at = (static_cast<float>(span.first) + 0.25f) / scale;
+        // Truncation runs towards zero: left of the picture the quarter is taken off.
+        span.at = (static_cast<float>(span.first) + (span.first < 0 ? -0.25f : 0.25f)) / scale;
         span.length = (static_cast<float>(span.count) + 0.25f) / scale;
         return span;
     }
 
-    // Fills window pixels `box` (list coordinates as PixelSpan takes them, within the clip in
-    // force) with `c`, blended by its alpha or not, itself: SDL's plain fills store past the
-    // cache and blend a channel at a time. Only into the window's own surface in the window's
-    // layout, the picture filling the window; false when it cannot, for SDL to fill.
-    bool FillPixels(const SDL_FRect& box, SDL_Color c, bool blended) {
+    // Fills window `pixels` (within the clip in force) with `c`, blended by its alpha or not,
+    // itself: SDL's plain fills store past the cache and blend a channel at a time. Only into the
+    // window's own surface in the window's layout, the picture filling the window; false when it
+    // cannot, for SDL to fill.
+    bool FillPixels(SDL_Rect pixels, SDL_Color c, bool blended) {
         if (!keepsPixels || drawingLayer) return false;
         SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
         if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || surface->w != outputW || surface->h != outputH ||
             SDL_MUSTLOCK(surface))
             return false;
-        // As SDL would: the box's edges scaled and cut to whole pixels, then its clip's.
-        int x0 = static_cast<int>(box.x * scale), y0 = static_cast<int>(box.y * scale);
-        int x1 = x0 + static_cast<int>(box.w * scale), y1 = y0 + static_cast<int>(box.h * scale);
+        // Within the clip as SDL keeps it: its edges scaled and cut down to whole pixels.
+        int x0 = pixels.x, y0 = pixels.y, x1 = pixels.x + pixels.w, y1 = pixels.y + pixels.h;
         if (!clips.empty()) {
             const SDL_Rect& k = clips.back();
             const double s = scale;
@@ -1043,7 +1043,8 @@ struct SdlRenderer::Impl {
             SDL_FRect dst{cell.across.at, cell.down.at, cell.across.length, cell.down.length};
             ++drawCalls;
             if (!batch.texture) {
-                if (FillPixels(dst, c, batch.mode != SDL_BLENDMODE_NONE)) continue;
+                if (FillPixels({cell.across.first, cell.down.first, cell.across.count, cell.down.count}, c, batch.mode != SDL_BLENDMODE_NONE))
+                    continue;
                 SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
                 SDL_RenderFillRectF(renderer, &dst);
                 continue;
@@ -1181,8 +1182,8 @@ struct SdlRenderer::Impl {
             columnB[x] = static_cast<uint32_t>(std::clamp(tapX[x] + 1, 0, fw - 1));
         }
         auto lerp = [](uint32_t p, uint32_t q, uint32_t t) {
-            const uint32_t even = (((p & 0x00FF00FF) * (256 - t) + (q & 0x00FF00FF) * t) >> 8) & 0x00FF00FF;
-            const uint32_t odd = ((((p >> 8) & 0x00FF00FF) * (256 - t) + ((q >> 8) & 0x00FF00FF) * t) >> 8) & 0x00FF00FF;
+            const uint32_t even = (((p & 0x00FF00FF) * (256 - t) + (q & 0x00FF00FF) * t + 0x00800080) >> 8) & 0x00FF00FF;
+            const uint32_t odd = ((((p >> 8) & 0x00FF00FF) * (256 - t) + ((q >> 8) & 0x00FF00FF) * t + 0x00800080) >> 8) & 0x00FF00FF;
             return even | (odd << 8);
         };
         for (int y = 0; y < h; ++y) {

@@ -76,6 +76,9 @@ protected:
         return bitmap ? *bitmap : Bitmap();
     }
 
+    // `outsideScale` widens what each case allows over the whole picture.
+    void ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(double outsideScale = 1);
+
     SpriteLibrary sprites;
     TextService text;
     std::unique_ptr<Window> window;
@@ -97,7 +100,8 @@ double MeanDifference(const Bitmap& a, const Bitmap& b, int x0, int y0, int x1, 
     return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
-TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
+// Each kind of item drawn alone in the window, beside the software rasteriser's picture of it.
+void SdlRendererTest::ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(double outsideScale) {
     auto filled = [](FillMethod method, float amount) {
         DrawItem item = AxisQuad(170, 380, 370, 580, {0.9f, 0.5f, 0.2f, 1}, "circle");
         item.mode = ImageMode::Filled;
@@ -285,10 +289,12 @@ TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
         double drawn = MeanDifference(expected, blank, 110, 370, 430, 590);
         EXPECT_GT(drawn, 1.0) << c.name << ": the case draws nothing";
         EXPECT_LT(MeanDifference(expected, shown, 110, 370, 430, 590), 0.1 * drawn) << c.name;
-        EXPECT_LT(MeanDifference(expected, shown, 0, 0, 540, 960), c.outside) << c.name << ": outside the box";
+        EXPECT_LT(MeanDifference(expected, shown, 0, 0, 540, 960), c.outside * outsideScale) << c.name << ": outside the box";
     }
     Console::SetStderrEnabled(true);
 }
+
+TEST_F(SdlRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) { ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(); }
 
 TEST_F(SdlRendererTest, DrawsAFrameOnlyWhenSomethingChangedAndMakesTextOncePerChange) {
     list.Add(AxisQuad(100, 100, 300, 300, {1, 0, 0, 1}, "circle"));
@@ -531,6 +537,15 @@ bool GlLibraryMapped() {
     return false;
 }
 
+// SDL's software renderer draws axis-aligned quads as fills and copies (stretched ones from
+// copies made at the size drawn), the rest as triangles: each kind still looks as the rasteriser
+// draws it.
+TEST_F(SdlSoftwareRendererTest, EachKindOfItemLooksAsTheSoftwareRendererDrawsIt) {
+    ASSERT_EQ(renderer->BackendName(), "software");
+    // It blends straight alpha, rounding once more at every see-through edge.
+    ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(2.5);
+}
+
 // Drawing frames with the software renderer maps no GL library into the process.
 TEST_F(SdlSoftwareRendererTest, DrawsWithoutLoadingGl) {
     if (GlLibraryMapped()) GTEST_SKIP() << "an earlier test of this process loaded GL";
@@ -625,6 +640,48 @@ TEST_F(SdlSoftwareRendererTest, AChangedFrameRedrawsOnlyWhereItChangedAndShowsWh
         }
         renderer->Render(list);
         EXPECT_FALSE(renderer->LastRenderPresented()) << "an unchanged frame is still not drawn";
+    }
+}
+
+// What moves over a still board: once the items under it stayed the same for three frames, each
+// frame copies their kept picture into its boxes and draws only what follows, also from inside a
+// clip; whatever the step, the window shows what the same list drawn whole shows.
+TEST_F(SdlSoftwareRendererTest, WhatMovesOverAStillBoardIsDrawnOverAKeptPictureOfIt) {
+    std::string error;
+    auto referenceWindow = Window::TryOpen({}, error);
+    ASSERT_NE(referenceWindow, nullptr) << error;
+    struct Case {
+        const char* name;
+        size_t moving;  // the item that moves: the items before it are kept
+    };
+    const Case cases[] = {{"the last piece", 4}, {"the band inside its clip", 6}, {"the label", 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleBoard(540);
+        renderer.reset();  // a window holds one renderer at a time
+        renderer = SdlRenderer::Create(*window, sprites, text, error, RendererChoice::Software);
+        ASSERT_NE(renderer, nullptr) << error;
+        renderer->Render(list);
+        for (int frame = 1; frame <= 6; ++frame) {
+            for (Vector2& corner : list.Items()[c.moving].corners) corner.x += frame % 2 ? 12.0f : -7.0f;
+            renderer->Render(list);
+            ASSERT_TRUE(renderer->LastRenderPresented()) << frame;
+            // From the third move on, the items under it are the ones of the last three frames.
+            EXPECT_EQ(renderer->LastFrameCopiedItems(), frame >= 3 ? c.moving : 0) << frame;
+            Bitmap shown = Shown();
+            // A renderer of its own draws the list as its first frame: whole, from nothing.
+            auto reference = SdlRenderer::Create(*referenceWindow, sprites, text, error, RendererChoice::Software);
+            ASSERT_NE(reference, nullptr) << error;
+            reference->Render(list);
+            fs::path path = fs::temp_directory_path() / ("parlor-sdl-kept-" + std::to_string(::getpid()) + ".png");
+            ASSERT_TRUE(reference->SaveWindowPng(path.string(), error)) << error;
+            auto redrawn = Bitmap::Load(path.string());
+            fs::remove(path);
+            ASSERT_TRUE(redrawn);
+            ASSERT_EQ(shown.Width(), redrawn->Width());
+            EXPECT_LE(StalePixels(shown, *redrawn), 20) << frame;
+            EXPECT_LT(MeanDifference(shown, *redrawn, 0, 0, shown.Width(), shown.Height()), 0.05) << frame;
+        }
     }
 }
 
