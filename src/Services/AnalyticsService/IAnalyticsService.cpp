@@ -357,8 +357,10 @@ void IAnalyticsService::LevelStart(MiniGameType minigame, const IMiniGameLevelDa
     _isPlayingLevel = true;
     nlohmann::json held = nlohmann::json::object();
     for (const ResourceData& resource : resources) held[resource.Config.ToStringId()] = resource.Amount;
+    // The extended column sort's levels are reported as column sort's.
+    const MiniGameType gameplay = minigame == MiniGameType::ColumnSortExt ? MiniGameType::ColumnSort : minigame;
     TrackCustomEvent("level_start", std::nullopt,
-                     {{"minigame", MiniGameTypeName(minigame)},
+                     {{"minigame", MiniGameTypeName(gameplay)},
                       {"level_id", levelData.LevelGuid().ToString('D')},
                       {"resources", std::move(held)},
                       {"parameters", ParametersJson(additionalParams)}});
