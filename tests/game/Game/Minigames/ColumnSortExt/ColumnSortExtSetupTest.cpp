@@ -136,22 +136,22 @@ protected:
         std::shared_ptr<const typename TCommand::Status> status;
         return command.CanExecute(status, true) ? std::string() : status->ReasonMessage;
     }
-    SetupColumnSortExtLevelCommand& Setup(const std::shared_ptr<ColumnSortLevelData>& level) {
+    SetupColumnSortExtLevelCommand& LevelSetUp(const std::shared_ptr<ColumnSortLevelData>& level) {
         return SetupColumnSortExtLevelCommandExtensions::GetSetupColumnSortExtLevelCommand(Commands(), level);
     }
 };
 
 TEST_F(ColumnSortExtSetupCommandTest, TheSetUpBuildsTheLevelsContainerOnlyWhenEveryKindHasItsConfig) {
     const RodElement blue = Piece(RodItemColor::Blue), brown = Piece(RodItemColor::Brown), green = Piece(RodItemColor::Green);
-    EXPECT_EQ(Reason(Setup(nullptr)), SetupColumnSortExtLevelCommand::NoLevelDataMessage);
+    EXPECT_EQ(Reason(LevelSetUp(nullptr)), SetupColumnSortExtLevelCommand::NoLevelDataMessage);
     // Three colours: the third in the colour order has no config here.
     const auto three = Level({Rod({blue, brown, green, blue}), Rod({brown, green, blue, brown}), Rod({green, blue, brown, green}), Rod({{}, {}, {}, {}})});
-    EXPECT_NE(Reason(Setup(three)).find("No rod item config"), std::string::npos);
+    EXPECT_NE(Reason(LevelSetUp(three)).find("No rod item config"), std::string::npos);
     EXPECT_EQ(containers->GetContainer<ColumnSortExtModelContainer>(), nullptr);
 
     const auto two = Level({Rod({blue, brown, blue, brown}), Rod({brown, blue, brown, blue}), Rod({{}, {}, {}, {}})});
     two->LayoutId = "three";
-    auto& setup = Setup(two);
+    auto& setup = LevelSetUp(two);
     ASSERT_EQ(Reason(setup), "");
     setup.Execute();
     const auto container = containers->GetContainer<ColumnSortExtModelContainer>();
@@ -162,7 +162,7 @@ TEST_F(ColumnSortExtSetupCommandTest, TheSetUpBuildsTheLevelsContainerOnlyWhenEv
     EXPECT_TRUE(container->CanPlay());
 
     // A second set-up replaces the level left behind.
-    auto& again = Setup(Level({Rod({blue, blue, brown, brown}), Rod({brown, brown, blue, blue}), Rod({{}, {}, {}, {}})}));
+    auto& again = LevelSetUp(Level({Rod({blue, blue, brown, brown}), Rod({brown, brown, blue, blue}), Rod({{}, {}, {}, {}})}));
     again.Execute();
     EXPECT_NE(containers->GetContainer<ColumnSortExtModelContainer>(), container);
 }
@@ -171,7 +171,7 @@ TEST_F(ColumnSortExtSetupCommandTest, TheLevelEndsOnlyOnceEveryRodIsFinishedAndO
     auto& complete = CompleteColumnSortExtLevelCommandExtensions::GetCompleteColumnSortExtLevelCommand(Commands());
     EXPECT_EQ(Reason(complete), CompleteColumnSortExtLevelCommand::NoLevelMessage);
     const RodElement blue = Piece(RodItemColor::Blue), brown = Piece(RodItemColor::Brown);
-    auto& setup = Setup(Level({Rod({blue, blue, blue, brown}), Rod({brown, brown, brown, {}}), Rod({blue, {}, {}, {}})}));
+    auto& setup = LevelSetUp(Level({Rod({blue, blue, blue, brown}), Rod({brown, brown, brown, {}}), Rod({blue, {}, {}, {}})}));
     setup.Execute();
     const auto level = containers->GetContainer<ColumnSortExtModelContainer>();
     ASSERT_NE(level, nullptr);
