@@ -6,10 +6,9 @@
 #include "Extensions/MiniGameTypeExtensions.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/ColumnSort/Audio/ColumnSortAudioInstaller.h"
-#include "Game/Minigames/ColumnSort/Audio/ColumnSortAudioView.h"
-#include "Game/Minigames/ColumnSort/Layout/ColumnSortLayoutConfig.h"
-#include "Game/Minigames/ColumnSort/Tutorial/ColumnSortTutorialPopUpItemConfig.h"
+#include "Game/Minigames/ColumnSort/ColumnSortStage.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortFrameView.h"
+#include "Game/Minigames/ColumnSort/Layout/ColumnSortLayoutConfig.h"
 #include "Game/Minigames/ColumnSortExt/Managers/ColumnSortExtGameInstaller.h"
 #include "Game/Minigames/ColumnSortExt/Managers/ColumnSortExtGameView.h"
 #include "Game/Minigames/ColumnSortExt/Tutorial/ColumnSortExtGameTutorialWidget.h"
@@ -33,52 +32,17 @@ namespace parlor::columnsortext {
 
 namespace {
 
-using columnsort::ColumnSortGameItemTutorial;
-
-engine::SpriteRenderer* Backdrop(engine::GameObject& parent, const char* name, const char* key, engine::Color color, int order) {
-    auto* sprite = parent.CreateChild(name)->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(key);
-    sprite->SetSize({1, 1});
-    sprite->SetColor(color);
-    sprite->SetOrderInLayer(order);
-    return sprite;
-}
-
-std::shared_ptr<const TutorialPopUpItemConfigScriptable> PopUp(ColumnSortGameItemTutorial type, const char* header,
-                                                               const char* description) {
-    auto config = std::make_shared<columnsort::ColumnSortTutorialPopUpItemConfig>(type);
-    config->Header = header;
-    config->Subheader = "New";
-    config->BubbleDescription = description;
-    return config;
-}
-
 void Build(engine::Scene& scene) {
     engine::GameObject& content = GameStateScenes::BuildSceneRoot(scene, false);
     engine::GameObject& root = *content.Parent();
 
-    // One camera draws the board, backdrop and frame; it takes over from the boot scene's camera
-    // while the scene is shown.
-    auto* camera = content.CreateChild("Camera")->AddComponent<engine::Camera>();
-    camera->SetDepth(10);
-    camera->SetBackgroundColor({0.1f, 0.15f, 0.2f, 1});
-    camera->SetOrthographicSize(6.5f);
-    engine::Vector2 screen = engine::Canvas::DefaultScreenSize;
-    if (engine::Camera* current = engine::Camera::Main(scene.GetEngine())) screen = current->ScreenSize();
-    camera->SetScreenSize(screen);
-
-    auto* background = Backdrop(content, "Background", "white", {0.12f, 0.2f, 0.26f, 1}, -3000);
-    engine::GameObject* frameObject = content.CreateChild("Frame");
-    auto* frame = frameObject->AddComponent<columnsort::ColumnSortFrameView>();
-    frame->background = Backdrop(*frameObject, "FrameBackground", "rounded_rect", {0.2f, 0.3f, 0.36f, 1}, -2000);
-    frame->overlay = Backdrop(*frameObject, "FrameOverlay", "rounded_rect", {0.25f, 0.37f, 0.43f, 1}, -1999);
+    // Column sort's stage in colours of its own.
+    const columnsort::ColumnSortStage stage = columnsort::ColumnSortStage::Build(
+        scene, content, {{0.1f, 0.15f, 0.2f, 1}, {0.12f, 0.2f, 0.26f, 1}, {0.2f, 0.3f, 0.36f, 1}, {0.25f, 0.37f, 0.43f, 1}});
+    const engine::Vector2 screen = stage.Screen;
 
     engine::GameObject* viewParent = content.CreateChild("Views");
-
-    auto* audioView = content.CreateChild("Audio")->AddComponent<columnsort::ColumnSortAudioView>();
-    audioView->UseDefaultClips();
-    auto* audio = root.AddComponent<columnsort::ColumnSortAudioInstaller>();
-    audio->columnSortAudioView = audioView;
+    columnsort::ColumnSortAudioInstaller* audio = &columnsort::ColumnSortStage::AddAudio(root, content);
 
     engine::GameObject* tutorialObject = content.CreateChild("Tutorial");
     tutorialObject->EnsureRectTransform();
@@ -88,17 +52,14 @@ void Build(engine::Scene& scene) {
     if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))
         if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialObject))
             if ((tutorial->_view = view->GetComponent<TutorialView>())) tutorial->_view->PrepareOverWorldBoard(screen);
-    tutorial->_tutorialPopUpConfigs = {
-        PopUp(ColumnSortGameItemTutorial::Veil, "Veiled rods", "A veiled rod opens once a rod of its colour is complete."),
-        PopUp(ColumnSortGameItemTutorial::HiddenBoxPopUp, "Hidden boxes", "A box shows its colour when it comes to the top."),
-    };
+    tutorial->_tutorialPopUpConfigs = columnsort::ColumnSortStage::ObstaclePopUps();
 
     auto* installer = root.AddComponent<ColumnSortExtGameInstaller>();
     installer->_viewPrefab = {ColumnSortExtScene::ViewTemplate};
     installer->_viewParent = viewParent;
-    installer->_camera = camera;
-    installer->_bg = background;
-    installer->_frameView = frame;
+    installer->_camera = stage.Camera;
+    installer->_bg = stage.Background;
+    installer->_frameView = stage.Frame;
     installer->_tutorialWidget = tutorial;
     if (auto* configs = ServiceLocator::Global().TryGet<ConfigService>())
         installer->_layoutConfig = configs->GetConfigSingleton<columnsort::ColumnSortLayoutConfig>();
