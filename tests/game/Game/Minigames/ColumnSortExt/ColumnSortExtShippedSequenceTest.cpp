@@ -12,6 +12,8 @@
 #include "Game/Core/Tutorial/TutorialStep.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 #include "Game/Minigames/ColumnSortExt/ColumnSortExtModelContainer.h"
+#include "Game/Modules/Inventory/InventoryDataProvider.h"
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Services/CommandService/CommandService.h"
@@ -50,6 +52,8 @@ TEST_F(ColumnSortExtShippedSequenceTest, EveryLevelIsProvenSolvableAndItsSolutio
     ASSERT_GE(levels.size(), 30u);
     auto& commands = Find<CommandService>();
     auto& progression = *Meta()->LevelProgressionModel.GetMinigameProgression(MiniGameType::ColumnSortExt);
+    const auto& inventory = ServiceLocator::Global().Get<InventoryDataProvider>();
+    const auto& provider = ServiceLocator::Global().Get<LevelProgressionDataProvider>();
     for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         ASSERT_NE(levels[static_cast<std::size_t>(i)], nullptr);
@@ -58,6 +62,10 @@ TEST_F(ColumnSortExtShippedSequenceTest, EveryLevelIsProvenSolvableAndItsSolutio
         auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, MiniGameType::ColumnSortExt);
         ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
         start.Execute();
+        const std::int32_t starsBefore = inventory.GetResourceAmount(ResourceConfigConstants::Stars);
+        std::int32_t starsWon = 0;
+        for (const ResourceData& reward : provider.GetLevelRewards(sequence->Levels[static_cast<std::size_t>(i)].Difficulty))
+            if (reward.Config.ToStringId() == ResourceConfigConstants::Stars.ToString()) starsWon += reward.Amount;
         const auto level = Find<IModelContainerService>().GetContainer<ColumnSortExtModelContainer>();
         ASSERT_NE(level, nullptr);
 
@@ -67,6 +75,7 @@ TEST_F(ColumnSortExtShippedSequenceTest, EveryLevelIsProvenSolvableAndItsSolutio
         EXPECT_EQ(parlor::test::ReplayThroughCommands(commands, level, result.Moves), "");
         EXPECT_EQ(Find<IModelContainerService>().GetContainer<ColumnSortExtModelContainer>(), nullptr) << "the win ended the level";
         EXPECT_FALSE(Meta()->LevelProgressionModel.CurrentlyPlayingSequenceEntry.has_value());
+        EXPECT_EQ(inventory.GetResourceAmount(ResourceConfigConstants::Stars), starsBefore + starsWon) << "the level's stars, once";
     }
 }
 
