@@ -30,11 +30,7 @@
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
-#include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BoosterButtonWidget.h"
-#include "Ui/PopUps/GameItemTutorialView.h"
-#include "Ui/Screens/ScreenIds.h"
-#include "engine/ui/Button.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -71,22 +67,8 @@ protected:
         Find<GameStateService>().ChangeState(GameStateType::Game_ColumnSortExt).Forget();
         ASSERT_TRUE(TickUntil([this] { return Board() && Board()->RodWidgets().size() == level->Rods.size(); }));
         ASSERT_TRUE(SkipLevelGoals());
-        // The obstacles' one-time explanations are closed as a player does.
-        for (int popUps = 0; popUps < 2; ++popUps) {
-            ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps() || ObstaclePopUp(); }));
-            GameItemTutorialView* view = ObstaclePopUp();
-            if (!view) break;
-            Tick(90);
-            engine::PointerEventData tap;
-            view->_btn->Button()->OnPointerClick(tap);
-            Tick(30);
-        }
-        ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps(); }));
+        ASSERT_TRUE(CloseItemTutorialPopUpsUntil([this] { return Board()->AcceptsTaps(); }));
         Tick(2);
-    }
-    GameItemTutorialView* ObstaclePopUp() {
-        GameItemTutorialView* view = nullptr;
-        return Find<IUiManagerService>().TryGetTopWindow(ScreenIds::GameItemTutorialPopUp, view) ? view : nullptr;
     }
     void Tap(int rod) {
         engine::PointerEventData press;
