@@ -18,6 +18,7 @@
 #include "Game/Minigames/ColumnSort/ColumnSortScene.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortPopUpContent.h"
 #include "Game/Minigames/ColumnSort/Views/ColumnSortViewTemplates.h"
+#include "Game/Minigames/ColumnSortExt/ColumnSortExtScene.h"
 #include "Game/Minigames/ColumnSortExt/Widgets/ColumnSortExtWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
@@ -98,6 +99,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     triplematch::TRMFreezeBoosterUiEffectWidget::RegisterTemplate(templates);
     tablesort::TableSortViewTemplates::Register(templates);
     columnsortext::ColumnSortExtWidgetTemplates::Register(templates);
+    columnsortext::ColumnSortExtScene::RegisterTemplates(templates);
     triplematch::TRMViewTemplates::Register(templates);
     liquidsort::BottleTemplates::Register(templates);
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
@@ -161,6 +163,7 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::ColumnSort, "Column sort");
     playable.Add(MiniGameType::ClosetSort, "Closet sort");
     playable.Add(MiniGameType::TileSort, "Tile sort");
+    playable.Add(MiniGameType::ColumnSortExt, "Extended column sort");
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
     playable.Add(MiniGameType::TableSort, "Table sort");
     playable.Add(MiniGameType::TripleMatch, "Triple match");
@@ -170,6 +173,7 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     columnsort::ColumnSortScene::Register(scenes);
     closetsort::ClosetSortScene::Register(scenes);
     tilesort::TileSortScene::Register(scenes);
+    columnsortext::ColumnSortExtScene::Register(scenes);
     liquidsort::LiquidSortScene::Register(scenes);
     tablesort::TableSortScene::Register(scenes);
     triplematch::TripleMatchScene::Register(scenes);

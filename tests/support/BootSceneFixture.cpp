@@ -8,6 +8,9 @@
 #include "Services/Popup/PopupService.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
+#include "Ui/PopUps/GameItemTutorialView.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/ui/Button.h"
 #include "Ui/PopUps/Framework/WinMinigamePopup.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/LevelGoalsPopUpView.h"
@@ -64,6 +67,25 @@ bool BootSceneTest::SkipLevelGoals() {
         return false;
     if (UiButton* button = view->Button()) button->InvokeClick();
     return true;
+}
+
+bool BootSceneTest::CloseItemTutorialPopUpsUntil(const std::function<bool()>& started, int most) {
+    auto& screens = Find<IUiManagerService>();
+    const auto popUp = [&screens]() -> GameItemTutorialView* {
+        GameItemTutorialView* view = nullptr;
+        return screens.TryGetTopWindow(ScreenIds::GameItemTutorialPopUp, view) ? view : nullptr;
+    };
+    for (int shown = 0; shown < most; ++shown) {
+        if (!TickUntil([&] { return started() || popUp(); })) return false;
+        GameItemTutorialView* view = popUp();
+        if (!view) break;
+        // Its button wakes a second after the show.
+        Tick(90);
+        engine::PointerEventData tap;
+        view->_btn->Button()->OnPointerClick(tap);
+        Tick(30);
+    }
+    return TickUntil(started);
 }
 
 bool BootSceneTest::IsWinPopupOpen() {

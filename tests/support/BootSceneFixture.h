@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
     // Each level launch first shows its goal: waits for the goals popup's show and taps its
     // button, as a player skips it; false when none opens.
     bool SkipLevelGoals();
+    // Closes the obstacles' one-time explanations as a player does (each a second and a half after
+    // it opens), up to `most` of them, until `started` holds; false when it never does.
+    bool CloseItemTutorialPopUpsUntil(const std::function<bool()>& started, int most = 4);
     // The texts of the crash reports with this title, oldest first.
     std::vector<std::string> Reports(const std::string& title);
     // Whether a won level's popup is open: the reward popup, or the mastery badge's before it.

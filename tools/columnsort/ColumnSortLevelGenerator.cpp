@@ -90,15 +90,7 @@ std::optional<GeneratedColumnSortLevel> ColumnSortLevelGenerator::Generate(const
     auto level = std::make_shared<ColumnSortLevelData>(LevelId(levelNumber));
     level->SetLevelName(fmt::format("Column {}", levelNumber));
     level->SetSeed(seed);
-    if (recipe.Steps == ColumnSortLevelRecipe::Tutorial::FirstMove) {
-        level->Rods = FirstMoveRods();
-        level->SetTutorialSteps(FirstMoveSteps());
-    } else {
-        level->Rods = BuildRods(recipe, seed);
-        if (recipe.Steps == ColumnSortLevelRecipe::Tutorial::PossibleRods)
-            level->SetTutorialSteps(std::vector<TutorialStep>{
-                leveltools::PossibleTargetsStep("Tap a rod to lift its top pieces: ticks show the rods where they fit.")});
-    }
+    SetUpBoard(*level, recipe, seed);
     if (!ColumnSortLevelValidator::Validate(*level).empty()) return std::nullopt;
 
     const ColumnSortLevelModel board = ColumnSortLevelModel::CreateForLevel(*level, true);
@@ -113,6 +105,18 @@ std::optional<GeneratedColumnSortLevel> ColumnSortLevelGenerator::Generate(const
     generated.Difficulty = ColumnSortDifficulty::Of(board).Score();
     generated.Label = recipe.Label;
     return generated;
+}
+
+void ColumnSortLevelGenerator::SetUpBoard(ColumnSortLevelData& level, const ColumnSortLevelRecipe& recipe, int seed) {
+    if (recipe.Steps == ColumnSortLevelRecipe::Tutorial::FirstMove) {
+        level.Rods = FirstMoveRods();
+        level.SetTutorialSteps(FirstMoveSteps());
+        return;
+    }
+    level.Rods = BuildRods(recipe, seed);
+    if (recipe.Steps == ColumnSortLevelRecipe::Tutorial::PossibleRods)
+        level.SetTutorialSteps(std::vector<TutorialStep>{
+            leveltools::PossibleTargetsStep("Tap a rod to lift its top pieces: ticks show the rods where they fit.")});
 }
 
 std::vector<GeneratedColumnSortLevel> ColumnSortLevelGenerator::GenerateSequence(int count) const {

@@ -48,6 +48,9 @@ public:
     // The level of `recipe` with this seed, or none when the board is refused, starts with a rod
     // already complete, or is not proven solvable.
     std::optional<GeneratedColumnSortLevel> Generate(const ColumnSortLevelRecipe& recipe, int seed, int levelNumber) const;
+    // The recipe's rods with this seed (the hand-made board for the first-move recipe) and its
+    // tutorial steps.
+    static void SetUpBoard(ColumnSortLevelData& level, const ColumnSortLevelRecipe& recipe, int seed);
     // The first `count` levels of the recipe sequence. Each level takes, of its solvable
     // candidates, the easiest one not easier than the last normal level (the hardest when none
     // is), and a harder level the hardest. Throws std::runtime_error when a level finds no

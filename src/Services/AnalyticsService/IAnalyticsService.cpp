@@ -370,7 +370,9 @@ void IAnalyticsService::LevelStart(MiniGameType minigame, const IMiniGameLevelDa
     _isPlayingLevel = true;
     nlohmann::json held = nlohmann::json::object();
     for (const ResourceData& resource : resources) held[resource.Config.ToStringId()] = resource.Amount;
-    nlohmann::json fields{{"minigame", MiniGameTypeName(minigame)},
+    // The extended column sort's levels are reported as column sort's.
+    const MiniGameType gameplay = minigame == MiniGameType::ColumnSortExt ? MiniGameType::ColumnSort : minigame;
+    nlohmann::json fields{{"minigame", MiniGameTypeName(gameplay)},
                           {"level_id", levelData.LevelGuid().ToString('D')},
                           {"resources", std::move(held)},
                           {"parameters", ParametersJson(additionalParams)}};

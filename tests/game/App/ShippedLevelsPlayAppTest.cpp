@@ -24,6 +24,8 @@
 #include "Game/Minigames/ColumnSort/ColumnSortLevelModel.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortSolver.h"
+#include "ColumnSortExtBoard.h"
+#include "ColumnSortExtSolver.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Game/Minigames/TileSort/TileGrid.h"
 #include "Game/Minigames/TileSort/TileSortLevelData.h"
@@ -332,6 +334,53 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
     }
     Play(script);
     ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size(), goesOn);
+}
+
+TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortExtLevelIsWonInSequenceFromTheGridThroughNext) {
+    using namespace columnsortext;
+    using columnsort::ColumnSortLevelData;
+    const LevelSequenceData& sequence = Sequence("ColumnSortExtLevelsSequence");
+    ASSERT_GE(sequence.Levels.size(), 30u);
+    // Each explanation shows once, before the first level it is for.
+    bool veilsExplained = false, boxesExplained = false;
+    std::string script = "timeout 20s\nexpect state Main\n";
+    bool goesOn = false;
+    // The game is locked for a new player: the run starts from thirty wins, four games unlocked by stars.
+    test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
+    Stars stars{30, 4, 30};
+    for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
+        ASSERT_NE(level, nullptr);
+        std::string reason;
+        std::optional<ColumnSortExtBoard> board = ColumnSortExtBoard::FromLevel(*level, reason);
+        ASSERT_TRUE(board.has_value()) << reason;
+        // Only the first level starts from the grid; every later one comes from the win pop-up's next.
+        if (!goesOn) script += StartLevel(MiniGameType::ColumnSortExt, i, stars.won > 0);
+        bool veils = false, boxes = false;
+        for (const RodModel& rod : board->Rods)
+            for (const RodItemModel& item : rod.Items) {
+                veils |= rod.IsCovered();
+                boxes |= !rod.IsCovered() && item.IsHidden;
+            }
+        script += Explanations((veils && !veilsExplained) + (boxes && !boxesExplained));
+        veilsExplained |= veils;
+        boxesExplained |= boxes;
+
+        const auto tutorial = TutorialMoves(*level);
+        for (const auto& [from, to] : tutorial) {
+            ASSERT_TRUE(board->Move(from.x, to.x)) << from.x << " to " << to.x;
+            // The hand moves on once the tap's step has finished.
+            script += fmt::format("wait 0.5s\ntap id:Rod:{}\nwait 0.5s\ntap id:Rod:{}\nwait 1.5s\n", from.x, to.x);
+        }
+        const ColumnSortExtSolver::Result solved = ColumnSortExtSolver::Solve(*board);
+        ASSERT_EQ(ColumnSortExtSolver::StatusName(solved.Outcome), "solved");
+        if (tutorial.empty()) script += "wait 0.5s\n";
+        for (const ColumnSortExtSolver::Move& move : solved.Moves) script += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", move.From, move.To);
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
+    }
+    Play(script);
+    ExpectEveryLevelWon(MiniGameType::ColumnSortExt, sequence.Levels.size(), goesOn);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromTheMainMenu) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Game/Core/DepthFirstSearch.h"
+#include "Game/Core/SortedBlockKey.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelData.h"
 
 namespace parlor::columnsort {
@@ -33,18 +34,7 @@ public:
 
     void Write(const ColumnSortLevelModel& board, std::uint8_t* key) {
         FillBlocks(board);
-        for (std::size_t r = 0; r < _rods; ++r) _order[r] = r;
-        // Few rods: insertion sort beats the library's set-up.
-        for (std::size_t i = 1; i < _rods; ++i) {
-            const std::size_t moving = _order[i];
-            std::size_t j = i;
-            while (j > 0 && std::memcmp(&_blocks[_order[j - 1] * _blockSize], &_blocks[moving * _blockSize], _blockSize) > 0) {
-                _order[j] = _order[j - 1];
-                --j;
-            }
-            _order[j] = moving;
-        }
-        for (std::size_t r = 0; r < _rods; ++r) std::memcpy(key + r * _blockSize, &_blocks[_order[r] * _blockSize], _blockSize);
+        WriteSortedBlocks(_blocks.data(), _rods, _blockSize, _order, key);
     }
 
     // How the rods of `from` stand in `to` when the two boards are equal up to rod order:

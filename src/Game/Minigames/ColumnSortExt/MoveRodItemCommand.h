@@ -2,6 +2,7 @@
 
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Minigames/ColumnSortExt/ColumnSortExtCommand.h"
+#include "Game/Minigames/ColumnSortExt/ColumnSortExtRules.h"
 
 namespace parlor::columnsortext {
 
@@ -23,6 +24,17 @@ struct MoveRodItemCommandStatus : VTCommand<>::Status {
     bool IsTargetRodCompleted = false;
 
     int AmountRemainingAtSource() const { return SourcePossibleRodElementMoveAmount - MoveRodElementAmount; }
+    RodMovePlan Plan() const {
+        return {MoveRodElementAmount, SourcePossibleRodElementMoveAmount, SourceRodStartElementIndex, TargetRodStartElementIndex,
+                IsTargetRodCompleted};
+    }
+    void SetPlan(const RodMovePlan& plan) {
+        MoveRodElementAmount = plan.MoveAmount;
+        SourcePossibleRodElementMoveAmount = plan.SourceRunLength;
+        SourceRodStartElementIndex = plan.SourceRunStart;
+        TargetRodStartElementIndex = plan.TargetStart;
+        IsTargetRodCompleted = plan.CompletesTarget;
+    }
 };
 
 // Moves the run of equal items on top of one rod onto another rod that is empty or shows the
@@ -30,16 +42,16 @@ struct MoveRodItemCommandStatus : VTCommand<>::Status {
 // opens the covers the completed target unlocks, and checks for the win, all as children.
 class MoveRodItemCommand final : public ColumnSortExtCommand<VTCommand<MoveRodItemCommandParams, MoveRodItemCommandStatus>> {
 public:
-    static constexpr const char* SourceOutOfRangeMessage = "Source Rod index is out of range.";
-    static constexpr const char* TargetOutOfRangeMessage = "Target Rod index is out of range.";
-    static constexpr const char* SameRodMessage = "Source and target Rod are the same.";
-    static constexpr const char* SourceCoveredMessage = "Source Rod is covered.";
-    static constexpr const char* TargetCoveredMessage = "Target Rod is covered.";
-    static constexpr const char* NoRoomMessage = "Target Rod has no room for rod item.";
-    static constexpr const char* AlreadyCompletedMessage = "Rod is already completed";
-    static constexpr const char* HiddenItemMessage = "Can't move hidden item";
-    static constexpr const char* SourceEmptyMessage = "Source Rod has no rod item.";
-    static constexpr const char* DifferentTypesMessage = "Target Rod had different item types.";
+    static constexpr const char* SourceOutOfRangeMessage = ColumnSortExtRules::SourceOutOfRangeMessage;
+    static constexpr const char* TargetOutOfRangeMessage = ColumnSortExtRules::TargetOutOfRangeMessage;
+    static constexpr const char* SameRodMessage = ColumnSortExtRules::SameRodMessage;
+    static constexpr const char* SourceCoveredMessage = ColumnSortExtRules::SourceCoveredMessage;
+    static constexpr const char* TargetCoveredMessage = ColumnSortExtRules::TargetCoveredMessage;
+    static constexpr const char* NoRoomMessage = ColumnSortExtRules::NoRoomMessage;
+    static constexpr const char* AlreadyCompletedMessage = ColumnSortExtRules::AlreadyCompletedMessage;
+    static constexpr const char* HiddenItemMessage = ColumnSortExtRules::HiddenItemMessage;
+    static constexpr const char* SourceEmptyMessage = ColumnSortExtRules::SourceEmptyMessage;
+    static constexpr const char* DifferentTypesMessage = ColumnSortExtRules::DifferentTypesMessage;
 
     using ColumnSortExtCommand::ColumnSortExtCommand;
 

@@ -1,34 +1,19 @@
 #include "Game/Minigames/ColumnSortExt/OpenRodCoverCommand.h"
 
-#include <algorithm>
+#include "Game/Minigames/ColumnSortExt/ColumnSortExtRules.h"
 
 namespace parlor::columnsortext {
-
-namespace {
-
-bool IsCompletedWith(const RodModel& rod, const RodItemConfigReference& kind) {
-    return rod.IsCompleted && !rod.IsCovered() && !rod.Items.empty() &&
-           std::ranges::all_of(rod.Items, [&](const RodItemModel& item) { return kind.SameKind(item.Config); });
-}
-
-}  // namespace
 
 bool OpenRodCoverCommand::CanExecuteInternal(const Params& params, Status& status) {
     if (!_container) {
         status.ReasonMessage = NoLevelMessage;
         return false;
     }
-    const RodModel& rod = _container->Rods.at(static_cast<std::size_t>(params.RodIndex));
-    if (!rod.IsCovered()) {
-        status.ReasonMessage = NotCoveredMessage;
-        return false;
-    }
-    const RodItemConfigReference& kind = rod.CoverModel->UnlockItemConfig;
-    if (std::ranges::none_of(_container->Rods, [&](const RodModel& other) { return IsCompletedWith(other, kind); })) {
-        status.ReasonMessage = NotUnlockedMessage;
-        return false;
-    }
-    return true;
+    (void)_container->Rods.at(static_cast<std::size_t>(params.RodIndex));  // a bad index is the caller's fault
+    const char* reason = nullptr;
+    if (ColumnSortExtRules::CanOpenCover(_container->Rods, params.RodIndex, reason)) return true;
+    status.ReasonMessage = reason;
+    return false;
 }
 
 void OpenRodCoverCommand::ExecuteInternal(const Params& params, const Status&, Result&) {

@@ -2,6 +2,7 @@
 
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Minigames/ColumnSortExt/ColumnSortExtCommand.h"
+#include "Game/Minigames/ColumnSortExt/ColumnSortExtRules.h"
 
 namespace parlor::columnsortext {
 
@@ -14,8 +15,8 @@ struct OpenRodCoverCommandParams {
 // runs it, for every covered rod that the rod it completed unlocks.
 class OpenRodCoverCommand final : public ColumnSortExtCommand<VTInternalCommand<OpenRodCoverCommandParams>> {
 public:
-    static constexpr const char* NotCoveredMessage = "Rod is not covered";
-    static constexpr const char* NotUnlockedMessage = "No completed Rod unlocks the cover";
+    static constexpr const char* NotCoveredMessage = ColumnSortExtRules::NotCoveredMessage;
+    static constexpr const char* NotUnlockedMessage = ColumnSortExtRules::NotUnlockedMessage;
 
     using ColumnSortExtCommand::ColumnSortExtCommand;
 

@@ -20,6 +20,9 @@ public:
     VTSpriteReference VeilPreview;
     VTColor ActiveSpriteGlowColor;
     VTColor ActiveSpriteOutlineGlowColor;
+    // The piece shapes of the sprite library are grey: a kind's colour is its tint, which also
+    // colours the veil it unlocks.
+    VTColor Tint{255, 255, 255, 255};
 
     template <class V>
     void Fields(V& v) {
@@ -30,6 +33,7 @@ public:
         v("VeilPreview", VeilPreview);
         v("ActiveSpriteGlowColor", ActiveSpriteGlowColor);
         v("ActiveSpriteOutlineGlowColor", ActiveSpriteOutlineGlowColor);
+        v("Tint", Tint);
     }
 
     void ReadJson(const nlohmann::json& asset) override;

@@ -1,5 +1,7 @@
 #include "Game/Minigames/ColumnSortExt/UnveilHiddenRodItemCommand.h"
 
+#include "Game/Minigames/ColumnSortExt/ColumnSortExtRules.h"
+
 namespace parlor::columnsortext {
 
 bool UnveilHiddenRodItemCommand::CanExecuteInternal(const Params& params, Status& status) {
@@ -7,14 +9,8 @@ bool UnveilHiddenRodItemCommand::CanExecuteInternal(const Params& params, Status
         status.ReasonMessage = NoLevelMessage;
         return false;
     }
-    const RodModel& rod = _container->Rods.at(static_cast<std::size_t>(params.RodIndex));
-    for (int slot = rod.Capacity() - 1; slot >= 0; --slot) {
-        const RodItemModel& item = rod.Items[static_cast<std::size_t>(slot)];
-        if (item.IsEmpty()) continue;
-        if (!item.IsHidden) break;
-        status.RodItemIndex = slot;
-        return true;
-    }
+    status.RodItemIndex = ColumnSortExtRules::HiddenTopSlot(_container->Rods.at(static_cast<std::size_t>(params.RodIndex)));
+    if (status.RodItemIndex >= 0) return true;
     status.ReasonMessage = NotHiddenMessage;
     return false;
 }

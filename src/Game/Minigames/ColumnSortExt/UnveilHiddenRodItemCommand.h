@@ -2,6 +2,7 @@
 
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Minigames/ColumnSortExt/ColumnSortExtCommand.h"
+#include "Game/Minigames/ColumnSortExt/ColumnSortExtRules.h"
 
 namespace parlor::columnsortext {
 
@@ -19,7 +20,7 @@ struct UnveilHiddenRodItemCommandStatus : VTCommand<>::Status {
 class UnveilHiddenRodItemCommand final
     : public ColumnSortExtCommand<VTInternalCommand<UnveilHiddenRodItemCommandParams, UnveilHiddenRodItemCommandStatus>> {
 public:
-    static constexpr const char* NotHiddenMessage = "Next item is not hidden";
+    static constexpr const char* NotHiddenMessage = ColumnSortExtRules::NotHiddenMessage;
 
     using ColumnSortExtCommand::ColumnSortExtCommand;
 

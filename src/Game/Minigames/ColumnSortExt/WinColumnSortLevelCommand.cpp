@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Game/Minigames/ColumnSortExt/ColumnSortExtRules.h"
+
 namespace parlor::columnsortext {
 
 bool WinColumnSortLevelCommand::CanExecuteInternal(const Params&, Status& status) {
@@ -9,13 +11,10 @@ bool WinColumnSortLevelCommand::CanExecuteInternal(const Params&, Status& status
         status.ReasonMessage = NoLevelMessage;
         return false;
     }
-    for (std::size_t index = 0; index < _container->Rods.size(); ++index) {
-        const RodModel& rod = _container->Rods[index];
-        if (rod.IsCompleted || rod.IsEmpty()) continue;
-        status.ReasonMessage = "Rod at index " + std::to_string(index) + " is not finished";
-        return false;
-    }
-    return true;
+    const int unfinished = ColumnSortExtRules::FirstUnfinishedRod(_container->Rods);
+    if (unfinished < 0) return true;
+    status.ReasonMessage = "Rod at index " + std::to_string(unfinished) + " is not finished";
+    return false;
 }
 
 }  // namespace parlor::columnsortext

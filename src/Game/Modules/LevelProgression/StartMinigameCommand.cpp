@@ -10,6 +10,7 @@
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Core/LevelSequenceData.h"
 #include "Game/Modules/Inventory/ResourceAmount.h"
+#include "Game/Minigames/ColumnSortExt/SetupColumnSortExtLevelCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/SetupLiquidSortLevelCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMSetupLevelCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -31,11 +32,13 @@ std::string SequenceText(const LevelSequenceData& sequence) {
 }  // namespace
 
 bool HasLevelSetupCommand(MiniGameType type) {
-    return type == MiniGameType::LiquidSort || type == MiniGameType::ArrowsAway || type == MiniGameType::CaptureCat ||
-           type == MiniGameType::TripleMatch;
+    return type == MiniGameType::ColumnSortExt || type == MiniGameType::LiquidSort || type == MiniGameType::ArrowsAway ||
+           type == MiniGameType::CaptureCat || type == MiniGameType::TripleMatch;
 }
 
-bool IsLevelSetupBuilt(MiniGameType type) { return type == MiniGameType::LiquidSort || type == MiniGameType::TripleMatch; }
+bool IsLevelSetupBuilt(MiniGameType type) {
+    return type == MiniGameType::ColumnSortExt || type == MiniGameType::LiquidSort || type == MiniGameType::TripleMatch;
+}
 
 bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason,
                    bool onceLevelEnded) {
@@ -54,6 +57,14 @@ bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLeve
         reason = status->ReasonMessage;
         return false;
     }
+    if (level->Minigame() == MiniGameType::ColumnSortExt) {
+        auto rods = std::dynamic_pointer_cast<columnsort::ColumnSortLevelData>(level);
+        auto& setup = columnsortext::SetupColumnSortExtLevelCommandExtensions::GetSetupColumnSortExtLevelCommand(commands, rods);
+        std::shared_ptr<const columnsortext::SetupColumnSortExtLevelCommand::Status> status;
+        if (setup.CanExecute(status, true)) return true;
+        reason = status->ReasonMessage;
+        return false;
+    }
     auto liquid = std::dynamic_pointer_cast<liquidsort::LiquidSortLevelData>(level);
     auto& setup = liquidsort::SetupLiquidSortLevelCommandExtensions::GetSetupLiquidSortLevelCommand(commands, liquid);
     std::shared_ptr<const liquidsort::SetupLiquidSortLevelCommand::Status> status;
@@ -67,6 +78,9 @@ void SetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelDa
         liquidsort::SetupLiquidSortLevelCommandExtensions::ExecuteSetupLiquidSortLevelCommand(commands, liquid);
     else if (auto triple = std::dynamic_pointer_cast<triplematch::TRMLevelData>(level))
         triplematch::TRMSetupLevelCommandExtensions::ExecuteTRMSetupLevelCommand(commands, triple);
+    else if (level && level->Minigame() == MiniGameType::ColumnSortExt)
+        if (auto rods = std::dynamic_pointer_cast<columnsort::ColumnSortLevelData>(level))
+            columnsortext::SetupColumnSortExtLevelCommandExtensions::ExecuteSetupColumnSortExtLevelCommand(commands, rods);
 }
 
 std::string LevelSetupMissingMessage(MiniGameType type) {

@@ -28,6 +28,8 @@ engine::Task<columnsort::RodItemSprites> RodItemSpritesLoader::LoadAsync(const R
     const VTSpriteReference back = config.BackSprite;
     const VTSpriteReference preview = config.VeilPreview;
     columnsort::RodItemSprites sprites;
+    sprites.tint = config.Tint.ToColor();
+    sprites.veilHueMaterial = sprites.tint;
     sprites.activeSpriteGlowColor = Rgba(config.ActiveSpriteGlowColor);
     sprites.activeSpriteOutlineGlowColor = Rgba(config.ActiveSpriteOutlineGlowColor);
     sprites.front = co_await AssetReferencesExtensions::Load(front);

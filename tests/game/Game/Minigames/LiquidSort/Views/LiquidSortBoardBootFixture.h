@@ -80,16 +80,7 @@ protected:
     void StartAndWaitForTaps(std::vector<std::string> fixture = {}, std::vector<int> rows = {}, std::vector<TutorialStep> steps = {}) {
         Start(std::move(fixture), std::move(rows), std::move(steps));
         ASSERT_TRUE(SkipLevelGoals());
-        for (int popUps = 0; popUps < 4; ++popUps) {
-            ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps() || ObstaclePopUp(); }));
-            GameItemTutorialView* view = ObstaclePopUp();
-            if (!view) break;
-            Tick(90);
-            engine::PointerEventData tap;
-            view->_btn->Button()->OnPointerClick(tap);
-            Tick(30);
-        }
-        ASSERT_TRUE(TickUntil([this] { return Board()->AcceptsTaps(); }));
+        ASSERT_TRUE(CloseItemTutorialPopUpsUntil([this] { return Board()->AcceptsTaps(); }));
         Tick(2);
     }
     GameItemTutorialView* ObstaclePopUp() {
