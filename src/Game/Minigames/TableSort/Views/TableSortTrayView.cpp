@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Game/Core/Views/ParticlesView.h"
+
 #include "Game/Minigames/Common/IMatchAudio.h"
 #include "Game/Minigames/Common/TrayLastCellHintView.h"
 #include "Game/Minigames/TableSort/Models/ItemCellModel.h"
@@ -175,13 +177,40 @@ engine::Sequence TableSortTrayView::RemoveFromTray(TableSortTrayCellView& cell, 
     });
     removal.AppendInterval(16 / 60.0f);
     if (type == TrayAnimationType::Center)
-        removal.AppendCallback([this] {
+        removal.AppendCallback([this, target] {
             if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::GameItemMatch);
             if (_matchAudio) _matchAudio->PlayMatchSfx(false);
+            TableSortTrayCellView* c = target.Get();
+            if (TableSortItemViewBase* view = c ? c->View() : nullptr) PlayMatchParticles(*view);
         });
     removal.AppendInterval(2 / 60.0f);
     removal.AppendInterval(1.0f);
     return removal;
+}
+
+void TableSortTrayView::PlayMatchParticles(TableSortItemViewBase& view) {
+    if (_particlesPrefab.empty()) return;
+    engine::GameObject* burst = GetEngine().Templates().Instantiate(_particlesPrefab, &GetGameObject());
+    auto* particles = burst ? burst->GetComponent<ParticlesView>() : nullptr;
+    if (!particles) return;
+    burst->GetTransform().SetPosition(view.PositionForParticles() + _particlesOffset);
+    particles->Init(view.ItemMatchParticlesColors(), 100);
+    particles->SetLayerOrder(_sortingOrder + 1);
+    particles->ConfigureLayerOrder(0);
+    particles->PlayParticles(true);
+    ++_matchBurstsPlayed;
+    DestroyAfter(engine::Ref<engine::GameObject>(burst), MatchBurstSeconds).Forget();
+}
+
+// The burst keeps its own time on the frame loop, apart from the match's sequences.
+engine::Task<void> TableSortTrayView::DestroyAfter(engine::Ref<engine::GameObject> object, float seconds) {
+    const engine::CancellationToken token = object ? object->GetCancellationTokenOnDestroy() : engine::CancellationToken{};
+    try {
+        co_await engine::Delay(seconds, false, token);
+    } catch (const engine::OperationCanceledException&) {
+        co_return;
+    }
+    if (engine::GameObject* alive = object.Get()) alive->GetEngine().Destroy(alive);
 }
 
 engine::Sequence TableSortTrayView::FadeOutTray(bool isLastTile) {

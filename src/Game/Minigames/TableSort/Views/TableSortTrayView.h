@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/Minigames/Common/BoardItemTypes.h"
@@ -60,6 +61,7 @@ public:
     TableSortTrayCellView* CellOf(int slotId) const;
     bool IsHintShown() const;
     int ClearEffectsPlayed() const { return _clearEffectsPlayed; }
+    int MatchBurstsPlayed() const { return _matchBurstsPlayed; }
     bool IsFaded() const { return _faded; }
     int PanelSize() const { return _panelSize; }
 
@@ -69,6 +71,11 @@ public:
     Prefab<TableSortTrayCellView> _cellPrefab;
     engine::Ref<TrayLastCellHintView> _lastCellHintView;
     engine::Ref<engine::GameObject> clearTrayEffect;
+    // How long a match's burst stays; its crumbs are gone well before.
+    static constexpr float MatchBurstSeconds = 1.0f;
+    // The burst a match leaves where its middle muffin merged (none: no burst).
+    std::string _particlesPrefab;
+    engine::Vector3 _particlesOffset;
     float _cellOffsetOy = 0.18f;
     float _cellWidth = 1;
     float _cellSpacing = 0;
@@ -80,6 +87,8 @@ private:
     engine::Sequence FadeOutTray(bool isLastTile);
     void Compact();
     void PlayClearTrayEffect();
+    void PlayMatchParticles(TableSortItemViewBase& view);
+    static engine::Task<void> DestroyAfter(engine::Ref<engine::GameObject> object, float seconds);
 
     TableSortTraySlots _slots;
     std::map<int, engine::Ref<TableSortTrayCellView>> _cells;
@@ -91,6 +100,7 @@ private:
     int _sortingOrder = 0;
     bool _triggerClearTrayEffect = false;
     int _clearEffectsPlayed = 0;
+    int _matchBurstsPlayed = 0;
     bool _faded = false;
 };
 

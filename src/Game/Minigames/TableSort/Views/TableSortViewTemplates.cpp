@@ -1,5 +1,6 @@
 #include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
 
+#include "Game/Core/Views/ParticlesView.h"
 #include "Game/Minigames/Common/TrayLastCellHintView.h"
 #include "Game/Minigames/TableSort/Audio/TableSortAudioView.h"
 #include "Game/Minigames/TableSort/Views/HiddenBoardItemView.h"
@@ -18,6 +19,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider2D.h"
+#include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 
@@ -94,6 +96,7 @@ void BuildView(engine::GameObject& root) {
     trayView->_tray = SpriteTemplates::Add(*tray, "Panel", "rounded_rect", {7.4f, 1.15f}, Wood, {0, 0.18f, 0}, -10);
     trayView->_cellsParent = tray->CreateChild("Cells");
     trayView->_cellPrefab = {TableSortViewTemplates::TrayCell};
+    trayView->_particlesPrefab = TableSortViewTemplates::MatchParticles;
     engine::GameObject* hintObject = tray->CreateChild("LastCellHint");
     auto* hint = hintObject->AddComponent<TrayLastCellHintView>();
     hint->_offsetOx = trayView->_trayMarginOx;
@@ -121,6 +124,30 @@ void BuildView(engine::GameObject& root) {
     view->_poolView = pool;
 }
 
+// A burst of crumbs in the matched muffins' colours; gone once the last crumb has fallen.
+void BuildMatchParticles(engine::GameObject& root) {
+    auto* particles = root.AddComponent<ParticlesView>();
+    engine::GameObject* crumbsObject = root.CreateChild("Crumbs");
+    auto* crumbs = crumbsObject->AddComponent<engine::ParticleEmitter>();
+    auto& config = crumbs->Config();
+    config.rate = 0;
+    config.looping = false;
+    config.duration = 0.1f;
+    config.bursts = {{0, 18}};
+    config.minLifetime = 0.35f;
+    config.maxLifetime = 0.7f;
+    config.minSpeed = 1.5f;
+    config.maxSpeed = 3.2f;
+    config.gravity = {0, -4};
+    config.startSize = 0.2f;
+    config.endSize = 0;
+    config.sprite = "star";
+    crumbs->Stop(true);
+    crumbsObject->SetActive(false);
+    particles->ParticleSystems().push_back(crumbs);
+    particles->LayersData() = {{crumbs, 0}};
+}
+
 void BuildBackground(engine::GameObject& root) {
     SpriteTemplates::Add(root, "Sprite", "white", {10.8f, 19.2f}, {0.98f, 0.9f, 0.8f, 1}, {}, -100);
 }
@@ -137,6 +164,7 @@ void TableSortViewTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(TrayCell, &BuildTrayCell);
     templates.Register(Background, &BuildBackground);
     templates.Register(Audio, &BuildAudio);
+    templates.Register(MatchParticles, &BuildMatchParticles);
 }
 
 }  // namespace parlor::tablesort

@@ -15,6 +15,7 @@ struct TableSortViewTemplates {
     static constexpr const char* TrayCell = "TableSort/TrayCell";
     static constexpr const char* Background = "TableSort/Background";
     static constexpr const char* Audio = "TableSort/Audio";
+    static constexpr const char* MatchParticles = "TableSort/MatchParticles";
 
     static void Register(engine::TemplateRegistry& templates);
 };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TableSortBoardText.h"
 
+#include "Game/Core/Views/ParticlesView.h"
 #include "Game/Minigames/TableSort/Views/TableSortBoardView.h"
 #include "Game/Minigames/TableSort/Views/TableSortConfig.h"
 #include "Game/Minigames/TableSort/Views/MuffinItemView.h"
@@ -167,6 +169,7 @@ TEST_F(TableSortBoardViewTest, ThePanelSlidesArrivalsInMatchesThreesAndPlaysTheC
     auto* tray = root.AddComponent<TableSortTrayView>();
     tray->_cellsParent = root.CreateChild("Cells");
     tray->_cellPrefab = {TableSortViewTemplates::TrayCell};
+    tray->_particlesPrefab = TableSortViewTemplates::MatchParticles;
     tray->Configure(7, 3, false);
     const auto muffin = [&](char colour, float x) {
         auto* view = engine->Templates().Instantiate(TableSortViewTemplates::Muffin, &Object("Muffin"))->GetComponent<MuffinItemView>();
@@ -194,11 +197,28 @@ TEST_F(TableSortBoardViewTest, ThePanelSlidesArrivalsInMatchesThreesAndPlaysTheC
     for (const char colour : {'u', 'g'}) arrive(colour, tray->GetPosForIndex(static_cast<int>(tray->Slots().Slots().size())).x);
     Tick(20);
     EXPECT_EQ(tray->Slots().DistinctItems(), 3);
+    // Each three bursts in its colour where the middle one merged, and each burst goes again.
+    std::vector<engine::Ref<engine::GameObject>> bursts;
+    const auto collect = [&] {
+        for (ParticlesView* burst : root.GetComponentsInChildren<ParticlesView>(true))
+            if (std::ranges::none_of(bursts, [burst](const auto& seen) { return seen.Get() == &burst->GetGameObject(); }))
+                bursts.emplace_back(&burst->GetGameObject());
+    };
     for (const char colour : {'r', 'r', 'u', 'u', 'g', 'g'}) {
         const int at = tray->Slots().GetIndexForModel(boardtext::Kind(colour));
         auto arrival = arrive(colour, tray->GetPosForIndex(at).x, colour == 'g');
-        ASSERT_TRUE(TickUntil([&] { return tray->Slots().Slots().size() <= 7 && arrival.second.IsCompleted(); }, 200));
+        ASSERT_TRUE(TickUntil([&] {
+            collect();
+            return tray->Slots().Slots().size() <= 7 && arrival.second.IsCompleted();
+        }, 200));
     }
+    ASSERT_TRUE(TickUntil([&] {
+        collect();
+        return tray->MatchBurstsPlayed() == 3;
+    }, 60));
+    EXPECT_EQ(bursts.size(), 3u) << "one under the panel for each three";
+    EXPECT_TRUE(TickUntil([&] { return std::ranges::none_of(bursts, [](const auto& burst) { return burst.Get() != nullptr; }); }, 90))
+        << "each gone within its second";
     EXPECT_TRUE(tray->Slots().Empty());
     EXPECT_EQ(tray->ClearEffectsPlayed(), 1);
     EXPECT_FALSE(tray->IsFaded()) << "a level without reward keeps its panel";
