@@ -202,8 +202,7 @@ void TableSortTrayView::PlayMatchParticles(TableSortItemViewBase& view) {
     DestroyAfter(engine::Ref<engine::GameObject>(burst), MatchBurstSeconds).Forget();
 }
 
-// A delayed call made inside a running sequence's callback fires at once, so the burst waits on
-// the frame loop instead.
+// The burst keeps its own time on the frame loop, apart from the match's sequences.
 engine::Task<void> TableSortTrayView::DestroyAfter(engine::Ref<engine::GameObject> object, float seconds) {
     const engine::CancellationToken token = object ? object->GetCancellationTokenOnDestroy() : engine::CancellationToken{};
     try {
