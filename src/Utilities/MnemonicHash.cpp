@@ -34,7 +34,7 @@ std::vector<std::string> LoadList(const std::filesystem::path& folder, const cha
     return words;
 }
 
-int HexValue(char c) {
+int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -99,7 +99,7 @@ std::string MnemonicHash::FromHash(std::string_view hashHex) {
     std::string words;
     for (size_t group = 0; group < kDigitsUsed; group += kDigitsPerWord) {
         size_t number = 0;
-        for (size_t i = 0; i < kDigitsPerWord; ++i) number = number * 16 + HexValue(hashHex[group + i]);
+        for (size_t i = 0; i < kDigitsPerWord; ++i) number = number * 16 + HexDigitValue(hashHex[group + i]);
         if (!words.empty()) words += '-';
         words += number < kListSize ? english[number] : italian[number - kListSize];
     }
