@@ -43,14 +43,14 @@ std::optional<std::string> AdsService::GetRewardedUnavailableReason() const {
 
 engine::Task<ShowAdResult> AdsService::ShowRewardedAsync(AdRewardSlotId slotId, std::optional<std::string>,
                                                          engine::CancellationToken cancellation) {
-    if (!IsAdAvailable()) co_return ShowAdResult{ShowAdOutcome::Disabled, {}};
+    if (!IsAdAvailable()) co_return ShowAdResult{AdReference("rewarded"), ShowAdOutcome::Disabled, {}, {}, {}};
     const int impression = ++_rewardedAdsShown;
     const ShowAdOutcome outcome = _rewardedOutcome;
     const bool failsWithError = _rewardedFailsWithError;
     co_await SimulatedAnswer::Wait(_rewardedDelay);
     cancellation.ThrowIfCancellationRequested();
     if (failsWithError) throw std::runtime_error("The rewarded ad failed to show");
-    co_return ShowAdResult{outcome, outcome == ShowAdOutcome::Rewarded
+    co_return ShowAdResult{AdReference("rewarded"), outcome, {}, {}, outcome == ShowAdOutcome::Rewarded
                                         ? "impression-" + std::to_string(static_cast<int>(slotId)) + "-" + std::to_string(impression)
                                         : std::string()};
 }

@@ -5,8 +5,8 @@
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Game/Modules/AdsReward/AdRewardSlotId.h"
-#include "Services/AdsService/AdTrackingStatus.h"
-#include "Services/AdsService/ShowAdResult.h"
+#include "Ads/AdTrackingStatus.h"
+#include "Ads/ShowAdResult.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 
