@@ -52,15 +52,24 @@ TEST_F(MaxAdsServiceTest, ATimedOutInitFailsAndALateInitEventPromotesIt) {
               std::vector<std::string>{"MAX init timed out; a later InitializeAsync may retry, or a late init event will promote."});
     EXPECT_FALSE(ads->HasControllers());
 
-    // A retry waits again without starting the SDK a second time.
-    ads->InitializeAsync(settings).Forget();
-    EXPECT_EQ(sdk.InitializeCalls(), 1);
     Run(14);
     EXPECT_EQ(ads->InitState(), AdInitState::Initialized);
     EXPECT_FALSE(ads->Diagnostics().LastInitError.has_value());
     EXPECT_TRUE(ads->HasControllers());
-    EXPECT_EQ(seen, (std::vector<AdInitState>{AdInitState::Initializing, AdInitState::Failed, AdInitState::Initializing,
-                                              AdInitState::Initialized}));
+    EXPECT_EQ(seen, (std::vector<AdInitState>{AdInitState::Initializing, AdInitState::Failed, AdInitState::Initialized}));
+}
+
+TEST_F(MaxAdsServiceTest, ARetryAfterATimeOutWaitsAgainWithoutRestartingTheSdk) {
+    sdk.ScriptInit(Sdk::InitMode::Never);
+    ads->InitializeAsync(settings).Forget();
+    Run(10);
+    ASSERT_EQ(ads->InitState(), AdInitState::Failed);
+    ads->InitializeAsync(settings).Forget();
+    EXPECT_EQ(ads->InitState(), AdInitState::Initializing);
+    Run(10);
+    EXPECT_EQ(ads->InitState(), AdInitState::Failed);
+    EXPECT_EQ(sdk.InitializeCalls(), 1);
+    EXPECT_EQ(scheduler->Requested, (std::vector<double>{10, 10}));
 }
 
 TEST_F(MaxAdsServiceTest, InitializeWhileInitialisingReturnsButItsSettingsWin) {
