@@ -137,8 +137,7 @@ void AdMediationSimulator::ShowRewarded(const std::string& adUnitId, const std::
         return;
     }
     After(0, [this, adUnitId, placement, info, mode] {
-        _overlay = Overlay{adUnitId, placement, _showScript.CountdownSeconds, false};
-        _overlayRewards = mode != ShowMode::CloseWithoutReward;
+        _overlay = Overlay{adUnitId, placement, _showScript.CountdownSeconds, false, mode != ShowMode::CloseWithoutReward};
         Deliver([adUnitId, info](const Handlers& h) {
             if (h.RewardedDisplayed) h.RewardedDisplayed(adUnitId, info);
         });
@@ -175,7 +174,7 @@ void AdMediationSimulator::Advance(double seconds) {
     if (_overlay->SecondsLeft > 0) return;
     _overlay->SecondsLeft = 0;
     _overlay->IsCloseButtonShown = true;
-    if (_overlayRewards) {
+    if (_overlay->GrantsReward) {
         const AdInfo info = InfoFor(_overlay->AdUnitId, _overlay->Placement);
         const std::string unit = _overlay->AdUnitId;
         Deliver([unit, info](const Handlers& h) {

@@ -64,6 +64,8 @@ public:
         std::string Placement;
         double SecondsLeft = 0.0;
         bool IsCloseButtonShown = false;
+        // Whether watching to the end earns the reward.
+        bool GrantsReward = true;
     };
 
     using Dispatcher = std::function<void(std::function<void()>)>;
@@ -166,7 +168,6 @@ private:
     std::map<std::string, bool> _readyUnits;
     ShowScript _showScript;
     std::optional<Overlay> _overlay;
-    bool _overlayRewards = false;
     std::optional<std::string> _loadThrows;
     std::optional<std::string> _showThrows;
 
