@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/DeviceProfile.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/sdk/ads/AdMediationSimulator.h"
 #include "engine/ui/ITextMeasurer.h"
 
 namespace parlor {
@@ -49,6 +50,7 @@ void ProcessState::Reset() {
     engine::DeviceProfile::SetCurrent(engine::DeviceProfile::Default());
     engine::SpriteLibrary::SetCurrent(nullptr);
     engine::ITextMeasurer::SetCurrent(nullptr);
+    engine::AdMediationSimulator::Instance().Reset();
 }
 
 }  // namespace parlor

@@ -35,6 +35,7 @@
 #include "Services/PersonalEventsService/PersonalEventsService.h"
 #include "Services/PlayerSettings/PlayerSettingsService.h"
 #include "Services/Popup/PopupService.h"
+#include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "Services/RemoteConfigService/RemoteConfigService.h"
 #include "Services/SafeAreaService/SafeAreaService.h"
@@ -140,6 +141,10 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<FacebookService>();
     composition.Add<AdjustService>();
     composition.Add<AdsService>();
+    // The stand-in ad SDK draws its full-screen ad through our popups.
+    composition.Configure<AdsService>([](AdsService& ads) {
+        ads.SetAdOverlayPresenter([] { PopupConstants::StandInAdPopup.LoadAndOpen().Forget(); });
+    });
     composition.Add<StoreService>();
     composition.Add<InAppReviewService>();
     composition.Add<ApplicationPlatformService>();

@@ -1,32 +1,49 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Game/Modules/AdsReward/AdRewardSlotId.h"
-#include "Services/AdsService/AdTrackingStatus.h"
-#include "Services/AdsService/ShowAdResult.h"
+#include "Ads/AdInitState.h"
+#include "Ads/AdTrackingStatus.h"
+#include "Ads/MaxAdsService.h"
+#include "Ads/ShowAdResult.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/core/Signal.h"
 
 namespace parlor {
 
 class ConfigService;
 
-// Stand-in for the rewarded-ads service until the ad SDK exists: the consent flow the start-up
-// waits for, and a simulated rewarded ad. The simulated flow resolves after its delay with the
-// set status (Unavailable by default: no consent form on our platforms); no rewarded ad is ready
-// until one is set up.
+// The rewarded-ads service: the consent flow the start-up waits for, and rewarded ads through the
+// ad stack (started with the consent flow when ads are enabled; its SDK is our stand-in, whose
+// clock this service moves every frame). The consent flow is still simulated: it resolves after
+// its delay with the set status (Unavailable by default: no consent form on our platforms).
+// Tests and the development build may script the rewarded ad instead (SetRewardedAdReady,
+// SetRewardedAnswer), which then bypasses the stack.
 class AdsService final : public VTService<> {
 public:
     static constexpr double DefaultConsentBlockSeconds = 2.0;
     static constexpr double MaxConsentBlockSeconds = 5.0;
+    // The stand-in SDK serves every ad unit; no unit ids are configured.
+    static constexpr const char* EditorTestAdUnitId = "EDITOR_TEST_REWARDED";
 
-    AdsService() { _receivesUpdates = false; }
+    AdsService() = default;
+    ~AdsService() override;
 
     void Init(ContextBase& context) override;
     void Activate() override {}
+    void UpdateService(float dt) override;
+
+    // Puts the stand-in SDK's full-screen ad on screen once a show raises it.
+    void SetAdOverlayPresenter(std::function<void()> presenter) { _overlayPresenter = std::move(presenter); }
+    // Null until the consent flow began with ads enabled.
+    IMaxAdsService* AdStack() const { return _maxAds.get(); }
+    AdInitState InitState() const { return _maxAds ? _maxAds->InitState() : AdInitState::NotInitialized; }
 
     // Once; later calls do nothing.
     void BeginConsentFlow();
@@ -53,6 +70,7 @@ public:
     static constexpr const char* NoAdConfigReason = "No ad config";
     static constexpr const char* AdsDisabledReason = "Ads are disabled";
     static constexpr const char* NoAdReadyReason = "No rewarded ad is ready";
+    static constexpr const char* StackNotStartedReason = "The ad SDK is still starting";
     // Shows a rewarded ad for the slot's placement; Disabled at once when none can be shown.
     // The simulated ad ends after its delay with the set outcome, or faults when set to fail
     // with an error.
@@ -60,11 +78,15 @@ public:
                                                  engine::CancellationToken cancellation = {});
     std::int32_t RewardedAdsShown() const { return _rewardedAdsShown; }
 
-    void SetRewardedAdReady(bool isReady) { _isRewardedAdReady = isReady; }
+    void SetRewardedAdReady(bool isReady) {
+        _usesScriptedAd = true;
+        _isRewardedAdReady = isReady;
+    }
     // For development: the rewarded-ad buttons play the simulated ad in the debug popup instead.
     void SetUsesDebugAdPopup(bool usesDebugPopup) { _usesDebugAdPopup = usesDebugPopup; }
     bool UsesDebugAdPopup() const { return _usesDebugAdPopup; }
     void SetRewardedAnswer(ShowAdOutcome outcome, std::optional<double> delaySeconds = 0.0, bool failWithError = false) {
+        _usesScriptedAd = true;
         _rewardedOutcome = outcome;
         _rewardedDelay = delaySeconds;
         _rewardedFailsWithError = failWithError;
@@ -77,10 +99,17 @@ public:
 
 private:
     engine::Task<void> RunConsentFlow();
+    void StartAdStack();
+    engine::Task<ShowAdResult> ShowScriptedAsync(AdRewardSlotId slotId, engine::CancellationToken cancellation);
 
     bool AreAdsEnabled() const;
 
     ConfigService* _configService = nullptr;
+    std::unique_ptr<MaxAdsService> _maxAds;
+    engine::Connection _initStateChanged;
+    std::function<void()> _overlayPresenter;
+    bool _isOverlayUp = false;
+    bool _usesScriptedAd = false;
     bool _isRewardedAdReady = false;
     bool _usesDebugAdPopup = false;
     ShowAdOutcome _rewardedOutcome = ShowAdOutcome::Rewarded;

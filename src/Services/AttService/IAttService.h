@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Services/AdsService/AdTrackingStatus.h"
+#include "Ads/AdTrackingStatus.h"
 #include "engine/async/Task.h"
 
 namespace parlor {

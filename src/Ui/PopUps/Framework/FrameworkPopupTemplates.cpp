@@ -1,5 +1,6 @@
 #include "Ui/PopUps/Framework/FrameworkPopupTemplates.h"
 
+#include "Ui/PopUps/Framework/Ads/StandInAdPopup.h"
 #include "Ui/PopUps/Framework/Debug/AdPlayingDebugPopup.h"
 #include "Ui/PopUps/Framework/HelpPopup.h"
 #include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
@@ -18,6 +19,7 @@ void FrameworkPopupTemplates::Register(engine::TemplateRegistry& templates) {
     HelpPopup::RegisterTemplates(templates);
     ShopResultPopup::RegisterTemplate(templates);
     AdPlayingDebugPopup::RegisterTemplate(templates);
+    StandInAdPopup::RegisterTemplate(templates);
     PlayerProfilePopup::RegisterTemplate(templates);
     EditProfilePopup::RegisterTemplate(templates);
     ChangeNamePopup::RegisterTemplate(templates);

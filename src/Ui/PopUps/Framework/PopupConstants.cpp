@@ -4,6 +4,7 @@ namespace parlor {
 
 const StartMinigamePopupReference PopupConstants::StartMinigamePopup{SerializableGuid(StartMinigamePopupAsset)};
 const AdPlayingDebugPopupReference PopupConstants::AdPlayingDebugPopup{SerializableGuid(AdPlayingDebugPopupAsset)};
+const StandInAdPopupReference PopupConstants::StandInAdPopup{SerializableGuid(StandInAdPopupAsset)};
 const MasteryUpgradePopupReference PopupConstants::MasteryUpgradePopup{SerializableGuid(MasteryUpgradePopupAsset)};
 const HelpPopupReference PopupConstants::HelpPopupGeneric{SerializableGuid(HelpPopupGenericAsset)};
 const HelpPopupReference PopupConstants::MasteryHelpPopup{SerializableGuid(MasteryHelpPopupAsset)};

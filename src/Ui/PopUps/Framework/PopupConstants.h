@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ui/PopUps/Framework/Ads/StandInAdPopupReference.h"
 #include "Ui/PopUps/Framework/Debug/AdPlayingDebugPopupReference.h"
 #include "Ui/PopUps/Framework/HelpPopupReference.h"
 #include "Ui/PopUps/Framework/MasteryUpgradePopupReference.h"
@@ -17,6 +18,7 @@ namespace parlor {
 struct PopupConstants {
     static constexpr const char* StartMinigamePopupAsset = "16dc8bccfe57d426189b36893aa43260";
     static constexpr const char* AdPlayingDebugPopupAsset = "75a0aa8d4c509486e974519e923ae98f";
+    static constexpr const char* StandInAdPopupAsset = "b7d4e1a93c2f4e58a6d0c9b1f3e5a7d2";
     static constexpr const char* MasteryUpgradePopupAsset = "9e489e01961b14ac0919026e9bbc6f34";
     static constexpr const char* HelpPopupGenericAsset = "e8e6a8c5dc217497db6656ac2d7fcf88";
     static constexpr const char* MasteryHelpPopupAsset = "a87a8bb2b81314e3283f30c7ebc04f89";
@@ -29,6 +31,7 @@ struct PopupConstants {
 
     static const StartMinigamePopupReference StartMinigamePopup;
     static const AdPlayingDebugPopupReference AdPlayingDebugPopup;
+    static const StandInAdPopupReference StandInAdPopup;
     static const MasteryUpgradePopupReference MasteryUpgradePopup;
     static const HelpPopupReference HelpPopupGeneric;
     static const HelpPopupReference MasteryHelpPopup;

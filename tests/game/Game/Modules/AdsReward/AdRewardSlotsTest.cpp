@@ -57,6 +57,9 @@ TEST_F(AdRewardSlotsTest, TheUnavailableReasonNamesWhatIsMissingAndIsNoneWhenAnA
 
 TEST_F(AdRewardSlotsTest, TheUnavailableReasonFollowsTheConfigAndTheReadyAd) {
     StartWithAds(true);
+    EXPECT_EQ(ads->GetRewardedUnavailableReason(), std::optional<std::string>(AdsService::StackNotStartedReason))
+        << "the consent flow that starts the ad SDK has not begun";
+    ads->SetRewardedAdReady(false);
     EXPECT_EQ(ads->GetRewardedUnavailableReason(), std::optional<std::string>(AdsService::NoAdReadyReason));
     ads->SetRewardedAdReady(true);
     EXPECT_EQ(ads->GetRewardedUnavailableReason(), std::nullopt);

@@ -126,8 +126,8 @@ TEST_F(RewardedAdButtonWidgetTest, AnAdThatEndsWithoutRewardOrFailsMakesTheButto
         ShowAdOutcome outcome;
         bool failWithError;
     };
-    const std::vector<Case> cases = {{"skipped", ShowAdOutcome::Skipped, false},
-                                     {"failed", ShowAdOutcome::Failed, false},
+    const std::vector<Case> cases = {{"closed without reward", ShowAdOutcome::ClosedWithoutReward, false},
+                                     {"display failed", ShowAdOutcome::DisplayFailed, false},
                                      {"task faulted", ShowAdOutcome::Rewarded, true}};
     CreateSlot(AdRewardSlotId::TestOrCheat, coins);
     RewardedAdButtonWidget* button = Button(AdRewardSlotId::TestOrCheat);

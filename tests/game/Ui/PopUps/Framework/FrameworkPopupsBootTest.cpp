@@ -281,6 +281,28 @@ TEST_F(ShopResultPopupBootTest, AStateWithoutAnEntryHidesEveryObjectAndOkBeforeA
 class AdPlayingDebugPopupBootTest : public FrameworkPopupsBootTest {
 protected:
     AdsService& Ads() { return Find<AdsService>(); }
+
+    // A rewarded-ad button over a pending TestOrCheat slot of 40 coins, counting its grants.
+    struct AdButton {
+        RewardedAdButtonWidget* widget = nullptr;
+        int granted = 0;
+        std::string impression;
+        engine::Connection connection;
+    };
+    void MakeAdButton(AdButton& made) {
+        const ResourceCollection coins({ResourceData(C::Coins, 40)});
+        CreateAdRewardSlotCommandExtensions::ExecuteCreateAdRewardSlotCommand(Commands(), AdRewardSlotId::TestOrCheat, coins);
+        engine::Task<RewardedAdButtonWidget*> task = Find<PrefabFactoryService>().InstantiateSetupAsync<RewardedAdButtonWidget>(
+            Prefab<RewardedAdButtonWidget>{MetaWidgetTemplates::RewardedAdButton}, engine::Vector3{}, &test::FrameworkPopupProbe::PopupLayer(*root),
+            [](RewardedAdButtonWidget& button) { button.Setup(AdRewardSlotId::TestOrCheat, std::nullopt); });
+        ASSERT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+        made.widget = task.Result();
+        made.connection = made.widget->RewardGranted().Connect([&made](const GrantAdRewardSlotCommand::Result& result, const CommandContext&) {
+            ++made.granted;
+            made.impression = result.Params.ImpressionId;
+        });
+    }
 };
 
 TEST_F(AdPlayingDebugPopupBootTest, ANoughtSecondAdGrantsAtOnceAndCancelOrARealAdAnswersNoEvenWhenTheBarLaterFills) {
@@ -355,27 +377,46 @@ TEST_F(AdPlayingDebugPopupBootTest, WithoutAnAdsServiceTheLabelSaysWhyAndTheReal
 TEST_F(AdPlayingDebugPopupBootTest, TheAdsStandInPlaysItsSimulatedVideoInThePopupAndTheButtonGrantsTheSlotWhenItEnds) {
     Ads().SetRewardedAdReady(true);
     Ads().SetUsesDebugAdPopup(true);
-    const ResourceCollection coins({ResourceData(C::Coins, 40)});
-    CreateAdRewardSlotCommandExtensions::ExecuteCreateAdRewardSlotCommand(Commands(), AdRewardSlotId::TestOrCheat, coins);
-    engine::Task<RewardedAdButtonWidget*> made = Find<PrefabFactoryService>().InstantiateSetupAsync<RewardedAdButtonWidget>(
-        Prefab<RewardedAdButtonWidget>{MetaWidgetTemplates::RewardedAdButton}, engine::Vector3{}, &test::FrameworkPopupProbe::PopupLayer(*root),
-        [](RewardedAdButtonWidget& button) { button.Setup(AdRewardSlotId::TestOrCheat, std::nullopt); });
-    ASSERT_TRUE(TickUntil([&] { return made.IsCompleted(); }));
-    ASSERT_TRUE(made.IsCompletedSuccessfully());
-    RewardedAdButtonWidget& button = *made.Result();
-    ASSERT_TRUE(button.CanShowAd());
-    int granted = 0;
-    std::string impression;
-    engine::Connection connection = button.RewardGranted().Connect([&](const GrantAdRewardSlotCommand::Result& result, const CommandContext&) {
-        ++granted;
-        impression = result.Params.ImpressionId;
-    });
-    button.GetViews().AdClaimButton.Get()->InvokeClick();
+    AdButton button;
+    MakeAdButton(button);
+    ASSERT_NE(button.widget, nullptr);
+    ASSERT_TRUE(button.widget->CanShowAd());
+    button.widget->GetViews().AdClaimButton.Get()->InvokeClick();
     ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*root) != nullptr; }));
     EXPECT_EQ(Ads().RewardedAdsShown(), 0) << "no real ad";
-    ASSERT_TRUE(TickUntil([&] { return granted == 1; }, 600));
-    EXPECT_EQ(impression, RewardedAdButtonWidget::FakeImpressionId);
+    ASSERT_TRUE(TickUntil([&] { return button.granted == 1; }, 600));
+    EXPECT_EQ(button.impression, RewardedAdButtonWidget::FakeImpressionId);
     EXPECT_EQ(test::FrameworkPopupProbe::Open<AdPlayingDebugPopup>(*root), nullptr);
+}
+
+// No ad scripted: the button's show goes through the ad stack to the stand-in SDK, whose
+// full-screen ad counts down, offers its close button and ends rewarded.
+TEST_F(AdPlayingDebugPopupBootTest, TheRewardedButtonPlaysTheStandInAdThroughTheAdStackAndGrantsAfterItsClose) {
+    Ads().SetUsesDebugAdPopup(false);
+    ASSERT_NE(Ads().AdStack(), nullptr) << "the boot began the consent flow with ads enabled";
+    EXPECT_FALSE(Ads().IsAdAvailable()) << "no fill before the warm-fill level";
+    Ads().NotifyLevelStarted(6);
+    ASSERT_TRUE(TickUntil([&] { return Ads().IsAdAvailable(); }, 120));
+    AdButton button;
+    MakeAdButton(button);
+    ASSERT_NE(button.widget, nullptr);
+    ASSERT_TRUE(button.widget->CanShowAd());
+    button.widget->GetViews().AdClaimButton.Get()->InvokeClick();
+    ASSERT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<StandInAdPopup>(*root) != nullptr; }));
+    StandInAdPopup& ad = *test::FrameworkPopupProbe::Open<StandInAdPopup>(*root);
+    Tick(40);  // opened, counting down
+    EXPECT_EQ(Text(ad.GetViews().Countdown).rfind("Ends in ", 0), 0u) << Text(ad.GetViews().Countdown);
+    EXPECT_FALSE(ad.GetViews().CloseButton.Get()->GetGameObject().ActiveSelf());
+    test::FrameShot(*engine, "stand_in_ad.png");
+    ASSERT_TRUE(TickUntil([&] { return ad.GetViews().CloseButton.Get()->GetGameObject().ActiveSelf(); }, 400));
+    EXPECT_EQ(button.granted, 0) << "the reward waits for the close";
+    EXPECT_EQ(Text(ad.GetViews().Countdown), "Reward earned");
+    test::FrameShot(*engine, "stand_in_ad_close.png");
+    Press(ad, StandInAdPopup::CloseButtonId);
+    ASSERT_TRUE(TickUntil([&] { return button.granted == 1; }, 60));
+    EXPECT_EQ(button.impression.size(), 36u) << button.impression;
+    EXPECT_EQ(Ads().RewardedAdsShown(), 1);
+    EXPECT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<StandInAdPopup>(*root) == nullptr; }, 120));
 }
 
 }  // namespace
