@@ -22,6 +22,8 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Extensions/LiquidSortBoosterCommands.h"
 #include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
+// Capture cat.
+#include "Game/Minigames/CaptureCat/CaptureCatScene.h"
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
@@ -101,6 +103,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
     liquidsort::LiquidSortWidgetTemplates::Register(templates);
     triplematch::TRMFieldTemplates::Register(templates);
+    capturecat::CaptureCatScene::RegisterTemplates(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     StandInPopUps::RegisterTemplates(templates);
     FrameworkPopupTemplates::Register(templates);
@@ -162,6 +165,8 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
     playable.Add(MiniGameType::TableSort, "Table sort");
     playable.Add(MiniGameType::TripleMatch, "Triple match");
+    // Capture cat's levels start and run their rules; its board is not drawn yet.
+    playable.Add(MiniGameType::CaptureCat, "Capture cat");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
@@ -171,6 +176,7 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     liquidsort::LiquidSortScene::Register(scenes);
     tablesort::TableSortScene::Register(scenes);
     triplematch::TripleMatchScene::Register(scenes);
+    capturecat::CaptureCatScene::Register(scenes);
 }
 
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {
