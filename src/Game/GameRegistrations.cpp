@@ -24,6 +24,7 @@
 #include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
 // Capture cat.
 #include "Game/Minigames/CaptureCat/CaptureCatScene.h"
+#include "Game/Minigames/CaptureCat/Extensions/CaptureCatBoosterCommands.h"
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
@@ -182,6 +183,7 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {
     liquidsort::LiquidSortBoosterCommands::Register(dispatch);
     triplematch::TRMBoosterCommands::Register(dispatch);
+    capturecat::CaptureCatBoosterCommands::Register(dispatch);
 }
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }

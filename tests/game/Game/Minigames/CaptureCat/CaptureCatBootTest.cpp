@@ -16,6 +16,10 @@
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameInstaller.h"
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameManager.h"
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameViewManager.h"
+#include "Game/Modules/Booster/ApplyBoosterCommand.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Game/Modules/Booster/UseInventoryBoosterCommand.h"
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/RetryMinigameCommand.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
@@ -123,6 +127,36 @@ TEST_F(CaptureCatBootTest, TheStartOpensTheSceneARetryVariesTheColoursAndTheEndD
     ASSERT_TRUE(again.CanExecute()) << again.GetStatus()->ReasonMessage;
     again.Execute();
     EXPECT_NE(Level(), nullptr);
+}
+
+// From the sixth level on, where boosters unlock: a time freeze before the first touch finds the
+// clock not started and is refused before anything is paid.
+TEST_F(CaptureCatBootTest, ATimeFreezeBeforeTheClockStartsIsRefusedAndCostsNothing) {
+    Boot();
+    auto& commands = Find<CommandService>();
+    Meta()->LevelProgressionModel.GetMinigameProgression(MiniGameType::CaptureCat)->CurrentLevelIndex = 5;
+    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, MiniGameType::CaptureCat);
+    ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
+    start.Execute();
+    ASSERT_TRUE(Level()->IsTimeBasedLevel());
+    auto& apply = ApplyBoosterCommandExtensions::GetApplyBoosterCommand(commands, BoosterConfigConstants::Booster_TimeFreeze,
+                                                                        std::shared_ptr<BoosterAdditionalDataBase>());
+    std::shared_ptr<const ApplyBoosterCommand::Status> applied;
+    EXPECT_FALSE(apply.CanExecute(applied, true));
+    EXPECT_EQ(applied->ReasonMessage, "Can't apply booster: Level timer not started");
+    auto& use = UseInventoryBoosterCommandExtensions::GetUseInventoryBoosterCommand(
+        commands, MiniGameType::CaptureCat, ResourceConfigConstants::Booster_TimeFreeze, std::shared_ptr<BoosterAdditionalDataBase>());
+    std::shared_ptr<const UseInventoryBoosterCommand::Status> status;
+    EXPECT_FALSE(use.CanExecute(status, true)) << "the button's command, which pays, is refused with it";
+    EXPECT_TRUE(Meta()->BoosterModel.FreeBoosterUsageDict.empty());
+    EXPECT_FALSE(Level()->IsFrozen());
+
+    // The level timer starts the clock at the first touch, whose selection runs a command.
+    Level()->SetHasTimerStarted(true);
+    commands.InvalidateCommandStatuses();
+    ASSERT_TRUE(use.CanExecute(status, true)) << status->ReasonMessage;
+    use.Execute();
+    EXPECT_TRUE(Level()->IsFrozen()) << "once the clock runs, the freeze goes through the dispatch";
 }
 
 }  // namespace
