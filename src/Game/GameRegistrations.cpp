@@ -24,6 +24,9 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Extensions/LiquidSortBoosterCommands.h"
 #include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
+// Capture cat.
+#include "Game/Minigames/CaptureCat/CaptureCatScene.h"
+#include "Game/Minigames/CaptureCat/Extensions/CaptureCatBoosterCommands.h"
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
@@ -105,6 +108,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
     liquidsort::LiquidSortWidgetTemplates::Register(templates);
     triplematch::TRMFieldTemplates::Register(templates);
+    capturecat::CaptureCatScene::RegisterTemplates(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     StandInPopUps::RegisterTemplates(templates);
     FrameworkPopupTemplates::Register(templates);
@@ -167,6 +171,8 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
     playable.Add(MiniGameType::TableSort, "Table sort");
     playable.Add(MiniGameType::TripleMatch, "Triple match");
+    // Capture cat's levels start and run their rules; its board is not drawn yet.
+    playable.Add(MiniGameType::CaptureCat, "Capture cat");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
@@ -177,11 +183,13 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     liquidsort::LiquidSortScene::Register(scenes);
     tablesort::TableSortScene::Register(scenes);
     triplematch::TripleMatchScene::Register(scenes);
+    capturecat::CaptureCatScene::Register(scenes);
 }
 
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {
     liquidsort::LiquidSortBoosterCommands::Register(dispatch);
     triplematch::TRMBoosterCommands::Register(dispatch);
+    capturecat::CaptureCatBoosterCommands::Register(dispatch);
 }
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }

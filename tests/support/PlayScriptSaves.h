@@ -12,7 +12,8 @@ namespace parlor::test {
 // first with boosters), "triple_match_unlocked.json" and "triple_match_second_level.json" (nine
 // table-sort levels won, triple match unlocked at its first or its second level),
 // "triple_match_level_4.json" and "triple_match_level_27.json" (the same at its 4th or 27th
-// level). The folder is made when missing.
+// level), "capture_cat_unlocked.json" and "capture_cat_sixth_level.json" (the same with capture cat unlocked
+// at its first or its sixth level). The folder is made when missing.
 void InstallPlayScriptSave(const std::string& name, const std::filesystem::path& dataFolder);
 
 // Moves the game's progression (its `MiniGameType` number) in the data folder's save to the

@@ -11,6 +11,10 @@
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
+#include "Game/Minigames/CaptureCat/Configs/CaptureCatConfig.h"
+#include "Game/Minigames/CaptureCat/Configs/CtcBlockCatalog.h"
+#include "Game/Minigames/CaptureCat/Configs/CtcColorPalette.h"
+#include "Game/Minigames/CaptureCat/Configs/CtcTilePalette.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
@@ -70,6 +74,11 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<liquidsort::LiquidSortViewConfig>(Requirement::Optional);
     registry.Register<liquidsort::LiquidSortLayoutConfig>(Requirement::Optional);
     registry.Register<triplematch::TRMConfig>(Requirement::Optional);
+    // Capture cat.
+    registry.Register<capturecat::CaptureCatConfig>(Requirement::Optional);
+    registry.Register<capturecat::CtcBlockCatalog>(Requirement::Optional);
+    registry.Register<capturecat::CtcColorPalette>(Requirement::Optional);
+    registry.Register<capturecat::CtcTilePalette>(Requirement::Optional);
     registry.Register<ShopPageLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageSectionConfig>(Requirement::Optional);
     registry.Register<ShopProductConfig>(Requirement::Optional);

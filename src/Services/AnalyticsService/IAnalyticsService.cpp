@@ -213,6 +213,12 @@ void IAnalyticsService::LevelTileSortItemClick(Vector2Int position, bool isClick
     TrackTrayItemClick(position, isItem, isClickable && isItem);
 }
 
+void IAnalyticsService::LevelInteractionDone(Vector2Int cell) {
+    if (!_isPlayingLevel) return;
+    LevelMoveDone(cell, cell);
+    TrackTrayItemClick(cell, true, true);
+}
+
 void IAnalyticsService::ReportLevelVariantApplied(std::string variantType, std::string mapPairs, const Guid& levelId,
                                                   std::int32_t attemptNumber) {
     _pendingLevelVariant = LevelVariant{std::move(variantType), std::move(mapPairs), levelId, attemptNumber};

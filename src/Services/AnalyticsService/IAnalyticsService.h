@@ -111,6 +111,9 @@ public:
     // an item is movable, and playable when the item could be taken.
     void LevelTableSortItemClick(Vector2Int position, bool isItem, bool isClickable);
     void LevelTileSortItemClick(Vector2Int position, bool isClickable, bool isItem);
+    // A board interaction that is a move of its own (a capture-cat drag's cell), while a level
+    // plays: "level_move_done" at the cell and a movable, playable "level_item_click" there.
+    void LevelInteractionDone(Vector2Int cell);
     // The layout variant a level was set up with, kept for that level's reports: the next
     // "level_start" of that level carries it.
     struct LevelVariant {

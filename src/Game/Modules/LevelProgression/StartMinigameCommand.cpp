@@ -11,6 +11,7 @@
 #include "Game/Core/LevelSequenceData.h"
 #include "Game/Modules/Inventory/ResourceAmount.h"
 #include "Game/Minigames/ColumnSortExt/SetupColumnSortExtLevelCommand.h"
+#include "Game/Minigames/CaptureCat/Commands/SetupCaptureCatLevelCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/SetupLiquidSortLevelCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMSetupLevelCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -37,7 +38,8 @@ bool HasLevelSetupCommand(MiniGameType type) {
 }
 
 bool IsLevelSetupBuilt(MiniGameType type) {
-    return type == MiniGameType::ColumnSortExt || type == MiniGameType::LiquidSort || type == MiniGameType::TripleMatch;
+    return type == MiniGameType::ColumnSortExt || type == MiniGameType::LiquidSort || type == MiniGameType::TripleMatch ||
+           type == MiniGameType::CaptureCat;
 }
 
 bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason,
@@ -65,6 +67,12 @@ bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLeve
         reason = status->ReasonMessage;
         return false;
     }
+    if (level->Minigame() == MiniGameType::CaptureCat) {
+        // Its level file was checked when it was read; the set-up only needs the level.
+        if (std::dynamic_pointer_cast<capturecat::CaptureCatLevelData>(level)) return true;
+        reason = LevelSetupMissingMessage(level->Minigame());
+        return false;
+    }
     auto liquid = std::dynamic_pointer_cast<liquidsort::LiquidSortLevelData>(level);
     auto& setup = liquidsort::SetupLiquidSortLevelCommandExtensions::GetSetupLiquidSortLevelCommand(commands, liquid);
     std::shared_ptr<const liquidsort::SetupLiquidSortLevelCommand::Status> status;
@@ -78,9 +86,11 @@ void SetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelDa
         liquidsort::SetupLiquidSortLevelCommandExtensions::ExecuteSetupLiquidSortLevelCommand(commands, liquid);
     else if (auto triple = std::dynamic_pointer_cast<triplematch::TRMLevelData>(level))
         triplematch::TRMSetupLevelCommandExtensions::ExecuteTRMSetupLevelCommand(commands, triple);
-    else if (level && level->Minigame() == MiniGameType::ColumnSortExt)
+    else if (level && level->Minigame() == MiniGameType::ColumnSortExt) {
         if (auto rods = std::dynamic_pointer_cast<columnsort::ColumnSortLevelData>(level))
             columnsortext::SetupColumnSortExtLevelCommandExtensions::ExecuteSetupColumnSortExtLevelCommand(commands, rods);
+    } else if (auto capture = std::dynamic_pointer_cast<capturecat::CaptureCatLevelData>(level))
+        capturecat::SetupCaptureCatLevelCommandExtensions::ExecuteSetupCaptureCatLevelCommand(commands, capture);
 }
 
 std::string LevelSetupMissingMessage(MiniGameType type) {

@@ -7,6 +7,7 @@
 
 #include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
 #include "Game/Modules/Inventory/ResourceCollection.h"
+#include "Schemas/GeneratedCode/GameElementDragged.h"
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 
@@ -59,10 +60,17 @@ TEST(LevelTelemetryTest, TrayTapsAreKeptWhileALevelPlaysAndTheSessionCountsPlaye
         EXPECT_EQ(clicks[i].second["is_playable"], cases[i].playable);
     }
 
+    analytics.LevelInteractionDone({5, 6});
+    ASSERT_EQ(analytics.Clicks().size(), std::size(cases) + 1);
+    EXPECT_EQ(analytics.Clicks().back().second,
+              (nlohmann::json{{"position", {5, 6}}, {"is_movable", true}, {"is_playable", true}})) << "an interaction is a click";
+    EXPECT_EQ(analytics.events[analytics.events.size() - 2].second, (nlohmann::json{{"from", {5, 6}}, {"to", {5, 6}}})) << "and a move";
+
     analytics.LevelComplete(std::nullopt);
     EXPECT_FALSE(analytics.IsPlayingLevel());
+    analytics.LevelInteractionDone({5, 6});
     analytics.LevelTileSortItemClick({0, 0}, true, true);
-    EXPECT_EQ(analytics.Clicks().size(), std::size(cases)) << "after the level";
+    EXPECT_EQ(analytics.Clicks().size(), std::size(cases) + 1) << "after the level";
     analytics.LevelStart(MiniGameType::TileSort, level, ResourceCollection(), std::nullopt);
     analytics.LevelFail(std::nullopt);
     analytics.LevelStart(MiniGameType::TileSort, level, ResourceCollection(), std::nullopt);
@@ -108,6 +116,38 @@ TEST(LevelTelemetryTest, AVariantRidesOnTheNextStartOfItsLevelOnly) {
         EXPECT_FALSE(lastStart().contains("variant")) << "once only";
         analytics.LevelAbandon(std::nullopt);
     }
+}
+
+// A drag's record: its start and end cells (absent off the board), the screen and the outcome.
+TEST(LevelTelemetryTest, ADragRecordCarriesItsCellsAndOutcome) {
+    EXPECT_EQ(static_cast<int>(GameElementDragged::Outcome::Completed), 0);
+    EXPECT_EQ(static_cast<int>(GameElementDragged::Outcome::Rejected), 1);
+    GameElementDragged drag;
+    drag.TouchNumber = 7;
+    drag.ScreenX = 10.5;
+    drag.ScreenY = 20.25;
+    drag.ScreenW = 1080;
+    drag.ScreenH = 1920;
+    drag.DragOutcome = GameElementDragged::Outcome::Rejected;
+    drag.LevelId = "0c7c0000-0000-4000-8000-000000000101";
+    drag.Gameplay = MiniGameType::CaptureCat;
+    drag.CellStartX = 1;
+    drag.CellStartY = 2;
+    drag.CellEndX = 4;
+    drag.BoardState = "{}";
+    const nlohmann::json json = nlohmann::json::parse(drag.ToJson());
+    EXPECT_EQ(drag.GetName(), "GameElementDragged");
+    EXPECT_EQ(json["touch_number"], 7);
+    EXPECT_EQ(json["screen_x"], 10.5);
+    EXPECT_EQ(json["screen_h"], 1920.0);
+    EXPECT_EQ(json["outcome"], 1);
+    EXPECT_EQ(json["gameplay"], 7);
+    EXPECT_EQ(json["cell_start_x"], 1);
+    EXPECT_EQ(json["cell_start_y"], 2);
+    EXPECT_EQ(json["cell_end_x"], 4);
+    EXPECT_TRUE(json["cell_end_y"].is_null());
+    EXPECT_EQ(json["board_state"], "{}");
+    EXPECT_EQ(json["level_id"], drag.LevelId);
 }
 
 }  // namespace

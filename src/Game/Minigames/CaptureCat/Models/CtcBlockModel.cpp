@@ -58,24 +58,18 @@ std::int32_t CtcBlockModel::ShiftForIndex(std::int32_t index) const {
     return index - xs.low;
 }
 
-std::int32_t CtcBlockModel::FloorForIndex(std::int32_t index) const {
-    Span all;
-    Span column;
-    for (Vector2Int cell : Cells) {
-        all.Add(cell.y);
-        if (cell.x == index) column.Add(cell.y);
-    }
-    return column.low - all.low;
-}
+std::int32_t CtcBlockModel::FloorForIndex(std::int32_t index) const { return ColumnFromBottom(index).first; }
 
-std::int32_t CtcBlockModel::CeilForIndex(std::int32_t index) const {
+std::int32_t CtcBlockModel::CeilForIndex(std::int32_t index) const { return ColumnFromBottom(index).second; }
+
+std::pair<std::int32_t, std::int32_t> CtcBlockModel::ColumnFromBottom(std::int32_t index) const {
     Span all;
     Span column;
     for (Vector2Int cell : Cells) {
         all.Add(cell.y);
         if (cell.x == index) column.Add(cell.y);
     }
-    return column.high - all.low;
+    return {column.low - all.low, column.high - all.low};
 }
 
 bool CtcBlockModel::DecrementCapacity(std::int32_t amount) {

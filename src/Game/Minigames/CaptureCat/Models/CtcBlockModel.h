@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Framework/Vantor/Models/VTModel.h"
@@ -53,6 +54,9 @@ public:
     bool DecrementCapacity(std::int32_t amount);
 
 private:
+    // The lowest and highest cell of column `index`, from the block's bottom row.
+    std::pair<std::int32_t, std::int32_t> ColumnFromBottom(std::int32_t index) const;
+
     std::int32_t _capacity = 0;
     CtcBlockState _state = CtcBlockState::Unselected;
     std::int32_t _combinedGroupId = 0;

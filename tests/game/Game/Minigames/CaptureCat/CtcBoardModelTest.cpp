@@ -45,6 +45,18 @@ TEST(CtcBoardModelTest, BuildsBlocksCatsAndBoxesWithIdsInLevelOrder) {
     EXPECT_EQ(level.Blocks[0].Cells[0], (Vector2Int{0, 1})) << "the board moves its own copy";
 }
 
+TEST(CtcBoardModelTest, ABlocksColumnsAndLockAreReadFromItsCells) {
+    const CtcBlockModel ell = CtcBlockModel::FromLevelData(test::Locked(Block({{2, 1}, {2, 2}, {2, 3}, {3, 2}}, CtcColor::Red), CtcOrientation::Horizontal), 4);
+    EXPECT_EQ(ell.Id, 4);
+    EXPECT_EQ(ell.Width(), 2);
+    EXPECT_EQ(ell.Height(), 3);
+    EXPECT_EQ(ell.ShiftForIndex(3), 1);
+    EXPECT_EQ(std::pair(ell.FloorForIndex(2), ell.CeilForIndex(2)), std::pair(0, 2));
+    EXPECT_EQ(std::pair(ell.FloorForIndex(3), ell.CeilForIndex(3)), std::pair(1, 1));
+    EXPECT_EQ(ell.LockedAxis(), CtcOrientation::Horizontal);
+    EXPECT_FALSE(CtcBlockModel::FromLevelData(Block({{0, 0}}, CtcColor::Red), 0).HasAxisLock());
+}
+
 TEST(CtcBoardModelTest, OccupancyCatsAndCapacityFollowTheStates) {
     CaptureCatLevelData level = DrawLevel({"...."});
     level.Cats = {{{2, 0}, CtcColor::Red, CtcCatState::BeingCaptured}, {{2, 0}, CtcColor::Blue, CtcCatState::Idle},

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/PlayScriptSaves.h"
+#include "support/Shell.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* FixtureLevel = "CaptureCat_0c7c0000-0000-4000-8000-000000000101.json";
+
+// The shipped assets whose capture-cat sequence is `count` copies of the fixture level (a timed
+// level of two blocks), each under a GUID of its own.
+fs::path AssetsWithFixtureLevels(const fs::path& dir, int count) {
+    const fs::path assets = dir / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    const fs::path folder = assets / "StreamingAssets/Configs/CaptureCat";
+    fs::create_directories(folder);
+    nlohmann::json level = nlohmann::json::parse(std::ifstream(fs::path(PARLOR_TEST_FIXTURES) / "Levels/CaptureCat" / FixtureLevel));
+    nlohmann::json sequence = {{"sequence_name", "CaptureCatLevelsSequence"}, {"loop_from_level", 1}, {"levels", nlohmann::json::array()}};
+    for (int i = 1; i <= count; ++i) {
+        const std::string uuid = "0c7c0000-0000-4000-8000-" + std::string(9, '0') + std::to_string(100 + i);
+        level["uuid"] = uuid;
+        std::ofstream(folder / ("CaptureCat_" + uuid + ".json")) << level.dump(2);
+        sequence["levels"].push_back({{"difficulty", "normal"}, {"mini_game_type", "capture_cat"}, {"skip_reward", false}, {"uuid", uuid}});
+    }
+    std::ofstream(assets / "StreamingAssets/Configs/Sequences/CaptureCatLevelsSequence.json") << sequence.dump(2);
+    return assets;
+}
+
+parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, const std::string& save, const std::string& name) {
+    parlor::test::InstallPlayScriptSave(save, dir / "data");
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + name;
+    return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + assets.string() + "' --data-dir '" +
+                               (dir / "data").string() + "' --script '" + script + "'");
+}
+
+// The executable, headless: from the grid's capture-cat card through its start pop-up into the
+// level, back out through the quit question, and in again, as leaving dropped the level's state.
+TEST(CaptureCatPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run = RunScript(dir, AssetsWithFixtureLevels(dir, 1), "capture_cat_unlocked.json", "capture_cat_start.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_start.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "capture_cat_level.png"));
+    fs::remove_all(dir);
+}
+
+// At the sixth level the HUD's time freeze, tapped before any block is touched, applies nothing:
+// no booster is reported and the save keeps its free use and its stock.
+TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-freeze-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run =
+        RunScript(dir, AssetsWithFixtureLevels(dir, 6), "capture_cat_sixth_level.json", "capture_cat_time_freeze_refused.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_time_freeze_refused.play passed"), std::string::npos) << run.output;
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    ASSERT_TRUE(journal);
+    int starts = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const std::string name = nlohmann::json::parse(line).value("name", "");
+        EXPECT_NE(name, "booster_activated") << line;
+        starts += name == "level_start";
+    }
+    EXPECT_EQ(starts, 1);
+    const nlohmann::json prefs = nlohmann::json::parse(std::ifstream(dir / "data" / "prefs.json"));
+    const nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    EXPECT_TRUE(meta["BoosterModel"]["FreeBoosterUsageDict"].empty()) << meta["BoosterModel"];
+    EXPECT_TRUE(meta["BoosterModel"]["BoosterUsageDict"].empty()) << meta["BoosterModel"];
+    fs::remove_all(dir);
+}
+
+}  // namespace
