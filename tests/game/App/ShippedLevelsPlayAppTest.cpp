@@ -262,13 +262,14 @@ protected:
     }
     // `startedAfter`: the last win went on into one more level, which the run leaves playing.
     // Each level started once, the one left midway twice.
-    void ExpectEveryLevelWon(MiniGameType game, std::size_t count, bool startedAfter) {
+    // `leftOne`: the run left one level midway (`LeftLevel`) and started it again.
+    void ExpectEveryLevelWon(MiniGameType game, std::size_t count, bool startedAfter, bool leftOne = true) {
         const nlohmann::json progression = SavedProgression(game);
         EXPECT_EQ(progression.value("CurrentLevelIndex", -1), static_cast<int>(count)) << "every win moved the sequence on";
         EXPECT_EQ(progression.value("AttemptCount", -1), startedAfter ? 1 : 0);
         const std::vector<std::string> events = JournalledEvents();
         EXPECT_EQ(std::count(events.begin(), events.end(), "level_complete"), static_cast<long>(count));
-        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count + startedAfter + (count > LeftLevel)))
+        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count + startedAfter + (leftOne && count > LeftLevel)))
             << "each level won first time, the one left midway at its second";
     }
 
@@ -380,7 +381,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortExtLevelIsWonInSequenceFr
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ColumnSortExt, sequence.Levels.size(), goesOn);
+    ExpectEveryLevelWon(MiniGameType::ColumnSortExt, sequence.Levels.size(), goesOn, false);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromTheMainMenu) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Game/Core/LevelSequenceData.h"
+
 namespace parlor {
 
 void PlayableMiniGamesService::Add(MiniGameType game, std::string title) {
@@ -15,6 +17,10 @@ void PlayableMiniGamesService::Add(MiniGameType game, std::string title) {
 
 bool PlayableMiniGamesService::IsPlayable(MiniGameType game) const {
     return std::any_of(_entries.begin(), _entries.end(), [game](const Entry& e) { return e.Game == game; });
+}
+
+bool PlayableMiniGamesService::CanStart(MiniGameType game, const LevelSequenceData* sequence) const {
+    return IsPlayable(game) && sequence && !sequence->Levels.empty();
 }
 
 }  // namespace parlor

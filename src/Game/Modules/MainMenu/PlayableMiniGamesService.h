@@ -8,6 +8,8 @@
 
 namespace parlor {
 
+class LevelSequenceData;
+
 // The mini-games whose scene and game manager exist. A game joins by adding itself here
 // (GameRegistrations); until then its card on the main menu's grid and the game switcher start
 // nothing.
@@ -27,6 +29,9 @@ public:
     void Add(MiniGameType game, std::string title);
     const std::vector<Entry>& Entries() const { return _entries; }
     bool IsPlayable(MiniGameType game) const;
+    // Playable and with a level to play: a game whose sequence holds no level yet starts nothing,
+    // so its card says it is coming.
+    bool CanStart(MiniGameType game, const LevelSequenceData* sequence) const;
 
 private:
     std::vector<Entry> _entries;

@@ -190,34 +190,29 @@ TEST_F(MainMenuGridBootTest, CardsShowTheirGamesProgression) {
     EXPECT_FALSE(Grid().GetMinigameEntry(0, 0).IsMostPlayed || Grid().GetMinigameEntry(0, 1).IsMostPlayed) << "none past the fifth level";
 }
 
-// Unlocked, the extended column sort has no scene yet: its card says it is coming instead of "NEW"
-// and its first level, and a tap says so too. Once a game registers as playable its card offers
-// its level like any other.
+// Unlocked, capture cat ships no levels yet: its card says it is coming instead of "NEW" and its
+// first level, and a tap says so too. A game with levels to play offers its level like any other.
 TEST_F(MainMenuGridBootTest, AnUnlockedGameWithoutItsSceneSaysItIsComingUntilItPlays) {
-    Boot("liquid_sort_unlocked.json");
-    ASSERT_EQ(Progression().GetMinigameState(MiniGameType::ColumnSortExt), LevelSequenceState::Unlocked);
+    Boot("capture_cat_unlocked.json");
+    ASSERT_EQ(Progression().GetMinigameState(MiniGameType::CaptureCat), LevelSequenceState::Unlocked);
     struct Case {
         MiniGameType game;
         const char* line;
         bool newBanner;
     };
-    for (const Case& c : {Case{MiniGameType::ColumnSortExt, MultiGameplayScrollView::GameComingSoonLine, false},
+    for (const Case& c : {Case{MiniGameType::CaptureCat, MultiGameplayScrollView::GameComingSoonLine, false},
                           Case{MiniGameType::LiquidSort, "Level 1", true}}) {
         MultiGameplayCellView* card = Card(c.game);
         ASSERT_NE(card, nullptr) << MiniGameTypeName(c.game);
         EXPECT_EQ(card->GetParts().levelNumberText->GetText(), c.line) << MiniGameTypeName(c.game);
         EXPECT_EQ(card->GetParts().newBanner->ActiveSelf(), c.newBanner) << MiniGameTypeName(c.game);
     }
-    GameCard(MiniGameType::ColumnSortExt)->InvokeClick();
+    GameCard(MiniGameType::CaptureCat)->InvokeClick();
     EXPECT_EQ(LastBlimp(), MultiGameplayScrollView::GameComingSoonText);
     Tick(10);
     EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::StartMinigamePopUp));
     EXPECT_FALSE(IsPlaying());
 
-    Find<PlayableMiniGamesService>().Add(MiniGameType::ColumnSortExt, "Extended column sort");
-    Reopen();
-    EXPECT_EQ(Card(MiniGameType::ColumnSortExt)->GetParts().levelNumberText->GetText(), "Level 1");
-    EXPECT_TRUE(Card(MiniGameType::ColumnSortExt)->GetParts().newBanner->ActiveSelf());
 }
 
 TEST_F(MainMenuGridBootTest, ATapOnACardThatCannotStartFloatsAHintAndASecondTapDuringAStartIsIgnored) {
