@@ -22,6 +22,8 @@
 #include "Game/Minigames/LiquidSort/Views/LiquidSortWidgetTemplates.h"
 #include "Game/Minigames/LiquidSort/Extensions/LiquidSortBoosterCommands.h"
 #include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
+// Arrows away.
+#include "Game/Minigames/ArrowsAway/ArrowsAwayScene.h"
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
@@ -101,6 +103,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::LiquidSortScene::RegisterTemplates(templates);
     liquidsort::LiquidSortWidgetTemplates::Register(templates);
     triplematch::TRMFieldTemplates::Register(templates);
+    arrowsaway::ArrowsAwayScene::RegisterTemplates(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     StandInPopUps::RegisterTemplates(templates);
     FrameworkPopupTemplates::Register(templates);
@@ -162,6 +165,8 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
     playable.Add(MiniGameType::TableSort, "Table sort");
     playable.Add(MiniGameType::TripleMatch, "Triple match");
+    // Arrows away's levels start and run their rules; its grid is not drawn yet.
+    playable.Add(MiniGameType::ArrowsAway, "Arrows away");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
@@ -171,6 +176,7 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     liquidsort::LiquidSortScene::Register(scenes);
     tablesort::TableSortScene::Register(scenes);
     triplematch::TripleMatchScene::Register(scenes);
+    arrowsaway::ArrowsAwayScene::Register(scenes);
 }
 
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {

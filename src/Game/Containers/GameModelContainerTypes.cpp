@@ -2,6 +2,7 @@
 
 #include "Game/Containers/AbstractMinigameModelContainer.h"
 #include "Game/Containers/GameMetaModelContainer.h"
+#include "Game/Minigames/ArrowsAway/ARAModelContainer.h"
 #include "Game/Minigames/ColumnSortExt/ColumnSortExtModelContainer.h"
 #include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
 #include "Game/Minigames/TripleMatch/Models/TRMModelContainer.h"
@@ -16,6 +17,7 @@ void GameModelContainerTypes::RegisterAll(ModelContainerTypeRegistry& registry) 
     registry.Register<columnsortext::ColumnSortExtModelContainer>();
     registry.Register<liquidsort::LiquidSortModelContainer>();
     registry.Register<triplematch::TRMModelContainer>();
+    registry.Register<arrowsaway::ARAModelContainer>();
     registry.Register<DailyGoalsEventModelContainer>();
 }
 

@@ -11,6 +11,7 @@
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
+#include "Game/Minigames/ArrowsAway/Configs/ARAConfig.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
@@ -70,6 +71,8 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<liquidsort::LiquidSortViewConfig>(Requirement::Optional);
     registry.Register<liquidsort::LiquidSortLayoutConfig>(Requirement::Optional);
     registry.Register<triplematch::TRMConfig>(Requirement::Optional);
+    // Arrows away.
+    registry.Register<arrowsaway::ARAConfig>(Requirement::Optional);
     registry.Register<ShopPageLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageSectionConfig>(Requirement::Optional);
     registry.Register<ShopProductConfig>(Requirement::Optional);

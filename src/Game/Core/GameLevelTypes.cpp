@@ -1,5 +1,7 @@
 #include "Game/Core/GameLevelTypes.h"
 
+#include "Game/Minigames/ArrowsAway/Levels/ARALevelData.h"
+#include "Game/Minigames/ArrowsAway/Levels/ARALevelValidator.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
@@ -18,7 +20,7 @@ void GameLevelTypes::RegisterAll(LevelTypeMap& map) {
     closetsort::ClosetSortLevelReader::Register(map);
     tilesort::TileSortLevelReader::Register(map);
     map.Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
-    map.RegisterNotBuilt(MiniGameType::ArrowsAway, "ARALevelData");
+    map.Register<arrowsaway::ARALevelData>(MiniGameType::ArrowsAway, &arrowsaway::ARALevelValidator::ThrowIfInvalid);
     map.RegisterNotBuilt(MiniGameType::CaptureCat, "CaptureCatLevelData");
     map.Register<triplematch::TRMLevelData>(MiniGameType::TripleMatch);
 }

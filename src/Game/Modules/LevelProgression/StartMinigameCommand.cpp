@@ -10,6 +10,7 @@
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Core/LevelSequenceData.h"
 #include "Game/Modules/Inventory/ResourceAmount.h"
+#include "Game/Minigames/ArrowsAway/Commands/ARASetupLevelCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/SetupLiquidSortLevelCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMSetupLevelCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -35,7 +36,9 @@ bool HasLevelSetupCommand(MiniGameType type) {
            type == MiniGameType::TripleMatch;
 }
 
-bool IsLevelSetupBuilt(MiniGameType type) { return type == MiniGameType::LiquidSort || type == MiniGameType::TripleMatch; }
+bool IsLevelSetupBuilt(MiniGameType type) {
+    return type == MiniGameType::LiquidSort || type == MiniGameType::TripleMatch || type == MiniGameType::ArrowsAway;
+}
 
 bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason,
                    bool onceLevelEnded) {
@@ -54,6 +57,12 @@ bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLeve
         reason = status->ReasonMessage;
         return false;
     }
+    if (level->Minigame() == MiniGameType::ArrowsAway) {
+        // Its level file was checked when it was read; the set-up only needs the level.
+        if (std::dynamic_pointer_cast<arrowsaway::ARALevelData>(level)) return true;
+        reason = LevelSetupMissingMessage(level->Minigame());
+        return false;
+    }
     auto liquid = std::dynamic_pointer_cast<liquidsort::LiquidSortLevelData>(level);
     auto& setup = liquidsort::SetupLiquidSortLevelCommandExtensions::GetSetupLiquidSortLevelCommand(commands, liquid);
     std::shared_ptr<const liquidsort::SetupLiquidSortLevelCommand::Status> status;
@@ -67,6 +76,8 @@ void SetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelDa
         liquidsort::SetupLiquidSortLevelCommandExtensions::ExecuteSetupLiquidSortLevelCommand(commands, liquid);
     else if (auto triple = std::dynamic_pointer_cast<triplematch::TRMLevelData>(level))
         triplematch::TRMSetupLevelCommandExtensions::ExecuteTRMSetupLevelCommand(commands, triple);
+    else if (auto arrows = std::dynamic_pointer_cast<arrowsaway::ARALevelData>(level))
+        arrowsaway::ARASetupLevelCommandExtensions::ExecuteARASetupLevelCommand(commands, arrows);
 }
 
 std::string LevelSetupMissingMessage(MiniGameType type) {
