@@ -24,6 +24,7 @@
 #include "Game/Minigames/TripleMatch/Extensions/TRMBoosterCommands.h"
 // Arrows away.
 #include "Game/Minigames/ArrowsAway/ArrowsAwayScene.h"
+#include "Game/Minigames/ArrowsAway/Extensions/ARABoosterCommands.h"
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
@@ -182,6 +183,7 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {
     liquidsort::LiquidSortBoosterCommands::Register(dispatch);
     triplematch::TRMBoosterCommands::Register(dispatch);
+    arrowsaway::ARABoosterCommands::Register(dispatch);
 }
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }

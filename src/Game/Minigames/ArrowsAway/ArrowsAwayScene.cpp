@@ -22,25 +22,16 @@ namespace parlor::arrowsaway {
 
 namespace {
 
-engine::Camera* AddCamera(engine::GameObject& parent, const char* name, int depth, engine::Vector2 screen) {
-    auto* camera = parent.CreateChild(name)->AddComponent<engine::Camera>();
-    camera->SetDepth(depth);
-    camera->SetOrthographicSize(8);
-    camera->SetScreenSize(screen);
-    return camera;
-}
-
 void Build(engine::Scene& scene) {
     engine::GameObject& content = GameStateScenes::BuildSceneRoot(scene, false);
     engine::GameObject& root = *content.Parent();
 
-    engine::Vector2 screen = engine::Canvas::DefaultScreenSize;
-    if (engine::Camera* current = engine::Camera::Main(scene.GetEngine())) screen = current->ScreenSize();
+    const engine::Vector2 screen = GameStateScenes::ScreenSizeFor(scene);
     // The fixed camera takes over from the boot scene's; the game camera, which pans and zooms,
     // draws the grid over it.
-    engine::Camera* cameraStatic = AddCamera(content, "CameraStatic", 10, screen);
+    engine::Camera* cameraStatic = GameStateScenes::AddCamera(content, "CameraStatic", 10, screen, 8);
     cameraStatic->SetBackgroundColor({0.93f, 0.9f, 0.84f, 1});
-    engine::Camera* cameraDynamic = AddCamera(content, "CameraDynamic", 11, screen);
+    engine::Camera* cameraDynamic = GameStateScenes::AddCamera(content, "CameraDynamic", 11, screen, 8);
     engine::GameObject* viewParent = content.CreateChild("Views");
 
     engine::GameObject* tutorialObject = content.CreateChild("Tutorial");

@@ -109,7 +109,7 @@ TEST_F(ARACommandsTest, TapsLaunchFreeArrowsChargeTheFirstBlockedTapAndEndTheLev
         const auto level = SetUpLevel(c.level);
         c.before(*level);
         Changed();
-        TapRun last;
+        ChainRun last;
         for (const int id : c.taps) {
             last = TapArrow(id);
             EXPECT_TRUE(last.ran) << "tap " << id;
