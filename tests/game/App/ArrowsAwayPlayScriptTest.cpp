@@ -13,6 +13,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The executable, headless, over `assets`, from the save arrows_away_unlocked.json (arrows away
+// unlocked at its first level) in `dir`, playing the named fixture script.
+parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, const std::string& script) {
+    parlor::test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
+    const std::string path = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + script;
+    return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + assets.string() +
+                               "' --data-dir '" + (dir / "data").string() + "' --script '" + path + "'");
+}
+
 // The executable, headless, over the shipped assets whose arrows-away sequence is the fixture
 // level: from the grid's arrows-away card through its start pop-up into the level, back out
 // through the quit question, and in again, as leaving dropped the level's state.
@@ -31,14 +40,22 @@ TEST(ArrowsAwayPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) 
         sequence << R"({"sequence_name": "ARALevelsSequence", "loop_from_level": 1, "levels": [
             {"difficulty": "normal", "mini_game_type": "arrows_away", "skip_reward": false, "uuid": "a7a00000-0000-4000-8000-000000000101"}]})";
     }
-    parlor::test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
-    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/arrows_away_start.play";
-    const parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" +
-                                                             assets.string() + "' --data-dir '" + (dir / "data").string() + "' --script '" +
-                                                             script + "'");
+    const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_start.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("arrows_away_start.play passed"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(dir / "arrows_away_level.png"));
+    fs::remove_all(dir);
+}
+
+// The shipped first level, whose tutorial needs the board that is not built yet: its steps stay
+// off, so nothing blocks the HUD's back button and the quit question leaves the level.
+TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelCanBeLeftThoughItsBoardIsNotDrawnYet) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-shipped-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run = RunScript(dir, PARLOR_ASSETS_DIR, "arrows_away_shipped_first_level.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("arrows_away_shipped_first_level.play passed"), std::string::npos) << run.output;
     fs::remove_all(dir);
 }
 

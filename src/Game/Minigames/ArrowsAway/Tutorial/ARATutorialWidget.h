@@ -11,7 +11,8 @@ namespace parlor::arrowsaway {
 
 class ARAModelContainer;
 
-// Arrows away's tutorial: the scripted steps of the level being played.
+// Arrows away's tutorial: the scripted steps of the level being played, once a board answers for
+// their places (none before).
 class ARATutorialWidget : public TutorialWidgetBase<ARATutorialWidgetParam> {
 public:
     static constexpr const char* Namespace = "ArrowsAway";
