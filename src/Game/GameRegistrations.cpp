@@ -27,6 +27,9 @@
 // Capture cat.
 #include "Game/Minigames/CaptureCat/CaptureCatScene.h"
 #include "Game/Minigames/CaptureCat/Extensions/CaptureCatBoosterCommands.h"
+// Arrows away.
+#include "Game/Minigames/ArrowsAway/ArrowsAwayScene.h"
+#include "Game/Minigames/ArrowsAway/Extensions/ARABoosterCommands.h"
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
@@ -109,6 +112,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     liquidsort::LiquidSortWidgetTemplates::Register(templates);
     triplematch::TRMFieldTemplates::Register(templates);
     capturecat::CaptureCatScene::RegisterTemplates(templates);
+    arrowsaway::ArrowsAwayScene::RegisterTemplates(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
     StandInPopUps::RegisterTemplates(templates);
     FrameworkPopupTemplates::Register(templates);
@@ -173,6 +177,8 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::TripleMatch, "Triple match");
     // Capture cat's levels start and run their rules; its board is not drawn yet.
     playable.Add(MiniGameType::CaptureCat, "Capture cat");
+    // Arrows away's levels start and run their rules; its grid is not drawn yet.
+    playable.Add(MiniGameType::ArrowsAway, "Arrows away");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
@@ -184,12 +190,14 @@ void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
     tablesort::TableSortScene::Register(scenes);
     triplematch::TripleMatchScene::Register(scenes);
     capturecat::CaptureCatScene::Register(scenes);
+    arrowsaway::ArrowsAwayScene::Register(scenes);
 }
 
 void GameRegistrations::RegisterBoosterCommands(BoosterDispatchService& dispatch) {
     liquidsort::LiquidSortBoosterCommands::Register(dispatch);
     triplematch::TRMBoosterCommands::Register(dispatch);
     capturecat::CaptureCatBoosterCommands::Register(dispatch);
+    arrowsaway::ARABoosterCommands::Register(dispatch);
 }
 
 std::shared_ptr<VTDataProviderCollection> GameRegistrations::CreateDataProviders() { return GameDataProviders::Create(); }

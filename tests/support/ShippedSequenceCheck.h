@@ -16,9 +16,11 @@ namespace parlor::test {
 // Checks the shipped sequence of `game` against the generator's recipes: each generated level
 // carries its recipe's label, normal levels never get easier, and a harder level is harder than
 // the normal one before it. `difficultyOf(levelJson)` scores one shipped level file.
+// `sequenceName` names the sequence file when it is not `game` + "LevelsSequence".
 template <class Recipe, class DifficultyOf>
-void ExpectShippedSequenceFollowsRecipes(const std::string& game, std::span<const Recipe> recipes, DifficultyOf difficultyOf) {
-    const auto sequence = nlohmann::json::parse(ReadText(ShippedConfigs / "Sequences" / (game + "LevelsSequence.json")));
+void ExpectShippedSequenceFollowsRecipes(const std::string& game, const std::string& sequenceName, std::span<const Recipe> recipes,
+                                         DifficultyOf difficultyOf) {
+    const auto sequence = nlohmann::json::parse(ReadText(ShippedConfigs / "Sequences" / (sequenceName + ".json")));
     // Hand-made levels may follow the generated ones.
     ASSERT_GE(sequence["levels"].size(), recipes.size());
     int lastNormal = 0;
@@ -35,6 +37,11 @@ void ExpectShippedSequenceFollowsRecipes(const std::string& game, std::span<cons
         EXPECT_GE(difficulty, lastNormal);
         lastNormal = difficulty;
     }
+}
+
+template <class Recipe, class DifficultyOf>
+void ExpectShippedSequenceFollowsRecipes(const std::string& game, std::span<const Recipe> recipes, DifficultyOf difficultyOf) {
+    ExpectShippedSequenceFollowsRecipes(game, game + "LevelsSequence", recipes, difficultyOf);
 }
 
 }  // namespace parlor::test

@@ -45,6 +45,8 @@ struct LevelTool {
     std::string Usage;
     // The game's name: its level folder, level file prefix and sequence file name.
     std::string Game;
+    // The sequence's name and file name when it is not Game + "LevelsSequence".
+    std::string SequenceName;
     // Levels generated unless --count says otherwise.
     int Count = 0;
     // A game's own option: false when `arg` is not one; `value` reads its value.
@@ -207,7 +209,8 @@ int RunLevelTool(const LevelTool<Generator>& tool, int argc, char** argv) {
             if (!out.empty()) WriteText(configs / tool.Game / (tool.Game + "_" + id + ".json"), level.Level->ToJsonText(2));
         }
         if (!out.empty()) {
-            const auto sequencePath = configs / "Sequences" / (tool.Game + "LevelsSequence.json");
+            const std::string sequenceName = tool.SequenceName.empty() ? tool.Game + "LevelsSequence" : tool.SequenceName;
+            const auto sequencePath = configs / "Sequences" / (sequenceName + ".json");
             std::optional<LevelSequenceData> previous;
             std::string reason;
             if (const auto existing = engine::TextFile::TryRead(sequencePath, &reason))

@@ -3,6 +3,7 @@
 #include "Game/Containers/AbstractMinigameModelContainer.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Minigames/CaptureCat/CaptureCatModelContainer.h"
+#include "Game/Minigames/ArrowsAway/ARAModelContainer.h"
 #include "Game/Minigames/ColumnSortExt/ColumnSortExtModelContainer.h"
 #include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
 #include "Game/Minigames/TripleMatch/Models/TRMModelContainer.h"
@@ -18,6 +19,7 @@ void GameModelContainerTypes::RegisterAll(ModelContainerTypeRegistry& registry) 
     registry.Register<liquidsort::LiquidSortModelContainer>();
     registry.Register<triplematch::TRMModelContainer>();
     registry.Register<capturecat::CaptureCatModelContainer>();
+    registry.Register<arrowsaway::ARAModelContainer>();
     registry.Register<DailyGoalsEventModelContainer>();
 }
 

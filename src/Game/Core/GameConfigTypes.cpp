@@ -15,6 +15,7 @@
 #include "Game/Minigames/CaptureCat/Configs/CtcBlockCatalog.h"
 #include "Game/Minigames/CaptureCat/Configs/CtcColorPalette.h"
 #include "Game/Minigames/CaptureCat/Configs/CtcTilePalette.h"
+#include "Game/Minigames/ArrowsAway/Configs/ARAConfig.h"
 #include "Game/Modules/Booster/AddExtraTimeBoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEEventConfig.h"
@@ -79,6 +80,8 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<capturecat::CtcBlockCatalog>(Requirement::Optional);
     registry.Register<capturecat::CtcColorPalette>(Requirement::Optional);
     registry.Register<capturecat::CtcTilePalette>(Requirement::Optional);
+    // Arrows away.
+    registry.Register<arrowsaway::ARAConfig>(Requirement::Optional);
     registry.Register<ShopPageLayoutConfig>(Requirement::Optional);
     registry.Register<ShopPageSectionConfig>(Requirement::Optional);
     registry.Register<ShopProductConfig>(Requirement::Optional);

@@ -2,6 +2,8 @@
 
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelValidator.h"
+#include "Game/Minigames/ArrowsAway/Levels/ARALevelData.h"
+#include "Game/Minigames/ArrowsAway/Levels/ARALevelValidator.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
 #include "Game/Minigames/ColumnSort/ColumnSortLevelReader.h"
 #include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
@@ -20,7 +22,7 @@ void GameLevelTypes::RegisterAll(LevelTypeMap& map) {
     closetsort::ClosetSortLevelReader::Register(map);
     tilesort::TileSortLevelReader::Register(map);
     map.Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
-    map.RegisterNotBuilt(MiniGameType::ArrowsAway, "ARALevelData");
+    map.Register<arrowsaway::ARALevelData>(MiniGameType::ArrowsAway, &arrowsaway::ARALevelValidator::ThrowIfInvalid);
     map.Register<capturecat::CaptureCatLevelData>(MiniGameType::CaptureCat, &capturecat::CaptureCatLevelValidator::ThrowIfInvalid);
     map.Register<triplematch::TRMLevelData>(MiniGameType::TripleMatch);
 }

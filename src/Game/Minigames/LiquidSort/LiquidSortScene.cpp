@@ -46,25 +46,19 @@ std::shared_ptr<const TutorialPopUpItemConfigScriptable> PopUp(LiquidSortGameIte
     return config;
 }
 
-engine::Camera* AddCamera(engine::GameObject& parent, const char* name, int depth, engine::Vector2 screen) {
-    auto* camera = parent.CreateChild(name)->AddComponent<engine::Camera>();
-    camera->SetDepth(depth);
-    camera->SetOrthographicSize(8.4f);
-    camera->SetScreenSize(screen);
-    return camera;
-}
+// Half the visible height of the board's cameras.
+constexpr float CameraSize = 8.4f;
 
 void Build(engine::Scene& scene) {
     engine::GameObject& content = GameStateScenes::BuildSceneRoot(scene, false);
     engine::GameObject& root = *content.Parent();
 
-    engine::Vector2 screen = engine::Canvas::DefaultScreenSize;
-    if (engine::Camera* current = engine::Camera::Main(scene.GetEngine())) screen = current->ScreenSize();
+    const engine::Vector2 screen = GameStateScenes::ScreenSizeFor(scene);
     // The static camera takes over from the boot scene's while the scene is shown; the board and
     // highlight cameras draw over it.
-    engine::Camera* cameraStatic = AddCamera(content, "CameraStatic", 10, screen);
-    engine::Camera* cameraDynamic = AddCamera(content, "CameraDynamic", 11, screen);
-    engine::Camera* cameraHighlight = AddCamera(content, "CameraHighlightDynamic", 12, screen);
+    engine::Camera* cameraStatic = GameStateScenes::AddCamera(content, "CameraStatic", 10, screen, CameraSize);
+    engine::Camera* cameraDynamic = GameStateScenes::AddCamera(content, "CameraDynamic", 11, screen, CameraSize);
+    engine::Camera* cameraHighlight = GameStateScenes::AddCamera(content, "CameraHighlightDynamic", 12, screen, CameraSize);
     // The engine draws the frame through the topmost enabled camera, which is the board's or the
     // highlight camera: each clears to the scene's colour.
     for (engine::Camera* camera : {cameraStatic, cameraDynamic, cameraHighlight}) camera->SetBackgroundColor({0.12f, 0.14f, 0.24f, 1});

@@ -28,14 +28,6 @@ namespace parlor::triplematch {
 
 namespace {
 
-engine::Camera* AddCamera(engine::GameObject& parent, const char* name, int depth, engine::Vector2 screen, float size) {
-    auto* camera = parent.CreateChild(name)->AddComponent<engine::Camera>();
-    camera->SetDepth(depth);
-    camera->SetOrthographicSize(size);
-    camera->SetScreenSize(screen);
-    return camera;
-}
-
 void Build(engine::Scene& scene) {
     engine::GameObject& content = GameStateScenes::BuildSceneRoot(scene, false);
     engine::GameObject& root = *content.Parent();
@@ -44,17 +36,16 @@ void Build(engine::Scene& scene) {
     if (auto* configs = ServiceLocator::Global().TryGet<ConfigService>()) config = configs->GetConfigSingleton<TRMConfig>();
     const float fieldSize = config ? config->OrthoSize() : 1;
 
-    engine::Vector2 screen = engine::Canvas::DefaultScreenSize;
-    if (engine::Camera* current = engine::Camera::Main(scene.GetEngine())) screen = current->ScreenSize();
+    const engine::Vector2 screen = GameStateScenes::ScreenSizeFor(scene);
     // The static camera takes over from the boot scene's; the field camera draws the heap over
     // it and the highlight camera, off until a tutorial stacks it, the highlighted items.
     // The world is drawn once, through the enabled camera of highest depth, which also places
     // taps by id: the stacked cameras rank below the field camera, so turning them on never
     // moves the field or its taps (the highlighted items sort above by their layer).
-    engine::Camera* cameraStatic = AddCamera(content, "CameraStatic", TripleMatchScene::StaticCameraDepth, screen, fieldSize);
+    engine::Camera* cameraStatic = GameStateScenes::AddCamera(content, "CameraStatic", TripleMatchScene::StaticCameraDepth, screen, fieldSize);
     cameraStatic->SetBackgroundColor({0.55f, 0.78f, 0.86f, 1});
-    engine::Camera* cameraDynamic = AddCamera(content, "CameraDynamic", TripleMatchScene::FieldCameraDepth, screen, fieldSize);
-    engine::Camera* cameraHighlight = AddCamera(content, "CameraHighlightDynamic", TripleMatchScene::HighlightCameraDepth, screen, fieldSize);
+    engine::Camera* cameraDynamic = GameStateScenes::AddCamera(content, "CameraDynamic", TripleMatchScene::FieldCameraDepth, screen, fieldSize);
+    engine::Camera* cameraHighlight = GameStateScenes::AddCamera(content, "CameraHighlightDynamic", TripleMatchScene::HighlightCameraDepth, screen, fieldSize);
     cameraHighlight->GetGameObject().SetActive(false);
 
     auto* physics = content.CreateChild("Physics")->AddComponent<engine::PhysicsSimulation>();
@@ -70,7 +61,7 @@ void Build(engine::Scene& scene) {
     tutorialObject->EnsureRectTransform();
     tutorialObject->AddComponent<engine::CanvasScaler>();
     tutorialObject->AddComponent<engine::Canvas>()->SetScreenSize(screen);
-    engine::Camera* tutorialCamera = AddCamera(*tutorialObject, "TutorialCamera", TripleMatchScene::TutorialCameraDepth, screen, fieldSize);
+    engine::Camera* tutorialCamera = GameStateScenes::AddCamera(*tutorialObject, "TutorialCamera", TripleMatchScene::TutorialCameraDepth, screen, fieldSize);
     tutorialCamera->GetGameObject().SetActive(false);
     auto* tutorial = tutorialObject->AddComponent<TRMTutorialWidget>();
     if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))

@@ -12,6 +12,7 @@
 #include "Game/Modules/Inventory/ResourceAmount.h"
 #include "Game/Minigames/ColumnSortExt/SetupColumnSortExtLevelCommand.h"
 #include "Game/Minigames/CaptureCat/Commands/SetupCaptureCatLevelCommand.h"
+#include "Game/Minigames/ArrowsAway/Commands/ARASetupLevelCommand.h"
 #include "Game/Minigames/LiquidSort/Commands/SetupLiquidSortLevelCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMSetupLevelCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
@@ -39,7 +40,7 @@ bool HasLevelSetupCommand(MiniGameType type) {
 
 bool IsLevelSetupBuilt(MiniGameType type) {
     return type == MiniGameType::ColumnSortExt || type == MiniGameType::LiquidSort || type == MiniGameType::TripleMatch ||
-           type == MiniGameType::CaptureCat;
+           type == MiniGameType::CaptureCat || type == MiniGameType::ArrowsAway;
 }
 
 bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelData>& level, std::string& reason,
@@ -73,6 +74,12 @@ bool CanSetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLeve
         reason = LevelSetupMissingMessage(level->Minigame());
         return false;
     }
+    if (level->Minigame() == MiniGameType::ArrowsAway) {
+        // Its level file was checked when it was read; the set-up only needs the level.
+        if (std::dynamic_pointer_cast<arrowsaway::ARALevelData>(level)) return true;
+        reason = LevelSetupMissingMessage(level->Minigame());
+        return false;
+    }
     auto liquid = std::dynamic_pointer_cast<liquidsort::LiquidSortLevelData>(level);
     auto& setup = liquidsort::SetupLiquidSortLevelCommandExtensions::GetSetupLiquidSortLevelCommand(commands, liquid);
     std::shared_ptr<const liquidsort::SetupLiquidSortLevelCommand::Status> status;
@@ -91,6 +98,8 @@ void SetUpLevel(CommandService& commands, const std::shared_ptr<IMiniGameLevelDa
             columnsortext::SetupColumnSortExtLevelCommandExtensions::ExecuteSetupColumnSortExtLevelCommand(commands, rods);
     } else if (auto capture = std::dynamic_pointer_cast<capturecat::CaptureCatLevelData>(level))
         capturecat::SetupCaptureCatLevelCommandExtensions::ExecuteSetupCaptureCatLevelCommand(commands, capture);
+    else if (auto arrows = std::dynamic_pointer_cast<arrowsaway::ARALevelData>(level))
+        arrowsaway::ARASetupLevelCommandExtensions::ExecuteARASetupLevelCommand(commands, arrows);
 }
 
 std::string LevelSetupMissingMessage(MiniGameType type) {

@@ -31,6 +31,7 @@ struct GameSingletonConfigs {
     static inline const SerializableGuid LosePopUpConfigId{"7d05e0a1b2c34d5e8f901a2b3c4d5e61"};
     static inline const SerializableGuid TRMConfigId{"7e1a0000aa0040008000000000000001"};
     static inline const SerializableGuid CaptureCatConfigId{"0c7c0000aa0040008000000000000001"};
+    static inline const SerializableGuid ARAConfigId{"a7a00000aa0040008000000000000001"};
 
     static std::vector<VTAssetReference> Refs() {
         return {StartGameConfigId,          MinigameCollectionConfigId,   LifeRegenerationConfigId,
@@ -40,7 +41,7 @@ struct GameSingletonConfigs {
                 ColumnSortLayoutConfigId,   LiquidSortViewConfigId,       LiquidSortLayoutConfigId,
                 TransitionScreenConfigId,
                 LosePopUpConfigId,          TRMConfigId,
-                CaptureCatConfigId};
+                CaptureCatConfigId,         ARAConfigId};
     }
 };
 

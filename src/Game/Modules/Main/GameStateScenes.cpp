@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 
 namespace parlor {
@@ -69,6 +70,19 @@ engine::Camera* GameStateScenes::SharedCamera(engine::Engine& engine) {
             if (object->Name() == SharedCameraName)
                 if (auto* camera = object->GetComponent<engine::Camera>()) return camera;
     return engine::Camera::Main(engine);
+}
+
+engine::Vector2 GameStateScenes::ScreenSizeFor(engine::Scene& scene) {
+    if (engine::Camera* current = engine::Camera::Main(scene.GetEngine())) return current->ScreenSize();
+    return engine::Canvas::DefaultScreenSize;
+}
+
+engine::Camera* GameStateScenes::AddCamera(engine::GameObject& parent, const char* name, int depth, engine::Vector2 screen, float size) {
+    auto* camera = parent.CreateChild(name)->AddComponent<engine::Camera>();
+    camera->SetDepth(depth);
+    camera->SetOrthographicSize(size);
+    camera->SetScreenSize(screen);
+    return camera;
 }
 
 }  // namespace parlor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Services/GameStateService/GameStateType.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Camera;
@@ -39,6 +40,11 @@ public:
     // highest one, which may belong to a scene still shown while this one is built ahead (a
     // preloaded next game) and go with it. The highest camera when no boot camera exists.
     static engine::Camera* SharedCamera(engine::Engine& engine);
+    // The screen a game scene's cameras and canvases take: the main camera's, else the canvas
+    // default.
+    static engine::Vector2 ScreenSizeFor(engine::Scene& scene);
+    // A child camera of a game scene at `depth`, `size` half the visible height.
+    static engine::Camera* AddCamera(engine::GameObject& parent, const char* name, int depth, engine::Vector2 screen, float size);
 };
 
 }  // namespace parlor

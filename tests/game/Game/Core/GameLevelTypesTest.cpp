@@ -31,7 +31,7 @@ TEST_F(GameLevelTypesTest, TheRunningGameMapsEveryMiniGameToItsLevelClass) {
         {MiniGameType::TileSort, "TileSortLevelData", true},
         {MiniGameType::ColumnSortExt, "ColumnSortLevelData", true},
         {MiniGameType::LiquidSort, "LiquidSortLevelData", true},
-        {MiniGameType::ArrowsAway, "ARALevelData", false},
+        {MiniGameType::ArrowsAway, "ARALevelData", true},
         {MiniGameType::CaptureCat, "CaptureCatLevelData", true},
         {MiniGameType::TripleMatch, "TRMLevelData", true},
     };

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "support/PlayScriptSaves.h"
+#include "support/Shell.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The executable, headless, over `assets`, from the save arrows_away_unlocked.json (arrows away
+// unlocked at its first level) in `dir`, playing the named fixture script.
+parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, const std::string& script) {
+    parlor::test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
+    const std::string path = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + script;
+    return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + assets.string() +
+                               "' --data-dir '" + (dir / "data").string() + "' --script '" + path + "'");
+}
+
+// The executable, headless, over the shipped assets whose arrows-away sequence is the fixture
+// level: from the grid's arrows-away card through its start pop-up into the level, back out
+// through the quit question, and in again, as leaving dropped the level's state.
+TEST(ArrowsAwayPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path assets = dir / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    const std::string level = "ArrowsAway_a7a00000-0000-4000-8000-000000000101.json";
+    fs::create_directories(assets / "StreamingAssets/Configs/ArrowsAway");
+    fs::copy_file(fs::path(PARLOR_TEST_FIXTURES) / "Levels/ArrowsAway" / level, assets / "StreamingAssets/Configs/ArrowsAway" / level,
+                  fs::copy_options::overwrite_existing);
+    {
+        std::ofstream sequence(assets / "StreamingAssets/Configs/Sequences/ARALevelsSequence.json");
+        sequence << R"({"sequence_name": "ARALevelsSequence", "loop_from_level": 1, "levels": [
+            {"difficulty": "normal", "mini_game_type": "arrows_away", "skip_reward": false, "uuid": "a7a00000-0000-4000-8000-000000000101"}]})";
+    }
+    const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_start.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("arrows_away_start.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "arrows_away_level.png"));
+    fs::remove_all(dir);
+}
+
+// The shipped first level, whose tutorial needs the board that is not built yet: its steps stay
+// off, so nothing blocks the HUD's back button and the quit question leaves the level.
+TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelCanBeLeftThoughItsBoardIsNotDrawnYet) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-shipped-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run = RunScript(dir, PARLOR_ASSETS_DIR, "arrows_away_shipped_first_level.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("arrows_away_shipped_first_level.play passed"), std::string::npos) << run.output;
+    fs::remove_all(dir);
+}
+
+}  // namespace
