@@ -176,9 +176,9 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::TableSort, "Table sort");
     playable.Add(MiniGameType::TripleMatch, "Triple match");
     // Capture cat's levels start and run their rules; its board is not drawn yet.
-    playable.Add(MiniGameType::CaptureCat, "Capture cat");
+    playable.Add(MiniGameType::CaptureCat, "Capture cat", false);
     // Arrows away's levels start and run their rules; its grid is not drawn yet.
-    playable.Add(MiniGameType::ArrowsAway, "Arrows away");
+    playable.Add(MiniGameType::ArrowsAway, "Arrows away", false);
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "support/PlayScriptSaves.h"
+#include "support/GamesWithoutBoard.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 
@@ -31,6 +32,7 @@ TEST(ArrowsAwayPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) 
     fs::create_directories(dir);
     const fs::path assets = dir / "assets";
     fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    parlor::test::ShowGamesWithoutBoard(assets);
     const std::string level = "ArrowsAway_a7a00000-0000-4000-8000-000000000101.json";
     fs::create_directories(assets / "StreamingAssets/Configs/ArrowsAway");
     fs::copy_file(fs::path(PARLOR_TEST_FIXTURES) / "Levels/ArrowsAway" / level, assets / "StreamingAssets/Configs/ArrowsAway" / level,
@@ -53,7 +55,10 @@ TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelCanBeLeftThoughItsBoardIsNotD
     const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-shipped-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const parlor::test::CommandRun run = RunScript(dir, PARLOR_ASSETS_DIR, "arrows_away_shipped_first_level.play");
+    const fs::path assets = dir / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    parlor::test::ShowGamesWithoutBoard(assets);
+    const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_shipped_first_level.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("arrows_away_shipped_first_level.play passed"), std::string::npos) << run.output;
     fs::remove_all(dir);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GamesWithoutBoard.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
@@ -22,6 +23,7 @@ constexpr const char* FixtureLevel = "CaptureCat_0c7c0000-0000-4000-8000-0000000
 fs::path AssetsWithFixtureLevels(const fs::path& dir, int count) {
     const fs::path assets = dir / "assets";
     fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    parlor::test::ShowGamesWithoutBoard(assets);
     const fs::path folder = assets / "StreamingAssets/Configs/CaptureCat";
     fs::create_directories(folder);
     nlohmann::json level = nlohmann::json::parse(std::ifstream(fs::path(PARLOR_TEST_FIXTURES) / "Levels/CaptureCat" / FixtureLevel));

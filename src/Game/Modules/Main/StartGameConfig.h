@@ -36,6 +36,9 @@ public:
     bool IsWinLevelAdRewardEnabled = true;
     // false: the star-gallery reward command refuses.
     bool GrantStarGalleryRewards = false;
+    // Games whose levels run but whose board is not drawn yet start from their cards (for their
+    // development); otherwise their cards say they are coming.
+    bool ShowGamesWithoutBoard = false;
 
     template <class V>
     void Fields(V& v) {
@@ -52,6 +55,7 @@ public:
         v("ShowPlayerProfile", ShowPlayerProfile);
         v("IsWinLevelAdRewardEnabled", IsWinLevelAdRewardEnabled);
         v("GrantStarGalleryRewards", GrantStarGalleryRewards);
+        v("ShowGamesWithoutBoard", ShowGamesWithoutBoard);
     }
 
     void ReadJson(const nlohmann::json& asset) override;

@@ -186,6 +186,7 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
     const StartGameConfig* startConfig =
         context.TryGetService<ConfigService>() ? context.GetService<ConfigService>().GetConfigSingleton<StartGameConfig>() : nullptr;
     _showProgressAnimation = startConfig && startConfig->ShowMainMenuProgressAnimation;
+    _showGamesWithoutBoard = startConfig && startConfig->ShowGamesWithoutBoard;
     _minigames = levelProgressionProvider.GetMinigameConfigs();
     _placeholderMinigames = levelProgressionProvider.GetPlaceHolderMinigameConfigs();
 
@@ -267,7 +268,7 @@ MultiGameplayScrollView::Entry MultiGameplayScrollView::GetMinigameEntry(int row
     entry.IsInitialChoice = !progression.HasSelectedInitialMinigame() &&
                             static_cast<std::int32_t>(index) < progression.InitialMinigameSelectionCount();
     entry.HasDailyGoal = entry.State == LevelSequenceState::Unlocked && _dgeDataProvider && _dgeDataProvider->HasIncompleteGoal(type);
-    entry.IsPlayable = !_playableMiniGames || _playableMiniGames->CanStart(type, progression.GetSequenceData(type));
+    entry.IsPlayable = !_playableMiniGames || _playableMiniGames->CanStart(type, progression.GetSequenceData(type), _showGamesWithoutBoard);
     if (_masteryDataProvider && entry.State == LevelSequenceState::Unlocked) {
         std::int32_t badgeIndex = 0;
         const MasteryProgressionEntry* badge = _masteryDataProvider->GetCurrentlyUnlockedBadge(type, badgeIndex);

@@ -188,6 +188,7 @@ private:
     bool _isSelectionLocked = false;
     bool _isConfigured = false;
     bool _showProgressAnimation = false;
+    bool _showGamesWithoutBoard = false;
     bool _barTakesTop = false;
     engine::Connection _commandExecuted;
     engine::Connection _rowInstantiated;

@@ -6,21 +6,23 @@
 
 namespace parlor {
 
-void PlayableMiniGamesService::Add(MiniGameType game, std::string title) {
+void PlayableMiniGamesService::Add(MiniGameType game, std::string title, bool boardDrawn) {
     auto found = std::find_if(_entries.begin(), _entries.end(), [game](const Entry& e) { return e.Game == game; });
     if (found != _entries.end()) {
         found->Title = std::move(title);
+        found->BoardDrawn = boardDrawn;
         return;
     }
-    _entries.push_back({game, std::move(title)});
+    _entries.push_back({game, std::move(title), boardDrawn});
 }
 
 bool PlayableMiniGamesService::IsPlayable(MiniGameType game) const {
     return std::any_of(_entries.begin(), _entries.end(), [game](const Entry& e) { return e.Game == game; });
 }
 
-bool PlayableMiniGamesService::CanStart(MiniGameType game, const LevelSequenceData* sequence) const {
-    return IsPlayable(game) && sequence && !sequence->Levels.empty();
+bool PlayableMiniGamesService::CanStart(MiniGameType game, const LevelSequenceData* sequence, bool withoutBoard) const {
+    auto found = std::find_if(_entries.begin(), _entries.end(), [game](const Entry& e) { return e.Game == game; });
+    return found != _entries.end() && (found->BoardDrawn || withoutBoard) && sequence && !sequence->Levels.empty();
 }
 
 }  // namespace parlor

@@ -19,6 +19,8 @@ public:
         MiniGameType Game = MiniGameType::TableSort;
         // The game's name for the tools.
         std::string Title;
+        // False while the game's levels run without a drawn board.
+        bool BoardDrawn = true;
     };
 
     PlayableMiniGamesService() { _receivesUpdates = false; }
@@ -26,12 +28,13 @@ public:
     void Activate() override {}
 
     // A game added again keeps its place and takes the new title.
-    void Add(MiniGameType game, std::string title);
+    void Add(MiniGameType game, std::string title, bool boardDrawn = true);
     const std::vector<Entry>& Entries() const { return _entries; }
     bool IsPlayable(MiniGameType game) const;
     // Playable and with a level to play: a game whose sequence holds no level yet starts nothing,
     // so its card says it is coming.
-    bool CanStart(MiniGameType game, const LevelSequenceData* sequence) const;
+    // A game without a drawn board starts only when `withoutBoard` lets it.
+    bool CanStart(MiniGameType game, const LevelSequenceData* sequence, bool withoutBoard) const;
 
 private:
     std::vector<Entry> _entries;

@@ -16,6 +16,8 @@
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Game/Modules/Main/StartGameConfig.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
 #include "Schemas/GeneratedCode/SwidgetDisplayed.h"
@@ -122,6 +124,9 @@ void SwidgetView::Init(ContextBase& context) {
     _analyticsService = &context.GetService<IAnalyticsService>();
     _safeAreaService = context.TryGetService<SafeAreaService>();
     _playableMiniGames = context.TryGetService<PlayableMiniGamesService>();
+    const StartGameConfig* startConfig =
+        context.TryGetService<ConfigService>() ? context.GetService<ConfigService>().GetConfigSingleton<StartGameConfig>() : nullptr;
+    _showGamesWithoutBoard = startConfig && startConfig->ShowGamesWithoutBoard;
 }
 
 engine::Task<void> SwidgetView::Prepare() {
@@ -141,7 +146,7 @@ void SwidgetView::BuildCards() {
     if (_levelProgressionDataProvider)
         for (MiniGameType game : _levelProgressionDataProvider->GetOrderedGamesForSwidget(_levelProgressionDataProvider->CurrentlyPlayingMinigame()))
             if (const MinigameConfig* config = _levelProgressionDataProvider->GetMinigameConfig(game);
-                config && (!_playableMiniGames || _playableMiniGames->CanStart(game, _levelProgressionDataProvider->GetSequenceData(game))))
+                config && (!_playableMiniGames || _playableMiniGames->CanStart(game, _levelProgressionDataProvider->GetSequenceData(game), _showGamesWithoutBoard)))
                 _orderedGames.push_back(config);
     if (engine::RecyclingScrollList* list = _views.scrollList.Get(); list && _isListSourced) list->ReloadData();
     GetGameObject().SetActive(!_orderedGames.empty());

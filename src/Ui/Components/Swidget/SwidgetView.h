@@ -108,6 +108,7 @@ private:
     IAnalyticsService* _analyticsService = nullptr;
     SafeAreaService* _safeAreaService = nullptr;
     PlayableMiniGamesService* _playableMiniGames = nullptr;
+    bool _showGamesWithoutBoard = false;
     engine::Ref<ContextBase> _context;
     std::vector<const MinigameConfig*> _orderedGames;
     bool _playBuildInAnim = false;
