@@ -226,18 +226,12 @@ def write_lines(rec, k):
     value = f"(*{k['prop']})" if k["nullable"] else k["prop"]
     body = check_lines(k, value, 8)
     kind = k["kind"]
-    if kind == "integer":
-        body.append(f"        writer.Integer({key}, {value});")
-    elif kind == "number":
-        body.append(f"        writer.Number({key}, {value});")
-    elif kind == "string":
-        body.append(f"        writer.String({key}, {value});")
-    elif kind == "boolean":
-        body.append(f"        writer.Boolean({key}, {value});")
-    elif kind == "uuid":
-        body.append(f"        writer.String({key}, {value}.ToString('D'));")
-    elif kind == "minigame":
-        body.append(f"        writer.String({key}, schemas::MiniGameWireString({value}));")
+    simple = {"integer": ("Integer", "{}"), "number": ("Number", "{}"), "string": ("String", "{}"),
+              "boolean": ("Boolean", "{}"), "uuid": ("String", "{}.ToString('D')"),
+              "minigame": ("String", "schemas::MiniGameWireString({})")}
+    if kind in simple:
+        method, form = simple[kind]
+        body.append(f"        writer.{method}({key}, {form.format(value)});")
     else:
         body += [f"        const auto wire = WireString({value});",
                  f"        if (!wire)",
