@@ -10,11 +10,13 @@
 #include "Schemas/GeneratedCode/AppLaunchStarted.h"
 #include "Schemas/GeneratedCode/AppLaunched.h"
 #include "Schemas/GeneratedCode/AppQuitted.h"
+#include "Schemas/GeneratedCode/ConsentInteracted.h"
 #include "Schemas/GeneratedCode/ScreenOpened.h"
 #include "Schemas/GeneratedCode/SessionCheckpointReached.h"
 #include "Schemas/GeneratedCode/SessionEnded.h"
 #include "Schemas/GeneratedCode/SessionStarted.h"
 #include "Schemas/GeneratedCode/SharedAnalyticsMetadata.h"
+#include "Schemas/GeneratedCode/StoreVariantDetected.h"
 
 namespace {
 
@@ -42,5 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAndWrite<parlor::SessionEnded>(text);
     ReadAndWrite<parlor::SessionCheckpointReached>(text);
     ReadAndWrite<parlor::ScreenOpened>(text);
+    ReadAndWrite<parlor::StoreVariantDetected>(text);
+    ReadAndWrite<parlor::ConsentInteracted>(text);
     return 0;
 }
