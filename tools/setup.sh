@@ -9,6 +9,7 @@ packages=(
   libbullet-dev librsvg2-dev
   fonts-dejavu-core xvfb xauth
   clang-16 libclang-rt-16-dev lld-16 lld
+  python3
 )
 
 missing=()

@@ -2,7 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
+
 namespace parlor {
+namespace {
+
+// Invariant text; an integral value without a fraction (3.0 gives "3").
+std::string NumberField(double value) {
+    char buffer[32];
+    const auto result = std::trunc(value) == value && std::fabs(value) < 1e15
+                            ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
+                            : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
 
 std::map<std::string, std::string> IGeneratedDataSchema::GetStringDictionary(bool indent) const {
     std::map<std::string, std::string> fields;
@@ -16,6 +31,8 @@ std::map<std::string, std::string> IGeneratedDataSchema::GetStringDictionary(boo
             fields[key] = value.get<std::string>();
         else if (value.is_structured())
             fields[key] = value.dump(indent ? 2 : -1);
+        else if (value.is_number_float())
+            fields[key] = NumberField(value.get<double>());
         else
             fields[key] = value.dump();
     }

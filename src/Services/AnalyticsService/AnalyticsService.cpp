@@ -74,7 +74,7 @@ void AnalyticsService::TrackAppLaunchStarted() {
                      {{"elapsed_since_engine_start_ms", elapsedMs},
                       {"is_first_session", _isFirstSession},
                       {"event_id", eventId.ToString('D')}});
-    TrackEvent(AppLaunchStarted(elapsedMs, _isFirstSession), eventId);
+    TrackEvent(AppLaunchStarted(_isFirstSession, elapsedMs), eventId);
 }
 
 std::optional<std::filesystem::path> AnalyticsService::EventsPath() const {

@@ -130,7 +130,7 @@ TEST_F(UiScreenTest, EveryShowAndHideIsReportedUnderItsOwnEventId) {
         EXPECT_EQ(analytics.typed[i].record["game_state"], "Main");
     }
     EXPECT_NE(analytics.typed[0].eventId, analytics.typed[1].eventId);
-    EXPECT_TRUE(analytics.typed[0].record["is_first_entry"].is_null());
+    EXPECT_FALSE(analytics.typed[0].record.contains("is_first_entry"));
     EXPECT_EQ(analytics.typed[1].record["duration_ms"], 1200);
 }
 

@@ -53,7 +53,7 @@ protected:
 class MainMenuScreenBasesBootTest : public test::FixtureGameTest {
 protected:
     IUiManagerService& Screens() { return Find<IUiManagerService>(); }
-    // The menu's first-entry flags of its visits so far, in order (null: none reported).
+    // The menu's first-entry flags of its visits so far, in order (null: the key is left out).
     std::vector<nlohmann::json> MenuFirstEntries() {
         MainThreadHelper::Instance().Update();
         ServiceLocator::Global().Get<AnalyticsService>().Flush();
@@ -62,7 +62,7 @@ protected:
         for (std::string line; std::getline(in, line);) {
             const nlohmann::json event = nlohmann::json::parse(line);
             if (event.value("name", "") == "ScreenOpened" && event["record"].value("screen_id", "") == ScreenIds::MainMenu)
-                flags.push_back(event["record"]["is_first_entry"]);
+                flags.push_back(event["record"].value("is_first_entry", nlohmann::json()));
         }
         return flags;
     }
@@ -88,7 +88,7 @@ TEST_F(MainMenuScreenBasesBootTest, OnlyTheFirstShowOfTheMenuReportsTheFirstEntr
     const std::vector<nlohmann::json> flags = MenuFirstEntries();
     ASSERT_EQ(flags.size(), 2u);
     EXPECT_EQ(flags[0], true);
-    EXPECT_TRUE(flags[1].is_null()) << "a later show reports no value";
+    EXPECT_TRUE(flags[1].is_null()) << "a later show leaves the flag out";
 
     MultiGameplayMainMenuScreen* menu = nullptr;
     ASSERT_TRUE(Screens().TryGetTopWindow(ScreenIds::MainMenu, menu));
