@@ -47,7 +47,7 @@ std::shared_ptr<const TutorialPopUpItemConfigScriptable> PopUp(LiquidSortGameIte
 }
 
 // Half the visible height of the board's cameras.
-constexpr float CameraSize = 8.4f;
+constexpr float BoardCameraSize = 8.4f;
 
 void Build(engine::Scene& scene) {
     engine::GameObject& content = GameStateScenes::BuildSceneRoot(scene, false);
@@ -56,9 +56,9 @@ void Build(engine::Scene& scene) {
     const engine::Vector2 screen = GameStateScenes::ScreenSizeFor(scene);
     // The static camera takes over from the boot scene's while the scene is shown; the board and
     // highlight cameras draw over it.
-    engine::Camera* cameraStatic = GameStateScenes::AddCamera(content, "CameraStatic", 10, screen, CameraSize);
-    engine::Camera* cameraDynamic = GameStateScenes::AddCamera(content, "CameraDynamic", 11, screen, CameraSize);
-    engine::Camera* cameraHighlight = GameStateScenes::AddCamera(content, "CameraHighlightDynamic", 12, screen, CameraSize);
+    engine::Camera* cameraStatic = GameStateScenes::AddCamera(content, "CameraStatic", 10, screen, BoardCameraSize);
+    engine::Camera* cameraDynamic = GameStateScenes::AddCamera(content, "CameraDynamic", 11, screen, BoardCameraSize);
+    engine::Camera* cameraHighlight = GameStateScenes::AddCamera(content, "CameraHighlightDynamic", 12, screen, BoardCameraSize);
     // The engine draws the frame through the topmost enabled camera, which is the board's or the
     // highlight camera: each clears to the scene's colour.
     for (engine::Camera* camera : {cameraStatic, cameraDynamic, cameraHighlight}) camera->SetBackgroundColor({0.12f, 0.14f, 0.24f, 1});
