@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-namespace parlor::triplematch {
+#include "Game/Minigames/TripleMatch/Views/TRMAngles.h"
 
-namespace {
-constexpr float DegToRad = 3.14159265358979f / 180.0f;
-}
+namespace parlor::triplematch {
 
 TRMFieldCamera TRMFieldCamera::LookingAtOrigin(float tilt, float orthographicSize, float aspect, float distance) {
     TRMFieldCamera camera;

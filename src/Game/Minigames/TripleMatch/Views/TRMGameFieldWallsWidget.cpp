@@ -7,6 +7,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Camera/CameraManager.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
+#include "Game/Minigames/TripleMatch/Views/TRMAngles.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
 #include "engine/core/GameObject.h"
@@ -19,9 +20,6 @@
 
 namespace parlor::triplematch {
 
-namespace {
-constexpr float DegToRad = 0.017453292519943295f;
-}  // namespace
 
 engine::PhysicsWorld* TRMGameFieldWallsWidget::World() const { return _physics ? &_physics.Get()->World() : nullptr; }
 

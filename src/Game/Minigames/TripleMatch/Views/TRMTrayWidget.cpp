@@ -7,6 +7,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Minigames/TripleMatch/Models/GameItemModel.h"
+#include "Game/Minigames/TripleMatch/Views/TRMAngles.h"
 #include "Game/Minigames/TripleMatch/Views/ITRMFieldItem.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMProjectedView.h"
@@ -29,7 +30,6 @@ namespace parlor::triplematch {
 
 namespace {
 
-constexpr float DegToRad = 3.14159265358979f / 180.0f;
 // The tray stands unturned in the world, so its forward axis is the world's.
 constexpr engine::Vector3 TrayForward{0, 0, 1};
 
