@@ -20,7 +20,6 @@
 
 namespace parlor::triplematch {
 
-
 engine::PhysicsWorld* TRMGameFieldWallsWidget::World() const { return _physics ? &_physics.Get()->World() : nullptr; }
 
 engine::Task<TRMGameFieldWallsWidget*> TRMGameFieldWallsWidget::InstantiateSetupAsync(Prefab<TRMGameFieldWallsWidget> prefab,
