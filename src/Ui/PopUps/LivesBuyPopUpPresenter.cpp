@@ -19,7 +19,7 @@ void LivesBuyPopUpPresenter::ResolveServices() {
 void LivesBuyPopUpPresenter::ConfigureView() {
     ScreenPresenterBase::ConfigureView();
     _couldPlayWhenOpened = CanPlayNow();
-    if (LivesBuyPopUpView* view = View()) view->Configure(_livesDataProvider->GetFullRefillCost());
+    if (LivesBuyPopUpView* view = View()) view->Configure(_livesDataProvider->GetFullRefillCost(), !_couldPlayWhenOpened);
 }
 
 void LivesBuyPopUpPresenter::BindUiEvents() {

@@ -17,7 +17,8 @@ void LivesBuyPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
         engine::GameObject& panel = PopUpLayout::Panel(root, {900, 1100});
         view->_coinsWidget = &MetaWidgetTemplates::BuildCoinsCounter(*PopUpLayout::Box(panel, "CoinsCounter", {-200, 460}, {320, 110}));
         MetaWidgetTemplates::BuildLivesCounter(*PopUpLayout::Box(panel, "LivesCounter", {200, 460}, {320, 110}));
-        PopUpLayout::Label(panel, "Title", 88, 300)->SetText("Out of lives!");
+        view->_titleText = PopUpLayout::Label(panel, "Title", 88, 300);
+        view->_titleText->SetText(OutOfLivesTitle);
         PopUpLayout::Label(panel, "Text", 48, 160)->SetText("Refill all your lives and keep playing.");
         view->_refillCostText = PopUpLayout::Label(panel, "RefillCost", 64, 10, 400);
         // What the refill buys and what it costs, as pictures.
@@ -32,7 +33,9 @@ void LivesBuyPopUpView::RegisterTemplate(engine::TemplateRegistry& templates) {
     });
 }
 
-void LivesBuyPopUpView::Configure(const ResourceData& refillCost) {
+void LivesBuyPopUpView::Configure(const ResourceData& refillCost, bool outOfLives) {
+    // Opened from the counter's "+" with lives left, the title must not claim there are none.
+    if (engine::Text* title = _titleText.Get()) title->SetText(outOfLives ? OutOfLivesTitle : MoreLivesTitle);
     if (engine::Text* text = _refillCostText.Get()) text->SetText(std::to_string(refillCost.Amount));
     if (CoinsWidgetView* coins = _coinsWidget.Get()) coins->ConfigureClickable(true);
 }

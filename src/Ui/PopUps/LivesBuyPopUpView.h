@@ -27,10 +27,14 @@ public:
     static void RegisterTemplate(engine::TemplateRegistry& templates);
 
     std::string ScreenId() const override { return ScreenIds::LivesCenterPopUp; }
-    void Configure(const ResourceData& refillCost);
+    static constexpr const char* OutOfLivesTitle = "Out of lives!";
+    static constexpr const char* MoreLivesTitle = "Need more lives?";
+
+    void Configure(const ResourceData& refillCost, bool outOfLives);
     void Subscribe() override;
 
     engine::Text* RefillCostText() const { return _refillCostText.Get(); }
+    engine::Text* TitleText() const { return _titleText.Get(); }
     UiButton* RefillButton() const { return _actionBtn.Get(); }
     UiButton* CloseButton() const { return _closeBtn.Get(); }
     CoinsWidgetView* CoinsWidget() const { return _coinsWidget.Get(); }
@@ -43,6 +47,7 @@ private:
     engine::Ref<UiButton> _closeBtn;
     engine::Ref<UiButton> _actionBtn;
     engine::Ref<engine::Text> _refillCostText;
+    engine::Ref<engine::Text> _titleText;
     engine::Ref<CoinsWidgetView> _coinsWidget;
 };
 

@@ -64,6 +64,7 @@ TEST_F(LivesPopUpsTest, OpenedWithoutLivesItShowsAgainAfterTheShopAndClosesOnceA
     OpenBuy();
     EXPECT_EQ(TextOf(Top<LivesBuyPopUpView>(ScreenIds::LivesCenterPopUp)->RefillCostText()),
               std::to_string(LivesData().GetFullRefillCost().Amount));
+    EXPECT_EQ(TextOf(Top<LivesBuyPopUpView>(ScreenIds::LivesCenterPopUp)->TitleText()), LivesBuyPopUpView::OutOfLivesTitle);
     RefillIntoTheShop();
     CloseShop();
     EXPECT_TRUE(IsOpen(ScreenIds::LivesCenterPopUp)) << "still cannot play";
@@ -82,6 +83,8 @@ TEST_F(LivesPopUpsTest, ItClosesByItselfWhenPlayBecamePossibleBehindTheShopButNe
     DrainLives();
     Grant(C::MinigameLife, 1);
     OpenBuy();
+    EXPECT_EQ(TextOf(Top<LivesBuyPopUpView>(ScreenIds::LivesCenterPopUp)->TitleText()), LivesBuyPopUpView::MoreLivesTitle)
+        << "a life is left: the title must not say there are none";
     RefillIntoTheShop();
     Grant(C::MinigameLife, 1);
     CloseShop();

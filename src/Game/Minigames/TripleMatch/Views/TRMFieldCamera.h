@@ -39,6 +39,9 @@ public:
     engine::Vector3 ToView(engine::Vector3 world) const;
     // The picture of a point: where the flat field camera draws it.
     engine::Vector2 Picture(engine::Vector3 world) const;
+    // Where the view's centre crosses the plane through the origin that faces the camera: the
+    // origin, unless the camera was raised or moved aside to frame the pile.
+    engine::Vector3 Centre() const { return position - Forward() * Dot(position, Forward()); }
     // Along the view from the plane through the origin that faces the camera, so drawing orders
     // stay small numbers wherever the camera stands.
     float Depth(engine::Vector3 world) const { return Dot(world, Forward()); }

@@ -92,6 +92,9 @@ void TRMGameFieldWallsWidget::ScaleFloor(const engine::Camera& camera) {
     const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
     const float tilt = (_config ? _config->CameraRotationOx() : 65) * DegToRad;
     const float s = std::max(2 * size * aspect, 2 * size / std::cos(tilt));
+    // Spare ground drawn for the camera to zoom out and rise over a tall pile; the body the
+    // items lie on stays the size of the first view.
+    _floorSide = s * FloorSpare;
     floorObject->GetTransform().SetLocalScale({s, s, 1});
     if (World()) {
         World()->DestroyBody(_floorBody);
@@ -101,7 +104,7 @@ void TRMGameFieldWallsWidget::ScaleFloor(const engine::Camera& camera) {
         _floorBody = World()->CreateBody(fixed);
         World()->AddShape(_floorBody, engine::PhysicsShape::Box({s / 2, _floorThickness / 2, s / 2}), TRMGameFieldItemWidget::FieldPhysicsLayer);
     }
-    DrawFloor(s);
+    DrawFloor(_floorSide);
 }
 
 // The ground as the field camera sees it: an s × s square on the floor's plane.

@@ -33,6 +33,8 @@ class TRMGameFieldWallsWidget : public VTWidget<VoidType> {
 public:
     // The ground's order in its layer: under everything of the field.
     static constexpr int FloorOrder = -1000000;
+    // How much more ground than the camera sees at first: room for the camera framing the pile.
+    static constexpr float FloorSpare = 1.6f;
     static engine::Task<TRMGameFieldWallsWidget*> InstantiateSetupAsync(Prefab<TRMGameFieldWallsWidget> prefab, IPrefabFactoryService& factory,
                                                                         engine::Vector3 position, engine::GameObject* parent);
     void Setup();
@@ -42,6 +44,8 @@ public:
     void PositionWalls(float depth, float width);
     // The floor's local scale becomes (s, s, 1), s covering the camera's view at the tilt.
     void ScaleFloor(const engine::Camera& camera);
+    // The ground drawn again through the field camera, after it has moved.
+    void RedrawFloor() { DrawFloor(_floorSide); }
 
     // Template set-up.
     engine::Ref<engine::GameObject> wallsContainer;
@@ -71,6 +75,7 @@ private:
     engine::Ref<engine::PhysicsSimulation> _physics;
     std::array<engine::PhysicsBodyId, 4> _wallBodies{};
     engine::PhysicsBodyId _floorBody = 0;
+    float _floorSide = 0;
 };
 
 }  // namespace parlor::triplematch

@@ -1,6 +1,7 @@
 #include "Game/Minigames/TripleMatch/Views/TRMGameWidget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "Game/Core/Camera/GameCameraConfig.h"
@@ -21,15 +22,19 @@
 #include "Game/Minigames/TripleMatch/Views/TRMCommandResults.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemsWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameFieldWallsWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMLevelObjectivesWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMMagnetResultHandler.h"
+#include "Game/Minigames/TripleMatch/Views/TRMPileFit.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTouchWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayItemContainerWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMTrayWidget.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Services/ConfigService/ConfigService.h"
+#include "Services/SafeAreaService/SafeAreaService.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "engine/async/Awaitables.h"
@@ -68,6 +73,7 @@ void TRMGameWidget::InitInternal() {
     if (!config)
         if (auto* configs = context.TryGetService<ConfigService>()) config = configs->GetConfigSingleton<TRMConfig>();
     if (config) AdjustCameraOrthoSize(*config);
+    FramePileAsync().Forget();
 
     if (TRMTouchWidget* touch = _touchWidget.Get()) {
         auto* containers = context.TryGetService<IModelContainerService>();
@@ -107,6 +113,14 @@ void TRMGameWidget::AdjustCameraOrthoSize(const TRMConfig& config) {
     const float minimum = cameraConfig ? cameraConfig->MinCameraSize : -1;
     const float current = camera->OrthographicSize();
     const float target = FitCameraSize(current, config.OrthoSize(), config.GenerateSpawnRect().second, aspect, config.MarginSides(), minimum);
+    // The screen the pile is framed on once it rests; the tray already clears the booster row.
+    _pileScreen.aspect = aspect;
+    if (auto* insets = Context->TryGetService<SafeAreaService>()) {
+        _pileScreen.topInset = -insets->OffsetMax().y;
+        _pileScreen.bottomInset = insets->OffsetMin().y;
+    }
+    _trayBottomOffset = TRMPileFit::TrayOffsetFor(_pileScreen, config.TrayBottomOffset());
+    if (TRMTrayWidget* tray = _trayWidget.Get()) tray->bottomOffset = _trayBottomOffset;
     if (target > current) {
         camera->SetOrthographicSize(target);
         if (engine::Camera* highlight = _cameraManager->HighlightCamera()) highlight->SetOrthographicSize(target);
@@ -116,6 +130,100 @@ void TRMGameWidget::AdjustCameraOrthoSize(const TRMConfig& config) {
         _fieldCamera->orthographicSize = camera->OrthographicSize();
         _fieldCamera->aspect = aspect;
     }
+}
+
+engine::Task<void> TRMGameWidget::FramePileAsync() {
+    const engine::CancellationToken token = GetGameObject().GetCancellationTokenOnDestroy();
+    engine::Ref<TRMGameWidget> self(this);
+    // The pile is held where the level puts it until the level shows it, then falls; it is
+    // framed where it comes to rest.
+    std::function<bool()> spawned = [self] {
+        const TRMGameFieldItemsWidget* items = self ? self->PileItems() : nullptr;
+        if (!self) return true;
+        if (!items) return false;
+        for (const TRMGameFieldItemWidget* item : items->GameItems())
+            if (!item->IsKinematic()) return true;
+        return false;
+    };
+    bool cancelled = false;
+    try {
+        auto appear = engine::WaitUntil(spawned, token);
+        co_await appear;
+        if (const TRMGameFieldItemsWidget* items = PileItems()) _spawnedItems = items->GameItems().size();
+        auto fall = engine::Delay(PileFallSeconds, false, token);
+        co_await fall;
+    } catch (const engine::OperationCanceledException&) {
+        cancelled = true;
+    }
+    // Framed once most of the pile rests, and again when the last of it has stopped rolling.
+    for (const double settle : {PileSettleSeconds, PileLastSettleSeconds}) {
+        if (cancelled || !self || PlayerHasTaken()) co_return;
+        const double deadline = GetEngine().GetTime().TimeSinceStart() + settle;
+        std::function<bool()> rest = [self, deadline] {
+            const TRMGameFieldItemsWidget* items = self ? self->PileItems() : nullptr;
+            return !items || items->AreAllItemsSettled(PileRestSpeed * PileRestSpeed, deadline);
+        };
+        try {
+            auto wait = engine::WaitUntil(rest, token);
+            co_await wait;
+        } catch (const engine::OperationCanceledException&) {
+            cancelled = true;
+        }
+        if (cancelled || !self) co_return;
+        auto frame = FramePile(token);
+        co_await frame;
+    }
+}
+
+engine::Task<void> TRMGameWidget::FramePile(engine::CancellationToken token) {
+    engine::Ref<TRMGameWidget> self(this);
+    const TRMGameFieldItemsWidget* items = PileItems();
+    if (!items || !_fieldCamera) co_return;
+    TRMPileFit::Span pile;
+    for (const TRMGameFieldItemWidget* item : items->GameItems())
+        pile.Add(TRMFieldCamera::Dot(item->GetTransform().Position(), _fieldCamera->Up()), item->Model3D().size);
+    const float fromSize = _fieldCamera->orthographicSize, fromLift = TRMFieldCamera::Dot(_fieldCamera->Centre(), _fieldCamera->Up());
+    // The goals bar stands lower under a countdown.
+    auto* containers = Context ? Context->TryGetService<IModelContainerService>() : nullptr;
+    const std::shared_ptr<TRMModelContainer> level = containers ? containers->GetContainer<TRMModelContainer>() : nullptr;
+    _pileScreen.hudBottom = level && level->IsTimeBasedLevel() ? TRMPileFit::GoalsBottomUnderTimer : TRMPileFit::GoalsBottom;
+    const TRMPileFit fit = TRMPileFit::For(fromSize, pile, _pileScreen, _trayBottomOffset);
+    if (std::abs(fit.size - fromSize) < 1e-4f && std::abs(fit.lift - fromLift) < 1e-4f) co_return;
+    bool cancelled = false;
+    for (int frame = 1; frame <= PileFrameFrames; ++frame) {
+        const float t = static_cast<float>(frame) / PileFrameFrames, k = t * (2 - t);  // eases out
+        ApplyFieldCamera(fromSize + (fit.size - fromSize) * k, fromLift + (fit.lift - fromLift) * k);
+        if (frame == PileFrameFrames) break;
+        try {
+            auto next = engine::NextFrame(token);
+            co_await next;
+        } catch (const engine::OperationCanceledException&) {
+            cancelled = true;
+        }
+        if (cancelled || !self || PlayerHasTaken()) co_return;
+    }
+}
+
+// Once the player takes items the camera stays: it never moves under their taps.
+bool TRMGameWidget::PlayerHasTaken() const {
+    const TRMGameFieldItemsWidget* items = PileItems();
+    return !items || items->GameItems().size() != _spawnedItems;
+}
+
+TRMGameFieldItemsWidget* TRMGameWidget::PileItems() const {
+    const TRMGameFieldWidget* field = _gameFieldWidget.Get();
+    return field ? field->ItemsWidget() : nullptr;
+}
+
+void TRMGameWidget::ApplyFieldCamera(float size, float lift) {
+    if (engine::Camera* camera = _cameraManager ? _cameraManager->Camera() : nullptr) camera->SetOrthographicSize(size);
+    if (engine::Camera* highlight = _cameraManager ? _cameraManager->HighlightCamera() : nullptr) highlight->SetOrthographicSize(size);
+    if (!_fieldCamera) return;
+    _fieldCamera->orthographicSize = size;
+    _fieldCamera->position = TRMFieldCamera::LookingAtOrigin(_fieldCamera->tilt, size, _fieldCamera->aspect).position + _fieldCamera->Up() * lift;
+    if (TRMTrayWidget* tray = _trayWidget.Get()) tray->PositionAtCamera();
+    if (TRMGameFieldWidget* field = _gameFieldWidget.Get())
+        if (TRMGameFieldWallsWidget* walls = field->WallsWidget()) walls->RedrawFloor();
 }
 
 float TRMGameWidget::TraySlotSpacing(float cameraWidth, float marginSides, int slots, float designed) {

@@ -4,6 +4,7 @@
 #include "Game/Minigames/TripleMatch/Commands/TRMCollectItemCommand.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMShuffleBoosterCommand.h"
 #include "Game/Minigames/TripleMatch/Views/ITRMItemCollector.h"
+#include "Game/Minigames/TripleMatch/Views/TRMPileFit.h"
 #include "Game/Modules/PlayOn/MiniGameFailReason.h"
 #include "Vantor/VoidType.h"
 #include "engine/core/Ref.h"
@@ -21,6 +22,7 @@ class TRMCameraManager;
 class TRMConfig;
 class TRMFieldCamera;
 class TRMGameFieldItemWidget;
+class TRMGameFieldItemsWidget;
 class TRMGameFieldWidget;
 class TRMGameManager;
 class TRMLevelObjectivesWidget;
@@ -79,7 +81,22 @@ protected:
     void OnParamsChanged() override {}
 
 private:
+    // How long the pile may fall before it is watched for rest, how long that may take at most,
+    // the speed under which an item rests, and the frames the camera takes to frame it.
+    static constexpr double PileFallSeconds = 0.3;
+    static constexpr double PileSettleSeconds = 1.5;
+    static constexpr double PileLastSettleSeconds = 3;
+    static constexpr float PileRestSpeed = 0.1f;
+    static constexpr int PileFrameFrames = 18;
+
     void AdjustCameraOrthoSize(const TRMConfig& config);
+    // Once the pile rests, the camera zooms out and rises as far as it needs to show it between
+    // the HUD and the tray.
+    engine::Task<void> FramePileAsync();
+    engine::Task<void> FramePile(engine::CancellationToken token);
+    void ApplyFieldCamera(float size, float lift);
+    TRMGameFieldItemsWidget* PileItems() const;
+    bool PlayerHasTaken() const;
     void FitTray(TRMTrayWidget& tray, const TRMConfig& config);
     void OnItemCollected(const TRMCollectItemCommand::Result& result, const CommandContext& context);
     engine::Task<void> ProceedItemCollected(engine::Ref<TRMGameFieldItemWidget> widget, TRMCollectItemCommand::Result result,
@@ -94,6 +111,9 @@ private:
     IHapticsService* _hapticsService = nullptr;
     TRMTutorialWidget* _tutorialWidget = nullptr;
     TRMFieldCamera* _fieldCamera = nullptr;
+    TRMPileFit::Screen _pileScreen;
+    float _trayBottomOffset = 0;
+    std::size_t _spawnedItems = 0;
 };
 
 }  // namespace parlor::triplematch

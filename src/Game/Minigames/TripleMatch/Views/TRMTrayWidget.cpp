@@ -121,10 +121,13 @@ engine::Task<void> TRMTrayWidget::Prepare() {
 
 void TRMTrayWidget::PositionAtCamera() {
     if (!_camera) return;
-    const float d = _camera->orthographicSize * (1 - 2 * _config->TrayBottomOffset()) / std::cos(_config->CameraRotationOx() * DegToRad);
+    const float offset = bottomOffset >= 0 ? bottomOffset : _config->TrayBottomOffset();
+    const float d = _camera->orthographicSize * (1 - 2 * offset) / std::cos(_config->CameraRotationOx() * DegToRad);
     const engine::Vector3 v = _camera->MoveToward(_config->LayerOyOffset() * static_cast<float>(_config->MaxLayersCount()));
     engine::Transform& t = GetTransform();
-    t.SetLocalPosition(t.LocalPosition() - (TrayForward * d + v));
+    if (!_placedFrom) _placedFrom = t.LocalPosition();
+    // Kept at its place on the screen when the camera is raised over the pile.
+    t.SetLocalPosition(*_placedFrom - (TrayForward * d + v) + _camera->Centre());
 }
 
 engine::Vector3 TRMTrayWidget::GetPlatformPosition(int index) const {

@@ -85,10 +85,14 @@ public:
     // Set by the object template.
     void SetTemplates(Templates templates) { _templates = std::move(templates); }
     Tuning tuning;
+    // The tray's centre over the screen's bottom as a fraction of its height; below 0, the config's.
+    float bottomOffset = -1;
 
     void Setup(TRMSfxWidget* sfxWidget) { SetParams(std::make_shared<TRMTrayParam>(TRMTrayParam{sfxWidget})); }
     // Places the tray before the camera, then makes the platforms.
     engine::Task<void> Prepare() override;
+    // At its place on the screen again, after the camera has moved or zoomed.
+    void PositionAtCamera();
 
     // Platforms made and a slot left for one more container.
     bool HasVisualCapacity() const;
@@ -118,7 +122,6 @@ protected:
     void OnParamsChanged() override {}
 
 private:
-    void PositionAtCamera();
     engine::Task<void> CreatePlatforms();
     engine::Task<TRMTrayItemContainerWidget*> CreateTrayItemContainer(int index, ITRMFieldItem& item);
     engine::Task<void> AnimateItemToTray(engine::Ref<TRMTrayItemContainerWidget> container, bool willMerge);
@@ -141,6 +144,7 @@ private:
     Templates _templates;
     const TRMConfig* _config = nullptr;
     const TRMFieldCamera* _camera = nullptr;
+    std::optional<engine::Vector3> _placedFrom;  // the template's position, before the camera placed it
     IPrefabFactoryService* _prefabFactory = nullptr;
     IHapticsService* _haptics = nullptr;
 
