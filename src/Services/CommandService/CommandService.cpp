@@ -1,6 +1,7 @@
 #include "Services/CommandService/CommandService.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "Contexts/ContextBase.h"
@@ -33,6 +34,28 @@ VTCommand<>& CommandService::AddCommand(std::shared_ptr<VTCommand<>> command) {
     }
     added.UpdateContainers();
     return added;
+}
+
+std::size_t CommandService::CountCommands(std::type_index type) const {
+    std::size_t count = 0;
+    for (const auto& [key, bucket] : _activeCommands)
+        if (key.type == type) count += bucket.size();
+    for (const auto& command : _replacedCommands)
+        if (std::type_index(typeid(*command)) == type) ++count;
+    return count;
+}
+
+void CommandService::ReleaseCommands(std::type_index type, const VTCommand<>* keep) {
+    const auto releasable = [&](const std::shared_ptr<VTCommand<>>& command) {
+        if (command.get() == keep || std::type_index(typeid(*command)) != type) return false;
+        return std::find(_commandExecutionStack.begin(), _commandExecutionStack.end(), command.get()) == _commandExecutionStack.end() &&
+               !_commandResults.contains(command.get());
+    };
+    for (auto it = _activeCommands.begin(); it != _activeCommands.end();) {
+        if (it->first.type == type) std::erase_if(it->second, releasable);
+        it = it->second.empty() ? _activeCommands.erase(it) : std::next(it);
+    }
+    std::erase_if(_replacedCommands, releasable);
 }
 
 CommandService::ListenerId CommandService::RegisterCommand(std::type_index type, CommandResultListenerDelegate listener,

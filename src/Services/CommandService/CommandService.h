@@ -57,6 +57,17 @@ public:
         return nullptr;
     }
 
+    // How many commands of exactly class T the service holds, replaced ones included.
+    template <class T>
+    std::size_t CountCommands() const {
+        return CountCommands(typeid(T));
+    }
+    std::size_t CountCommands(std::type_index type) const;
+    // Lets go of every held command of exactly `type` but `keep` and those of the running chain,
+    // for commands made afresh for each use (a drag's move holds a new cell list every time).
+    // A caller must not keep a reference to a released command.
+    void ReleaseCommands(std::type_index type, const VTCommand<>* keep);
+
     // Listeners of the commands of exactly `type` (not of derived classes), called in the
     // listener phase with each command's result. They stay until unregistered; the same listener
     // may be registered twice.
