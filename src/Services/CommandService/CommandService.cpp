@@ -1,6 +1,7 @@
 #include "Services/CommandService/CommandService.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "Contexts/ContextBase.h"

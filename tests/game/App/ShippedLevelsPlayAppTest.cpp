@@ -180,6 +180,18 @@ protected:
                StartLevel(game, LeftLevel, anyWon);
     }
     static constexpr const char* GameMenuBackId = "GameMenu.Back";
+    // The level the run loses by taps, declines the play-on twice, and tries again from the lose
+    // pop-up to win it.
+    static constexpr std::size_t LostLevel = 3;
+    static std::string LoseAndRetry(const std::string& losingTaps) {
+        return losingTaps + fmt::format("expect screen {0}\nwait 1s\ntap id:{0}.Secondary\nexpect screen {1}\nwait 1s\ntap id:{1}.Secondary\n"
+                                        "expect screen {2}\nwait 1s\ntap id:{2}.Primary\n",
+                                        PlayOnPopUpId, PlayOnAreYouSurePopUpId, LevelLosePopUpId) +
+               SkipGoal();
+    }
+    static constexpr const char* PlayOnPopUpId = "PlayOnPopUp";
+    static constexpr const char* PlayOnAreYouSurePopUpId = "PlayOnAreYouSurePopUp";
+    static constexpr const char* LevelLosePopUpId = "LevelLosePopUp";
     // Every launch, from the menu or from the win popup, shows the level's goal first.
     static std::string SkipGoal() {
         return fmt::format("expect screen {}\ntap id:{}\nwait 0.5s\n", ScreenIds::LevelGoalsPopUp,
@@ -261,15 +273,16 @@ protected:
         return false;
     }
     // `startedAfter`: the last win went on into one more level, which the run leaves playing.
-    // Each level started once, the one left midway twice.
-    // `leftOne`: the run left one level midway (`LeftLevel`) and started it again.
-    void ExpectEveryLevelWon(MiniGameType game, std::size_t count, bool startedAfter, bool leftOne = true) {
+    // Each level started once, the one left midway twice (`leftOne`: the run left `LeftLevel`
+    // midway and started it again), and the `retried` ones twice.
+    void ExpectEveryLevelWon(MiniGameType game, std::size_t count, bool startedAfter, int retried = 0, bool leftOne = true) {
         const nlohmann::json progression = SavedProgression(game);
         EXPECT_EQ(progression.value("CurrentLevelIndex", -1), static_cast<int>(count)) << "every win moved the sequence on";
         EXPECT_EQ(progression.value("AttemptCount", -1), startedAfter ? 1 : 0);
         const std::vector<std::string> events = JournalledEvents();
         EXPECT_EQ(std::count(events.begin(), events.end(), "level_complete"), static_cast<long>(count));
-        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"), static_cast<long>(count + startedAfter + (leftOne && count > LeftLevel)))
+        EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"),
+                  static_cast<long>(count + startedAfter + (leftOne && count > LeftLevel) + retried))
             << "each level won first time, the one left midway at its second";
     }
 
@@ -381,7 +394,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortExtLevelIsWonInSequenceFr
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ColumnSortExt, sequence.Levels.size(), goesOn, false);
+    ExpectEveryLevelWon(MiniGameType::ColumnSortExt, sequence.Levels.size(), goesOn, 0, false);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -520,6 +533,8 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
     // Tile sort is locked for a new player: the run starts from the save that has it unlocked.
     test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     Stars stars{30, 4, 30};
+    constexpr int TraySlots = 7;
+    int retried = 0;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<const TileSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -546,11 +561,29 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
         if (i == LeftLevel && !level->HasTutorial() && !solved.Moves.empty())
             script += LeaveMidMove(fmt::format("tap id:TileSortTile:{}\n", solved.Moves[0].Tile), MiniGameType::TileSort, stars.won > 0) +
                       "wait 0.5s\n";
+        // The first level from LostLevel on with seven free tiles, no three of a shape among
+        // them, fills the tray with them and is lost; the retry's board is the same fill.
+        if (i >= LostLevel && !retried && !level->HasTutorial()) {
+            std::map<TileShape, int> shapes;
+            std::string losing;
+            int taps = 0;
+            const TileGrid fresh = TileGrid::CreateForLevel(level);
+            for (const Tile* tile : fresh.GetCollectibleTiles())
+                if (taps < TraySlots && ++shapes[tile->Shape] <= 2) {
+                    losing += fmt::format("tap id:TileSortTile:{}\nwait 0.3s\n", tile->Id);
+                    ++taps;
+                }
+            if (taps == TraySlots) {
+                script += LoseAndRetry(losing) + "wait 0.5s\n";
+                ++retried;
+            }
+        }
         for (const TileSortSolver::Move& move : solved.Moves) script += fmt::format("tap id:TileSortTile:{}\n", move.Tile);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
+    EXPECT_EQ(retried, 1) << "no level could be lost by taps";
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::TileSort, sequence.Levels.size(), goesOn);
+    ExpectEveryLevelWon(MiniGameType::TileSort, sequence.Levels.size(), goesOn, retried);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTheMainMenu) {

@@ -6,6 +6,7 @@
 #include "Game/Containers/AbstractMinigameModelContainer.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Core/IMiniGameLevelData.h"
+#include "Game/Minigames/TripleMatch/Commands/TRMCollectItemCommand.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 
@@ -32,6 +33,10 @@ void EndMinigameCommand::ExecuteInternal(const Params&, const Status&, Result&) 
         }
         for (std::type_index containerType : owned) DestroyContainer(containerType);
     }
+    // A collect is cached per item and holds it: without this every attempt's items stay for the
+    // session. Those of the running chain stay until the next level's end.
+    if (type == MiniGameType::TripleMatch && _commandService)
+        _commandService->ReleaseCommands(typeid(triplematch::TRMCollectItemCommand), nullptr);
     levels.CurrentlyPlayingSequenceEntry.reset();
 }
 

@@ -42,12 +42,15 @@ engine::Task<void> TileSortElementsView::Init(TileGrid& tileGrid, std::function<
     _cells.clear();
     _revealed = false;
     _grid = &tileGrid;
+    const int attempt = ++_attempt;
     co_await engine::Delay(InitDelay);
+    // A retry or the level's end while it waited: this grid may be gone.
+    if (attempt != _attempt) co_return;
     const int topTileLayer = tileGrid.GetHighestTileLayer() + 1;
     for (Tile* tile : tileGrid.AllTiles())
         if (TileSortBoardItemView* view = SpawnView(*tile, topTileLayer, false)) RegisterCellView(tile->Id, *view);
-    co_await DisplayViews();
-    _revealed = true;
+    co_await DisplayViews(attempt);
+    if (attempt == _attempt) _revealed = true;
 }
 
 TileSortBoardItemView* TileSortElementsView::SpawnView(Tile& tile, int topTileLayer, bool activate) {
@@ -70,20 +73,25 @@ TileSortBoardItemView* TileSortElementsView::SpawnView(Tile& tile, int topTileLa
     return view;
 }
 
-engine::Task<void> TileSortElementsView::DisplayViews() {
-    std::vector<TileSortBoardItemView*> views;
+engine::Task<void> TileSortElementsView::DisplayViews(int attempt) {
+    std::vector<engine::Ref<TileSortBoardItemView>> views;
     for (auto& [id, ref] : _cells)
-        if (TileSortBoardItemView* view = ref.Get()) views.push_back(view);
-    std::stable_sort(views.begin(), views.end(), [](TileSortBoardItemView* a, TileSortBoardItemView* b) {
-        const Tile& x = *a->GetTile();
-        const Tile& y = *b->GetTile();
+        if (ref.Get()) views.push_back(ref);
+    std::stable_sort(views.begin(), views.end(), [](const auto& a, const auto& b) {
+        const Tile& x = *a.Get()->GetTile();
+        const Tile& y = *b.Get()->GetTile();
         if (x.Layer != y.Layer) return x.Layer < y.Layer;
         if (x.Position.y != y.Position.y) return x.Position.y < y.Position.y;
         return x.Position.x < y.Position.x;
     });
     const float step = RevealStep(views.size());
     std::vector<engine::Task<void>> bounces;
-    for (TileSortBoardItemView* view : views) {
+    for (const engine::Ref<TileSortBoardItemView>& ref : views) {
+        // Taps are taken during the reveal: a tile matched away has lost its view, and a retry
+        // or the level's end stops the reveal of a board that is no longer this one.
+        if (attempt != _attempt) break;
+        TileSortBoardItemView* view = ref.Get();
+        if (!view) continue;
         engine::Transform& transform = view->GetTransform();
         const engine::Vector3 scale = transform.LocalScale();
         transform.SetLocalScale({0, 0, 0});
@@ -108,7 +116,9 @@ engine::Task<void> TileSortElementsView::ScaleBounce(engine::Ref<TileSortBoardIt
         }
         v->GetTransform().SetLocalScale(targetScale * OutBack(elapsed / duration));
         co_await engine::NextFrame();
-        elapsed += GetGameObject().GetEngine().GetTime().DeltaTime();
+        v = view.Get();
+        if (!v) co_return;
+        elapsed += v->GetGameObject().GetEngine().GetTime().DeltaTime();
     }
 }
 
@@ -158,6 +168,7 @@ void TileSortElementsView::RefreshViews(const TileGrid& grid) {
 }
 
 void TileSortElementsView::DeInit() {
+    ++_attempt;
     for (auto& [id, ref] : _cells)
         if (TileSortBoardItemView* view = ref.Get()) view->DeInit();
     for (engine::Connection& tap : _taps) tap.Disconnect();

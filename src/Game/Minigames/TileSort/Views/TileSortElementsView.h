@@ -63,7 +63,7 @@ public:
 
 private:
     TileSortBoardItemView* SpawnView(Tile& tile, int topTileLayer, bool activate);
-    engine::Task<void> DisplayViews();
+    engine::Task<void> DisplayViews(int attempt);
     engine::Task<void> ScaleBounce(engine::Ref<TileSortBoardItemView> view, engine::Vector3 targetScale, float duration);
 
     std::map<int, engine::Ref<TileSortBoardItemView>> _cells;
@@ -73,6 +73,8 @@ private:
     TileGrid* _grid = nullptr;
     engine::Signal<Tile&> _onClicked;
     bool _revealed = false;
+    // Advanced by each Init and DeInit: a reveal of an earlier one stops at its next wait.
+    int _attempt = 0;
 };
 
 }  // namespace parlor::tilesort

@@ -95,6 +95,32 @@ TEST_F(TileSortViewsTest, TheRevealPopsTilesInStepsAndLandsExactlyOnTheirScale) 
     EXPECT_TRUE(view->ElementsView()->IsRevealed());
 }
 
+// A retry starts a new reveal while the old one waits, and taps are taken during a reveal: the
+// old reveal spawns nothing of its board and a tile view gone mid-reveal is passed over.
+TEST_F(TileSortViewsTest, ARevealStopsForANewBoardAndPassesOverATileGoneMidReveal) {
+    TileSortElementsView& elements = *view->ElementsView();
+    TileSortBoardView* board = view->BoardView();
+    const auto cell = [board](Vector2Int c) { return board->GetCellCenterWorldPosition(c); };
+    auto first = std::make_unique<TileGrid>(Grid(Triples({1, 2, 3})));
+    engine::Task<void> old = elements.Init(*first, cell);
+    elements.DeInit();
+    grid = std::make_unique<TileGrid>(Grid(Triples({1})));
+    engine::Task<void> init = elements.Init(*grid, cell);
+    ASSERT_TRUE(TickUntil([&] { return ViewOf(0) != nullptr; }));
+    // The second tile pops in after the first: its view goes while the reveal still runs.
+    engine->DestroyImmediate(&ViewOf(1)->GetGameObject());
+    elements.RemoveCellView(1);
+    ASSERT_TRUE(TickUntil([&] { return init.IsCompleted() && old.IsCompleted(); }));
+    EXPECT_FALSE(init.IsFaulted());
+    EXPECT_EQ(elements.ViewCount(), 2u) << "no view of the first board";
+    for (const int id : {0, 2}) {
+        ASSERT_NE(ViewOf(id), nullptr) << id;
+        EXPECT_EQ(ViewOf(id)->GetTile(), grid->FindTile(id)) << id;
+        EXPECT_EQ(ViewOf(id)->GetTransform().LocalScale().x, 1) << id;
+    }
+    EXPECT_TRUE(elements.IsRevealed());
+}
+
 TEST_F(TileSortViewsTest, CoveredTilesTintAndTakeNoHoldWhileTappableOnesLiftAboveEveryLayer) {
     Build({Stone(1, 0, 0, 0), Stone(1, 1, 1, 0), Stone(1, 0, 6, 0), Stone(2, 0, 8, 0), Stone(2, 0, 10, 0), Stone(2, 0, 12, 0)});
     TileSortBoardItemView* covered = ViewOf(0);

@@ -13,6 +13,7 @@
 #include "Game/Minigames/TripleMatch/Authoring/TRMGameItemsEditorConfig.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
+#include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "TRMIconBaker.h"
 #include "TRMLevelGenerator.h"
 #include "TRMPileBoard.h"
@@ -93,6 +94,29 @@ TEST_F(TRMShippedLevelsTest, EveryLevelIsProvenSolvableAndItsSolutionWinsThrough
         ASSERT_EQ(TRMPileSolver::StatusName(proof.Outcome), "solved");
         EXPECT_EQ(Replay(levels[i], proof.Moves, items), "");
     }
+}
+
+// A session of levels and retries: the collects cached for one attempt's items go with its end,
+// so the cache does not grow with the levels played.
+TEST_F(TRMShippedLevelsTest, ALevelsEndLetsGoOfItsCachedCollects) {
+    StartTriple();
+    const TRMGameItemsEditorConfig items = ShippedItems();
+    const auto levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 3u);
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", level " << i + 1);
+            const TRMPileSolver::Result proof = TRMPileSolver::Solve(TRMPileBoard(*levels[i], items), TRMLevelGenerator::Shipped().Solver);
+            ASSERT_EQ(Replay(levels[i], proof.Moves, items), "");
+            // The winning collect's chain ended the level: only that collect, still running, stays.
+            EXPECT_FALSE(Meta()->LevelProgressionModel.CurrentlyPlayingSequenceEntry);
+            EXPECT_LE(Commands().CountCommands<TRMCollectItemCommand>(), 1u);
+        }
+    // A level ended outside any chain keeps none.
+    Play(MiniGameType::TripleMatch);
+    Meta()->LevelProgressionModel.CurrentlyPlayingSequenceEntry->LevelData = levels[0];
+    EndMinigameCommandExtensions::ExecuteEndMinigameCommand(Commands());
+    EXPECT_EQ(Commands().CountCommands<TRMCollectItemCommand>(), 0u);
 }
 
 TEST(TRMShippedLevelsFilesTest, TheLevelsRiseInDifficultyAndFollowTheFormulasLimits) {
