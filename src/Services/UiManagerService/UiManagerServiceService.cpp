@@ -39,7 +39,8 @@ void UiManagerServiceService::Init(ContextBase& context) {
 
 engine::Vector2 UiManagerServiceService::ScreenSize() const {
     engine::RectTransform* container = _windowContainer.Get();
-    return container ? container->SizeDelta() : engine::Vector2{};
+    // The laid-out size: the container is stretched over the canvas, so its size delta is zero.
+    return container ? container->Size() : engine::Vector2{};
 }
 
 bool UiManagerServiceService::IsAnyWindowOpened() const { return !_openWindows.empty(); }

@@ -36,6 +36,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HoleOverlay.h"
@@ -140,7 +141,11 @@ void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& tem
     templates.Register(TemplateKey, [](engine::GameObject& root) {
         UiScreenCommon::AddTo(root);
         auto* screen = root.AddComponent<MultiGameplayMainMenuScreen>();
-        auto* background = root.AddComponent<engine::Image>();
+        // First child, so it draws under the rest; its sprite's own size, scaled up to cover.
+        engine::GameObject* backdrop = root.CreateChild("Background");
+        backdrop->EnsureRectTransform()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        auto* background = backdrop->AddComponent<engine::Image>();
+        background->SetSprite("white");
         background->SetColor({0.16f, 0.18f, 0.27f, 1});
         screen->_background = background;
 
@@ -253,9 +258,11 @@ void MultiGameplayMainMenuScreen::Configure(const MainMenuAnimationData& animati
 
 void MultiGameplayMainMenuScreen::ScaleBackground(engine::Vector2 screenSize) {
     engine::Image* background = _background.Get();
-    if (!background || background->Sprite().empty()) return;
-    const engine::Vector2 size = background->GetGameObject().EnsureRectTransform()->SizeDelta();
-    if (size.x <= 0 || size.y <= 0) return;
+    const engine::SpriteLibrary* sprites = engine::SpriteLibrary::Current();
+    const engine::Sprite* sprite = background && sprites && !background->Sprite().empty() ? sprites->Find(background->Sprite()) : nullptr;
+    if (!sprite || sprite->Width() <= 0 || sprite->Height() <= 0 || screenSize.x <= 0 || screenSize.y <= 0) return;
+    const engine::Vector2 size{static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())};
+    background->GetGameObject().EnsureRectTransform()->SetSizeDelta(size);
     const float scale = std::max(screenSize.x / size.x, screenSize.y / size.y);
     background->GetGameObject().GetTransform().SetLocalScale({scale, scale, scale});
 }

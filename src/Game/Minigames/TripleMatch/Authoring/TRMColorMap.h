@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "Game/Minigames/TripleMatch/Authoring/TRMEnumNames.h"
 
 namespace parlor::triplematch {
 
@@ -15,14 +16,7 @@ inline constexpr std::array<std::string_view, 21> TRMColorMapNames{
     "Brown", "Yellow", "Blue", "Beige", "Green", "Pink", "White", "Red", "Orange", "Purple", "Grey", "Black", "Colorful", "DarkGrey", "Bordeaux", "Navy", "Bronze", "Silver", "Gold", "DarkGreen", "Rainbow", };
 
 // The member's name; empty for a value that names none.
-constexpr std::string_view TRMColorMapName(TRMColorMap value) {
-    const auto i = static_cast<std::int32_t>(value);
-    return i >= 0 && i < static_cast<std::int32_t>(TRMColorMapNames.size()) ? TRMColorMapNames[static_cast<std::size_t>(i)] : std::string_view{};
-}
-constexpr std::optional<TRMColorMap> TRMColorMapFromName(std::string_view text) {
-    for (std::size_t i = 0; i < TRMColorMapNames.size(); ++i)
-        if (TRMColorMapNames[i] == text) return static_cast<TRMColorMap>(i);
-    return std::nullopt;
-}
+constexpr std::string_view TRMColorMapName(TRMColorMap value) { return EnumName(TRMColorMapNames, value); }
+constexpr std::optional<TRMColorMap> TRMColorMapFromName(std::string_view text) { return EnumFromName<TRMColorMap>(TRMColorMapNames, text); }
 
 }  // namespace parlor::triplematch

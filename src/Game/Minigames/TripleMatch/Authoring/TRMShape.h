@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "Game/Minigames/TripleMatch/Authoring/TRMEnumNames.h"
 
 namespace parlor::triplematch {
 
@@ -15,14 +16,7 @@ inline constexpr std::array<std::string_view, 7> TRMShapeNames{
     "Round", "Elongated", "Flat", "Irregular", "Cubic", "Cylindrical", "Rectangular", };
 
 // The member's name; empty for a value that names none.
-constexpr std::string_view TRMShapeName(TRMShape value) {
-    const auto i = static_cast<std::int32_t>(value);
-    return i >= 0 && i < static_cast<std::int32_t>(TRMShapeNames.size()) ? TRMShapeNames[static_cast<std::size_t>(i)] : std::string_view{};
-}
-constexpr std::optional<TRMShape> TRMShapeFromName(std::string_view text) {
-    for (std::size_t i = 0; i < TRMShapeNames.size(); ++i)
-        if (TRMShapeNames[i] == text) return static_cast<TRMShape>(i);
-    return std::nullopt;
-}
+constexpr std::string_view TRMShapeName(TRMShape value) { return EnumName(TRMShapeNames, value); }
+constexpr std::optional<TRMShape> TRMShapeFromName(std::string_view text) { return EnumFromName<TRMShape>(TRMShapeNames, text); }
 
 }  // namespace parlor::triplematch

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "Game/Minigames/TripleMatch/Authoring/TRMEnumNames.h"
 
 namespace parlor::triplematch {
 
@@ -15,14 +16,7 @@ inline constexpr std::array<std::string_view, 5> TRMSizeNames{
     "XS", "S", "M", "L", "XL", };
 
 // The member's name; empty for a value that names none.
-constexpr std::string_view TRMSizeName(TRMSize value) {
-    const auto i = static_cast<std::int32_t>(value);
-    return i >= 0 && i < static_cast<std::int32_t>(TRMSizeNames.size()) ? TRMSizeNames[static_cast<std::size_t>(i)] : std::string_view{};
-}
-constexpr std::optional<TRMSize> TRMSizeFromName(std::string_view text) {
-    for (std::size_t i = 0; i < TRMSizeNames.size(); ++i)
-        if (TRMSizeNames[i] == text) return static_cast<TRMSize>(i);
-    return std::nullopt;
-}
+constexpr std::string_view TRMSizeName(TRMSize value) { return EnumName(TRMSizeNames, value); }
+constexpr std::optional<TRMSize> TRMSizeFromName(std::string_view text) { return EnumFromName<TRMSize>(TRMSizeNames, text); }
 
 }  // namespace parlor::triplematch

@@ -21,10 +21,12 @@
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
-#include "engine/world/ParticleEmitter.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/ParticleEmitter.h"
+#include "engine/world/TrailRenderer.h"
 
 namespace parlor::triplematch {
 
@@ -264,6 +266,7 @@ engine::Task<void> TRMTrayWidget::AnimateItemToTray(engine::Ref<TRMTrayItemConta
     const engine::Vector3 forward = TrayForward;
     const engine::Vector3 lift = _camera->MoveToward(FlightLift);
     const engine::Vector3 start = it.LocalPosition();
+    engine::Ref<engine::GameObject> trail = StartFlightTrail(itemObject);
 
     engine::Sequence flight = engine::Tweens::Sequence();
     flight.Insert(0, Rotate3D([item] { return item->LocalRotation3D(); }, [item](engine::Quaternion q) { item->SetLocalRotation3D(q); },
@@ -288,6 +291,30 @@ engine::Task<void> TRMTrayWidget::AnimateItemToTray(engine::Ref<TRMTrayItemConta
     settle.Append(engine::Tweens::MoveLocal(it, target, Sec(tuning.settleBackDurationInFrames)).SetEase(engine::Ease::InSine));
     settle.SetLink(itemObject);
     if (!willMerge) co_await settle.AwaitCompletion();
+    StopFlightTrail(trail);
+}
+
+engine::Ref<engine::GameObject> TRMTrayWidget::StartFlightTrail(engine::GameObject& itemObject) {
+    if (_templates.flightTrailPrefab.Key.empty()) return {};
+    engine::GameObject* trail = GetEngine().Templates().Instantiate(_templates.flightTrailPrefab.Key, &itemObject);
+    if (!trail) return {};
+    trail->GetTransform().SetLocalPosition({});
+    for (TRMProjectedView* view : trail->GetComponentsInChildren<TRMProjectedView>(true)) view->camera = _camera;
+    for (engine::TrailRenderer* ribbon : trail->GetComponentsInChildren<engine::TrailRenderer>(true)) {
+        ribbon->Clear();
+        ribbon->SetEmitting(true);
+    }
+    return trail;
+}
+
+void TRMTrayWidget::StopFlightTrail(const engine::Ref<engine::GameObject>& trail) {
+    engine::GameObject* object = trail.Get();
+    if (!object) return;
+    for (engine::TrailRenderer* ribbon : object->GetComponentsInChildren<engine::TrailRenderer>(true)) {
+        ribbon->SetEmitting(false);
+        ribbon->Clear();
+    }
+    GetEngine().Destroy(object);
 }
 
 void TRMTrayWidget::PlatformItemMoved(int slot) {

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class ParticleEmitter;
 }
 
@@ -81,6 +82,8 @@ public:
         Prefab<TRMTrayPlatformWidget> platformPrefab;
         // Optional: the burst where the three collapse, on a child the tray moves there.
         engine::Ref<engine::ParticleEmitter> matchFX;
+        // Optional: a ribbon behind each flying item, made under the item for its flight.
+        Prefab<> flightTrailPrefab;
     };
     // Set by the object template.
     void SetTemplates(Templates templates) { _templates = std::move(templates); }
@@ -125,6 +128,9 @@ private:
     engine::Task<void> CreatePlatforms();
     engine::Task<TRMTrayItemContainerWidget*> CreateTrayItemContainer(int index, ITRMFieldItem& item);
     engine::Task<void> AnimateItemToTray(engine::Ref<TRMTrayItemContainerWidget> container, bool willMerge);
+    // The ribbon under a flying item, started; none without a trail template.
+    engine::Ref<engine::GameObject> StartFlightTrail(engine::GameObject& itemObject);
+    void StopFlightTrail(const engine::Ref<engine::GameObject>& trail);
     engine::Task<void> AnimateSlotsShifted(int delay, std::vector<int> toMove);
     engine::Task<void> DoMerge(std::vector<int> merged, std::function<void()> onMatchJumpStarted);
     engine::Task<void> AnimateMatch(std::vector<engine::Ref<TRMTrayItemContainerWidget>> widgets, std::function<void()> onMatchJumpStarted);

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/world/ParticleEmitter.h"
+#include "engine/world/TrailRenderer.h"
 
 namespace parlor::triplematch {
 
@@ -36,7 +37,17 @@ void TRMViewTemplates::Register(engine::TemplateRegistry& templates) {
         fx.endColor = {1, 0.6f, 0.2f, 0};
         fx.sprite = "star";
         burst->Stop(true);
-        root.AddComponent<TRMTrayWidget>()->SetTemplates({{ItemContainer}, {Platform}, burst});
+        root.AddComponent<TRMTrayWidget>()->SetTemplates({{ItemContainer}, {Platform}, burst, {FlightTrail}});
+    });
+    templates.Register(FlightTrail, [](engine::GameObject& root) {
+        // A pale ribbon behind the item, just under it.
+        engine::GameObject* view = root.CreateChild("View");
+        view->AddComponent<TRMProjectedView>()->baseOrder = -1;
+        auto* ribbon = view->AddComponent<engine::TrailRenderer>();
+        ribbon->SetTime(0.15f);
+        ribbon->SetWidths(0.45f, 0.05f);
+        ribbon->SetColor({1, 0.95f, 0.8f, 0.6f});
+        ribbon->SetEmitting(false);
     });
     templates.Register(ItemContainer, [](engine::GameObject& root) { root.AddComponent<TRMTrayItemContainerWidget>(); });
     templates.Register(Platform, [](engine::GameObject& root) {

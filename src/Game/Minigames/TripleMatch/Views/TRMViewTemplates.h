@@ -13,6 +13,7 @@ struct TRMViewTemplates {
     static constexpr const char* Tray = "TripleMatch/Tray";
     static constexpr const char* ItemContainer = "TripleMatch/TrayItemContainer";
     static constexpr const char* Platform = "TripleMatch/TrayPlatform";
+    static constexpr const char* FlightTrail = "TripleMatch/TrayFlightTrail";
     static constexpr const char* Touch = "TripleMatch/Touch";
     static constexpr const char* Sfx = "TripleMatch/Sfx";
 

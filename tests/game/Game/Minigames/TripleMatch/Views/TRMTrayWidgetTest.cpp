@@ -14,6 +14,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/world/ParticleEmitter.h"
+#include "engine/world/TrailRenderer.h"
 
 namespace parlor::triplematch::test {
 namespace {
@@ -110,6 +111,41 @@ TEST_F(TRMTrayWidgetTest, TheFlightRisesSixFramesToScaleOnePointFourThenFallsThi
     EXPECT_EQ(doneAt, 31);
     EXPECT_EQ(callbacks, 1) << "after landing, nothing to shift";
     EXPECT_EQ(PlatformAnimation(*tray->Platforms()[0]), TRMTrayPlatformSkeleton::ItemAdded);
+}
+
+TEST_F(TRMTrayWidgetTest, AFlyingItemDrawsARibbonThatGoesWhenItHasSettledAndNoTemplateMeansNone) {
+    struct Case {
+        const char* name;
+        bool withTrail;
+    };
+    for (const Case c : {Case{"shipped tray", true}, Case{"tray without a trail", false}}) {
+        SCOPED_TRACE(c.name);
+        MakeTray();
+        if (!c.withTrail) tray->SetTemplates({{TRMViewTemplates::ItemContainer}, {TRMViewTemplates::Platform}, {}, {}});
+        HarnessItem& item = MakeItem('A', {1, 0, 3});
+        engine::Task<void> done = Collect(item);
+        std::size_t mostPoints = 0;
+        bool emittedThroughout = true;
+        for (int frame = 1; frame <= 18; ++frame) {
+            Tick();
+            const auto ribbons = item.GetGameObject().GetComponentsInChildren<engine::TrailRenderer>(true);
+            if (ribbons.size() != 1) {
+                emittedThroughout = false;
+                continue;
+            }
+            emittedThroughout = emittedThroughout && ribbons.front()->Emitting();
+            mostPoints = std::max(mostPoints, ribbons.front()->Points().size());
+        }
+        EXPECT_EQ(emittedThroughout, c.withTrail);
+        if (c.withTrail) {
+            EXPECT_GE(mostPoints, 5u) << "the ribbon follows the item as the camera sees it";
+        }
+        ASSERT_TRUE(TickUntil([&] { return done.IsCompleted(); }, 60));
+        Tick();
+        EXPECT_TRUE(item.GetGameObject().GetComponentsInChildren<engine::TrailRenderer>(true).empty()) << "gone once settled";
+        engine->Destroy(&tray->GetGameObject());
+        Tick();
+    }
 }
 
 TEST_F(TRMTrayWidgetTest, AKindAlreadyPresentGoesAfterItsLastAndTheRightHandItemsShiftFromFrameTwoThreeApart) {
