@@ -112,6 +112,7 @@ void DailyGoalsGoalsProgressWidget::SpawnRewards(DailyGoalsEntryWidget& entry, c
     RewardSequenceWidget* rewards = _views.RewardSequence.Get();
     const DGEGoalConfig* config = entry.Config();
     if (!rewards || !config) return;
+    rewards->GetGameObject().SetActive(true);
     ResourceCollection all(config->Reward);
     if (deltaResources) all = all + *deltaResources;
     rewards->Setup(all);

@@ -120,6 +120,9 @@ void BuildGoalsProgress(GameObject& root) {
     views.UniqueGoalEntryPrefab = VTPrefabReference<DailyGoalsEntryWidget>(SerializableGuid(DailyGoalsWidgetTemplates::UniqueGoalEntry));
     GameObject* rewards = root.GetEngine().Templates().Instantiate(MetaWidgetTemplates::RewardSequence, &root);
     views.RewardSequence = rewards ? rewards->GetComponent<RewardSequenceWidget>() : nullptr;
+    // Hidden until a goal pays out: over a pop-up with counters of its own it would show a second,
+    // stale set of them.
+    if (rewards) rewards->SetActive(false);
     widget->SetViews(std::move(views));
 }
 
