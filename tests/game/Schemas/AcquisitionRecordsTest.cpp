@@ -6,18 +6,13 @@
 
 #include "Schemas/GeneratedCode/ConsentInteracted.h"
 #include "Schemas/GeneratedCode/StoreVariantDetected.h"
+#include "RecordWrite.h"
 #include "Schemas/Runtime/RecordError.h"
 
 namespace parlor {
 namespace {
 
-std::string WriteOrError(const std::function<std::string()>& write) {
-    try {
-        return write();
-    } catch (const schemas::RecordError& error) {
-        return error.what();
-    }
-}
+using test::WriteOrError;
 
 TEST(AcquisitionRecordsTest, StoreVariantAndConsentWriteTheirKeysAndChecks) {
     struct Case {

@@ -13,6 +13,7 @@
 #include "Schemas/GeneratedCode/SessionEnded.h"
 #include "Schemas/GeneratedCode/SessionStarted.h"
 #include "Schemas/GeneratedCode/SharedAnalyticsMetadata.h"
+#include "RecordWrite.h"
 #include "Schemas/Runtime/RecordError.h"
 
 namespace parlor {
@@ -24,13 +25,7 @@ struct GoldenCase {
     std::string expected;  // the JSON text, or the error's message
 };
 
-std::string WriteOrError(const std::function<std::string()>& write) {
-    try {
-        return write();
-    } catch (const schemas::RecordError& error) {
-        return error.what();
-    }
-}
+using test::WriteOrError;
 
 void ExpectGolden(const std::vector<GoldenCase>& cases) {
     for (const GoldenCase& c : cases)

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ShippedAssets.h"
 #include "engine/render/Bitmap.h"
 #include "support/TestPaths.h"
 #include "tools/avatars/AvatarArt.h"
@@ -19,7 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using avatars::AvatarArt;
 
-nlohmann::json ReadAsset(const std::string& relative) { return nlohmann::json::parse(std::ifstream(fs::path(PARLOR_ASSETS_DIR) / relative)); }
 
 // The shipped pictures are what the tool draws: a change to the drawing that was not shipped (or
 // a hand-edited PNG) shows here. One step of rounding is allowed where the PNG's straight alpha
@@ -51,18 +51,18 @@ TEST(AvatarArtTest, EveryShippedAvatarPictureIsWhatTheToolDraws) {
 // The profile's avatars as shipped: each names a picture the tool draws, through a catalogued
 // sprite whose file is there, and every player starts owning them, the default first.
 TEST(AvatarArtTest, TheProfilesAvatarsAreCataloguedWithTheirPicturesAndOwnedFromTheStart) {
-    const nlohmann::json catalog = ReadAsset("Catalog/catalog.json");
+    const nlohmann::json catalog = test::ReadShippedAsset("Catalog/catalog.json");
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> kinds;
     for (const nlohmann::json& entry : catalog["entries"]) {
         files[entry.value("address", "")] = entry.value("file", "");
         kinds[entry.value("address", "")] = entry.value("kind", "");
     }
-    const nlohmann::json profile = ReadAsset("Configs/PlayerProfileConfig.json");
+    const nlohmann::json profile = test::ReadShippedAsset("Configs/PlayerProfileConfig.json");
     ASSERT_EQ(profile["Avatars"].size(), AvatarArt::Names().size());
     EXPECT_EQ(profile["DefaultAvatar"], profile["Avatars"][0]);
     std::set<std::string> started;
-    const nlohmann::json start = ReadAsset("Configs/StartGameConfig.json");
+    const nlohmann::json start = test::ReadShippedAsset("Configs/StartGameConfig.json");
     for (const nlohmann::json& resource : start["StartResources"])
         if (resource.value("Amount", 0) > 0) started.insert(resource.value("Config", ""));
     std::set<std::string> pictures;
@@ -70,7 +70,7 @@ TEST(AvatarArtTest, TheProfilesAvatarsAreCataloguedWithTheirPicturesAndOwnedFrom
         const std::string avatar = id.get<std::string>();
         SCOPED_TRACE(avatar);
         ASSERT_EQ(kinds[avatar], "config");
-        const nlohmann::json config = ReadAsset(files[avatar]);
+        const nlohmann::json config = test::ReadShippedAsset(files[avatar]);
         EXPECT_EQ(config.value("$type", ""), "ResourceConfig");
         const std::string icon = config["IconRef"].value("uuid", "");
         ASSERT_EQ(kinds[icon], "sprite");

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ShippedAssets.h"
 #include "support/TestPaths.h"
 
 namespace parlor {
@@ -16,12 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-nlohmann::json ReadAsset(const fs::path& relative) { return nlohmann::json::parse(std::ifstream(fs::path(PARLOR_ASSETS_DIR) / relative)); }
 
 // The shipped catalogue's sprite entries: address to file.
 std::map<std::string, std::string> CataloguedSprites() {
     std::map<std::string, std::string> sprites;
-    const nlohmann::json catalog = ReadAsset("Catalog/catalog.json");
+    const nlohmann::json catalog = test::ReadShippedAsset("Catalog/catalog.json");
     for (const nlohmann::json& entry : catalog["entries"])
         if (entry.value("kind", "") == "sprite") sprites[entry.value("address", "")] = entry.value("file", "");
     return sprites;
@@ -64,7 +64,7 @@ TEST(ShippedPicturesTest, EverySpriteAConfigNamesIsCataloguedAndItsPictureIsTher
         }
     }
     EXPECT_GT(references, 100);
-    const nlohmann::json art = ReadAsset("Art/art.json");
+    const nlohmann::json art = test::ReadShippedAsset("Art/art.json");
     for (const nlohmann::json& sprite : art["sprites"]) {
         const std::string name = sprite.value("sprite", "");
         EXPECT_TRUE(fs::exists(fs::path(PARLOR_ASSETS_DIR) / "Sprites" / (name + ".png"))) << name << ": run parlor_art assets/Art assets/Sprites";
@@ -102,7 +102,7 @@ TEST(ShippedPicturesTest, GamesBoostersAndProductsEachHaveTheirOwnPictures) {
         }
         EXPECT_GT(configs, 3) << group.folder;
     }
-    const auto icon = [](const char* resource) { return ReadAsset(fs::path("Configs/Resources") / resource)["IconRef"].value("uuid", ""); };
+    const auto icon = [](const char* resource) { return test::ReadShippedAsset(fs::path("Configs/Resources") / resource)["IconRef"].value("uuid", ""); };
     EXPECT_EQ(icon("MinigameLifeEndless1h.json"), icon("MinigameLifeEndless18h.json"));
     for (const char* distinct : {"Stars.json", "MinigameLife.json", "Coins.json"}) EXPECT_NE(icon("MinigameLifeEndless1h.json"), icon(distinct)) << distinct;
 }

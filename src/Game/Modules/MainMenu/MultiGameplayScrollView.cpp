@@ -268,7 +268,7 @@ MultiGameplayScrollView::Entry MultiGameplayScrollView::GetMinigameEntry(int row
     entry.IsInitialChoice = !progression.HasSelectedInitialMinigame() &&
                             static_cast<std::int32_t>(index) < progression.InitialMinigameSelectionCount();
     entry.HasDailyGoal = entry.State == LevelSequenceState::Unlocked && _dgeDataProvider && _dgeDataProvider->HasIncompleteGoal(type);
-    entry.IsPlayable = !_playableMiniGames || _playableMiniGames->CanStart(type, progression.GetSequenceData(type), _showGamesWithoutBoard);
+    entry.IsPlayable = !_playableMiniGames || _playableMiniGames->CanStart(type, _showGamesWithoutBoard);
     if (_masteryDataProvider && entry.State == LevelSequenceState::Unlocked) {
         std::int32_t badgeIndex = 0;
         const MasteryProgressionEntry* badge = _masteryDataProvider->GetCurrentlyUnlockedBadge(type, badgeIndex);

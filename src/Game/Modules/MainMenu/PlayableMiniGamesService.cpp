@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "Game/Core/LevelSequenceData.h"
-
 namespace parlor {
 
 void PlayableMiniGamesService::Add(MiniGameType game, std::string title, bool boardDrawn) {
@@ -20,9 +18,9 @@ bool PlayableMiniGamesService::IsPlayable(MiniGameType game) const {
     return std::any_of(_entries.begin(), _entries.end(), [game](const Entry& e) { return e.Game == game; });
 }
 
-bool PlayableMiniGamesService::CanStart(MiniGameType game, const LevelSequenceData* sequence, bool withoutBoard) const {
+bool PlayableMiniGamesService::CanStart(MiniGameType game, bool withoutBoard) const {
     auto found = std::find_if(_entries.begin(), _entries.end(), [game](const Entry& e) { return e.Game == game; });
-    return found != _entries.end() && (found->BoardDrawn || withoutBoard) && sequence && !sequence->Levels.empty();
+    return found != _entries.end() && (found->BoardDrawn || withoutBoard);
 }
 
 }  // namespace parlor

@@ -8,8 +8,6 @@
 
 namespace parlor {
 
-class LevelSequenceData;
-
 // The mini-games whose scene and game manager exist. A game joins by adding itself here
 // (GameRegistrations); until then its card on the main menu's grid and the game switcher start
 // nothing.
@@ -31,10 +29,9 @@ public:
     void Add(MiniGameType game, std::string title, bool boardDrawn = true);
     const std::vector<Entry>& Entries() const { return _entries; }
     bool IsPlayable(MiniGameType game) const;
-    // Playable and with a level to play: a game whose sequence holds no level yet starts nothing,
-    // so its card says it is coming.
-    // A game without a drawn board starts only when `withoutBoard` lets it.
-    bool CanStart(MiniGameType game, const LevelSequenceData* sequence, bool withoutBoard) const;
+    // Playable and with its board drawn, or without one when `withoutBoard` lets it; a card that
+    // cannot start says its game is coming.
+    bool CanStart(MiniGameType game, bool withoutBoard) const;
 
 private:
     std::vector<Entry> _entries;

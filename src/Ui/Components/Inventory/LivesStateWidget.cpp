@@ -69,7 +69,10 @@ void LivesStateWidget::Init(ContextBase& context) {
     _commandService = &context.GetService<CommandService>();
     StartLivesTimer();
     // Each command class has its own listener: their results alone do not tell them apart.
-    auto changed = [this] { OnLivesChanged(); };
+    // A widget destroyed before it ever woke gets no destroy call: the listeners check it is there.
+    auto changed = [self = engine::Ref<LivesStateWidget>(this)] {
+        if (LivesStateWidget* widget = self.Get()) widget->OnLivesChanged();
+    };
     CommandService& commands = *_commandService.Get();
     _livesListeners = {Listen<AddEndlessLivesTimeCommand>(commands, changed), Listen<RefillLivesCommand>(commands, changed),
                        Listen<ConsumeMinigameLifeCommand>(commands, changed), Listen<AddMinigameLifeCommand>(commands, changed)};
@@ -78,10 +81,19 @@ void LivesStateWidget::Init(ContextBase& context) {
 
 void LivesStateWidget::Dispose() {
     VTWidget::Dispose();
+    Release();
+}
+
+void LivesStateWidget::Release() {
     StopLivesTimer();
     if (CommandService* commands = _commandService.Get())
         for (const auto& [type, listener] : _livesListeners) commands->UnregisterCommand(type, listener);
     _livesListeners.clear();
+}
+
+void LivesStateWidget::OnViewDestroyed() {
+    VTWidget::OnViewDestroyed();
+    Release();
 }
 
 void LivesStateWidget::OnLivesChanged() {
@@ -156,13 +168,19 @@ void LivesStateWidget::StartLivesTimer() {
                                                                  ? _livesDataProvider->GetTimeUntilInfiniteLivesEnd()
                                                                  : _livesDataProvider->GetTimeUntilNextLife();
     if (!remaining || *remaining <= LivesDataProvider::Span::zero()) return;
+    // The service may call back after the widget is gone: each call checks it is still there.
+    engine::Ref<LivesStateWidget> self(this);
     _livesTimer = _timerService->StartTimer(
         TimerId(), *remaining,
-        [this] {
-            StartLivesTimer();
-            RefreshView();
+        [self] {
+            if (LivesStateWidget* widget = self.Get()) {
+                widget->StartLivesTimer();
+                widget->RefreshView();
+            }
         },
-        [this](ITimerService::TimeSpan) { RefreshTimerValues(); });
+        [self](ITimerService::TimeSpan) {
+            if (LivesStateWidget* widget = self.Get()) widget->RefreshTimerValues();
+        });
 }
 
 }  // namespace parlor

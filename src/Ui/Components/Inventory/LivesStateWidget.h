@@ -56,6 +56,9 @@ public:
 protected:
     void Init(ContextBase& context) override;
     void Dispose() override;
+    // The timer and the command listeners call back into the widget: they end with it, disposed
+    // or not.
+    void OnViewDestroyed() override;
     void OnParamsChanged() override {}
 
 private:
@@ -65,6 +68,7 @@ private:
     void RefreshTimerValues();
     void StartLivesTimer();
     void StopLivesTimer();
+    void Release();
     void OnLivesChanged();
 
     engine::Ref<engine::Text> _livesText;

@@ -146,7 +146,7 @@ void SwidgetView::BuildCards() {
     if (_levelProgressionDataProvider)
         for (MiniGameType game : _levelProgressionDataProvider->GetOrderedGamesForSwidget(_levelProgressionDataProvider->CurrentlyPlayingMinigame()))
             if (const MinigameConfig* config = _levelProgressionDataProvider->GetMinigameConfig(game);
-                config && (!_playableMiniGames || _playableMiniGames->CanStart(game, _levelProgressionDataProvider->GetSequenceData(game), _showGamesWithoutBoard)))
+                config && (!_playableMiniGames || _playableMiniGames->CanStart(game, _showGamesWithoutBoard)))
                 _orderedGames.push_back(config);
     if (engine::RecyclingScrollList* list = _views.scrollList.Get(); list && _isListSourced) list->ReloadData();
     GetGameObject().SetActive(!_orderedGames.empty());

@@ -15,8 +15,8 @@ using test::Block;
 using test::BuildBoard;
 using test::DrawLevel;
 
-constexpr CtcColor R = CtcColor::Red;
-constexpr CtcColor B = CtcColor::Blue;
+using test::R;
+using test::B;
 
 // Records every cell the walk asks about, to see the path it takes.
 class RecordingContext final : public ICollisionContext {

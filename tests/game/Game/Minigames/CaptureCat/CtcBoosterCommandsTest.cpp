@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CtcCommandFixture.h"
+#include "CtcLevelFixture.h"
 #include "Game/Minigames/CaptureCat/Commands/DestroyBlockCommand.h"
 #include "Game/Minigames/CaptureCat/Commands/ZKPBalloonBoosterCommand.h"
 #include "Game/Minigames/CaptureCat/Commands/ZKPMagnetBoosterCommand.h"
@@ -15,8 +16,8 @@ namespace {
 
 using test::Block;
 using test::DrawLevel;
-constexpr CtcColor R = CtcColor::Red;
-constexpr CtcColor B = CtcColor::Blue;
+using test::R;
+using test::B;
 
 class CtcBoosterCommandsTest : public test::CtcCommandTest {
 protected:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CtcCommandFixture.h"
+#include "CtcLevelFixture.h"
 #include "Framework/Vantor/Commands/CommandCantExecuteException.h"
 #include "Game/Minigames/CaptureCat/Commands/AddExtraTimeCommand.h"
 #include "Game/Minigames/CaptureCat/Commands/CaptureCatCommand.h"
@@ -29,9 +30,9 @@ namespace {
 using test::Block;
 using test::DrawLevel;
 using Cells = std::vector<Vector2Int>;
-constexpr CtcColor R = CtcColor::Red;
-constexpr CtcColor B = CtcColor::Blue;
-constexpr CtcColor G = CtcColor::Green;
+using test::R;
+using test::B;
+using test::G;
 
 std::shared_ptr<const Cells> Move(Cells cells) { return std::make_shared<const Cells>(std::move(cells)); }
 

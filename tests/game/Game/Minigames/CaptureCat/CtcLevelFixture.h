@@ -10,6 +10,11 @@
 
 namespace parlor::capturecat::test {
 
+// Short colour names for board drawings in the tables.
+inline constexpr CtcColor R = CtcColor::Red;
+inline constexpr CtcColor B = CtcColor::Blue;
+inline constexpr CtcColor G = CtcColor::Green;
+
 // A level drawn as rows, the top row first (y counts upward, so the last row is y = 0):
 //   '.' floor, ' ' no floor, 'r' 'b' 'g' an Idle red / blue / green cat on floor,
 //   'U' 'D' 'L' 'R' a cat box opening up / down / left / right (no floor under it).

@@ -51,7 +51,7 @@
 namespace parlor::closetsort {
 namespace {
 
-constexpr float Frame = 1.0f / 60.0f;
+constexpr float FrameSeconds = 1.0f / 60.0f;
 
 // The shipped game booted to its main menu; closet sort started from its card and start pop-up.
 class ClosetSortPlayTest : public test::FixtureGameTest {
@@ -158,7 +158,7 @@ TEST_F(ClosetSortPlayTest, TheVerdictComesSixTenthsOfASecondAfterTheMovesAnimati
     Tap({0, 2});
     // The last move: the 1 slides two cells along and the run vanishes.
     const float animations = Board().Distance({6, 0}, 0, {0, 0}, 2) * ShelfCellView::MoveTimePerDistance + ShelfView::MatchTime;
-    const int verdictFrame = static_cast<int>((animations + ClosetSortShelvesManager::VerdictDelay) / Frame);
+    const int verdictFrame = static_cast<int>((animations + ClosetSortShelvesManager::VerdictDelay) / FrameSeconds);
     int frames = 0;
     while (!GameManager().HasTriggeredWinOrLose() && frames < 300) {
         Tick();

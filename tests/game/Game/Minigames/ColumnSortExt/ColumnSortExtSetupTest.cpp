@@ -27,7 +27,7 @@ using columnsort::RodItemData;
 using columnsort::RodType;
 
 RodElement Piece(RodItemColor color, RodElementType type = RodElementType::Item) { return {type, {RodItem::Donut, color}}; }
-RodData Rod(std::vector<RodElement> slots, RodType type = RodType::Normal, RodItemColor cover = RodItemColor::Blue) {
+RodData RodRecord(std::vector<RodElement> slots, RodType type = RodType::Normal, RodItemColor cover = RodItemColor::Blue) {
     return RodData(type, {RodItem::Donut, cover}, std::move(slots));
 }
 RodItemConfigReference KindOf(RodItemColor color) { return ColumnSortExtItemKinds::KindOf({RodItem::Donut, color}); }
@@ -57,10 +57,10 @@ TEST(ColumnSortExtItemKindsTest, EveryPieceHasItsOwnKindAndTheKindNamesThePieceB
 // A level record's rods as the set-up maps them: one slot model per slot, the pieces at the
 // bottom in their order, hidden ones hidden, a veil for a covered rod.
 TEST(ColumnSortExtSetupRodsTest, EachRodBecomesARodModelWithASlotPerSlot) {
-    const auto level = Level({Rod({Piece(RodItemColor::Orange, RodElementType::HiddenItem), Piece(RodItemColor::Red), Piece(RodItemColor::Red), {}}),
-                              Rod({Piece(RodItemColor::Red), {}, Piece(RodItemColor::Orange), {}, {}}),
-                              Rod({Piece(RodItemColor::Orange), Piece(RodItemColor::Orange), {}, {}}, RodType::Covered, RodItemColor::Red),
-                              Rod({{}, {}, {}, {}})});
+    const auto level = Level({RodRecord({Piece(RodItemColor::Orange, RodElementType::HiddenItem), Piece(RodItemColor::Red), Piece(RodItemColor::Red), {}}),
+                              RodRecord({Piece(RodItemColor::Red), {}, Piece(RodItemColor::Orange), {}, {}}),
+                              RodRecord({Piece(RodItemColor::Orange), Piece(RodItemColor::Orange), {}, {}}, RodType::Covered, RodItemColor::Red),
+                              RodRecord({{}, {}, {}, {}})});
     std::vector<RodModel> rods;
     std::string reason;
     ASSERT_TRUE(SetupColumnSortExtLevelCommand::BuildRods(*level, rods, reason)) << reason;
@@ -95,11 +95,11 @@ TEST(ColumnSortExtSetupRodsTest, RefusedLevelsNameTheirReasonAndARodSortedFromTh
     };
     const RodElement blue = Piece(RodItemColor::Blue);
     const std::vector<Case> cases{
-        {"frozen rod", {Rod({blue, blue, blue, blue}), Rod({{}, {}, {}, {}}, RodType::Frozen)},
+        {"frozen rod", {RodRecord({blue, blue, blue, blue}), RodRecord({{}, {}, {}, {}}, RodType::Frozen)},
          "Rod 1 is frozen; the extended column sort has no frozen rods"},
         {"no rods", {}, "The level has no rods."},
-        {"random fill that cannot make whole colours", {Rod({Piece(RodItemColor::Random), {}, {}, {}})}, "?"},
-        {"sorted rod", {Rod({blue, blue, blue, blue}), Rod({{}, {}, {}, {}})}, ""},
+        {"random fill that cannot make whole colours", {RodRecord({Piece(RodItemColor::Random), {}, {}, {}})}, "?"},
+        {"sorted rod", {RodRecord({blue, blue, blue, blue}), RodRecord({{}, {}, {}, {}})}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,11 +145,11 @@ TEST_F(ColumnSortExtSetupCommandTest, TheSetUpBuildsTheLevelsContainerOnlyWhenEv
     const RodElement blue = Piece(RodItemColor::Blue), brown = Piece(RodItemColor::Brown), green = Piece(RodItemColor::Green);
     EXPECT_EQ(Reason(LevelSetUp(nullptr)), SetupColumnSortExtLevelCommand::NoLevelDataMessage);
     // Three colours: the third in the colour order has no config here.
-    const auto three = Level({Rod({blue, brown, green, blue}), Rod({brown, green, blue, brown}), Rod({green, blue, brown, green}), Rod({{}, {}, {}, {}})});
+    const auto three = Level({RodRecord({blue, brown, green, blue}), RodRecord({brown, green, blue, brown}), RodRecord({green, blue, brown, green}), RodRecord({{}, {}, {}, {}})});
     EXPECT_NE(Reason(LevelSetUp(three)).find("No rod item config"), std::string::npos);
     EXPECT_EQ(containers->GetContainer<ColumnSortExtModelContainer>(), nullptr);
 
-    const auto two = Level({Rod({blue, brown, blue, brown}), Rod({brown, blue, brown, blue}), Rod({{}, {}, {}, {}})});
+    const auto two = Level({RodRecord({blue, brown, blue, brown}), RodRecord({brown, blue, brown, blue}), RodRecord({{}, {}, {}, {}})});
     two->LayoutId = "three";
     auto& setup = LevelSetUp(two);
     ASSERT_EQ(Reason(setup), "");
@@ -162,7 +162,7 @@ TEST_F(ColumnSortExtSetupCommandTest, TheSetUpBuildsTheLevelsContainerOnlyWhenEv
     EXPECT_TRUE(container->CanPlay());
 
     // A second set-up replaces the level left behind.
-    auto& again = LevelSetUp(Level({Rod({blue, blue, brown, brown}), Rod({brown, brown, blue, blue}), Rod({{}, {}, {}, {}})}));
+    auto& again = LevelSetUp(Level({RodRecord({blue, blue, brown, brown}), RodRecord({brown, brown, blue, blue}), RodRecord({{}, {}, {}, {}})}));
     again.Execute();
     EXPECT_NE(containers->GetContainer<ColumnSortExtModelContainer>(), container);
 }
@@ -171,7 +171,7 @@ TEST_F(ColumnSortExtSetupCommandTest, TheLevelEndsOnlyOnceEveryRodIsFinishedAndO
     auto& complete = CompleteColumnSortExtLevelCommandExtensions::GetCompleteColumnSortExtLevelCommand(Commands());
     EXPECT_EQ(Reason(complete), CompleteColumnSortExtLevelCommand::NoLevelMessage);
     const RodElement blue = Piece(RodItemColor::Blue), brown = Piece(RodItemColor::Brown);
-    auto& setup = LevelSetUp(Level({Rod({blue, blue, blue, brown}), Rod({brown, brown, brown, {}}), Rod({blue, {}, {}, {}})}));
+    auto& setup = LevelSetUp(Level({RodRecord({blue, blue, blue, brown}), RodRecord({brown, brown, brown, {}}), RodRecord({blue, {}, {}, {}})}));
     setup.Execute();
     const auto level = containers->GetContainer<ColumnSortExtModelContainer>();
     ASSERT_NE(level, nullptr);

@@ -190,29 +190,35 @@ TEST_F(MainMenuGridBootTest, CardsShowTheirGamesProgression) {
     EXPECT_FALSE(Grid().GetMinigameEntry(0, 0).IsMostPlayed || Grid().GetMinigameEntry(0, 1).IsMostPlayed) << "none past the fifth level";
 }
 
-// Unlocked, capture cat ships no levels yet: its card says it is coming instead of "NEW" and its
-// first level, and a tap says so too. A game with levels to play offers its level like any other.
+// Unlocked, a game whose board is not drawn yet says it is coming instead of "NEW" and its first
+// level, and a tap says so too. Once its board is drawn its card offers its level like any other.
 TEST_F(MainMenuGridBootTest, AnUnlockedGameWithoutItsSceneSaysItIsComingUntilItPlays) {
-    Boot("capture_cat_unlocked.json");
-    ASSERT_EQ(Progression().GetMinigameState(MiniGameType::CaptureCat), LevelSequenceState::Unlocked);
+    Boot("liquid_sort_unlocked.json");
+    ASSERT_EQ(Progression().GetMinigameState(MiniGameType::ColumnSortExt), LevelSequenceState::Unlocked);
+    Find<PlayableMiniGamesService>().Add(MiniGameType::ColumnSortExt, "Extended column sort", false);
+    Reopen();
     struct Case {
         MiniGameType game;
         const char* line;
         bool newBanner;
     };
-    for (const Case& c : {Case{MiniGameType::CaptureCat, MultiGameplayScrollView::GameComingSoonLine, false},
+    for (const Case& c : {Case{MiniGameType::ColumnSortExt, MultiGameplayScrollView::GameComingSoonLine, false},
                           Case{MiniGameType::LiquidSort, "Level 1", true}}) {
         MultiGameplayCellView* card = Card(c.game);
         ASSERT_NE(card, nullptr) << MiniGameTypeName(c.game);
         EXPECT_EQ(card->GetParts().levelNumberText->GetText(), c.line) << MiniGameTypeName(c.game);
         EXPECT_EQ(card->GetParts().newBanner->ActiveSelf(), c.newBanner) << MiniGameTypeName(c.game);
     }
-    GameCard(MiniGameType::CaptureCat)->InvokeClick();
+    GameCard(MiniGameType::ColumnSortExt)->InvokeClick();
     EXPECT_EQ(LastBlimp(), MultiGameplayScrollView::GameComingSoonText);
     Tick(10);
     EXPECT_FALSE(Find<IUiManagerService>().IsWindowOpen(ScreenIds::StartMinigamePopUp));
     EXPECT_FALSE(IsPlaying());
 
+    Find<PlayableMiniGamesService>().Add(MiniGameType::ColumnSortExt, "Extended column sort");
+    Reopen();
+    EXPECT_EQ(Card(MiniGameType::ColumnSortExt)->GetParts().levelNumberText->GetText(), "Level 1");
+    EXPECT_TRUE(Card(MiniGameType::ColumnSortExt)->GetParts().newBanner->ActiveSelf());
 }
 
 TEST_F(MainMenuGridBootTest, ATapOnACardThatCannotStartFloatsAHintAndASecondTapDuringAStartIsIgnored) {
