@@ -23,9 +23,9 @@ namespace parlor::capturecat {
 namespace {
 
 using test::Block;
-constexpr CtcColor R = CtcColor::Red;
-constexpr CtcColor B = CtcColor::Blue;
-constexpr CtcColor G = CtcColor::Green;
+using test::R;
+using test::B;
+using test::G;
 
 // A level of one block per colour given and a free cat of each; the same GUID on every start,
 // as every start reads the same file again.
