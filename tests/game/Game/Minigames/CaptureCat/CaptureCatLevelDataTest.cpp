@@ -111,10 +111,10 @@ TEST(CaptureCatLevelDataTest, TheLevelReaderRefusesAFileThatWouldBreakTheGame) {
         {"on a cat box",
          [](json& f) {
              f["cat_boxes"] = {{{"position", Cell(1, 0)}, {"cats", json::array()}}};
-             f["blocks"][0]["cells"] = {Cell(1, 0)};
+             f["blocks"][0]["cells"] = json::array({Cell(1, 0)});
          },
          "Block 0 has cell (1, 0) on a cat box."},
-        {"on another block", [](json& f) { f["blocks"].push_back({{"cells", {Cell(0, 0)}}, {"capacity", 1}}); }, "Block 1 has cell (0, 0) on block 0."},
+        {"on another block", [](json& f) { f["blocks"].push_back({{"cells", json::array({Cell(0, 0)})}, {"capacity", 1}}); }, "Block 1 has cell (0, 0) on block 0."},
     };
     for (const Case& c : cases) {
         json file = MinimalFile();
