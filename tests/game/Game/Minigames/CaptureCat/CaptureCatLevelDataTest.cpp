@@ -23,7 +23,7 @@ json MinimalFile() {
     return {{"uuid", "0c7c0000-0000-4000-8000-000000000001"},
             {"mini_game_type", "capture_cat"},
             {"floors", {{{"position", Cell(0, 0)}}, {{"position", Cell(1, 0)}}}},
-            {"blocks", {{{"cells", {Cell(0, 0)}}, {"color", 1}, {"capacity", 1}}}}};
+            {"blocks", {{{"cells", json::array({Cell(0, 0)})}, {"color", 1}, {"capacity", 1}}}}};
 }
 
 CaptureCatLevelData Read(const json& file) {
@@ -55,7 +55,7 @@ TEST(CaptureCatLevelDataTest, BoxesCatsGimmicksAndGroupsReadAndWriteBack) {
     json file = MinimalFile();
     file["cat_boxes"] = {{{"position", Cell(2, 0)}, {"direction", 3}, {"state", 1}, {"cats", {{{"color", 3}}, {{"color", 1}}}}}};
     file["cats"] = {{{"position", Cell(1, 0)}, {"color", 1}}};
-    file["blocks"].push_back({{"cells", {Cell(1, 0)}}, {"color", 3}, {"capacity", 2}, {"combined_group_id", 4},
+    file["blocks"].push_back({{"cells", json::array({Cell(1, 0)})}, {"color", 3}, {"capacity", 2}, {"combined_group_id", 4},
                               {"gimmicks", {{{"Type", 0}, {"ORIENTATION", 1}}}}});
     const CaptureCatLevelData level = Read(file);
     ASSERT_EQ(level.CatBoxes.size(), 1u);
