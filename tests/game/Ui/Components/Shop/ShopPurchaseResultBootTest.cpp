@@ -122,6 +122,11 @@ TEST_F(ShopPurchaseResultBootTest, ABuyInTheShopPopupShowsTheResultPopupToo) {
     ASSERT_TRUE(TickUntil([this] { return ResultPopup() != nullptr && ResultPopup()->PurchaseSucceeded(); }));
     EXPECT_GT(Coins(), coins);
     EXPECT_EQ(Info(*ResultPopup()), "Purchase successful!");
+    // Its rewards come in, then OK closes it over the shop pop-up.
+    Tick(10);
+    EXPECT_FALSE(ResultPopup()->GetViews().RewardContainer.Get()->Children().empty());
+    ResultPopup()->GetViews().OkButton.Get()->Button()->Click();
+    ASSERT_TRUE(TickUntil([this] { return ResultPopup() == nullptr; }));
 }
 
 }  // namespace parlor::shoppurchaseresultboottest
