@@ -34,6 +34,8 @@ public:
     bool CanStart(MiniGameType game, bool withoutBoard) const;
 
 private:
+    const Entry* Find(MiniGameType game) const;
+
     std::vector<Entry> _entries;
 };
 
