@@ -47,6 +47,7 @@
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
+#include "support/LosingWalk.h"
 #include "support/Sanitizers.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
@@ -189,6 +190,16 @@ protected:
                                         PlayOnPopUpId, PlayOnAreYouSurePopUpId, LevelLosePopUpId) +
                SkipGoal();
     }
+    // From `LostLevel` on, the first level without a tutorial that `losingTaps` (empty: no line
+    // loses it) can lose is lost and tried again, the board then let `settle` before the win.
+    static std::string LoseOnce(std::size_t index, bool tutorial, int& retried, const std::function<std::string()>& losingTaps,
+                                const char* settle) {
+        if (index < LostLevel || retried > 0 || tutorial) return {};
+        const std::string taps = losingTaps();
+        if (taps.empty()) return {};
+        ++retried;
+        return LoseAndRetry(taps) + settle;
+    }
     static constexpr const char* PlayOnPopUpId = "PlayOnPopUp";
     static constexpr const char* PlayOnAreYouSurePopUpId = "PlayOnAreYouSurePopUp";
     static constexpr const char* LevelLosePopUpId = "LevelLosePopUp";
@@ -284,6 +295,10 @@ protected:
         EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"),
                   static_cast<long>(count + startedAfter + (leftOne && count > LeftLevel) + retried))
             << "each level won first time, the one left midway at its second";
+        // Every level after the first came from the win pop-up's next: the menu loads at the start
+        // and once more for the level left midway.
+        EXPECT_EQ(std::count(events.begin(), events.end(), "LoadingScreen:Main:Started"), 1 + (leftOne && count > LeftLevel))
+            << "the menu came between levels";
     }
 
     // Each one-time explanation, once, before the first level it is for: its button wakes a
@@ -309,6 +324,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
     std::string script = "timeout 20s\nexpect state Main\n";
     bool goesOn = false;
     Stars stars;
+    int retried = 0;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -342,12 +358,37 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
             script += LeaveMidMove(fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", solved.Moves[0].From, solved.Moves[0].To),
                                    MiniGameType::ColumnSort, stars.won > 0) +
                       "wait 0.5s\n";
+        script += LoseOnce(
+            i, !tutorial.empty(), retried,
+            [&level] {
+                const test::LosingWalk<ColumnSortLevelModel, ColumnSortSolver::Move> walk{
+                    [](const ColumnSortLevelModel& b) {
+                        std::vector<ColumnSortSolver::Move> moves;
+                        for (int from = 0; from < static_cast<int>(b.Rods().size()); ++from)
+                            for (int to = 0; to < static_cast<int>(b.Rods().size()); ++to)
+                                if (from != to) moves.push_back({from, to});
+                        return moves;
+                    },
+                    [](ColumnSortLevelModel& b, const ColumnSortSolver::Move& move) {
+                        MoveData data;
+                        RodType type;
+                        return b.MoveFromTo(move.From, move.To, data, type);
+                    },
+                    [](const ColumnSortLevelModel& b) { return b.IsLevelFailed(); },
+                    [](const ColumnSortLevelModel& b) { return b.IsLevelSolved(); }};
+                std::string taps;
+                for (const ColumnSortSolver::Move& move : walk.Find(ColumnSortLevelModel::CreateForLevel(*level, true)))
+                    taps += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\nwait 1s\n", move.From, move.To);
+                return taps;
+            },
+            "wait 0.5s\n");
         for (const ColumnSortSolver::Move& move : solved.Moves)
             script += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", move.From, move.To);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
+    EXPECT_EQ(retried, 1) << "no level could be lost by moves";
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size(), goesOn);
+    ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size(), goesOn, retried);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortExtLevelIsWonInSequenceFromTheGridThroughNext) {
@@ -407,6 +448,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
     // Closet sort is locked for a new player: the run starts from five column-sort wins.
     test::InstallPlayScriptSave("closet_sort_unlocked.json", dir / "data");
     Stars stars{5, 1, 5};
+    int retried = 0;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ClosetSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -437,11 +479,40 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
         // A tap while items fall or a run clears is ignored: each move waits for the last.
         if (i == LeftLevel && !moves.empty())
             script += LeaveMidMove(cell(moves[0].From) + cell(moves[0].To), MiniGameType::ClosetSort, stars.won > 0);
+        script += LoseOnce(
+            i, !TutorialMoves(*level).empty(), retried,
+            [&] {
+                const test::LosingWalk<ClosetSortLevelModel, ClosetSortSolver::Move> walk{
+                    [](const ClosetSortLevelModel& b) {
+                        std::vector<Vector2Int> cells;
+                        for (const ShelfModel& shelf : b.Shelves())
+                            for (int c = 0; c < static_cast<int>(shelf.Items().size()); ++c) cells.push_back({shelf.Index(), c});
+                        std::vector<ClosetSortSolver::Move> moves;
+                        for (const Vector2Int from : cells)
+                            for (const Vector2Int to : cells)
+                                if (from != to) moves.push_back({from, to});
+                        return moves;
+                    },
+                    [](ClosetSortLevelModel& b, const ClosetSortSolver::Move& move) {
+                        std::vector<MoveData> steps;
+                        ShelfElement replaced;
+                        bool interactable = false;
+                        return b.MoveFromTo(move.From, move.To, steps, replaced, interactable);
+                    },
+                    [](const ClosetSortLevelModel& b) { return b.IsLevelFailed(); },
+                    [](const ClosetSortLevelModel& b) { return b.IsLevelSolved(); }};
+                std::string taps;
+                for (const ClosetSortSolver::Move& move : walk.Find(ClosetSortLevelModel(level->Shelves)))
+                    taps += cell(move.From) + cell(move.To) + "wait 1.2s\n";
+                return taps;
+            },
+            "");
         for (const ClosetSortSolver::Move& move : moves) script += cell(move.From) + cell(move.To) + "wait 1.2s\n";
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
+    EXPECT_EQ(retried, 1) << "no level could be lost by moves";
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size(), goesOn);
+    ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size(), goesOn, retried);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -460,6 +531,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
     // Liquid sort is locked for a new player: the run starts from thirty wins, four games unlocked by stars.
     test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     Stars stars{30, 4, 30};
+    int retried = 0;
     for (std::size_t i = 0; i < played; ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<LiquidSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -496,6 +568,30 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
             script += LeaveMidMove(fmt::format("tap id:Bottle:{}\ntap id:Bottle:{}\nwait 10\n", moves[0].From, moves[0].To),
                                    MiniGameType::LiquidSort, stars.won > 0) +
                       "wait 1.5s\n";
+        // The losing pours one after another, each once the last has landed.
+        script += LoseOnce(
+            i, level->HasTutorial(), retried,
+            [&level] {
+                std::string why;
+                const std::optional<LiquidSortBoard> fresh = LiquidSortBoard::FromLevel(*level, why);
+                const test::LosingWalk<LiquidSortBoard, LiquidSortSolver::Move> walk{
+                    [](const LiquidSortBoard& b) {
+                        std::vector<LiquidSortSolver::Move> moves;
+                        for (int from = 0; from < static_cast<int>(b.Bottles.size()); ++from)
+                            for (int to = 0; to < static_cast<int>(b.Bottles.size()); ++to)
+                                if (from != to) moves.push_back({from, to});
+                        return moves;
+                    },
+                    [](LiquidSortBoard& b, const LiquidSortSolver::Move& move) { return b.Pour(move.From, move.To); },
+                    [](const LiquidSortBoard& b) { return b.IsLevelFailed(); },
+                    [](const LiquidSortBoard& b) { return b.IsLevelSolved(); }};
+                std::string taps;
+                if (fresh)
+                    for (const LiquidSortSolver::Move& move : walk.Find(*fresh))
+                        taps += fmt::format("tap id:Bottle:{}\ntap id:Bottle:{}\nwait 2.5s\n", move.From, move.To);
+                return taps;
+            },
+            "wait 1.5s\n");
         constexpr int TapFrames = 3, PourFrames = 150, TutorialPauseFrames = 30;
         const std::size_t tutorialMoves = moves.size() - solved.Moves.size();
         std::vector<int> busyUntil(board->Bottles.size(), 0);
@@ -520,8 +616,9 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
         }
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
+    EXPECT_EQ(retried, 1) << "no level could be lost by pours";
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::LiquidSort, played, goesOn);
+    ExpectEveryLevelWon(MiniGameType::LiquidSort, played, goesOn, retried);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -533,7 +630,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
     // Tile sort is locked for a new player: the run starts from the save that has it unlocked.
     test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     Stars stars{30, 4, 30};
-    constexpr int TraySlots = 7;
+    static constexpr int TraySlots = 7;
     int retried = 0;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
@@ -563,21 +660,21 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
                       "wait 0.5s\n";
         // The first level from LostLevel on with seven free tiles, no three of a shape among
         // them, fills the tray with them and is lost; the retry's board is the same fill.
-        if (i >= LostLevel && !retried && !level->HasTutorial()) {
-            std::map<TileShape, int> shapes;
-            std::string losing;
-            int taps = 0;
-            const TileGrid fresh = TileGrid::CreateForLevel(level);
-            for (const Tile* tile : fresh.GetCollectibleTiles())
-                if (taps < TraySlots && ++shapes[tile->Shape] <= 2) {
-                    losing += fmt::format("tap id:TileSortTile:{}\nwait 0.3s\n", tile->Id);
-                    ++taps;
-                }
-            if (taps == TraySlots) {
-                script += LoseAndRetry(losing) + "wait 0.5s\n";
-                ++retried;
-            }
-        }
+        script += LoseOnce(
+            i, level->HasTutorial(), retried,
+            [&level] {
+                std::map<TileShape, int> shapes;
+                std::string losing;
+                int taps = 0;
+                const TileGrid fresh = TileGrid::CreateForLevel(level);
+                for (const Tile* tile : fresh.GetCollectibleTiles())
+                    if (taps < TraySlots && ++shapes[tile->Shape] <= 2) {
+                        losing += fmt::format("tap id:TileSortTile:{}\nwait 0.3s\n", tile->Id);
+                        ++taps;
+                    }
+                return taps == TraySlots ? losing : std::string();
+            },
+            "wait 0.5s\n");
         for (const TileSortSolver::Move& move : solved.Moves) script += fmt::format("tap id:TileSortTile:{}\n", move.Tile);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
@@ -596,6 +693,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
     bool boxesExplained = false, dispensersExplained = false;
     bool goesOn = false;
     Stars stars;
+    int retried = 0;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<TableSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -624,11 +722,31 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
         script += "wait 0.3s\n";
         if (i == LeftLevel && !level->HasTutorial() && !solved.Moves.empty())
             script += LeaveMidMove(cell(solved.Moves[0].Cell), MiniGameType::TableSort, stars.won > 0) + "wait 0.3s\n";
+        script += LoseOnce(
+            i, level->HasTutorial(), retried,
+            [&] {
+                const test::LosingWalk<TableSortBoard, Vector2Int> walk{
+                    [](const TableSortBoard& b) {
+                        std::vector<Vector2Int> taps;
+                        for (const auto& [position, item] : b.Level().Items())
+                            if (item->Type() == BoardElementType::Item && item->IsClickable()) taps.push_back(position);
+                        return taps;
+                    },
+                    [](TableSortBoard& b, const Vector2Int& at) { return b.Tap(at); },
+                    [](const TableSortBoard& b) { return b.IsLevelFailed(); },
+                    [](const TableSortBoard& b) { return b.IsLevelSolved(); }};
+                std::string taps;
+                for (const Vector2Int at : walk.Find(TableSortBoard(TableSortLevel(level->Width, level->Height, level->FrameId, level->Cells))))
+                    taps += cell(at);
+                return taps;
+            },
+            "wait 0.3s\n");
         for (const TableSortSolver::Move& move : solved.Moves) script += cell(move.Cell);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
+    EXPECT_EQ(retried, 1) << "no level could be lost by taps";
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::TableSort, sequence.Levels.size(), goesOn);
+    ExpectEveryLevelWon(MiniGameType::TableSort, sequence.Levels.size(), goesOn, retried);
 }
 
 }  // namespace
