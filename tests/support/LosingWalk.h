@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,6 +22,9 @@ struct LosingWalk {
     std::function<bool(Board&, const Move&)> Play;
     std::function<bool(const Board&)> IsFailed;
     std::function<bool(const Board&)> IsSolved;
+    // Optional: moves of a lower rank are tried first (one that spends the board's spare room
+    // ranks higher, so the walks close in on a loss rather than wander).
+    std::function<int(const Board&, const Move&)> Rank = {};
     int walks = 64;
     std::size_t longest = 60;
 
@@ -34,6 +38,9 @@ struct LosingWalk {
                 std::vector<Move> moves = Candidates(board);
                 // Fisher-Yates on the engine's raw output: the same order whatever the library.
                 for (std::size_t i = moves.size(); i > 1; --i) std::swap(moves[i - 1], moves[random() % i]);
+                if (Rank)
+                    std::stable_sort(moves.begin(), moves.end(),
+                                     [&](const Move& a, const Move& b) { return Rank(board, a) < Rank(board, b); });
                 bool moved = false;
                 for (const Move& move : moves) {
                     Board next = board;

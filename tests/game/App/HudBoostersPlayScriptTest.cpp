@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,8 +67,10 @@ protected:
         ProcessState::Reset();
         engine::Console::SetStderrEnabled(true);
     }
-    void Boot(const char* save) {
+    // `level`: the game whose saved level moves to the index given.
+    void Boot(const char* save, std::optional<std::pair<MiniGameType, int>> level) {
         test::InstallPlayScriptSave(save, data.Root());
+        if (level) test::SetSavedLevelIndex(data.Root(), static_cast<int>(level->first), level->second);
         std::string error;
         host = engine::EngineHost::Create(engine::HostOptions{}, error);
         ASSERT_TRUE(host) << error;
@@ -186,6 +191,24 @@ protected:
         return "";
     }
 
+    struct Use {
+        const char* what;
+        const char* steps;
+    };
+    // From the menu into the level by `enter`, then each use in turn, the drawn board held
+    // against the model by `mismatch` at the start and after each.
+    void PlayUses(const char* save, const std::string& enter, const std::vector<Use>& uses,
+                  const std::function<std::string()>& mismatch, std::optional<std::pair<MiniGameType, int>> level = {}) {
+        Boot(save, level);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(Play(enter, "enter.play"), "");
+        ASSERT_EQ(mismatch(), "") << "as set up";
+        for (const Use& use : uses) {
+            ASSERT_EQ(Play(use.steps, "boosters.play"), "") << use.what;
+            EXPECT_EQ(mismatch(), "") << "after " << use.what;
+        }
+    }
+
     test::TempAssetFolder data;
     std::unique_ptr<engine::EngineHost> host;
 };
@@ -193,51 +216,41 @@ protected:
 // Column sort's sixth level (five won before): a move taken back by undo, the extra rod, and a
 // run moved onto it.
 TEST_F(HudBoostersPlayScriptTest, ColumnSortsUndoAndExtraRodLeaveTheDrawnRodsAsTheBoardHasThem) {
-    Boot("closet_sort_unlocked.json");
-    ASSERT_EQ(Play("expect state Main\ntap id:GameCard:ColumnSort\nexpect screen StartMinigamePopup\nwait 0.5s\n"
-                   "tap id:StartMinigamePopup.Primary\nexpect state Game_ColumnSort\nexpect screen LevelGoalsPopUp\n"
-                   "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\nexpect text \"Level 6\"\n",
-                   "enter.play"),
-              "");
-    ASSERT_EQ(ColumnSortMismatch(), "") << "as set up";
-    const struct {
-        const char* what;
-        const char* steps;
-    } uses[] = {
-        {"a move", "tap id:Rod:3\ntap id:Rod:5\nwait 1s\n"},
-        {"its undo", "tap id:BoosterButton:Undo\nwait 1s\n"},
-        {"the extra rod", "tap id:BoosterButton:ExtraSpace\nwait 1s\n"},
-        {"a run onto it", "tap id:Rod:3\ntap id:Rod:7\nwait 1s\n"},
-    };
-    for (const auto& use : uses) {
-        ASSERT_EQ(Play(use.steps, "boosters.play"), "") << use.what;
-        EXPECT_EQ(ColumnSortMismatch(), "") << "after " << use.what;
-    }
+    PlayUses("closet_sort_unlocked.json",
+             "expect state Main\ntap id:GameCard:ColumnSort\nexpect screen StartMinigamePopup\nwait 0.5s\n"
+             "tap id:StartMinigamePopup.Primary\nexpect state Game_ColumnSort\nexpect screen LevelGoalsPopUp\n"
+             "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\nexpect text \"Level 6\"\n",
+             {
+                 {"a move", "tap id:Rod:3\ntap id:Rod:5\nwait 1s\n"},
+                 {"its undo", "tap id:BoosterButton:Undo\nwait 1s\n"},
+                 {"the extra rod", "tap id:BoosterButton:ExtraSpace\nwait 1s\n"},
+                 {"a run onto it", "tap id:Rod:3\ntap id:Rod:7\nwait 1s\n"},
+             },
+             [this] { return ColumnSortMismatch(); });
+    ASSERT_FALSE(HasFatalFailure());
 }
 
 // From the menu into liquid sort's sixth level, the first with its boosters: a pour taken back by
-// undo, a bottle picked for the shuffle, the extra bottle, and a pour into it.
+// undo, a bottle picked for the shuffle (and a bought one, tapped on while it shakes), the extra
+// bottle, and a pour into it.
 TEST_F(HudBoostersPlayScriptTest, LiquidSortsUndoShuffleAndExtraBottleLeaveTheDrawnBottlesAsTheLevelHasThem) {
-    Boot("liquid_sort_unlocked.json");
-    ASSERT_EQ(Play("expect state Main\nwait 0.5s\ndrag 540,1300 540,1000\nwait 1s\ntap id:GameCard:LiquidSort\n"
-                   "expect screen StartMinigamePopup\nwait 0.5s\ntap id:StartMinigamePopup.Primary\nexpect state Game_LiquidSort\n"
-                   "expect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 1.5s\n",
-                   "enter.play"),
-              "");
-    ASSERT_EQ(LiquidSortMismatch(), "") << "as set up";
-    const struct {
-        const char* what;
-        const char* steps;
-    } uses[] = {
-        {"a pour", "tap id:Bottle:0\ntap id:Bottle:5\nwait 2.5s\n"},
-        {"its undo", "tap id:BoosterButton:Undo\nwait 2s\n"},
-        {"the shuffle", "tap id:BoosterButton:Shuffle\nexpect text \"Tap a bottle to shuffle it.\"\nwait 0.5s\ntap id:Bottle:0\nwait 3s\n"},
-        {"the extra bottle", "tap id:BoosterButton:ExtraSpace\nwait 2.5s\n"},
-    };
-    for (const auto& use : uses) {
-        ASSERT_EQ(Play(use.steps, "boosters.play"), "") << use.what;
-        EXPECT_EQ(LiquidSortMismatch(), "") << "after " << use.what;
-    }
+    PlayUses("liquid_sort_unlocked.json",
+             "expect state Main\nwait 0.5s\ndrag 540,1300 540,1000\nwait 1s\ntap id:GameCard:LiquidSort\n"
+             "expect screen StartMinigamePopup\nwait 0.5s\ntap id:StartMinigamePopup.Primary\nexpect state Game_LiquidSort\n"
+             "expect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 1.5s\nexpect text \"Level 6\"\n",
+             {
+                 {"a pour", "tap id:Bottle:0\ntap id:Bottle:5\nwait 2.5s\n"},
+                 {"its undo", "tap id:BoosterButton:Undo\nwait 2s\n"},
+                 {"the shuffle", "tap id:BoosterButton:Shuffle\nexpect text \"Tap a bottle to shuffle it.\"\nwait 0.5s\ntap id:Bottle:0\nwait 3s\n"},
+                 // A player who taps on while the shuffled bottle still shakes; the free use is spent,
+                 // so the second shuffle is bought with coins first.
+                 {"taps during a shake",
+                  "tap id:BoosterButton:Shuffle\nexpect screen BuyBoosterPopUp\nwait 0.5s\ntap id:BuyBoosterPopUp.Primary\n"
+                  "expect text \"Tap a bottle to shuffle it.\"\nwait 0.5s\ntap id:Bottle:1\nwait 10\ntap id:Bottle:1\ntap id:Bottle:2\nwait 3s\n"},
+                 {"the extra bottle", "tap id:BoosterButton:ExtraSpace\nwait 2.5s\n"},
+             },
+             [this] { return LiquidSortMismatch(); }, std::pair{MiniGameType::LiquidSort, 5});
+    ASSERT_FALSE(HasFatalFailure());
     auto level = ServiceLocator::Global().Get<IModelContainerService>().GetContainer<liquidsort::LiquidSortModelContainer>();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->ExtraBottlesCount, 1);
@@ -252,29 +265,21 @@ TEST_F(HudBoostersPlayScriptTest, LiquidSortsUndoShuffleAndExtraBottleLeaveTheDr
 // back by undo, the board shuffled behind its tornado, the tray's tile moved to the row over the
 // tray by extra space, and an undo bought with coins once the free one is spent.
 TEST_F(HudBoostersPlayScriptTest, TileSortsUndoShuffleAndExtraSpaceLeaveTheDrawnTilesAsTheGridHasThem) {
-    Boot("tile_sort_sixth_level.json");
-    ASSERT_EQ(Play("expect state Main\ntap id:GameCard:TileSort\nexpect screen StartMinigamePopup\nwait 0.5s\n"
-                   "tap id:StartMinigamePopup.Primary\nexpect state Game_TileSort\nexpect screen LevelGoalsPopUp\n"
-                   "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\nexpect text \"Level 6\"\n",
-                   "enter.play"),
-              "");
-    ASSERT_EQ(TileSortMismatch(), "") << "as set up";
-    const struct {
-        const char* what;
-        const char* steps;
-    } uses[] = {
-        {"two taps", "tap id:TileSortTile:15\nwait 0.2s\ntap id:TileSortTile:16\nwait 1s\n"},
-        {"the undo", "tap id:BoosterButton:Undo\nwait 1.5s\n"},
-        {"the shuffle", "tap id:BoosterButton:Shuffle\nwait 2.5s\n"},
-        {"extra space", "tap id:BoosterButton:ExtraSpace\nwait 1.5s\n"},
-        {"a bought undo of a tile from the row",
-         "tap id:TileSortTile:15\nwait 1s\ntap id:BoosterButton:Undo\nexpect screen BuyBoosterPopUp\nwait 0.5s\n"
-         "tap id:BuyBoosterPopUp.Primary\nwait 1.5s\n"},
-    };
-    for (const auto& use : uses) {
-        ASSERT_EQ(Play(use.steps, "boosters.play"), "") << use.what;
-        EXPECT_EQ(TileSortMismatch(), "") << "after " << use.what;
-    }
+    PlayUses("tile_sort_sixth_level.json",
+             "expect state Main\ntap id:GameCard:TileSort\nexpect screen StartMinigamePopup\nwait 0.5s\n"
+             "tap id:StartMinigamePopup.Primary\nexpect state Game_TileSort\nexpect screen LevelGoalsPopUp\n"
+             "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\nexpect text \"Level 6\"\n",
+             {
+                 {"two taps", "tap id:TileSortTile:15\nwait 0.2s\ntap id:TileSortTile:16\nwait 1s\n"},
+                 {"the undo", "tap id:BoosterButton:Undo\nwait 1.5s\n"},
+                 {"the shuffle", "tap id:BoosterButton:Shuffle\nwait 2.5s\n"},
+                 {"extra space", "tap id:BoosterButton:ExtraSpace\nwait 1.5s\n"},
+                 {"a bought undo of a tile from the row",
+                  "tap id:TileSortTile:15\nwait 1s\ntap id:BoosterButton:Undo\nexpect screen BuyBoosterPopUp\nwait 0.5s\n"
+                  "tap id:BuyBoosterPopUp.Primary\nwait 1.5s\n"},
+             },
+             [this] { return TileSortMismatch(); });
+    ASSERT_FALSE(HasFatalFailure());
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ protected:
 
     // Runs the script; the run's output, its status checked.
     std::string Play(const std::string& script) {
+        played = script;
         const fs::path path = dir / "all_levels.play";
         std::ofstream(path) << script;
         const test::CommandRun run = test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
@@ -295,10 +296,17 @@ protected:
         EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"),
                   static_cast<long>(count + startedAfter + (leftOne && count > LeftLevel) + retried))
             << "each level won first time, the one left midway at its second";
-        // Every level after the first came from the win pop-up's next: the menu loads at the start
-        // and once more for the level left midway.
-        EXPECT_EQ(std::count(events.begin(), events.end(), "LoadingScreen:Main:Started"), 1 + (leftOne && count > LeftLevel))
-            << "the menu came between levels";
+        // Every level after the first came from the win pop-up (the run passed each of those
+        // taps): the menu's card only at the start and for the level left midway.
+        const auto taps = [this](const std::string& id) {
+            long found = 0;
+            for (std::size_t at = played.find("tap id:" + id + "\n"); at != std::string::npos; at = played.find("tap id:" + id + "\n", at + 1))
+                ++found;
+            return found;
+        };
+        EXPECT_EQ(taps(MultiGameplayCellView::CardId(game)), 1 + (leftOne && count > LeftLevel)) << "the menu came between levels";
+        EXPECT_EQ(taps(WinMinigamePopup::NextButtonId) + taps(LevelWinTemplates::KeepGoingButtonId), static_cast<long>(count))
+            << "a win that did not go on";
     }
 
     // Each one-time explanation, once, before the first level it is for: its button wakes a
@@ -313,6 +321,8 @@ protected:
 
     JsonConfigService* levels = nullptr;
     fs::path dir;
+    // The last script played.
+    std::string played;
 };
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -584,7 +594,11 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
                     },
                     [](LiquidSortBoard& b, const LiquidSortSolver::Move& move) { return b.Pour(move.From, move.To); },
                     [](const LiquidSortBoard& b) { return b.IsLevelFailed(); },
-                    [](const LiquidSortBoard& b) { return b.IsLevelSolved(); }};
+                    [](const LiquidSortBoard& b) { return b.IsLevelSolved(); },
+                    // An empty bottle is what keeps a board alive: poured into last.
+                    [](const LiquidSortBoard& b, const LiquidSortSolver::Move& move) {
+                        return b.Bottles[static_cast<std::size_t>(move.To)]->IsEmpty() ? 1 : 0;
+                    }};
                 std::string taps;
                 if (fresh)
                     for (const LiquidSortSolver::Move& move : walk.Find(*fresh))
