@@ -182,24 +182,32 @@ protected:
                StartLevel(game, LeftLevel, anyWon);
     }
     static constexpr const char* GameMenuBackId = "GameMenu.Back";
-    // The level the run loses by taps, declines the play-on twice, and tries again from the lose
-    // pop-up to win it.
+    // The level the run loses, then tries again from the lose pop-up to win it: `toLosePopUp`
+    // are the steps that bring that pop-up.
     static constexpr std::size_t LostLevel = 3;
-    static std::string LoseAndRetry(const std::string& losingTaps) {
-        return losingTaps + fmt::format("expect screen {0}\nwait 1s\ntap id:{0}.Secondary\nexpect screen {1}\nwait 1s\ntap id:{1}.Secondary\n"
-                                        "expect screen {2}\nwait 1s\ntap id:{2}.Primary\n",
-                                        PlayOnPopUpId, PlayOnAreYouSurePopUpId, LevelLosePopUpId) +
-               SkipGoal();
+    static std::string LoseAndRetry(const std::string& toLosePopUp) {
+        return toLosePopUp + fmt::format("expect screen {0}\nwait 1s\ntap id:{0}.Primary\n", LevelLosePopUpId) + SkipGoal();
     }
-    // From `LostLevel` on, the first level without a tutorial that `losingTaps` (empty: no line
-    // loses it) can lose is lost and tried again, the board then let `settle` before the win.
-    static std::string LoseOnce(std::size_t index, bool tutorial, int& retried, const std::function<std::string()>& losingTaps,
+    // Taps that lose the level, then the play-on declined twice; none when there are no taps.
+    static std::string LostByTaps(const std::string& losingTaps) {
+        if (losingTaps.empty()) return {};
+        return losingTaps + fmt::format("expect screen {0}\nwait 1s\ntap id:{0}.Secondary\nexpect screen {1}\nwait 1s\ntap id:{1}.Secondary\n",
+                                        PlayOnPopUpId, PlayOnAreYouSurePopUpId);
+    }
+    // The level given up from the HUD's settings, in two steps.
+    static std::string GivenUp() {
+        return "tap id:GameMenu.Settings\nexpect screen GameMenuSettingsScreen\nwait 1s\ntap id:GameMenuSettingsScreen.GiveUp\n"
+               "wait 0.5s\ntap id:GameMenuSettingsScreen.ConfirmGiveUp\n";
+    }
+    // From `LostLevel` on, the first level without a tutorial that `toLosePopUp` (empty: it cannot
+    // be lost so) loses is lost and tried again, the board then let `settle` before the win.
+    static std::string LoseOnce(std::size_t index, bool tutorial, int& retried, const std::function<std::string()>& toLosePopUp,
                                 const char* settle) {
         if (index < LostLevel || retried > 0 || tutorial) return {};
-        const std::string taps = losingTaps();
-        if (taps.empty()) return {};
+        const std::string steps = toLosePopUp();
+        if (steps.empty()) return {};
         ++retried;
-        return LoseAndRetry(taps) + settle;
+        return LoseAndRetry(steps) + settle;
     }
     static constexpr const char* PlayOnPopUpId = "PlayOnPopUp";
     static constexpr const char* PlayOnAreYouSurePopUpId = "PlayOnAreYouSurePopUp";
@@ -389,7 +397,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
                 std::string taps;
                 for (const ColumnSortSolver::Move& move : walk.Find(ColumnSortLevelModel::CreateForLevel(*level, true)))
                     taps += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\nwait 1s\n", move.From, move.To);
-                return taps;
+                return LostByTaps(taps);
             },
             "wait 0.5s\n");
         for (const ColumnSortSolver::Move& move : solved.Moves)
@@ -489,38 +497,13 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
         // A tap while items fall or a run clears is ignored: each move waits for the last.
         if (i == LeftLevel && !moves.empty())
             script += LeaveMidMove(cell(moves[0].From) + cell(moves[0].To), MiniGameType::ClosetSort, stars.won > 0);
-        script += LoseOnce(
-            i, !TutorialMoves(*level).empty(), retried,
-            [&] {
-                const test::LosingWalk<ClosetSortLevelModel, ClosetSortSolver::Move> walk{
-                    [](const ClosetSortLevelModel& b) {
-                        std::vector<Vector2Int> cells;
-                        for (const ShelfModel& shelf : b.Shelves())
-                            for (int c = 0; c < static_cast<int>(shelf.Items().size()); ++c) cells.push_back({shelf.Index(), c});
-                        std::vector<ClosetSortSolver::Move> moves;
-                        for (const Vector2Int from : cells)
-                            for (const Vector2Int to : cells)
-                                if (from != to) moves.push_back({from, to});
-                        return moves;
-                    },
-                    [](ClosetSortLevelModel& b, const ClosetSortSolver::Move& move) {
-                        std::vector<MoveData> steps;
-                        ShelfElement replaced;
-                        bool interactable = false;
-                        return b.MoveFromTo(move.From, move.To, steps, replaced, interactable);
-                    },
-                    [](const ClosetSortLevelModel& b) { return b.IsLevelFailed(); },
-                    [](const ClosetSortLevelModel& b) { return b.IsLevelSolved(); }};
-                std::string taps;
-                for (const ClosetSortSolver::Move& move : walk.Find(ClosetSortLevelModel(level->Shelves)))
-                    taps += cell(move.From) + cell(move.To) + "wait 1.2s\n";
-                return taps;
-            },
-            "");
+        // Closet sort is lost only once no three of a kind can meet again, which moves hardly ever
+        // bring about: the level is given up instead.
+        script += LoseOnce(i, !TutorialMoves(*level).empty(), retried, GivenUp, "");
         for (const ClosetSortSolver::Move& move : moves) script += cell(move.From) + cell(move.To) + "wait 1.2s\n";
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
-    EXPECT_EQ(retried, 1) << "no level could be lost by moves";
+    EXPECT_EQ(retried, 1) << "no level was given up";
     Play(script);
     ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size(), goesOn, retried);
 }
@@ -603,7 +586,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
                 if (fresh)
                     for (const LiquidSortSolver::Move& move : walk.Find(*fresh))
                         taps += fmt::format("tap id:Bottle:{}\ntap id:Bottle:{}\nwait 2.5s\n", move.From, move.To);
-                return taps;
+                return LostByTaps(taps);
             },
             "wait 1.5s\n");
         constexpr int TapFrames = 3, PourFrames = 150, TutorialPauseFrames = 30;
@@ -686,7 +669,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
                         losing += fmt::format("tap id:TileSortTile:{}\nwait 0.3s\n", tile->Id);
                         ++taps;
                     }
-                return taps == TraySlots ? losing : std::string();
+                return LostByTaps(taps == TraySlots ? losing : std::string());
             },
             "wait 0.5s\n");
         for (const TileSortSolver::Move& move : solved.Moves) script += fmt::format("tap id:TileSortTile:{}\n", move.Tile);
@@ -752,7 +735,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
                 std::string taps;
                 for (const Vector2Int at : walk.Find(TableSortBoard(TableSortLevel(level->Width, level->Height, level->FrameId, level->Cells))))
                     taps += cell(at);
-                return taps;
+                return LostByTaps(taps);
             },
             "wait 0.3s\n");
         for (const TableSortSolver::Move& move : solved.Moves) script += cell(move.Cell);
