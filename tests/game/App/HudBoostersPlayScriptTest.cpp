@@ -46,6 +46,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/EngineHost.h"
 #include "game/Game/Minigames/LiquidSort/LiquidSortDrawnBoard.h"
+#include "support/InProcessGameTest.h"
 #include "support/PlayScriptSaves.h"
 #include "support/TempAssetFolder.h"
 #include "support/TestPaths.h"
@@ -56,46 +57,14 @@ namespace {
 // The game as `parlor --headless --script` runs it, with the shipped assets: each HUD booster
 // used from its button by the script's taps, and after each the board as drawn held against the
 // level's model, as a player who keeps playing would see it.
-class HudBoostersPlayScriptTest : public ::testing::Test {
+class HudBoostersPlayScriptTest : public test::InProcessGameTest {
 protected:
-    HudBoostersPlayScriptTest() : data("hud-boosters-script-data") {
-        ProcessState::Reset();
-        engine::Console::SetStderrEnabled(false);
-    }
-    ~HudBoostersPlayScriptTest() override {
-        host.reset();
-        ProcessState::Reset();
-        engine::Console::SetStderrEnabled(true);
-    }
+    HudBoostersPlayScriptTest() : InProcessGameTest("hud-boosters-script-data") {}
     // `level`: the game whose saved level moves to the index given.
     void Boot(const char* save, std::optional<std::pair<MiniGameType, int>> level) {
         test::InstallPlayScriptSave(save, data.Root());
         if (level) test::SetSavedLevelIndex(data.Root(), static_cast<int>(level->first), level->second);
-        std::string error;
-        host = engine::EngineHost::Create(engine::HostOptions{}, error);
-        ASSERT_TRUE(host) << error;
-        BootScene::Setup setup;
-        setup.dataDirectory = data.Root();
-        setup.assetsRoot = PARLOR_ASSETS_DIR;
-        BootScene::Register(host->GetEngine().Scenes().Registry(), setup);
-        BootScene::Build(host->GetEngine().Scenes().ActiveScene(), setup);
-    }
-    // Plays the steps to their end on the running game; the runner's error, empty when they all passed.
-    std::string Play(const std::string& steps, const std::string& name) {
-        auto parsed = PlayScript::Parse("timeout 10s\n" + steps, name);
-        if (!parsed.script) return parsed.error;
-        PlayScriptRunner runner(std::move(*parsed.script), *host);
-        for (int frame = 0; frame < 60 * 60; ++frame) {
-            host->Step(1.0f / 60);
-            if (runner.Tick() != PlayScriptRunner::Status::Running) break;
-        }
-        return runner.GetStatus() == PlayScriptRunner::Status::Finished ? std::string() : "not finished: " + runner.Error();
-    }
-    GameInstallerBase* Installer() {
-        for (engine::Scene* scene : host->GetEngine().Scenes().LoadedScenes())
-            if (auto* root = scene->Find(GameStateScenes::RootName))
-                if (auto* installer = root->GetComponent<GameInstallerBase>()) return installer;
-        return nullptr;
+        InProcessGameTest::Boot();
     }
     template <class T>
     T* SceneService() {
@@ -204,13 +173,11 @@ protected:
         ASSERT_EQ(Play(enter, "enter.play"), "");
         ASSERT_EQ(mismatch(), "") << "as set up";
         for (const Use& use : uses) {
-            ASSERT_EQ(Play(use.steps, "boosters.play"), "") << use.what;
+            ASSERT_EQ(Play(use.steps, "boosters.play", 60), "") << use.what;
             EXPECT_EQ(mismatch(), "") << "after " << use.what;
         }
     }
 
-    test::TempAssetFolder data;
-    std::unique_ptr<engine::EngineHost> host;
 };
 
 // Column sort's sixth level (five won before): a move taken back by undo, the extra rod, and a
