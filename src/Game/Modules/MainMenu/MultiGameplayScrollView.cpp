@@ -33,7 +33,6 @@
 #include "Ui/Components/BlimpTextManager.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
-#include "Ui/PopUps/PopUpLayout.h"
 #include "Ui/PopUps/StartMinigamePopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/Logging/ELog.h"

@@ -35,21 +35,32 @@
 namespace parlor {
 namespace {
 
+// The booted game's main menu with the fixture game as column sort's.
+class MainMenuGridTest : public test::FixtureGameTest {
+protected:
+    void BootToGrid() {
+        Build();
+        test::FixtureMiniGame::Register(*engine);
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        Tick(30);
+        MultiGameplayMainMenuScreen* menu = nullptr;
+        Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
+        ASSERT_NE(menu, nullptr);
+        _grid = menu->ScrollView();
+        ASSERT_NE(_grid, nullptr);
+    }
+    MultiGameplayScrollView* _grid = nullptr;
+};
+
 // From the save of a player with five column-sort wins, tile sort being unlocked at 0 of its 7
 // local stars: three stars gained fly into tile sort's card, which fills to 3 of 7 and stays
 // being unlocked.
-class MainMenuStarUnlockBootTest : public test::FixtureGameTest {};
+class MainMenuStarUnlockBootTest : public MainMenuGridTest {};
 
 TEST_F(MainMenuStarUnlockBootTest, StarsGainedFlyIntoTheCardOfTheGameBeingUnlocked) {
     test::InstallPlayScriptSave("closet_sort_unlocked.json", data.Root());
-    Build();
-    test::FixtureMiniGame::Register(*engine);
-    ASSERT_LT(RunToMainMenu(), 5.0);
-    Tick(30);
-    MultiGameplayMainMenuScreen* menu = nullptr;
-    Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
-    ASSERT_NE(menu, nullptr);
-    MultiGameplayScrollView& grid = *menu->ScrollView();
+    ASSERT_NO_FATAL_FAILURE(BootToGrid());
+    MultiGameplayScrollView& grid = *_grid;
     LevelProgressionDataProvider& progression = ServiceLocator::Global().Get<LevelProgressionDataProvider>();
     ASSERT_EQ(progression.UnlockingMiniGame(), MiniGameType::TileSort);
     AddResourcesCommandExtensions::ExecuteAddResourcesCommand(Commands(), ResourceCollection{ResourceData(ResourceConfigConstants::Stars, 3)},
@@ -124,17 +135,11 @@ TEST_F(MainMenuStarUnlockBootTest, StarsGainedFlyIntoTheCardOfTheGameBeingUnlock
 }
 
 // The grid's scroll hint is shown inside the scrolled content, over the rows, and moves with them.
-class MainMenuScrollHintBootTest : public test::FixtureGameTest {};
+class MainMenuScrollHintBootTest : public MainMenuGridTest {};
 
 TEST_F(MainMenuScrollHintBootTest, TheHintRidesWithTheContentOverTheRows) {
-    Build();
-    test::FixtureMiniGame::Register(*engine);
-    ASSERT_LT(RunToMainMenu(), 5.0);
-    Tick(30);
-    MultiGameplayMainMenuScreen* menu = nullptr;
-    Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
-    ASSERT_NE(menu, nullptr);
-    MultiGameplayScrollView& grid = *menu->ScrollView();
+    ASSERT_NO_FATAL_FAILURE(BootToGrid());
+    MultiGameplayScrollView& grid = *_grid;
     engine::Image* hint = grid.GetViews().scrollIndicator.Get();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->Enabled());
