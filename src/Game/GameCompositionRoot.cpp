@@ -16,6 +16,7 @@
 #include "Services/AttService/AttService.h"
 #include "Services/AudioService/AudioService.h"
 #include "Services/AudioService/GlobalAudioService.h"
+#include "Services/AudioService/InterfaceAudioClips.h"
 #include "Services/Automation/AutomatedInteractionService.h"
 #include "Services/BoosterConfirmationService/BoosterConfirmationService.h"
 #include "Services/CommandService/CommandService.h"
@@ -117,6 +118,7 @@ void GameCompositionRoot::AddPresentationServices(ServiceComposition& compositio
         return *audio;
     });
     composition.Add<GlobalAudioService>();
+    composition.Configure<GlobalAudioService>([](GlobalAudioService& global) { global.SetClips(InterfaceAudioClips::All()); });
     composition.Add<DeviceHapticsService>([](engine::GameObject& holder) -> VTService<>& {
         return *holder.AddComponent<DeviceHapticsService>(std::make_shared<engine::DeviceHaptics>(),
                                                           std::make_shared<HapticInfoScriptable>(HapticInfoScriptable::GameDefaults()));

@@ -48,7 +48,7 @@ void UiButton::InvokeClick() {
 }
 
 void UiButton::PlayAudio() {
-    if (_globalAudio) _globalAudio->PlayButtonClickSfx();
+    if (_globalAudio && _playsClickSound) _globalAudio->PlayButtonClickSfx();
 }
 
 void UiButton::PlayHaptic() {

@@ -47,6 +47,8 @@ public:
     void SetDisabled(bool isDisabled);
     // A click as a tap would raise it: the handlers, the sound and the haptic.
     void InvokeClick();
+    // Off for a button whose owner decides per tap whether it clicks, so no tap plays it twice.
+    void SetPlaysClickSound(bool plays) { _playsClickSound = plays; }
 
 protected:
     void Awake() override;
@@ -67,6 +69,7 @@ private:
     engine::Connection _hapticListener;
     std::map<ListenerId, engine::Connection> _subscriptions;
     ListenerId _nextListener = 1;
+    bool _playsClickSound = true;
 };
 
 }  // namespace parlor

@@ -54,6 +54,8 @@ void MultiGameplayCellView::SetScrollViewDelegate(MultiGameplayScrollView& grid)
 void MultiGameplayCellView::Bind() {
     UiButton* button = _tileBgButton.Get();
     if (!button || _clickListener != 0) return;
+    // The grid plays the click, and only for a card that opens something.
+    button->SetPlaysClickSound(false);
     engine::Ref<MultiGameplayCellView> self(this);
     _clickListener = button->Subscribe([self] {
         MultiGameplayCellView* card = self.Get();
