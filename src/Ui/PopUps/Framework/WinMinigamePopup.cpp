@@ -598,8 +598,13 @@ void WinMinigamePopup::BuildMainSequence() {
             rewards->Setup(won);
             rewards->SetCoinParticles(popup->_views.WinScreenCoinParticles.Get());
         }
+        // Shrunk away and then hidden: at no size its label would still leave a dash of ink.
         if (engine::GameObject* bubble = popup->_tutorialBubble.Get())
-            UiTweens::Scale(bubble->GetTransform(), {0, 0, 0}, BubbleSeconds).SetEase(engine::Ease::OutBack);
+            UiTweens::Scale(bubble->GetTransform(), {0, 0, 0}, BubbleSeconds)
+                .SetEase(engine::Ease::InBack)
+                .OnComplete([gone = popup->_tutorialBubble] {
+                    if (engine::GameObject* shrunk = gone.Get()) shrunk->SetActive(false);
+                });
     }));
     // 9. The fly-in, the buttons leaving and the star gallery.
     s.Append(Named(Steps::FlyIn, [rewards = v.RewardSequence](engine::CancellationToken ct) {
@@ -635,7 +640,10 @@ std::shared_ptr<StepSequence> WinMinigamePopup::BuildStarGallerySequence() {
     _collectedStarGalleryRewards = StarGalleryRewards(Params()->WinCommandContext);
     std::shared_ptr<StepSequence> g = StepSequence::Get();
     g->AppendInterval(GalleryDelaySeconds);
-    if (engine::RectTransform* tube = v.TubeScrollViewRt.Get()) tube->SetAnchoredPosition({TubeStartX, tube->AnchoredPosition().y});
+    if (engine::RectTransform* tube = v.TubeScrollViewRt.Get()) {
+        tube->GetGameObject().SetActive(true);  // an unlock choice hid it
+        tube->SetAnchoredPosition({TubeStartX, tube->AnchoredPosition().y});
+    }
     g->Append(Named(Steps::GalleryTube, [tube = v.TubeScrollViewRt, to = v.TubeFinalXPos](engine::CancellationToken ct) {
         return MoveX(tube, to, TubeSeconds, ct);
     }));
@@ -828,6 +836,11 @@ engine::Task<void> WinMinigamePopup::ShowUnlockDecision(engine::Ref<WinMinigameP
     ct.ThrowIfCancellationRequested();
     if (!widget || !self) co_return;
     Stretch(widget->GetGameObject());
+    // The choice takes the middle of the screen: the claimed rewards and the gallery they climbed
+    // make way rather than show round its edges.
+    const Views& views = self.Get()->_views;
+    SetActive(views.RewardAnimator.Get(), false);
+    SetActive(views.TubeScrollViewRt.Get(), false);
     widget->Play();
 }
 
