@@ -69,11 +69,6 @@ void CheckValue(std::string_view path, double value, double min, double max, std
         FailRange(path, NumberText(value), minText, maxText);
 }
 
-void CheckFinite(std::string_view path, double value) {
-    if (!std::isfinite(value))
-        throw RecordError(Field(path) + "value " + NumberText(value) + " must be a finite number");
-}
-
 void CheckLength(std::string_view path, std::string_view value, std::optional<std::size_t> min,
                  std::optional<std::size_t> max) {
     const std::size_t length = Utf16Length(value);
@@ -119,6 +114,42 @@ MiniGameType ReadMiniGame(std::string_view path, std::string_view text) {
         if (MiniGameWires[i] == text)
             return static_cast<MiniGameType>(i);
     throw RecordError(Field(path) + "value '" + std::string(text) + "' is not a mini-game");
+}
+
+TimeStamp ReadTimeStamp(std::string_view path, std::string_view text) {
+    if (const auto stamp = TimeStamp::TryParse(text))
+        return *stamp;
+    throw RecordError(Field(path) + "value '" + std::string(text) + "' is not an ISO 8601 time stamp");
+}
+
+std::string LevelVariantWireString(LevelVariantType type) {
+    switch (type) {
+        case LevelVariantType::IconSet: return "icon_set";
+        case LevelVariantType::ColorReshuffle: return "color_reshuffle";
+    }
+    throw RecordError("Cannot marshal type LevelVariantType: " + std::to_string(static_cast<std::int32_t>(type)));
+}
+
+LevelVariantType ReadLevelVariant(std::string_view path, std::string_view text) {
+    if (text == "icon_set")
+        return LevelVariantType::IconSet;
+    if (text == "color_reshuffle")
+        return LevelVariantType::ColorReshuffle;
+    throw RecordError(Field(path) + "value '" + std::string(text) + "' is not a level variant");
+}
+
+std::string BottomBarTabWireString(BottomBarTabs tab) {
+    auto name = BottomBarTabName(tab);
+    if (name.empty())
+        throw RecordError("Cannot marshal type BottomBarTabs: " + std::to_string(static_cast<std::int32_t>(tab)));
+    return name;
+}
+
+BottomBarTabs ReadBottomBarTab(std::string_view path, std::string_view text) {
+    for (std::int32_t i = 0; i <= static_cast<std::int32_t>(BottomBarTabs::ComingSoon); ++i)
+        if (BottomBarTabName(static_cast<BottomBarTabs>(i)) == text)
+            return static_cast<BottomBarTabs>(i);
+    throw RecordError(Field(path) + "value '" + std::string(text) + "' is not a bottom-bar tab");
 }
 
 }  // namespace parlor::schemas

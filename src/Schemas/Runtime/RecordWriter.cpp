@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Schemas/Runtime/RecordChecks.h"
+#include "Schemas/Runtime/RecordError.h"
 
 namespace parlor::schemas {
 
@@ -18,8 +18,11 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 void RecordWriter::Key(std::string_view key) {
-    if (_text.size() > 1)
+    if (_hasValue.back())
         _text += ',';
+    _hasValue.back() = true;
+    if (_isArray.back())
+        return;
     _text += Quoted(key);
     _text += ':';
 }
@@ -35,9 +38,13 @@ void RecordWriter::Integer(std::string_view key, std::int64_t value) {
 }
 
 void RecordWriter::Number(std::string_view key, double value) {
-    CheckFinite(key, value);
     Key(key);
-    _text += nlohmann::json(value).dump();
+    if (std::isnan(value))
+        _text += "\"NaN\"";
+    else if (std::isinf(value))
+        _text += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+    else
+        _text += nlohmann::json(value).dump();
 }
 
 void RecordWriter::String(std::string_view key, std::string_view value) {
@@ -48,6 +55,40 @@ void RecordWriter::String(std::string_view key, std::string_view value) {
 void RecordWriter::Boolean(std::string_view key, bool value) {
     Key(key);
     _text += value ? "true" : "false";
+}
+
+void RecordWriter::Raw(std::string_view key, std::string_view json) {
+    nlohmann::json value = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (value.is_discarded())
+        throw RecordError("Field '" + std::string(key) + "' must hold JSON text");
+    Key(key);
+    _text += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void RecordWriter::BeginObject(std::string_view key) {
+    Key(key);
+    _text += '{';
+    _isArray.push_back(false);
+    _hasValue.push_back(false);
+}
+
+void RecordWriter::EndObject() {
+    _text += '}';
+    _isArray.pop_back();
+    _hasValue.pop_back();
+}
+
+void RecordWriter::BeginArray(std::string_view key) {
+    Key(key);
+    _text += '[';
+    _isArray.push_back(true);
+    _hasValue.push_back(false);
+}
+
+void RecordWriter::EndArray() {
+    _text += ']';
+    _isArray.pop_back();
+    _hasValue.pop_back();
 }
 
 std::string RecordWriter::Finish() {

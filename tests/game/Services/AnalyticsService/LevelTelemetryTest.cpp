@@ -128,7 +128,7 @@ TEST(LevelTelemetryTest, ADragRecordCarriesItsCellsAndOutcome) {
     drag.ScreenY = 20.25;
     drag.ScreenW = 1080;
     drag.ScreenH = 1920;
-    drag.DragOutcome = GameElementDragged::Outcome::Rejected;
+    drag.OutcomeValue = GameElementDragged::Outcome::Rejected;
     drag.LevelId = "0c7c0000-0000-4000-8000-000000000101";
     drag.Gameplay = MiniGameType::CaptureCat;
     drag.CellStartX = 1;

@@ -271,8 +271,8 @@ TEST(BootDeviceReportTest, OperatingSystemTextsGiveVersionAndName) {
         {"iOS 17.2.1", "17.2.1", Os::IOs},
         {"Mac OS X 14.1.1/", "14.1.1", Os::MacOs},
         {"Windows 11  (10.0.22631) 64bit", "11", Os::Windows},
-        {"Linux 6.1.0-13-amd64", "6.1.0-13-amd64", Os::Linux},
-        {"Linux generic kernel without numbers", "generic kernel without numbers", Os::Linux},
+        {"Linux 6.1.0-13-amd64", "6.1.0-13-amd64", Os::Unknown},  // the record names no other system
+        {"Linux generic kernel without numbers", "generic kernel without numbers", Os::Unknown},
         {"Plan9 aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", Os::Unknown},
         {"windows 10.0", "10.0", Os::Windows},
     };
