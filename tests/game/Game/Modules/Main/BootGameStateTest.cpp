@@ -158,8 +158,9 @@ TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAft
     Tick(60 * 2);
     auto sent = events();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["adjust_adid"], "");
-    EXPECT_EQ(sent[0]["google_ad_id"], "");
+    // Ids that never came are left out: the record takes no empty id.
+    EXPECT_FALSE(sent[0].contains("adjust_adid"));
+    EXPECT_FALSE(sent[0].contains("google_ad_id"));
     EXPECT_FALSE(sent[0]["firebase_app_instance_id"].get<std::string>().empty());
     EXPECT_EQ(sent[0]["satori_experiments"], nlohmann::json::parse(R"([{"experiment_id":"exp_a","variant":"variant_b"}])"));
     EXPECT_EQ(sent[0]["session_id"], Find<AnalyticsService>().SessionId());
