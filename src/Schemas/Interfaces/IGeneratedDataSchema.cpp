@@ -4,10 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <ctime>
-
-#include "Schemas/Runtime/TimeStamp.h"
 
 namespace parlor {
 namespace {
@@ -21,22 +17,6 @@ std::string NumberField(double value) {
     return std::string(buffer, result.ptr);
 }
 
-// A string in the ISO 8601 date-time form reads as a date: the device's local time as
-// "MM/dd/yyyy HH:mm:ss", the fraction of the second dropped.
-std::string StringField(const std::string& text) {
-    const auto stamp = schemas::TimeStamp::TryParse(text);
-    if (!stamp)
-        return text;
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(stamp->Utc()).time_since_epoch().count();
-    const auto time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    if (localtime_r(&time, &local) == nullptr)
-        return text;
-    char buffer[32];
-    const auto length = std::strftime(buffer, sizeof buffer, "%m/%d/%Y %H:%M:%S", &local);
-    return length == 0 ? text : std::string(buffer, length);
-}
-
 }  // namespace
 
 std::map<std::string, std::string> IGeneratedDataSchema::GetStringDictionary(bool indent) const {
@@ -48,7 +28,7 @@ std::map<std::string, std::string> IGeneratedDataSchema::GetStringDictionary(boo
         if (value.is_null())
             fields[key] = "";
         else if (value.is_string())
-            fields[key] = StringField(value.get_ref<const std::string&>());
+            fields[key] = value.get<std::string>();
         else if (value.is_structured())
             fields[key] = value.dump(indent ? 2 : -1);
         else if (value.is_number_float())

@@ -14,8 +14,8 @@ public:
     // Compact JSON text, keys in ordinal order.
     virtual std::string ToJson() const = 0;
     virtual std::string GetName() const = 0;
-    // One entry per top-level key: null as "", a string as it is unless it is an ISO 8601 date-time
-    // (then the device's local time as "MM/dd/yyyy HH:mm:ss"), a number without a fraction when integral, anything else as its
+    // One entry per top-level key: null as "", a string as it is (a time stamp keeps the UTC
+    // text the record wrote), a number without a fraction when integral, anything else as its
     // JSON text (indented by two spaces per level when `indent` is set). Fails like ToJson.
     virtual std::map<std::string, std::string> GetStringDictionary(bool indent = false) const;
 };

@@ -36,6 +36,11 @@ constexpr std::array<std::string_view, MiniGameTypeCount> MiniGameWires{
 
 }  // namespace
 
+void CheckFinite(std::string_view path, double value) {
+    if (!std::isfinite(value))
+        throw RecordError(Field(path) + "value " + NumberText(value) + " must be a finite number");
+}
+
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t units = 0;
     for (const char c : utf8) {

@@ -38,6 +38,10 @@ Guid ReadUuid(std::string_view path, std::string_view text);
 std::string MiniGameWireString(MiniGameType type);
 MiniGameType ReadMiniGame(std::string_view path, std::string_view text);
 
+// Number keys without a check still refuse not-a-number and the infinities: no reader of the
+// events takes them.
+void CheckFinite(std::string_view path, double value);
+
 // ISO 8601 with an offset, or without one taken as UTC.
 TimeStamp ReadTimeStamp(std::string_view path, std::string_view text);
 

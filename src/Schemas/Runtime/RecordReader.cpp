@@ -56,15 +56,6 @@ double RecordReader::AsNumber(std::string_view path) const {
     const auto& value = Node(_node);
     if (value.is_number())
         return value.get<double>();
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text == "NaN")
-            return std::numeric_limits<double>::quiet_NaN();
-        if (text == "Infinity")
-            return std::numeric_limits<double>::infinity();
-        if (text == "-Infinity")
-            return -std::numeric_limits<double>::infinity();
-    }
     WrongKind(path, "a number");
 }
 

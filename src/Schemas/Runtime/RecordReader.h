@@ -22,7 +22,6 @@ public:
 
     bool IsNull() const;
     std::int64_t AsInteger(std::string_view path) const;
-    // A number, or one of the strings "NaN", "Infinity" and "-Infinity" the writer uses.
     double AsNumber(std::string_view path) const;
     std::string AsString(std::string_view path) const;
     bool AsBoolean(std::string_view path) const;

@@ -1,5 +1,7 @@
 #include "Schemas/Runtime/RecordWriter.h"
 
+#include "Schemas/Runtime/RecordChecks.h"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -38,13 +40,9 @@ void RecordWriter::Integer(std::string_view key, std::int64_t value) {
 }
 
 void RecordWriter::Number(std::string_view key, double value) {
+    CheckFinite(key, value);
     Key(key);
-    if (std::isnan(value))
-        _text += "\"NaN\"";
-    else if (std::isinf(value))
-        _text += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-    else
-        _text += nlohmann::json(value).dump();
+    _text += nlohmann::json(value).dump();
 }
 
 void RecordWriter::String(std::string_view key, std::string_view value) {

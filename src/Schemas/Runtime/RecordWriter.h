@@ -13,8 +13,7 @@ class RecordWriter {
 public:
     void Null(std::string_view key);
     void Integer(std::string_view key, std::int64_t value);
-    // Round-trip text with a point or an exponent (12.0, not 12); not-a-number and the infinities
-    // as the strings "NaN", "Infinity" and "-Infinity".
+    // Round-trip text with a point or an exponent (12.0, not 12); refuses NaN and the infinities.
     void Number(std::string_view key, double value);
     void String(std::string_view key, std::string_view value);
     void Boolean(std::string_view key, bool value);

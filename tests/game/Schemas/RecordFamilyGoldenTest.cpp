@@ -86,8 +86,8 @@ TEST(RecordFamilyGoldenTest, FormsNoOtherRecordHas) {
         {"NaN at an unchecked number", [] {
              auto e = Sample();
              e.DimensionsValue->Length = std::nan("");
-             return Span(e.ToJson(), "\"length\"", ",");
-         }, R"("length":"NaN",)"},
+             return e.ToJson();
+         }, "Validation failed for field 'length': value NaN must be a finite number"},
         {"a sub-record's check names its path", [] {
              auto e = Sample();
              e.DimensionsValue->Height = 0.5;
@@ -100,21 +100,22 @@ TEST(RecordFamilyGoldenTest, FormsNoOtherRecordHas) {
          }, "Validation failed for field 'currency': value 'EURO' has length 4 but must be >= 3 and <= 3"},
         {"reads back to the same text", [] { return TestEvent::FromJson(Sample().ToJson()).ToJson(); },
          Sample().ToJson()},
-        {"NaN reads back", [] {
-             auto e = Sample();
-             e.DimensionsValue->Length = std::nan("");
-             return std::isnan(TestEvent::FromJson(e.ToJson()).DimensionsValue->Length) ? "NaN" : "number";
-         }, "NaN"},
+        {"the text NaN is no number", [] {
+             std::string text = Sample().ToJson();
+             text.replace(text.find("1.5"), 3, "\"NaN\"");
+             const std::string read = WriteOrError([&] { return TestEvent::FromJson(text).ToJson(); });
+             return read.rfind('{', 0) == 0 ? read : std::string("refused");
+         }, "refused"},
     });
 }
 
-TEST(RecordFamilyGoldenTest, FlatteningRereadsTimeStampsInLocalTime) {
+TEST(RecordFamilyGoldenTest, FlatteningKeepsATimeStampsUtcTextWhateverTheDevicesZone) {
     const ScopedTimeZone zone("UTC-1");  // one hour east of UTC
     const auto fields = Sample().GetStringDictionary();
-    EXPECT_EQ(fields.at("start_time_required"), "03/05/2024 08:08:09");
+    EXPECT_EQ(fields.at("start_time_required"), "2024-03-05T07:08:09.25+00:00");
     EXPECT_EQ(fields.at("dimensions"), R"({"height":1.0,"length":1.5,"width":2.0})");
     EXPECT_EQ(fields.at("productId"), "3");
-    EXPECT_EQ(fields.at("amount"), "10");  // not every string is a date
+    EXPECT_EQ(fields.at("amount"), "10");
     EXPECT_EQ(fields.count("start_time"), 0u);
 }
 

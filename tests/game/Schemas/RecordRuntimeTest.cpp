@@ -7,7 +7,6 @@
 #include "Schemas/GeneratedCode/AppFocusChanged.h"
 #include "Schemas/GeneratedCode/AppQuitted.h"
 #include "Schemas/GeneratedCode/SharedAnalyticsMetadata.h"
-#include "Schemas/Runtime/RecordWriter.h"
 #include "Schemas/Runtime/RecordChecks.h"
 #include "Schemas/Runtime/RecordError.h"
 
@@ -40,7 +39,7 @@ TEST(RecordRuntimeTest, LengthsCountUtf16Units) {
               "Validation failed for field 'k': value 'abc' has length 3 but must be <= 2");
 }
 
-TEST(RecordRuntimeTest, NumbersKeepAPointAndRefuseNonFiniteValuesOnlyAtACheck) {
+TEST(RecordRuntimeTest, NumbersKeepAPointAndRefuseNonFiniteValuesEvenWithoutACheck) {
     EXPECT_EQ(AppQuitted(12.0, 3, 1).ToJson(),
               R"({"levels_completed_count":1,"levels_played_count":3,"schema_version":1,"session_duration_sec":12.0})");
     EXPECT_EQ(AppQuitted(0.1, 0, 0).ToJson().find("\"session_duration_sec\":0.1}") != std::string::npos, true);
@@ -51,12 +50,8 @@ TEST(RecordRuntimeTest, NumbersKeepAPointAndRefuseNonFiniteValuesOnlyAtACheck) {
     // Infinity passes ">= 0" by comparison but is no number a reader can take.
     EXPECT_NE(ErrorOf([] { (void)AppQuitted(std::numeric_limits<double>::infinity(), 0, 0).ToJson(); }),
               "(no error)");
-    // Without a check they are written as the strings readers know.
-    schemas::RecordWriter writer;
-    writer.Number("ratio", -std::numeric_limits<double>::infinity());
-    writer.Number("nan", std::nan(""));
-    writer.Number("inf", std::numeric_limits<double>::infinity());
-    EXPECT_EQ(writer.Finish(), R"({"ratio":"-Infinity","nan":"NaN","inf":"Infinity"})");
+    EXPECT_EQ(ErrorOf([] { schemas::CheckFinite("ratio", -std::numeric_limits<double>::infinity()); }),
+              "Validation failed for field 'ratio': value -Infinity must be a finite number");
 }
 
 TEST(RecordRuntimeTest, NullIsWrittenUncheckedAtAnAlwaysKeyAndLeftOutAtAnOmittedOne) {
