@@ -53,8 +53,7 @@ int CtcBlockWidget::GradientTexProperty() {
     return id;
 }
 
-CtcBlockWidget* CtcBlockWidget::Create(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& root = *parent.CreateChild(name);
+void CtcBlockWidget::BuildTemplate(engine::GameObject& root) {
     auto* widget = root.AddComponent<CtcBlockWidget>();
     widget->_bodyRoot = root.CreateChild("Body");
     widget->_outlineRoot = root.CreateChild("Outline");
@@ -78,7 +77,6 @@ CtcBlockWidget* CtcBlockWidget::Create(engine::GameObject& parent, const std::st
     widget->_axisLockArrow->SetSize({ArrowSize, ArrowSize});
     widget->_axisLockArrow->GetGameObject().SetActive(false);
     widget->_inputHandler = root.AddComponent<CtcBlockInputHandler>(*widget);
-    return widget;
 }
 
 void CtcBlockWidget::Init(ContextBase& context) {

@@ -61,8 +61,9 @@ public:
     static constexpr const char* AutomationId = "CtcBlock";
     static int GradientTexProperty();
 
-    // The object template in code: the renderers, masks, collider, badge and input handler.
-    static CtcBlockWidget* Create(engine::GameObject& parent, const std::string& name);
+    static constexpr const char* TemplateKey = "CaptureCat/Block";
+    // The block object template: the renderers, masks, collider, badge and input handler on `root`.
+    static void BuildTemplate(engine::GameObject& root);
 
     void Setup(std::shared_ptr<CtcBlockModel> model, std::string sprite, std::string outlineSprite, std::optional<std::string> axisLockArrowSprite,
                std::optional<std::string> gradientMap, std::vector<Vector2Int> cells, std::int32_t capacity);

@@ -30,6 +30,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PointerEventData.h"
@@ -70,7 +71,7 @@ public:
         _calculator = std::make_shared<CtcBlockMovementCalculator>();
         std::int32_t index = 0;
         for (const auto& model : container->Board->Blocks()) {
-            CtcBlockWidget* widget = CtcBlockWidget::Create(*_root, "Block" + std::to_string(model->Id));
+            CtcBlockWidget* widget = parent.GetEngine().Templates().Instantiate(CtcBlockWidget::TemplateKey, _root)->GetComponent<CtcBlockWidget>();
             widget->InitAbstract(context);
             const std::string colour = model->Color == CtcColor::Red ? "red" : model->Color == CtcColor::Blue ? "blue" : "green";
             widget->Setup(model, "", "", std::string(CtcBlockWidget::ArrowSprite), "ctc_gradient_" + colour, model->Cells, model->Capacity());
