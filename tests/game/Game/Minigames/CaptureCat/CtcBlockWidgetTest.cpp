@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CaptureCatBootFixture.h"
+#include "CtcDragFixture.h"
 #include "CtcLevelFixture.h"
 #include "Game/Minigames/CaptureCat/CaptureCatModelContainer.h"
 #include "Game/Minigames/CaptureCat/Commands/SetupCaptureCatLevelCommand.h"
@@ -62,7 +63,7 @@ CaptureCatLevelData With(CaptureCatLevelData level, std::vector<CtcBlock> blocks
 // Stands in for the board layout until it exists: one widget a block in the capture-cat scene,
 // cell (x, y) centred at origin + (x + 0.5, y + 0.5) cells, the one drag lock, and the game
 // widget's part of passing every press on to the grab.
-class WidgetBoard final : public ICtcDragLayout {
+class WidgetBoard final : public test::FixtureDragLock {
 public:
     WidgetBoard(engine::GameObject& parent, ContextBase& context, CommandService& commands, std::shared_ptr<CaptureCatModelContainer> container,
                 engine::Vector3 origin, float cellSize)
@@ -93,14 +94,6 @@ public:
         return nullptr;
     }
 
-    bool TryAcquireDragLock(const CtcDragCore& owner) override {
-        if (LockOwner && LockOwner != &owner) return false;
-        LockOwner = &owner;
-        return true;
-    }
-    void ReleaseDragLock(const CtcDragCore& owner) override {
-        if (LockOwner == &owner) LockOwner = nullptr;
-    }
     void DeselectAllBlocksExcept(const CtcDragCore& keep) override {
         for (const auto& widget : _widgets)
             if (widget && &widget->InputHandler()->Core() != &keep) widget->InputHandler()->DeselectIfActive();
@@ -120,8 +113,6 @@ public:
         return {static_cast<int>(std::floor((world.x - _origin.x) / _cellSize)), static_cast<int>(std::floor((world.y - _origin.y) / _cellSize))};
     }
     float CellSize() const override { return _cellSize; }
-
-    const CtcDragCore* LockOwner = nullptr;
 
 private:
     engine::Vector3 CellToWorld3(Vector2Int cell) const {

@@ -1,54 +1,23 @@
 #include "Game/Minigames/CaptureCat/Views/Handlers/CtcBlockInputHandler.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
+#include "Game/Minigames/Common/SynthTone.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/AudioService/IAudioService.h"
 #include "Services/AudioService/PooledEmitter.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/world/Camera.h"
 
 namespace parlor::capturecat {
-namespace {
-
-constexpr int Rate = 44100;
-constexpr float TwoPi = 6.28318530718f;
-
-// A short soft pluck gliding by `glide`: up for a pick-up, down for a put-down.
-CtcBlockInputHandler::Clip Pluck(const std::string& key, float hz, float glide) {
-    constexpr float Seconds = 0.09f;
-    const auto frames = static_cast<size_t>(Seconds * Rate);
-    return std::make_shared<engine::AudioClip>(
-        key, frames,
-        [=] {
-            std::vector<float> out(frames, 0.0f);
-            float phase = 0;
-            for (size_t i = 0; i < frames; ++i) {
-                const float t = static_cast<float>(i) / Rate, k = static_cast<float>(i) / static_cast<float>(frames);
-                phase += TwoPi * hz * (1 + (glide - 1) * k) / Rate;
-                const float tail = std::min(1.0f, static_cast<float>(frames - i) / (0.015f * Rate));
-                out[i] = 0.3f * tail * std::min(1.0f, t / 0.002f) * std::exp(-t / 0.03f) * (std::sin(phase) + 0.3f * std::sin(3 * phase));
-            }
-            return out;
-        },
-        Rate);
-}
-
-}  // namespace
 
 CtcBlockInputHandler::Clip CtcBlockInputHandler::DefaultSelectClip() {
-    static const Clip clip = Pluck("ctc_block_select", 520, 1.35f);
+    static const Clip clip = SynthTone("ctc_block_select", 0.09f, 520, 1.35f, 0.03f, 0.3f);
     return clip;
 }
 
 CtcBlockInputHandler::Clip CtcBlockInputHandler::DefaultDeselectClip() {
-    static const Clip clip = Pluck("ctc_block_deselect", 600, 0.7f);
+    static const Clip clip = SynthTone("ctc_block_deselect", 0.09f, 600, 0.7f, 0.03f, 0.3f);
     return clip;
 }
 
