@@ -103,6 +103,8 @@ void CtcBlockWidget::Setup(std::shared_ptr<CtcBlockModel> model, std::string spr
 engine::Task<void> CtcBlockWidget::Prepare() {
     if (Params()) {
         const Param& p = *Params();
+        // A script taps "block n" by the block's id.
+        if (auto* id = GetGameObject().GetComponent<AutomatedInteractionId>(); id && p.Model) id->SetRuntimeSubId(std::to_string(p.Model->Id));
         DrawBody();
         if (_mask) {
             _mask->SetSprite(p.Sprite.empty() ? CellSprite : p.Sprite);

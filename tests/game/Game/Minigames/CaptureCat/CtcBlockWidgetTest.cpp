@@ -22,6 +22,7 @@
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/AudioService/IAudioService.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/GameStateService/GameStateService.h"
@@ -197,6 +198,8 @@ TEST_F(CtcBlockWidgetTest, ThePictureIsShapedFromTheCellsAndTheBadgeCountsDown) 
               {Block({{0, 1}, {1, 1}, {2, 1}, {1, 0}}, R, 3), test::Locked(Block({{4, 0}, {5, 0}, {4, 1}, {5, 1}}, B), CtcOrientation::Horizontal),
                test::Locked(Block({{0, 3}, {0, 2}, {1, 2}}, test::G), CtcOrientation::Vertical)}));
     CtcBlockWidget& t = Widget(0);
+    EXPECT_EQ(t.GetGameObject().GetComponent<AutomatedInteractionId>()->Id().Id, CtcBlockWidget::AutomationId);
+    EXPECT_EQ(Widget(2).GetGameObject().GetComponent<AutomatedInteractionId>()->RuntimeSubId(), "2");
     EXPECT_EQ(t.SortingOrder(), 10);
     EXPECT_FALSE(t.IsOutlineVisible());
     // The T: its lowest row is the one cell (1, 0); the centre is (1.5, 1).
