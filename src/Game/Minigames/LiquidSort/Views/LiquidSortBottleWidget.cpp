@@ -65,7 +65,7 @@ engine::Vector3 LiquidSortBottleWidget::OriginalPosition() const {
 void LiquidSortBottleWidget::Init(ContextBase& context) {
     _hapticsService = context.TryGetService<IHapticsService>();
     _liquidSortAudioPresenter = context.TryGetService<LiquidSortAudioPresenter>();
-    _columnSortExtModelContainer = context.TryGetService<IModelContainerService>();
+    _modelContainers = context.TryGetService<IModelContainerService>();
     if (BottleController* controller = _controller.Get()) {
         controller->Init();
         // Both end with the widget.
@@ -114,8 +114,8 @@ void LiquidSortBottleWidget::OnParamsChanged() {
 }
 
 engine::Color LiquidSortBottleWidget::HiddenColor() const {
-    if (_columnSortExtModelContainer) {
-        std::shared_ptr<LiquidSortModelContainer> level = _columnSortExtModelContainer->GetContainer<LiquidSortModelContainer>();
+    if (_modelContainers) {
+        std::shared_ptr<LiquidSortModelContainer> level = _modelContainers->GetContainer<LiquidSortModelContainer>();
         if (level && level->ViewConfig) return level->ViewConfig->HiddenColor();
     }
     return DefaultHiddenColor;
