@@ -55,7 +55,7 @@ engine::Task<void> MainMenuGameState::SendIdentityEvent() {
     auto& satori = Resolve<SatoriService>();
     auto& firebase = Resolve<FirebaseService>();
 
-    const std::string gaUserId = storage.Get<std::string>(CrashlyticsService::UserIdKey, "");
+    const std::string gaUserId = storage.Get<std::string>(CrashlyticsService::PREF_GA_USER_ID, "");
     const std::string playerId = storage.Get<std::string>(PlayerIdHelper::PlayerIdKey, "");
     const std::string normalized = SatoriPlayerIdNormalizer::Normalize(playerId).value_or("");
 

@@ -84,7 +84,7 @@ std::string SettingsActions::SupportMailUrl(const BuildProperties& build, const 
                                             IStorageService& storage) {
     const std::string subject = "Support | " + application.ProductName();
     const std::string body = "Dear Kelmora support team,\n\nI need help with the following:\n\n\n\n---\nPlayer ID: " +
-                             StoredOrMissing(storage, CrashlyticsService::UserIdKey) + "\nSatori ID: " + StoredOrMissing(storage, PlayerIdHelper::PlayerIdKey) +
+                             StoredOrMissing(storage, CrashlyticsService::PREF_GA_USER_ID) + "\nSatori ID: " + StoredOrMissing(storage, PlayerIdHelper::PlayerIdKey) +
                              "\nVersion: " + application.Version() + "(" + std::to_string(build.BuildNumber) + ")" + "\n" +
                              "Platform: " + application.Platform() + "\n";
     return "mailto:" + build.SupportEmailAddress + "?subject=" + engine::UrlOpener::EscapeDataString(subject) +

@@ -223,8 +223,8 @@ TEST_F(SettingsPopUpsBootTest, TheVersionLineTheSupportMailAndTheLegalLinksComeF
         SCOPED_TRACE(c.playerId);
         if (*c.playerId) Storage().Set<std::string>(PlayerIdHelper::PlayerIdKey, c.playerId);
         else Storage().DeleteKey(PlayerIdHelper::PlayerIdKey);
-        if (*c.gaUserId) Storage().Set<std::string>(CrashlyticsService::UserIdKey, c.gaUserId);
-        else Storage().DeleteKey(CrashlyticsService::UserIdKey);
+        if (*c.gaUserId) Storage().Set<std::string>(CrashlyticsService::PREF_GA_USER_ID, c.gaUserId);
+        else Storage().DeleteKey(CrashlyticsService::PREF_GA_USER_ID);
         MainMenuSettingsPopUp* view = OpenMainMenuSettings();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->AppVersion()->GetText(), c.versionText);
