@@ -353,8 +353,13 @@ void WinMinigamePopup::BuildMainSequence() {
             rewards->Setup(won);
             rewards->SetCoinParticles(popup->_views.WinScreenCoinParticles.Get());
         }
+        // Shrunk away and then hidden: at no size its label would still leave a dash of ink.
         if (engine::GameObject* bubble = popup->_tutorialBubble.Get())
-            UiTweens::Scale(bubble->GetTransform(), {0, 0, 0}, BubbleSeconds).SetEase(engine::Ease::OutBack);
+            UiTweens::Scale(bubble->GetTransform(), {0, 0, 0}, BubbleSeconds)
+                .SetEase(engine::Ease::InBack)
+                .OnComplete([gone = popup->_tutorialBubble] {
+                    if (engine::GameObject* shrunk = gone.Get()) shrunk->SetActive(false);
+                });
     }));
     // 9. The fly-in, the buttons leaving and the star gallery.
     s.Append(Named(Steps::FlyIn, [rewards = v.RewardSequence](engine::CancellationToken ct) {
@@ -487,6 +492,11 @@ engine::Task<void> WinMinigamePopup::ShowUnlockDecision(engine::Ref<WinMinigameP
     ct.ThrowIfCancellationRequested();
     if (!widget || !self) co_return;
     FrameworkPopupLayout::Stretch(widget->GetGameObject());
+    // The choice takes the middle of the screen: the claimed rewards and the gallery they climbed
+    // make way rather than show round its edges.
+    const Views& views = self.Get()->_views;
+    SetActive(views.RewardAnimator.Get(), false);
+    SetActive(views.TubeScrollViewRt.Get(), false);
     widget->Play();
 }
 
