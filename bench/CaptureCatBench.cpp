@@ -1,10 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "Game/Core/LevelSequenceData.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
 #include "Game/Minigames/CaptureCat/Models/CtcBoardModel.h"
 #include "Game/Minigames/CaptureCat/Utils/CtcBlockMovementCalculator.h"
+#include "SolveShippedBoards.h"
+#include "engine/assets/AssetPaths.h"
+#include "tools/capturecat/CtcSolver.h"
 
 namespace {
 
@@ -47,5 +55,26 @@ void BM_CaptureCatGroupWalkAndSafeStop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CaptureCatGroupWalkAndSafeStop);
+
+// The shipped sequence's levels, read once outside the timing.
+std::vector<CaptureCatLevelData> ShippedLevels() {
+    const auto configs = engine::AssetPaths::FindRoot() / "StreamingAssets/Configs";
+    std::ifstream sequenceFile(configs / "Sequences/CaptureCatLevelsSequence.json");
+    const auto sequence = nlohmann::json::parse(sequenceFile).get<parlor::LevelSequenceData>();
+    std::vector<CaptureCatLevelData> levels;
+    for (const auto& entry : sequence.Levels) {
+        std::ifstream file(configs / "CaptureCat" / ("CaptureCat_" + entry.UuidText() + ".json"));
+        levels.emplace_back().ReadJson(nlohmann::json::parse(file));
+    }
+    return levels;
+}
+
+// Proving every shipped level solvable, one after another, as CI does; items are levels,
+// "boards" the boards searched.
+void BM_CaptureCatSolveShippedLevels(benchmark::State& state) {
+    const std::vector<CaptureCatLevelData> levels = ShippedLevels();
+    parlor::bench::SolveShippedBoards(state, levels, [](const CaptureCatLevelData& level) { return CtcSolver::Solve(level); });
+}
+BENCHMARK(BM_CaptureCatSolveShippedLevels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
