@@ -48,10 +48,13 @@ int main(int argc, char** argv) {
     tool.Game = "CaptureCat";
     tool.Count = static_cast<int>(CtcLevelRecipe::Sequence().size());
     tool.Solve = [](const nlohmann::json& json, const CtcLevelGenerator::Options& options) {
+        // Another game's record lacks this game's lists: its game is named before they are read.
         CaptureCatLevelData level;
-        level.ReadJson(json);
+        level.AbstractMiniGameLevelData::ReadJson(json);
         std::vector<std::string> refused = leveltools::OtherGame(level.Minigame(), {MiniGameType::CaptureCat});
-        if (refused.empty()) refused = CtcLevelChecker::Check(level, CtcLevelChecker::ShippedCatalog());
+        if (!refused.empty()) return leveltools::PrintRefusal(refused);
+        level.ReadJson(json);
+        refused = CtcLevelChecker::Check(level, CtcLevelChecker::ShippedCatalog());
         if (!refused.empty()) return leveltools::PrintRefusal(refused);
         const CtcSolver::Result result = CtcSolver::Solve(level, options.Solver);
         return leveltools::PrintSolution<CtcSolver, CtcLevelGenerator>(result, CtcLevelGenerator::Difficulty(level, result));

@@ -59,7 +59,7 @@ TEST(CaptureCatPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) 
 }
 
 // The shipped sequence, as the game serves it: its first level (the onboarding's) starts from
-// the card and leaves again. Its board is not drawn yet, so no drag can be played through here.
+// the card. Its board is not drawn yet, so no drag can be played through here.
 TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCard) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-capture-shipped-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -67,10 +67,11 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCard) {
     const fs::path assets = dir / "assets";
     fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
     parlor::test::ShowGamesWithoutBoard(assets);
-    const parlor::test::CommandRun run = RunScript(dir, assets, "capture_cat_unlocked.json", "capture_cat_start.play");
+    const parlor::test::CommandRun run = RunScript(dir, assets, "capture_cat_unlocked.json", "capture_cat_shipped_start.play");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("capture_cat_start.play passed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[GameLevelProvider]"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "capture_cat_first_level.png"));
     fs::remove_all(dir);
 }
 

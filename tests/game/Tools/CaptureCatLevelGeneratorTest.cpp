@@ -14,6 +14,7 @@
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
 #include "Services/JsonConfigService/GameLevelProvider.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
+#include "Utilities/StreamingAssetsFileUtil.h"
 #include "game/Game/Minigames/CaptureCat/CtcCommandFixture.h"
 #include "game/Game/Minigames/CaptureCat/CtcLevelFixture.h"
 #include "support/CaptureCatReplay.h"
@@ -76,8 +77,8 @@ TEST(CtcSolverTest, AnswersWithTheDragsAndTheWaitsAtABox) {
     const auto boxed = CtcSolver::Solve(BoxLevel());
     ASSERT_EQ(boxed.Outcome, CtcSolver::Status::Solved);
     // Red arrives under the opening, takes one cat at once and waits for the second; blue then
-    // takes the box's last cat.
-    EXPECT_EQ(CtcSolver::MovesText(boxed.Moves), "1:U2+1 0:UR2");
+    // goes up and across to take the box's last cat.
+    EXPECT_EQ(CtcSolver::MovesText(boxed.Moves), "1:U2+1 0:U1 0:UR1");
     EXPECT_EQ(CtcSolver::Waits(boxed.Moves), 1);
 }
 
@@ -216,11 +217,13 @@ TEST(PouncewellLevelConverterTest, AConvertedFixtureFiledUnderTheProvidersNameLo
     std::ifstream in(fs::path(PARLOR_TEST_FIXTURES) / "Levels/CaptureCat/Outside/outside_level.json");
     const CaptureCatLevelData converted = PouncewellLevelConverter::Load(std::string(std::istreambuf_iterator<char>(in), {}));
     const std::string id = converted.LevelGuid().ToString('D');
-    fs::create_directories(dir / "CaptureCat");
-    PouncewellLevelConverter::SaveLevel(converted, dir / "CaptureCat" / ("CaptureCat_" + id + ".json"));
+    const fs::path configs = dir / "StreamingAssets/Configs";
+    fs::create_directories(configs / "CaptureCat");
+    PouncewellLevelConverter::SaveLevel(converted, configs / "CaptureCat" / ("CaptureCat_" + id + ".json"));
+    StreamingAssetsFileUtil::Initialize(dir / "StreamingAssets");
     LevelTypeMap map;
     GameLevelTypes::RegisterAll(map);
-    const GameLevelProvider provider(dir.string(), map);
+    const GameLevelProvider provider(configs.string(), map);
     const auto loaded = std::dynamic_pointer_cast<CaptureCatLevelData>(provider.GetLevelData(converted.LevelGuid(), MiniGameType::CaptureCat));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->LevelGuid(), converted.LevelGuid()) << "the file keeps the level's own identity";
