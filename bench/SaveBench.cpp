@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchBootedGame.h"
 #include "Contexts/ProcessState.h"
 #include "Game/Modules/Main/BootScene.h"
 #include "Game/Modules/RedDot/AddRedDotCommand.h"
@@ -32,41 +33,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshDir(const char* name) {
-    fs::path dir = fs::temp_directory_path() / ("parlor-bench-" + std::string(name) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-// The game booted to its main menu over a data folder of its own, with a new save.
-class BootedGame {
+// The booted game with a command chain that changes the save.
+class BootedGame : public parlor::bench::BootedGame {
 public:
-    explicit BootedGame(const char* name) : _dir(FreshDir(name)) {
-        parlor::ProcessState::Reset();
-        engine::Console::SetStderrEnabled(false);
-        _engine = std::make_unique<engine::Engine>();
-        parlor::BootScene::Setup setup;
-        setup.dataDirectory = _dir;
-        setup.assetsRoot = engine::AssetPaths::FindRoot();
-        parlor::BootScene::Register(_engine->Scenes().Registry(), setup);
-        auto load = _engine->Scenes().LoadSceneAsync(parlor::BootScene::Address);
-        for (int frame = 0; frame < 600; ++frame) {
-            _engine->Tick(1.0f / 60.0f);
-            auto* states = parlor::ServiceLocator::Global().TryGet<parlor::GameStateService>();
-            if (states && states->CurrentState() == parlor::GameStateType::Main && !states->IsTransitioning()) return;
-        }
-        throw std::runtime_error("the main menu was not reached");
-    }
-    ~BootedGame() {
-        _engine.reset();
-        parlor::ProcessState::Reset();
-        fs::remove_all(_dir);
-    }
-    engine::Engine& Engine() { return *_engine; }
-    parlor::CommandService& Commands() { return parlor::ServiceLocator::Global().Get<parlor::CommandService>(); }
+    using parlor::bench::BootedGame::BootedGame;
     parlor::PrefsStorageService& Storage() { return parlor::ServiceLocator::Global().Get<parlor::PrefsStorageService>(); }
-    const fs::path& Dir() const { return _dir; }
 
     // One chain that changes the save: a red dot shown, then cleared the next time.
     void RunChain() {
@@ -76,8 +47,6 @@ public:
     }
 
 private:
-    fs::path _dir;
-    std::unique_ptr<engine::Engine> _engine;
     bool _shown = false;
 };
 
@@ -135,7 +104,7 @@ const std::string& SaveBytes() {
 // fsync, backup link, rename and folder fsync.
 void BM_WriterDurableWrite(benchmark::State& state) {
     const std::string& bytes = SaveBytes();
-    const fs::path dir = FreshDir("writer-write");
+    const fs::path dir = parlor::bench::FreshDir("writer-write");
     engine::DurableFile file(dir / "prefs.json", fs::perms::owner_read | fs::perms::owner_write);
     engine::SnapshotWriter writer([&](const std::string& snapshot) { file.Write(snapshot); });
     for (auto _ : state) {
@@ -151,7 +120,7 @@ BENCHMARK(BM_WriterDurableWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // fsync, rename, folder fsync.
 void BM_BareAtomicFsyncWrite(benchmark::State& state) {
     const std::string& bytes = SaveBytes();
-    const fs::path dir = FreshDir("bare-write");
+    const fs::path dir = parlor::bench::FreshDir("bare-write");
     const fs::path temp = dir / "prefs.json.tmp", target = dir / "prefs.json";
     for (auto _ : state) {
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -13,6 +13,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/tools/setup.sh"
 jobs=$(nproc)
+# The two builds and their suites take about 10 GiB; a full disk shows up later as a compiler
+# crash or a bus error in the linker, far from its cause, so say it first.
+free_kib=$(df -Pk "$root" | awk 'NR == 2 { print $4 }')
+if [ "${free_kib:-0}" -lt $((12 * 1024 * 1024)) ]; then
+  echo "test: warning: only $((free_kib / 1024)) MiB free beside $root; the builds need about 10 GiB" >&2
+fi
 logs=$(mktemp -d)
 set -m  # each background stage in its own process group, so a failure can stop it whole
 declare -A pids=()

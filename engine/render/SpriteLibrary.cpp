@@ -1,5 +1,7 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <system_error>
 
@@ -84,6 +86,35 @@ std::vector<std::string> SpriteLibrary::Keys() const {
     std::vector<std::string> keys;
     for (auto& [key, sprite] : _sprites) keys.push_back(key);
     return keys;
+}
+
+Bitmap SpriteLibrary::ApplyGradientMap(const Bitmap& image, const Bitmap& gradient) {
+    Bitmap out(image.Width(), image.Height());
+    if (gradient.Empty()) return image;
+    const int row = gradient.Height() / 2;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const Rgba8 texel = image.Pixel(x, y);
+            if (texel.a == 0) continue;
+            const float brightness = (0.299f * texel.r + 0.587f * texel.g + 0.114f * texel.b) / 255.0f;
+            const int column = static_cast<int>(std::lround(brightness * static_cast<float>(gradient.Width() - 1)));
+            const Rgba8 mapped = gradient.Pixel(std::clamp(column, 0, gradient.Width() - 1), row);
+            out.SetPixel(x, y, {mapped.r, mapped.g, mapped.b, static_cast<uint8_t>(texel.a * mapped.a / 255)});
+        }
+    return out;
+}
+
+std::string SpriteLibrary::GradientMapped(std::string_view sprite, std::string_view gradient) const {
+    std::string key = std::string(sprite) + "@gradient:" + std::string(gradient);
+    if (_sprites.contains(key)) return key;
+    const Sprite& source = Get(sprite);
+    Sprite mapped;
+    mapped.key = key;
+    mapped.image = ApplyGradientMap(source.image, Get(gradient).image);
+    mapped.mips = MakeMips(mapped.image);
+    mapped.border = source.border;
+    _sprites.insert_or_assign(key, Entry{std::move(mapped), true, {}});
+    return key;
 }
 
 void SpriteLibrary::Add(std::string key, Bitmap image, std::array<float, 4> border) {

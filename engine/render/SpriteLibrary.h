@@ -39,6 +39,12 @@ public:
     // was drawn from it (a renderer's textures) know to let go.
     uint64_t Generation() const { return _generation; }
 
+    // The key of `sprite` recoloured through the gradient map `gradient`: each texel's brightness
+    // picks the colour across the map's middle row; the texel keeps its alpha times the map's.
+    // Made on first use, so every renderer draws the same texels.
+    std::string GradientMapped(std::string_view sprite, std::string_view gradient) const;
+    static Bitmap ApplyGradientMap(const Bitmap& image, const Bitmap& gradient);
+
     // Adds or replaces a sprite; `border` in texels (left, bottom, right, top).
     void Add(std::string key, Bitmap image, std::array<float, 4> border = {0, 0, 0, 0});
     // Loads every *.png in `folder` under its file stem. A replaced procedural sprite keeps its

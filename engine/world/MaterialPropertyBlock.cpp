@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -20,8 +21,8 @@ auto Find(const std::vector<std::pair<int, T>>& entries, int id) {
 template <class T>
 void Set(std::vector<std::pair<int, T>>& entries, int id, T value) {
     auto it = Find(entries, id);
-    if (it != entries.end()) it->second = value;
-    else entries.emplace_back(id, value);
+    if (it != entries.end()) it->second = std::move(value);
+    else entries.emplace_back(id, std::move(value));
 }
 
 }  // namespace
@@ -51,9 +52,20 @@ bool MaterialPropertyBlock::HasFloat(int id) const { return Find(_floats, id) !=
 
 bool MaterialPropertyBlock::HasColor(int id) const { return Find(_colors, id) != _colors.end(); }
 
+void MaterialPropertyBlock::SetTexture(int id, std::string spriteKey) { Set(_textures, id, std::move(spriteKey)); }
+
+const std::string& MaterialPropertyBlock::GetTexture(int id) const {
+    static const std::string none;
+    auto it = Find(_textures, id);
+    return it != _textures.end() ? it->second : none;
+}
+
+bool MaterialPropertyBlock::HasTexture(int id) const { return Find(_textures, id) != _textures.end(); }
+
 void MaterialPropertyBlock::Clear() {
     _floats.clear();
     _colors.clear();
+    _textures.clear();
 }
 
 }  // namespace engine

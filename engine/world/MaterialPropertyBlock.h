@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,8 +24,12 @@ public:
     Color GetColor(int id) const;
     bool HasFloat(int id) const;
     bool HasColor(int id) const;
+    // A texture by sprite key (a gradient map, say); empty when unset.
+    void SetTexture(int id, std::string spriteKey);
+    const std::string& GetTexture(int id) const;
+    bool HasTexture(int id) const;
 
-    bool IsEmpty() const { return _floats.empty() && _colors.empty(); }
+    bool IsEmpty() const { return _floats.empty() && _colors.empty() && _textures.empty(); }
     void Clear();
 
     bool operator==(const MaterialPropertyBlock&) const = default;
@@ -33,6 +38,7 @@ private:
     // A handful of entries each: a flat list beats a map.
     std::vector<std::pair<int, float>> _floats;
     std::vector<std::pair<int, Color>> _colors;
+    std::vector<std::pair<int, std::string>> _textures;
 };
 
 }  // namespace engine

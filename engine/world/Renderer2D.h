@@ -16,6 +16,9 @@ class DrawList;
 // hierarchy order, before the UI.
 class Renderer2D : public Component {
 public:
+    // Inside masks: drawn only where an enabled sprite mask that affects its layer and order is.
+    enum class MaskInteraction { None, VisibleInsideMask };
+
     int SortingLayer() const { return _sortingLayer; }
     void SetSortingLayer(int layer) { _sortingLayer = layer; }
     void SetSortingLayer(std::string_view name);
@@ -31,6 +34,8 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
     const MaterialPropertyBlock& PropertyBlock() const { return _propertyBlock; }
     bool HasPropertyBlock() const { return !_propertyBlock.IsEmpty(); }
+    MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
+    void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
 
     // Appends this renderer's items in window pixels as seen by `camera`.
     virtual void Populate(DrawList& list, const Camera& camera) const = 0;
@@ -44,6 +49,7 @@ private:
     Color _color = Color::White();
     uint32_t _renderingLayerMask = 1;
     MaterialPropertyBlock _propertyBlock;
+    MaskInteraction _maskInteraction = MaskInteraction::None;
 };
 
 }  // namespace engine

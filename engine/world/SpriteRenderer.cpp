@@ -4,14 +4,24 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/world/Camera.h"
 
 namespace engine {
+
+int SpriteRenderer::GradientTexProperty() {
+    static const int id = MaterialPropertyBlock::PropertyToId("_GradientTex");
+    return id;
+}
 
 void SpriteRenderer::Populate(DrawList& list, const Camera& camera) const {
     DrawItem item;
     item.kind = DrawKind::Quad;
     item.sprite = _sprite;
+    // Recoloured in the sprite library, so the window and the headless rasteriser draw the same.
+    if (!_sprite.empty() && PropertyBlock().HasTexture(GradientTexProperty()))
+        if (const SpriteLibrary* library = SpriteLibrary::Current())
+            item.sprite = library->GradientMapped(_sprite, PropertyBlock().GetTexture(GradientTexProperty()));
     item.color = GetColor();
     Matrix2D m = GetTransform().LocalToWorldMatrix();
     float hx = _size.x * 0.5f, hy = _size.y * 0.5f;

@@ -17,6 +17,9 @@ public:
     bool FlipY() const { return _flipY; }
     void SetFlip(bool x, bool y) { _flipX = x; _flipY = y; }
 
+    // The property block's texture under this id recolours the sprite as a gradient map.
+    static int GradientTexProperty();
+
     void Populate(DrawList& list, const Camera& camera) const override;
 
 private:

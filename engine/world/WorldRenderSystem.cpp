@@ -8,7 +8,9 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Renderer2D.h"
 #include "engine/world/SceneTraversal.h"
+#include "engine/world/MaskClipper.h"
 #include "engine/world/SortingGroup.h"
+#include "engine/world/SpriteMask.h"
 
 namespace engine {
 
@@ -90,7 +92,17 @@ void WorldRenderSystem::Build(Engine& engine, DrawList& list) {
     if (!camera) return;
     ScratchVector<Renderer2D*, struct WorldRenderersTag> renderers;
     SortedRenderers(engine, *renderers);
-    for (Renderer2D* r : *renderers) r->Populate(list, *camera);
+    const auto& masks = SpriteMask::Enabled();
+    ScratchVector<std::vector<Vector2>, struct WorldMaskPiecesTag> pieces;
+    for (Renderer2D* r : *renderers) {
+        const size_t first = list.Size();
+        r->Populate(list, *camera);
+        if (r->GetMaskInteraction() != Renderer2D::MaskInteraction::VisibleInsideMask) continue;
+        pieces->clear();
+        for (const SpriteMask* mask : masks)
+            if (mask->Affects(r->SortingLayer(), r->OrderInLayer())) mask->ScreenPieces(*camera, *pieces);
+        MaskClipper::Clip(list, first, *pieces);
+    }
 }
 
 }  // namespace engine

@@ -127,7 +127,7 @@ bool BootSceneTest::LeaveWinPopup(bool next) {
 
 std::vector<std::string> BootSceneTest::Reports(const std::string& title) {
     std::vector<std::string> texts;
-    for (const auto& r : Find<CrashlyticsService>().PendingReports())
+    for (const auto& r : Find<CrashlyticsService>().Reports())
         if (r.Title == title) texts.push_back(r.Text);
     return texts;
 }

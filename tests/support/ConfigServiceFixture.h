@@ -60,7 +60,7 @@ protected:
     // The texts of the crash reports with this title, oldest first.
     std::vector<std::string> Reports(const std::string& title) const {
         std::vector<std::string> texts;
-        for (const auto& report : crashlytics->PendingReports())
+        for (const auto& report : crashlytics->Reports())
             if (report.Title == title) texts.push_back(report.Text);
         return texts;
     }

@@ -107,7 +107,7 @@ public:
     // The texts of the crash reports with this title, oldest first.
     std::vector<std::string> Reports(const std::string& title) {
         std::vector<std::string> texts;
-        for (const auto& report : Service<CrashlyticsService>().PendingReports())
+        for (const auto& report : Service<CrashlyticsService>().Reports())
             if (report.Title == title) texts.push_back(report.Text);
         return texts;
     }

@@ -156,8 +156,8 @@ int Run(const std::string& dataDir, bool verifyOnly) {
     auto meta = containers->GetContainer<GameMetaModelContainer>();
     auto counter = containers->GetContainer<CounterContainer>();
     auto mirror = containers->GetContainer<MirrorContainer>();
-    if (!crashlytics->PendingReports().empty()) {
-        const auto& report = crashlytics->PendingReports().front();
+    if (!crashlytics->Reports().empty()) {
+        const auto report = crashlytics->Reports().front();
         Report("broken report " + report.Title + ": " + report.Text);
         return 1;
     }
@@ -187,8 +187,8 @@ int Run(const std::string& dataDir, bool verifyOnly) {
             Report("broken the write failed: " + store->Flush());
             return 1;
         }
-        if (!crashlytics->PendingReports().empty()) {
-            Report("broken report " + crashlytics->PendingReports().front().Title);
+        if (!crashlytics->Reports().empty()) {
+            Report("broken report " + crashlytics->Reports().front().Title);
             return 1;
         }
         Report("done " + std::to_string(counter->Count));

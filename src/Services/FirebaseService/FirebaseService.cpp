@@ -18,6 +18,7 @@ void FirebaseService::Setup() {
         if (_storageService) _storageService->Set<std::string>(InstanceIdKey, _instanceId);
     }
     _isReady = true;
+    _onReady.Emit();
 }
 
 engine::Task<std::string> FirebaseService::GetAnalyticsInstanceIdAsync() { return AnswerWhenReady(); }

@@ -5,6 +5,7 @@
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "engine/async/Task.h"
+#include "engine/core/Signal.h"
 
 namespace parlor {
 
@@ -23,6 +24,8 @@ public:
 
     void Setup();
     bool IsReady() const { return _isReady; }
+    // Raised once, when Setup makes the SDK ready.
+    engine::Signal<>& OnReady() { return _onReady; }
     // The instance id once the SDK is ready (after Setup), answered after the simulated delay.
     engine::Task<std::string> GetAnalyticsInstanceIdAsync();
 
@@ -35,6 +38,7 @@ private:
     IStorageService* _storageService = nullptr;
     std::string _instanceId;
     bool _isReady = false;
+    engine::Signal<> _onReady;
     std::optional<double> _answerDelay = 0.0;
 };
 

@@ -20,33 +20,12 @@
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SortingLayers.h"
 #include "engine/world/SpriteRenderer.h"
+#include "WorldSceneFixture.h"
 
 namespace engine {
 namespace {
 
-// A 1080 x 1920 window over a camera of size 5 at the origin: 192 pixels per world unit.
-struct WorldScene {
-    WorldScene() {
-        auto* camera = scene.CreateObject("Camera")->AddComponent<Camera>();
-        camera->SetBackgroundColor({0, 0, 1, 1});
-    }
-    SpriteRenderer* Sprite(const std::string& key, int layer = 0, int order = 0, Vector3 position = {}) {
-        GameObject* o = scene.CreateObject(key);
-        o->GetTransform().SetLocalPosition(position);
-        auto* s = o->AddComponent<SpriteRenderer>();
-        s->SetSprite(key);
-        s->SetSortingLayer(layer);
-        s->SetOrderInLayer(order);
-        return s;
-    }
-    const DrawList& Draw() {
-        BuildDrawList(engine, list, 1080, 1920);
-        return list;
-    }
-    Engine engine;
-    Scene& scene = engine.Scenes().ActiveScene();
-    DrawList list;
-};
+using worldtest::WorldScene;
 
 std::vector<std::string> Sprites(const DrawList& list) {
     std::vector<std::string> out;

@@ -33,7 +33,7 @@ protected:
     }
     std::size_t Reports(const std::string& title) const {
         std::size_t n = 0;
-        for (const auto& report : crashlytics.PendingReports()) n += report.Title == title;
+        for (const auto& report : crashlytics.Reports()) n += report.Title == title;
         return n;
     }
     template <class T>
@@ -62,7 +62,7 @@ TEST_F(AssetReferenceServiceTest, SpritesLoadByReferenceWithTheFallbackOnAnyMiss
         expectedReports += c.reports;
         EXPECT_EQ(Reports("SpriteLoadFailed"), expectedReports) << c.name;
     }
-    EXPECT_EQ(crashlytics.PendingReports().back().Text, cases[3].reference.ToString());
+    EXPECT_EQ(crashlytics.Reports().back().Text, cases[3].reference.ToString());
     EXPECT_TRUE(assets.LoadSpriteAsync(VTSpriteReference()).IsCompleted());  // the catalogue is not asked
 }
 
@@ -74,7 +74,7 @@ TEST_F(AssetReferenceServiceTest, ATemplateLoadsUntypedOrTypedByItsComponent) {
 
     EXPECT_FALSE(Await(assets.LoadPrefabReferenceAsync<Badge>(VTPrefabReference<Badge>(SerializableGuid(Card)))));
     ASSERT_EQ(Reports("PrefabMissingType"), 1u);
-    EXPECT_EQ(crashlytics.PendingReports().back().Text,
+    EXPECT_EQ(crashlytics.Reports().back().Text,
               std::string("Loaded Prefab but it is missing type: Badge. Reference: ") + Card);
     EXPECT_EQ(engine->Scenes().StagingScene().RootCount(), 0u);  // the probe is gone
 }
@@ -99,14 +99,14 @@ TEST_F(AssetReferenceServiceTest, LoadAndAssignPutsTheSpriteOnALiveImageOnly) {
     engine::Task<std::string> load = AssetReferencesExtensions::LoadAndAssign(VTSpriteReference(SerializableGuid(Coin)), image);
     engine->Destroy(&image->GetGameObject());
     EXPECT_EQ(Await(std::move(load)), "coin");
-    EXPECT_TRUE(crashlytics.PendingReports().empty());
+    EXPECT_TRUE(crashlytics.Reports().empty());
 
     // Already gone: reported, nothing assigned, the fallback given.
     EXPECT_EQ(Await(AssetReferencesExtensions::LoadAndAssign(VTSpriteReference(SerializableGuid(Coin)),
                                                               engine::Ref<engine::Image>())),
               "white");
     ASSERT_EQ(Reports("InvalidSpriteAssign"), 1u);
-    EXPECT_EQ(crashlytics.PendingReports().back().Text, std::string("Assigning reference to null image. Ref: Sprite ") + Coin + "[]");
+    EXPECT_EQ(crashlytics.Reports().back().Text, std::string("Assigning reference to null image. Ref: Sprite ") + Coin + "[]");
 }
 
 TEST_F(AssetReferenceServiceTest, WithoutALiveServiceTheGlobalOneLoads) {

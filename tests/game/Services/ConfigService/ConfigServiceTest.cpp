@@ -76,7 +76,7 @@ TEST_F(ConfigServiceTest, ReadsEachConfigAssetIntoItsClass) {
     EXPECT_EQ(special->Power, 8);
     EXPECT_TRUE(service->HasLoadedConfigs());
     EXPECT_TRUE(service->LoadErrors().empty());
-    EXPECT_TRUE(crashlytics->PendingReports().empty());
+    EXPECT_TRUE(crashlytics->Reports().empty());
 }
 
 TEST_F(ConfigServiceTest, LooksConfigsUpByGuid) {

@@ -72,7 +72,7 @@ protected:
     }
     std::vector<std::string> Reports(const std::string& title) const {
         std::vector<std::string> texts;
-        for (const auto& report : crashlytics->PendingReports())
+        for (const auto& report : crashlytics->Reports())
             if (report.Title == title) texts.push_back(report.Text);
         return texts;
     }
@@ -288,7 +288,7 @@ TEST_F(JsonConfigServiceTest, TheShippedSequenceAndLevelsRead) {
         }
     }
     EXPECT_TRUE(Errors().empty());
-    EXPECT_TRUE(crashlytics->PendingReports().empty());
+    EXPECT_TRUE(crashlytics->Reports().empty());
     // The generated levels have no layouts: each seed serves the level itself.
     for (std::size_t i = 0; i + 1 < served.size(); i += 2) EXPECT_EQ(served[i], served[i + 1]) << served[i];
 }

@@ -193,7 +193,7 @@ protected:
     void SetUp() override { Boot(); }
 
     CommandService& Commands() { return Service<CommandService>(); }
-    const std::deque<CrashlyticsService::Report>& Reports() { return Service<CrashlyticsService>().PendingReports(); }
+    std::vector<CrashlyticsService::Report> Reports() { return Service<CrashlyticsService>().Reports(); }
     std::shared_ptr<GameMetaModelContainer> AddMeta() {
         auto meta = std::make_shared<GameMetaModelContainer>();
         service->SetContainer(meta);

@@ -199,7 +199,7 @@ TEST_F(PopupServiceTest, MissingOrMistypedTemplatesFailTheOpen) {
         Tick(3);
         EXPECT_TRUE(open.IsFaulted()) << c.address;
         std::size_t reports = 0;
-        for (const auto& report : crashlytics.PendingReports()) reports += report.Title == "PrefabMissingType";
+        for (const auto& report : crashlytics.Reports()) reports += report.Title == "PrefabMissingType";
         EXPECT_EQ(reports, c.missingTypeReports) << c.address;
     }
     EXPECT_EQ(popups.OpenPopupCount(), 0u);

@@ -54,7 +54,7 @@ TEST_F(RemoteConfigServiceTest, PatchesTheNamedConfigsFlagByFlagAndElementByElem
     ASSERT_EQ(shop->Items.size(), 1u);
     EXPECT_EQ(shop->Items[0].Price, 4);
     EXPECT_TRUE(remote->HaveRemoteConfigsBeenApplied());
-    EXPECT_TRUE(crashlytics->PendingReports().empty());
+    EXPECT_TRUE(crashlytics->Reports().empty());
     EXPECT_EQ(crashlytics->Breadcrumbs().back(), "Applying config overrides");
 }
 

@@ -46,7 +46,7 @@ protected:
         if (std::int32_t value = prefs->GetInt(key, INT_MIN); value != INT_MIN) return "i:" + std::to_string(value);
         return "f:" + nlohmann::json(prefs->GetFloat(key, 0)).dump();
     }
-    const std::deque<CrashlyticsService::Report>& Reports() { return Service<CrashlyticsService>().PendingReports(); }
+    std::vector<CrashlyticsService::Report> Reports() { return Service<CrashlyticsService>().Reports(); }
 
     std::shared_ptr<engine::MemoryPreferences> prefs = std::make_shared<engine::MemoryPreferences>();
     PrefsStorageService* storage = nullptr;
@@ -171,7 +171,7 @@ protected:
     }
     std::size_t Failures() {
         std::size_t count = 0;
-        for (const auto& report : Service<CrashlyticsService>().PendingReports())
+        for (const auto& report : Service<CrashlyticsService>().Reports())
             if (report.Title == PrefsStorageService::SaveErrorTitle) ++count;
         return count;
     }
@@ -213,7 +213,7 @@ protected:
     }
     std::size_t Failures() {
         std::size_t count = 0;
-        for (const auto& report : Service<CrashlyticsService>().PendingReports())
+        for (const auto& report : Service<CrashlyticsService>().Reports())
             if (report.Title == PrefsStorageService::SaveErrorTitle) ++count;
         return count;
     }

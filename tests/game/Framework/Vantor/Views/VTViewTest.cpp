@@ -82,7 +82,7 @@ protected:
         return *view;
     }
     CommandService& Commands() { return Service<CommandService>(); }
-    const std::deque<CrashlyticsService::Report>& Reports() { return Service<CrashlyticsService>().PendingReports(); }
+    std::vector<CrashlyticsService::Report> Reports() { return Service<CrashlyticsService>().Reports(); }
 
     std::vector<std::string> journal;
 };

@@ -86,7 +86,7 @@ TEST_F(ResourceCommandsTest, DeductingChecksEachResourceOnItsSummedAmount) {
         {"exactly what is held", ResourceCollection(std::vector{R(C::Coins, 4), R(C::Coins, 6)}), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(RefusalToDeduct(c.spend), c.refusal) << c.name;
-    EXPECT_FALSE(Service<CrashlyticsService>().PendingReports().empty()) << "an empty reference is reported";
+    EXPECT_FALSE(Service<CrashlyticsService>().Reports().empty()) << "an empty reference is reported";
 
     ASSERT_TRUE(Deduct({R(C::Coins, 10)}));
     EXPECT_EQ(Amount(C::Coins), 0);
@@ -128,7 +128,7 @@ TEST_F(ResourceCommandsTest, AllResourcesSkipAnUnknownSavedKindAndListLivesLastU
     EXPECT_FALSE(all.Contains(gone));
     EXPECT_EQ(Meta()->InventoryModel.Resources.at(gone), 4) << "the save keeps it";
     bool reported = false;
-    for (const auto& r : Service<CrashlyticsService>().PendingReports())
+    for (const auto& r : Service<CrashlyticsService>().Reports())
         reported = reported || (r.Title == "InvalidResourceConfig" && r.Text.find(gone.ToString()) != std::string::npos);
     EXPECT_TRUE(reported);
 

@@ -222,7 +222,7 @@ TEST_F(LevelWinTest, AStepThatThrowsIsReportedAndTheLevelStillEnds) {
     EXPECT_EQ(Amount(C::Coins), 25) << "the level's reward came before the failed step";
     EXPECT_EQ(Lives().GetCurrentLives(), 5) << "the life came back after it";
     bool reported = false;
-    for (const auto& report : Service<CrashlyticsService>().PendingReports())
+    for (const auto& report : Service<CrashlyticsService>().Reports())
         reported |= report.Title == WinMinigameCommand::StepFailedTitle && report.Text.find("daily goals") != std::string::npos;
     EXPECT_TRUE(reported);
     StartLevel();

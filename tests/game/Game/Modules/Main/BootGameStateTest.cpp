@@ -61,6 +61,13 @@ TEST_F(BootTest, TheSequenceCreatesASaveAndHandsOverToTheMainMenu) {
     EXPECT_TRUE(Find<AdjustService>().IsStarted());
     EXPECT_TRUE(Find<PersonalEventsService>().IsScheduleLoaded());
     EXPECT_TRUE(Reports(BootGameState::StepSkippedTitle).empty());
+    // The crash SDK became ready with the app-analytics set-up, and what came before reached it.
+    auto& crash = Find<CrashlyticsService>();
+    EXPECT_TRUE(crash.IsFirebaseReady());
+    const auto crumbs = crash.Breadcrumbs();
+    EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "State: Boot"), crumbs.end());
+    EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "Crashlytics initialized"), crumbs.end());
+    EXPECT_EQ(crash.CustomKeys().at("game_state"), "Main");
     auto boot = std::dynamic_pointer_cast<BootGameState>(Find<GameStateService>().GetState(GameStateType::Boot));
     ASSERT_TRUE(boot);
     EXPECT_TRUE(boot->IsInitialized());

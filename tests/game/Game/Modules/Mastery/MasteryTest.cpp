@@ -180,7 +180,7 @@ TEST_F(MasteryDataProviderTest, AGameWithoutALadderHoldsNoBadgeAndIsReportedOnce
     EXPECT_EQ(Mastery().GetBadgeAtIndex(MiniGameType::TileSort, 0), nullptr);
     EXPECT_EQ(Mastery().GetRankCatalog(MiniGameType::TileSort), nullptr);
     int reports = 0;
-    for (const auto& report : crashlytics->PendingReports())
+    for (const auto& report : crashlytics->Reports())
         if (report.Title == "MasteryConfigMissing") ++reports;
     EXPECT_EQ(reports, 1);
 }
