@@ -53,6 +53,8 @@
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/ObjectiveItemView.h"
 #include "Ui/PopUps/AreYouSurePopUpView.h"
+#include "Ui/PopUps/JoinFacebookPopUpView.h"
+#include "Ui/PopUps/RecipySelectionPopUpView.h"
 #include "Ui/PopUps/BuyBoosterPopUpView.h"
 #include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/LevelEndPopUps.h"
@@ -64,7 +66,6 @@
 #include "Ui/Components/SceneViews/DailyView.h"
 #include "Ui/Components/SceneViews/GameProgressView.h"
 #include "Ui/PopUps/PopUpView.h"
-#include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/PopUps/Framework/FrameworkPopupTemplates.h"
 #include "Ui/PopUps/RateUsPopUpView.h"
 #include "Ui/PopUps/ShopPopUpView.h"
@@ -114,7 +115,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     capturecat::CaptureCatScene::RegisterTemplates(templates);
     arrowsaway::ArrowsAwayScene::RegisterTemplates(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
-    StandInPopUps::RegisterTemplates(templates);
+    RecipySelectionPopUpView::RegisterTemplate(templates);
     FrameworkPopupTemplates::Register(templates);
     LevelEndPopUps::RegisterTemplates(templates, {columnsort::ColumnSortPopUpContent::Register(templates),
                                                   closetsort::ClosetSortPopUpContent::Get(),
@@ -130,6 +131,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     BoosterConfirmationUiWidget::RegisterTemplate(templates);
     ObjectiveItemView::RegisterTemplate(templates);
     AreYouSurePopUpView::RegisterTemplate(templates);
+    JoinFacebookPopUpView::RegisterTemplate(templates);
     RateUsPopUpView::RegisterTemplate(templates);
     ShopPopUpView::RegisterTemplate(templates);
     LevelGoalsPopUpView::RegisterTemplate(templates);
@@ -153,8 +155,8 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::ErrorPopUp, ErrorPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::BuyBoosterPopUp, BuyBoosterPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::AreYouSurePopUp, AreYouSurePopUpView::TemplateKey);
-    // The popups not built yet: least stand-ins under their real ids, each replaced by one line.
-    StandInPopUps::RegisterScreens(screens);
+    screens.RegisterWindowPrefab(ScreenIds::JoinFacebookPopUp, JoinFacebookPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::RecipySelectionPopUp, RecipySelectionPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::RateUsPopUp, RateUsPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::ShopPopUp, ShopPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::LevelGoalsPopUp, LevelGoalsPopUpView::TemplateKey);

@@ -26,6 +26,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/ui/Text.h"
+#include "support/InProcessGameTest.h"
 #include "support/PlayScriptSaves.h"
 #include "support/TempAssetFolder.h"
 #include "support/TestPaths.h"
@@ -35,49 +36,13 @@ namespace {
 
 // The game as `parlor --headless --script` runs it, with the shipped assets: the steps a player
 // takes, and between them a look at the level behind the goals popup.
-class LevelGoalsPlayScriptTest : public ::testing::Test {
+class LevelGoalsPlayScriptTest : public test::InProcessGameTest {
 protected:
-    LevelGoalsPlayScriptTest() : data("level-goals-script-data") {
-        ProcessState::Reset();
-        engine::Console::SetStderrEnabled(false);
-    }
-    // On the first steps played, so a test can lay a save in the data folder first.
-    void Boot() {
-        std::string error;
-        host = engine::EngineHost::Create(engine::HostOptions{}, error);
-        EXPECT_TRUE(host) << error;
-        BootScene::Setup setup;
-        setup.dataDirectory = data.Root();
-        setup.assetsRoot = PARLOR_ASSETS_DIR;
-        BootScene::Register(host->GetEngine().Scenes().Registry(), setup);
-        BootScene::Build(host->GetEngine().Scenes().ActiveScene(), setup);
-    }
-    ~LevelGoalsPlayScriptTest() override {
-        host.reset();
-        ProcessState::Reset();
-        engine::Console::SetStderrEnabled(true);
-    }
-
-    // Plays the steps to their end; the runner's error, empty when they all passed.
-    std::string Play(const std::string& steps) {
-        if (!host) Boot();
-        if (!host) return "no host";
-        auto parsed = PlayScript::Parse("timeout 10s\n" + steps, "goals.play");
-        if (!parsed.script) return parsed.error;
-        PlayScriptRunner runner(std::move(*parsed.script), *host);
-        for (int frame = 0; frame < 60 * 30; ++frame) {
-            host->Step(1.0f / 60);
-            if (runner.Tick() != PlayScriptRunner::Status::Running) break;
-        }
-        return runner.GetStatus() == PlayScriptRunner::Status::Finished ? std::string() : "not finished: " + runner.Error();
-    }
+    LevelGoalsPlayScriptTest() : InProcessGameTest("level-goals-script-data") {}
 
     GameManagerBase* Manager() {
-        for (engine::Scene* scene : host->GetEngine().Scenes().LoadedScenes())
-            if (auto* root = scene->Find(GameStateScenes::RootName))
-                if (auto* installer = root->GetComponent<GameInstallerBase>())
-                    return ServiceLocator::ForSceneOf(*installer).TryGet<GameManagerBase>();
-        return nullptr;
+        GameInstallerBase* installer = Installer();
+        return installer ? ServiceLocator::ForSceneOf(*installer).TryGet<GameManagerBase>() : nullptr;
     }
     LevelGoalsPopUpView* Goals() {
         LevelGoalsPopUpView* view = nullptr;
@@ -93,9 +58,6 @@ protected:
         for (std::string line; std::getline(in, line);) count += nlohmann::json::parse(line).value("name", "") == "level_item_click";
         return count;
     }
-
-    test::TempAssetFolder data;
-    std::unique_ptr<engine::EngineHost> host;
 };
 
 // The game's first level from the menu: its goal over the prepared board, a tap on the board

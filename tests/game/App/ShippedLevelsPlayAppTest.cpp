@@ -47,6 +47,7 @@
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/GlobalContextFixture.h"
+#include "support/LosingWalk.h"
 #include "support/Sanitizers.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
@@ -96,6 +97,7 @@ protected:
 
     // Runs the script; the run's output, its status checked.
     std::string Play(const std::string& script) {
+        played = script;
         const fs::path path = dir / "all_levels.play";
         std::ofstream(path) << script;
         const test::CommandRun run = test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
@@ -180,14 +182,32 @@ protected:
                StartLevel(game, LeftLevel, anyWon);
     }
     static constexpr const char* GameMenuBackId = "GameMenu.Back";
-    // The level the run loses by taps, declines the play-on twice, and tries again from the lose
-    // pop-up to win it.
+    // The level the run loses, then tries again from the lose pop-up to win it: `toLosePopUp`
+    // are the steps that bring that pop-up.
     static constexpr std::size_t LostLevel = 3;
-    static std::string LoseAndRetry(const std::string& losingTaps) {
-        return losingTaps + fmt::format("expect screen {0}\nwait 1s\ntap id:{0}.Secondary\nexpect screen {1}\nwait 1s\ntap id:{1}.Secondary\n"
-                                        "expect screen {2}\nwait 1s\ntap id:{2}.Primary\n",
-                                        PlayOnPopUpId, PlayOnAreYouSurePopUpId, LevelLosePopUpId) +
-               SkipGoal();
+    static std::string LoseAndRetry(const std::string& toLosePopUp) {
+        return toLosePopUp + fmt::format("expect screen {0}\nwait 1s\ntap id:{0}.Primary\n", LevelLosePopUpId) + SkipGoal();
+    }
+    // Taps that lose the level, then the play-on declined twice; none when there are no taps.
+    static std::string LostByTaps(const std::string& losingTaps) {
+        if (losingTaps.empty()) return {};
+        return losingTaps + fmt::format("expect screen {0}\nwait 1s\ntap id:{0}.Secondary\nexpect screen {1}\nwait 1s\ntap id:{1}.Secondary\n",
+                                        PlayOnPopUpId, PlayOnAreYouSurePopUpId);
+    }
+    // The level given up from the HUD's settings, in two steps.
+    static std::string GivenUp() {
+        return "tap id:GameMenu.Settings\nexpect screen GameMenuSettingsScreen\nwait 1s\ntap id:GameMenuSettingsScreen.GiveUp\n"
+               "wait 0.5s\ntap id:GameMenuSettingsScreen.ConfirmGiveUp\n";
+    }
+    // From `LostLevel` on, the first level without a tutorial that `toLosePopUp` (empty: it cannot
+    // be lost so) loses is lost and tried again, the board then let `settle` before the win.
+    static std::string LoseOnce(std::size_t index, bool tutorial, int& retried, const std::function<std::string()>& toLosePopUp,
+                                const char* settle) {
+        if (index < LostLevel || retried > 0 || tutorial) return {};
+        const std::string steps = toLosePopUp();
+        if (steps.empty()) return {};
+        ++retried;
+        return LoseAndRetry(steps) + settle;
     }
     static constexpr const char* PlayOnPopUpId = "PlayOnPopUp";
     static constexpr const char* PlayOnAreYouSurePopUpId = "PlayOnAreYouSurePopUp";
@@ -284,6 +304,17 @@ protected:
         EXPECT_EQ(std::count(events.begin(), events.end(), "level_start"),
                   static_cast<long>(count + startedAfter + (leftOne && count > LeftLevel) + retried))
             << "each level won first time, the one left midway at its second";
+        // Every level after the first came from the win pop-up (the run passed each of those
+        // taps): the menu's card only at the start and for the level left midway.
+        const auto taps = [this](const std::string& id) {
+            long found = 0;
+            for (std::size_t at = played.find("tap id:" + id + "\n"); at != std::string::npos; at = played.find("tap id:" + id + "\n", at + 1))
+                ++found;
+            return found;
+        };
+        EXPECT_EQ(taps(MultiGameplayCellView::CardId(game)), 1 + (leftOne && count > LeftLevel)) << "the menu came between levels";
+        EXPECT_EQ(taps(WinMinigamePopup::NextButtonId) + taps(LevelWinTemplates::KeepGoingButtonId), static_cast<long>(count))
+            << "a win that did not go on";
     }
 
     // Each one-time explanation, once, before the first level it is for: its button wakes a
@@ -298,6 +329,8 @@ protected:
 
     JsonConfigService* levels = nullptr;
     fs::path dir;
+    // The last script played.
+    std::string played;
 };
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -309,6 +342,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
     std::string script = "timeout 20s\nexpect state Main\n";
     bool goesOn = false;
     Stars stars;
+    int retried = 0;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ColumnSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -342,12 +376,37 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortLevelIsWonInSequenceFromT
             script += LeaveMidMove(fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", solved.Moves[0].From, solved.Moves[0].To),
                                    MiniGameType::ColumnSort, stars.won > 0) +
                       "wait 0.5s\n";
+        script += LoseOnce(
+            i, !tutorial.empty(), retried,
+            [&level] {
+                const test::LosingWalk<ColumnSortLevelModel, ColumnSortSolver::Move> walk{
+                    [](const ColumnSortLevelModel& b) {
+                        std::vector<ColumnSortSolver::Move> moves;
+                        for (int from = 0; from < static_cast<int>(b.Rods().size()); ++from)
+                            for (int to = 0; to < static_cast<int>(b.Rods().size()); ++to)
+                                if (from != to) moves.push_back({from, to});
+                        return moves;
+                    },
+                    [](ColumnSortLevelModel& b, const ColumnSortSolver::Move& move) {
+                        MoveData data;
+                        RodType type;
+                        return b.MoveFromTo(move.From, move.To, data, type);
+                    },
+                    [](const ColumnSortLevelModel& b) { return b.IsLevelFailed(); },
+                    [](const ColumnSortLevelModel& b) { return b.IsLevelSolved(); }};
+                std::string taps;
+                for (const ColumnSortSolver::Move& move : walk.Find(ColumnSortLevelModel::CreateForLevel(*level, true)))
+                    taps += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\nwait 1s\n", move.From, move.To);
+                return LostByTaps(taps);
+            },
+            "wait 0.5s\n");
         for (const ColumnSortSolver::Move& move : solved.Moves)
             script += fmt::format("tap id:Rod:{}\ntap id:Rod:{}\n", move.From, move.To);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
+    EXPECT_EQ(retried, 1) << "no level could be lost by moves";
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size(), goesOn);
+    ExpectEveryLevelWon(MiniGameType::ColumnSort, sequence.Levels.size(), goesOn, retried);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedColumnSortExtLevelIsWonInSequenceFromTheGridThroughNext) {
@@ -407,6 +466,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
     // Closet sort is locked for a new player: the run starts from five column-sort wins.
     test::InstallPlayScriptSave("closet_sort_unlocked.json", dir / "data");
     Stars stars{5, 1, 5};
+    int retried = 0;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<ClosetSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -437,11 +497,15 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedClosetSortLevelIsWonInSequenceFromT
         // A tap while items fall or a run clears is ignored: each move waits for the last.
         if (i == LeftLevel && !moves.empty())
             script += LeaveMidMove(cell(moves[0].From) + cell(moves[0].To), MiniGameType::ClosetSort, stars.won > 0);
+        // Closet sort is lost only once no three of a kind can meet again, which moves hardly ever
+        // bring about: the level is given up instead.
+        script += LoseOnce(i, !TutorialMoves(*level).empty(), retried, GivenUp, "");
         for (const ClosetSortSolver::Move& move : moves) script += cell(move.From) + cell(move.To) + "wait 1.2s\n";
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
+    EXPECT_EQ(retried, 1) << "no level was given up";
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size(), goesOn);
+    ExpectEveryLevelWon(MiniGameType::ClosetSort, sequence.Levels.size(), goesOn, retried);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -460,6 +524,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
     // Liquid sort is locked for a new player: the run starts from thirty wins, four games unlocked by stars.
     test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     Stars stars{30, 4, 30};
+    int retried = 0;
     for (std::size_t i = 0; i < played; ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<LiquidSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -496,6 +561,34 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
             script += LeaveMidMove(fmt::format("tap id:Bottle:{}\ntap id:Bottle:{}\nwait 10\n", moves[0].From, moves[0].To),
                                    MiniGameType::LiquidSort, stars.won > 0) +
                       "wait 1.5s\n";
+        // The losing pours one after another, each once the last has landed.
+        script += LoseOnce(
+            i, level->HasTutorial(), retried,
+            [&level] {
+                std::string why;
+                const std::optional<LiquidSortBoard> fresh = LiquidSortBoard::FromLevel(*level, why);
+                const test::LosingWalk<LiquidSortBoard, LiquidSortSolver::Move> walk{
+                    [](const LiquidSortBoard& b) {
+                        std::vector<LiquidSortSolver::Move> moves;
+                        for (int from = 0; from < static_cast<int>(b.Bottles.size()); ++from)
+                            for (int to = 0; to < static_cast<int>(b.Bottles.size()); ++to)
+                                if (from != to) moves.push_back({from, to});
+                        return moves;
+                    },
+                    [](LiquidSortBoard& b, const LiquidSortSolver::Move& move) { return b.Pour(move.From, move.To); },
+                    [](const LiquidSortBoard& b) { return b.IsLevelFailed(); },
+                    [](const LiquidSortBoard& b) { return b.IsLevelSolved(); },
+                    // An empty bottle is what keeps a board alive: poured into last.
+                    [](const LiquidSortBoard& b, const LiquidSortSolver::Move& move) {
+                        return b.Bottles[static_cast<std::size_t>(move.To)]->IsEmpty() ? 1 : 0;
+                    }};
+                std::string taps;
+                if (fresh)
+                    for (const LiquidSortSolver::Move& move : walk.Find(*fresh))
+                        taps += fmt::format("tap id:Bottle:{}\ntap id:Bottle:{}\nwait 2.5s\n", move.From, move.To);
+                return LostByTaps(taps);
+            },
+            "wait 1.5s\n");
         constexpr int TapFrames = 3, PourFrames = 150, TutorialPauseFrames = 30;
         const std::size_t tutorialMoves = moves.size() - solved.Moves.size();
         std::vector<int> busyUntil(board->Bottles.size(), 0);
@@ -520,8 +613,9 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedLiquidSortLevelIsWonInSequenceFromT
         }
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
+    EXPECT_EQ(retried, 1) << "no level could be lost by pours";
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::LiquidSort, played, goesOn);
+    ExpectEveryLevelWon(MiniGameType::LiquidSort, played, goesOn, retried);
 }
 
 TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromTheMainMenu) {
@@ -533,7 +627,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
     // Tile sort is locked for a new player: the run starts from the save that has it unlocked.
     test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     Stars stars{30, 4, 30};
-    constexpr int TraySlots = 7;
+    static constexpr int TraySlots = 7;
     int retried = 0;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
@@ -563,21 +657,21 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTileSortLevelIsWonInSequenceFromThe
                       "wait 0.5s\n";
         // The first level from LostLevel on with seven free tiles, no three of a shape among
         // them, fills the tray with them and is lost; the retry's board is the same fill.
-        if (i >= LostLevel && !retried && !level->HasTutorial()) {
-            std::map<TileShape, int> shapes;
-            std::string losing;
-            int taps = 0;
-            const TileGrid fresh = TileGrid::CreateForLevel(level);
-            for (const Tile* tile : fresh.GetCollectibleTiles())
-                if (taps < TraySlots && ++shapes[tile->Shape] <= 2) {
-                    losing += fmt::format("tap id:TileSortTile:{}\nwait 0.3s\n", tile->Id);
-                    ++taps;
-                }
-            if (taps == TraySlots) {
-                script += LoseAndRetry(losing) + "wait 0.5s\n";
-                ++retried;
-            }
-        }
+        script += LoseOnce(
+            i, level->HasTutorial(), retried,
+            [&level] {
+                std::map<TileShape, int> shapes;
+                std::string losing;
+                int taps = 0;
+                const TileGrid fresh = TileGrid::CreateForLevel(level);
+                for (const Tile* tile : fresh.GetCollectibleTiles())
+                    if (taps < TraySlots && ++shapes[tile->Shape] <= 2) {
+                        losing += fmt::format("tap id:TileSortTile:{}\nwait 0.3s\n", tile->Id);
+                        ++taps;
+                    }
+                return LostByTaps(taps == TraySlots ? losing : std::string());
+            },
+            "wait 0.5s\n");
         for (const TileSortSolver::Move& move : solved.Moves) script += fmt::format("tap id:TileSortTile:{}\n", move.Tile);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
@@ -596,6 +690,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
     bool boxesExplained = false, dispensersExplained = false;
     bool goesOn = false;
     Stars stars;
+    int retried = 0;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<TableSortLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -624,11 +719,31 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
         script += "wait 0.3s\n";
         if (i == LeftLevel && !level->HasTutorial() && !solved.Moves.empty())
             script += LeaveMidMove(cell(solved.Moves[0].Cell), MiniGameType::TableSort, stars.won > 0) + "wait 0.3s\n";
+        script += LoseOnce(
+            i, level->HasTutorial(), retried,
+            [&] {
+                const test::LosingWalk<TableSortBoard, Vector2Int> walk{
+                    [](const TableSortBoard& b) {
+                        std::vector<Vector2Int> taps;
+                        for (const auto& [position, item] : b.Level().Items())
+                            if (item->Type() == BoardElementType::Item && item->IsClickable()) taps.push_back(position);
+                        return taps;
+                    },
+                    [](TableSortBoard& b, const Vector2Int& at) { return b.Tap(at); },
+                    [](const TableSortBoard& b) { return b.IsLevelFailed(); },
+                    [](const TableSortBoard& b) { return b.IsLevelSolved(); }};
+                std::string taps;
+                for (const Vector2Int at : walk.Find(TableSortBoard(TableSortLevel(level->Width, level->Height, level->FrameId, level->Cells))))
+                    taps += cell(at);
+                return LostByTaps(taps);
+            },
+            "wait 0.3s\n");
         for (const TableSortSolver::Move& move : solved.Moves) script += cell(move.Cell);
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
+    EXPECT_EQ(retried, 1) << "no level could be lost by taps";
     Play(script);
-    ExpectEveryLevelWon(MiniGameType::TableSort, sequence.Levels.size(), goesOn);
+    ExpectEveryLevelWon(MiniGameType::TableSort, sequence.Levels.size(), goesOn, retried);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Services/UiManagerService/ScreenAnimator.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,6 +38,17 @@ UiButton* FrameworkPopupLayout::BackdropButton(engine::GameObject& root, const s
     uiButton->SetButton(button);
     object.AddComponent<AutomatedInteractionId>(automationId);
     return uiButton;
+}
+
+void FrameworkPopupLayout::Stretch(engine::GameObject& object) {
+    engine::RectTransform* rect = object.EnsureRectTransform();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+}
+
+void FrameworkPopupLayout::SetUniformScale(engine::GameObject* object, float scale) {
+    if (object) object->GetTransform().SetLocalScale({scale, scale, scale});
 }
 
 }  // namespace parlor

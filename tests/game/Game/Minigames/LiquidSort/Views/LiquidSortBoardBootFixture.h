@@ -33,6 +33,7 @@
 #include "Game/Minigames/LiquidSort/Bottle/LiquidController.h"
 #include "engine/core/Transform.h"
 #include "game/Game/Minigames/LiquidSort/LiquidSortBoardText.h"
+#include "game/Game/Minigames/LiquidSort/LiquidSortDrawnBoard.h"
 #include "game/Game/Minigames/LiquidSort/LiquidSortSceneFind.h"
 #include "support/BootSceneFixture.h"
 
@@ -112,41 +113,7 @@ protected:
         events->GetInput().InjectPointerUp(0, screen);
         Tick();
     }
-    // Where the drawn layers of a bottle disagree with its units, or "": as many layers as units,
-    // a hidden marker on each hidden unit, and the units of one colour drawn alike.
-    std::string DrawnBoardMismatch() {
-        struct Unit {
-            int bottle;
-            const BottleItemModel* model;
-            LiquidController* layer;
-        };
-        std::vector<Unit> units;
-        for (const auto& ref : Board()->BottleWidgets()) {
-            LiquidSortBottleWidget* bottle = ref.Get();
-            if (!bottle || !bottle->Params() || !bottle->Params()->Model) return "a bottle without its model";
-            std::vector<const BottleItemModel*> items;  // the poured units, bottom first
-            for (const BottleItemModel& item : bottle->Params()->Model->Items)
-                if (!item.IsEmpty()) items.push_back(&item);
-            const std::vector<LiquidController*> layers = bottle->Controller()->LiquidLayers();
-            if (layers.size() != items.size())
-                return "bottle " + std::to_string(bottle->Index()) + " draws " + std::to_string(layers.size()) + " layers for " +
-                       std::to_string(items.size()) + " units";
-            for (std::size_t k = 0; k < items.size(); ++k) {
-                const bool marked = layers[k]->HiddenSprite() && layers[k]->HiddenSprite()->GetGameObject().ActiveSelf();
-                if (marked != items[k]->IsHidden) return "bottle " + std::to_string(bottle->Index()) + " unit " + std::to_string(k) + "'s marker";
-                units.push_back({bottle->Index(), items[k], layers[k]});
-            }
-        }
-        // Units of one colour are drawn in one colour (the test levels' colours may all look alike).
-        for (const Unit& a : units)
-            for (const Unit& b : units) {
-                if (a.model->IsHidden || b.model->IsHidden || !a.model->SameColor(*b.model)) continue;
-                const engine::Color ca = a.layer->liquidColor, cb = b.layer->liquidColor;
-                if (ca.r != cb.r || ca.g != cb.g || ca.b != cb.b)
-                    return "bottles " + std::to_string(a.bottle) + " and " + std::to_string(b.bottle) + " draw one colour apart";
-            }
-        return "";
-    }
+    std::string DrawnBoardMismatch() { return DrawnLiquidSortBoardMismatch(*Board()); }
     template <class T>
     T* SceneService() {
         return ServiceLocator::ForSceneOf(*Installer()).TryGet<T>();
