@@ -15,6 +15,19 @@ AudioClip::AudioClip(std::string key, size_t frames, Synthesizer synthesize, int
     if (!_synthesize) throw std::invalid_argument("AudioClip: a synthesized clip needs its synthesizer");
 }
 
+std::shared_ptr<const AudioClip> AudioClip::Synthesize(std::string key, float seconds, std::function<void(std::vector<float>&)> fill,
+                                                       int sampleRate) {
+    const auto frames = static_cast<size_t>(seconds * static_cast<float>(sampleRate));
+    return std::make_shared<AudioClip>(
+        std::move(key), frames,
+        [frames, fill = std::move(fill)] {
+            std::vector<float> samples(frames, 0.0f);
+            fill(samples);
+            return samples;
+        },
+        sampleRate);
+}
+
 const std::vector<float>& AudioClip::Samples() const {
     std::call_once(_once, [this] {
         if (_synthesize) {

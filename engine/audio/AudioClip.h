@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     AudioClip(std::string key, std::vector<float> samples, int sampleRate = 44100);
     // `synthesize` must return exactly `frames` samples.
     AudioClip(std::string key, size_t frames, Synthesizer synthesize, int sampleRate = 44100);
+    // A synthesized clip of `seconds` whose samples `fill` writes into silence.
+    static std::shared_ptr<const AudioClip> Synthesize(std::string key, float seconds, std::function<void(std::vector<float>&)> fill,
+                                                       int sampleRate = 44100);
 
     const std::string& Key() const { return _key; }
     const std::vector<float>& Samples() const;

@@ -20,15 +20,7 @@ constexpr int Rate = 44100;
 constexpr float TwoPi = 6.28318530718f;
 
 Clip Make(std::string key, float seconds, std::function<void(std::vector<float>&)> fill) {
-    const auto frames = static_cast<std::size_t>(seconds * Rate);
-    return std::make_shared<engine::AudioClip>(
-        std::move(key), frames,
-        [frames, fill = std::move(fill)] {
-            std::vector<float> samples(frames, 0.0f);
-            fill(samples);
-            return samples;
-        },
-        Rate);
+    return engine::AudioClip::Synthesize(std::move(key), seconds, std::move(fill), Rate);
 }
 
 float At(std::size_t i) { return static_cast<float>(i) / Rate; }

@@ -18,15 +18,7 @@ constexpr float TwoPi = 6.28318530718f;
 using Fill = std::function<void(std::vector<float>&)>;
 
 ColumnSortAudioClips::Clip Make(std::string key, float seconds, Fill fill) {
-    auto frames = static_cast<size_t>(seconds * Rate);
-    return std::make_shared<engine::AudioClip>(
-        std::move(key), frames,
-        [frames, fill = std::move(fill)] {
-            std::vector<float> samples(frames, 0.0f);
-            fill(samples);
-            return samples;
-        },
-        Rate);
+    return engine::AudioClip::Synthesize(std::move(key), seconds, std::move(fill), Rate);
 }
 
 // A short wooden knock: a falling sine with a fast decay.
