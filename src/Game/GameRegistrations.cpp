@@ -33,6 +33,7 @@
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMPopUpContent.h"
 #include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 #include "Game/Minigames/LiquidSort/LiquidSortScene.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
@@ -121,7 +122,8 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
                                                   closetsort::ClosetSortPopUpContent::Get(),
                                                   {MiniGameType::LiquidSort,
                                                    {{MiniGameType::LiquidSort, MiniGameFailReason::OutOfAttempts,
-                                                     liquidsort::LiquidSortWidgetTemplates::PlayOnContent, "+1 bottle"}}}});
+                                                     liquidsort::LiquidSortWidgetTemplates::PlayOnContent, "+1 bottle"}}},
+                                                  triplematch::TRMPopUpContent::Register(templates)});
     MetaWidgetTemplates::Register(templates);
     LevelWinTemplates::Register(templates);
     PopUpView::RegisterTemplate(templates);

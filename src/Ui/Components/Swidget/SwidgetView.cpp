@@ -15,6 +15,7 @@
 #include "Extensions/MiniGameTypeExtensions.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Services/ConfigService/ConfigService.h"
@@ -68,6 +69,8 @@ void BuildCard(engine::GameObject& root) {
     parts.cardButton = uiButton;
     parts.gameImage = PopUpLayout::Picture(root, "GameImage", "white", {0, 40}, {150, 150}, {1, 1, 1, 1});
     parts.gameNameText = PopUpLayout::Label(root, "Name", 30, -72, 210);
+    // One line, shrunk to fit: a second line would run into the level number below.
+    parts.gameNameText->SetWrap(false);
     parts.levelNumberText = PopUpLayout::Label(root, "Level", 28, -112, 210);
     engine::GameObject* banner = PopUpLayout::Box(root, "NewBanner", {60, 120}, {100, 48});
     auto* bannerBack = banner->AddComponent<engine::Image>();
@@ -290,13 +293,11 @@ engine::Task<void> SwidgetView::PlayRun(engine::Ref<ContextBase> scene, MiniGame
     ContextBase* context = scene.Get();
     if (!context) co_return;
     CommandService& commands = context->GetService<CommandService>();
-    StartMinigameCommand& start = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, game);
-    StartMinigameCommand::Status status;
-    if (!start.CanStartOnceEnded(status)) {
-        if (status.AreLivesMissing)
-            CommandExtensions::ExecuteCommand(CommandBase::Create<LivesCenterPopUpCommand>(*context, LivesCenterPopUpCommand::Source::LoseScreen));
-        co_return;
-    }
+    LevelStartOrLives::Request request;
+    request.Game = game;
+    request.LivesSource = LivesCenterPopUpCommand::Source::LoseScreen;
+    request.OnceEnded = true;
+    if (LevelStartOrLives::Run(*context, request, {}) != LevelStartOrLives::Answer::Started) co_return;
     auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(commands);
     if (end.CanExecute()) end.Execute();
     auto closeStart = CommandBase::Create<CloseTopWindowCommand>(true);

@@ -2,6 +2,7 @@
 
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/UiManagerService/ScreenAnimator.h"
+#include "Ui/PopUps/PopUpLayout.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -49,6 +50,13 @@ void FrameworkPopupLayout::Stretch(engine::GameObject& object) {
 
 void FrameworkPopupLayout::SetUniformScale(engine::GameObject* object, float scale) {
     if (object) object->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+engine::Image* FrameworkPopupLayout::Frame(engine::GameObject& panel, engine::Vector2 size) {
+    engine::Image* frame = PopUpLayout::Picture(panel, "Frame", "panel", {0, 0}, size, {0.97f, 0.95f, 0.9f, 1});
+    frame->SetType(engine::ImageMode::Sliced);
+    frame->SetRaycastTarget(true);
+    return frame;
 }
 
 }  // namespace parlor

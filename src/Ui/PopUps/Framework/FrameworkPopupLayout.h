@@ -25,6 +25,9 @@ struct FrameworkPopupLayout {
     // Anchored to every edge of its parent, with no margin.
     static void Stretch(engine::GameObject& object);
     static void SetUniformScale(engine::GameObject* object, float scale);
+    // The panel's frame: its rounded corners keep their size however large the panel, and it takes
+    // the taps that miss the panel's buttons.
+    static engine::Image* Frame(engine::GameObject& panel, engine::Vector2 size);
 };
 
 }  // namespace parlor

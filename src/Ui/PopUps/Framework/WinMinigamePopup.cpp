@@ -27,6 +27,7 @@
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/AdvanceUnlockSequenceCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Game/Modules/LevelProgression/MinigameLevelRewardsConfig.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/RateUs/ShowRateUsCommand.h"
@@ -352,8 +353,13 @@ void WinMinigamePopup::BuildMainSequence() {
             rewards->Setup(won);
             rewards->SetCoinParticles(popup->_views.WinScreenCoinParticles.Get());
         }
+        // Shrunk away and then hidden: at no size its label would still leave a dash of ink.
         if (engine::GameObject* bubble = popup->_tutorialBubble.Get())
-            UiTweens::Scale(bubble->GetTransform(), {0, 0, 0}, BubbleSeconds).SetEase(engine::Ease::OutBack);
+            UiTweens::Scale(bubble->GetTransform(), {0, 0, 0}, BubbleSeconds)
+                .SetEase(engine::Ease::InBack)
+                .OnComplete([gone = popup->_tutorialBubble] {
+                    if (engine::GameObject* shrunk = gone.Get()) shrunk->SetActive(false);
+                });
     }));
     // 9. The fly-in, the buttons leaving and the star gallery.
     s.Append(Named(Steps::FlyIn, [rewards = v.RewardSequence](engine::CancellationToken ct) {
@@ -486,6 +492,11 @@ engine::Task<void> WinMinigamePopup::ShowUnlockDecision(engine::Ref<WinMinigameP
     ct.ThrowIfCancellationRequested();
     if (!widget || !self) co_return;
     FrameworkPopupLayout::Stretch(widget->GetGameObject());
+    // The choice takes the middle of the screen: the claimed rewards and the gallery they climbed
+    // make way rather than show round its edges.
+    const Views& views = self.Get()->_views;
+    SetActive(views.RewardAnimator.Get(), false);
+    SetActive(views.TubeScrollViewRt.Get(), false);
     widget->Play();
 }
 
@@ -560,29 +571,22 @@ void WinMinigamePopup::OnHomeClicked() {
 // The start is asked first: without lives the lives popup opens over this one, which stays for
 // another choice; any other refusal goes home rather than leaving the player on a closed popup.
 void WinMinigamePopup::OnTryNewClicked() {
-    if (_actionTaken || !_unlockingMinigame) return;
-    CommandService* commands = _commandService.Get();
-    if (!commands) return;
-    const MiniGameType target = *_unlockingMinigame;
-    StartMinigameCommand& start = StartMinigameCommandExtensions::GetStartMinigameCommand(*commands, target);
-    std::shared_ptr<const StartMinigameCommand::Status> status;
-    if (!start.CanExecute(status, true)) {
-        if (status && status->AreLivesMissing) {
-            CommandExtensions::StartCommand(CommandBase::Create<LivesCenterPopUpCommand>(*_context, LivesCenterPopUpCommand::Source::WinScreen));
-            return;
-        }
-        OnHomeClicked();
-        return;
-    }
-    _actionTaken = true;
-    Report("newMode");
-    Close(VoidType{}, false).Forget();
-    IGameStateService* gameStates = _gameStateService;
-    start.Execute([gameStates](const StartMinigameCommand::Result& result, const CommandContext&) {
-        const auto& entry = result.Status.LevelSequenceEntry;
-        if (!entry || !entry->LevelData) return;
-        gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(entry->LevelData->Minigame())).Forget();
+    if (_actionTaken || !_unlockingMinigame || !_context || !_commandService.Get()) return;
+    LevelStartOrLives::Request request;
+    request.Game = *_unlockingMinigame;
+    request.LivesSource = LivesCenterPopUpCommand::Source::WinScreen;
+    const LevelStartOrLives::Answer answer = LevelStartOrLives::Run(*_context, request, [this](StartMinigameCommand& start) {
+        _actionTaken = true;
+        Report("newMode");
+        Close(VoidType{}, false).Forget();
+        IGameStateService* gameStates = _gameStateService;
+        start.Execute([gameStates](const StartMinigameCommand::Result& result, const CommandContext&) {
+            const auto& entry = result.Status.LevelSequenceEntry;
+            if (!entry || !entry->LevelData) return;
+            gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(entry->LevelData->Minigame())).Forget();
+        });
     });
+    if (answer == LevelStartOrLives::Answer::Refused) OnHomeClicked();
 }
 
 void WinMinigamePopup::OnViewDestroyed() {

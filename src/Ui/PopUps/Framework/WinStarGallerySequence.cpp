@@ -36,8 +36,10 @@ std::shared_ptr<StepSequence> WinStarGallerySequence::Build(WinMinigamePopup& po
     };
     std::shared_ptr<StepSequence> g = StepSequence::Get();
     g->AppendInterval(WinMinigamePopup::GalleryDelaySeconds);
-    if (engine::RectTransform* tube = v.TubeScrollViewRt.Get())
+    if (engine::RectTransform* tube = v.TubeScrollViewRt.Get()) {
+        tube->GetGameObject().SetActive(true);  // an unlock choice hid it
         tube->SetAnchoredPosition({WinMinigamePopup::TubeStartX, tube->AnchoredPosition().y});
+    }
     g->Append([marked, tube = v.TubeScrollViewRt, to = v.TubeFinalXPos](engine::CancellationToken ct) {
         marked(Steps::GalleryTube);
         return PopupTweenTasks::MoveX(tube, to, WinMinigamePopup::TubeSeconds, ct);

@@ -5,7 +5,6 @@
 #include "Game/Modules/DailyGoalsEvent/ApplyDailyGoalsProgressCommand.h"
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/DailyGoalsEvent/StartDailyGoalsEventCommand.h"
-#include "Ui/Components/BlimpTextManager.h"
 #include "engine/ui/Image.h"
 
 namespace parlor {
@@ -25,13 +24,12 @@ void BottomBarDailyGoalsButtonWidget::OnShow() {
 }
 
 bool BottomBarDailyGoalsButtonWidget::IsParticipating() const {
-    std::optional<PersonalEventData> eventData;
-    return _dgeDataProvider && _dgeDataProvider->IsParticipating(eventData);
+    return _dgeDataProvider && _dgeDataProvider->IsParticipating();
 }
 
 bool BottomBarDailyGoalsButtonWidget::IsUnlocked() {
     if (IsParticipating()) return true;
-    BlimpTextManager::SpawnBlimpOnScreen(*GetGameObject().EnsureRectTransform(), AvailableSoonText);
+    FloatNote(AvailableSoonText);
     return false;
 }
 
