@@ -7,7 +7,7 @@ it), taken run by run (a run of a command against
 the run of the baseline next to it) so that the ratios survive a loaded machine.
 
     python3 bench/startup_times.py NAME=COMMAND... BASELINE=COMMAND [-- NAME=COMMAND... BASELINE=COMMAND]...
-    python3 bench/startup_times.py --window [BUILD] [--gpu]
+    python3 bench/startup_times.py --window [BUILD] [--gpu] [--only NAME,...]
 
 A group's last command is its baseline; `--` starts another group. All the groups' commands run
 in the same rounds, one after another, so every figure is taken beside its baseline in one run.
@@ -34,7 +34,8 @@ pop-up and home. Each group's last two commands are the bare windows: the minima
 GL one (`minimal`), both presenting as many frames as the game ran. The game runs with the
 renderer it picks by default (`auto`: SDL's software renderer on a machine without a GPU); --gpu
 also runs each game command with --renderer gpu (SDL's GL renderer) in the same rounds, beside
-the same baselines. Run it under xvfb-run."""
+the same baselines; --only keeps the groups named (first-frame, menu, column, closet, liquid,
+triple), a shorter run. Run it under xvfb-run."""
 import ctypes
 import os
 import re
@@ -153,9 +154,20 @@ def main():
     if args and args[0] == "--window":
         gpu = "--gpu" in args[1:]
         rest = [a for a in args[1:] if a != "--gpu"]
+        only = None
+        if "--only" in rest:
+            at = rest.index("--only")
+            if at + 1 >= len(rest):
+                sys.exit(__doc__)
+            only = rest[at + 1].split(",")
+            del rest[at:at + 2]
         if len(rest) > 1:
             sys.exit(__doc__)
         groups = window_groups(rest[0] if rest else "build", gpu)
+        if only is not None:
+            groups = [group for group in groups if group[0][0] in only]
+            if not groups:
+                sys.exit(f"no window group is named {', '.join(only)}")
         workdir = True
     else:
         groups = parse_groups(args)

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -17,6 +21,23 @@
 namespace engine {
 
 namespace {
+
+#ifdef __linux__
+// Whether an executable of that name lies in one of PATH's folders.
+bool OnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string_view folders(path);
+    while (!folders.empty()) {
+        const std::size_t colon = folders.find(':');
+        const std::string_view folder = folders.substr(0, colon);
+        if (!folder.empty() && access((std::string(folder) + "/" + program).c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) break;
+        folders.remove_prefix(colon + 1);
+    }
+    return false;
+}
+#endif
 
 bool HasDisplay() {
     auto set = [](const char* name) {
@@ -71,6 +92,14 @@ std::unique_ptr<Window> Window::TryOpen(const WindowOptions& options, std::strin
     // SDL opens text input with the video subsystem; it stays closed until a field asks for it.
     SDL_StopTextInput();
     UrlOpener::SetSystemOpener([](const std::string& url) {
+#ifdef __linux__
+        // SDL hands the link to xdg-open in a child it does not wait for: without the program it
+        // still reports success.
+        if (!OnPath("xdg-open")) {
+            Console::LogWarning("LinkOpenFailed: no xdg-open to open links with");
+            return false;
+        }
+#endif
         if (SDL_OpenURL(url.c_str()) == 0) return true;
         Console::LogWarning(std::string("LinkOpenFailed: ") + SDL_GetError());
         return false;

@@ -75,7 +75,8 @@ bool FrameDamage::ItemBounds(const DrawItem& item, const TextBounds& text, float
     return std::isfinite(out.x0) && std::isfinite(out.y0) && std::isfinite(out.x1) && std::isfinite(out.y1);
 }
 
-FrameDamage::Result FrameDamage::Between(const DrawList& before, const DrawList& now, const TextBounds& text, float pad) {
+FrameDamage::Result FrameDamage::Between(const DrawList& before, const DrawList& now, const TextBounds& text, float pad,
+                                         const Stale& stale) {
     Result result;
     const float width = static_cast<float>(std::max(1, now.width)), height = static_cast<float>(std::max(1, now.height));
     const DamageBox picture{0, 0, width, height};
@@ -110,7 +111,7 @@ FrameDamage::Result FrameDamage::Between(const DrawList& before, const DrawList&
     // paired again at the nearest items that are alike (same item, same clip), looking a few
     // items ahead in either, so that only what lies between counts. Any pairing in order of alike
     // items will do: a pixel outside every box then still sees the same items in the same order.
-    auto alike = [&](size_t i, size_t j) { return clipA[i] == clipB[j] && a[i] == b[j]; };
+    auto alike = [&](size_t i, size_t j) { return clipA[i] == clipB[j] && a[i] == b[j] && !(stale && stale(b[j])); };
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
         if (alike(i, j)) {

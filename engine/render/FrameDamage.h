@@ -46,7 +46,10 @@ public:
     // `pad` widens every item's box (list pixels) for what its renderer draws past its geometry:
     // antialiased or filtered edges, rounding to whole pixels. Text without `text` bounds counts
     // as the whole picture.
-    static Result Between(const DrawList& before, const DrawList& now, const TextBounds& text = {}, float pad = 2);
+    // Items `stale` says yes to are never alike (what they draw with was replaced).
+    using Stale = std::function<bool(const DrawItem&)>;
+    static Result Between(const DrawList& before, const DrawList& now, const TextBounds& text = {}, float pad = 2,
+                          const Stale& stale = {});
 
     // The box an item can draw in, padded and ignoring clips; false for clips and empty items.
     static bool ItemBounds(const DrawItem& item, const TextBounds& text, float pad, float width, float height, DamageBox& out);

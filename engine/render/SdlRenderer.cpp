@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -377,15 +378,41 @@ struct SdlRenderer::Impl {
             }
     }
 
+    // Lets go of what was made from the sprites replaced since the last look (only those: a
+    // picture a pass publishes again every frame leaves every other texture standing), and adds
+    // their keys to `replaced`.
     void ForgetReplacedSprites() {
         if (sprites.Generation() == spriteGeneration) return;
-        ForgetStretched();
-        for (auto& [key, entry] : spriteTextures) SDL_DestroyTexture(entry.texture);
-        spriteTextures.clear();
-        textureImages.clear();
-        spriteTexels.clear();
+        for (std::string& key : sprites.ReplacedSince(spriteGeneration)) {
+            // A replaced sprite keeps its place in the library: the same address, new texels.
+            const Sprite* sprite = sprites.Find(key);
+            replaced.insert(std::move(key));
+            if (!sprite) continue;
+            spriteTexels.erase(sprite);
+            for (auto it = spriteTextures.begin(); it != spriteTextures.end();) {
+                if (it->first.sprite != sprite) {
+                    ++it;
+                    continue;
+                }
+                for (auto s = stretched.begin(); s != stretched.end();) {
+                    if (s->first.source != it->second.texture) {
+                        ++s;
+                        continue;
+                    }
+                    SDL_DestroyTexture(s->second.texture);
+                    stretchedBytes -= s->second.bytes;
+                    s = stretched.erase(s);
+                }
+                textureImages.erase(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
+                it = spriteTextures.erase(it);
+            }
+        }
         spriteGeneration = sprites.Generation();
     }
+    // Keys of the sprites replaced since the last frame drawn: the items that draw them changed.
+    std::set<std::string, std::less<>> replaced;
+    bool Replaced(const DrawItem& item) const { return !item.sprite.empty() && replaced.contains(item.sprite); }
 
     const Texels& TexelsOf(const Sprite& sprite) {
         ForgetReplacedSprites();
@@ -1856,9 +1883,18 @@ void SdlRenderer::Render(const DrawList& list) {
     int oldW = d.outputW, oldH = d.outputH;
     d.UpdateOutput(list);
     bool resized = oldW != d.outputW || oldH != d.outputH;
-    const bool whole = !d.hasShown || d.invalid || resized || d.sprites.Generation() != d.spriteGeneration;
+    const bool whole = !d.hasShown || d.invalid || resized;
     if (whole) d.underDimmer.valid = false;
-    if (!whole && d.shown.SameFrame(list)) {
+    // A replaced sprite changes the items that draw it, and only those.
+    d.replaced.clear();
+    d.ForgetReplacedSprites();
+    const auto replaced = [&d](const DrawItem& item) { return d.Replaced(item); };
+    const bool stale = !d.replaced.empty() && std::any_of(list.Items().begin(), list.Items().end(), replaced);
+    if (!d.replaced.empty()) {
+        const auto& held = d.underDimmer.items.Items();
+        if (std::any_of(held.begin(), held.end(), replaced)) d.underDimmer.valid = false;
+    }
+    if (!whole && !stale && d.shown.SameFrame(list)) {
         d.lastPresented = false;
         return;
     }
@@ -1866,7 +1902,9 @@ void SdlRenderer::Render(const DrawList& list) {
     damage.full = true;
     // Only where the list changed, on a target that kept the last frame (same size, clear colour
     // and sprites, so that every unchanged item draws as it did).
-    if (d.keepsPixels && !whole) damage = FrameDamage::Between(d.shown, list, d.textBounds, d.DamagePad());
+    if (d.keepsPixels && !whole)
+        damage = FrameDamage::Between(d.shown, list, d.textBounds, d.DamagePad(),
+                                      d.replaced.empty() ? FrameDamage::Stale{} : FrameDamage::Stale(replaced));
     if (!damage.full && damage.boxes.empty()) {
         // What changed draws nothing (an empty clip, a clip around nothing).
         d.shown = list;

@@ -125,8 +125,15 @@ void SpriteLibrary::Add(std::string key, Bitmap image, std::array<float, 4> bord
     sprite.border = border;
     _reportedMissing.erase(key);
     auto it = _sprites.find(key);
-    if (it != _sprites.end() && it->second.built) ++_generation;
+    if (it != _sprites.end() && it->second.built) _replacedAt[key] = ++_generation;
     _sprites.insert_or_assign(std::move(key), Entry{std::move(sprite), true, {}});
+}
+
+std::vector<std::string> SpriteLibrary::ReplacedSince(uint64_t generation) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, at] : _replacedAt)
+        if (at > generation) keys.push_back(key);
+    return keys;
 }
 
 int SpriteLibrary::AddFolder(const std::filesystem::path& folder) {

@@ -38,6 +38,9 @@ public:
     // Changes whenever a sprite that may have been handed out is replaced, so caches of what
     // was drawn from it (a renderer's textures) know to let go.
     uint64_t Generation() const { return _generation; }
+    // The keys of the sprites replaced since `generation` (an earlier Generation()): a cache need
+    // let go of only what it drew from those.
+    std::vector<std::string> ReplacedSince(uint64_t generation) const;
 
     // The key of `sprite` recoloured through the gradient map `gradient`: each texel's brightness
     // picks the colour across the map's middle row; the texel keeps its alpha times the map's.
@@ -69,6 +72,7 @@ private:
 
     int _size;
     uint64_t _generation = 0;
+    std::map<std::string, uint64_t, std::less<>> _replacedAt;  // the generation each replaced key was last replaced at
     mutable std::map<std::string, Entry, std::less<>> _sprites;
     Sprite _placeholder;
     mutable std::set<std::string, std::less<>> _reportedMissing;

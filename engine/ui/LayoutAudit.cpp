@@ -8,6 +8,7 @@
 #include "engine/input/EventHandlers.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/ITextMeasurer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -21,6 +22,8 @@ namespace {
 // Rounding of glyph metrics and of layout: a label that misses by a pixel or two reads fine.
 constexpr float kTextSlack = 2;
 constexpr float kFrameSlack = 1;
+// Anti-aliased edges and a glyph's side bearing: a touch is not a collision.
+constexpr float kOverlapSlack = 4;
 
 std::string PathOf(const GameObject& object) {
     std::string path = object.Name();
@@ -79,11 +82,13 @@ public:
     std::vector<Entry> graphics;
     std::size_t lastBlocker = 0;
 
-    // Whether a shown graphic drawn after index `after` covers all of `area`.
+    // Whether a shown graphic drawn after index `after` covers all of `area` (a label's box is
+    // no cover: only its lines are drawn).
     bool Hides(const Rect& area, std::size_t after) const {
         for (std::size_t i = after + 1; i < graphics.size(); ++i) {
             const Entry& e = graphics[i];
             if (e.alpha < 0.5f || (e.state.clipped && e.state.clip.Intersect(e.bounds).width < 1)) continue;
+            if (dynamic_cast<const Text*>(e.graphic)) continue;
             if (e.bounds.x <= area.x + kFrameSlack && e.bounds.y <= area.y + kFrameSlack &&
                 e.bounds.x + e.bounds.width >= area.x + area.width - kFrameSlack &&
                 e.bounds.y + e.bounds.height >= area.y + area.height - kFrameSlack)
@@ -102,6 +107,63 @@ bool Shown(const Collector::Entry& entry) {
     return true;
 }
 
+// The window rectangle the label's lines take.
+Rect DrawnInk(const Collector::Entry& entry, const Text& text) {
+    const Rect box = text.Rect().GetRect();
+    const Vector2 size = ITextMeasurer::Current().Measure(text.GetText(), text.DrawnFontSize(), text.Wrap() ? box.width : 0, text.Bold());
+    const float scaleX = box.width > 0 ? entry.bounds.width / box.width : 1, scaleY = box.height > 0 ? entry.bounds.height / box.height : 1;
+    return InkRect(entry.bounds, {size.x * scaleX, size.y * scaleY}, text.Alignment());
+}
+
+// The nearest image at or above the label: what it is written on.
+const GameObject* Backing(const Text& text) {
+    for (const GameObject* o = text.GetGameObject().Parent(); o; o = o->Parent())
+        if (o->GetComponent<Image>()) return o;
+    return nullptr;
+}
+
+// A label written on a control's own face whose lines run into a picture of the same control (an
+// icon, a heart): the two read as one smudge. A label on a badge of its own (a count, "Free") sits
+// over the icon by design, and one written wholly on a picture (a count on its bar) reads.
+void CheckLabelClear(const Collector& collector, std::size_t textIndex, const Text& text, std::vector<LayoutAudit::Fault>& faults) {
+    if (text.GetText().empty()) return;
+    const Collector::Entry& entry = collector.graphics[textIndex];
+    const Selectable* control = nullptr;
+    for (const GameObject* o = &text.GetGameObject(); o && !control; o = o->Parent()) control = o->GetComponent<Selectable>();
+    if (!control || Backing(text) != &control->GetGameObject()) return;
+    const Rect ink = DrawnInk(entry, text);
+    for (const Collector::Entry& other : collector.graphics) {
+        const auto* picture = dynamic_cast<const Image*>(other.graphic);
+        if (!picture || other.alpha < 0.5f || !Shown(other)) continue;
+        const GameObject& object = picture->GetGameObject();
+        if (&object == &control->GetGameObject() || !IsUnder(&object, control->GetGameObject()) || IsUnder(&text.GetGameObject(), object))
+            continue;
+        const Rect overlap = ink.Intersect(other.bounds);
+        // Written wholly on the picture (a count on its bar, a word on its plate) it reads.
+        const bool inside = overlap.width >= ink.width - kOverlapSlack && overlap.height >= ink.height - kOverlapSlack;
+        if (overlap.width > kOverlapSlack && overlap.height > kOverlapSlack && !inside)
+            faults.push_back({"text", PathOf(text.GetGameObject()), "\"" + text.GetText() + "\" runs into " + PathOf(object)});
+    }
+}
+
+// A label drawn over the lines of another shown label ("Coming Soon" over a tab's name): neither
+// reads. Labels under a modal's dimmer or wholly under a panel drawn over them are not shown.
+void CheckLabelsApart(const Collector& collector, std::size_t textIndex, const Text& text, std::vector<LayoutAudit::Fault>& faults) {
+    const Collector::Entry& entry = collector.graphics[textIndex];
+    if (text.GetText().empty() || entry.alpha < 0.5f || textIndex < collector.lastBlocker) return;
+    const Rect ink = DrawnInk(entry, text);
+    for (std::size_t i = collector.lastBlocker; i < textIndex; ++i) {
+        const Collector::Entry& other = collector.graphics[i];
+        const auto* below = dynamic_cast<const Text*>(other.graphic);
+        if (!below || below->GetText().empty() || other.alpha < 0.5f || !Shown(other)) continue;
+        const Rect underInk = DrawnInk(other, *below);
+        const Rect overlap = ink.Intersect(underInk);
+        if (overlap.width <= kOverlapSlack || overlap.height <= kOverlapSlack || collector.Hides(underInk, i)) continue;
+        faults.push_back({"text", PathOf(text.GetGameObject()),
+                          "\"" + text.GetText() + "\" is drawn over \"" + below->GetText() + "\" (" + PathOf(below->GetGameObject()) + ")"});
+    }
+}
+
 void CheckText(const Collector::Entry& entry, const Text& text, Vector2 frame, std::vector<LayoutAudit::Fault>& faults) {
     if (text.GetText().empty()) return;
     const RectTransform& rect = text.Rect();
@@ -117,8 +179,7 @@ void CheckText(const Collector::Entry& entry, const Text& text, Vector2 frame, s
     }
     // The lines themselves must stay on the frame (a clipped label is cut on purpose).
     if (entry.state.clipped) return;
-    const float scaleX = box.width > 0 ? entry.bounds.width / box.width : 1, scaleY = box.height > 0 ? entry.bounds.height / box.height : 1;
-    const Rect shown = InkRect(entry.bounds, {size.x * scaleX, size.y * scaleY}, text.Alignment());
+    const Rect shown = DrawnInk(entry, text);
     // Wholly off the frame (a button waiting below the screen to slide in), it is not shown.
     const Rect onFrame = shown.Intersect({0, 0, frame.x, frame.y});
     if (onFrame.width < 1 || onFrame.height < 1) return;
@@ -138,7 +199,11 @@ std::vector<LayoutAudit::Fault> LayoutAudit::Check(Engine& engine, Vector2 frame
     for (std::size_t i = 0; i < collector.graphics.size(); ++i) {
         const Collector::Entry& entry = collector.graphics[i];
         if (!Shown(entry)) continue;
-        if (auto* text = dynamic_cast<const Text*>(entry.graphic)) CheckText(entry, *text, frame, faults);
+        if (auto* text = dynamic_cast<const Text*>(entry.graphic)) {
+            CheckText(entry, *text, frame, faults);
+            CheckLabelClear(collector, i, *text, faults);
+            CheckLabelsApart(collector, i, *text, faults);
+        }
 
         // A control is looked at through its first shown graphic, unless a modal lies over it.
         if (i < collector.lastBlocker || !entry.state.interactable || !entry.state.blocksRaycasts) continue;

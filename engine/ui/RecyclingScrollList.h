@@ -43,6 +43,7 @@ public:
         _paddingStart = start;
         _paddingEnd = end;
     }
+    float PaddingStart() const { return _paddingStart; }
 
     // Asks the source again for the cells and their sizes, puts every active view back in its
     // pool and shows the cells now in view; the scroll position is kept as far as it still fits.

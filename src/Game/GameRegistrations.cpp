@@ -33,6 +33,7 @@
 #include "Game/Minigames/TripleMatch/TripleMatchScene.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldTemplates.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFreezeBoosterUiEffectWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMPopUpContent.h"
 #include "Game/Minigames/TripleMatch/Views/TRMViewTemplates.h"
 #include "Game/Minigames/LiquidSort/LiquidSortScene.h"
 #include "Game/Modules/Booster/BoosterDispatchService.h"
@@ -53,6 +54,8 @@
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/ObjectiveItemView.h"
 #include "Ui/PopUps/AreYouSurePopUpView.h"
+#include "Ui/PopUps/JoinFacebookPopUpView.h"
+#include "Ui/PopUps/RecipySelectionPopUpView.h"
 #include "Ui/PopUps/BuyBoosterPopUpView.h"
 #include "Ui/PopUps/ErrorPopUpView.h"
 #include "Ui/PopUps/LevelEndPopUps.h"
@@ -64,7 +67,6 @@
 #include "Ui/Components/SceneViews/DailyView.h"
 #include "Ui/Components/SceneViews/GameProgressView.h"
 #include "Ui/PopUps/PopUpView.h"
-#include "Ui/PopUps/StandIns/StandInPopUps.h"
 #include "Ui/PopUps/Framework/FrameworkPopupTemplates.h"
 #include "Ui/PopUps/RateUsPopUpView.h"
 #include "Ui/PopUps/ShopPopUpView.h"
@@ -114,13 +116,14 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     capturecat::CaptureCatScene::RegisterTemplates(templates);
     arrowsaway::ArrowsAwayScene::RegisterTemplates(templates);
     LevelFlowPopUpView::RegisterTemplates(templates);
-    StandInPopUps::RegisterTemplates(templates);
+    RecipySelectionPopUpView::RegisterTemplate(templates);
     FrameworkPopupTemplates::Register(templates);
     LevelEndPopUps::RegisterTemplates(templates, {columnsort::ColumnSortPopUpContent::Register(templates),
                                                   closetsort::ClosetSortPopUpContent::Get(),
                                                   {MiniGameType::LiquidSort,
                                                    {{MiniGameType::LiquidSort, MiniGameFailReason::OutOfAttempts,
-                                                     liquidsort::LiquidSortWidgetTemplates::PlayOnContent, "+1 bottle"}}}});
+                                                     liquidsort::LiquidSortWidgetTemplates::PlayOnContent, "+1 bottle"}}},
+                                                  triplematch::TRMPopUpContent::Register(templates)});
     MetaWidgetTemplates::Register(templates);
     LevelWinTemplates::Register(templates);
     PopUpView::RegisterTemplate(templates);
@@ -130,6 +133,7 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
     BoosterConfirmationUiWidget::RegisterTemplate(templates);
     ObjectiveItemView::RegisterTemplate(templates);
     AreYouSurePopUpView::RegisterTemplate(templates);
+    JoinFacebookPopUpView::RegisterTemplate(templates);
     RateUsPopUpView::RegisterTemplate(templates);
     ShopPopUpView::RegisterTemplate(templates);
     LevelGoalsPopUpView::RegisterTemplate(templates);
@@ -153,8 +157,8 @@ void GameRegistrations::RegisterScreens(IUiManagerService& screens) {
     screens.RegisterWindowPrefab(ScreenIds::ErrorPopUp, ErrorPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::BuyBoosterPopUp, BuyBoosterPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::AreYouSurePopUp, AreYouSurePopUpView::TemplateKey);
-    // The popups not built yet: least stand-ins under their real ids, each replaced by one line.
-    StandInPopUps::RegisterScreens(screens);
+    screens.RegisterWindowPrefab(ScreenIds::JoinFacebookPopUp, JoinFacebookPopUpView::TemplateKey);
+    screens.RegisterWindowPrefab(ScreenIds::RecipySelectionPopUp, RecipySelectionPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::RateUsPopUp, RateUsPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::ShopPopUp, ShopPopUpView::TemplateKey);
     screens.RegisterWindowPrefab(ScreenIds::LevelGoalsPopUp, LevelGoalsPopUpView::TemplateKey);

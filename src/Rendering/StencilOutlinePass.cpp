@@ -39,6 +39,15 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 
 }  // namespace
 
+struct StencilOutlinePass::Last {
+    engine::DrawList silhouettes;
+    int x0 = 0, y0 = 0;
+    const engine::SpriteLibrary* sprites = nullptr;
+    uint64_t generation = 0;
+    bool drawn = false;
+    engine::DrawItem item;
+};
+
 StencilOutlinePass::StencilOutlinePass(OutlineMaterial outlineMaterial, uint32_t renderingLayerMask, uint8_t stencilRef)
     : _outlineMaterial(outlineMaterial), _renderingLayerMask(renderingLayerMask), _stencilRef(stencilRef), _spriteKey(NextSpriteKey()) {}
 
@@ -87,6 +96,17 @@ void StencilOutlinePass::RecordRenderGraph(RenderFrame& frame) {
     silhouettes.width = w;
     silhouettes.height = h;
     silhouettes.clearColor = engine::Color::Clear();
+    if (_last && _last->sprites == &frame.sprites && _last->generation == frame.sprites.Generation() && _last->x0 == x0 &&
+        _last->y0 == y0 && _last->silhouettes.SameFrame(silhouettes)) {
+        if (_last->drawn) frame.list.Add(_last->item);
+        return;
+    }
+    if (!_last) _last = std::make_unique<Last>();
+    _last->silhouettes = silhouettes;
+    _last->x0 = x0, _last->y0 = y0;
+    _last->sprites = &frame.sprites;
+    _last->generation = frame.sprites.Generation();
+    _last->drawn = false;
     engine::SoftwareRenderer& scratch = Scratch(frame.sprites, frame.text);
     scratch.Render(silhouettes);
     const engine::Bitmap& coverage = scratch.GetBitmap();
@@ -153,6 +173,9 @@ void StencilOutlinePass::RecordRenderGraph(RenderFrame& frame) {
     item.corners[1] = {left, top};
     item.corners[2] = {right, top};
     item.corners[3] = {right, bottom};
+    _last->generation = frame.sprites.Generation();  // after its own rim's
+    _last->drawn = true;
+    _last->item = item;
     frame.list.Add(std::move(item));
 }
 

@@ -50,6 +50,10 @@ private:
     // The rim last published and where.
     engine::Bitmap _published;
     const engine::SpriteLibrary* _publishedTo = nullptr;
+    // The last frame's silhouettes, as placed in their region, and what they drew: the same
+    // silhouettes on the same sprites draw the same rim, which is not worked out again.
+    struct Last;
+    std::unique_ptr<Last> _last;
 };
 
 }  // namespace parlor

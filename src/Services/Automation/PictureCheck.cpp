@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,13 @@ float GroupAlpha(const engine::GameObject& object) {
     return alpha;
 }
 
+// A sprite made to be sliced drawn whole at more than twice its size: its rounded corners grow
+// with it, soft and out of step with every other panel's.
+bool StretchesItsCorners(const engine::Image& image, const engine::Sprite& sprite, float width, float height) {
+    if (image.Type() != engine::ImageMode::Simple || !sprite.HasBorder()) return false;
+    return width > 2.0f * static_cast<float>(sprite.Width()) || height > 2.0f * static_cast<float>(sprite.Height());
+}
+
 bool IsWhite(engine::Color color) { return color.r >= 0.9f && color.g >= 0.9f && color.b >= 0.9f && color.a >= 0.5f; }
 
 }  // namespace
@@ -57,8 +65,11 @@ std::vector<std::string> PictureCheck::MissingPictures(engine::Engine& engine, e
             if (right <= 0 || bottom <= 0 || left >= window.x || top >= window.y) continue;
             if (right - left < minimumSide || bottom - top < minimumSide) continue;
             const std::string& sprite = image->Sprite();
+            const engine::Sprite* drawn = library && !sprite.empty() ? library->Find(sprite) : nullptr;
             if (unknown(sprite))
                 missing.push_back(PathOf(object) + " (no sprite \"" + sprite + "\")");
+            else if (drawn && StretchesItsCorners(*image, *drawn, right - left, bottom - top))
+                missing.push_back(PathOf(object) + " (\"" + sprite + "\" stretched whole: its corners blur)");
             else if ((sprite.empty() || sprite == "white") && IsWhite(image->GetColor()) && GroupAlpha(object) >= 0.5f)
                 missing.push_back(PathOf(object) + " (a white block)");
         }

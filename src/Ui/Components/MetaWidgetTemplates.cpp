@@ -161,7 +161,9 @@ UiButton* PlusButton(GameObject& parent, const char* automationId, Vector2 posit
     auto* uiButton = object->AddComponent<UiButton>();
     uiButton->SetButton(button);
     object->AddComponent<AutomatedInteractionId>(automationId);
-    plus = &Label(*object, "Plus", "+", 64, {0, 4}, {84, 84}, Cream)->GetGameObject();
+    Label(*object, "Plus", "+", 64, {0, 4}, {84, 84}, Cream);
+    // Hidden whole while it cannot be used: a dimmed circle without its "+" reads as a missing picture.
+    plus = object;
     return uiButton;
 }
 
@@ -533,7 +535,8 @@ void BuildYourStats(GameObject& root) {
     layout->SetChildControlSize(false, false);
     layout->SetChildForceExpand(false, false);
     layout->SetChildAlignment(engine::TextAlign::MiddleCenter);
-    widget->SetViews({{MetaWidgetTemplates::StatCell}, cells, "star", "check", "heart"});
+    // Pictures in their own colours: a white glyph would vanish on the cream cell.
+    widget->SetViews({{MetaWidgetTemplates::StatCell}, cells, "icon_star", "tab_games", "goal_win_any_game"});
 }
 
 // Pending, a one-second claim, claimed; a reached cell goes straight to claimed, and back when

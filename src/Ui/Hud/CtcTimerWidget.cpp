@@ -9,6 +9,7 @@
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -58,6 +59,13 @@ engine::Image* Paint(engine::RectTransform& rect, const char* sprite, engine::Co
 }
 
 }  // namespace
+
+void CtcTimerWidget::RegisterTemplate(engine::TemplateRegistry& templates) {
+    templates.Register(TemplateKey, [](engine::GameObject& root) {
+        root.EnsureRectTransform()->SetSizeDelta(Size);
+        Build(root);
+    });
+}
 
 CtcTimerWidget* CtcTimerWidget::Build(engine::GameObject& root) {
     root.EnsureRectTransform();

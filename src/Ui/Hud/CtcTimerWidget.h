@@ -9,6 +9,7 @@
 #include "Framework/Vantor/Views/VTWidget.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +21,7 @@ class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
+class TemplateRegistry;
 class Text;
 class UiParticleEmitter;
 }  // namespace engine
@@ -70,6 +72,10 @@ public:
         engine::CanvasGroup* flash = nullptr;
     };
 
+    // The countdown on its own, for InstantiateSetupAsync.
+    static constexpr const char* TemplateKey = "Hud/CtcTimer";
+    static constexpr engine::Vector2 Size{260, 90};
+    static void RegisterTemplate(engine::TemplateRegistry& templates);
     // The HUD's countdown built on `root`; returns its widget.
     static CtcTimerWidget* Build(engine::GameObject& root);
     void SetParts(const Parts& parts);

@@ -133,6 +133,7 @@ std::string GameMenuScreen::TemplateKey(int boosterButtons) {
 }
 
 void GameMenuScreen::RegisterTemplates(engine::TemplateRegistry& templates) {
+    if (!templates.Has(CtcTimerWidget::TemplateKey)) CtcTimerWidget::RegisterTemplate(templates);
     for (int buttons = 0; buttons <= MaxBoosterButtons; ++buttons)
         templates.Register(TemplateKey(buttons), [buttons](engine::GameObject& root) { Build(root, buttons); });
 }

@@ -35,8 +35,9 @@ void PlayOnPopUpView::RegisterTemplate(engine::TemplateRegistry& templates, std:
         view->_headerText = PopUpLayout::Label(panel, "Header", 88, 570);
         view->_headerText->SetBold(true);
         view->_headerText2 = PopUpLayout::Label(panel, "Header2", 44, 490);
-        engine::GameObject* plate =
-            &PopUpLayout::Picture(panel, "TagPlate", "capsule", {0, 400}, {700, 100}, {0.95f, 0.75f, 0.3f, 1})->GetGameObject();
+        engine::Image* plateImage = PopUpLayout::Picture(panel, "TagPlate", "capsule", {0, 400}, {700, 100}, {0.95f, 0.75f, 0.3f, 1});
+        plateImage->SetType(engine::ImageMode::Sliced);
+        engine::GameObject* plate = &plateImage->GetGameObject();
         view->_tagPlateText = PopUpLayout::Label(*plate, "Text", 52, 0, 680);
         view->_contentContainer = PopUpLayout::Box(panel, "Content", {0, 190}, {700, 300});
         view->_firstTimeOfferContainer = PopUpLayout::Box(panel, "FirstTimeOffer", {0, -300}, {320, 470});

@@ -578,6 +578,56 @@ TEST_F(SdlSoftwareRendererTest, AResizedWindowIsDrawnWhole) {
     EXPECT_EQ(StalePixels(shown, redrawn), 0);
 }
 
+// A sprite published again (a pass's picture remade every frame) redraws the items that draw it,
+// not the whole frame, and lets go of its own textures only; one no item draws redraws nothing.
+TEST_F(SdlSoftwareRendererTest, AReplacedSpriteRedrawsOnlyTheItemsThatDrawIt) {
+    auto plain = [](Rgba8 colour) {
+        Bitmap image(32, 32);
+        image.Fill(colour);
+        return image;
+    };
+    sprites.Add("rim", plain({255, 0, 0, 255}));
+    sprites.Add("unused", plain({0, 255, 0, 255}));
+    SampleBoard(540);
+    list.Add(AxisQuad(300, 700, 420, 820, Color::White(), "rim"));
+    renderer->Render(list);
+    const double whole = static_cast<double>(renderer->OutputWidth()) * renderer->OutputHeight();
+    const size_t textures = renderer->SpriteTextureCount();
+    struct Step {
+        const char* name;
+        const char* key;
+        Rgba8 colour;
+        bool presented;
+    };
+    const Step steps[] = {
+        {"the drawn sprite replaced", "rim", {0, 0, 255, 255}, true},
+        {"a sprite no item draws replaced", "unused", {0, 0, 0, 255}, false},
+        {"the drawn sprite replaced again", "rim", {0, 200, 0, 128}, true},
+    };
+    for (const Step& step : steps) {
+        sprites.Add(step.key, plain(step.colour));
+        renderer->Render(list);
+        ASSERT_EQ(renderer->LastRenderPresented(), step.presented) << step.name;
+        EXPECT_EQ(renderer->SpriteTextureCount(), textures) << step.name << ": the others' textures are kept";
+        if (!step.presented) continue;
+        EXPECT_GT(renderer->LastFrameDamagedArea(), 0) << step.name;
+        EXPECT_LT(renderer->LastFrameDamagedArea(), whole / 10) << step.name;
+        Bitmap shown = Shown();
+        const Rgba8 centre = shown.Pixel(360, 760);
+        if (step.colour.a == 255) {
+            EXPECT_NEAR(centre.r, step.colour.r, 8) << step.name << ": the new picture shows";
+            EXPECT_NEAR(centre.b, step.colour.b, 8) << step.name;
+        } else {
+            EXPECT_GT(centre.g, centre.r) << step.name;
+        }
+        renderer->Invalidate();
+        renderer->Render(list);
+        Bitmap redrawn = Shown();
+        ASSERT_EQ(shown.Width(), redrawn.Width());
+        EXPECT_EQ(StalePixels(shown, redrawn), 0) << step.name;
+    }
+}
+
 // At one list pixel to a window pixel, and scaled (a wider list letterboxed in the window: its
 // boxes land between window pixels).
 TEST_F(SdlSoftwareRendererTest, AChangedFrameRedrawsOnlyWhereItChangedAndShowsWhatAWholeRedrawShows) {

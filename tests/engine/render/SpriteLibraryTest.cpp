@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/render/ProceduralSprites.h"
@@ -160,6 +161,14 @@ TEST(SpriteLibraryLazyTest, ProceduralSpritesAreDrawnOnFirstUseOnly) {
     library.Add("circle", engine::Bitmap(4, 4));
     EXPECT_NE(library.Generation(), generation);
     EXPECT_EQ(library.Get("circle").Width(), 4);
+    // Which ones, so that a cache lets go of those alone.
+    EXPECT_EQ(library.ReplacedSince(generation), std::vector<std::string>{"circle"});
+    const uint64_t later = library.Generation();
+    EXPECT_TRUE(library.ReplacedSince(later).empty());
+    library.Add("panel", engine::Bitmap(4, 4));
+    library.Add("circle", engine::Bitmap(2, 2));
+    EXPECT_EQ(library.ReplacedSince(later), (std::vector<std::string>{"circle", "panel"}));
+    EXPECT_EQ(library.ReplacedSince(generation), (std::vector<std::string>{"circle", "panel"}));
 }
 
 }  // namespace

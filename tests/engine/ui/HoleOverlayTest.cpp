@@ -154,6 +154,24 @@ TEST(HoleOverlayTest, DarkAreaLeavesTheUnionOfTheDrawnHolesClippedToTheScreen) {
     }
 }
 
+// Holes whose edges fall between pixels: the dark bands still meet on whole pixels, where no
+// rasteriser can give a shared row to neither band and leave an undimmed line across the screen.
+TEST(HoleOverlayTest, DarkBandsMeetOnWholePixelsWhereverTheHolesEdgesFall) {
+    OverlayScene s;
+    s.overlay->SetMainHole({0.50031f, 0.26017f}, {0.3337f, 0.0713f}, nullptr);
+    s.overlay->AddHole({0.2519f, 0.7411f}, {0.1503f, 0.1179f}, nullptr);
+    int vertices = 0;
+    for (const DrawItem& item : s.Draw().Items()) {
+        if (item.kind != DrawKind::Mesh) continue;
+        for (const auto& vertex : item.vertices) {
+            ++vertices;
+            EXPECT_EQ(vertex.position.x, std::round(vertex.position.x)) << vertex.position.y;
+            EXPECT_EQ(vertex.position.y, std::round(vertex.position.y)) << vertex.position.x;
+        }
+    }
+    EXPECT_GT(vertices, 8);
+}
+
 TEST(HoleOverlayTest, TapsThroughOpenHolesReachWhatLiesBeneath) {
     OverlayScene s;
     s.overlay->letTapsThrough = true;

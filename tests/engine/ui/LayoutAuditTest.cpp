@@ -89,6 +89,60 @@ TEST(LayoutAuditTest, FindsSpillingLabelsAndCoveredButtonsAsAPlayerSeesThem) {
         {"a label cut by the top edge",
          [](AuditScene& ui) { ui.Label(ui.canvasObject, "Lives", "5", {0, 960}, {100, 100}); },
          {"text Canvas/Lives"}},
+        // A button 300 x 200 at the centre: its label along the bottom, centred; "Extra Space"
+        // at 40 is 220 wide and 48 high.
+        {"a button's label clear of its icon",
+         [](AuditScene& ui) {
+             GameObject& button = ui.Control("Booster", {0, 0}, {300, 200})->GetGameObject();
+             ui.Panel(&button, "Icon", {0, 40}, {110, 110});
+             ui.Label(&button, "Name", "Extra Space", {0, -70}, {280, 56});
+         },
+         {}},
+        {"a button's label whose lines run into its icon",
+         [](AuditScene& ui) {
+             GameObject& button = ui.Control("Booster", {0, 0}, {300, 200})->GetGameObject();
+             ui.Panel(&button, "Icon", {0, 20}, {110, 110});
+             ui.Label(&button, "Name", "Extra Space", {0, -40}, {280, 56});
+         },
+         {"text Canvas/Booster/Name"}},
+        {"a heart drawn over the start of a button's label",
+         [](AuditScene& ui) {
+             GameObject& button = ui.Control("GiveUp", {0, 0}, {640, 130})->GetGameObject();
+             ui.Label(&button, "Label", "Give up the level", {0, 0}, {620, 110});
+             ui.Panel(&button, "Heart", {-170, 0}, {80, 80});
+         },
+         {"text Canvas/GiveUp/Label"}},
+        {"a count written on its bar",
+         [](AuditScene& ui) {
+             GameObject& card = ui.Control("Card", {0, 0}, {400, 300})->GetGameObject();
+             ui.Panel(&card, "Track", {0, -100}, {300, 60});
+             ui.Label(&card, "Count", "30/45", {0, -100}, {300, 60});
+         },
+         {}},
+        {"a badge's own label over the icon, by design",
+         [](AuditScene& ui) {
+             GameObject& button = ui.Control("Booster", {0, 0}, {300, 200})->GetGameObject();
+             ui.Panel(&button, "Icon", {0, 20}, {110, 110});
+             Image* badge = ui.Panel(&button, "Free", {40, 60}, {140, 64});
+             ui.Label(&badge->GetGameObject(), "Label", "Free", {0, 0}, {120, 56});
+         },
+         {}},
+        {"a note floating over a tab's name",
+         [](AuditScene& ui) {
+             ui.Label(ui.canvasObject, "Goals", "Goals", {0, -800}, {200, 56});
+             ui.Label(ui.canvasObject, "Note", "Coming Soon", {20, -790}, {300, 56});
+         },
+         {"text Canvas/Note"}},
+        {"a label under a panel drawn over it, and one under a modal's dimmer",
+         [](AuditScene& ui) {
+             ui.Label(ui.canvasObject, "Hidden", "Level complete!", {0, 400}, {400, 56});
+             ui.Panel(ui.canvasObject, "Panel", {0, 400}, {600, 200});
+             ui.Label(ui.canvasObject, "Under", "Level 1", {0, -400}, {400, 56});
+             ui.Panel(ui.canvasObject, "Dimmer", {0, 0}, {1080, 1920}, 0.6f)->SetRaycastTarget(true);
+             ui.Label(ui.canvasObject, "OverPanel", "Your first stars!", {0, 400}, {400, 56});
+             ui.Label(ui.canvasObject, "OverDimmer", "Try again", {0, -400}, {400, 56});
+         },
+         {}},
         {"a label wholly below the screen, waiting to slide in",
          [](AuditScene& ui) { ui.Label(ui.canvasObject, "Home", "Home", {0, -1200}, {300, 100}); }, {}},
         {"a label a mask cuts on purpose",

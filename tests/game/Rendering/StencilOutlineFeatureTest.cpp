@@ -100,6 +100,30 @@ TEST_F(StencilOutlineTest, ScreenshotShowsARimAroundTheSelectedObjectOnly) {
     EXPECT_EQ(shot.Pixel(10, 10), kBackground);
 }
 
+// Frames whose silhouettes did not change reuse the rim (nothing is published again, which would
+// make a window renderer draw it anew); a moved object or a replaced sprite makes a new one.
+TEST_F(StencilOutlineTest, TheRimIsMadeAgainOnlyWhenTheSilhouettesChange) {
+    pipeline.AddFeature(feature);
+    const engine::Bitmap first = Screenshot();
+    const uint64_t published = sprites.Generation();
+    const engine::Bitmap again = Screenshot();
+    EXPECT_EQ(sprites.Generation(), published) << "the same rim is not published again";
+    EXPECT_EQ(again.Data(), first.Data());
+
+    selected->GetGameObject().GetTransform().SetPosition({-1.5f, 0, 0});  // 20 pixels right
+    engine::Bitmap moved = Screenshot();
+    EXPECT_EQ(moved.Pixel(163 + 20, 200), kYellow) << "the rim follows the object";
+    EXPECT_EQ(moved.Pixel(80 - 4, 200), kBackground);
+
+    // The same silhouettes drawn with a square sprite: a rim around the square's corner.
+    engine::Bitmap square(16, 16);
+    square.Fill({255, 255, 255, 255});
+    sprites.Add("circle", square);
+    engine::Bitmap cornered = Screenshot();
+    EXPECT_EQ(cornered.Pixel(100 - 3, 160 - 3), kYellow);
+    EXPECT_EQ(moved.Pixel(100 - 3, 160 - 3), kBackground);
+}
+
 TEST_F(StencilOutlineTest, TheStencilCoversHiddenPartsOfTheSilhouette) {
     // A green bar over the right half of the selected disc, drawn above it.
     engine::GameObject* bar = scene.CreateObject("Bar");

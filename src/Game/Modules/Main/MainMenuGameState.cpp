@@ -72,18 +72,20 @@ engine::Task<void> MainMenuGameState::SendIdentityEvent() {
         return all || time.UnscaledTime() >= deadline;
     });
 
+    // The record's ids are at least one character: one that is not known is left out.
+    const auto known = [](std::string id) { return id.empty() ? std::nullopt : std::optional<std::string>(std::move(id)); };
     UserIdentified record;
-    record.SessionId = analytics.SessionId();
-    record.SatoriPlayerId = normalized;
-    record.SatoriIdentityId = playerId;
+    record.SessionId = known(analytics.SessionId());
+    record.SatoriPlayerId = known(normalized);
+    record.SatoriIdentityId = known(playerId);
     record.SatoriExperiments = BuildExperimentList(ValueOrEmpty(experiments));
-    record.Idfv = ValueOrEmpty(idfv);
-    record.Idfa = ValueOrEmpty(idfa);
-    record.GoogleAdId = ValueOrEmpty(googleAdId);
+    record.Idfv = known(ValueOrEmpty(idfv));
+    record.Idfa = known(ValueOrEmpty(idfa));
+    record.GoogleAdId = known(ValueOrEmpty(googleAdId));
     // The game-analytics SDK comes with the analytics providers; its id is empty until then.
-    record.GaCustomUserId = gaUserId;
-    record.FirebaseAppInstanceId = ValueOrEmpty(instanceId);
-    record.AdjustAdid = ValueOrEmpty(adid);
+    record.GaCustomUserId = known(gaUserId);
+    record.FirebaseAppInstanceId = known(ValueOrEmpty(instanceId));
+    record.AdjustAdid = known(ValueOrEmpty(adid));
     analytics.TrackEvent(record);
     analytics.TrackDailyGoalCompletedGoals();
 }
@@ -92,7 +94,7 @@ std::optional<std::vector<UserIdentified::SatoriExperiment>> MainMenuGameState::
     const std::map<std::string, std::string>& experiments) {
     if (experiments.empty()) return std::nullopt;
     std::vector<UserIdentified::SatoriExperiment> list;
-    for (const auto& [id, variant] : experiments) list.push_back({id, variant});
+    for (const auto& [id, variant] : experiments) list.emplace_back(variant, id);
     return list;
 }
 

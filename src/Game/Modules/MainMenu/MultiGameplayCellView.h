@@ -44,6 +44,8 @@ public:
         engine::GameObject* progressBar = nullptr;
         engine::Slider* progressBarSlider = nullptr;
         engine::Text* progressBarSliderText = nullptr;
+        // Where the star-unlock sequence's stars land.
+        engine::RectTransform* progressBarStar = nullptr;
         engine::GameObject* lockOverlay = nullptr;
         UiButton* tileBgButton = nullptr;
         engine::RectTransform* tweenContainer = nullptr;
@@ -84,6 +86,7 @@ public:
     bool ShowsDisabledSprite() const { return _showsDisabledSprite; }
     const Parts& GetParts() const { return _parts; }
     engine::RectTransform* TweenContainer() const;
+    engine::RectTransform* ProgressBarStar() const { return _parts.progressBarStar; }
 
 protected:
     void Awake() override;

@@ -13,7 +13,9 @@
 #include "Game/Modules/Main/UpdateDailyLoginStreakCommand.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/MainMenu/BottomBar/BottomBarWidget.h"
+#include "Game/Modules/MainMenu/MainMenuAudioClips.h"
 #include "Game/Modules/MainMenu/MultiGameplayCellView.h"
+#include "Game/Modules/MainMenu/MultiGameplayGridTemplates.h"
 #include "Game/Modules/MainMenu/MultiGameplayRowCellView.h"
 #include "Game/Modules/MainMenu/MultiGameplayScrollView.h"
 #include "Game/Modules/MainMenu/Tabs/MainMenuTabTemplates.h"
@@ -47,6 +49,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticleEmitter.h"
 
 namespace parlor {
 
@@ -88,6 +91,9 @@ MultiGameplayScrollView& BuildGrid(engine::GameObject& root) {
     list->SetPadding(10, 10);
     views.gridScrollList = list;
     views.scrollRect = scroll;
+    engine::Image* indicator = PopUpLayout::Picture(*gridObject, "ScrollIndicator", "ui_scroll_hint", {0, 0}, {110, 110}, {1, 1, 1, 1});
+    indicator->SetEnabled(false);
+    views.scrollIndicator = indicator;
 
     // The next game's progress bar over the grid; hidden unless the live config asks for it.
     engine::GameObject* bar = Edge(root, "NextGameBar", 1, -(TopBarHeight + NextGameBarHeight / 2), {1000, NextGameBarHeight});
@@ -98,7 +104,26 @@ MultiGameplayScrollView& BuildGrid(engine::GameObject& root) {
     views.nextGameSliderHint->SetColor({1, 1, 1, 1});
     views.nextGameSlider = PopUpLayout::ProgressBar(*bar, "Slider", {40, -25}, {700, 36}, {0.95f, 0.75f, 0.2f, 1}).bar;
     views.nextGameSliderText = PopUpLayout::Label(*bar, "Text", 28, -25, 700);
+    // At the slider's left end: the stars beyond every game land here.
+    engine::Image* barStar = PopUpLayout::Picture(*bar, "SliderStar", "icon_star", {-310, -25}, {56, 56}, {1, 1, 1, 1});
+    barStar->SetRaycastTarget(false);
+    views.nextGameSliderStarTarget = &barStar->GetTransform();
     bar->SetActive(false);
+
+    // The star-unlock sequence's stars burst from the middle of the grid and home in on their card.
+    engine::GameObject* starsBox = PopUpLayout::Box(root, "GridStarParticles", {0, 0}, {10, 10});
+    auto* stars = starsBox->AddComponent<engine::UiParticleEmitter>();
+    engine::ParticleSimulation::Settings& flight = stars->Config();
+    flight.looping = false;
+    flight.rate = 0;
+    flight.sprite = "icon_star";
+    flight.startSize = 72;
+    flight.endSize = 48;
+    flight.minSpeed = 350;
+    flight.maxSpeed = 700;
+    flight.seed = 7;
+    views.gridStarParticles = stars;
+    views.newMinigameUnlockedClip = MainMenuAudioClips::NewMinigameUnlocked();
 
     engine::GameObject* select = root.CreateChild("SelectBackground");
     select->EnsureRectTransform()->StretchToParent();
@@ -135,7 +160,7 @@ void BuildBlimp(engine::GameObject& root) {
 }  // namespace
 
 void MultiGameplayMainMenuScreen::RegisterTemplate(engine::TemplateRegistry& templates) {
-    if (!templates.Has(MultiGameplayScrollView::RowTemplateKey)) MultiGameplayScrollView::RegisterTemplates(templates);
+    if (!templates.Has(MultiGameplayGridTemplates::Row)) MultiGameplayGridTemplates::Register(templates);
     if (!templates.Has(BlimpTemplateKey)) templates.Register(BlimpTemplateKey, BuildBlimp);
     if (!templates.Has(MainMenuTabTemplates::ShopPage)) MainMenuTabTemplates::Register(templates);
     templates.Register(TemplateKey, [](engine::GameObject& root) {

@@ -20,33 +20,25 @@
 #include "Game/Modules/MainMenu/MultiGameplayCellView.h"
 #include "Game/Modules/MainMenu/MultiGameplayRowCellView.h"
 #include "Game/Modules/MainMenu/PlayableMiniGamesService.h"
-#include "Game/Modules/MainMenu/StarUnlockPlan.h"
+#include "Game/Modules/MainMenu/InitialChoiceSequence.h"
+#include "Game/Modules/MainMenu/StarUnlockSequence.h"
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
 #include "Schemas/GeneratedCode/MinigameSelected.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/AssetReference/AssetReferencesExtensions.h"
 #include "Services/AudioService/IGlobalAudio.h"
-#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/CommandService/CommandService.h"
-#include "Services/HapticsService/HapticEffect.h"
-#include "Services/HapticsService/IHapticsService.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BlimpTextManager.h"
-#include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
-#include "Ui/PopUps/PopUpLayout.h"
 #include "Ui/PopUps/StartMinigamePopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/Logging/ELog.h"
-#include "engine/anim/Animator.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingScrollList.h"
@@ -58,94 +50,6 @@
 namespace parlor {
 
 namespace {
-
-constexpr engine::Vector2 CardSize{490, 510};
-constexpr float RowWidth = 1020;
-
-engine::Text* CardLabel(engine::GameObject& parent, const char* name, float size, float y, engine::Color color) {
-    engine::Text* text = PopUpLayout::Label(parent, name, size, y, CardSize.x - 30);
-    text->SetColor(color);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-engine::GameObject* Badge(engine::GameObject& parent, const char* name, const char* text, engine::Vector2 position,
-                          engine::Vector2 size, engine::Color color) {
-    engine::GameObject* badge = PopUpLayout::Box(parent, name, position, size);
-    auto* back = badge->AddComponent<engine::Image>();
-    back->SetSprite("rounded_rect");
-    back->SetType(engine::ImageMode::Sliced);
-    back->SetColor(color);
-    back->SetRaycastTarget(false);
-    if (text) {
-        engine::Text* label = CardLabel(*badge, "Text", 26, 0, {1, 1, 1, 1});
-        label->GetGameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(size);
-        label->SetText(text);
-    }
-    badge->SetActive(false);
-    return badge;
-}
-
-void BuildCard(engine::GameObject& card) {
-    auto* view = card.AddComponent<MultiGameplayCellView>();
-    MultiGameplayCellView::Parts parts;
-    engine::GameObject* container = PopUpLayout::Box(card, "TweenContainer", {0, 0}, CardSize);
-    parts.tweenContainer = container->GetComponent<engine::RectTransform>();
-    auto* back = container->AddComponent<engine::Image>();
-    back->SetSprite("rounded_rect");
-    back->SetType(engine::ImageMode::Sliced);
-    back->SetColor({0.97f, 0.95f, 0.9f, 1});
-    auto* button = container->AddComponent<engine::Button>();
-    button->SetTargetGraphic(back);
-    auto* uiButton = container->AddComponent<UiButton>();
-    uiButton->SetButton(button);
-    container->AddComponent<AutomatedInteractionId>(MultiGameplayCellView::CardButtonId);
-    parts.tileBgButton = uiButton;
-
-    parts.gameImage = PopUpLayout::Picture(*container, "GameImage", "white", {0, 60}, {300, 300}, {1, 1, 1, 1});
-    parts.gameNameText = CardLabel(*container, "Name", 40, -140, {0.25f, 0.2f, 0.35f, 1});
-    parts.gameNameDisabledText = CardLabel(*container, "NameDisabled", 40, -140, {0.55f, 0.53f, 0.58f, 1});
-    parts.lockOverlay = PopUpLayout::Box(*container, "LockOverlay", {0, 60}, {300, 300});
-    {
-        auto* shade = parts.lockOverlay->AddComponent<engine::Image>();
-        shade->SetSprite("rounded_rect");
-        shade->SetType(engine::ImageMode::Sliced);
-        shade->SetColor({0.1f, 0.1f, 0.15f, 0.55f});
-        shade->SetRaycastTarget(false);
-        PopUpLayout::Picture(*parts.lockOverlay, "Lock", "lock", {0, 0}, {120, 120}, {1, 1, 1, 1});
-    }
-    parts.starUnlockTextContainer = PopUpLayout::Box(*container, "StarUnlock", {0, -200}, {440, 60});
-    parts.starUnlockText = CardLabel(*parts.starUnlockTextContainer, "Text", 34, 0, {0.45f, 0.35f, 0.15f, 1});
-    parts.progressBar = PopUpLayout::Box(*container, "ProgressBar", {0, -200}, {420, 60});
-    parts.progressBarSlider = PopUpLayout::ProgressBar(*parts.progressBar, "Slider", {0, 0}, {420, 44}, {0.95f, 0.75f, 0.2f, 1}).bar;
-    parts.progressBarSliderText = CardLabel(*parts.progressBar, "Text", 30, 0, {0.25f, 0.2f, 0.35f, 1});
-    parts.levelNumberContainer = PopUpLayout::Box(*container, "LevelNumber", {0, -200}, {300, 60});
-    parts.levelNumberText = CardLabel(*parts.levelNumberContainer, "Text", 36, 0, {0.3f, 0.55f, 0.3f, 1});
-    parts.unlockedParticles = PopUpLayout::Box(*container, "UnlockedParticles", {0, 60}, {10, 10});
-    parts.initialSelectGlow = Badge(*container, "InitialSelectGlow", nullptr, {0, 0}, {CardSize.x + 20, CardSize.y + 20},
-                                    {1, 0.9f, 0.4f, 0.35f});
-    parts.newBanner = Badge(*container, "NewBanner", "NEW", {160, 220}, {130, 50}, {0.9f, 0.3f, 0.3f, 1});
-    parts.mostPlayedBanner = Badge(*container, "MostPlayedBanner", "FAVOURITE", {-120, 220}, {220, 50}, {0.35f, 0.45f, 0.8f, 1});
-    parts.dailyGoalsIndicator = Badge(*container, "DailyGoalsIndicator", "!", {200, 160}, {56, 56}, {0.95f, 0.55f, 0.15f, 1});
-    parts.masteryBadgeImage = PopUpLayout::Picture(*container, "MasteryBadge", "white", {-190, 160}, {70, 70}, {1, 1, 1, 1});
-    parts.masteryBadgeImage->GetGameObject().SetActive(false);
-    view->SetParts(parts);
-}
-
-void BuildRow(engine::GameObject& root) {
-    auto* rect = root.EnsureRectTransform();
-    rect->SetSizeDelta({RowWidth, MultiGameplayScrollView::DefaultCellHeight});
-    auto* row = root.AddComponent<MultiGameplayRowCellView>();
-    std::vector<MultiGameplayCellView*> slots;
-    for (int slot = 0; slot < 2; ++slot) {
-        const std::string name = "Card" + std::to_string(slot);
-        engine::GameObject* card =
-            PopUpLayout::Box(root, name.c_str(), {(slot == 0 ? -1.0f : 1.0f) * RowWidth / 4, 0}, CardSize);
-        BuildCard(*card);
-        slots.push_back(card->GetComponent<MultiGameplayCellView>());
-    }
-    row->SetSlots(std::move(slots));
-}
 
 // A preload that fails leaves the start popup up; the state change then loads the scene itself.
 engine::Task<void> Preload(GameStateType state) {
@@ -163,8 +67,6 @@ engine::Task<void> Unload(GameStateType state) {
 }
 
 }  // namespace
-
-void MultiGameplayScrollView::RegisterTemplates(engine::TemplateRegistry& templates) { templates.Register(RowTemplateKey, BuildRow); }
 
 int MultiGameplayScrollView::RowCount(int cards, int columnCount) {
     if (columnCount <= 0) return 0;
@@ -198,8 +100,12 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
             _rowInstantiated = list->CellInstantiated().Connect([self](engine::GameObject& cell) {
                 MultiGameplayScrollView* grid = self.Get();
                 if (auto* row = cell.GetComponent<MultiGameplayRowCellView>(); row && grid) row->Configure(*grid);
+                // Over the rows made after it.
+                if (engine::Image* indicator = grid ? grid->_views.scrollIndicator.Get() : nullptr)
+                    indicator->GetGameObject().SetAsLastSibling();
             });
         }
+        PlaceScrollIndicator();
         _isConfigured = true;
     }
     Refresh();
@@ -215,9 +121,25 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
     _isSelectionLocked = false;
 }
 
+engine::RectTransform* MultiGameplayScrollView::ScrollContent() const {
+    engine::ScrollRect* scroll = _views.scrollRect.Get();
+    return scroll ? scroll->Content() : nullptr;
+}
+
+void MultiGameplayScrollView::PlaceScrollIndicator() {
+    engine::Image* indicator = _views.scrollIndicator.Get();
+    engine::RecyclingScrollList* list = _views.gridScrollList.Get();
+    engine::RectTransform* content = ScrollContent();
+    if (!indicator || !list || !content) return;
+    indicator->GetGameObject().SetParent(&content->GetGameObject(), false);
+    engine::RectTransform* rect = indicator->GetGameObject().EnsureRectTransform();
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetAnchoredPosition({0, -(list->PaddingStart() + _views.cellHeight * ScrollIndicatorRows)});
+    indicator->SetRaycastTarget(false);
+    indicator->SetEnabled(true);
+}
+
 void MultiGameplayScrollView::OnDestroy() {
-    _starSequence.Kill();
-    _initialChoiceSequence.Kill();
     _commandExecuted.Disconnect();
     _rowInstantiated.Disconnect();
 }
@@ -340,12 +262,8 @@ void MultiGameplayScrollView::PlayInitialSelectMinigameSequence(const Entry& ent
     const int index = row * _views.columnCount + slot;
     Preload(MiniGameTypeExtensions::ToGameStateType(config->MiniGameType)).Forget();
     if (_globalAudio) _globalAudio->PlayButtonClickSfx();
-    MultiGameplayCellView* chosen = FindCard(index);
-    MultiGameplayCellView* first = FindCard(0);
-    engine::RectTransform* a = chosen ? chosen->TweenContainer() : nullptr;
-    engine::RectTransform* b = first ? first->TweenContainer() : nullptr;
     engine::Ref<MultiGameplayScrollView> self(this);
-    auto select = [self, index, config] {
+    ChoiceSequence().Play(FindCard(index), FindCard(0), _globalAudio, _views.newMinigameUnlockedClip, [self, index, config] {
         MultiGameplayScrollView* grid = self.Get();
         if (!grid) return;
         if (grid->_commandService) {
@@ -353,49 +271,7 @@ void MultiGameplayScrollView::PlayInitialSelectMinigameSequence(const Entry& ent
             if (command.CanExecute()) command.Execute();
         }
         grid->OpenInitialMinigame(*config);
-    };
-    _initialChoiceSequence.Kill();
-    _initialChoiceSequence = engine::Tweens::Sequence();
-    if (a && b) {
-        if (engine::GameObject* glow = chosen->GetParts().initialSelectGlow) glow->SetActive(true);
-        const engine::Vector3 from = a->Position();
-        const engine::Vector3 to = b->Position();
-        engine::Transform& at = a->GetTransform();
-        engine::Transform& bt = b->GetTransform();
-        auto moveTo = [](engine::Transform& t, engine::Vector3 target) {
-            engine::Ref<engine::Transform> ref(&t);
-            return engine::Tweens::To(
-                [ref] { return ref.Get() ? ref.Get()->Position() : engine::Vector3{}; },
-                [ref](engine::Vector3 p) {
-                    if (engine::Transform* live = ref.Get()) live->SetPosition(p);
-                },
-                target, 0.2f);
-        };
-        _initialChoiceSequence.Append(engine::Tweens::ScaleLocal(at, 1.18f, 0.2f).SetEase([](float t) {
-            const float u = 1 - t;
-            return 1 - u * u * u * u * u;  // out-quint
-        }));
-        _initialChoiceSequence.AppendInterval(0.3f);
-        _initialChoiceSequence.Append(moveTo(at, to));
-        // The first card chosen moves onto its own place: one tween on it, not two.
-        if (&at != &bt) _initialChoiceSequence.Join(moveTo(bt, from));
-        _initialChoiceSequence.Join(engine::Tweens::ScaleLocal(at, 1.0f, 0.2f));
-        _initialChoiceSequence.AppendInterval(0.3f);
-        engine::Ref<MultiGameplayCellView> card(chosen);
-        _initialChoiceSequence.AppendCallback([card] {
-            MultiGameplayCellView* live = card.Get();
-            if (!live) return;
-            if (engine::Animator* animator = live->GetGameObject().GetComponentInChildren<engine::Animator>(true)) {
-                animator->SetEnabled(true);
-                animator->SetTrigger(InitialGameUnlockTrigger);
-            }
-            live->SetCurrentState(LevelSequenceState::Unlocked);
-            live->PlayMainMenuUnlock();
-        });
-        _initialChoiceSequence.AppendInterval(1.1f);
-    }
-    _initialChoiceSequence.AppendCallback(select);
-    _initialChoiceSequence.SetLink(GetGameObject());
+    });
 }
 
 void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config) {
@@ -477,154 +353,40 @@ void MultiGameplayScrollView::ShowTopProgress(int progress, int max) {
     if (engine::Text* text = _views.nextGameSliderText.Get()) text->SetText(std::to_string(progress) + "/" + std::to_string(max));
 }
 
-void MultiGameplayScrollView::OnStarArrived(std::size_t entryIndex) {
-    if (entryIndex >= _sequenceEntries.size()) return;
-    UnlockSequenceEntry& entry = _sequenceEntries[entryIndex];
-    if (entry.ArrivedParticles == 0 && _hapticsService) _hapticsService->PlayHaptic(HapticEffect::RewardItemArrived);
-    ++entry.ArrivedParticles;
-    ++_arrivedStars;
-    const int shown = std::min(entry.StarsBeforeAnim + entry.ArrivedParticles, entry.StarsBeforeAnim + entry.StarsToEarn);
-    if (MultiGameplayCellView* card = entry.CellView.Get()) card->ShowProgress(shown, entry.MaxStars);
-    ShowTopProgress(shown, entry.MaxStars);
+StarUnlockSequence& MultiGameplayScrollView::StarSequence() {
+    if (!_starSequence) _starSequence = GetGameObject().GetOrAddComponent<StarUnlockSequence>();
+    return *_starSequence.Get();
+}
+
+InitialChoiceSequence& MultiGameplayScrollView::ChoiceSequence() {
+    if (!_initialChoiceSequence) _initialChoiceSequence = GetGameObject().GetOrAddComponent<InitialChoiceSequence>();
+    return *_initialChoiceSequence.Get();
 }
 
 void MultiGameplayScrollView::PlayStarUnlockSequence(int starRewardCount) {
     Reload();
-    _starSequence.Kill();
-    _sequenceEntries.clear();
-    _arrivedStars = 0;
-    if (!_levelProgressionProvider || starRewardCount <= 0) return;
-    if (ContextBase* context = _context.Get()) _hapticsService = context->TryGetService<IHapticsService>();
-    std::vector<StarUnlockPlan::Game> games;
-    std::optional<int> unlocking;
-    const std::optional<MiniGameType> unlockingGame = _levelProgressionProvider->UnlockingMiniGame();
-    for (std::size_t i = 0; i < _minigames.size(); ++i) {
-        const auto local = _levelProgressionProvider->GetLocalUnlockProgress(_minigames[i]->MiniGameType);
-        games.push_back({local.first, local.second});
-        if (unlockingGame && _minigames[i]->MiniGameType == *unlockingGame) unlocking = static_cast<int>(i);
-    }
-    const LevelProgressionModel* model = _levelProgressionProvider->Model();
-    const std::int32_t beyondCount = model ? model->BeyondContentStarCount : 0;
-    StarUnlockPlan plan = StarUnlockPlan::Make(games, unlocking, beyondCount, starRewardCount);
-    _sequenceEntries = std::move(plan.Entries);
-    const int beyond = plan.BeyondContentStars;
-    if (!_sequenceEntries.empty()) {
-        const UnlockSequenceEntry& latest = _sequenceEntries.back();
-        ShowTopProgress(latest.StarsBeforeAnim, latest.MaxStars);
-    }
-    for (UnlockSequenceEntry& entry : _sequenceEntries) {
-        entry.CellView = FindCard(entry.DataIndex);
-        if (MultiGameplayCellView* card = entry.CellView.Get()) card->SetCurrentState(LevelSequenceState::Unlocking);
-    }
-    SetScrollRectEnabled(false);
-    engine::Ref<MultiGameplayScrollView> self(this);
-    _starSequence = engine::Tweens::Sequence();
-    for (std::size_t i = 0; i < _sequenceEntries.size(); ++i) {
-        auto entry = [self, i]() -> UnlockSequenceEntry* {
-            MultiGameplayScrollView* grid = self.Get();
-            return grid && i < grid->_sequenceEntries.size() ? &grid->_sequenceEntries[i] : nullptr;
-        };
-        _starSequence.AppendCallback([self, entry] {
-            MultiGameplayScrollView* grid = self.Get();
-            UnlockSequenceEntry* e = entry();
-            if (!grid || !e) return;
-            if (MultiGameplayCellView* card = e->CellView.Get()) card->ShowProgress(e->StarsBeforeAnim, e->MaxStars);
-            // Glides the card's row to the middle, so its card can be found again.
-            if (engine::RecyclingScrollList* list = grid->_views.gridScrollList.Get()) {
-                const int row = e->DataIndex / std::max(1, grid->_views.columnCount);
-                const float target = std::clamp(list->PositionOfDataIndex(row, 0.5f, 0), 0.0f, list->MaxScrollPosition());
-                engine::Ref<engine::RecyclingScrollList> glided(list);
-                grid->_scrollGlide.Kill();
-                grid->_scrollGlide = engine::Tweens::To([glided] { return glided ? glided->ScrollPosition() : 0.0f; },
-                                                        [glided](float position) {
-                                                            if (engine::RecyclingScrollList* live = glided.Get()) live->SetScrollPosition(position);
-                                                        },
-                                                        target, ScrollGlideSeconds)
-                                         .SetEase(engine::Ease::InOutCubic)
-                                         .SetLink(grid->GetGameObject());
-            }
-        });
-        _starSequence.AppendInterval(ScrollGlideSeconds);
-        _starSequence.AppendCallback([self, entry] {
-            MultiGameplayScrollView* grid = self.Get();
-            UnlockSequenceEntry* e = entry();
-            if (!grid || !e) return;
-            // Landed, whichever of the two ends first in this frame.
-            grid->_scrollGlide.Complete();
-            e->CellView = grid->FindCard(e->DataIndex);
-            grid->ShowTopProgress(e->StarsBeforeAnim, e->MaxStars);
-            if (engine::Image* preview = grid->_views.nextGameImagePreview.Get();
-                preview && static_cast<std::size_t>(e->DataIndex) < grid->_minigames.size())
-                AssetReferencesExtensions::LoadIntoImageWhenSet(grid->_minigames[static_cast<std::size_t>(e->DataIndex)]->GameSpriteSmallRef,
-                                                                preview);
-            if (MultiGameplayCellView* card = e->CellView.Get()) {
-                card->SetCurrentState(LevelSequenceState::Unlocking);
-                card->ShowProgress(e->StarsBeforeAnim, e->MaxStars);
-            }
-        });
-        // The stars arrive one after another over a star's flight.
-        const int stars = _sequenceEntries[i].StarsToEarn;
-        for (int star = 0; star < stars; ++star) {
-            _starSequence.AppendInterval(StarFlightSeconds / static_cast<float>(stars));
-            _starSequence.AppendCallback([self, i] {
-                if (MultiGameplayScrollView* grid = self.Get()) grid->OnStarArrived(i);
-            });
-        }
-        _starSequence.AppendInterval(0.1f);
-        _starSequence.AppendCallback([self, entry] {
-            MultiGameplayScrollView* grid = self.Get();
-            UnlockSequenceEntry* e = entry();
-            if (!grid || !e) return;
-            const int total = e->StarsBeforeAnim + e->StarsToEarn;
-            grid->ShowTopProgress(total, e->MaxStars);
-            MultiGameplayCellView* card = e->CellView.Get();
-            if (!card) return;
-            card->ShowProgress(total, e->MaxStars);
-            if (e->WillUnlock) {
-                card->PrepareForUnlockAnim();
-                card->PlayMainMenuUnlock();
-            }
-        });
-        auto unlocked = [entry] {
-            UnlockSequenceEntry* e = entry();
-            if (!e || !e->WillUnlock) return;
-            if (MultiGameplayCellView* card = e->CellView.Get()) card->SetCurrentState(LevelSequenceState::Unlocked);
-        };
-        if (i + 1 == _sequenceEntries.size()) {
-            _starSequence.AppendCallback(unlocked);
-        } else {
-            _starSequence.AppendInterval(1.2f);
-            _starSequence.AppendCallback(unlocked);
-            _starSequence.AppendInterval(0.25f);
-        }
-    }
-    if (beyond > 0) {
-        _beyondShown = beyondCount - beyond;
-        _starSequence.AppendCallback([self] {
-            MultiGameplayScrollView* grid = self.Get();
-            if (!grid) return;
-            if (engine::Text* text = grid->_views.nextGameSliderText.Get()) text->SetText(std::to_string(grid->_beyondShown));
-        });
-        for (int star = 0; star < beyond; ++star) {
-            _starSequence.AppendInterval(StarFlightSeconds / static_cast<float>(beyond));
-            _starSequence.AppendCallback([self, star] {
-                MultiGameplayScrollView* grid = self.Get();
-                if (!grid) return;
-                if (star == 0 && grid->_hapticsService) grid->_hapticsService->PlayHaptic(HapticEffect::RewardItemArrived);
-                ++grid->_beyondShown;
-                ++grid->_arrivedStars;
-                if (engine::Text* text = grid->_views.nextGameSliderText.Get()) text->SetText(std::to_string(grid->_beyondShown));
-            });
-        }
-        _starSequence.AppendInterval(0.1f);
-    }
-    _starSequence.AppendCallback([self] {
-        MultiGameplayScrollView* grid = self.Get();
-        if (!grid) return;
-        grid->UpdateTopHudProgressBar();
-        grid->SetScrollRectEnabled(true);
-    });
-    _starSequence.SetLink(GetGameObject());
+    StarSequence().Play(*this, starRewardCount);
+}
+
+const std::vector<UnlockSequenceEntry>& MultiGameplayScrollView::SequenceEntries() const {
+    static const std::vector<UnlockSequenceEntry> none;
+    const StarUnlockSequence* sequence = _starSequence.Get();
+    return sequence ? sequence->Entries() : none;
+}
+
+bool MultiGameplayScrollView::IsStarSequencePlaying() const {
+    const StarUnlockSequence* sequence = _starSequence.Get();
+    return sequence && sequence->IsPlaying();
+}
+
+int MultiGameplayScrollView::ArrivedStars() const {
+    const StarUnlockSequence* sequence = _starSequence.Get();
+    return sequence ? sequence->ArrivedStars() : 0;
+}
+
+bool MultiGameplayScrollView::IsInitialChoicePlaying() const {
+    const InitialChoiceSequence* sequence = _initialChoiceSequence.Get();
+    return sequence && sequence->IsPlaying();
 }
 
 void MultiGameplayScrollView::UpdateTopHudProgressBar() {

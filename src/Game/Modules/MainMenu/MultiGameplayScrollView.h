@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,23 +9,26 @@
 #include "Game/Modules/LevelProgression/LevelSequenceState.h"
 #include "Game/Modules/LevelProgression/PlaceHolderMinigameConfig.h"
 #include "Game/Modules/MainMenu/MainMenuAnimationData.h"
+#include "Game/Modules/MainMenu/MultiGameplayGridTemplates.h"
 #include "Game/Modules/MainMenu/UnlockSequenceEntry.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/IRecyclingScrollListDataSource.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
 class Image;
 class RecyclingScrollList;
+class RectTransform;
 class ScrollRect;
 class Slider;
 class TemplateRegistry;
 class Text;
+class Transform;
+class UiParticleEmitter;
 }  // namespace engine
 
 namespace parlor {
@@ -34,12 +38,13 @@ class ContextBase;
 class DGEDataProvider;
 class IAnalyticsService;
 class IGlobalAudio;
-class IHapticsService;
 class LevelProgressionDataProvider;
 class MasteryDataProvider;
 class MinigameConfig;
+class InitialChoiceSequence;
 class MultiGameplayCellView;
 class PlayableMiniGamesService;
+class StarUnlockSequence;
 class TutorialView;
 struct MasteryProgressionEntry;
 
@@ -50,7 +55,7 @@ struct MasteryProgressionEntry;
 // hint is up). The play request leaves through PlayGameClicked.
 class MultiGameplayScrollView : public engine::Component, public engine::IRecyclingScrollListDataSource {
 public:
-    static constexpr const char* RowTemplateKey = "MainMenu/GameRow";
+    static constexpr const char* RowTemplateKey = MultiGameplayGridTemplates::Row;
     static constexpr const char* LockedGameText = "Earn Stars to unlock more games!";
     static constexpr const char* ComingSoonText = "More games coming soon!";
     // An unlocked game that cannot be played yet: its card's line and what a tap on it says.
@@ -58,17 +63,12 @@ public:
     static constexpr const char* GameComingSoonText = "This game is coming soon!";
     static constexpr const char* UnlockingGameText = "Earn more Stars to unlock!";
     static constexpr const char* UnlockingPrefix = "Unlocking: ";
-    // The star sequence's glide to a receiving card's row.
-    static constexpr float ScrollGlideSeconds = 0.3f;
     static constexpr const char* AllUnlockedText = "New Games Coming Soon";
     static constexpr float DefaultCellHeight = 540;
-    // How long a star takes from the emitter to its card.
-    static constexpr float StarFlightSeconds = 0.8f;
+    // The scroll hint sits at the seam under this many rows, in view on a phone's first screen.
+    static constexpr int ScrollIndicatorRows = 2;
 
     MultiGameplayScrollView() { _receivesUpdates = false; }
-
-    // The row template with its cards.
-    static void RegisterTemplates(engine::TemplateRegistry& templates);
 
     struct Views {
         engine::Ref<engine::RecyclingScrollList> gridScrollList;
@@ -84,6 +84,12 @@ public:
         engine::Ref<engine::Text> nextGameSliderHint;
         // The grid gives the bar this much of its top while the bar shows.
         float nextGameBarHeight = 0;
+        // The star-unlock sequence's flying stars, and where those beyond every game land.
+        engine::Ref<engine::UiParticleEmitter> gridStarParticles;
+        engine::Ref<engine::Transform> nextGameSliderStarTarget;
+        std::shared_ptr<const engine::AudioClip> newMinigameUnlockedClip;
+        // A hint that more games lie below; it scrolls with the content.
+        engine::Ref<engine::Image> scrollIndicator;
     };
     // Set by the object template.
     void SetViews(Views views) { _views = std::move(views); }
@@ -132,16 +138,23 @@ public:
     // Stars gained since the last visit fly into the cards of the games that received them,
     // which fill and unlock; stars beyond every game fly to the top bar.
     void PlayStarUnlockSequence(int starRewardCount);
-    const std::vector<UnlockSequenceEntry>& SequenceEntries() const { return _sequenceEntries; }
-    bool IsStarSequencePlaying() const { return _starSequence.IsActive(); }
+    const std::vector<UnlockSequenceEntry>& SequenceEntries() const;
+    bool IsStarSequencePlaying() const;
     // How many stars have arrived in the sequence so far, beyond-content ones included.
-    int ArrivedStars() const { return _arrivedStars; }
+    int ArrivedStars() const;
     // A new player's first game: the tapped card swaps places with the first, unlocks, and the
     // choice (row × columnCount + slot) is recorded before the game opens.
     void PlayInitialSelectMinigameSequence(const Entry& entry, int row, int slot);
-    static constexpr const char* InitialGameUnlockTrigger = "InitialGameUnlock";
-    bool IsInitialChoicePlaying() const { return _initialChoiceSequence.IsActive(); }
+    bool IsInitialChoicePlaying() const;
     void UpdateTopHudProgressBar();
+    // The top bar's slider and "{0}/{1}" text.
+    void ShowTopProgress(int progress, int max);
+    // The card of the game at that index while its row is shown; null otherwise.
+    MultiGameplayCellView* FindCard(int dataIndex) const;
+    LevelProgressionDataProvider* Progression() const { return _levelProgressionProvider; }
+    ContextBase* Context() const { return _context.Get(); }
+    // The scrolled content the rows sit in; null without a scroll area.
+    engine::RectTransform* ScrollContent() const;
     void Refresh();
     void SetScrollRectEnabled(bool enabled);
     void UnlockSelection() { _isSelectionLocked = false; }
@@ -158,13 +171,13 @@ protected:
 
 private:
     void Reload();
+    void PlaceScrollIndicator();
     void OpenInitialMinigame(const MinigameConfig& config);
     void SendAnalyticsOnMinigameSelected(const MinigameConfig& config);
     void SpawnBlimp(MultiGameplayCellView& card, const char* text);
     bool IsTutorialViewActive() const;
-    MultiGameplayCellView* FindCard(int dataIndex) const;
-    void ShowTopProgress(int progress, int max);
-    void OnStarArrived(std::size_t entryIndex);
+    StarUnlockSequence& StarSequence();
+    InitialChoiceSequence& ChoiceSequence();
 
     Views _views;
     engine::Ref<ContextBase> _context;
@@ -178,13 +191,8 @@ private:
     engine::Ref<TutorialView> _tutorialView;
     std::vector<MinigameConfig*> _minigames;
     std::vector<PlaceHolderMinigameConfig> _placeholderMinigames;
-    std::vector<UnlockSequenceEntry> _sequenceEntries;
-    engine::Sequence _starSequence;
-    engine::Tween _scrollGlide;
-    engine::Sequence _initialChoiceSequence;
-    IHapticsService* _hapticsService = nullptr;
-    int _arrivedStars = 0;
-    int _beyondShown = 0;
+    engine::Ref<StarUnlockSequence> _starSequence;
+    engine::Ref<InitialChoiceSequence> _initialChoiceSequence;
     bool _isSelectionLocked = false;
     bool _isConfigured = false;
     bool _showProgressAnimation = false;

@@ -68,6 +68,8 @@ void BuildCard(engine::GameObject& root) {
     parts.cardButton = uiButton;
     parts.gameImage = PopUpLayout::Picture(root, "GameImage", "white", {0, 40}, {150, 150}, {1, 1, 1, 1});
     parts.gameNameText = PopUpLayout::Label(root, "Name", 30, -72, 210);
+    // One line, shrunk to fit: a second line would run into the level number below.
+    parts.gameNameText->SetWrap(false);
     parts.levelNumberText = PopUpLayout::Label(root, "Level", 28, -112, 210);
     engine::GameObject* banner = PopUpLayout::Box(root, "NewBanner", {60, 120}, {100, 48});
     auto* bannerBack = banner->AddComponent<engine::Image>();

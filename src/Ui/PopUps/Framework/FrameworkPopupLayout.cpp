@@ -2,8 +2,10 @@
 
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/UiManagerService/ScreenAnimator.h"
+#include "Ui/PopUps/PopUpLayout.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -37,6 +39,24 @@ UiButton* FrameworkPopupLayout::BackdropButton(engine::GameObject& root, const s
     uiButton->SetButton(button);
     object.AddComponent<AutomatedInteractionId>(automationId);
     return uiButton;
+}
+
+void FrameworkPopupLayout::Stretch(engine::GameObject& object) {
+    engine::RectTransform* rect = object.EnsureRectTransform();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+}
+
+void FrameworkPopupLayout::SetUniformScale(engine::GameObject* object, float scale) {
+    if (object) object->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+engine::Image* FrameworkPopupLayout::Frame(engine::GameObject& panel, engine::Vector2 size) {
+    engine::Image* frame = PopUpLayout::Picture(panel, "Frame", "panel", {0, 0}, size, {0.97f, 0.95f, 0.9f, 1});
+    frame->SetType(engine::ImageMode::Sliced);
+    frame->SetRaycastTarget(true);
+    return frame;
 }
 
 }  // namespace parlor

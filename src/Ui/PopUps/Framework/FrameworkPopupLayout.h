@@ -22,6 +22,12 @@ struct FrameworkPopupLayout {
     static engine::Image* Backdrop(engine::GameObject& root, const char* name, const char* sprite, engine::Color color);
     // The same as a button with this automation id.
     static UiButton* BackdropButton(engine::GameObject& root, const std::string& automationId, engine::Color color);
+    // Anchored to every edge of its parent, with no margin.
+    static void Stretch(engine::GameObject& object);
+    static void SetUniformScale(engine::GameObject* object, float scale);
+    // The panel's frame: its rounded corners keep their size however large the panel, and it takes
+    // the taps that miss the panel's buttons.
+    static engine::Image* Frame(engine::GameObject& panel, engine::Vector2 size);
 };
 
 }  // namespace parlor

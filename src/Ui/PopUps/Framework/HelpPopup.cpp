@@ -46,7 +46,7 @@ void HelpPopup::RegisterTemplates(engine::TemplateRegistry& templates) {
             views.BackgroundCloseButton = FrameworkPopupLayout::BackdropButton(root, prefix + ".Background", {0, 0, 0, 0.6f});
             engine::GameObject& panel = *PopUpLayout::Box(root, "Panel", {0, 0}, {900, 1000});
             // The panel takes its taps, so only the dimmed area around it closes.
-            PopUpLayout::Picture(panel, "Frame", "panel", {0, 0}, {900, 1000}, {0.97f, 0.95f, 0.9f, 1})->SetRaycastTarget(true);
+            FrameworkPopupLayout::Frame(panel, {900, 1000});
             engine::Text* title = PopUpLayout::Label(panel, "Title", 80, 380);
             title->SetText(page.title);
             title->SetBold(true);

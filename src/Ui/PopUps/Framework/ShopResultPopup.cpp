@@ -45,7 +45,7 @@ void ShopResultPopup::RegisterTemplate(engine::TemplateRegistry& templates) {
         auto* popup = root.AddComponent<ShopResultPopup>();
         FrameworkPopupLayout::Backdrop(root, "Dim", "white", {0, 0, 0, 0.6f});
         engine::GameObject& panel = *PopUpLayout::Box(root, "Panel", {0, 0}, {900, 900});
-        PopUpLayout::Picture(panel, "Frame", "panel", {0, 0}, {900, 900}, {0.97f, 0.95f, 0.9f, 1});
+        FrameworkPopupLayout::Frame(panel, {900, 900});
         Views views;
         const StateLook looks[] = {
             {ResultIcon::Success, "Success", "check", PopUpLayout::Confirm, "Purchase successful!", true},

@@ -55,6 +55,9 @@
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/Framework/FrameworkPopupLayout.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
+#include "Ui/PopUps/Framework/PopupTweenTasks.h"
+#include "Ui/PopUps/Framework/WinMinigamePopupTemplates.h"
+#include "Ui/PopUps/Framework/WinStarGallerySequence.h"
 #include "Ui/PopUps/LevelWinPopUpPresenter.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "Ui/PopUps/RateUsPopUpPresenter.h"
@@ -84,11 +87,6 @@ namespace parlor {
 
 namespace {
 
-constexpr engine::Color Cream{1, 0.96f, 0.88f, 1};
-constexpr engine::Color Hard{0.85f, 0.45f, 0.2f, 1};
-constexpr engine::Color SuperHard{0.75f, 0.2f, 0.35f, 1};
-constexpr engine::Color Bubble{0.45f, 0.3f, 0.7f, 1};
-
 const int RevealHash = engine::Animator::StringToHash(WinMinigamePopup::RevealTrigger);
 
 engine::RectTransform* RectOf(engine::Component* component) {
@@ -103,66 +101,10 @@ void SetActive(engine::Component* component, bool active) {
     if (component) component->GetGameObject().SetActive(active);
 }
 
-void SetScale(engine::GameObject* object, float scale) {
-    if (object) object->GetTransform().SetLocalScale({scale, scale, scale});
-}
-
-// Anchored to the bottom centre, so that the buttons' heights count from the screen's edge.
-void AnchorAtBottom(engine::GameObject& object, engine::Vector2 position) {
-    engine::RectTransform* rect = object.EnsureRectTransform();
-    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect->SetAnchoredPosition(position);
-}
-
-void PlaceInWinPopup(engine::GameObject& object, engine::Vector2 position) {
-    engine::RectTransform* rect = object.EnsureRectTransform();
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
-}
-
-void Stretch(engine::GameObject& object) {
-    engine::RectTransform* rect = object.EnsureRectTransform();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-}
-
-// Plays the tween and finishes when it has; a cancellation kills it where it stands.
-engine::Task<void> AwaitTween(engine::Tween tween, engine::CancellationToken ct) {
-    engine::CancellationRegistration stop = ct.Register([tween]() mutable { tween.Kill(); });
-    engine::Task<void> done = tween.AwaitCompletion();
-    co_await done;
-    ct.ThrowIfCancellationRequested();
-}
-
-// The parts below are coroutines of their own: a part's frame never points into the closure
-// that started it.
-engine::Task<void> MoveY(engine::Ref<engine::RectTransform> rect, float to, float seconds, bool outBack, engine::CancellationToken ct) {
-    if (!rect) co_return;
-    engine::Tween tween = UiTweens::AnchorPosY(*rect.Get(), to, seconds);
-    if (outBack) tween.SetEase(engine::Ease::OutBack);
-    engine::Task<void> done = AwaitTween(tween, ct);
-    co_await done;
-}
-
-engine::Task<void> MoveX(engine::Ref<engine::RectTransform> rect, float to, float seconds, engine::CancellationToken ct) {
-    if (!rect) co_return;
-    engine::Tween tween = UiTweens::AnchorPosX(*rect.Get(), to, seconds).SetEase(engine::Ease::OutBack);
-    engine::Task<void> done = AwaitTween(tween, ct);
-    co_await done;
-}
-
-engine::Task<void> FadeTo(engine::Ref<engine::CanvasGroup> group, float to, float seconds, float delay, engine::CancellationToken ct) {
-    if (!group) co_return;
-    engine::Tween tween = UiTweens::Fade(*group.Get(), to, seconds).SetDelay(delay).SetEase(engine::Ease::OutBack);
-    engine::Task<void> done = AwaitTween(tween, ct);
-    co_await done;
-}
-
 engine::Task<void> ShrinkAway(engine::Ref<ResourceDataWidget> cell, engine::CancellationToken ct) {
     if (!cell) co_return;
     engine::Tween tween = UiTweens::Scale(cell.Get()->GetTransform(), {0, 0, 0}, 0.3f).SetEase(engine::Ease::InQuad);
-    engine::Task<void> done = AwaitTween(tween, ct);
+    engine::Task<void> done = PopupTweenTasks::Await(tween, ct);
     co_await done;
     // Scaled to nothing its amount still draws as a speck: gone is gone.
     if (ResourceDataWidget* shrunk = cell.Get()) shrunk->GetGameObject().SetActive(false);
@@ -178,197 +120,9 @@ engine::Task<void> RevealAsync(engine::Ref<engine::Animator> animator, engine::C
 
 engine::Ref<engine::RectTransform> RectRef(engine::Component* component) { return engine::Ref<engine::RectTransform>(RectOf(component)); }
 
-engine::CanvasGroup* Caption(engine::GameObject& root, const char* name, const char* text, engine::Vector2 position, engine::Color color) {
-    engine::GameObject* object = PopUpLayout::Box(root, name, position, {900, 110});
-    auto* group = object->AddComponent<engine::CanvasGroup>();
-    engine::Text* label = PopUpLayout::Label(*object, "Text", 78, 0, 900);
-    label->SetText(text);
-    label->SetBold(true);
-    label->SetColor(color);
-    return group;
-}
-
-ResourceDataWidget* Cell(engine::GameObject& parent, engine::Vector2 position) {
-    engine::GameObject* cell = parent.GetEngine().Templates().Instantiate(MetaWidgetTemplates::ResourceCell, &parent);
-    PlaceInWinPopup(*cell, position);
-    return cell->GetComponent<ResourceDataWidget>();
-}
-
-std::shared_ptr<const engine::AnimatorController> RevealController() {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->Trigger(WinMinigamePopup::RevealTrigger);
-    auto& layer = controller->GetLayer(0);
-    layer.AddState("Idle", 1, true).AddState("Reveal", 0.6f);
-    layer.GetState("Reveal").events.push_back({0, WinMinigamePopup::ShowCellsEvent});
-    layer.AddTransition("Idle", "Reveal").When(WinMinigamePopup::RevealTrigger);
-    return controller;
-}
-
-std::shared_ptr<const engine::AnimatorController> StarTransferController() {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    auto& layer = controller->GetLayer(0);
-    layer.AddState("Idle", 1, true).AddState(WinMinigamePopup::StarIncrementClip, 0.5f);
-    return controller;
-}
-
-WinPopupRewardMultiplySequenceWidget* Multiply(engine::GameObject& root, const char* name, ResourceDataWidget& coins,
-                                               ResourceDataWidget& stars, engine::Vector2 from,
-                                               engine::UiParticleEmitter** coinEffect = nullptr,
-                                               engine::UiParticleEmitter** starEffect = nullptr) {
-    engine::GameObject* object = PopUpLayout::Box(root, name, {0, 0}, {10, 10});
-    auto* widget = object->AddComponent<WinPopupRewardMultiplySequenceWidget>();
-    WinPopupRewardMultiplySequenceWidget::Views views;
-    views.CoinWidget = &coins.GetTransform();
-    views.StarWidget = &stars.GetTransform();
-    views.CoinAmount = coins.AmountText();
-    views.StarAmount = stars.AmountText();
-    views.AdButtonEffect = MetaWidgetTemplates::BuildSparkles(*object, "SourceEffect", from);
-    views.CoinTravelEffect = MetaWidgetTemplates::BuildSparkles(*object, "CoinTravel", from);
-    views.CoinTravelEffect->attractorTarget = &coins.GetTransform();
-    views.StarTravelEffect = MetaWidgetTemplates::BuildSparkles(*object, "StarTravel", from);
-    views.StarTravelEffect->attractorTarget = &stars.GetTransform();
-    views.CoinArriveEffect = MetaWidgetTemplates::BuildSparkles(coins.GetGameObject(), "CoinArrive", {0, 0});
-    views.StarArriveEffect = MetaWidgetTemplates::BuildSparkles(stars.GetGameObject(), "StarArrive", {0, 0});
-    if (coinEffect) *coinEffect = views.CoinTravelEffect;
-    if (starEffect) *starEffect = views.StarTravelEffect;
-    widget->SetViews(views);
-    return widget;
-}
-
-constexpr float FirstStarsBubbleHeight = 90;
-
-void BuildBubble(engine::GameObject& root) {
-    root.EnsureRectTransform()->SetSizeDelta({420, FirstStarsBubbleHeight});
-    engine::Image* back = PopUpLayout::Picture(root, "Back", "capsule", {0, 0}, {420, FirstStarsBubbleHeight}, Bubble);
-    back->SetType(engine::ImageMode::Sliced);
-    engine::Text* label = PopUpLayout::Label(back->GetGameObject(), "Text", 40, 0, 400);
-    label->SetText("Your first stars!");
-    label->SetColor(engine::Color::White());
-}
-
-void BuildPopup(engine::GameObject& root) {
-    engine::TemplateRegistry& parts = root.GetEngine().Templates();
-    FrameworkPopupLayout::AddRoot(root);
-    auto* popup = root.AddComponent<WinMinigamePopup>();
-    WinMinigamePopup::Views v;
-    FrameworkPopupLayout::Backdrop(root, "Background", "white", {0.12f, 0.1f, 0.22f, 0.88f});
-
-    engine::GameObject* logoSlot = PopUpLayout::Box(root, "Logo", {0, 700}, {420, 260});
-    v.LogoCelebration = parts.Instantiate(LevelWinTemplates::LogoCelebration, logoSlot)->GetComponent<LogoCelebrationWidget>();
-
-    v.LevelCompleteText = Caption(root, "LevelComplete", WinMinigamePopup::LevelCompleteText, {0, 520}, engine::Color::White());
-    v.LevelCompleteHardText = Caption(root, "LevelCompleteHard", "Hard level!", {0, 410}, Hard);
-    v.LevelCompleteSuperHardText = Caption(root, "LevelCompleteSuperHard", "Super hard level!", {0, 410}, SuperHard);
-
-    // The reward panel: the won coins and stars, on screen from the reveal on.
-    engine::GameObject* panel = PopUpLayout::Box(root, "RewardPanel", {0, 260}, {700, 200});
-    PopUpLayout::Picture(*panel, "Backing", "rounded_rect", {0, 0}, {700, 200}, Cream)->SetType(engine::ImageMode::Sliced);
-    auto* reveal = panel->AddComponent<engine::Animator>();
-    reveal->SetController(RevealController());
-    v.RewardAnimator = reveal;
-    ResourceDataWidget* coins = Cell(*panel, {-150, 0});
-    ResourceDataWidget* stars = Cell(*panel, {150, 0});
-    v.CoinWidget = coins;
-    v.StarWidget = stars;
-    // Between the reward panel and the title, over neither.
-    v.StarTutorialBubbleContainer = PopUpLayout::Box(root, "FirstStarsBubble", {150, 405}, {420, FirstStarsBubbleHeight});
-    v.StarTutorialBubbleTemplate = WinMinigamePopup::FirstStarsBubbleTemplate;
-
-    v.DailyGoalsContainer = PopUpLayout::Box(root, "DailyGoals", {0, 20}, {1000, 300});
-    v.DailyGoalsFadeGroup = v.DailyGoalsContainer.Get()->AddComponent<engine::CanvasGroup>();
-    v.DailyGoalsTemplate = DailyGoalsWidgetTemplates::GoalsProgress;
-
-    // The star gallery: its tube slides in once the rewards have been claimed.
-    engine::GameObject* galleryBox = PopUpLayout::Box(root, "StarGallery", {WinMinigamePopup::TubeStartX, -330},
-                                                      {StarGalleryContentTemplates::Width, StarGalleryContentTemplates::Height});
-    SetScale(galleryBox, 0.42f);
-    v.TubeScrollViewRt = galleryBox->EnsureRectTransform();
-    engine::GameObject* gallery = parts.Instantiate(StarGalleryContentTemplates::Content, galleryBox);
-    Stretch(*gallery);
-    auto* content = gallery->GetComponent<StarGalleryContentWidget>();
-    v.StarGalleryContent = content;
-    if (engine::RecyclingScrollList* rewards = content->GetViews().RewardsScrollView.Get())
-        v.RewardsScrollViewFadeGroup = rewards->GetGameObject().GetOrAddComponent<engine::CanvasGroup>();
-    auto* transfer = galleryBox->AddComponent<engine::Animator>();
-    transfer->SetController(StarTransferController());
-    v.StarTransferAnimation = transfer;
-
-    // The stars leave the star cell for the gallery's indicator.
-    engine::UiParticleEmitter* starFlight = MetaWidgetTemplates::BuildSparkles(root, "StarParticles", {150, 260});
-    engine::ParticleSimulation::Settings& flight = starFlight->Config();
-    flight.bursts.clear();
-    flight.duration = 0.6f;
-    flight.minLifetime = flight.maxLifetime = 0.5f;
-    flight.minSpeed = 150;
-    flight.maxSpeed = 250;
-    flight.startSize = flight.endSize = 48;
-    if (StarGalleryIndicatorWidget* indicator = content->StarGalleryIndicator()) starFlight->attractorTarget = &indicator->GetTransform();
-    v.StarParticles = starFlight;
-    v.StarDepartureParticles = MetaWidgetTemplates::BuildSparkles(root, "StarDeparture", {150, 260});
-    engine::GameObject& arrivals = content->StarGalleryIndicator() ? content->StarGalleryIndicator()->GetGameObject() : *galleryBox;
-    v.StarTransferArriveParticles1 = MetaWidgetTemplates::BuildSparkles(arrivals, "StarArrive1", {0, 0});
-    v.StarTransferArriveParticles2 = MetaWidgetTemplates::BuildSparkles(arrivals, "StarArrive2", {-40, 20});
-    v.StarTransferArriveParticles3 = MetaWidgetTemplates::BuildSparkles(arrivals, "StarArrive3", {40, 20});
-
-    // The ad doubling starts at the ad button, the difficulty bonus at the caption.
-    engine::UiParticleEmitter* bonusCoins = nullptr;
-    engine::UiParticleEmitter* bonusStars = nullptr;
-    v.AdRewardSequence = Multiply(root, "AdRewardSequence", *coins, *stars, {200, -860});
-    v.DifficultyRewardSequence = Multiply(root, "DifficultyRewardSequence", *coins, *stars, {0, 410}, &bonusCoins, &bonusStars);
-    v.HardLevelParticleIncreaseCoins = bonusCoins;
-    v.HardLevelParticleIncreaseStars = bonusStars;
-    v.SuperHardParticleSprite = "capsule";
-
-    engine::GameObject* decision = PopUpLayout::Box(root, "UnlockDecision", {0, 0}, {10, 10});
-    Stretch(*decision);
-    v.UnlockDecisionContainer = decision;
-    v.UnlockDecisionTemplate = LevelWinTemplates::UnlockDecision;
-
-    // The buttons wait below the screen until their turn.
-    UiButton* claim = PopUpLayout::Button(root, "Claim", WinMinigamePopup::ClaimButtonId, "Claim", {0, 0}, PopUpLayout::Confirm, {380, 150});
-    AnchorAtBottom(claim->GetGameObject(), {-210, v.ButtonOutOfScreenPos});
-    v.ClaimButton = claim;
-    engine::GameObject* ad = parts.Instantiate(MetaWidgetTemplates::RewardedAdButton, &root);
-    AnchorAtBottom(*ad, {210, v.ButtonOutOfScreenPos});
-    v.RewardedAdButton = ad->GetComponent<RewardedAdButtonWidget>();
-    UiButton* home = PopUpLayout::Button(root, "Home", WinMinigamePopup::HomeButtonId, "Home", {0, 0}, PopUpLayout::Decline, {340, 150});
-    AnchorAtBottom(home->GetGameObject(), {-230, v.ButtonOutOfScreenPos});
-    v.HomeButton = home;
-    engine::Image* marker = PopUpLayout::Picture(home->GetGameObject(), "NewGames", "capsule", {0, 110}, {300, 64}, Bubble);
-    marker->SetType(engine::ImageMode::Sliced);
-    engine::Text* markerText = PopUpLayout::Label(marker->GetGameObject(), "Text", 32, 0, 280);
-    markerText->SetText("New games!");
-    markerText->SetColor(engine::Color::White());
-    v.HomeButtonNewGamesText = &marker->GetGameObject();
-    engine::GameObject* next = parts.Instantiate(LevelWinTemplates::PlayLevelButton, &root);
-    AnchorAtBottom(*next, {210, v.ButtonOutOfScreenPos});
-    next->EnsureRectTransform()->SetSizeDelta({400, 150});
-    if (auto* id = next->GetComponent<AutomatedInteractionId>())
-        id->SetId(WinMinigamePopup::NextButtonId);
-    else
-        next->AddComponent<AutomatedInteractionId>(WinMinigamePopup::NextButtonId);
-    v.PlayNextMinigame = next->GetComponent<PlayMinigameLevelButtonWidget>();
-
-    // The counters the rewards fly into, with the coin emitter of the win screen beside its own.
-    engine::GameObject* rewards = parts.Instantiate(MetaWidgetTemplates::RewardSequence, &root);
-    auto* sequence = rewards->GetComponent<RewardSequenceWidget>();
-    v.RewardSequence = sequence;
-    v.NormalRewardSequenceCoinParticles = sequence->CoinParticles();
-    if (engine::UiParticleEmitter* normal = sequence->CoinParticles()) {
-        auto* winScreen = PopUpLayout::Box(root, "WinScreenCoinParticles", {-150, 260}, {10, 10})->AddComponent<engine::UiParticleEmitter>();
-        winScreen->Config() = normal->Config();
-        winScreen->attractorTarget = normal->attractorTarget;
-        v.WinScreenCoinParticles = winScreen;
-    }
-    popup->SetViews(std::move(v));
-}
-
 }  // namespace
 
-void WinMinigamePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
-    templates.Register(PopupConstants::WinMinigamePopupAsset, &BuildPopup);
-    templates.Register(FirstStarsBubbleTemplate, &BuildBubble);
-}
+void WinMinigamePopup::RegisterTemplate(engine::TemplateRegistry& templates) { WinMinigamePopupTemplates::Register(templates); }
 
 WinMinigamePopup::CountedGoals WinMinigamePopup::CountDailyGoals(const CommandContext& winContext, const DGEDataProvider& goals) {
     // One entry per goal, its latest state, counted once per result that advanced it.
@@ -474,8 +228,8 @@ engine::Task<void> WinMinigamePopup::PrepareInternal() {
     if (_inventoryDataProvider->GetResourceAmount(ResourceConfigConstants::Stars) == _starReward.Amount && _views.StarTutorialBubbleContainer) {
         engine::GameObject* container = _views.StarTutorialBubbleContainer.Get();
         if (engine::GameObject* bubble = GetGameObject().GetEngine().Templates().Instantiate(_views.StarTutorialBubbleTemplate, container)) {
-            Stretch(*bubble);
-            SetScale(bubble, 0);
+            FrameworkPopupLayout::Stretch(*bubble);
+            FrameworkPopupLayout::SetUniformScale(bubble, 0);
             _tutorialBubble = bubble;
         }
     }
@@ -576,7 +330,7 @@ void WinMinigamePopup::BuildMainSequence() {
     // 6. The claim and ad buttons, after the rate-us prompt when it may show.
     const float out = v.ButtonOutOfScreenPos;
     Part claimIn = [claim = RectRef(v.ClaimButton.Get())](engine::CancellationToken ct) {
-        return MoveY(claim, ButtonShownY, ButtonSeconds, true, ct);
+        return PopupTweenTasks::MoveY(claim, ButtonShownY, ButtonSeconds, true, ct);
     };
     SetAnchoredY(RectOf(v.ClaimButton.Get()), out);
     SetAnchoredY(RectOf(v.RewardedAdButton.Get()), out);
@@ -587,7 +341,7 @@ void WinMinigamePopup::BuildMainSequence() {
         s.Append(Named(Steps::RateUs, [self](engine::CancellationToken ct) { return RateUs(self, ct); }));
         s.Append(Named(Steps::Buttons, std::move(claimIn)));
     }
-    s.Join([ad = RectRef(v.RewardedAdButton.Get())](engine::CancellationToken ct) { return MoveY(ad, ButtonShownY, ButtonSeconds, true, ct); });
+    s.Join([ad = RectRef(v.RewardedAdButton.Get())](engine::CancellationToken ct) { return PopupTweenTasks::MoveY(ad, ButtonShownY, ButtonSeconds, true, ct); });
     // 7. The claim, by its button or by the ad.
     s.Append(Named(Steps::ClaimWait, [self](engine::CancellationToken ct) { return WaitForClaim(self, ct); }));
     // 8. The fly-in carries the won rewards.
@@ -598,8 +352,13 @@ void WinMinigamePopup::BuildMainSequence() {
             rewards->Setup(won);
             rewards->SetCoinParticles(popup->_views.WinScreenCoinParticles.Get());
         }
+        // Shrunk away and then hidden: at no size its label would still leave a dash of ink.
         if (engine::GameObject* bubble = popup->_tutorialBubble.Get())
-            UiTweens::Scale(bubble->GetTransform(), {0, 0, 0}, BubbleSeconds).SetEase(engine::Ease::OutBack);
+            UiTweens::Scale(bubble->GetTransform(), {0, 0, 0}, BubbleSeconds)
+                .SetEase(engine::Ease::InBack)
+                .OnComplete([gone = popup->_tutorialBubble] {
+                    if (engine::GameObject* shrunk = gone.Get()) shrunk->SetActive(false);
+                });
     }));
     // 9. The fly-in, the buttons leaving and the star gallery.
     s.Append(Named(Steps::FlyIn, [rewards = v.RewardSequence](engine::CancellationToken ct) {
@@ -607,14 +366,18 @@ void WinMinigamePopup::BuildMainSequence() {
         return widget ? widget->PlaySequence(ct) : engine::Task<void>::CompletedTask();
     }));
     for (engine::Component* button : {static_cast<engine::Component*>(v.ClaimButton.Get()), static_cast<engine::Component*>(v.RewardedAdButton.Get())})
-        s.Join([rect = RectRef(button), out](engine::CancellationToken ct) { return MoveY(rect, out, ButtonSeconds, false, ct); });
+        s.Join([rect = RectRef(button), out](engine::CancellationToken ct) { return PopupTweenTasks::MoveY(rect, out, ButtonSeconds, false, ct); });
     s.JoinCallback([self] {
         WinMinigamePopup* popup = self.Get();
         if (RewardSequenceWidget* rewards = popup ? popup->_views.RewardSequence.Get() : nullptr)
             rewards->SetCoinParticles(popup->_views.NormalRewardSequenceCoinParticles.Get());
     });
     s.Join([coins = v.CoinWidget](engine::CancellationToken ct) { return ShrinkAway(coins, ct); });
-    std::shared_ptr<StepSequence> gallery = BuildStarGallerySequence();
+    _collectedStarGalleryRewards = StarGalleryRewards(p.WinCommandContext);
+    std::shared_ptr<StepSequence> gallery = GetGameObject().GetOrAddComponent<WinStarGallerySequence>()->Build(
+        *this, _globalAudio, _hapticsService, [self](const char* step) {
+            if (WinMinigamePopup* popup = self.Get()) popup->Mark(step);
+        });
     s.Join([gallery](engine::CancellationToken ct) { return gallery->Play(ct); });
     // 10. The star gallery's own rewards.
     s.AppendCallback(NamedCallback(Steps::GalleryRewards, [self] {
@@ -627,106 +390,6 @@ void WinMinigamePopup::BuildMainSequence() {
     }));
     // 11. The choice.
     s.Append(Named(Steps::Choice, [self](engine::CancellationToken ct) { return PlayChoice(self, ct); }));
-}
-
-std::shared_ptr<StepSequence> WinMinigamePopup::BuildStarGallerySequence() {
-    const Views& v = _views;
-    engine::Ref<WinMinigamePopup> self(this);
-    _collectedStarGalleryRewards = StarGalleryRewards(Params()->WinCommandContext);
-    std::shared_ptr<StepSequence> g = StepSequence::Get();
-    g->AppendInterval(GalleryDelaySeconds);
-    if (engine::RectTransform* tube = v.TubeScrollViewRt.Get()) tube->SetAnchoredPosition({TubeStartX, tube->AnchoredPosition().y});
-    g->Append(Named(Steps::GalleryTube, [tube = v.TubeScrollViewRt, to = v.TubeFinalXPos](engine::CancellationToken ct) {
-        return MoveX(tube, to, TubeSeconds, ct);
-    }));
-    for (engine::CanvasGroup* group : {v.LevelCompleteText.Get(), v.LevelCompleteHardText.Get(), v.LevelCompleteSuperHardText.Get(),
-                                       v.DailyGoalsFadeGroup.Get()})
-        g->Join([fade = engine::Ref<engine::CanvasGroup>(group)](engine::CancellationToken ct) { return FadeTo(fade, 0, CaptionFadeSeconds, 0, ct); });
-    g->AppendCallback(NamedCallback(Steps::GalleryStars, [self] {
-        WinMinigamePopup* popup = self.Get();
-        if (!popup) return;
-        engine::UiParticleEmitter* stars = popup->_views.StarParticles.Get();
-        if (stars) {
-            engine::ParticleSimulation::Settings& settings = stars->Config();
-            // One particle a star, all at the start of the emitter's cycle.
-            settings.rate = 0;
-            settings.bursts = {{0, std::max(0, popup->_starReward.Amount)}};
-            stars->GetGameObject().SetActive(true);
-            popup->_firstStarArrived = false;
-            popup->_starFinished = stars->ParticleFinished().Connect([self] {
-                if (WinMinigamePopup* owner = self.Get()) owner->OnStarArrived();
-            });
-        }
-        if (engine::UiParticleEmitter* departure = popup->_views.StarDepartureParticles.Get()) departure->Play();
-        if (stars) stars->Play();
-        if (popup->_globalAudio) popup->_globalAudio->PlayClaimStarsSfx();
-    }));
-    g->JoinCallback([clip = v.StarTransferAnimation] {
-        if (engine::Animator* animator = clip.Get()) animator->Play(StarIncrementClip);
-    });
-    if (engine::CanvasGroup* rewards = v.RewardsScrollViewFadeGroup.Get()) rewards->SetAlpha(0);
-    g->Join([group = v.RewardsScrollViewFadeGroup](engine::CancellationToken ct) { return FadeTo(group, 1, 0.5f, 0.3f, ct); });
-    const float starSeconds = v.StarParticles ? v.StarParticles.Get()->Config().duration : 0;
-    g->AppendInterval(starSeconds);
-    g->AppendInterval(starSeconds);
-    std::weak_ptr<StepSequence> weak = g;
-    g->AppendCallback(NamedCallback(Steps::GalleryGlow, [self, weak] {
-        if (WinMinigamePopup* popup = self.Get()) {
-            popup->_starFinished.Disconnect();
-            if (engine::UiParticleEmitter* stars = popup->_views.StarParticles.Get()) {
-                stars->ParticleFinished().DisconnectAll();
-                stars->LastParticleFinished().DisconnectAll();
-                stars->GetGameObject().SetActive(false);
-            }
-            if (StarGalleryContentWidget* gallery = popup->_views.StarGalleryContent.Get()) gallery->PlayGlowOnFilledTubeSegments();
-        }
-        if (std::shared_ptr<StepSequence> sequence = weak.lock()) sequence->Return();
-    }));
-    return g;
-}
-
-void WinMinigamePopup::OnStarArrived() {
-    if (_firstStarArrived) return;
-    _firstStarArrived = true;
-    Mark(Steps::GalleryFirstStar);
-    for (engine::UiParticleEmitter* arrive : {_views.StarTransferArriveParticles1.Get(), _views.StarTransferArriveParticles2.Get(),
-                                              _views.StarTransferArriveParticles3.Get()})
-        if (arrive) arrive->Play();
-    if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::CoinsArrived);
-    StarGalleryContentWidget* gallery = _views.StarGalleryContent.Get();
-    if (!gallery) return;
-    gallery->ApplyProgress(_starReward, ClimbSeconds).Forget();
-    StarGalleryIndicatorWidget* indicator = gallery->StarGalleryIndicator();
-    engine::RectTransform* back = indicator ? indicator->Background() : nullptr;
-    if (!back) return;
-    // Wider while flatter, then back: each axis has its own tween, the height's a beat behind.
-    engine::Ref<engine::RectTransform> squashed(back);
-    auto axis = [squashed](int index, float end) {
-        auto get = [squashed, index] {
-            const engine::RectTransform* rect = squashed.Get();
-            return rect ? (index == 0 ? rect->LocalScale().x : rect->LocalScale().y) : 1.0f;
-        };
-        auto set = [squashed, index](float value) {
-            engine::RectTransform* rect = squashed.Get();
-            if (!rect) return;
-            engine::Vector3 scale = rect->LocalScale();
-            (index == 0 ? scale.x : scale.y) = value;
-            rect->SetLocalScale(scale);
-        };
-        return engine::Tweens::To(get, set, end, 0.1f).SetEase(engine::Ease::InOutSine);
-    };
-    engine::Sequence squash = engine::Tweens::Sequence();
-    squash.Append(axis(0, 1.08f));
-    squash.Append(axis(0, 1));
-    squash.Insert(0, axis(1, 0.9f));
-    squash.Insert(0.1f, axis(1, 1));
-    squash.SetLoops(3);
-    squash.SetLink(back->GetGameObject());
-    const float y = back->AnchoredPosition().y;
-    engine::Sequence hop = engine::Tweens::Sequence();
-    hop.Append(UiTweens::AnchorPosY(*back, y + 15, 0.5f));
-    hop.Append(UiTweens::AnchorPosY(*back, y, 0.6f).SetEase(engine::Ease::OutElastic));
-    hop.SetLink(back->GetGameObject());
 }
 
 engine::Task<void> WinMinigamePopup::SpawnDailyGoals(engine::Ref<WinMinigamePopup> self, engine::CancellationToken ct) {
@@ -742,7 +405,7 @@ engine::Task<void> WinMinigamePopup::SpawnDailyGoals(engine::Ref<WinMinigamePopu
     ct.ThrowIfCancellationRequested();
     popup = self.Get();
     if (!popup || !widget) co_return;
-    Stretch(widget->GetGameObject());
+    FrameworkPopupLayout::Stretch(widget->GetGameObject());
     RewardSequenceWidget* rewards = popup->_views.RewardSequence.Get();
     if (rewards) rewards->SetCoinParticles(popup->_views.NormalRewardSequenceCoinParticles.Get());
     std::optional<ResourceCollection> won = popup->Params()->WinCommandResult.Rewards;
@@ -792,14 +455,14 @@ engine::Task<void> WinMinigamePopup::PlayChoice(engine::Ref<WinMinigamePopup> se
         // Both choices start a level, which costs a life: home stays a way out, under the choice.
         engine::Ref<engine::RectTransform> home = RectRef(popup->_views.HomeButton.Get());
         if (engine::RectTransform* rect = home.Get()) rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
-        choice->Join([home](engine::CancellationToken token) { return MoveY(home, ButtonShownY, ButtonSeconds, true, token); });
+        choice->Join([home](engine::CancellationToken token) { return PopupTweenTasks::MoveY(home, ButtonShownY, ButtonSeconds, true, token); });
     } else {
         const Views& v = popup->_views;
         choice->Append(popup->Named(Steps::ContinueButtons, [home = RectRef(v.HomeButton.Get())](engine::CancellationToken token) {
-            return MoveY(home, ButtonShownY, ButtonSeconds, true, token);
+            return PopupTweenTasks::MoveY(home, ButtonShownY, ButtonSeconds, true, token);
         }));
         choice->Join([next = RectRef(v.PlayNextMinigame.Get())](engine::CancellationToken token) {
-            return MoveY(next, ButtonShownY, ButtonSeconds, true, token);
+            return PopupTweenTasks::MoveY(next, ButtonShownY, ButtonSeconds, true, token);
         });
         choice->JoinCallback([next = v.PlayNextMinigame] {
             if (PlayMinigameLevelButtonWidget* button = next.Get()) button->PlayAppearAnimation();
@@ -827,7 +490,12 @@ engine::Task<void> WinMinigamePopup::ShowUnlockDecision(engine::Ref<WinMinigameP
     MinigameUnlockDecisionWidget* widget = co_await making;
     ct.ThrowIfCancellationRequested();
     if (!widget || !self) co_return;
-    Stretch(widget->GetGameObject());
+    FrameworkPopupLayout::Stretch(widget->GetGameObject());
+    // The choice takes the middle of the screen: the claimed rewards and the gallery they climbed
+    // make way rather than show round its edges.
+    const Views& views = self.Get()->_views;
+    SetActive(views.RewardAnimator.Get(), false);
+    SetActive(views.TubeScrollViewRt.Get(), false);
     widget->Play();
 }
 
@@ -852,7 +520,7 @@ engine::Task<void> WinMinigamePopup::PlayAdDoubling(engine::Ref<WinMinigamePopup
     const float out = v.ButtonOutOfScreenPos;
     std::shared_ptr<StepSequence> doubling = StepSequence::Get();
     for (engine::Component* button : {static_cast<engine::Component*>(v.ClaimButton.Get()), static_cast<engine::Component*>(v.RewardedAdButton.Get())})
-        doubling->Join([rect = RectRef(button), out](engine::CancellationToken ct) { return MoveY(rect, out, ButtonSeconds, false, ct); });
+        doubling->Join([rect = RectRef(button), out](engine::CancellationToken ct) { return PopupTweenTasks::MoveY(rect, out, ButtonSeconds, false, ct); });
     doubling->Join([sequence = v.AdRewardSequence, won, final](engine::CancellationToken ct) {
         WinPopupRewardMultiplySequenceWidget* widget = sequence.Get();
         return widget ? widget->PlayAdRewardSequenceAsync(won, final, ct) : engine::Task<void>::CompletedTask();
@@ -931,7 +599,7 @@ void WinMinigamePopup::OnViewDestroyed() {
     VTPopup::OnViewDestroyed();
     _playNextClicked = {};
     _rewardGranted = {};
-    _starFinished = {};
+    if (auto* gallery = GetGameObject().GetComponent<WinStarGallerySequence>()) gallery->Stop();
     _revealEvent = {};
     // The doubling offer that was not watched goes with the popup.
     if (CommandService* commands = _commandService.Get()) {

@@ -203,11 +203,9 @@ private:
     using Part = std::function<engine::Task<void>(engine::CancellationToken)>;
 
     void BuildMainSequence();
-    std::shared_ptr<StepSequence> BuildStarGallerySequence();
     Part Named(const char* name, Part part);
     std::function<void()> NamedCallback(const char* name, std::function<void()> callback);
     void Mark(const char* name) { _stepLog.emplace_back(name); }
-    void OnStarArrived();
     void OnRewardGranted(const GrantAdRewardSlotCommandResult& granted, const CommandContext& chain);
     void ReleasePreloadedUnlockState();
     void Report(const std::string& action);
@@ -246,11 +244,9 @@ private:
     ResourceCollection _collectedStarGalleryRewards;
     CountedGoals _countedGoals;
     bool _actionTaken = false;
-    bool _firstStarArrived = false;
     std::vector<std::string> _stepLog;
     engine::Connection _playNextClicked;
     engine::Connection _rewardGranted;
-    engine::Connection _starFinished;
     engine::Connection _revealEvent;
 };
 

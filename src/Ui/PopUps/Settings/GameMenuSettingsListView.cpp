@@ -58,6 +58,12 @@ void GameMenuSettingsListView::RegisterTemplate(engine::TemplateRegistry& templa
         view->_giveUpConfirmBtn = PopUpLayout::Button(*column, "ConfirmGiveUp", id + ".ConfirmGiveUp", "Give up the level",
                                                       {0, -400}, PopUpLayout::BrokenHeart, {640, 130});
         engine::GameObject& confirm = view->_giveUpConfirmBtn->GetGameObject();
+        // The label keeps right of the heart that shows what giving up costs.
+        if (engine::Text* label = view->_giveUpConfirmBtn->Text()) {
+            engine::RectTransform* rect = RectOf(label->GetGameObject());
+            rect->SetAnchoredPosition({45, 0});
+            rect->SetSizeDelta({530, 110});
+        }
         view->_giveUpConfirmBrokenHeart =
             &PopUpLayout::Picture(confirm, "BrokenHeart", "heart", {-270, 0}, {80, 80}, {0.45f, 0.45f, 0.5f, 1})->GetGameObject();
         view->_giveUpConfirmInfiniteHeart =

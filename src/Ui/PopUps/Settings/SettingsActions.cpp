@@ -66,7 +66,7 @@ void SettingsActions::Switch(IPlayerSettingsService& settings, IAnalyticsService
     SettingsChanged record;
     record.Source = source;
     record.SettingId = settingId;
-    record.EntityType = SettingsChanged::EntityTypeValue::Toggle;
+    record.EntityTypeValue = SettingsChanged::EntityType::Toggle;
     record.Enabled = isOn;
     analytics.TrackEvent(record, eventId);
 }

@@ -92,7 +92,8 @@ engine::GameObject& SettingsPopUpViewBase::BuildBase(engine::GameObject& root, c
     _tosBtn = PopUpLayout::Button(panel, "Terms", screenId + ".Terms", "Terms", {-190, linksY}, PopUpLayout::Confirm, {340, 110});
     _privacyBtn =
         PopUpLayout::Button(panel, "Privacy", screenId + ".Privacy", "Privacy", {190, linksY}, PopUpLayout::Confirm, {340, 110});
-    _linkMessage = PopUpLayout::Label(panel, "LinkMessage", 36, linksY + 85, size.x - 120);
+    // In the version line's place while it shows: the panel has no free row for it.
+    _linkMessage = PopUpLayout::Label(panel, "LinkMessage", 36, versionY, size.x - 120);
     _linkMessage->SetColor({0.75f, 0.2f, 0.2f, 1});
     _linkMessage->SetMinFontSize(24);
     AddButtonEvent(_closeBtn.Get(), OnCloseBtnClicked);
@@ -117,6 +118,7 @@ void SettingsPopUpViewBase::SetAppVersion(const std::string& appVersion) {
 
 void SettingsPopUpViewBase::SetLinkMessage(const std::string& message) {
     if (engine::Text* text = _linkMessage.Get()) text->SetText(message);
+    if (engine::Text* version = _appVersion.Get()) version->GetGameObject().SetActive(message.empty());
 }
 
 void SettingsPopUpViewBase::SetMusic(bool isOn) { Toggles::Init(_toggles.music, isOn); }

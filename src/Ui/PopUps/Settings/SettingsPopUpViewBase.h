@@ -29,7 +29,8 @@ public:
     void SetMusic(bool isOn);
     void SetSounds(bool isOn);
     void SetVibrations(bool isOn);
-    // The line over the links that says a link could not be opened; empty hides it.
+    // The line that says a link could not be opened, in the version line's place; empty brings
+    // the version back.
     void SetLinkMessage(const std::string& message);
     engine::Text* LinkMessage() const { return _linkMessage.Get(); }
 

@@ -267,6 +267,7 @@ TEST_F(SettingsPopUpsBootTest, ALinkNothingCanOpenIsReportedOnThePopUp) {
         Urls().SetOpens(c.opens);
         c.button->InvokeClick();
         EXPECT_EQ(view->LinkMessage()->GetText(), c.message);
+        EXPECT_EQ(view->AppVersion()->GetGameObject().ActiveSelf(), c.opens) << "the message takes the version line's place";
     }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "Commands/ActionCommand.h"
 #include "Commands/OpenNewRecipePopUpCommand.h"
+#include "Commands/OpenRecipySelectionPopUpCommand.h"
 #include "Commands/ShopPopUpCommand.h"
 #include "Extensions/CommandExtensions.h"
 #include "Game/Modules/Shop/ShopPageLayoutConfig.h"
@@ -13,9 +16,13 @@
 #include "Ui/Components/SceneViews/DailyView.h"
 #include "Ui/PopUps/AreYouSurePopUpPresenter.h"
 #include "Ui/PopUps/DayCompletedPopUpPresenter.h"
+#include "Ui/PopUps/JoinFacebookPopUpPresenter.h"
 #include "Ui/PopUps/NewRecipePopUpView.h"
+#include "Ui/PopUps/RecipySelectionPopUpView.h"
 #include "Ui/PopUps/ShopPopUpView.h"
+#include "Ui/Screens/Configs/TransitionScreenConfigScriptable.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "engine/ui/Image.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,19 +55,68 @@ TEST_F(SmallPopUpsTest, TheDayCompletedPopUpCountsDaysFromOneAndLightsItsDay) {
     EXPECT_EQ(pressed, 1);
 }
 
-TEST_F(SmallPopUpsTest, TheAreYouSureButtonsEachRunTheirOwnCommand) {
-    for (const bool confirm : {true, false}) {
-        SCOPED_TRACE(confirm ? "confirm" : "cancel");
-        int confirmed = 0, cancelled = 0;
-        Find<IUiManagerService>().OpenScreen(ScreenIds::AreYouSurePopUp,
-                                             std::make_shared<AreYouSurePopUpPresenter>(Scene(), Counting(confirmed), Counting(cancelled)));
-        Tick(20);
-        ASSERT_TRUE(Click(ScreenIds::AreYouSurePopUp, confirm));
-        Tick(2);
-        EXPECT_EQ(confirmed, confirm ? 1 : 0);
-        EXPECT_EQ(cancelled, confirm ? 0 : 1);
-        Find<IUiManagerService>().CloseAllWindows();
-        ASSERT_TRUE(TickUntil([this] { return !IsOpen(ScreenIds::AreYouSurePopUp); }));
+TEST_F(SmallPopUpsTest, TheTwoButtonPopUpsEachRunTheirOwnCommand) {
+    using Open = std::function<void(IUiManagerService&, ContextBase&, std::shared_ptr<ICommand>, std::shared_ptr<ICommand>)>;
+    struct Case {
+        const char* screenId;
+        Open open;  // (screens, context, primary, secondary)
+    };
+    const Case cases[] = {
+        {ScreenIds::AreYouSurePopUp,
+         [](IUiManagerService& screens, ContextBase& context, std::shared_ptr<ICommand> action, std::shared_ptr<ICommand> close) {
+             screens.OpenScreen(ScreenIds::AreYouSurePopUp,
+                                std::make_shared<AreYouSurePopUpPresenter>(context, std::move(action), std::move(close)));
+         }},
+        {ScreenIds::JoinFacebookPopUp,
+         [](IUiManagerService& screens, ContextBase& context, std::shared_ptr<ICommand> join, std::shared_ptr<ICommand> close) {
+             screens.OpenScreen(ScreenIds::JoinFacebookPopUp,
+                                std::make_shared<JoinFacebookPopUpPresenter>(context, std::move(join), std::move(close)));
+         }},
+    };
+    for (const Case& popUp : cases)
+        for (const bool primary : {true, false}) {
+            SCOPED_TRACE(std::string(popUp.screenId) + (primary ? " primary" : " secondary"));
+            int primaries = 0, secondaries = 0;
+            popUp.open(Find<IUiManagerService>(), Scene(), Counting(primaries), Counting(secondaries));
+            Tick(20);
+            ASSERT_TRUE(Click(popUp.screenId, primary));
+            Tick(2);
+            EXPECT_EQ(primaries, primary ? 1 : 0);
+            EXPECT_EQ(secondaries, primary ? 0 : 1);
+            Find<IUiManagerService>().CloseAllWindows();
+            ASSERT_TRUE(TickUntil([&] { return !IsOpen(popUp.screenId); }));
+        }
+}
+
+// Without recipe data the template's card shows; with it, the game's pictures. Either way the
+// card flies onto its place as the pop-up opens, and the close button closes it.
+TEST_F(SmallPopUpsTest, TheRecipeSelectionFliesInTheGamesCardOrTheTemplatesAndItsCloseClosesIt) {
+    auto* transitions = Find<ConfigService>().GetConfigSingleton<TransitionScreenConfigScriptable>();
+    ASSERT_NE(transitions, nullptr);
+    TransitionScreenConfigScriptable::RecipyData recipe;
+    recipe.gameType = MiniGameType::LiquidSort;
+    recipe.icon = "game_liquid_sort_card";
+    recipe.iconFrame = "panel";
+    transitions->recipyData.push_back(recipe);
+    struct Case {
+        MiniGameType game;
+        const char* card;
+        const char* frame;
+    };
+    for (const Case& shown : {Case{MiniGameType::ColumnSort, "icon_star", "rounded_rect"},
+                              Case{MiniGameType::LiquidSort, "game_liquid_sort_card", "panel"}}) {
+        SCOPED_TRACE(MiniGameTypeName(shown.game));
+        EXPECT_TRUE(CommandBase::Create<OpenRecipySelectionPopUpCommand>(Scene(), shown.game)->ExecuteAsync().IsCompleted());
+        ASSERT_TRUE(TickUntil([this] { return Top<RecipySelectionPopUpView>(ScreenIds::RecipySelectionPopUp) != nullptr; }));
+        auto* view = Top<RecipySelectionPopUpView>(ScreenIds::RecipySelectionPopUp);
+        EXPECT_EQ(view->Card()->Sprite(), shown.card);
+        EXPECT_EQ(view->CardFrame()->Sprite(), shown.frame);
+        const float target = view->FlyingCardTarget()->AnchoredPosition().y;
+        EXPECT_GT(std::abs(view->FlyingCard()->AnchoredPosition().y - target), 100.0f) << "starts away from its place";
+        Tick(60);
+        EXPECT_FLOAT_EQ(view->FlyingCard()->AnchoredPosition().y, target);
+        ASSERT_TRUE(Click(ScreenIds::RecipySelectionPopUp, false));
+        ASSERT_TRUE(TickUntil([this] { return !IsOpen(ScreenIds::RecipySelectionPopUp); }));
     }
 }
 

@@ -13,12 +13,13 @@ std::shared_ptr<const ClosetSortConfig> ClosetSortConfig::Default() {
             const char* sprite;
             engine::Color tint;
         };
-        // Eight kinds told apart by shape as well as colour.
+        // Eight garments told apart by shape as well as colour; the pictures are white, so the
+        // tint is their colour.
         const Look looks[] = {
-            {"circle", {0.93f, 0.33f, 0.3f, 1}},       {"star", {1.0f, 0.8f, 0.2f, 1}},
-            {"heart", {0.95f, 0.45f, 0.7f, 1}},        {"ring", {0.3f, 0.55f, 0.95f, 1}},
-            {"capsule", {0.35f, 0.8f, 0.4f, 1}},       {"rounded_rect", {0.98f, 0.58f, 0.2f, 1}},
-            {"gear", {0.62f, 0.42f, 0.9f, 1}},         {"coin", {0.45f, 0.85f, 0.9f, 1}},
+            {"closet_shirt", {0.93f, 0.33f, 0.3f, 1}},   {"closet_cap", {1.0f, 0.8f, 0.2f, 1}},
+            {"closet_dress", {0.95f, 0.45f, 0.7f, 1}},   {"closet_sock", {0.3f, 0.55f, 0.95f, 1}},
+            {"closet_trousers", {0.35f, 0.8f, 0.4f, 1}}, {"closet_boot", {0.98f, 0.58f, 0.2f, 1}},
+            {"closet_bow_tie", {0.62f, 0.42f, 0.9f, 1}}, {"closet_mitten", {0.45f, 0.85f, 0.9f, 1}},
         };
         GameItemViewConfig items;
         items.prefab = {ClosetSortViewTemplates::Item};

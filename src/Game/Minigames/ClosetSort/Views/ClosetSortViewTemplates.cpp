@@ -69,7 +69,7 @@ void BuildBox(engine::GameObject& root) {
     auto* animator = root.AddComponent<engine::Animator>();
     animator->SetController(ClosetSortItemAnimation::ItemController());
     view->SetAnimator(animator);
-    view->_mainSprite = SpriteTemplates::Add(root, "Box", "panel", {0.86f, 0.86f}, {0.78f, 0.6f, 0.38f, 1});
+    view->_mainSprite = SpriteTemplates::Add(root, "Box", "piece_closet_box", {0.86f, 0.86f}, engine::Color::White());
     view->LayersData() = {{view->_mainSprite.Get(), 0}};
     view->_spawnContainer = root.CreateChild("Spawn");
 }

@@ -569,7 +569,7 @@ void LiquidSortGameWidget::TrackTouch(int index, GameElementTouched::Outcome out
         record.ScreenW = static_cast<std::int32_t>(camera->ScreenSize().x);
         record.ScreenH = static_cast<std::int32_t>(camera->ScreenSize().y);
     }
-    record.TouchOutcome = outcome;
+    record.OutcomeValue = outcome;
     if (_modelContainer && _modelContainer->LevelData) record.LevelId = _modelContainer->LevelData->LevelGuid().ToString('D');
     record.Gameplay = MiniGameType::LiquidSort;
     record.CellX = index;

@@ -3,11 +3,32 @@
 #include <memory>
 
 #include "Game/Modules/MainMenu/BottomBar/BottomBarWidget.h"
+#include "Ui/Components/BlimpTextManager.h"
 #include "Ui/Components/UiButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace parlor {
+
+namespace {
+constexpr const char* NoteAnchorName = "Note";
+constexpr float NoteRaise = 150;
+}  // namespace
+
+void BottomBarButtonWidget::FloatNote(const std::string& text) {
+    engine::GameObject& button = GetGameObject();
+    engine::GameObject* anchor = nullptr;
+    for (engine::GameObject* child : button.Children())
+        if (child->Name() == NoteAnchorName) anchor = child;
+    if (!anchor) {
+        anchor = button.CreateChild(NoteAnchorName);
+        engine::RectTransform* rect = anchor->EnsureRectTransform();
+        rect->StretchToParent();
+        rect->SetAnchoredPosition({0, NoteRaise});
+    }
+    BlimpTextManager::SpawnBlimpOnScreen(*anchor->EnsureRectTransform(), text);
+}
 
 void BottomBarButtonWidget::Init(ContextBase&) {
     _normalId = engine::Animator::StringToHash(NormalTrigger);

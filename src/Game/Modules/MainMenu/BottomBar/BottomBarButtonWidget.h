@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Framework/Vantor/Views/VTWidget.h"
 #include "Schemas/GeneratedCode/MainMenuInteracted.h"
 #include "engine/core/Ref.h"
@@ -55,6 +57,9 @@ protected:
     void Dispose() override;
     virtual void OnTabSelected(bool isSelected);
     BottomBarWidget* Bar() const;
+    // Floats a short note just above the bar: over the button itself it would hide its
+    // neighbours' labels.
+    void FloatNote(const std::string& text);
 
 private:
     Views _views;

@@ -5,7 +5,6 @@
 #include "Game/Modules/DailyGoalsEvent/ApplyDailyGoalsProgressCommand.h"
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/DailyGoalsEvent/StartDailyGoalsEventCommand.h"
-#include "Ui/Components/BlimpTextManager.h"
 #include "engine/ui/Image.h"
 
 namespace parlor {
@@ -31,7 +30,7 @@ bool BottomBarDailyGoalsButtonWidget::IsParticipating() const {
 
 bool BottomBarDailyGoalsButtonWidget::IsUnlocked() {
     if (IsParticipating()) return true;
-    BlimpTextManager::SpawnBlimpOnScreen(*GetGameObject().EnsureRectTransform(), AvailableSoonText);
+    FloatNote(AvailableSoonText);
     return false;
 }
 

@@ -140,6 +140,11 @@ void BuildStarGalleryPage(GameObject& root) {
     page->SetHelpButton(help);
 }
 
+// A tab's picture above its label, where the goals tab shows its lock.
+engine::Image* TabIcon(GameObject& tab, const char* sprite, engine::Vector2 position = {0, 30}) {
+    return PopUpLayout::Picture(tab, "Icon", sprite, position, {70, 70}, {1, 1, 1, 1});
+}
+
 template <class TButton>
 TButton& Tab(GameObject& bar, const char* name, const char* label, BottomBarTabs tab) {
     GameObject* object = PopUpLayout::Box(bar, name, {0, 0}, TabSize);
@@ -211,18 +216,24 @@ BottomBarWidget& MainMenuTabTemplates::BuildBottomBar(GameObject& parent, GameOb
     auto* widget = bar->AddComponent<BottomBarWidget>();
     auto& shop = Tab<BottomBarShopButtonWidget>(*bar, "Shop", "Shop", BottomBarTabs::Shop);
     PageOf(shop, contentContainer, ShopPage);
+    TabIcon(shop.GetGameObject(), "tab_shop");
     auto& home = Tab<BottomBarHomeButtonWidget>(*bar, "Main", "Games", BottomBarTabs::Main);
+    TabIcon(home.GetGameObject(), "tab_games");
     auto& goals = Tab<BottomBarDailyGoalsButtonWidget>(*bar, "DailyGoals", "Goals", BottomBarTabs::DailyGoals);
     PageOf(goals, contentContainer, DailyGoalsPage);
     engine::Image* goalsIcon = PopUpLayout::Picture(goals.GetGameObject(), "Icon", "lock", {0, 30}, {70, 70}, {1, 1, 1, 1});
     goals.SetTabImageViews({goalsIcon, "lock", "check"});
     auto& gallery = Tab<BottomBarStarGalleryButtonWidget>(*bar, "StarGallery", "Gallery", BottomBarTabs::StarGallery);
     PageOf(gallery, contentContainer, StarGalleryPage);
-    engine::Text* stars = PopUpLayout::Label(gallery.GetGameObject(), "StarCount", 40, 30, TabSize.x - 10);
+    // The gallery's picture shares its row with the stars collected so far.
+    TabIcon(gallery.GetGameObject(), "tab_gallery", {-45, 30});
+    engine::Text* stars = PopUpLayout::Label(gallery.GetGameObject(), "StarCount", 40, 30, 100);
+    stars->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({40, 30});
     stars->SetColor(TabSelected);
     stars->SetRaycastTarget(false);
     gallery.SetStarCounter(stars);
     auto& soon = Tab<BottomBarComingSoonButtonWidget>(*bar, "ComingSoon", "Soon", BottomBarTabs::ComingSoon);
+    TabIcon(soon.GetGameObject(), "tab_soon");
     widget->SetTabs({&shop, &home, &goals, &gallery, &soon});
     return *widget;
 }

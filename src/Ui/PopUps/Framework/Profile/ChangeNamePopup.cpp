@@ -22,7 +22,7 @@ void ChangeNamePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
         Views views;
         FrameworkPopupLayout::Backdrop(root, "Background", "white", {0, 0, 0, 0.6f})->SetRaycastTarget(true);
         engine::GameObject& panel = *PopUpLayout::Box(root, "Panel", {0, 100}, {900, 760});
-        PopUpLayout::Picture(panel, "Frame", "panel", {0, 0}, {900, 760}, {0.97f, 0.95f, 0.9f, 1})->SetRaycastTarget(true);
+        FrameworkPopupLayout::Frame(panel, {900, 760});
         engine::Text* title = PopUpLayout::Label(panel, "Title", 72, 270);
         title->SetText("Change name");
         title->SetBold(true);
@@ -30,6 +30,7 @@ void ChangeNamePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
         engine::GameObject* field = PopUpLayout::Box(panel, "Input", {0, 80}, {760, 140});
         auto* fieldBack = field->AddComponent<engine::Image>();
         fieldBack->SetSprite("rounded_rect");
+        fieldBack->SetType(engine::ImageMode::Sliced);
         fieldBack->SetColor(engine::Color::White());
         auto* input = field->AddComponent<engine::InputField>();
         input->SetTargetGraphic(fieldBack);

@@ -32,7 +32,7 @@ void EditProfilePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
         Views views;
         FrameworkPopupLayout::Backdrop(root, "Background", "white", {0, 0, 0, 0.6f})->SetRaycastTarget(true);
         engine::GameObject& panel = *PopUpLayout::Box(root, "Panel", {0, 0}, {960, 1500});
-        PopUpLayout::Picture(panel, "Frame", "panel", {0, 0}, {960, 1500}, {0.97f, 0.95f, 0.9f, 1})->SetRaycastTarget(true);
+        FrameworkPopupLayout::Frame(panel, {960, 1500});
         engine::Text* title = PopUpLayout::Label(panel, "Title", 72, 660);
         title->SetText("Edit profile");
         title->SetBold(true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "Game/Minigames/ClosetSort/Views/HiddenGameItemView.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/world/SpriteRenderer.h"
+#include "support/ShippedAssets.h"
 
 namespace parlor::closetsort {
 namespace {
@@ -71,6 +74,26 @@ TEST_F(ClosetSortBoardViewTest, TheBoardStandsEveryShelfInLevelOrderWithItsCells
     view->Cleanup();
     first.OnPointerClick(data);
     EXPECT_EQ(taps.size(), 2u) << "a board that was let go no longer reports taps";
+}
+
+// Each of the eight kinds and the box is one of the shipped pictures, not an interface shape, and
+// no two kinds share one.
+TEST_F(ClosetSortBoardViewTest, EveryKindAndTheBoxAreDrawnFromTheirOwnPicture) {
+    std::set<std::string> pictures;
+    const nlohmann::json art = test::ReadShippedAsset("Art/art.json");
+    for (const auto& sprite : art["sprites"]) pictures.insert(sprite.value("sprite", ""));
+    Build({Shelf(0, 0, "123"), Shelf(4, 0, "456"), Shelf(0, 1, "78a")});
+    std::set<std::string> kinds;
+    for (int i = 0; i < 8; ++i) {
+        GameItemView* item = ItemAt(i / 3, i % 3);
+        ASSERT_NE(item, nullptr) << i;
+        const std::string sprite = item->_spriteRenderer->Sprite();
+        EXPECT_TRUE(pictures.contains(sprite)) << "kind " << i + 1 << " is drawn as " << sprite;
+        kinds.insert(sprite);
+    }
+    EXPECT_EQ(kinds.size(), 8u);
+    ASSERT_NE(BoxAt(2, 2), nullptr);
+    EXPECT_TRUE(pictures.contains(BoxAt(2, 2)->_mainSprite->Sprite())) << BoxAt(2, 2)->_mainSprite->Sprite();
 }
 
 TEST_F(ClosetSortBoardViewTest, PickingAndRefusedTapsPlayTheirAnimationSoundAndHaptic) {

@@ -10,6 +10,7 @@
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameCollectionConfig.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Game/Modules/MainMenu/MainMenuAudioClips.h"
 #include "Game/Modules/MainMenu/MultiGameplayCellView.h"
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
 #include "Game/Modules/MainMenu/MultiGameplayRowCellView.h"
@@ -19,32 +20,47 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticleEmitter.h"
 #include "support/FixtureGameTest.h"
 #include "support/PlayScriptSaves.h"
 
 namespace parlor {
 namespace {
 
+// The booted game's main menu with the fixture game as column sort's.
+class MainMenuGridTest : public test::FixtureGameTest {
+protected:
+    void BootToGrid() {
+        Build();
+        test::FixtureMiniGame::Register(*engine);
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        Tick(30);
+        MultiGameplayMainMenuScreen* menu = nullptr;
+        Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
+        ASSERT_NE(menu, nullptr);
+        _grid = menu->ScrollView();
+        ASSERT_NE(_grid, nullptr);
+    }
+    MultiGameplayScrollView* _grid = nullptr;
+};
+
 // From the save of a player with five column-sort wins, tile sort being unlocked at 0 of its 7
 // local stars: three stars gained fly into tile sort's card, which fills to 3 of 7 and stays
 // being unlocked.
-class MainMenuStarUnlockBootTest : public test::FixtureGameTest {};
+class MainMenuStarUnlockBootTest : public MainMenuGridTest {};
 
 TEST_F(MainMenuStarUnlockBootTest, StarsGainedFlyIntoTheCardOfTheGameBeingUnlocked) {
     test::InstallPlayScriptSave("closet_sort_unlocked.json", data.Root());
-    Build();
-    test::FixtureMiniGame::Register(*engine);
-    ASSERT_LT(RunToMainMenu(), 5.0);
-    Tick(30);
-    MultiGameplayMainMenuScreen* menu = nullptr;
-    Find<IUiManagerService>().TryGetTopWindow(ScreenIds::MainMenu, menu);
-    ASSERT_NE(menu, nullptr);
-    MultiGameplayScrollView& grid = *menu->ScrollView();
+    ASSERT_NO_FATAL_FAILURE(BootToGrid());
+    MultiGameplayScrollView& grid = *_grid;
     LevelProgressionDataProvider& progression = ServiceLocator::Global().Get<LevelProgressionDataProvider>();
     ASSERT_EQ(progression.UnlockingMiniGame(), MiniGameType::TileSort);
     AddResourcesCommandExtensions::ExecuteAddResourcesCommand(Commands(), ResourceCollection{ResourceData(ResourceConfigConstants::Stars, 3)},
@@ -72,7 +88,42 @@ TEST_F(MainMenuStarUnlockBootTest, StarsGainedFlyIntoTheCardOfTheGameBeingUnlock
     EXPECT_GT(std::abs(midway - to), 1.0f) << "not there at once";
     Tick(12);
     EXPECT_FLOAT_EQ(list.ScrollPosition(), to);
+
+    // The stars fly as drawn star sprites from the emitter to the card's progress-bar star, and
+    // the card counts only what has landed.
+    engine::UiParticleEmitter& stars = *grid.GetViews().gridStarParticles.Get();
+    ASSERT_TRUE(TickUntil([&] { return stars.ParticleCount() > 0; }, 30));
+    EXPECT_EQ(stars.Config().sprite, "icon_star");
+    EXPECT_EQ(grid.ArrivedStars(), 0) << "none landed the moment they left";
+    engine::GameObject* target = stars.attractorTarget ? &stars.attractorTarget.Get()->GetGameObject() : nullptr;
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Name(), "AttractorTarget" + std::to_string(entry.DataIndex));
+    MultiGameplayCellView* receiving = grid.FindCard(entry.DataIndex);
+    ASSERT_NE(receiving, nullptr);
+    ASSERT_NE(receiving->ProgressBarStar(), nullptr);
+    EXPECT_NEAR(target->GetTransform().Position().x, receiving->ProgressBarStar()->Position().x, 0.5f);
+    EXPECT_NEAR(target->GetTransform().Position().y, receiving->ProgressBarStar()->Position().y, 0.5f);
+    auto distance = [&] {
+        const engine::Vector2 aim = stars.Rect().InverseTransformPoint(target->GetTransform().Position()).XY();
+        float farthest = 0;
+        for (const auto& particle : stars.Simulation().Particles()) {
+            const engine::Vector2 at = stars.Simulation().DrawnPosition(particle);
+            farthest = std::max(farthest, std::hypot(at.x - aim.x, at.y - aim.y));
+        }
+        return farthest;
+    };
+    Tick(20);
+    const float early = distance();
+    ASSERT_GT(stars.ParticleCount(), 0u) << "still flying";
+    Tick(20);
+    EXPECT_LT(distance(), early) << "homing in on the card";
+    ASSERT_TRUE(TickUntil([&] { return grid.ArrivedStars() == 3; }, 120));
+    EXPECT_EQ(receiving->GetParts().progressBarSliderText->GetText(), "3/" + std::to_string(local.second));
     ASSERT_TRUE(TickUntil([&] { return !grid.IsStarSequencePlaying(); }, 300));
+    EXPECT_EQ(stars.ParticleCount(), 0u);
+    Tick(2);
+    EXPECT_EQ(grid.ScrollContent()->GetGameObject().Find("AttractorTarget" + std::to_string(entry.DataIndex)), nullptr)
+        << "the target goes with its stars";
     EXPECT_EQ(grid.ArrivedStars(), 3);
     UnlockSequenceEntry last = grid.SequenceEntries().front();
     EXPECT_EQ(last.ArrivedParticles, 3);
@@ -83,12 +134,41 @@ TEST_F(MainMenuStarUnlockBootTest, StarsGainedFlyIntoTheCardOfTheGameBeingUnlock
     EXPECT_FLOAT_EQ(card->GetParts().progressBarSlider->Value(), 3);
 }
 
+// The grid's scroll hint is shown inside the scrolled content, over the rows, and moves with them.
+class MainMenuScrollHintBootTest : public MainMenuGridTest {};
+
+TEST_F(MainMenuScrollHintBootTest, TheHintRidesWithTheContentOverTheRows) {
+    ASSERT_NO_FATAL_FAILURE(BootToGrid());
+    MultiGameplayScrollView& grid = *_grid;
+    engine::Image* hint = grid.GetViews().scrollIndicator.Get();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->Enabled());
+    EXPECT_EQ(hint->Sprite(), "ui_scroll_hint");
+    engine::RecyclingScrollList& list = *grid.GetViews().gridScrollList.Get();
+    engine::GameObject& content = grid.ScrollContent()->GetGameObject();
+    ASSERT_EQ(hint->GetGameObject().Parent(), &content);
+    const std::vector<engine::GameObject*> children = content.Children();
+    EXPECT_EQ(children.back(), &hint->GetGameObject()) << "drawn over the rows";
+    engine::GameObject* firstRow = grid.RowView(0);
+    ASSERT_NE(firstRow, nullptr);
+    const float before = hint->GetTransform().Position().y;
+    const float rowBefore = firstRow->GetTransform().Position().y;
+    list.SetScrollPosition(200);
+    Tick(1);
+    const float moved = hint->GetTransform().Position().y - before;
+    EXPECT_GT(std::abs(moved), 100.0f);
+    EXPECT_NEAR(moved, firstRow->GetTransform().Position().y - rowBefore, 0.5f) << "as the rows move";
+}
+
 // A new player offered four first games: the tapped card grows, swaps places with the first card,
 // unlocks, and its index (row × 2 + slot; the first card itself 0) is recorded before its game opens.
 class MainMenuInitialChoiceBootTest : public test::FixtureGameTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MainMenuInitialChoiceBootTest, TheChosenCardSwapsWithTheFirstAndItsIndexIsRecorded) {
     const int slot = GetParam();
+    // Heard through a recording backend: the unlock has its own sound.
+    engine::AudioSystem audio{std::make_unique<engine::NullAudioBackend>()};
+    audio.Attach(*engine);
     Build();
     test::FixtureMiniGame::Register(*engine);
     ASSERT_LT(RunToMainMenu(), 5.0);
@@ -118,6 +198,14 @@ TEST_P(MainMenuInitialChoiceBootTest, TheChosenCardSwapsWithTheFirstAndItsIndexI
     EXPECT_NEAR(chosen->TweenContainer()->Position().x, firstPlace.x, 1.0f);
     EXPECT_NEAR(first->TweenContainer()->Position().x, chosenPlace.x, 1.0f);
     EXPECT_FALSE(meta->LevelProgressionModel.HasSelectedInitialGameOption) << "recorded only at the end";
+    auto& backend = static_cast<engine::NullAudioBackend&>(audio.Backend());
+    auto unlockSounds = [&] {
+        return std::count_if(backend.Played().begin(), backend.Played().end(),
+                             [](const auto& record) { return record.clipKey == MainMenuAudioClips::NewMinigameUnlockedKey; });
+    };
+    EXPECT_EQ(unlockSounds(), 0) << "not before the unlock";
+    Tick(25);  // past the pause after the swap
+    EXPECT_EQ(unlockSounds(), 1);
     // The menu goes once the game opens, so only the save is asked from here on.
     ASSERT_TRUE(TickUntil([&] { return meta->LevelProgressionModel.HasSelectedInitialGameOption; }, 300));
     EXPECT_EQ(meta->LevelProgressionModel.SelectedInitialGameOptionIndex, slot);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -40,6 +41,7 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BlimpHandle.h"
 #include "Ui/Components/BlimpTextManager.h"
+#include "engine/ui/RectTransform.h"
 #include "Ui/Components/DailyGoals/DailyGoalsEntryWidget.h"
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
@@ -259,13 +261,24 @@ TEST_F(MainMenuTabsBootTest, TabsThatCannotOpenKeepTheCurrentTab) {
     EXPECT_EQ(Bar().CurrentTab(), BottomBarTabs::Main) << "a level start under way";
     Bar().SetInputBlockedQuery({});
 
+    // Each note floats from above the bar, clear of the tabs' labels (window pixels, y down).
+    const auto noteClearsTheBar = [this] {
+        BlimpTextManager* blimps = BlimpTextManager::Instance();
+        engine::RectTransform* note = blimps && !blimps->Handles().empty() ? blimps->Handles().back()->ReferenceTransform.Get() : nullptr;
+        if (!note) return false;
+        const auto barTop = std::ranges::min(Bar().GetGameObject().EnsureRectTransform()->GetWorldCorners(),
+                                             {}, [](const engine::Vector2& c) { return c.y; }).y;
+        return note->TransformPoint(engine::Vector3(note->GetRect().Center())).y < barTop;
+    };
     Tap(BottomBarTabs::ComingSoon);
     EXPECT_EQ(LastBlimp(), BottomBarComingSoonButtonWidget::ComingSoonText);
+    EXPECT_TRUE(noteClearsTheBar());
     EXPECT_EQ(Bar().CurrentTab(), BottomBarTabs::Main);
 
     EndTheEvent();
     Tap(BottomBarTabs::DailyGoals);
     EXPECT_EQ(LastBlimp(), "Available Soon!");
+    EXPECT_TRUE(noteClearsTheBar());
     EXPECT_EQ(Bar().CurrentTab(), BottomBarTabs::Main);
 }
 
@@ -413,7 +426,7 @@ TEST_F(MainMenuTabsBootTest, ShowingTheGoalsPageReportsTheRunsGoalStatesEachTime
     ASSERT_EQ(record["goal_states"].size(), sorted.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         const DGEGoalConfig& config = provider.GetGoalConfig(sorted[i]);
-        EXPECT_EQ(record["goal_states"][i]["goal_config_id"], config.ToStringId());
+        EXPECT_EQ(record["goal_states"][i]["goal_config_id"], config.Id().ToString('D'));
         EXPECT_EQ(record["goal_states"][i]["target_count"], provider.GetGoalTarget(config));
         EXPECT_EQ(record["goal_states"][i]["state"], sorted[i].IsComplete() ? "Complete" : "Incomplete");
     }

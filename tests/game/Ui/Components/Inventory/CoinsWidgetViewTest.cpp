@@ -73,12 +73,16 @@ TEST_F(CoinsWidgetViewTest, CountingUpPlaysOneDepositSoundPerNewNumber) {
 
 TEST_F(CoinsWidgetViewTest, TheShopButtonAndItsPlusFollowClickableAndACounterWithoutThemIgnoresIt) {
     engine::GameObject& plus = counter->CoinsShopButton()->GetGameObject().GetComponentInChildren<engine::Text>(true)->GetGameObject();
+    // The circle goes with its "+": alone it would read as a missing picture.
+    const engine::GameObject& circle = counter->CoinsShopButton()->GetGameObject();
     counter->ConfigureClickable(false);
     EXPECT_FALSE(counter->CoinsShopButton()->Button()->Interactable());
-    EXPECT_FALSE(plus.ActiveSelf());
+    EXPECT_FALSE(plus.ActiveInHierarchy());
+    EXPECT_FALSE(circle.ActiveInHierarchy());
     counter->ConfigureClickable(true);
     EXPECT_TRUE(counter->CoinsShopButton()->Button()->Interactable());
-    EXPECT_TRUE(plus.ActiveSelf());
+    EXPECT_TRUE(plus.ActiveInHierarchy());
+    EXPECT_TRUE(circle.ActiveInHierarchy());
 
     engine::GameObject* bare = canvas->CreateChild("BareCounter");
     auto* plain = bare->AddComponent<CoinsWidgetView>();

@@ -32,8 +32,12 @@ protected:
     static std::string Heart(const LivesStateWidget& lives) {
         return lives.ParticleAttractorTarget()->GetGameObject().GetComponent<engine::Image>()->Sprite();
     }
+    // The "+" and its circle show together: the circle alone would read as a missing picture.
     static bool PlusShown(const LivesStateWidget& lives) {
-        return lives.LivesShopButton()->GetGameObject().GetComponentInChildren<engine::Text>(true)->GetGameObject().ActiveSelf();
+        const engine::GameObject& button = lives.LivesShopButton()->GetGameObject();
+        const bool label = button.GetComponentInChildren<engine::Text>(true)->GetGameObject().ActiveInHierarchy();
+        EXPECT_EQ(button.ActiveInHierarchy(), label) << "the circle shows exactly with its +";
+        return label;
     }
     // Four lives, the next one `secondsToNext` away.
     void FourLives(int secondsToNext) { SetLivesStamp(4 * 1800 + (1800 - secondsToNext)); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/MetaWidgetsFixture.h"
+#include "support/ShippedAssets.h"
 
 namespace parlor::playerprofilewidgetstest {
 
@@ -112,6 +114,12 @@ TEST_F(PlayerProfileWidgetsTest, YourStatsCountFirstTryWinsUnlockedGamesAndCompl
     EXPECT_EQ(shown, (std::vector<std::string>{views.FirstTryWinsIcon + " First Try Wins 7", views.GamesUnlockedIcon + " Games Unlocked 2",
                                                views.LevelsCompleteIcon + " Levels Complete 23"}))
         << "a game still unlocking is not unlocked";
+    // Each counter shows a picture of its own colours; a white interface glyph vanishes on the cell.
+    std::set<std::string> pictures;
+    const nlohmann::json art = test::ReadShippedAsset("Art/art.json");
+    for (const auto& sprite : art["sprites"]) pictures.insert(sprite.value("sprite", ""));
+    for (const std::string& icon : {views.FirstTryWinsIcon, views.GamesUnlockedIcon, views.LevelsCompleteIcon})
+        EXPECT_TRUE(pictures.contains(icon)) << icon;
     Screenshot("your_stats");
 }
 

@@ -37,6 +37,7 @@
 #include "Ui/PopUps/Framework/WinMinigamePopup.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/MainThreadHelper.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -225,6 +226,7 @@ TEST_F(WinMinigamePopupBootTest, TheFirstStarsBubbleShowsExactlyWhenThePlayersSt
         ASSERT_TRUE(TickUntilStep(*popup, Steps::Claimed));
         Tick(20);
         EXPECT_NEAR(bubble.GetTransform().LocalScale().x, 0, 1e-3f) << "gone with the claim";
+        EXPECT_FALSE(bubble.ActiveInHierarchy()) << "hidden once shrunk, so its label leaves no dash behind";
         Dismiss(*popup);
     }
 }
@@ -371,6 +373,11 @@ TEST_F(WinMinigamePopupBootTest, TryNewChecksTheStartFirstWithoutLivesTheLivesPo
         popup->OnClaimClicked();
         ASSERT_TRUE(TickUntilStep(*popup, Steps::UnlockDecision, 1200));
         ASSERT_TRUE(TickUntil([&] { return Decision(*popup) != nullptr; }));
+        // The choice fills the middle: the reward panel and the gallery no longer show round it.
+        const WinMinigamePopup::Views& views = popup->GetViews();
+        EXPECT_TRUE(TickUntil([&] {
+            return !views.RewardAnimator->GetGameObject().ActiveInHierarchy() && !views.TubeScrollViewRt->GetGameObject().ActiveInHierarchy();
+        }));
         if (c.spendLives) SpendLives();
         const bool refused = c.game == MiniGameType::TileSort;
         if (refused) Meta().LevelProgressionModel.CurrentlyPlayingSequenceEntry = MinigameLevelEntryData{};
