@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "BenchBootedGame.h"
+#include "Game/Core/LevelSequenceData.h"
 #include "Game/Minigames/CaptureCat/CaptureCatModelContainer.h"
 #include "Game/Minigames/CaptureCat/Commands/SetupCaptureCatLevelCommand.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
@@ -10,7 +15,10 @@
 #include "Game/Minigames/CaptureCat/Utils/CtcBlockMovementCalculator.h"
 #include "Game/Minigames/CaptureCat/Views/Handlers/CtcDragCore.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
+#include "SolveShippedBoards.h"
+#include "engine/assets/AssetPaths.h"
 #include "game/Game/Minigames/CaptureCat/CtcDragFixture.h"
+#include "tools/capturecat/CtcSolver.h"
 
 namespace {
 
@@ -57,6 +65,27 @@ void BM_CaptureCatGroupWalkAndSafeStop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CaptureCatGroupWalkAndSafeStop);
+
+// The shipped sequence's levels, read once outside the timing.
+std::vector<CaptureCatLevelData> ShippedLevels() {
+    const auto configs = engine::AssetPaths::FindRoot() / "StreamingAssets/Configs";
+    std::ifstream sequenceFile(configs / "Sequences/CaptureCatLevelsSequence.json");
+    const auto sequence = nlohmann::json::parse(sequenceFile).get<parlor::LevelSequenceData>();
+    std::vector<CaptureCatLevelData> levels;
+    for (const auto& entry : sequence.Levels) {
+        std::ifstream file(configs / "CaptureCat" / ("CaptureCat_" + entry.UuidText() + ".json"));
+        levels.emplace_back().ReadJson(nlohmann::json::parse(file));
+    }
+    return levels;
+}
+
+// Proving every shipped level solvable, one after another, as CI does; items are levels,
+// "boards" the boards searched.
+void BM_CaptureCatSolveShippedLevels(benchmark::State& state) {
+    const std::vector<CaptureCatLevelData> levels = ShippedLevels();
+    parlor::bench::SolveShippedBoards(state, levels, [](const CaptureCatLevelData& level) { return CtcSolver::Solve(level); });
+}
+BENCHMARK(BM_CaptureCatSolveShippedLevels)->Unit(benchmark::kMillisecond);
 
 // One drag event of the combined pair on the wide board: catch-up, the four movement queries of
 // the collision bounds, both pictures placed, the rebase test and the capture test of all six

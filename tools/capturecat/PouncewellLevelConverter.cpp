@@ -133,12 +133,16 @@ std::string PouncewellLevelConverter::ConvertToJson(const CaptureCatLevelData& l
         if (block.CombinedGroupId != 0) entry["combined_group_id"] = block.CombinedGroupId;
         blocks.push_back(std::move(entry));
     }
-    const json file{{"difficulty", static_cast<int>(level.Difficulty)},
-                    {"time_limit", level.TimeLimit},
-                    {"floors", std::move(floors)},
-                    {"cats", std::move(cats)},
-                    {"cat_boxes", std::move(boxes)},
-                    {"blocks", std::move(blocks)}};
+    // The record's own identity goes with it: a file without its "uuid" reads back under the
+    // empty id, which every such level would share.
+    json file;
+    level.AbstractMiniGameLevelData::WriteJson(file);
+    file.update(json{{"difficulty", static_cast<int>(level.Difficulty)},
+                     {"time_limit", level.TimeLimit},
+                     {"floors", std::move(floors)},
+                     {"cats", std::move(cats)},
+                     {"cat_boxes", std::move(boxes)},
+                     {"blocks", std::move(blocks)}});
     return file.dump(2);
 }
 

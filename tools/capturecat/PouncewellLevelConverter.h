@@ -19,7 +19,8 @@ struct PouncewellLevelConverter {
     // converted level would share one identity in the save's colour-variant record and in
     // analytics). Malformed input throws FieldJsonError naming where, and nothing is returned.
     static CaptureCatLevelData Load(const std::string& jsonContent);
-    // The level file text: floors, cats, boxes and blocks, with an empty gimmick list for a block
+    // The level file text: the record's identity ("uuid", "mini_game_type"), then floors, cats,
+    // boxes and blocks, with an empty gimmick list for a block
     // without one and no "combined_group_id" for a single block.
     static std::string ConvertToJson(const CaptureCatLevelData& level);
     // Writes the file "ctc_NNNN.json" (at least four digits) into `outputFolder`; its path.

@@ -58,6 +58,23 @@ TEST(CaptureCatPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) 
     fs::remove_all(dir);
 }
 
+// The shipped sequence, as the game serves it: its first level (the onboarding's) starts from
+// the card. Its board is not drawn yet, so no drag can be played through here.
+TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCard) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-shipped-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path assets = dir / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    parlor::test::ShowGamesWithoutBoard(assets);
+    const parlor::test::CommandRun run = RunScript(dir, assets, "capture_cat_unlocked.json", "capture_cat_shipped_start.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[GameLevelProvider]"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "capture_cat_first_level.png"));
+    fs::remove_all(dir);
+}
+
 // At the sixth level the HUD's time freeze, tapped before any block is touched, applies nothing:
 // no booster is reported and the save keeps its free use and its stock.
 TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {

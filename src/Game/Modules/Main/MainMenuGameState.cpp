@@ -4,12 +4,14 @@
 #include "Game/Modules/PlayerProfile/PlayerProfileNameSync.h"
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/FirebaseService/FirebaseService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
 #include "Services/Satori/SatoriPlayerIdNormalizer.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/StorageService/IStorageService.h"
+#include "Vantor/PlayerIdHelper.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 
@@ -53,8 +55,8 @@ engine::Task<void> MainMenuGameState::SendIdentityEvent() {
     auto& satori = Resolve<SatoriService>();
     auto& firebase = Resolve<FirebaseService>();
 
-    const std::string gaUserId = storage.Get<std::string>(GaUserIdKey, "");
-    const std::string playerId = storage.Get<std::string>(SatoriService::PlayerIdStorageKey, "");
+    const std::string gaUserId = storage.Get<std::string>(CrashlyticsService::PREF_GA_USER_ID, "");
+    const std::string playerId = storage.Get<std::string>(PlayerIdHelper::PlayerIdKey, "");
     const std::string normalized = SatoriPlayerIdNormalizer::Normalize(playerId).value_or("");
 
     // All six at once; whatever has not answered when the time is up reads as empty.

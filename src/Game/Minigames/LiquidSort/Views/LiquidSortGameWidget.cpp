@@ -86,6 +86,13 @@ columnsort::RodType LiquidSortGameWidget::GetBottleRodType(const BottleModel& mo
     return columnsort::RodType::Normal;
 }
 
+engine::Task<LiquidSortGameWidget*> LiquidSortGameWidget::InstantiateSetupAsync(Prefab<LiquidSortGameWidget> prefab,
+                                                                                IPrefabFactoryService& factory,
+                                                                                engine::Vector3 globalPosition, engine::GameObject* parent) {
+    return factory.InstantiateSetupAsync<LiquidSortGameWidget>(std::move(prefab), globalPosition, parent,
+                                                               [](LiquidSortGameWidget& board) { board.Setup(); });
+}
+
 float LiquidSortGameWidget::CameraWidth() const {
     if (!_layoutConfig) return 16.8f;
     float top = GameMenuScreen::TopOffset, bottom = GameMenuScreen::BottomOffset;

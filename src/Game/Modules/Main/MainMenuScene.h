@@ -7,10 +7,9 @@ class SceneRegistry;
 
 namespace parlor {
 
-// The main-menu scene until the menu's own content exists: the scene root every game-state scene
-// has, whose context registers the main-menu screen and whose installer opens it on the screen
-// stack.
-class MainMenuPlaceholderScene {
+// The shipped main-menu scene: the scene root every game-state scene has, whose context registers
+// the main-menu screen and whose installer opens it on the screen stack.
+class MainMenuScene {
 public:
     // Under the main-menu address, unless a builder is registered there already.
     static void Register(engine::SceneRegistry& registry);

@@ -1,4 +1,4 @@
-#include "Game/Modules/Main/MainMenuPlaceholderScene.h"
+#include "Game/Modules/Main/MainMenuScene.h"
 
 #include <memory>
 
@@ -16,11 +16,11 @@
 
 namespace parlor {
 
-void MainMenuPlaceholderScene::Register(engine::SceneRegistry& registry) {
+void MainMenuScene::Register(engine::SceneRegistry& registry) {
     if (!registry.Has(MainMenuGameState::MainMenuScene)) registry.Register(MainMenuGameState::MainMenuScene, Build);
 }
 
-void MainMenuPlaceholderScene::Build(engine::Scene& scene) {
+void MainMenuScene::Build(engine::Scene& scene) {
     engine::TemplateRegistry& templates = scene.GetEngine().Templates();
     if (!templates.Has(MultiGameplayMainMenuScreen::TemplateKey)) MultiGameplayMainMenuScreen::RegisterTemplate(templates);
 
