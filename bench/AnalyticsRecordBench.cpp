@@ -1,9 +1,10 @@
-// What one typed report's records cost the main thread: writing a full metadata block, and
-// flattening it into the string fields the adapters send.
+// What one typed report's records cost the main thread: writing a full metadata block and a
+// level's end, and flattening them into the string fields the adapters send.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "Schemas/GeneratedCode/LevelEnded.h"
 #include "Schemas/GeneratedCode/SharedAnalyticsMetadata.h"
 #include "Utilities/Guid.h"
 
@@ -62,5 +63,31 @@ void BM_MetadataFlatten(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MetadataFlatten);
+
+parlor::LevelEnded FullLevelEnd() {
+    const auto start = *parlor::schemas::TimeStamp::TryParse("2024-03-05T07:00:00Z");
+    const auto end = *parlor::schemas::TimeStamp::TryParse("2024-03-05T07:03:12.4817+00:00");
+    return parlor::LevelEnded(start, 14, parlor::LevelEnded::Outcome::Failed, 37, 52, parlor::MiniGameType::LiquidSort,
+                              "no_moves_left", end, 192.4817, std::nullopt);
+}
+
+void BM_LevelEndedToJson(benchmark::State& state) {
+    const parlor::LevelEnded record = FullLevelEnd();
+    for (auto _ : state) {
+        std::string json = record.ToJson();
+        benchmark::DoNotOptimize(json);
+    }
+}
+BENCHMARK(BM_LevelEndedToJson);
+
+// Two time stamps: the flattening rereads each as a local time.
+void BM_LevelEndedFlatten(benchmark::State& state) {
+    const parlor::LevelEnded record = FullLevelEnd();
+    for (auto _ : state) {
+        auto fields = record.GetStringDictionary(false);
+        benchmark::DoNotOptimize(fields);
+    }
+}
+BENCHMARK(BM_LevelEndedFlatten);
 
 }  // namespace

@@ -6,17 +6,7 @@
 #include <exception>
 #include <string_view>
 
-#include "Schemas/GeneratedCode/AppFocusChanged.h"
-#include "Schemas/GeneratedCode/AppLaunchStarted.h"
-#include "Schemas/GeneratedCode/AppLaunched.h"
-#include "Schemas/GeneratedCode/AppQuitted.h"
-#include "Schemas/GeneratedCode/ConsentInteracted.h"
-#include "Schemas/GeneratedCode/ScreenOpened.h"
-#include "Schemas/GeneratedCode/SessionCheckpointReached.h"
-#include "Schemas/GeneratedCode/SessionEnded.h"
-#include "Schemas/GeneratedCode/SessionStarted.h"
-#include "Schemas/GeneratedCode/SharedAnalyticsMetadata.h"
-#include "Schemas/GeneratedCode/StoreVariantDetected.h"
+#include "Schemas/GeneratedCode/AllRecords.h"
 
 namespace {
 
@@ -35,16 +25,8 @@ void ReadAndWrite(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    ReadAndWrite<parlor::SharedAnalyticsMetadata>(text);
-    ReadAndWrite<parlor::AppLaunchStarted>(text);
-    ReadAndWrite<parlor::AppLaunched>(text);
-    ReadAndWrite<parlor::AppFocusChanged>(text);
-    ReadAndWrite<parlor::AppQuitted>(text);
-    ReadAndWrite<parlor::SessionStarted>(text);
-    ReadAndWrite<parlor::SessionEnded>(text);
-    ReadAndWrite<parlor::SessionCheckpointReached>(text);
-    ReadAndWrite<parlor::ScreenOpened>(text);
-    ReadAndWrite<parlor::StoreVariantDetected>(text);
-    ReadAndWrite<parlor::ConsentInteracted>(text);
+#define PARLOR_READ_AND_WRITE(Record) ReadAndWrite<parlor::Record>(text);
+    PARLOR_ANALYTICS_RECORDS(PARLOR_READ_AND_WRITE)
+#undef PARLOR_READ_AND_WRITE
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Commands/ChangeGameStateCommand.h"
 #include "Commands/LoadNextLevelDirectlyCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Managers/GameManagerBase.h"
@@ -15,6 +14,7 @@
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/PopUps/LevelPopUpFlow.h"
 #include "Ui/PopUps/LevelWinPopUpPresenter.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -47,7 +47,7 @@ engine::Task<void> GameLevelExitCommand::ExecuteCommandAsync() {
         hud->BeforeWinLosePopUp();
         LevelResultPopUpConfig config(_levelProgressionDataProvider->GetCurrentlyPlayingLevelIndex() - 1,
                                       CommandBase::Create<LoadNextLevelDirectlyCommand>(*context, *manager, hud),
-                                      std::make_shared<ChangeGameStateCommand>(GameStateType::Main), manager->WinCommandContext(),
+                                      LevelPopUpFlow::ChangeToMainMenu(), manager->WinCommandContext(),
                                       manager->WinCommandResult());
         UiManagerService().OpenScreen(ScreenIds::LevelWinPopUp, std::make_shared<LevelWinPopUpPresenter>(*context, std::move(config)));
         co_return;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Commands/ActionCommand.h"
-#include "Commands/ChangeGameStateCommand.h"
 #include "Commands/CloseTopWindowCommand.h"
 #include "Commands/CompositeCommand.h"
 #include "Commands/LivesCenterPopUpCommand.h"
@@ -16,6 +15,7 @@
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Game/Modules/LevelProgression/MinigameLevelRewardsConfig.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
@@ -24,6 +24,7 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/PopUps/LevelLosePopUpPresenter.h"
+#include "Ui/PopUps/LevelPopUpFlow.h"
 #include "Ui/PopUps/LevelQuitPopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Ref.h"
@@ -35,18 +36,16 @@ namespace {
 // The quit popup's play button: a new start of the mini-game under the same manager, then the
 // popup closes.
 void RestartFromQuitPopUp(ContextBase& context, GameManagerBase& manager, GameMenuScreenPresenter* hud) {
-    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(context.GetService<CommandService>(), manager.Minigame());
-    std::shared_ptr<const StartMinigameCommand::Status> status;
-    if (start.CanExecute(status, true)) {
+    LevelStartOrLives::Request request;
+    request.Game = manager.Minigame();
+    request.LivesSource = LivesCenterPopUpCommand::Source::LevelQuit;
+    LevelStartOrLives::Run(context, request, [&](StartMinigameCommand& start) {
         manager.TearDownLevel();
         start.Execute();
         manager.LaunchLevel();
         if (hud) hud->RefreshView();
         CommandExtensions::StartCommand(CommandBase::Create<CloseTopWindowCommand>(true));
-        return;
-    }
-    if (status && status->AreLivesMissing)
-        CommandExtensions::StartCommand(CommandBase::Create<LivesCenterPopUpCommand>(context, LivesCenterPopUpCommand::Source::LevelQuit));
+    });
 }
 
 }  // namespace
@@ -89,7 +88,8 @@ engine::Task<void> LevelQuitPopUpCommand::ExecuteCommandAsync() {
 
     if (!_shouldShowQuitPopup) {
         manager->DeInit();
-        co_await ChangeGameStateCommand(GameStateType::Main).ExecuteAsync();
+        std::shared_ptr<ICommand> home = LevelPopUpFlow::ChangeToMainMenu();
+        co_await home->ExecuteAsync();
         co_return;
     }
     engine::Ref<ContextBase> scene(context);
@@ -99,7 +99,7 @@ engine::Task<void> LevelQuitPopUpCommand::ExecuteCommandAsync() {
         CommandBase::Create<CloseTopWindowCommand>(true), std::make_shared<ActionCommand>([owner] {
             if (GameManagerBase* alive = owner.Get()) alive->DeInit();
         }),
-        std::make_shared<ChangeGameStateCommand>(GameStateType::Main)});
+        LevelPopUpFlow::ChangeToMainMenu()});
     const MiniGameType game = manager->Minigame();
     if (_levelProgressionDataProvider->IsSwidgetEnabled()) {
         auto retry = std::make_shared<CompositeCommand>(std::vector<std::shared_ptr<ICommand>>{

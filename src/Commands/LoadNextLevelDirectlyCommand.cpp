@@ -1,20 +1,23 @@
 #include "Commands/LoadNextLevelDirectlyCommand.h"
 
 #include <memory>
+#include <string>
 
-#include "Commands/ChangeGameStateCommand.h"
+#include "Commands/ICommand.h"
 #include "Commands/LivesCenterPopUpCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Extensions/CommandExtensions.h"
 #include "Framework/Vantor/Commands/VTCommandExtensions.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Core/Managers/GameManagerBase.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/GameStateService/GameStateTypeExtensions.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/PopUps/LevelPopUpFlow.h"
 #include "Utilities/Logging/ELog.h"
 
 namespace parlor {
@@ -35,40 +38,43 @@ engine::Task<void> LoadNextLevelDirectlyCommand::ExecuteCommandAsync() {
     if (!CanExecuteCommand()) co_return;
     GameManagerBase* manager = _gameManager.Get();
     ContextBase* context = Context();
-    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(*_commandService, manager->Minigame());
-    std::shared_ptr<const StartMinigameCommand::Status> status;
-    if (!start.CanExecute(status, true)) {
-        const bool livesMissing = status && status->AreLivesMissing;
-        PARLOR_ELOG("[LoadNextLevelDirectlyCommand] The next level cannot start (" + (status ? status->ReasonMessage : std::string()) +
-                    ")");
-        if (livesMissing && !_afterLivesPopUp) {
-            auto popUp = CommandBase::Create<LivesCenterPopUpCommand>(*context, LivesCenterPopUpCommand::Source::WinScreen);
-            // The board is finished and the HUD gone: once the popup closes, the level starts or the menu follows.
-            popUp->SetOnClosed([context = engine::Ref<ContextBase>(context), owner = engine::Ref<GameManagerBase>(manager),
-                                hud = _menuPresenter] {
-                ContextBase* scene = context.Get();
-                GameManagerBase* alive = owner.Get();
-                if (!scene || !alive) return;
-                CommandExtensions::StartCommand(CommandBase::Create<LoadNextLevelDirectlyCommand>(*scene, *alive, hud, true));
-            });
-            CommandExtensions::StartCommand(std::move(popUp));
-            co_return;
-        }
-        co_await ChangeGameStateCommand(GameStateType::Main).ExecuteAsync();
-        co_return;
-    }
-    manager->TearDownLevel();
     engine::TaskCompletionSource<void> launched;
     engine::Task<void> whenLaunched = launched.GetTask();
     GameMenuScreenPresenter* hud = _menuPresenter ? _menuPresenter : manager->MenuPresenter();
     engine::Ref<GameManagerBase> owner(manager);
-    start.Execute([owner, hud, launched](const StartMinigameCommand::Result&, const CommandContext&) mutable {
-        if (GameManagerBase* alive = owner.Get()) {
-            alive->LaunchLevel();
-            if (hud) hud->RefreshView();
+    LevelStartOrLives::Request request;
+    request.Game = manager->Minigame();
+    request.LivesSource = LivesCenterPopUpCommand::Source::WinScreen;
+    request.OpenLivesPopUp = !_afterLivesPopUp;
+    // The board is finished and the HUD gone: once the popup closes, the level starts or the menu follows.
+    request.AfterLivesPopUp = [context = engine::Ref<ContextBase>(context), owner, hud = _menuPresenter] {
+        ContextBase* scene = context.Get();
+        GameManagerBase* alive = owner.Get();
+        if (!scene || !alive) return;
+        CommandExtensions::StartCommand(CommandBase::Create<LoadNextLevelDirectlyCommand>(*scene, *alive, hud, true));
+    };
+    std::string reason;
+    const LevelStartOrLives::Answer answer = LevelStartOrLives::Run(
+        *context, request,
+        [&](StartMinigameCommand& start) {
+            manager->TearDownLevel();
+            start.Execute([owner, hud, launched](const StartMinigameCommand::Result&, const CommandContext&) mutable {
+                if (GameManagerBase* alive = owner.Get()) {
+                    alive->LaunchLevel();
+                    if (hud) hud->RefreshView();
+                }
+                launched.TrySetResult();
+            });
+        },
+        &reason);
+    if (answer != LevelStartOrLives::Answer::Started) {
+        PARLOR_ELOG("[LoadNextLevelDirectlyCommand] The next level cannot start (" + reason + ")");
+        if (answer != LevelStartOrLives::Answer::LivesPopUp) {
+            std::shared_ptr<ICommand> home = LevelPopUpFlow::ChangeToMainMenu();
+            co_await home->ExecuteAsync();
         }
-        launched.TrySetResult();
-    });
+        co_return;
+    }
     co_await whenLaunched;
 }
 

@@ -29,8 +29,12 @@ public:
         }
     };
 
-    std::string _defaultText = "Game Over!";
-    std::string _levelQuitText = "Level Quit!";
+    // The shipped titles, also shown without the config asset.
+    static constexpr const char* ShippedDefaultText = "Game Over!";
+    static constexpr const char* ShippedLevelQuitText = "Level Quit!";
+
+    std::string _defaultText = ShippedDefaultText;
+    std::string _levelQuitText = ShippedLevelQuitText;
     std::vector<Data> _texts;
 
     template <class V>

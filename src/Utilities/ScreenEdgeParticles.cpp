@@ -7,12 +7,13 @@
 #include "engine/core/Transform.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ParticleEmitter.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor {
 
 float ScreenEdgeParticles::VisibleHeight(bool orthographic, float orthographicSize, float fieldOfViewDegrees, float distance) {
     if (orthographic) return 2 * orthographicSize;
-    return 2 * distance * std::tan(fieldOfViewDegrees * 0.5f * 0.017453292519943295f);
+    return 2 * distance * std::tan(MathUtils::Radians(fieldOfViewDegrees * 0.5f));
 }
 
 engine::Vector3 ScreenEdgeParticles::EdgeScale(float height, float aspect, float padding) {

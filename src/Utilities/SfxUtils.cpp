@@ -1,8 +1,21 @@
 #include "Utilities/SfxUtils.h"
 
+#include "Services/AudioService/IAudioService.h"
+#include "Services/AudioService/PooledEmitter.h"
 #include "engine/core/Random.h"
 
 namespace parlor {
+
+void SfxUtils::PlayOnce(IAudioService* audio, const Clip& clip) {
+    if (!clip || !audio) return;
+    engine::Ref<PooledEmitter> emitter = audio->GetSfxEmitter(false, false);
+    if (PooledEmitter* e = emitter.Get()) e->Play(clip);
+}
+
+void SfxUtils::PlayRoundRobin(IAudioService* audio, const std::vector<Clip>& clips, int& index) {
+    if (clips.empty()) return;
+    PlayOnce(audio, clips[static_cast<std::size_t>(NextRoundRobinIndex(static_cast<int>(clips.size()), index))]);
+}
 
 int SfxUtils::NextRoundRobinIndex(int arrayLength, int& index) {
     int current = index;

@@ -87,4 +87,9 @@ float UiTweens::OutExpo(float t) {
     return u >= 1 ? 1 : 1 - std::pow(2.0f, -10 * u);
 }
 
+float UiTweens::InExpo(float t) {
+    const float u = std::clamp(t, 0.0f, 1.0f);
+    return u <= 0 ? 0 : std::pow(2.0f, 10 * u - 10);
+}
+
 }  // namespace parlor

@@ -34,8 +34,9 @@ public:
 
     // The out-circ ease, which the engine's set lacks.
     static float OutCirc(float t);
-    // The out-expo ease, likewise.
+    // The out-expo and in-expo eases, likewise.
     static float OutExpo(float t);
+    static float InExpo(float t);
 };
 
 }  // namespace parlor

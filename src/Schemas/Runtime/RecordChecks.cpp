@@ -36,6 +36,11 @@ constexpr std::array<std::string_view, MiniGameTypeCount> MiniGameWires{
 
 }  // namespace
 
+void CheckFinite(std::string_view path, double value) {
+    if (!std::isfinite(value))
+        throw RecordError(Field(path) + "value " + NumberText(value) + " must be a finite number");
+}
+
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t units = 0;
     for (const char c : utf8) {
@@ -67,11 +72,6 @@ void CheckValue(std::string_view path, double value, double min, double max, std
                 std::string_view maxText) {
     if (!std::isfinite(value) || value < min || value > max)
         FailRange(path, NumberText(value), minText, maxText);
-}
-
-void CheckFinite(std::string_view path, double value) {
-    if (!std::isfinite(value))
-        throw RecordError(Field(path) + "value " + NumberText(value) + " must be a finite number");
 }
 
 void CheckLength(std::string_view path, std::string_view value, std::optional<std::size_t> min,
@@ -119,6 +119,42 @@ MiniGameType ReadMiniGame(std::string_view path, std::string_view text) {
         if (MiniGameWires[i] == text)
             return static_cast<MiniGameType>(i);
     throw RecordError(Field(path) + "value '" + std::string(text) + "' is not a mini-game");
+}
+
+TimeStamp ReadTimeStamp(std::string_view path, std::string_view text) {
+    if (const auto stamp = TimeStamp::TryParse(text))
+        return *stamp;
+    throw RecordError(Field(path) + "value '" + std::string(text) + "' is not an ISO 8601 time stamp");
+}
+
+std::string LevelVariantWireString(LevelVariantType type) {
+    switch (type) {
+        case LevelVariantType::IconSet: return "icon_set";
+        case LevelVariantType::ColorReshuffle: return "color_reshuffle";
+    }
+    throw RecordError("Cannot marshal type LevelVariantType: " + std::to_string(static_cast<std::int32_t>(type)));
+}
+
+LevelVariantType ReadLevelVariant(std::string_view path, std::string_view text) {
+    if (text == "icon_set")
+        return LevelVariantType::IconSet;
+    if (text == "color_reshuffle")
+        return LevelVariantType::ColorReshuffle;
+    throw RecordError(Field(path) + "value '" + std::string(text) + "' is not a level variant");
+}
+
+std::string BottomBarTabWireString(BottomBarTabs tab) {
+    auto name = BottomBarTabName(tab);
+    if (name.empty())
+        throw RecordError("Cannot marshal type BottomBarTabs: " + std::to_string(static_cast<std::int32_t>(tab)));
+    return name;
+}
+
+BottomBarTabs ReadBottomBarTab(std::string_view path, std::string_view text) {
+    for (std::int32_t i = 0; i <= static_cast<std::int32_t>(BottomBarTabs::ComingSoon); ++i)
+        if (BottomBarTabName(static_cast<BottomBarTabs>(i)) == text)
+            return static_cast<BottomBarTabs>(i);
+    throw RecordError(Field(path) + "value '" + std::string(text) + "' is not a bottom-bar tab");
 }
 
 }  // namespace parlor::schemas

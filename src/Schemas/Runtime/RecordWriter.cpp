@@ -1,10 +1,12 @@
 #include "Schemas/Runtime/RecordWriter.h"
 
+#include "Schemas/Runtime/RecordChecks.h"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "Schemas/Runtime/RecordChecks.h"
+#include "Schemas/Runtime/RecordError.h"
 
 namespace parlor::schemas {
 
@@ -18,8 +20,11 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 void RecordWriter::Key(std::string_view key) {
-    if (_text.size() > 1)
+    if (_hasValue.back())
         _text += ',';
+    _hasValue.back() = true;
+    if (_isArray.back())
+        return;
     _text += Quoted(key);
     _text += ':';
 }
@@ -48,6 +53,40 @@ void RecordWriter::String(std::string_view key, std::string_view value) {
 void RecordWriter::Boolean(std::string_view key, bool value) {
     Key(key);
     _text += value ? "true" : "false";
+}
+
+void RecordWriter::Raw(std::string_view key, std::string_view json) {
+    nlohmann::json value = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (value.is_discarded())
+        throw RecordError("Field '" + std::string(key) + "' must hold JSON text");
+    Key(key);
+    _text += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void RecordWriter::BeginObject(std::string_view key) {
+    Key(key);
+    _text += '{';
+    _isArray.push_back(false);
+    _hasValue.push_back(false);
+}
+
+void RecordWriter::EndObject() {
+    _text += '}';
+    _isArray.pop_back();
+    _hasValue.pop_back();
+}
+
+void RecordWriter::BeginArray(std::string_view key) {
+    Key(key);
+    _text += '[';
+    _isArray.push_back(true);
+    _hasValue.push_back(false);
+}
+
+void RecordWriter::EndArray() {
+    _text += ']';
+    _isArray.pop_back();
+    _hasValue.pop_back();
 }
 
 std::string RecordWriter::Finish() {

@@ -61,32 +61,41 @@ const DGEDataProvider& DailyGoals() {
     return *provider;
 }
 
+// A back-end time as a record's time stamp (UTC).
+schemas::TimeStamp Stamp(const VTTimestamp& time) {
+    return schemas::TimeStamp(schemas::TimeStamp::UtcTime(schemas::TimeStamp::Ticks(time.TicksSinceEpochTime)));
+}
+
 // The goal fields every goal record carries.
 template <class TRecord>
 TRecord GoalRecord(const DGEGoalConfig& config, const Guid& eventConfigId, const VTTimestamp& eventStartTime) {
     TRecord record;
-    record.GoalConfigId = config.ToStringId();
-    record.Bucket = DGEBucketTypeName(config.BucketType);
+    record.GoalConfigId = config.Id();
+    // The record's buckets share the goal configs' numbers.
+    record.BucketValue = static_cast<typename TRecord::Bucket>(config.BucketType);
     const auto* win = dynamic_cast<const DGEWinLevelGoalConfig*>(config.Goal.get());
-    record.GoalType = win ? "WinLevel" : "CompleteGoals";
+    record.GoalTypeValue = win ? TRecord::GoalType::WinLevel : TRecord::GoalType::CompleteGoals;
     if (win && !win->AnyMinigame) record.MinigameType = win->MinigameType;
-    record.EventConfigId = eventConfigId.ToString('N');
-    record.EventStartTime = eventStartTime.ToString();
+    record.EventConfigId = eventConfigId;
+    record.EventStartTime = Stamp(eventStartTime);
     return record;
 }
 // The event and the state of each sorted goal, as the records that list the goals carry them.
 template <class TRecord>
 TRecord GoalStatesRecord(const DGEDataProvider& goals, const PersonalEventData& eventData) {
     TRecord record;
-    record.EventConfigId = eventData.EventConfig.Id().ToString('N');
-    record.EventStartTime = eventData.StartTime.ToString();
+    record.EventConfigId = eventData.EventConfig.Id();
+    record.EventStartTime = Stamp(eventData.StartTime);
+    std::vector<typename TRecord::GoalState> states;
     for (const DGEActiveGoalData& goal : goals.GetSortedGoals()) {
         const DGEGoalConfig& config = goals.GetGoalConfig(goal);
-        record.GoalStates.push_back({DGEBucketTypeName(config.BucketType), config.ToStringId(), goal.Progress,
-                                     goal.IsComplete() ? "Complete" : "Incomplete", goals.GetGoalTarget(config)});
+        states.emplace_back(goals.GetGoalTarget(config),
+                            goal.IsComplete() ? TRecord::State::Complete : TRecord::State::Incomplete, goal.Progress,
+                            config.Id(), static_cast<typename TRecord::Bucket>(config.BucketType));
         ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
     }
-    record.TotalCount = static_cast<std::int64_t>(record.GoalStates.size());
+    record.TotalCount = static_cast<std::int64_t>(states.size());
+    record.GoalStates = std::move(states);
     return record;
 }
 }  // namespace
@@ -284,16 +293,17 @@ void IAnalyticsService::TrackTutorialCompleted(const std::string& tutorialType, 
 void IAnalyticsService::TrackPersonalEventStarted(const AbstractPersonalEventConfig& config,
                                                   const PersonalEventData& eventData) {
     RequireKnownEventKind(config);
-    TrackEvent(PersonalEventStarted(config.ToStringId(), eventData.StartTime.ToString(), eventData.EndTime.ToString(),
-                                    config.DurationSeconds));
+    TrackEvent(PersonalEventStarted(Stamp(eventData.StartTime), PersonalEventStarted::EventType::DailyGoalsEvent,
+                                    config.Id(), Stamp(eventData.EndTime), config.DurationSeconds));
 }
 
 void IAnalyticsService::TrackPersonalEventEnded(const AbstractPersonalEventConfig& config,
                                                 const PersonalEventData& eventData, PersonalEventEndTrigger trigger) {
     RequireKnownEventKind(config);
-    TrackEvent(PersonalEventEnded(config.ToStringId(), eventData.StartTime.ToString(), eventData.EndTime.ToString(),
-                                  trigger == PersonalEventEndTrigger::Forced ? PersonalEventEnded::Trigger::Forced
-                                                                             : PersonalEventEnded::Trigger::Expired));
+    TrackEvent(PersonalEventEnded(trigger == PersonalEventEndTrigger::Forced ? PersonalEventEnded::Trigger::Forced
+                                                                             : PersonalEventEnded::Trigger::Expired,
+                                  Stamp(eventData.StartTime), PersonalEventEnded::EventType::DailyGoalsEvent,
+                                  config.Id(), Stamp(eventData.EndTime)));
 }
 
 void IAnalyticsService::TrackDailyGoalsEventEnded(const PersonalEventData& eventData) {
@@ -314,8 +324,8 @@ void IAnalyticsService::TrackDailyGoalCompletedGoals() {
     std::optional<PersonalEventData> event;
     if (!goals || !goals->IsParticipating(event)) return;
     DailyGoalsSessionSnapshot record;
-    record.EventConfigId = event->EventConfig.Id().ToString('N');
-    record.EventStartTime = event->StartTime.ToString();
+    record.EventConfigId = event->EventConfig.Id();
+    record.EventStartTime = Stamp(event->StartTime);
     for (const DGEActiveGoalData& goal : goals->GetGoals()) ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
     record.TotalCount = record.CompleteCount + record.IncompleteCount;
     record.AllGoalsCompleted = record.TotalCount > 0 && record.IncompleteCount == 0;
@@ -345,7 +355,7 @@ void IAnalyticsService::TrackDailyGoalCompleted(const DGEActiveGoalData& goal, c
     const DGEGoalConfig& config = DailyGoals().GetGoalConfig(goal);
     auto record = GoalRecord<DailyGoalCompleted>(config, eventConfigId, eventStartTime);
     record.IsCompletionGoal = dynamic_cast<const DGECompleteGoalsGoalConfig*>(config.Goal.get()) != nullptr;
-    record.RewardResourceId = config.Reward.Config.Uuid().ToString();
+    record.RewardResourceId = config.Reward.Config.Uuid();
     record.RewardAmount = config.Reward.Amount;
     TrackEvent(record);
 }
@@ -354,7 +364,7 @@ void IAnalyticsService::TrackProfileSaved(const ResourceConfig* avatar, bool nam
     SettingsChanged record;
     if (avatar) record.AvatarId = avatar->ToStringId();
     record.Enabled = false;
-    record.EntityType = SettingsChanged::EntityTypeValue::PlayerProfile;
+    record.EntityTypeValue = SettingsChanged::EntityType::PlayerProfile;
     record.NameChanged = nameChanged;
     record.SettingId = "player_profile";
     TrackEvent(record);

@@ -8,7 +8,7 @@ void RedDotShownTracking::TrackRedDotShown(IAnalyticsService& analytics, const s
                                            const std::string& detail) {
     RedDotShown record;
     record.ScreenId = screenId;
-    record.DotCategory = category;
+    record.CategoryValue = category;
     record.Detail = detail;
     analytics.TrackEvent(record);
 }

@@ -17,6 +17,7 @@
 #include "Services/CommandService/CommandService.h"
 #include "Services/DateService/IDateService.h"
 #include "Services/Satori/SatoriService.h"
+#include "Schemas/GeneratedCode/DailyGoalsSchema.h"
 #include "Utilities/SimulatedAnswer.h"
 #include "Utilities/Logging/ELog.h"
 
@@ -33,12 +34,11 @@ VTTimestamp ReadUnixSeconds(const std::string& text) {
 }
 
 PersonalEventData ReadLiveEvent(const SatoriLiveEvent& liveEvent) {
-    const nlohmann::json payload = nlohmann::json::parse(liveEvent.Value);
-    const auto config = payload.find("config_uuid");
-    if (config == payload.end() || !config->is_string())
+    const DailyGoalsSchema payload = DailyGoalsSchema::FromJson(liveEvent.Value);
+    if (!payload.ConfigUuid)
         throw std::invalid_argument("the live event's payload names no \"config_uuid\"");
     PersonalEventData run;
-    run.EventConfig = AbstractPersonalEventConfigReference(SerializableGuid(config->get<std::string>()));
+    run.EventConfig = AbstractPersonalEventConfigReference(SerializableGuid(*payload.ConfigUuid));
     run.StartTime = ReadUnixSeconds(liveEvent.ActiveStartTimeSec);
     run.EndTime = ReadUnixSeconds(liveEvent.ActiveEndTimeSec);
     return run;

@@ -7,6 +7,7 @@
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Guid.h"
 #include "Utilities/SimulatedAnswer.h"
+#include "Vantor/PlayerIdHelper.h"
 
 namespace parlor {
 
@@ -17,8 +18,8 @@ void SatoriService::Init(ContextBase& context) {
 
 void SatoriService::Connect() {
     if (_isConnected) return;
-    if (_storageService && _storageService->Get<std::string>(PlayerIdStorageKey, "").empty())
-        _storageService->Set<std::string>(PlayerIdStorageKey, Guid::NewGuid().ToString('D'));
+    if (_storageService && _storageService->Get<std::string>(PlayerIdHelper::PlayerIdKey, "").empty())
+        _storageService->Set<std::string>(PlayerIdHelper::PlayerIdKey, Guid::NewGuid().ToString('D'));
     _isConnected = true;
 }
 
@@ -45,7 +46,7 @@ engine::Task<std::optional<std::vector<SatoriLiveEvent>>> SatoriService::GetLive
 }
 
 std::optional<std::string> SatoriService::GetPlayerId() const {
-    const std::string id = _storageService ? _storageService->Get<std::string>(PlayerIdStorageKey, "") : std::string();
+    const std::string id = _storageService ? _storageService->Get<std::string>(PlayerIdHelper::PlayerIdKey, "") : std::string();
     if (id.empty()) return std::nullopt;
     return id;
 }

@@ -24,13 +24,11 @@ struct SatoriLiveEvent {
 };
 
 // Stand-in for the live-operations client until its back end exists. Connect opens a session
-// whose player id is minted once per data directory and kept under "PlayerIdStorageKey"; the
+// whose player id is minted once per data directory and kept under PlayerIdHelper::PlayerIdKey; the
 // flags, experiments and live events it answers are the ones set on it (none by default), after
 // the simulated delay. Without a session, experiments are empty and live events none.
 class SatoriService final : public VTService<> {
 public:
-    static constexpr const char* PlayerIdStorageKey = "PlayerIdStorageKey";
-
     SatoriService() { _receivesUpdates = false; }
 
     void Init(ContextBase& context) override;

@@ -6,6 +6,7 @@
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/SafeAreaService/SafeAreaService.h"
 #include "Ui/Components/UiButton.h"
+#include "Utilities/UiTweens.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -152,51 +153,25 @@ engine::Task<void> BoosterConfirmationUiWidget::Play(engine::Tween tween) {
 engine::Task<void> BoosterConfirmationUiWidget::AppearAnimation() {
     engine::RectTransform* bubble = _bubbleContainer.Get();
     if (!bubble) return engine::Task<void>::CompletedTask();
-    engine::Ref<engine::RectTransform> rect(bubble);
     bubble->SetAnchoredPosition({bubble->AnchoredPosition().x, HiddenPosition()});
-    engine::Tween move = engine::Tweens::To([rect] { return rect ? rect->AnchoredPosition().y : 0.0f; },
-                                            [rect](float y) {
-                                                if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
-                                            },
-                                            _bubbleInitialPosition, AppearSeconds);
-    move.SetEase(engine::Ease::OutBack);
-    const Param* params = Params().get();
-    if (!params || !params->HasOverlay) return Play(move);
-    SetOverlayAlpha(0);
-    engine::Ref<BoosterConfirmationUiWidget> self(this);
-    engine::Tween fade = engine::Tweens::To([self] { return self ? self->OverlayAlpha() : 0.0f; },
-                                            [self](float a) {
-                                                if (self) self->SetOverlayAlpha(a);
-                                            },
-                                            FinalOpacity, AppearSeconds);
-    fade.SetEase(engine::Ease::InQuad);
-    engine::Sequence sequence = engine::Tweens::Sequence();
-    sequence.Join(move).Join(fade);
-    return Play(sequence);
+    if (const Param* params = Params().get(); params && params->HasOverlay) SetOverlayAlpha(0);
+    return SlideAndFade(_bubbleInitialPosition, engine::Ease::OutBack, FinalOpacity, engine::Ease::InQuad, AppearSeconds);
 }
 
 engine::Task<void> BoosterConfirmationUiWidget::HideAnimation() {
     _tween.Kill();
+    return SlideAndFade(HiddenPosition(), engine::Ease::InBack, 0.0f, engine::Ease::OutQuad, HideSeconds);
+}
+
+// The bubble slides to `y`; with an overlay, the overlay fades to `alpha` alongside.
+engine::Task<void> BoosterConfirmationUiWidget::SlideAndFade(float y, engine::Ease slideEase, float alpha, engine::Ease fadeEase, float seconds) {
     engine::RectTransform* bubble = _bubbleContainer.Get();
     if (!bubble) return engine::Task<void>::CompletedTask();
-    engine::Ref<engine::RectTransform> rect(bubble);
-    engine::Tween move = engine::Tweens::To([rect] { return rect ? rect->AnchoredPosition().y : 0.0f; },
-                                            [rect](float y) {
-                                                if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
-                                            },
-                                            HiddenPosition(), HideSeconds);
-    move.SetEase(engine::Ease::InBack);
-    const Param* params = Params().get();
-    if (!params || !params->HasOverlay) return Play(move);
-    engine::Ref<BoosterConfirmationUiWidget> self(this);
-    engine::Tween fade = engine::Tweens::To([self] { return self ? self->OverlayAlpha() : 0.0f; },
-                                            [self](float a) {
-                                                if (self) self->SetOverlayAlpha(a);
-                                            },
-                                            0.0f, HideSeconds);
-    fade.SetEase(engine::Ease::OutQuad);
     engine::Sequence sequence = engine::Tweens::Sequence();
-    sequence.Join(move).Join(fade);
+    sequence.Join(UiTweens::AnchorPosY(*bubble, y, seconds).SetEase(slideEase));
+    const Param* params = Params().get();
+    if (engine::Image* overlay = _overlay.Get(); overlay && params && params->HasOverlay)
+        sequence.Join(UiTweens::Fade(*overlay, alpha, seconds).SetEase(fadeEase));
     return Play(sequence);
 }
 

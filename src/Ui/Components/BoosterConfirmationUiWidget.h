@@ -79,6 +79,7 @@ private:
     void SetOverlayAlpha(float alpha);
     float OverlayAlpha() const;
     engine::Task<void> Play(engine::Tween tween);
+    engine::Task<void> SlideAndFade(float y, engine::Ease slideEase, float alpha, engine::Ease fadeEase, float seconds);
 
     engine::Ref<engine::Image> _overlay;
     engine::Ref<engine::RectTransform> _bubbleContainer;

@@ -70,7 +70,6 @@ public:
 
     // Runs ConfigureView again (after a relaunch of the level).
     void RefreshView();
-    void Refresh() { RefreshView(); }
     engine::Signal<>& OnRefreshed() { return _refreshed; }
     void BeforeWinLosePopUp();
     void SetHudVisible(bool visible);

@@ -10,6 +10,7 @@
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelStartRefusal.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Game/Modules/LevelProgression/StartLevelEditorMinigameCommand.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/Main/BootGameState.h"
@@ -79,23 +80,27 @@ bool LevelLosePopUpPresenter::TryStartLevelEditorRetry() {
     return true;
 }
 
-bool LevelLosePopUpPresenter::TryRestart(MiniGameType miniGame, bool& areLivesMissing) {
-    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(*_commandService, miniGame);
-    std::shared_ptr<const StartMinigameCommand::Status> status;
-    if (!start.CanExecute(status, true)) {
-        areLivesMissing = status && status->AreLivesMissing;
-        if (!areLivesMissing)
-            LevelStartRefusal::Tell(Context(), miniGame, status ? status->ReasonMessage : std::string(), "[LevelLosePopUpPresenter]");
-        return false;
-    }
-    if (GameManagerBase* manager = _gameManager.Get()) manager->TearDownLevel();
-    engine::Ref<LevelLosePopUpView> view(View());
-    start.Execute([this, view](const StartMinigameCommand::Result&, const CommandContext&) {
-        if (!view) return;
-        TrackLevelResultAction("tryAgain");
-        LeaveWith(_cmdTryAgain);
-    });
-    return true;
+LevelStartOrLives::Answer LevelLosePopUpPresenter::Restart(MiniGameType miniGame, bool openLivesPopUp) {
+    LevelStartOrLives::Request request;
+    request.Game = miniGame;
+    request.LivesSource = LivesCenterPopUpCommand::Source::LoseScreen;
+    request.OpenLivesPopUp = openLivesPopUp;
+    std::string reason;
+    const LevelStartOrLives::Answer answer = LevelStartOrLives::Run(
+        Context(), request,
+        [this](StartMinigameCommand& start) {
+            if (GameManagerBase* manager = _gameManager.Get()) manager->TearDownLevel();
+            engine::Ref<LevelLosePopUpView> view(View());
+            start.Execute([this, view](const StartMinigameCommand::Result&, const CommandContext&) {
+                if (!view) return;
+                TrackLevelResultAction("tryAgain");
+                LeaveWith(_cmdTryAgain);
+            });
+        },
+        &reason);
+    if (answer == LevelStartOrLives::Answer::Refused)
+        LevelStartRefusal::Tell(Context(), miniGame, reason, "[LevelLosePopUpPresenter]");
+    return answer;
 }
 
 void LevelLosePopUpPresenter::ProceedBtn() {
@@ -103,18 +108,16 @@ void LevelLosePopUpPresenter::ProceedBtn() {
     const MiniGameType playing = _levelProgressionDataProvider->CurrentlyPlayingMinigame();
     auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(*_commandService);
     if (end.CanExecute()) end.Execute();
-    bool areLivesMissing = false;
-    if (TryRestart(playing, areLivesMissing) || !areLivesMissing) return;
-    IsTryAgainWasPressedBeforeOutOfLives = true;
-    LevelPopUpFlow::OpenLivesCenterFromLoseScreen(Context());
+    // A start that ran may have closed this popup and disposed of this presenter: nothing of it is
+    // touched then. The out-of-lives popup's close brings the focus back here, later.
+    if (Restart(playing, true) == LevelStartOrLives::Answer::LivesPopUp) IsTryAgainWasPressedBeforeOutOfLives = true;
 }
 
 void LevelLosePopUpPresenter::OnViewFocused() {
     if (!IsTryAgainWasPressedBeforeOutOfLives || _hasLeft) return;
     IsTryAgainWasPressedBeforeOutOfLives = false;
     if (TryStartLevelEditorRetry()) return;
-    bool areLivesMissing = false;
-    TryRestart(_levelProgressionDataProvider->CurrentlyPlayingMinigame(), areLivesMissing);
+    Restart(_levelProgressionDataProvider->CurrentlyPlayingMinigame(), false);
 }
 
 void LevelLosePopUpPresenter::ProceedHomeBtn() {

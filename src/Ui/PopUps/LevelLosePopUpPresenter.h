@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game/Core/MiniGameType.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Ui/PopUps/LevelLosePopUpView.h"
 #include "Ui/Screens/ScreenPresenterBase.h"
 #include "engine/core/Ref.h"
@@ -49,9 +50,8 @@ private:
     void ProceedHomeBtn();
     void OnViewFocused();
     bool TryStartLevelEditorRetry();
-    // Tears the level down and starts the mini-game again; false when the start refuses, with
-    // whether lives are missing.
-    bool TryRestart(MiniGameType miniGame, bool& areLivesMissing);
+    // Tears the level down and starts the mini-game again when it may start; a new start of the mini-game; `openLivesPopUp`: missing lives open the out-of-lives popup.
+    LevelStartOrLives::Answer Restart(MiniGameType miniGame, bool openLivesPopUp);
     void TrackLevelResultAction(const std::string& action);
     void LeaveWith(std::shared_ptr<ICommand> command);
 

@@ -53,7 +53,7 @@ void LevelLosePopUpView::Configure(MiniGameType minigame, const std::string& btn
     if (engine::Text* title = _title.Get())
         // Without the config asset the titles stay the shipped defaults.
         title->SetText(_config ? (isLevelQuit ? _config->LevelQuitText() : _config->GetTextForMiniGame(minigame))
-                               : (isLevelQuit ? "Level Quit!" : "Game Over!"));
+                               : (isLevelQuit ? LosePopUpConfig::ShippedLevelQuitText : LosePopUpConfig::ShippedDefaultText));
     if (UiButton* next = _nextBtn.Get(); next && next->Text()) next->Text()->SetText(btnText);
 }
 

@@ -2,7 +2,6 @@
 
 #include "Commands/ChangeGameStateCommand.h"
 #include "Commands/CommandBase.h"
-#include "Commands/LivesCenterPopUpCommand.h"
 #include "Commands/ShopPopUpCommand.h"
 #include "Contexts/ContextBase.h"
 #include "Extensions/CommandExtensions.h"
@@ -11,10 +10,6 @@ namespace parlor {
 
 void LevelPopUpFlow::OpenShop(ContextBase& context) {
     CommandExtensions::StartCommand(CommandBase::Create<ShopPopUpCommand>(context, nullptr));
-}
-
-void LevelPopUpFlow::OpenLivesCenterFromLoseScreen(ContextBase& context) {
-    CommandExtensions::StartCommand(CommandBase::Create<LivesCenterPopUpCommand>(context, LivesCenterPopUpCommand::Source::LoseScreen));
 }
 
 std::shared_ptr<ICommand> LevelPopUpFlow::ChangeToMainMenu() { return std::make_shared<ChangeGameStateCommand>(GameStateType::Main); }

@@ -19,6 +19,7 @@
 #include "Game/Modules/DailyGoalsEvent/DGEGoalConfig.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionModel.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/LevelProgression/WinMinigameCommand.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
@@ -213,23 +214,21 @@ void LevelWinPopUpPresenter::ProceedHomeBtn() {
     if (home) CommandExtensions::StartCommand(std::move(home));
 }
 
+// Without lives the lives popup opens over this one; any other refusal leaves it as it is.
 void LevelWinPopUpPresenter::ProceedOpenUnlockGame() {
     if (_hasLeft || !_unlockingMiniGameType) return;
-    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(*_commandService, *_unlockingMiniGameType);
-    std::shared_ptr<const StartMinigameCommand::Status> status;
-    if (!start.CanExecute(status, true)) {
-        // Without lives the lives popup opens over this one; any other refusal leaves it as it is.
-        if (status && status->AreLivesMissing)
-            CommandExtensions::StartCommand(CommandBase::Create<LivesCenterPopUpCommand>(Context(), LivesCenterPopUpCommand::Source::WinScreen));
-        return;
-    }
-    _hasLeft = true;
-    if (LevelWinPopUpView* view = View()) view->Unsubscribe();
-    // The report is taken now: the presenter is gone once the popup has closed.
-    std::function<void()> track = [analytics = _analyticsService, levels = _levelProgressionDataProvider, target = _unlockingMiniGameType] {
-        Track(*analytics, *levels, target, "newMode");
-    };
-    StartUnlockGame(*_unlockingMiniGameType, _commandService, _gameStateService, std::move(track)).Forget();
+    LevelStartOrLives::Request request;
+    request.Game = *_unlockingMiniGameType;
+    request.LivesSource = LivesCenterPopUpCommand::Source::WinScreen;
+    LevelStartOrLives::Run(Context(), request, [this](StartMinigameCommand&) {
+        _hasLeft = true;
+        if (LevelWinPopUpView* view = View()) view->Unsubscribe();
+        // The report is taken now: the presenter is gone once the popup has closed.
+        std::function<void()> track = [analytics = _analyticsService, levels = _levelProgressionDataProvider, target = _unlockingMiniGameType] {
+            Track(*analytics, *levels, target, "newMode");
+        };
+        StartUnlockGame(*_unlockingMiniGameType, _commandService, _gameStateService, std::move(track)).Forget();
+    });
 }
 
 engine::Task<void> LevelWinPopUpPresenter::StartUnlockGame(MiniGameType target, CommandService* commands, IGameStateService* gameStates,

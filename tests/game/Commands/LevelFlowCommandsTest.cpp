@@ -25,6 +25,7 @@
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/LevelProgressionModel.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/LevelProgression/WinMinigameCommand.h"
 #include "Game/Modules/LevelProgression/SwidgetConfig.h"
@@ -143,6 +144,66 @@ TEST_F(LevelFlowCommandsTest, AfterTheOutOfLivesPopUpOfAWinClosedWithoutLivesThe
     ASSERT_TRUE(TickUntil([&] { return IsState(GameStateType::Main); })) << "home, not a finished board";
     EXPECT_FALSE(IsPlaying());
 }
+
+// Every play button's one way into a level: the start when it may run, the out-of-lives popup
+// (with what follows its close) when lives are missing, a refusal with its reason otherwise.
+struct LevelStartCase {
+    const char* name;
+    bool playing;    // a level already plays
+    bool onceEnded;  // the retry's check, without the playing level's step
+    bool lives;
+    bool openLivesPopUp;
+    LevelStartOrLives::Answer answer;
+};
+
+class LevelStartOrLivesTest : public LevelFlowCommandsTest, public testing::WithParamInterface<LevelStartCase> {};
+
+TEST_P(LevelStartOrLivesTest, StartsOpensTheLivesPopUpOrRefuses) {
+    using Answer = LevelStartOrLives::Answer;
+    const LevelStartCase& c = GetParam();
+    BootToMenu();
+    if (c.playing) StartLevel();
+    if (!c.lives) SpendLives();
+    const int popUpsBefore = EventCount("out_of_lives_popup");
+    int started = 0;
+    int afterPopUp = 0;
+    std::string reason;
+    LevelStartOrLives::Request request;
+    request.Game = MiniGameType::ColumnSort;
+    request.LivesSource = LivesCenterPopUpCommand::Source::WinScreen;
+    request.OnceEnded = c.onceEnded;
+    request.OpenLivesPopUp = c.openLivesPopUp;
+    request.AfterLivesPopUp = [&afterPopUp] { ++afterPopUp; };
+    ContextBase& scene = c.playing ? Scene() : static_cast<ContextBase&>(Context());
+    const Answer answer = LevelStartOrLives::Run(scene, request, [&started](StartMinigameCommand&) { ++started; }, &reason);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(started, c.answer == Answer::Started ? 1 : 0);
+    if (c.answer == Answer::Refused) {
+        EXPECT_EQ(reason, StartMinigameCommand::AlreadyPlayingMessage);
+    }
+    if (c.answer == Answer::LivesMissing) {
+        EXPECT_THAT(reason, testing::StartsWith(StartMinigameCommand::LivesMissingPrefix));
+    }
+    if (c.answer != Answer::LivesPopUp) {
+        Tick(30);
+        EXPECT_EQ(EventCount("out_of_lives_popup"), popUpsBefore) << "no out-of-lives popup";
+        EXPECT_EQ(afterPopUp, 0);
+        return;
+    }
+    ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LivesGiftPopUp) != nullptr; }));
+    EXPECT_EQ(EventCount("out_of_lives_popup"), popUpsBefore + 1);
+    EXPECT_EQ(afterPopUp, 0) << "nothing follows before the close";
+    ASSERT_TRUE(Click(ScreenIds::LivesGiftPopUp, false));
+    ASSERT_TRUE(TickUntil([&] { return afterPopUp == 1; })) << "the close runs what follows, once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, LevelStartOrLivesTest,
+                         testing::Values(LevelStartCase{"Allowed", false, false, true, true, LevelStartOrLives::Answer::Started},
+                                         LevelStartCase{"RetryOverThePlayingLevel", true, true, true, true, LevelStartOrLives::Answer::Started},
+                                         LevelStartCase{"AlreadyPlaying", true, false, true, true, LevelStartOrLives::Answer::Refused},
+                                         LevelStartCase{"NoLivesPopUp", false, false, false, true, LevelStartOrLives::Answer::LivesPopUp},
+                                         LevelStartCase{"NoLivesNoPopUp", false, false, false, false, LevelStartOrLives::Answer::LivesMissing}),
+                         [](const testing::TestParamInfo<LevelStartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelFlowCommandsTest, TheNewRewardScreenOpensTheMasteryUpgradeFirstWhenTheWinRaisedTheBadge) {
     BootToMenu();

@@ -21,7 +21,7 @@ GameElementTouched BoardTouchRecord::Build(engine::Engine& engine, std::int32_t 
         record.ScreenW = static_cast<std::int32_t>(camera->ScreenSize().x);
         record.ScreenH = static_cast<std::int32_t>(camera->ScreenSize().y);
     }
-    record.TouchOutcome = outcome;
+    record.OutcomeValue = outcome;
     record.LevelId = std::move(levelId);
     record.Gameplay = game;
     record.CellX = cell.x;

@@ -7,6 +7,7 @@
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameInstaller.h"
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameView.h"
 #include "Game/Minigames/CaptureCat/Managers/CtcGameDebugComponent.h"
+#include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -80,6 +81,9 @@ void CaptureCatScene::Register(engine::SceneRegistry& scenes) {
     scenes.Register(GameStateScenes::AddressOf(MiniGameTypeExtensions::ToGameStateType(MiniGameType::CaptureCat)), &Build);
 }
 
-void CaptureCatScene::RegisterTemplates(engine::TemplateRegistry& templates) { templates.Register(CaptureCatGameView::TemplateKey, &BuildView); }
+void CaptureCatScene::RegisterTemplates(engine::TemplateRegistry& templates) {
+    templates.Register(CaptureCatGameView::TemplateKey, &BuildView);
+    templates.Register(CtcBlockWidget::TemplateKey, &CtcBlockWidget::BuildTemplate);
+}
 
 }  // namespace parlor::capturecat

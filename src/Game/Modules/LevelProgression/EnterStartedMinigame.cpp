@@ -27,6 +27,12 @@ engine::Task<bool> EnterStartedMinigame(IGameStateService& gameStates, CommandSe
     ELog::LogError(logTag + " " + std::string(MiniGameTypeName(game)) + " did not open: the level is ended");
     auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(commands);
     if (end.CanExecute()) end.Execute();
+    // The menu's scene went with the exit the failed change made: the menu is entered again, so
+    // that the player is not left with no screen at all.
+    if (gameStates.CurrentState() != GameStateType::Main && !gameStates.IsTransitioning()) {
+        engine::Task<StateChangeResult> back = gameStates.ChangeState(GameStateType::Main);
+        co_await back;
+    }
     co_return false;
 }
 

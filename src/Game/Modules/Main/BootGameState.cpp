@@ -343,7 +343,6 @@ UserDeviceDetected::OsName BootGameState::ParseOsName(std::string_view operating
     if (StartsWithNoCase(operatingSystem, "Android")) return OsName::Android;
     if (StartsWithNoCase(operatingSystem, "Mac")) return OsName::MacOs;
     if (StartsWithNoCase(operatingSystem, "Windows")) return OsName::Windows;
-    if (StartsWithNoCase(operatingSystem, "Linux")) return OsName::Linux;
     return OsName::Unknown;
 }
 

@@ -7,7 +7,7 @@
 #include "Game/GameCompositionRoot.h"
 #include "Game/GameRegistrations.h"
 #include "Game/Modules/Main/GameStateScenes.h"
-#include "Game/Modules/Main/MainMenuPlaceholderScene.h"
+#include "Game/Modules/Main/MainMenuScene.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Screens/BootScreen.h"
 #include "Ui/Screens/BootScreenPresenter.h"
@@ -137,7 +137,7 @@ TransitionScreen* BuildTransitionScreen(engine::Scene& scene) {
 void BootScene::Register(engine::SceneRegistry& registry, Setup setup) {
     registry.Register(Address, [setup](engine::Scene& scene) { Build(scene, setup); });
     GameRegistrations::RegisterScenes(registry);
-    MainMenuPlaceholderScene::Register(registry);
+    MainMenuScene::Register(registry);
     GameStateScenes::RegisterEmptyScenes(registry);
 }
 

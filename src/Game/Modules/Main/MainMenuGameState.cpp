@@ -4,12 +4,14 @@
 #include "Game/Modules/PlayerProfile/PlayerProfileNameSync.h"
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/FirebaseService/FirebaseService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
 #include "Services/Satori/SatoriPlayerIdNormalizer.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/StorageService/IStorageService.h"
+#include "Vantor/PlayerIdHelper.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 
@@ -53,8 +55,8 @@ engine::Task<void> MainMenuGameState::SendIdentityEvent() {
     auto& satori = Resolve<SatoriService>();
     auto& firebase = Resolve<FirebaseService>();
 
-    const std::string gaUserId = storage.Get<std::string>(GaUserIdKey, "");
-    const std::string playerId = storage.Get<std::string>(SatoriService::PlayerIdStorageKey, "");
+    const std::string gaUserId = storage.Get<std::string>(CrashlyticsService::PREF_GA_USER_ID, "");
+    const std::string playerId = storage.Get<std::string>(PlayerIdHelper::PlayerIdKey, "");
     const std::string normalized = SatoriPlayerIdNormalizer::Normalize(playerId).value_or("");
 
     // All six at once; whatever has not answered when the time is up reads as empty.
@@ -72,18 +74,20 @@ engine::Task<void> MainMenuGameState::SendIdentityEvent() {
         return all || time.UnscaledTime() >= deadline;
     });
 
+    // The record's ids are at least one character: one that is not known is left out.
+    const auto known = [](std::string id) { return id.empty() ? std::nullopt : std::optional<std::string>(std::move(id)); };
     UserIdentified record;
-    record.SessionId = analytics.SessionId();
-    record.SatoriPlayerId = normalized;
-    record.SatoriIdentityId = playerId;
+    record.SessionId = known(analytics.SessionId());
+    record.SatoriPlayerId = known(normalized);
+    record.SatoriIdentityId = known(playerId);
     record.SatoriExperiments = BuildExperimentList(ValueOrEmpty(experiments));
-    record.Idfv = ValueOrEmpty(idfv);
-    record.Idfa = ValueOrEmpty(idfa);
-    record.GoogleAdId = ValueOrEmpty(googleAdId);
+    record.Idfv = known(ValueOrEmpty(idfv));
+    record.Idfa = known(ValueOrEmpty(idfa));
+    record.GoogleAdId = known(ValueOrEmpty(googleAdId));
     // The game-analytics SDK comes with the analytics providers; its id is empty until then.
-    record.GaCustomUserId = gaUserId;
-    record.FirebaseAppInstanceId = ValueOrEmpty(instanceId);
-    record.AdjustAdid = ValueOrEmpty(adid);
+    record.GaCustomUserId = known(gaUserId);
+    record.FirebaseAppInstanceId = known(ValueOrEmpty(instanceId));
+    record.AdjustAdid = known(ValueOrEmpty(adid));
     analytics.TrackEvent(record);
     analytics.TrackDailyGoalCompletedGoals();
 }
@@ -92,7 +96,7 @@ std::optional<std::vector<UserIdentified::SatoriExperiment>> MainMenuGameState::
     const std::map<std::string, std::string>& experiments) {
     if (experiments.empty()) return std::nullopt;
     std::vector<UserIdentified::SatoriExperiment> list;
-    for (const auto& [id, variant] : experiments) list.push_back({id, variant});
+    for (const auto& [id, variant] : experiments) list.emplace_back(variant, id);
     return list;
 }
 

@@ -22,7 +22,6 @@ public:
     static constexpr const char* MainMenuScene = "6594f5347105a4bf3b8bd7516c0365c5";
     // The identity report waits at most this long for the SDKs' answers.
     static constexpr double IdentityQueryTimeout = 3.0;
-    static constexpr const char* GaUserIdKey = "GA_UserId";
 
     // `context` is the boot scene's, through which the state finds its services.
     explicit MainMenuGameState(ContextBase& context);

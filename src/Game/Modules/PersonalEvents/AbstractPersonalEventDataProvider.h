@@ -28,6 +28,11 @@ class AbstractPersonalEventDataProvider<void> : public VTDataProvider {
 public:
     // The participating event of this kind, if any.
     virtual bool IsParticipating(std::optional<PersonalEventData>& eventData) const = 0;
+    // Whether one is running, for those that do not need the event itself.
+    bool IsParticipating() const {
+        std::optional<PersonalEventData> eventData;
+        return IsParticipating(eventData);
+    }
     // What is left of the participating event at that UTC time, never below zero; none when
     // not participating.
     virtual std::optional<VTTimestamp::Ticks> GetTimeUntilEventEnds(VTTimestamp::DateTime utcTime) const = 0;
@@ -42,6 +47,7 @@ public:
     void ResolveServices(ContextBase& context) override;
     void UpdateContainers() override;
 
+    using AbstractPersonalEventDataProvider<>::IsParticipating;
     // Only an event whose config is exactly a TEventConfig counts, not one of a derived class.
     bool IsParticipating(std::optional<PersonalEventData>& eventData) const override;
     std::optional<VTTimestamp::Ticks> GetTimeUntilEventEnds(VTTimestamp::DateTime utcTime) const override;

@@ -14,6 +14,7 @@
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "Ui/Components/Inventory/BoosterUnlockWidgetExtensions.h"
 #include "Utilities/StepSequence.h"
+#include "Utilities/UiTweens.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +26,6 @@
 namespace parlor {
 
 namespace {
-
-float OutExpo(float t) { return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t); }
-float InExpo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10); }
 
 // The transform's world height towards `y`; dies with the transform's object.
 engine::Tween MoveWorldY(engine::Transform& transform, float y, float seconds, engine::EaseFunction ease) {
@@ -43,18 +41,6 @@ engine::Tween MoveWorldY(engine::Transform& transform, float y, float seconds, e
         },
         y, seconds);
     tween.SetEase(std::move(ease)).SetLink(transform.GetGameObject());
-    return tween;
-}
-
-engine::Tween MoveAnchoredY(engine::RectTransform& rect, float y, float seconds, engine::EaseFunction ease) {
-    engine::Ref<engine::RectTransform> target(&rect);
-    engine::Tween tween = engine::Tweens::To(
-        [target] { return target ? target.Get()->AnchoredPosition().y : 0.0f; },
-        [target](float value) {
-            if (engine::RectTransform* t = target.Get()) t->SetAnchoredPosition({t->AnchoredPosition().x, value});
-        },
-        y, seconds);
-    tween.SetEase(std::move(ease)).SetLink(rect.GetGameObject());
     return tween;
 }
 
@@ -158,14 +144,14 @@ void RewardSequenceWidget::AddCoinReward(std::int32_t amount) {
     CoinsWidgetView* counter = _views.CoinWidget.Get();
     engine::Transform* anchor = _views.HudTweenAnchor.Get();
     const bool moveCounter = _views.MoveCoinsIn && counter && anchor;
-    if (moveCounter) _taskSequence->JoinTween(MoveWorldY(counter->GetTransform(), anchor->Position().y, CounterMoveSeconds, OutExpo));
+    if (moveCounter) _taskSequence->JoinTween(MoveWorldY(counter->GetTransform(), anchor->Position().y, CounterMoveSeconds, UiTweens::OutExpo));
     const float duration = _coinParticles ? _coinParticles.Get()->Config().duration : 0.0f;
     _taskSequence->AppendInterval(2 * duration);
     _taskSequence->AppendCallback([self] {
         if (RewardSequenceWidget* widget = self.Get()) widget->CleanUpCoinFlyIn();
     });
     if (moveCounter && counter->GetRectTransform())
-        _taskSequence->AppendTween(MoveAnchoredY(*counter->GetRectTransform(), 0, CounterMoveSeconds, InExpo));
+        _taskSequence->AppendTween(UiTweens::AnchorPosY(*counter->GetRectTransform(), 0, CounterMoveSeconds).SetEase(UiTweens::InExpo));
 }
 
 void RewardSequenceWidget::StartCoinFlyIn(std::int32_t amount) {
@@ -242,7 +228,7 @@ std::shared_ptr<StepSequence> RewardSequenceWidget::SetupLivesHeartTween(const R
     engine::Transform* anchor = _views.HudTweenAnchor.Get();
 
     heart->Append([self, config](engine::CancellationToken) { return ShowHeart(self, config); });
-    if (lives && anchor) heart->JoinTween(MoveWorldY(lives->GetTransform(), anchor->Position().y, CounterMoveSeconds, OutExpo));
+    if (lives && anchor) heart->JoinTween(MoveWorldY(lives->GetTransform(), anchor->Position().y, CounterMoveSeconds, UiTweens::OutExpo));
     heart->JoinCallback([self] {
         RewardSequenceWidget* widget = self.Get();
         if (!widget) return;

@@ -15,6 +15,7 @@
 #include "Extensions/MiniGameTypeExtensions.h"
 #include "Game/Modules/LevelProgression/EndMinigameCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Services/ConfigService/ConfigService.h"
@@ -292,13 +293,11 @@ engine::Task<void> SwidgetView::PlayRun(engine::Ref<ContextBase> scene, MiniGame
     ContextBase* context = scene.Get();
     if (!context) co_return;
     CommandService& commands = context->GetService<CommandService>();
-    StartMinigameCommand& start = StartMinigameCommandExtensions::GetStartMinigameCommand(commands, game);
-    StartMinigameCommand::Status status;
-    if (!start.CanStartOnceEnded(status)) {
-        if (status.AreLivesMissing)
-            CommandExtensions::ExecuteCommand(CommandBase::Create<LivesCenterPopUpCommand>(*context, LivesCenterPopUpCommand::Source::LoseScreen));
-        co_return;
-    }
+    LevelStartOrLives::Request request;
+    request.Game = game;
+    request.LivesSource = LivesCenterPopUpCommand::Source::LoseScreen;
+    request.OnceEnded = true;
+    if (LevelStartOrLives::Run(*context, request, {}) != LevelStartOrLives::Answer::Started) co_return;
     auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(commands);
     if (end.CanExecute()) end.Execute();
     auto closeStart = CommandBase::Create<CloseTopWindowCommand>(true);

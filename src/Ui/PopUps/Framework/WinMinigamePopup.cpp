@@ -27,6 +27,7 @@
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/LevelProgression/AdvanceUnlockSequenceCommand.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
+#include "Game/Modules/LevelProgression/LevelStartOrLives.h"
 #include "Game/Modules/LevelProgression/MinigameLevelRewardsConfig.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/RateUs/ShowRateUsCommand.h"
@@ -570,29 +571,22 @@ void WinMinigamePopup::OnHomeClicked() {
 // The start is asked first: without lives the lives popup opens over this one, which stays for
 // another choice; any other refusal goes home rather than leaving the player on a closed popup.
 void WinMinigamePopup::OnTryNewClicked() {
-    if (_actionTaken || !_unlockingMinigame) return;
-    CommandService* commands = _commandService.Get();
-    if (!commands) return;
-    const MiniGameType target = *_unlockingMinigame;
-    StartMinigameCommand& start = StartMinigameCommandExtensions::GetStartMinigameCommand(*commands, target);
-    std::shared_ptr<const StartMinigameCommand::Status> status;
-    if (!start.CanExecute(status, true)) {
-        if (status && status->AreLivesMissing) {
-            CommandExtensions::StartCommand(CommandBase::Create<LivesCenterPopUpCommand>(*_context, LivesCenterPopUpCommand::Source::WinScreen));
-            return;
-        }
-        OnHomeClicked();
-        return;
-    }
-    _actionTaken = true;
-    Report("newMode");
-    Close(VoidType{}, false).Forget();
-    IGameStateService* gameStates = _gameStateService;
-    start.Execute([gameStates](const StartMinigameCommand::Result& result, const CommandContext&) {
-        const auto& entry = result.Status.LevelSequenceEntry;
-        if (!entry || !entry->LevelData) return;
-        gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(entry->LevelData->Minigame())).Forget();
+    if (_actionTaken || !_unlockingMinigame || !_context || !_commandService.Get()) return;
+    LevelStartOrLives::Request request;
+    request.Game = *_unlockingMinigame;
+    request.LivesSource = LivesCenterPopUpCommand::Source::WinScreen;
+    const LevelStartOrLives::Answer answer = LevelStartOrLives::Run(*_context, request, [this](StartMinigameCommand& start) {
+        _actionTaken = true;
+        Report("newMode");
+        Close(VoidType{}, false).Forget();
+        IGameStateService* gameStates = _gameStateService;
+        start.Execute([gameStates](const StartMinigameCommand::Result& result, const CommandContext&) {
+            const auto& entry = result.Status.LevelSequenceEntry;
+            if (!entry || !entry->LevelData) return;
+            gameStates->ChangeState(MiniGameTypeExtensions::ToGameStateType(entry->LevelData->Minigame())).Forget();
+        });
     });
+    if (answer == LevelStartOrLives::Answer::Refused) OnHomeClicked();
 }
 
 void WinMinigamePopup::OnViewDestroyed() {

@@ -5,9 +5,11 @@
 #include "DevOps/BuildProperties.h"
 #include "Schemas/GeneratedCode/SettingsChanged.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/PlayerSettings/IPlayerSettingsService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Guid.h"
+#include "Vantor/PlayerIdHelper.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "engine/platform/UrlOpener.h"
 
@@ -66,14 +68,14 @@ void SettingsActions::Switch(IPlayerSettingsService& settings, IAnalyticsService
     SettingsChanged record;
     record.Source = source;
     record.SettingId = settingId;
-    record.EntityType = SettingsChanged::EntityTypeValue::Toggle;
+    record.EntityTypeValue = SettingsChanged::EntityType::Toggle;
     record.Enabled = isOn;
     analytics.TrackEvent(record, eventId);
 }
 
 std::string SettingsActions::VersionText(const BuildProperties& build, IStorageService& storage) {
     std::string text = "Version: " + build.GetFullVersionName();
-    const std::string playerId = storage.Get<std::string>(PlayerIdStorageKey, "");
+    const std::string playerId = storage.Get<std::string>(PlayerIdHelper::PlayerIdKey, "");
     if (!playerId.empty()) text += "\nPlayerId: " + playerId;
     return text;
 }
@@ -82,7 +84,7 @@ std::string SettingsActions::SupportMailUrl(const BuildProperties& build, const 
                                             IStorageService& storage) {
     const std::string subject = "Support | " + application.ProductName();
     const std::string body = "Dear Kelmora support team,\n\nI need help with the following:\n\n\n\n---\nPlayer ID: " +
-                             StoredOrMissing(storage, GaUserIdKey) + "\nSatori ID: " + StoredOrMissing(storage, PlayerIdStorageKey) +
+                             StoredOrMissing(storage, CrashlyticsService::PREF_GA_USER_ID) + "\nSatori ID: " + StoredOrMissing(storage, PlayerIdHelper::PlayerIdKey) +
                              "\nVersion: " + application.Version() + "(" + std::to_string(build.BuildNumber) + ")" + "\n" +
                              "Platform: " + application.Platform() + "\n";
     return "mailto:" + build.SupportEmailAddress + "?subject=" + engine::UrlOpener::EscapeDataString(subject) +

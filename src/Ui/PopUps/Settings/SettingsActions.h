@@ -17,8 +17,6 @@ enum class SettingsSwitch { Music, Sounds, Vibrations };
 
 // What the settings windows do beyond opening and closing windows, shared by all three.
 struct SettingsActions {
-    static constexpr const char* PlayerIdStorageKey = "PlayerIdStorageKey";
-    static constexpr const char* GaUserIdKey = "GA_UserId";
     static constexpr const char* MissingId = "-";
 
     // "music_toggle", "sounds_toggle", "haptics_toggle".

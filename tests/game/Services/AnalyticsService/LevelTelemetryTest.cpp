@@ -128,7 +128,7 @@ TEST(LevelTelemetryTest, ADragRecordCarriesItsCellsAndOutcome) {
     drag.ScreenY = 20.25;
     drag.ScreenW = 1080;
     drag.ScreenH = 1920;
-    drag.DragOutcome = GameElementDragged::Outcome::Rejected;
+    drag.OutcomeValue = GameElementDragged::Outcome::Rejected;
     drag.LevelId = "0c7c0000-0000-4000-8000-000000000101";
     drag.Gameplay = MiniGameType::CaptureCat;
     drag.CellStartX = 1;
@@ -140,12 +140,13 @@ TEST(LevelTelemetryTest, ADragRecordCarriesItsCellsAndOutcome) {
     EXPECT_EQ(json["touch_number"], 7);
     EXPECT_EQ(json["screen_x"], 10.5);
     EXPECT_EQ(json["screen_h"], 1920.0);
-    EXPECT_EQ(json["outcome"], 1);
-    EXPECT_EQ(json["gameplay"], 7);
+    // Enumerations are written as their wire strings, the mini-game in its own form.
+    EXPECT_EQ(json["outcome"], "rejected");
+    EXPECT_EQ(json["gameplay"], "capture_cat");
     EXPECT_EQ(json["cell_start_x"], 1);
     EXPECT_EQ(json["cell_start_y"], 2);
     EXPECT_EQ(json["cell_end_x"], 4);
-    EXPECT_TRUE(json["cell_end_y"].is_null());
+    EXPECT_FALSE(json.contains("cell_end_y")) << "a cell off the board is left out";
     EXPECT_EQ(json["board_state"], "{}");
     EXPECT_EQ(json["level_id"], drag.LevelId);
 }

@@ -186,7 +186,7 @@ TEST_F(LocalNotificationsTest, ThePermissionPromptIsAskedOnceStoredAndReported) 
     auto typed = analytics->Typed("NotificationInteracted");
     ASSERT_EQ(typed.size(), 1u);
     EXPECT_EQ(typed[0].record["permission_granted"], false);
-    EXPECT_EQ(typed[0].record["action"], "permission_prompt_shown");
+    EXPECT_EQ(typed[0].record["action"], "permissionPromptShown");
 
     // Forced after a refusal: the settings page, no new prompt or report; the answer the player
     // gives there is read on the next resume.
@@ -212,7 +212,7 @@ TEST_F(LocalNotificationsTest, AnOpenFromANotificationIsReportedOnResume) {
     auto typed = analytics->Typed("NotificationInteracted");
     ASSERT_EQ(typed.size(), 1u);
     EXPECT_EQ(typed[0].record["permission_granted"], nullptr);
-    EXPECT_EQ(typed[0].record["action"], "app_opened_via_notification");
+    EXPECT_EQ(typed[0].record["action"], "appOpenedViaNotification");
 }
 
 }  // namespace parlor::localnotificationsservicetest

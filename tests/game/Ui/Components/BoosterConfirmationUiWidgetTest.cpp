@@ -99,9 +99,13 @@ TEST_F(BoosterConfirmationUiWidgetTest, WithoutAnOverlayOnlyTheBubbleMovesAndAHi
     ASSERT_LT(midway, bubble->HiddenPosition());
     ASSERT_GT(midway, bubble->BubbleInitialPosition());
     engine::Task<void> hide = bubble->HideAnimation();
-    EXPECT_TRUE(appear.IsCompleted() || (Tick(), appear.IsCompleted())) << "the appear's tween is killed";
     Tick();
-    EXPECT_NEAR(Y(), midway, 60.0f) << "from where it was, not from its resting place";
+    EXPECT_TRUE(appear.IsCompleted()) << "the appear's tween is killed";
+    // The in-back ease first dips back by less than a tenth of the way; a hide from the resting
+    // place would start well outside that.
+    const float way = bubble->HiddenPosition() - midway;
+    ASSERT_GT(way, 0.0f);
+    EXPECT_NEAR(Y(), midway, 0.1f * way) << "from where it was, not from its resting place";
     Tick(12);
     EXPECT_TRUE(hide.IsCompleted());
     EXPECT_FLOAT_EQ(Y(), bubble->HiddenPosition());

@@ -24,6 +24,7 @@
 #include "Services/ApplicationPlatformService/ApplicationPlatformService.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/CommandService/CommandService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/LocalNotificationsService/LocalNotificationsService.h"
@@ -32,6 +33,7 @@
 #include "Services/PlayerSettings/IPlayerSettingsService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
+#include "Vantor/PlayerIdHelper.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/Components/UiToggle.h"
 #include "Ui/Hud/GameMenuScreen.h"
@@ -221,10 +223,10 @@ TEST_F(SettingsPopUpsBootTest, TheVersionLineTheSupportMailAndTheLegalLinksComeF
     for (const Case& c : {Case{"", "", version, "Player%20ID%3A%20-%0ASatori%20ID%3A%20-%0A"},
                           Case{"p-42", "ga-7", version + "\nPlayerId: p-42", "Player%20ID%3A%20ga-7%0ASatori%20ID%3A%20p-42%0A"}}) {
         SCOPED_TRACE(c.playerId);
-        if (*c.playerId) Storage().Set<std::string>(SettingsActions::PlayerIdStorageKey, c.playerId);
-        else Storage().DeleteKey(SettingsActions::PlayerIdStorageKey);
-        if (*c.gaUserId) Storage().Set<std::string>(SettingsActions::GaUserIdKey, c.gaUserId);
-        else Storage().DeleteKey(SettingsActions::GaUserIdKey);
+        if (*c.playerId) Storage().Set<std::string>(PlayerIdHelper::PlayerIdKey, c.playerId);
+        else Storage().DeleteKey(PlayerIdHelper::PlayerIdKey);
+        if (*c.gaUserId) Storage().Set<std::string>(CrashlyticsService::PREF_GA_USER_ID, c.gaUserId);
+        else Storage().DeleteKey(CrashlyticsService::PREF_GA_USER_ID);
         MainMenuSettingsPopUp* view = OpenMainMenuSettings();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->AppVersion()->GetText(), c.versionText);

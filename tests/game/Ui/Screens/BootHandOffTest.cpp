@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "Game/Modules/Main/MainMenuGameState.h"
-#include "Game/Modules/Main/MainMenuPlaceholderScene.h"
+#include "Game/Modules/Main/MainMenuScene.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +25,7 @@ protected:
         _failures = failures;
         engine->Scenes().Registry().Register(MainMenuGameState::MainMenuScene, [this](engine::Scene& scene) {
             if (_failures-- > 0) throw std::runtime_error("the menu's assets are missing");
-            MainMenuPlaceholderScene::Build(scene);
+            MainMenuScene::Build(scene);
         });
         Build();
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,20 +12,12 @@
 #include "Game/GameRegistrations.h"
 #include "Game/Modules/MainMenu/MultiGameplayMainMenuScreen.h"
 #include "Services/UiManagerService/UiManagerServiceService.h"
-#include "Ui/PopUps/ErrorPopUpView.h"
-#include "Ui/PopUps/GameItemTutorialView.h"
-#include "Ui/PopUps/InfiniteLivesGiftPopUpView.h"
-#include "Ui/PopUps/LevelLosePopUpView.h"
-#include "Ui/PopUps/LevelQuitPopUpView.h"
-#include "Ui/PopUps/LivesBuyPopUpView.h"
-#include "Ui/PopUps/PlayOnAreYouSurePopUpView.h"
-#include "Ui/PopUps/PlayOnPopUpView.h"
-#include "Ui/PopUps/PopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "support/OpenWindowsStub.h"
 #include "support/UiServicesFixture.h"
 
 namespace parlor::screenpresentertest {
@@ -139,31 +133,34 @@ TEST(ScreenIdsTest, TheTwentyFiveIdsAreDistinctCaseSensitiveAndLeaveOutTheSceneS
 
 class ScreenIdsViewTest : public test::UiServicesTest {};
 
+// What the game registers, kept in order: the screen ids and their templates.
+class RecordingScreens final : public test::OpenWindowsStub {
+public:
+    std::vector<std::pair<std::string, std::string>> registered;
+
+    void RegisterWindowPrefab(std::string_view screenId, std::string_view screenPrefab) override {
+        registered.emplace_back(screenId, screenPrefab);
+    }
+};
+
+// Every window the game registers, and the main menu the boot scene opens, reports its own id.
 TEST_F(ScreenIdsViewTest, EveryViewReportsItsScreenIdsEntry) {
     GameRegistrations::RegisterTemplates(engine->Templates());
     MultiGameplayMainMenuScreen::RegisterTemplate(engine->Templates());
     Boot();
-    const struct {
-        const char* templateKey;
-        const char* id;
-    } cases[] = {
-        {PopUpView::TemplateKey, ScreenIds::PopUp},
-        {ErrorPopUpView::TemplateKey, ScreenIds::ErrorPopUp},
-        {GameItemTutorialView::TemplateKey, ScreenIds::GameItemTutorialPopUp},
-        {PlayOnPopUpView::TemplateKey, ScreenIds::PlayOnPopUp},
-        {PlayOnAreYouSurePopUpView::TemplateKey, ScreenIds::PlayOnAreYouSurePopUp},
-        {LevelLosePopUpView::TemplateKey, ScreenIds::LevelLosePopUp},
-        {LevelQuitPopUpView::TemplateKey, ScreenIds::LevelQuitPopUp},
-        {LivesBuyPopUpView::TemplateKey, ScreenIds::LivesCenterPopUp},
-        {InfiniteLivesGiftPopUpView::TemplateKey, ScreenIds::LivesGiftPopUp},
-        {MultiGameplayMainMenuScreen::TemplateKey, ScreenIds::MainMenu},
-    };
-    for (const auto& c : cases) {
-        engine::GameObject* object = engine->Templates().Instantiate(c.templateKey, &windowContainer->GetGameObject());
-        ASSERT_NE(object, nullptr) << c.templateKey;
+    RecordingScreens screens;
+    GameRegistrations::RegisterScreens(screens);
+    ASSERT_GE(screens.registered.size(), 20u) << "the game's windows";
+    screens.registered.emplace_back(ScreenIds::MainMenu, MultiGameplayMainMenuScreen::TemplateKey);
+    std::set<std::string> ids;
+    for (const auto& [id, templateKey] : screens.registered) {
+        SCOPED_TRACE(id + " as " + templateKey);
+        EXPECT_TRUE(ids.insert(id).second) << "registered once";
+        engine::GameObject* object = engine->Templates().Instantiate(templateKey, &windowContainer->GetGameObject());
+        ASSERT_NE(object, nullptr);
         auto* view = object->GetComponent<UiScreen>();
-        ASSERT_NE(view, nullptr) << c.templateKey;
-        EXPECT_EQ(view->ScreenId(), c.id) << c.templateKey;
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->ScreenId(), id);
         engine->DestroyImmediate(object);
     }
 }

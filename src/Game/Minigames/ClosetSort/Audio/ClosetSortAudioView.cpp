@@ -17,12 +17,8 @@ void ClosetSortAudioView::UseDefaultClips() {
 }
 
 void ClosetSortAudioView::PlayNext(const std::vector<Clip>& clips, int& index) {
-    if (clips.empty() || !_audioService) return;
-    const int at = SfxUtils::NextRoundRobinIndex(static_cast<int>(clips.size()), index);
-    const Clip& clip = clips[static_cast<std::size_t>(at)];
-    if (!clip) return;
-    engine::Ref<PooledEmitter> emitter = _audioService->GetSfxEmitter(false, false);
-    if (PooledEmitter* e = emitter.Get()) e->Play(clip);
+    // Without the service the turn does not move on.
+    if (_audioService) SfxUtils::PlayRoundRobin(_audioService, clips, index);
 }
 
 }  // namespace parlor::closetsort

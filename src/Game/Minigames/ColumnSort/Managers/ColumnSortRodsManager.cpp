@@ -157,7 +157,7 @@ void ColumnSortRodsManager::SendTouch(int index, GameElementTouched::Outcome out
         record.ScreenW = static_cast<std::int32_t>(camera->ScreenSize().x);
         record.ScreenH = static_cast<std::int32_t>(camera->ScreenSize().y);
     }
-    record.TouchOutcome = outcome;
+    record.OutcomeValue = outcome;
     const ColumnSortLevelData* level = _gameManager ? _gameManager->LevelData() : nullptr;
     if (level) record.LevelId = level->LevelGuid().ToString('D');
     record.Gameplay = MiniGameType::ColumnSort;

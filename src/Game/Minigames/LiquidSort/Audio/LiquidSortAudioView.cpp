@@ -27,11 +27,7 @@ void LiquidSortAudioView::PlayPourSfx(int unitsPoured) {
     else PlayRandomSfx(pourLongSfxs, _lastPourLongIndex);
 }
 
-void LiquidSortAudioView::PlaySfx(const Clip& clip) {
-    if (!clip || !_audioService) return;
-    engine::Ref<PooledEmitter> emitter = _audioService->GetSfxEmitter(false, false);
-    if (PooledEmitter* e = emitter.Get()) e->Play(clip);
-}
+void LiquidSortAudioView::PlaySfx(const Clip& clip) { SfxUtils::PlayOnce(_audioService, clip); }
 
 void LiquidSortAudioView::PlayRandomSfx(const std::vector<Clip>& clips, int& lastIndex) {
     if (clips.empty()) return;

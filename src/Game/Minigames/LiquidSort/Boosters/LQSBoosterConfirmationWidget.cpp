@@ -1,5 +1,7 @@
 #include "Game/Minigames/LiquidSort/Boosters/LQSBoosterConfirmationWidget.h"
 
+#include <utility>
+
 #include "Game/Minigames/LiquidSort/Boosters/ShuffleBoosterConfirmationHandler.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
@@ -7,6 +9,17 @@
 #include "Services/ConfigService/ConfigService.h"
 
 namespace parlor::liquidsort {
+
+// The board is held by reference: it may go while the template loads.
+engine::Task<LQSBoosterConfirmationWidget*> LQSBoosterConfirmationWidget::InstantiateSetupAsync(Prefab<LQSBoosterConfirmationWidget> prefab,
+                                                                                                IPrefabFactoryService& factory,
+                                                                                                engine::Vector3 globalPosition,
+                                                                                                engine::GameObject* parent,
+                                                                                                LiquidSortGameWidget* gameWidget) {
+    engine::Ref<LiquidSortGameWidget> board(gameWidget);
+    return factory.InstantiateSetupAsync<LQSBoosterConfirmationWidget>(
+        std::move(prefab), globalPosition, parent, [board](LQSBoosterConfirmationWidget& widget) { widget.Setup(board.Get()); });
+}
 
 void LQSBoosterConfirmationWidget::Setup(LiquidSortGameWidget* gameWidget) {
     auto params = std::make_shared<Param>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game/Core/Boosters/BoosterConfirmationWidgetBase.h"
+#include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "engine/core/Ref.h"
 
 namespace parlor::liquidsort {
@@ -20,6 +21,9 @@ public:
     using Param = LQSBoosterConfirmationWidgetParam;
 
     void Setup(LiquidSortGameWidget* gameWidget);
+    static engine::Task<LQSBoosterConfirmationWidget*> InstantiateSetupAsync(Prefab<LQSBoosterConfirmationWidget> prefab,
+                                                                             IPrefabFactoryService& factory, engine::Vector3 globalPosition,
+                                                                             engine::GameObject* parent, LiquidSortGameWidget* gameWidget);
 
 protected:
     void Init(ContextBase& context) override;

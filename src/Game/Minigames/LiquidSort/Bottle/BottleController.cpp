@@ -27,19 +27,13 @@
 #include "engine/world/MeshRenderer2D.h"
 #include "engine/world/SortingGroup.h"
 #include "engine/world/SpriteRenderer.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor::liquidsort {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
-
-bool Approximately(float a, float b) {
-    float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8);
-    return a == b || std::abs(b - a) < tolerance;
-}
-
-float Frames(int frames) { return AnimationFrameUtils::FramesToSeconds(frames); }
+using MathUtils::Pi;
 
 }  // namespace
 
@@ -49,10 +43,10 @@ engine::AnimationCurve BottleController::DefaultPourAngleCurve() {
 }
 
 bool BottleController::IsReceivingPour() const { return _multiPourReceiver && _multiPourReceiver->HasActiveSessions(); }
-float BottleController::PourMoveDuration() const { return Frames(pourMoveFrames); }
-float BottleController::PourReturnDuration() const { return Frames(pourReturnFrames); }
-float BottleController::SelectionLiftDuration() const { return Frames(selectionLiftFrames); }
-float BottleController::StreamSpeed() const { return Frames(streamSpeedFrames); }
+float BottleController::PourMoveDuration() const { return AnimationFrameUtils::FramesToSeconds(pourMoveFrames); }
+float BottleController::PourReturnDuration() const { return AnimationFrameUtils::FramesToSeconds(pourReturnFrames); }
+float BottleController::SelectionLiftDuration() const { return AnimationFrameUtils::FramesToSeconds(selectionLiftFrames); }
+float BottleController::StreamSpeed() const { return AnimationFrameUtils::FramesToSeconds(streamSpeedFrames); }
 
 std::vector<LiquidController*> BottleController::LiquidLayers() const {
     std::vector<LiquidController*> layers;
@@ -228,7 +222,7 @@ engine::Color BottleController::GetTopColorIncludingPending() const {
 }
 
 bool BottleController::ColorsMatch(engine::Color a, engine::Color b) {
-    return Approximately(a.r, b.r) && Approximately(a.g, b.g) && Approximately(a.b, b.b);
+    return MathUtils::Approximately(a.r, b.r) && MathUtils::Approximately(a.g, b.g) && MathUtils::Approximately(a.b, b.b);
 }
 
 LiquidController* BottleController::GetTopLiquidLayer() const { return _liquidInstances.empty() ? nullptr : _liquidInstances.back().Get(); }
@@ -432,7 +426,7 @@ engine::Task<void> BottleController::RunPourAsync(engine::Ref<BottleController> 
 }
 
 engine::Vector3 BottleController::Turned(engine::Vector2 local, float degrees) const {
-    const float radians = degrees * Pi / 180, c = std::cos(radians), s = std::sin(radians);
+    const float radians = MathUtils::Radians(degrees), c = std::cos(radians), s = std::sin(radians);
     return {c * local.x - s * local.y, s * local.x + c * local.y, 0};
 }
 
@@ -481,7 +475,7 @@ void BottleController::HideStreamConnector() {
 float BottleController::GetPourDuration(int pourCount) const {
     if (pourCount < 1 || pourFrameRamp.empty()) return 0;
     const size_t index = std::min(static_cast<size_t>(pourCount), pourFrameRamp.size()) - 1;
-    return Frames(pourFrameRamp[index]);
+    return AnimationFrameUtils::FramesToSeconds(pourFrameRamp[index]);
 }
 
 float BottleController::GetStreamDistance() const { return pourGapUnits + static_cast<float>(maxCapacity - UnitCount() + 1); }

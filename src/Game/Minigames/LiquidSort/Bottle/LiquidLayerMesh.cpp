@@ -6,6 +6,7 @@
 
 #include "Game/Minigames/LiquidSort/Bottle/LiquidShaderProperties.h"
 #include "engine/world/MaterialPropertyBlock.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor::liquidsort {
 
@@ -14,10 +15,9 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr float MeshPi = 3.14159265358979f;
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+using MathUtils::Cross;
+using MathUtils::Dot;
 
 // Keeps the part of `in` where dot(p, normal) <= offset (Sutherland-Hodgman against one edge).
 void ClipHalfPlane(const std::vector<Vector2>& in, std::vector<Vector2>& out, Vector2 normal, float offset) {
@@ -70,7 +70,7 @@ LiquidLayerMesh::Values LiquidLayerMesh::Values::FromBlock(const engine::Materia
 }
 
 float LiquidLayerMesh::SurfaceLevel(float fill, float width, float height, float rotationDegrees) {
-    float radians = rotationDegrees * MeshPi / 180;
+    float radians = MathUtils::Radians(rotationDegrees);
     // Along the world's up the glass spreads over a + b, and its area over that span is a
     // trapezoid: ramps of width min(a, b) at both ends around a flat middle.
     float a = width * std::abs(std::sin(radians)), b = height * std::abs(std::cos(radians));
@@ -124,7 +124,7 @@ void LiquidLayerMesh::Build(const Values& v) {
     _minArea = 1e-6f * w * h;
     _minStep = 1e-5f * std::max(w, h);
 
-    const float radians = v.rotationAngle * MeshPi / 180;
+    const float radians = MathUtils::Radians(v.rotationAngle);
     const Vector2 up{std::sin(radians), std::cos(radians)};      // the world's up, locally
     const Vector2 right{std::cos(radians), -std::sin(radians)};  // the world's right, locally
     _glass = {{-w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}};
@@ -202,7 +202,7 @@ void LiquidLayerMesh::Build(const Values& v) {
         Polygon& ellipse = _scratchA;
         ellipse.clear();
         for (int j = 0; j < EllipseSegments; ++j) {
-            float t = 2 * MeshPi * j / EllipseSegments;
+            float t = 2 * MathUtils::Pi * j / EllipseSegments;
             ellipse.push_back(centre + right * (chordHalf * std::cos(t)) + up * (depth * std::sin(t)));
         }
         ClipHalfPlane(ellipse, _scratchB, {1, 0}, w / 2);

@@ -5,12 +5,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor::liquidsort {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
+using MathUtils::Pi;
 constexpr float TwoPi = 2 * Pi;
 constexpr float MinFrameTime = 0.0001f;
 

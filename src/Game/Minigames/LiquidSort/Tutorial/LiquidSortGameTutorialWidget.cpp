@@ -8,6 +8,16 @@
 
 namespace parlor::liquidsort {
 
+// The board is held by reference: it may go while the template loads.
+engine::Task<LiquidSortGameTutorialWidget*> LiquidSortGameTutorialWidget::InstantiateSetupAsync(
+    Prefab<LiquidSortGameTutorialWidget> prefab, IPrefabFactoryService& factory, engine::Vector3 globalPosition, engine::GameObject* parent,
+    const LiquidSortLayoutConfig* layoutConfig, PlatformLayoutConfig layout, LiquidSortGameWidget* gameViewWidget) {
+    engine::Ref<LiquidSortGameWidget> board(gameViewWidget);
+    return factory.InstantiateSetupAsync<LiquidSortGameTutorialWidget>(
+        std::move(prefab), globalPosition, parent,
+        [layoutConfig, layout, board](LiquidSortGameTutorialWidget& widget) { widget.Setup(layoutConfig, layout, board.Get()); });
+}
+
 void LiquidSortGameTutorialWidget::Setup(const LiquidSortLayoutConfig* layoutConfig, PlatformLayoutConfig layout,
                                          LiquidSortGameWidget* gameViewWidget) {
     auto params = std::make_shared<Param>();

@@ -3,6 +3,7 @@
 #include "Framework/Vantor/Views/VTWidget.h"
 #include "Game/Core/Tutorial/TutorialPlacement.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/PlatformLayoutConfig.h"
+#include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "engine/core/Ref.h"
 
 namespace parlor::liquidsort {
@@ -23,6 +24,10 @@ public:
     using Param = LiquidSortGameTutorialWidgetParam;
 
     void Setup(const LiquidSortLayoutConfig* layoutConfig, PlatformLayoutConfig layout, LiquidSortGameWidget* gameViewWidget);
+    static engine::Task<LiquidSortGameTutorialWidget*> InstantiateSetupAsync(Prefab<LiquidSortGameTutorialWidget> prefab,
+                                                                             IPrefabFactoryService& factory, engine::Vector3 globalPosition,
+                                                                             engine::GameObject* parent, const LiquidSortLayoutConfig* layoutConfig,
+                                                                             PlatformLayoutConfig layout, LiquidSortGameWidget* gameViewWidget);
 
     bool TryGetBubblePosition(const BubbleInfo& info, TutorialBubbleParams& bubbleParams) override;
     bool TryGetHandPosition(const Vector3Int& cell, TutorialHandParams& handParams) override;

@@ -1,6 +1,7 @@
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
 
 #include <memory>
+#include <utility>
 
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Camera/CameraManager.h"
@@ -14,6 +15,18 @@
 #include "Services/CommandService/CommandService.h"
 
 namespace parlor::liquidsort {
+
+// The board is held by reference: it may go while the template loads.
+engine::Task<LiquidSortTutorialWidget*> LiquidSortTutorialWidget::InstantiateSetupAsync(
+    Prefab<LiquidSortTutorialWidget> prefab, IPrefabFactoryService& factory, engine::Vector3 globalPosition, engine::GameObject* parent,
+    LiquidSortGameWidget* gameWidget, const LiquidSortLayoutConfig* layoutConfig, const LiquidSortModelContainer* model,
+    IGameTutorialWidget* gameTutorialWidget) {
+    engine::Ref<LiquidSortGameWidget> board(gameWidget);
+    return factory.InstantiateSetupAsync<LiquidSortTutorialWidget>(
+        std::move(prefab), globalPosition, parent, [board, layoutConfig, model, gameTutorialWidget](LiquidSortTutorialWidget& widget) {
+            widget.Setup(board.Get(), layoutConfig, model, gameTutorialWidget);
+        });
+}
 
 void LiquidSortTutorialWidget::Setup(LiquidSortGameWidget* gameWidget, const LiquidSortLayoutConfig* layoutConfig,
                                      const LiquidSortModelContainer* model, IGameTutorialWidget* gameTutorialWidget) {

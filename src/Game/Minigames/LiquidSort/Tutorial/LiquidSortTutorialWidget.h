@@ -7,6 +7,7 @@
 #include "Game/Core/Tutorial/TutorialTargetMarks.h"
 #include "Game/Core/Tutorial/TutorialWidgetBase.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidgetParam.h"
+#include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 
 namespace parlor {
 class CommandService;
@@ -25,6 +26,12 @@ public:
 
     void Setup(LiquidSortGameWidget* gameWidget, const LiquidSortLayoutConfig* layoutConfig, const LiquidSortModelContainer* model,
                IGameTutorialWidget* gameTutorialWidget);
+    static engine::Task<LiquidSortTutorialWidget*> InstantiateSetupAsync(Prefab<LiquidSortTutorialWidget> prefab, IPrefabFactoryService& factory,
+                                                                         engine::Vector3 globalPosition, engine::GameObject* parent,
+                                                                         LiquidSortGameWidget* gameWidget,
+                                                                         const LiquidSortLayoutConfig* layoutConfig,
+                                                                         const LiquidSortModelContainer* model,
+                                                                         IGameTutorialWidget* gameTutorialWidget);
 
     // The target marks made so far, one per other bottle of the largest board marked.
     const std::vector<engine::Ref<engine::Image>>& Marks() const { return _marks.Images(); }

@@ -34,8 +34,6 @@ namespace {
 // Shown for hidden units when the level names no view config.
 constexpr engine::Color DefaultHiddenColor{58 / 255.0f, 58 / 255.0f, 66 / 255.0f, 1};
 
-float Frames(int frames) { return AnimationFrameUtils::FramesToSeconds(frames); }
-
 }  // namespace
 
 const int LiquidSortBottleWidget::Appearing = engine::Animator::StringToHash("Appearing");
@@ -67,7 +65,7 @@ engine::Vector3 LiquidSortBottleWidget::OriginalPosition() const {
 void LiquidSortBottleWidget::Init(ContextBase& context) {
     _hapticsService = context.TryGetService<IHapticsService>();
     _liquidSortAudioPresenter = context.TryGetService<LiquidSortAudioPresenter>();
-    _columnSortExtModelContainer = context.TryGetService<IModelContainerService>();
+    _modelContainers = context.TryGetService<IModelContainerService>();
     if (BottleController* controller = _controller.Get()) {
         controller->Init();
         // Both end with the widget.
@@ -116,8 +114,8 @@ void LiquidSortBottleWidget::OnParamsChanged() {
 }
 
 engine::Color LiquidSortBottleWidget::HiddenColor() const {
-    if (_columnSortExtModelContainer) {
-        std::shared_ptr<LiquidSortModelContainer> level = _columnSortExtModelContainer->GetContainer<LiquidSortModelContainer>();
+    if (_modelContainers) {
+        std::shared_ptr<LiquidSortModelContainer> level = _modelContainers->GetContainer<LiquidSortModelContainer>();
         if (level && level->ViewConfig) return level->ViewConfig->HiddenColor();
     }
     return DefaultHiddenColor;
@@ -184,12 +182,12 @@ engine::Task<void> LiquidSortBottleWidget::AnimateCompleted() {
     const SortingBoost boost(*this, _completeAnimationSortingBoost);
     if (_liquidSortAudioPresenter) _liquidSortAudioPresenter->PlayBottleFilledSfx();
     if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::BottleFilled);
-    engine::Tweens::DelayedCall(Frames(_corkDisplayFrame), [this] {
+    engine::Tweens::DelayedCall(AnimationFrameUtils::FramesToSeconds(_corkDisplayFrame), [this] {
         if (_liquidSortAudioPresenter) _liquidSortAudioPresenter->PlayCorkSfx();
         if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::GameItemHit);
     }).SetLink(GetGameObject());
     if (engine::Animator* animator = _animator.Get()) animator->SetBool(Filled, true);
-    co_await engine::Delay(Frames(_completeAnimationDuration), false, GetGameObject().GetCancellationTokenOnDestroy());
+    co_await engine::Delay(AnimationFrameUtils::FramesToSeconds(_completeAnimationDuration), false, GetGameObject().GetCancellationTokenOnDestroy());
 }
 
 void LiquidSortBottleWidget::RevertCompleted() {
@@ -212,7 +210,7 @@ void LiquidSortBottleWidget::RevealBottleVeil(int delayFrames) {
 
 void LiquidSortBottleWidget::UnfreezeBottle() {
     if (engine::Animator* animator = _animator.Get()) animator->SetTrigger(FreezeShatter);
-    engine::Tweens::DelayedCall(Frames(UnfreezeDelayFrames), [this] {
+    engine::Tweens::DelayedCall(AnimationFrameUtils::FramesToSeconds(UnfreezeDelayFrames), [this] {
         if (LiquidSortFreezeWidget* ice = _freezeWidget.Get()) ice->EnableFreeze(false, true);
     }).SetLink(GetGameObject());
 }

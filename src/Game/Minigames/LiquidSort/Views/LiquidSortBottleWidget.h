@@ -159,7 +159,7 @@ private:
 
     IHapticsService* _hapticsService = nullptr;
     LiquidSortAudioPresenter* _liquidSortAudioPresenter = nullptr;
-    IModelContainerService* _columnSortExtModelContainer = nullptr;  // the level's container, read for its view config
+    IModelContainerService* _modelContainers = nullptr;  // the level's container, read for its view config
     bool _hasTriggeredCompletedAnimation = false;
     int _rodSortingOrder = 0;
     engine::Signal<LiquidSortBottleWidget&> _onClicked;

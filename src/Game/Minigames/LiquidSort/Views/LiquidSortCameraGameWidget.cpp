@@ -15,15 +15,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor::liquidsort {
 
 namespace {
 
-bool Approximately(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8);
-    return a == b || std::abs(b - a) < tolerance;
-}
 
 }  // namespace
 
@@ -78,7 +75,7 @@ void LiquidSortCameraGameWidget::AnimateCameraTo(float horizontalCameraSize) {
     engine::Camera* camera = BoardCamera();
     if (!camera) return;
     const float newSize = CalculateCameraSizeForWidth(horizontalCameraSize);
-    if (Approximately(newSize, _cameraSize)) return;
+    if (MathUtils::Approximately(newSize, _cameraSize)) return;
     _sizeTween.Kill();
     engine::Ref<engine::Camera> ref(camera);
     _sizeTween = engine::Tweens::To([ref] { return ref ? ref->OrthographicSize() : 0.0f; },

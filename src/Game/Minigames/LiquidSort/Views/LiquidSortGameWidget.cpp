@@ -86,6 +86,13 @@ columnsort::RodType LiquidSortGameWidget::GetBottleRodType(const BottleModel& mo
     return columnsort::RodType::Normal;
 }
 
+engine::Task<LiquidSortGameWidget*> LiquidSortGameWidget::InstantiateSetupAsync(Prefab<LiquidSortGameWidget> prefab,
+                                                                                IPrefabFactoryService& factory,
+                                                                                engine::Vector3 globalPosition, engine::GameObject* parent) {
+    return factory.InstantiateSetupAsync<LiquidSortGameWidget>(std::move(prefab), globalPosition, parent,
+                                                               [](LiquidSortGameWidget& board) { board.Setup(); });
+}
+
 float LiquidSortGameWidget::CameraWidth() const {
     if (!_layoutConfig) return 16.8f;
     float top = GameMenuScreen::TopOffset, bottom = GameMenuScreen::BottomOffset;
@@ -569,7 +576,7 @@ void LiquidSortGameWidget::TrackTouch(int index, GameElementTouched::Outcome out
         record.ScreenW = static_cast<std::int32_t>(camera->ScreenSize().x);
         record.ScreenH = static_cast<std::int32_t>(camera->ScreenSize().y);
     }
-    record.TouchOutcome = outcome;
+    record.OutcomeValue = outcome;
     if (_modelContainer && _modelContainer->LevelData) record.LevelId = _modelContainer->LevelData->LevelGuid().ToString('D');
     record.Gameplay = MiniGameType::LiquidSort;
     record.CellX = index;

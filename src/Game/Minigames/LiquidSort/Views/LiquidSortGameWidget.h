@@ -53,6 +53,8 @@ public:
     static constexpr int EntranceMoveFrames = 25;
 
     void Setup() { SetParams(std::make_shared<VoidType>()); }
+    static engine::Task<LiquidSortGameWidget*> InstantiateSetupAsync(Prefab<LiquidSortGameWidget> prefab, IPrefabFactoryService& factory,
+                                                                     engine::Vector3 globalPosition, engine::GameObject* parent);
 
     engine::Task<void> Prepare() override;
     engine::Task<void> WaitForShowAnimation() override { return _showAnimation.Wait(); }

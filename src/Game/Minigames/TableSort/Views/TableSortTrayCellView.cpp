@@ -2,6 +2,7 @@
 
 #include "Game/Minigames/TableSort/Models/ItemCellModel.h"
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
+#include "Utilities/SpriteTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -12,16 +13,7 @@ namespace parlor::tablesort {
 
 namespace {
 
-engine::Tween FadeTo(engine::SpriteRenderer& glow, float alpha, float seconds) {
-    return engine::Tweens::To([&glow] { return glow.GetColor().a; },
-                              [&glow](float a) {
-                                  engine::Color c = glow.GetColor();
-                                  c.a = a;
-                                  glow.SetColor(c);
-                              },
-                              alpha, seconds)
-        .SetLink(glow.GetGameObject());
-}
+engine::Tween FadeTo(engine::SpriteRenderer& glow, float alpha, float seconds) { return SpriteTweens::Fade(glow, alpha, seconds); }
 
 }  // namespace
 

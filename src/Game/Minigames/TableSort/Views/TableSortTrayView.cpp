@@ -10,6 +10,7 @@
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
 #include "Game/Minigames/TableSort/Views/TableSortTrayCellView.h"
 #include "Services/HapticsService/IHapticsService.h"
+#include "Utilities/SpriteTweens.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -137,11 +138,7 @@ engine::Sequence TableSortTrayView::TriggerMatchAnimation(int left, int middle, 
     for (const auto& [id, type] : parts)
         if (TableSortTrayCellView* cell = CellOf(id)) {
             match.Insert(0, RemoveFromTray(*cell, type));
-            if (engine::SpriteRenderer* glow = cell->_glow.Get()) match.Insert(0, engine::Tweens::Float(1, 0, TableSortTrayCellView::GlowSeconds, [glow](float a) {
-                                                                                 engine::Color c = glow->GetColor();
-                                                                                 c.a = a;
-                                                                                 glow->SetColor(c);
-                                                                             }));
+            if (engine::SpriteRenderer* glow = cell->_glow.Get()) match.Insert(0, SpriteTweens::Fade(*glow, 1, 0, TableSortTrayCellView::GlowSeconds));
         }
     match.InsertCallback(CellsLeaveSeconds, [this, left, middle, right] {
         for (const int id : {left, middle, right}) _slots.Remove(id);
@@ -223,11 +220,7 @@ engine::Sequence TableSortTrayView::FadeOutTray(bool isLastTile) {
     fade.AppendInterval(17 / 60.0f);
     for (const engine::Ref<engine::SpriteRenderer>& renderer : _trayRenderers)
         if (engine::SpriteRenderer* r = renderer.Get())
-            fade.Join(engine::Tweens::Float(1, 0, 10 / 60.0f, [r](float a) {
-                engine::Color c = r->GetColor();
-                c.a = a;
-                r->SetColor(c);
-            }));
+            fade.Join(SpriteTweens::Fade(*r, 1, 0, 10 / 60.0f));
     fade.AppendCallback([this] { _faded = true; });
     return fade;
 }

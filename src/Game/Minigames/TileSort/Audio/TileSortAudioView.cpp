@@ -2,7 +2,6 @@
 
 #include "Game/Minigames/ClosetSort/Audio/ClosetSortAudioClips.h"
 #include "Services/AudioService/IAudioService.h"
-#include "Services/AudioService/PooledEmitter.h"
 #include "Utilities/SfxUtils.h"
 
 namespace parlor::tilesort {
@@ -19,16 +18,8 @@ void TileSortAudioView::UseDefaultClips() {
     lostGameSfx = Clips::WrongSelection().front();
 }
 
-void TileSortAudioView::PlayNext(const std::vector<Clip>& clips, int& index) {
-    if (clips.empty()) return;
-    const int at = SfxUtils::NextRoundRobinIndex(static_cast<int>(clips.size()), index);
-    Play(clips[static_cast<std::size_t>(at)]);
-}
+void TileSortAudioView::PlayNext(const std::vector<Clip>& clips, int& index) { SfxUtils::PlayRoundRobin(_audioService, clips, index); }
 
-void TileSortAudioView::Play(const Clip& clip) {
-    if (!clip || !_audioService) return;
-    engine::Ref<PooledEmitter> emitter = _audioService->GetSfxEmitter(false, false);
-    if (PooledEmitter* e = emitter.Get()) e->Play(clip);
-}
+void TileSortAudioView::Play(const Clip& clip) { SfxUtils::PlayOnce(_audioService, clip); }
 
 }  // namespace parlor::tilesort

@@ -1,6 +1,7 @@
 #include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
 
 #include "Game/Minigames/TileSort/Views/TileSortBoardItemView.h"
+#include "Utilities/SpriteTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -11,16 +12,7 @@ namespace parlor::tilesort {
 
 namespace {
 
-engine::Tween FadeGlow(engine::SpriteRenderer* glow, float alpha, float duration) {
-    return engine::Tweens::To([glow] { return glow->GetColor().a; },
-                              [glow](float a) {
-                                  engine::Color c = glow->GetColor();
-                                  c.a = a;
-                                  glow->SetColor(c);
-                              },
-                              alpha, duration)
-        .SetLink(glow->GetGameObject());
-}
+engine::Tween FadeGlow(engine::SpriteRenderer* glow, float alpha, float duration) { return SpriteTweens::Fade(*glow, alpha, duration); }
 
 }  // namespace
 

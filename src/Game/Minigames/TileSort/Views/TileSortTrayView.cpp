@@ -15,6 +15,7 @@
 #include "Game/Minigames/TileSort/Views/TileSortTrayCellView.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "Utilities/Logging/ELog.h"
+#include "Utilities/SpriteTweens.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -288,13 +289,7 @@ engine::Task<void> TileSortTrayView::FadeOutTray() {
     for (const auto& ref : _trayRenderers) {
         engine::SpriteRenderer* r = ref.Get();
         if (!r) continue;
-        engine::Tween t = engine::Tweens::To([r] { return r->GetColor().a; },
-                                             [r](float a) {
-                                                 engine::Color c = r->GetColor();
-                                                 c.a = a;
-                                                 r->SetColor(c);
-                                             },
-                                             0.0f, FadeOutDuration);
+        engine::Tween t = SpriteTweens::Fade(*r, 0.0f, FadeOutDuration);
         if (any) fade.Join(t);
         else fade.Append(t);
         any = true;

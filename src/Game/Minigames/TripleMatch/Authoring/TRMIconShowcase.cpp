@@ -19,13 +19,14 @@
 #include "engine/text/TextService.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer2D.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor::triplematch {
 
 namespace {
 
-engine::Vector3 Cross(engine::Vector3 a, engine::Vector3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float Dot(engine::Vector3 a, engine::Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+using MathUtils::Cross;
+using MathUtils::Dot;
 
 // From the upper left front, as the field lights its items.
 const engine::Vector3 LightDirection{-0.4f, 0.7f, 0.6f};

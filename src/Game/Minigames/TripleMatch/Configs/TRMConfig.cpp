@@ -5,12 +5,11 @@
 
 #include "Framework/Vantor/Configs/VTConfigJson.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfigReference.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor::triplematch {
 
 namespace {
-
-constexpr float DegreesToRadians = 0.017453292f;
 
 template <class TReference, class TField>
 bool FindFirst(const std::vector<GameItemData>& items, TRMGameItemType kind, TField GameItemData::*field, TReference& found) {
@@ -43,7 +42,7 @@ bool TRMConfig::TryGetItemUiIconByType(TRMGameItemType kind, VTSpriteReference& 
 
 std::pair<float, float> TRMConfig::GenerateSpawnRect() const {
     const float visible = _orthoSize * 2 * (1 - _marginTop - _marginBottom);
-    const float depth = visible / std::cos(_cameraRotationOx * DegreesToRadians);
+    const float depth = visible / std::cos(MathUtils::Radians(_cameraRotationOx));
     return {depth, _fieldRatio * visible};
 }
 

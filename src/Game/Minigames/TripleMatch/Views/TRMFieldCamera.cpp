@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Game/Minigames/TripleMatch/Views/TRMAngles.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor::triplematch {
 
@@ -37,7 +37,7 @@ TRMFieldCamera::Ray TRMFieldCamera::ScreenPointToRay(engine::Vector2 screen, eng
 }
 
 engine::Vector3 TRMFieldCamera::MoveToward(float offset) const {
-    const float cosine = std::cos(tilt * DegToRad);
+    const float cosine = std::cos(tilt * MathUtils::DegToRad);
     return std::abs(cosine) < 1e-6f ? engine::Vector3{} : Forward() * (offset / cosine);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Quaternion.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor::triplematch {
 
@@ -51,7 +52,7 @@ public:
     // vector × offset / cos(tilt).
     engine::Vector3 MoveToward(float offset) const;
 
-    static float Dot(engine::Vector3 a, engine::Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr float Dot(engine::Vector3 a, engine::Vector3 b) { return MathUtils::Dot(a, b); }
 };
 
 }  // namespace parlor::triplematch

@@ -22,15 +22,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/MeshRenderer2D.h"
+#include "Utilities/MathUtils.h"
 
 namespace parlor::triplematch {
 
 namespace {
 
-engine::Vector3 Cross(engine::Vector3 a, engine::Vector3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-float Dot(engine::Vector3 a, engine::Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+using MathUtils::Cross;
+using MathUtils::Dot;
 float SqrLength(engine::Vector3 v) { return Dot(v, v); }
 
 // Light from above, a little from the front and the left.

@@ -7,7 +7,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Camera/CameraManager.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
-#include "Game/Minigames/TripleMatch/Views/TRMAngles.h"
+#include "Utilities/MathUtils.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
 #include "engine/core/GameObject.h"
@@ -90,7 +90,7 @@ void TRMGameFieldWallsWidget::ScaleFloor(const engine::Camera& camera) {
     const float size = camera.OrthographicSize();
     const engine::Vector2 screen = camera.ScreenSize();
     const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
-    const float tilt = (_config ? _config->CameraRotationOx() : 65) * DegToRad;
+    const float tilt = (_config ? _config->CameraRotationOx() : 65) * MathUtils::DegToRad;
     const float s = std::max(2 * size * aspect, 2 * size / std::cos(tilt));
     // Spare ground drawn for the camera to zoom out and rise over a tall pile; the body the
     // items lie on stays the size of the first view.

@@ -1,4 +1,5 @@
 #include "Game/Minigames/TripleMatch/Views/TRMItemModel3D.h"
+#include "Utilities/MathUtils.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float Pi = 3.14159265358979f;
+using MathUtils::Pi;
 
 void AddQuad(TRMItemModel3D& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     m.triangles.insert(m.triangles.end(), {a, b, c, a, c, d});

@@ -3,7 +3,6 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/TripleMatch/Views/TRMAudioClips.h"
 #include "Services/AudioService/IAudioService.h"
-#include "Services/AudioService/PooledEmitter.h"
 #include "Utilities/SfxUtils.h"
 
 namespace parlor::triplematch {
@@ -30,10 +29,6 @@ void TRMSfxWidget::PlayLooped(const std::vector<Clip>& clips, int& lastIndex) {
     Play(clips[static_cast<size_t>(index)]);
 }
 
-void TRMSfxWidget::Play(const Clip& clip) {
-    if (!clip || !_audioService) return;
-    engine::Ref<PooledEmitter> emitter = _audioService->GetSfxEmitter(false, false);
-    if (PooledEmitter* e = emitter.Get()) e->Play(clip);
-}
+void TRMSfxWidget::Play(const Clip& clip) { SfxUtils::PlayOnce(_audioService, clip); }
 
 }  // namespace parlor::triplematch

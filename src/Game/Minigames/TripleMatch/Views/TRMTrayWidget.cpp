@@ -7,7 +7,7 @@
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Minigames/TripleMatch/Models/GameItemModel.h"
-#include "Game/Minigames/TripleMatch/Views/TRMAngles.h"
+#include "Utilities/MathUtils.h"
 #include "Game/Minigames/TripleMatch/Views/ITRMFieldItem.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMProjectedView.h"
@@ -124,7 +124,7 @@ engine::Task<void> TRMTrayWidget::Prepare() {
 void TRMTrayWidget::PositionAtCamera() {
     if (!_camera) return;
     const float offset = bottomOffset >= 0 ? bottomOffset : _config->TrayBottomOffset();
-    const float d = _camera->orthographicSize * (1 - 2 * offset) / std::cos(_config->CameraRotationOx() * DegToRad);
+    const float d = _camera->orthographicSize * (1 - 2 * offset) / std::cos(_config->CameraRotationOx() * MathUtils::DegToRad);
     const engine::Vector3 v = _camera->MoveToward(_config->LayerOyOffset() * static_cast<float>(_config->MaxLayersCount()));
     engine::Transform& t = GetTransform();
     if (!_placedFrom) _placedFrom = t.LocalPosition();

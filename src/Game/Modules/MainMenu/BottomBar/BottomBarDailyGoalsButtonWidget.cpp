@@ -24,8 +24,7 @@ void BottomBarDailyGoalsButtonWidget::OnShow() {
 }
 
 bool BottomBarDailyGoalsButtonWidget::IsParticipating() const {
-    std::optional<PersonalEventData> eventData;
-    return _dgeDataProvider && _dgeDataProvider->IsParticipating(eventData);
+    return _dgeDataProvider && _dgeDataProvider->IsParticipating();
 }
 
 bool BottomBarDailyGoalsButtonWidget::IsUnlocked() {

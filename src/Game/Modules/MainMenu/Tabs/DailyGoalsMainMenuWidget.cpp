@@ -126,8 +126,7 @@ void DailyGoalsMainMenuWidget::OnEventTimerTick(VTTimestamp::Ticks remaining) {
 }
 
 bool DailyGoalsMainMenuWidget::IsParticipating() const {
-    std::optional<PersonalEventData> eventData;
-    return _dgeDataProvider && _dgeDataProvider->IsParticipating(eventData);
+    return _dgeDataProvider && _dgeDataProvider->IsParticipating();
 }
 
 ITutorialWidget* DailyGoalsMainMenuWidget::TutorialWidget() const {

@@ -22,8 +22,7 @@ void MainMenuTutorialWidget::CreateTutorialHandlers() {
         DailyGoalsIntroType, *_dailyGoalsIntroCollection, *this, *context, [this] {
             ContextBase* current = Context();
             auto* provider = current ? current->TryGetService<DGEDataProvider>() : nullptr;
-            std::optional<PersonalEventData> eventData;
-            return provider && provider->IsParticipating(eventData);
+            return provider && provider->IsParticipating();
         }));
 }
 

@@ -214,7 +214,7 @@ TEST_F(CtcDragCoreTest, InjectedGesturesMoveCaptureAndReport) {
         std::vector<Vector2Int> interactions;
         for (std::size_t i = 0; i < c.reports.size(); ++i) {
             const auto& got = _feedback.Reports[i];
-            EXPECT_EQ(got.DragOutcome, c.reports[i].completed ? GameElementDragged::Outcome::Completed : GameElementDragged::Outcome::Rejected);
+            EXPECT_EQ(got.OutcomeValue, c.reports[i].completed ? GameElementDragged::Outcome::Completed : GameElementDragged::Outcome::Rejected);
             EXPECT_EQ((Vector2Int{static_cast<int>(*got.CellStartX), static_cast<int>(*got.CellStartY)}), c.reports[i].start);
             EXPECT_EQ((Vector2Int{static_cast<int>(*got.CellEndX), static_cast<int>(*got.CellEndY)}), c.reports[i].end);
             if (c.reports[i].completed) interactions.push_back(c.reports[i].start);
@@ -261,7 +261,7 @@ TEST_F(CtcDragCoreTest, DragReportCarriesTheLevelAndCountsTouches) {
     EXPECT_EQ(second.ScreenH, 1280);
     EXPECT_EQ(*second.CellStartX, 1);
     EXPECT_EQ(*second.CellEndX, 2);
-    EXPECT_TRUE(second.BoardState.empty());
+    EXPECT_FALSE(second.BoardState.has_value());
 }
 
 // Diagonal drags blend toward what the combined move reaches; whatever the finger does, the

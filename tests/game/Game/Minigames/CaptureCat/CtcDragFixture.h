@@ -46,9 +46,24 @@ private:
     std::shared_ptr<CtcBlockModel> _model;
 };
 
+// The board's one drag lock, as the fixture layouts hold it.
+class FixtureDragLock : public ICtcDragLayout {
+public:
+    bool TryAcquireDragLock(const CtcDragCore& owner) override {
+        if (LockOwner && LockOwner != &owner) return false;
+        LockOwner = &owner;
+        return true;
+    }
+    void ReleaseDragLock(const CtcDragCore& owner) override {
+        if (LockOwner == &owner) LockOwner = nullptr;
+    }
+
+    const CtcDragCore* LockOwner = nullptr;
+};
+
 // Stands in for the board layout: places the blocks, maps cells (cell (x, y) spans
 // origin + size * (x..x + 1, y..y + 1)) and holds the one drag lock.
-class FixtureDragLayout final : public ICtcDragLayout {
+class FixtureDragLayout final : public FixtureDragLock {
 public:
     FixtureDragLayout(const CtcBoardModel& board, float cellSize, engine::Vector2 origin = {}) : _cellSize(cellSize), _origin(origin) {
         for (const auto& model : board.Blocks()) {
@@ -61,14 +76,6 @@ public:
         }
     }
 
-    bool TryAcquireDragLock(const CtcDragCore& owner) override {
-        if (LockOwner && LockOwner != &owner) return false;
-        LockOwner = &owner;
-        return true;
-    }
-    void ReleaseDragLock(const CtcDragCore& owner) override {
-        if (LockOwner == &owner) LockOwner = nullptr;
-    }
     void DeselectAllBlocksExcept(const CtcDragCore& keep) override {
         for (auto& [id, core] : Cores)
             if (core.get() != &keep) core->DeselectIfActive();
@@ -101,8 +108,6 @@ public:
 
     std::map<std::int32_t, std::unique_ptr<FixtureBlockView>> Views;
     std::map<std::int32_t, std::unique_ptr<CtcDragCore>> Cores;
-    const CtcDragCore* LockOwner = nullptr;
-
 private:
     float _cellSize;
     engine::Vector2 _origin;

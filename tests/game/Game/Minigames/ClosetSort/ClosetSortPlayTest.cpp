@@ -229,7 +229,8 @@ TEST_F(ClosetSortPlayTest, RefusedTapsGiveTheWrongTapFeedbackAndReportWhatTheyDi
         EXPECT_EQ(clicks[i]["position"], nlohmann::json(expected[i].cell));
         EXPECT_EQ(clicks[i]["is_movable"], expected[i].movable);
         EXPECT_EQ(clicks[i]["is_playable"], expected[i].playable);
-        EXPECT_EQ(touches[i]["outcome"], expected[i].outcome);
+        EXPECT_EQ(touches[i]["outcome"],
+                  *GameElementTouched::WireString(static_cast<GameElementTouched::Outcome>(expected[i].outcome)));
         EXPECT_EQ(touches[i]["cell_x"], expected[i].cell[0]);
         EXPECT_EQ(touches[i]["cell_y"], expected[i].cell[1]);
     }

@@ -82,7 +82,10 @@ protected:
         Tick(40);
     }
     // The outcome of the last touch record, and the last click's movable and playable flags.
-    int LastOutcome() { return analytics->Typed("GameElementTouched").back().record["outcome"]; }
+    int LastOutcome() {
+        const std::string wire = analytics->Typed("GameElementTouched").back().record["outcome"];
+        return static_cast<int>(GameElementTouched::OutcomeFromWireString(wire).value());
+    }
     std::pair<bool, bool> LastClick() {
         auto click = analytics->Custom("level_item_click").back().fields;
         return {click["is_movable"], click["is_playable"]};
@@ -148,7 +151,7 @@ TEST_F(ColumnSortRodsManagerTest, TapsSelectDeselectAndRetargetWithTheirOutcomes
     ASSERT_EQ(touches.size(), 6u);
     EXPECT_EQ(touches.back().record["touch_number"], 6);
     EXPECT_EQ(touches.back().record["level_id"], "c0150000-0000-4000-8000-000000000001");
-    EXPECT_EQ(touches.back().record["gameplay"], 1);
+    EXPECT_EQ(touches.back().record["gameplay"], "column_sort");
     EXPECT_EQ(touches.back().record["cell_x"], 4);
     EXPECT_TRUE(touches.back().record["cell_y"].is_null());
     EXPECT_EQ(rods->TouchNumber(), 6);

@@ -444,7 +444,7 @@ TEST_F(TableSortPlayTest, TapsAreReportedAsTouchesClicksAndMoves) {
     EXPECT_EQ(names(records), (std::vector<std::string>{"level_item_click", "level_move_done", "GameElementTouched"}));
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back().second["touch_number"], 1);
-    EXPECT_EQ(records.back().second["outcome"], static_cast<int>(GameElementTouched::Outcome::Completed));
+    EXPECT_EQ(records.back().second["outcome"], "completed");
 
     struct Case {
         const char* name;
@@ -472,7 +472,7 @@ TEST_F(TableSortPlayTest, TapsAreReportedAsTouchesClicksAndMoves) {
         EXPECT_EQ(click["is_movable"], c.isMovable);
         EXPECT_EQ(click["is_playable"], c.isPlayable);
         EXPECT_EQ(records.back().second["touch_number"], ++touch);
-        EXPECT_EQ(records.back().second["outcome"], static_cast<int>(c.outcome));
+        EXPECT_EQ(records.back().second["outcome"], *GameElementTouched::WireString(c.outcome));
         EXPECT_EQ(records.back().second["cell_x"], c.cell.x);
     }
 

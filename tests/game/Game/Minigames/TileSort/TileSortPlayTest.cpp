@@ -113,7 +113,7 @@ TEST_F(TileSortPlayTest, ACoveredTileShakesAndIsReportedAsARejectedTouchLeavingT
     EXPECT_EQ(clicks[0]["is_playable"], false);
     ASSERT_EQ(touches.size(), 1u);
     EXPECT_EQ(touches[0]["touch_number"], 1) << "touches count from 1";
-    EXPECT_EQ(touches[0]["outcome"], static_cast<int>(GameElementTouched::Outcome::Rejected));
+    EXPECT_EQ(touches[0]["outcome"], "rejected");
     EXPECT_EQ(touches[0]["cell_x"], cell.x);
     EXPECT_EQ(touches[0]["cell_y"], cell.y);
 }

@@ -172,7 +172,7 @@ TEST_F(DailyGoalsTest, FourGoalsAreDrawnSlotBySlotFromTheirBucketsByWeightAndSpr
     for (std::size_t i = 0; i < served.size(); ++i) {
         EXPECT_EQ(served[i]["slot_number"], i + 1);
         EXPECT_EQ(served[i]["target_count"], targets[i]) << "all other goals: three";
-        EXPECT_EQ(served[i]["event_config_id"], EventId);
+        EXPECT_EQ(served[i]["event_config_id"], Guid::Parse(EventId).ToString('D'));
     }
     EXPECT_EQ(served[0]["minigame_type"], "column_sort");
     EXPECT_EQ(served[0]["bucket"], "Breadth");
@@ -299,7 +299,7 @@ TEST_F(DailyGoalsProgressTest, ALiquidSortWinCompletesBothWinGoalsAndThenTheComp
     EXPECT_EQ(Amount(C::Coins), Liquid + Any + CompleteTwo) << "three rewards";
     const auto completed = Records("DailyGoalCompleted");
     ASSERT_EQ(completed.size(), 3u);
-    EXPECT_EQ(completed[2]["goal_config_id"], GoalId(CompleteTwo));
+    EXPECT_EQ(completed[2]["goal_config_id"], Guid::Parse(GoalId(CompleteTwo)).ToString('D'));
     EXPECT_EQ(completed[2]["is_completion_goal"], true);
     EXPECT_EQ(completed[2]["reward_amount"], CompleteTwo);
     EXPECT_EQ(Records("DailyGoalProgressUpdated").size(), 2u) << "the win goals' steps";
@@ -367,7 +367,7 @@ TEST_F(DailyGoalsTest, ACompletionGoalAskingForNoGoalsIsReportedAndPaidWhenItCom
     EXPECT_EQ(Amount(C::Coins), 7);
     const auto completed = Records("DailyGoalCompleted");
     ASSERT_EQ(completed.size(), 1u);
-    EXPECT_EQ(completed[0]["goal_config_id"], GoalId(7));
+    EXPECT_EQ(completed[0]["goal_config_id"], Guid::Parse(GoalId(7)).ToString('D'));
 }
 
 TEST_F(DailyGoalsTest, GoalsShowUniqueFirstThenIncompleteFurthestFromTheTargetFirst) {
@@ -440,7 +440,7 @@ TEST_F(DailyGoalsTest, TheSessionSnapshotCountsTheGoalsOfTheRunningEventOnly) {
     EXPECT_EQ(snapshots[0]["complete_count"], 1);
     EXPECT_EQ(snapshots[0]["incomplete_count"], 1);
     EXPECT_EQ(snapshots[0]["all_goals_completed"], false);
-    EXPECT_EQ(snapshots[0]["event_config_id"], EventId);
+    EXPECT_EQ(snapshots[0]["event_config_id"], Guid::Parse(EventId).ToString('D'));
 }
 
 TEST_F(DailyGoalsTest, SavedGoalsReadBackAndThoseWhoseConfigIsGoneAreDropped) {

@@ -165,8 +165,9 @@ TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAft
     Tick(60 * 2);
     auto sent = events();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["adjust_adid"], "");
-    EXPECT_EQ(sent[0]["google_ad_id"], "");
+    // Ids that never came are left out: the record takes no empty id.
+    EXPECT_FALSE(sent[0].contains("adjust_adid"));
+    EXPECT_FALSE(sent[0].contains("google_ad_id"));
     EXPECT_FALSE(sent[0]["firebase_app_instance_id"].get<std::string>().empty());
     EXPECT_EQ(sent[0]["satori_experiments"], nlohmann::json::parse(R"([{"experiment_id":"exp_a","variant":"variant_b"}])"));
     EXPECT_EQ(sent[0]["session_id"], Find<AnalyticsService>().SessionId());
@@ -278,8 +279,8 @@ TEST(BootDeviceReportTest, OperatingSystemTextsGiveVersionAndName) {
         {"iOS 17.2.1", "17.2.1", Os::IOs},
         {"Mac OS X 14.1.1/", "14.1.1", Os::MacOs},
         {"Windows 11  (10.0.22631) 64bit", "11", Os::Windows},
-        {"Linux 6.1.0-13-amd64", "6.1.0-13-amd64", Os::Linux},
-        {"Linux generic kernel without numbers", "generic kernel without numbers", Os::Linux},
+        {"Linux 6.1.0-13-amd64", "6.1.0-13-amd64", Os::Unknown},  // the record names no other system
+        {"Linux generic kernel without numbers", "generic kernel without numbers", Os::Unknown},
         {"Plan9 aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", Os::Unknown},
         {"windows 10.0", "10.0", Os::Windows},
     };

@@ -75,6 +75,10 @@ protected:
         return menu && menu->IsShown() ? menu : nullptr;
     }
     MultiGameplayScrollView& Grid() { return *Menu()->ScrollView(); }
+    std::string TopWindowId() {
+        UiScreen* top = Find<IUiManagerService>().TopWindow();
+        return top ? std::string(top->ScreenId()) + (top->IsShown() ? " (shown)" : " (not shown)") : std::string("nothing");
+    }
     LevelProgressionDataProvider& Progression() { return ServiceLocator::Global().Get<LevelProgressionDataProvider>(); }
     LevelProgressionModel& Model() { return Find<IModelContainerService>().GetContainer<GameMetaModelContainer>()->LevelProgressionModel; }
     // The menu closed and opened again with a presenter the test keeps.
@@ -401,11 +405,15 @@ TEST_F(MainMenuGridBootTest, AStartWhoseStateChangeFailsEndsTheLevelAndUnblocksT
     ASSERT_TRUE(TickUntil([&] { return Records("MinigameSelected").size() == 1 && !Find<GameStateService>().IsTransitioning(); }));
     ASSERT_TRUE(TickUntil([&] { return !Find<GameStateService>().IsTransitioning() && !IsPlaying(); }))
         << "the level started for the failed change is ended again";
-    // A menu still up takes taps again.
-    if (Menu()) {
-        EXPECT_FALSE(presenter->IsUiInputBlocked());
-        EXPECT_FALSE(Grid().IsSelectionLocked());
-    }
+    // The player is on the menu again, which takes taps.
+    ASSERT_TRUE(TickUntil([&] { return Menu() != nullptr; })) << "the menu is back after a change that failed; on top: " << TopWindowId();
+    EXPECT_FALSE(Grid().IsSelectionLocked());
+    // The menu entered again has a presenter of its own; the one kept went with its scene, and a
+    // tap on the new menu is taken.
+    ASSERT_TRUE(TickUntil([&] { return !Find<GameStateService>().IsTransitioning(); }));
+    Tick(10);
+    GameCard(MiniGameType::ColumnSort)->InvokeClick();
+    EXPECT_TRUE(TickUntil([&] { return Records("MinigameSelected").size() == 2; })) << "the second tap is taken";
 }
 
 // The same through the framework start popup: its preload fails, its play still starts the level,
@@ -423,10 +431,9 @@ TEST_F(MainMenuGridBootTest, AFrameworkPopupStartWhoseStateChangeFailsEndsTheLev
     ASSERT_TRUE(TickUntil([&] { return !Find<GameStateService>().IsTransitioning() && !IsPlaying(); }))
         << "the level started for the failed change is ended again";
     EXPECT_TRUE(TickUntil([&] { return test::FrameworkPopupProbe::Open<StartMinigamePopup>(*root) == nullptr; })) << "closed by the start";
-    // A menu still up takes taps again.
-    if (Menu()) {
-        EXPECT_FALSE(Grid().IsSelectionLocked());
-    }
+    // The player is on the menu again, which takes taps.
+    ASSERT_TRUE(TickUntil([&] { return Menu() != nullptr; })) << "the menu is back after a change that failed; on top: " << TopWindowId();
+    EXPECT_FALSE(Grid().IsSelectionLocked());
 }
 
 // With the new start screen a card opens the framework start popup, whose play starts the level;

@@ -431,7 +431,7 @@ TEST_F(MainMenuTabsBootTest, ShowingTheGoalsPageReportsTheRunsGoalStatesEachTime
     ASSERT_EQ(record["goal_states"].size(), sorted.size());
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         const DGEGoalConfig& config = provider.GetGoalConfig(sorted[i]);
-        EXPECT_EQ(record["goal_states"][i]["goal_config_id"], config.ToStringId());
+        EXPECT_EQ(record["goal_states"][i]["goal_config_id"], config.Id().ToString('D'));
         EXPECT_EQ(record["goal_states"][i]["target_count"], provider.GetGoalTarget(config));
         EXPECT_EQ(record["goal_states"][i]["state"], sorted[i].IsComplete() ? "Complete" : "Incomplete");
     }

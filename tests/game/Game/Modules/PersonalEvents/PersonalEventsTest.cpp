@@ -170,9 +170,9 @@ TEST_F(PersonalEventsTest, AJoinedEventEndsAtItsEndTimeAndNotBefore) {
 
     const auto started = Records("PersonalEventStarted");
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0]["event_config_id"], QuestA);
-    EXPECT_EQ(started[0]["start_time"], "2024-03-05 00:00:00");
-    EXPECT_EQ(started[0]["end_time"], "2024-03-06 00:00:00");
+    EXPECT_EQ(started[0]["event_config_id"], Guid::Parse(QuestA).ToString('D'));
+    EXPECT_EQ(started[0]["start_time"], "2024-03-05T00:00:00+00:00");
+    EXPECT_EQ(started[0]["end_time"], "2024-03-06T00:00:00+00:00");
     EXPECT_EQ(started[0]["duration_seconds"], 3600);
     const auto endedRecords = Records("PersonalEventEnded");
     ASSERT_EQ(endedRecords.size(), 1u);

@@ -378,7 +378,7 @@ GameElementDragged CtcDragCore::BuildDragRecord(std::int64_t touchNumber, Vector
     record.ScreenY = pointerScreen.y;
     record.ScreenW = screenSize.x;
     record.ScreenH = screenSize.y;
-    record.DragOutcome = completed ? GameElementDragged::Outcome::Completed : GameElementDragged::Outcome::Rejected;
+    record.OutcomeValue = completed ? GameElementDragged::Outcome::Completed : GameElementDragged::Outcome::Rejected;
     record.LevelId = levelId;
     record.Gameplay = MiniGameType::CaptureCat;
     record.CellStartX = start.x;

@@ -4,6 +4,7 @@
 
 #include "Contexts/ContextBase.h"
 #include "Services/SafeAreaService/SafeAreaService.h"
+#include "Utilities/UiTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/tween/Ease.h"
@@ -16,16 +17,7 @@ namespace parlor::tilesort {
 namespace {
 
 engine::Tween FadeTo(engine::Image& image, float alpha, float duration) {
-    engine::Image* target = &image;
-    return engine::Tweens::To([target] { return target->GetColor().a; },
-                              [target](float a) {
-                                  engine::Color c = target->GetColor();
-                                  c.a = a;
-                                  target->SetColor(c);
-                              },
-                              alpha, duration)
-        .SetEase(engine::Ease::Linear)
-        .SetLink(image.GetGameObject());
+    return UiTweens::Fade(image, alpha, duration).SetEase(engine::Ease::Linear);
 }
 
 }  // namespace

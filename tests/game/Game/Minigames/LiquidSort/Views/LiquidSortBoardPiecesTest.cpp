@@ -7,6 +7,9 @@
 
 #include "Game/Minigames/LiquidSort/Bottle/BottleController.h"
 #include "Game/Minigames/LiquidSort/Bottle/BottleTemplates.h"
+#include "Game/Minigames/LiquidSort/Tutorial/LiquidSortGameTutorialWidget.h"
+#include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortBottleWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameBackgroundWidget.h"
@@ -199,6 +202,26 @@ TEST_F(LiquidSortBoardPiecesTest, ThePlayOnContentAndTheLoseTextsExistForTheLose
     EXPECT_EQ(texts.GetTextForMiniGame(MiniGameType::LiquidSort), "Out of Pours!") << "the first entry of the game";
     EXPECT_EQ(texts.GetTextForMiniGame(MiniGameType::ColumnSort), "Game Over!") << "a game without its own text";
     EXPECT_EQ(texts.LevelQuitText(), "Level Quit!");
+}
+
+// The tutorial's placement piece made through its companion: set up with what it was given, the
+// board held as a reference.
+TEST_F(LiquidSortBoardPiecesTest, TheGameTutorialCompanionInstantiatesTheWidgetSetUpWithItsArguments) {
+    auto& templates = engine->Templates();
+    templates.Register("Test/GameTutorial", [](engine::GameObject& root) { root.AddComponent<LiquidSortGameTutorialWidget>(); });
+    auto& factory = Service<IPrefabFactoryService>();
+    auto* board = engine->Scenes().ActiveScene().CreateObject("Board")->AddComponent<LiquidSortGameWidget>();
+    const LiquidSortLayoutConfig layoutConfig;
+    PlatformLayoutConfig layout;
+
+    engine::Task<LiquidSortGameTutorialWidget*> gameTutorial =
+        LiquidSortGameTutorialWidget::InstantiateSetupAsync({"Test/GameTutorial"}, factory, {1, 2, 0}, nullptr, &layoutConfig, layout, board);
+    Tick(3);
+
+    ASSERT_TRUE(gameTutorial.IsCompleted() && gameTutorial.Result() && gameTutorial.Result()->Params());
+    EXPECT_NEAR(gameTutorial.Result()->GetTransform().Position().y, 2, 1e-5f) << "at the world position given";
+    EXPECT_EQ(gameTutorial.Result()->Params()->LayoutConfig, &layoutConfig);
+    EXPECT_EQ(gameTutorial.Result()->Params()->GameViewWidget.Get(), board);
 }
 
 }  // namespace

@@ -246,8 +246,8 @@ TEST_F(LiquidSortGameWidgetBootTest, EveryRowOfTheTapTableReportsItsItemClickAnd
             const nlohmann::json& record = got["record"];
             EXPECT_EQ(record["touch_number"], ++touches) << "the first tap reports 1";
             EXPECT_EQ(record["cell_x"], want.cell);
-            EXPECT_EQ(record["outcome"], want.outcome);
-            EXPECT_EQ(record["gameplay"], static_cast<int>(MiniGameType::LiquidSort));
+            EXPECT_EQ(record["outcome"], *GameElementTouched::WireString(static_cast<GameElementTouched::Outcome>(want.outcome)));
+            EXPECT_EQ(record["gameplay"], "liquid_sort");
             EXPECT_EQ(record["level_id"], level->LevelData->LevelGuid().ToString('D'));
         } else if (want.name == "level_move_done") {
             EXPECT_EQ(got["fields"]["from"], 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
@@ -12,6 +13,9 @@
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "TRMTrayHarness.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 #include "support/BootSceneFixture.h"
@@ -59,8 +63,23 @@ TEST_F(TRMTrayBootTest, TheBootedGameProvidesTheTouchAndSoundWidgets) {
     EXPECT_GE(sfx->collectSfxs.size(), sfx->selectSfxs.size()) << "every select clip has its collect clip";
     sfx->InitAbstract(Context());
     sfx->Setup();
-    sfx->PlaySelectItemToTray();
-    sfx->PlayCollectItemToTray();
+    auto* audio = engine::AudioSystem::TryCurrent();
+    ASSERT_NE(audio, nullptr);
+    auto* backend = dynamic_cast<engine::NullAudioBackend*>(&audio->Backend());
+    ASSERT_NE(backend, nullptr) << "the headless boot plays through the recording backend";
+    backend->ClearPlayed();
+    // Each sound reaches the mixer once, and the collect clip is the one paired with the select.
+    for (int round = 0; round < 3; ++round) {
+        sfx->PlaySelectItemToTray();
+        sfx->PlayCollectItemToTray();
+        ASSERT_EQ(backend->Played().size(), static_cast<size_t>(2 * (round + 1))) << "round " << round;
+        const std::string& select = backend->Played()[static_cast<size_t>(2 * round)].clipKey;
+        const std::string& collect = backend->Played().back().clipKey;
+        size_t index = 0;
+        while (index < sfx->selectSfxs.size() && sfx->selectSfxs[index]->Key() != select) ++index;
+        ASSERT_LT(index, sfx->selectSfxs.size()) << select << " is a select clip";
+        EXPECT_EQ(collect, sfx->collectSfxs[index]->Key()) << "round " << round;
+    }
     EXPECT_NE(engine->Templates().Instantiate(TRMViewTemplates::Touch, nullptr)->GetComponent<TRMTouchWidget>(), nullptr);
 }
 
