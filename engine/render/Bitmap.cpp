@@ -108,13 +108,31 @@ void Bitmap::Fill(Rgba8 c) {
 
 Bitmap Bitmap::Downsampled() const {
     Bitmap half(std::max(1, _width / 2), std::max(1, _height / 2));
+    // Row pointers rather than At() per texel: every sprite added makes its whole chain.
     for (int y = 0; y < half._height; ++y) {
-        for (int x = 0; x < half._width; ++x) {
-            int x0 = std::min(x * 2, _width - 1), x1 = std::min(x * 2 + 1, _width - 1);
-            int y0 = std::min(y * 2, _height - 1), y1 = std::min(y * 2 + 1, _height - 1);
-            uint8_t* d = half.At(x, y);
-            for (int c = 0; c < 4; ++c)
-                d[c] = static_cast<uint8_t>((At(x0, y0)[c] + At(x1, y0)[c] + At(x0, y1)[c] + At(x1, y1)[c] + 2) / 4);
+        const uint8_t* row0 = At(0, std::min(y * 2, _height - 1));
+        const uint8_t* row1 = At(0, std::min(y * 2 + 1, _height - 1));
+        uint8_t* d = half.At(0, y);
+        if (_width >= 2) {
+            // Every pair of columns lies inside: two channels at a time in 16-bit lanes of one
+            // word (four texels' sum, 1,020 at most, fits a lane), the same rounding.
+            constexpr uint32_t kLanes = 0x00FF00FF;
+            for (int x = 0; x < half._width; ++x, d += 4) {
+                uint32_t p[4];
+                std::memcpy(&p[0], row0 + static_cast<size_t>(x) * 8, 8);
+                std::memcpy(&p[2], row1 + static_cast<size_t>(x) * 8, 8);
+                const uint32_t even = (p[0] & kLanes) + (p[1] & kLanes) + (p[2] & kLanes) + (p[3] & kLanes) + 0x00020002;
+                const uint32_t odd = ((p[0] >> 8) & kLanes) + ((p[1] >> 8) & kLanes) + ((p[2] >> 8) & kLanes) + ((p[3] >> 8) & kLanes) + 0x00020002;
+                const uint32_t out = ((even >> 2) & kLanes) | (((odd >> 2) & kLanes) << 8);
+                std::memcpy(d, &out, 4);
+            }
+            continue;
+        }
+        for (int x = 0; x < half._width; ++x, d += 4) {
+            const size_t x0 = static_cast<size_t>(std::min(x * 2, _width - 1)) * 4;
+            const size_t x1 = static_cast<size_t>(std::min(x * 2 + 1, _width - 1)) * 4;
+            for (size_t c = 0; c < 4; ++c)
+                d[c] = static_cast<uint8_t>((row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) / 4);
         }
     }
     return half;

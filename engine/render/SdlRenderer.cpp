@@ -333,16 +333,15 @@ struct SdlRenderer::Impl {
     SDL_Color Modulated(Color a, Color b) const { return VertexColor({a.r * b.r, a.g * b.g, a.b * b.b, Clamp01(a.a) * Clamp01(b.a)}); }
 
     SDL_Texture* MakeTexture(int w, int h, std::vector<uint8_t>& premultipliedRgba, SDL_ScaleMode scaling = SDL_ScaleModeLinear) {
-        if (!premultiplied) ToStraight(w, h, premultipliedRgba);
         // SDL's software blitters have fast paths only between layouts that match the window's
         // (alpha in the top byte, then red, green, blue), and its filtered scaling converts and
         // allocates on every copy: there, textures take that layout and are sampled nearest, as
         // its triangles are.
+        if (keepsPixels) scaling = SDL_ScaleModeNearest;
+        if (!premultiplied) ToStraight(w, h, premultipliedRgba, scaling != SDL_ScaleModeNearest);
         const Uint32 format = keepsPixels ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
-        if (keepsPixels) {
+        if (keepsPixels)
             SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, premultipliedRgba.data(), w * 4, format, premultipliedRgba.data(), w * 4);
-            scaling = SDL_ScaleModeNearest;
-        }
         SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!texture) {
             Console::LogError(std::string("RendererTextureFailed: ") + SDL_GetError());
@@ -354,14 +353,16 @@ struct SdlRenderer::Impl {
         return texture;
     }
 
-    // Straight alpha for SDL's ordinary blend. Fully transparent texels take a neighbour's
-    // colour so that filtering does not darken edges.
-    static void ToStraight(int w, int h, std::vector<uint8_t>& px) {
+    // Straight alpha for SDL's ordinary blend. Where the texture is filtered, fully transparent
+    // texels take a neighbour's colour so that filtering does not darken edges; sampled nearest,
+    // a transparent texel leaves the picture alone whatever its colour.
+    static void ToStraight(int w, int h, std::vector<uint8_t>& px, bool filtered) {
         for (size_t i = 0; i < px.size(); i += 4) {
             int a = px[i + 3];
             if (a == 0 || a == 255) continue;
             for (int c = 0; c < 3; ++c) px[i + c] = static_cast<uint8_t>(std::min(255, (px[i + c] * 255 + a / 2) / a));
         }
+        if (!filtered) return;
         std::vector<uint8_t> source = px;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -51,7 +52,10 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 Rect RectTransform::ParentRect() const {
-    if (auto* parent = dynamic_cast<RectTransform*>(Parent())) return parent->GetRect();
+    // Asked up the hierarchy for every item drawn: the type is final, so comparing it is exact and
+    // cheaper than a cast that searches the bases.
+    const Transform* parent = Parent();
+    if (parent && typeid(*parent) == typeid(RectTransform)) return static_cast<const RectTransform*>(parent)->GetRect();
     Vector2 size = Canvas::CanvasSizeFor(GetGameObject());
     return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
 }

@@ -128,29 +128,38 @@ void StencilOutlinePass::RecordRenderGraph(RenderFrame& frame) {
     std::vector<float> distance(inside.size(), far);
     const int radius = static_cast<int>(std::ceil(width + 0.5f));
     auto isInside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && inside[static_cast<size_t>(y) * w + x]; };
+    // The items move every frame they are outlined: the offsets' distances are worked out once
+    // and the square around an edge pixel is clipped to the region before its loop.
+    const int span = 2 * radius + 1;
+    std::vector<float> offsetDistance(static_cast<size_t>(span) * static_cast<size_t>(span));
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            offsetDistance[static_cast<size_t>(dy + radius) * span + static_cast<size_t>(dx + radius)] =
+                std::sqrt(static_cast<float>(dx * dx + dy * dy));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (!isInside(x, y) || (isInside(x - 1, y) && isInside(x + 1, y) && isInside(x, y - 1) && isInside(x, y + 1))) continue;
-            for (int dy = -radius; dy <= radius; ++dy) {
-                for (int dx = -radius; dx <= radius; ++dx) {
-                    int px = x + dx, py = y + dy;
-                    if (px < 0 || py < 0 || px >= w || py >= h) continue;
-                    float& d = distance[static_cast<size_t>(py) * w + px];
-                    d = std::min(d, std::sqrt(static_cast<float>(dx * dx + dy * dy)));
-                }
+            const int dx0 = std::max(-radius, -x), dx1 = std::min(radius, w - 1 - x);
+            const int dy0 = std::max(-radius, -y), dy1 = std::min(radius, h - 1 - y);
+            for (int dy = dy0; dy <= dy1; ++dy) {
+                float* row = &distance[static_cast<size_t>(y + dy) * w + static_cast<size_t>(x)];
+                const float* offsets = &offsetDistance[static_cast<size_t>(dy + radius) * span + static_cast<size_t>(radius)];
+                for (int dx = dx0; dx <= dx1; ++dx) row[dx] = std::min(row[dx], offsets[dx]);
             }
         }
     }
     engine::Bitmap rim(w, h);
     bool drawn = false;
     const engine::Color c = _outlineMaterial.color;
+    const uint8_t red = ToByte(c.r), green = ToByte(c.g), blue = ToByte(c.b);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            // The stencil test: compare NotEqual against the reference, writing nothing.
-            if (!stencil.NotEqual(x, y, _stencilRef, _stencilRef)) continue;
+            // Most of the region lies beyond the rim's reach: that test first, the stencil's after.
             float cover = std::clamp(width + 0.5f - distance[static_cast<size_t>(y) * w + x], 0.0f, 1.0f);
             if (cover <= 0) continue;
-            rim.SetPixel(x, y, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * cover)});
+            // The stencil test: compare NotEqual against the reference, writing nothing.
+            if (!stencil.NotEqual(x, y, _stencilRef, _stencilRef)) continue;
+            rim.SetPixel(x, y, {red, green, blue, ToByte(c.a * cover)});
             drawn = true;
         }
     }

@@ -519,9 +519,11 @@ void BuildStatCell(GameObject& root) {
     auto* cell = root.AddComponent<StatCellWidget>();
     Panel(root, "Panel", "rounded_rect", {0, 0}, {300, 130}, Cream);
     engine::Image* icon = Picture(root, "Icon", "white", {-105, 0}, {70, 70}, Color::White());
-    engine::Text* value = Label(root, "Value", "", 48, {35, 18}, {200, 56}, Ink);
+    // Right of the icon and clear of the cell's rounded end: a long label shrinks rather than
+    // touching the edge.
+    engine::Text* value = Label(root, "Value", "", 48, {30, 18}, {184, 56}, Ink);
     value->SetBold(true);
-    engine::Text* label = Label(root, "Label", "", 26, {35, -34}, {210, 36}, Ink);
+    engine::Text* label = Label(root, "Label", "", 26, {30, -34}, {184, 36}, Ink);
     cell->SetViews(icon, label, value);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -51,3 +53,31 @@ TEST(BitmapTest, PngRoundTripsOpaqueAndTranslucentImages) {
 }
 
 }  // namespace
+
+// Each texel of the half is the rounded mean of its 2×2 block; an odd last row or column is
+// paired with itself, and a side of one texel stays one.
+TEST(BitmapTest, DownsampledAveragesEachBlockWithRounding) {
+    const struct {
+        int width, height;
+    } sizes[] = {{2, 2}, {7, 5}, {1, 6}, {6, 1}, {9, 9}};
+    for (auto [w, h] : sizes) {
+        engine::Bitmap image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c) image.At(x, y)[c] = static_cast<uint8_t>((x * 97 + y * 53 + c * 71 + x * y * 13) % 256);
+        for (int y = 0; y < std::min(h, 2); ++y)  // a block at the largest sum a channel can have
+            for (int x = 0; x < std::min(w, 2); ++x) std::memset(image.At(x, y), 255, 4);
+        const engine::Bitmap half = image.Downsampled();
+        ASSERT_EQ(half.Width(), std::max(1, w / 2)) << w << "x" << h;
+        ASSERT_EQ(half.Height(), std::max(1, h / 2)) << w << "x" << h;
+        for (int y = 0; y < half.Height(); ++y)
+            for (int x = 0; x < half.Width(); ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+                for (int c = 0; c < 4; ++c) {
+                    const int sum = image.At(x0, y0)[c] + image.At(x1, y0)[c] + image.At(x0, y1)[c] + image.At(x1, y1)[c];
+                    EXPECT_EQ(half.At(x, y)[c], (sum + 2) / 4) << w << "x" << h << " at " << x << "," << y << " channel " << c;
+                }
+            }
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,14 @@
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameInstaller.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameWidget.h"
+#include "Game/Minigames/TableSort/Managers/GamePanelManager.h"
+#include "Game/Minigames/TableSort/Managers/TableSortGameManager.h"
+#include "Game/Minigames/TableSort/Models/ItemCellModel.h"
+#include "Game/Minigames/TableSort/Models/TableSortLevel.h"
+#include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
+#include "Game/Minigames/TableSort/Views/TableSortPoolView.h"
+#include "Game/Minigames/TableSort/Views/TableSortTrayCellView.h"
+#include "Game/Minigames/TableSort/Views/TableSortTrayView.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameBoardManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortGameManager.h"
 #include "Game/Minigames/TileSort/Managers/TileSortTrayManager.h"
@@ -160,6 +169,40 @@ protected:
         return "";
     }
 
+    // Where table sort's drawn panel and pool disagree with the level's, or "": the panel's
+    // slots draw as many muffins of each kind as the level counts there, and the pool shows the
+    // level's pooled muffins in its order, each drawn.
+    std::string TableSortMismatch() {
+        auto* manager = dynamic_cast<tablesort::TableSortGameManager*>(SceneService<GameManagerBase>());
+        auto* panel = SceneService<tablesort::GamePanelManager>();
+        const tablesort::TableSortLevel* level = manager ? manager->Model() : nullptr;
+        const tablesort::TableSortTrayView* tray = panel ? panel->TrayView() : nullptr;
+        const tablesort::TableSortPoolView* pool = panel ? panel->PoolView() : nullptr;
+        if (!level || !tray || !pool) return "no table-sort board";
+        std::vector<tablesort::ItemDataDto> kinds;
+        for (const auto& slot : tray->Slots().Slots()) {
+            if (slot.State == tablesort::TableSortTrayCellState::Removed || slot.State == tablesort::TableSortTrayCellState::Merging)
+                return "a three still merges in the panel";
+            kinds.push_back(slot.Item);
+        }
+        for (const tablesort::ItemDataDto& kind : kinds)
+            if (std::count(kinds.begin(), kinds.end(), kind) != level->PanelCount(kind))
+                return "the panel draws " + std::to_string(std::count(kinds.begin(), kinds.end(), kind)) + " muffins of a kind the level counts " +
+                       std::to_string(level->PanelCount(kind)) + " of";
+        if (static_cast<int>(kinds.size()) != level->PanelTotal())
+            return "the panel draws " + std::to_string(kinds.size()) + " muffins for " + std::to_string(level->PanelTotal());
+        const std::vector<tablesort::ItemDataDto>& pooled = level->ExtraPool();
+        if (pool->Count() != static_cast<int>(pooled.size()))
+            return "the pool draws " + std::to_string(pool->Count()) + " muffins for " + std::to_string(pooled.size());
+        for (int i = 0; i < pool->Count(); ++i) {
+            const tablesort::TableSortTrayCellView* cell = pool->GetCellView(i);
+            const std::string name = "pool muffin " + std::to_string(i);
+            if (!cell || !cell->View() || !cell->View()->GetGameObject().ActiveInHierarchy()) return name + " is not drawn";
+            if (!cell->Model() || !(cell->Model()->ItemData() == pooled[static_cast<std::size_t>(i)])) return name + " draws another kind";
+        }
+        return "";
+    }
+
     struct Use {
         const char* what;
         const char* steps;
@@ -247,6 +290,27 @@ TEST_F(HudBoostersPlayScriptTest, TileSortsUndoShuffleAndExtraSpaceLeaveTheDrawn
              },
              [this] { return TileSortMismatch(); });
     ASSERT_FALSE(HasFatalFailure());
+}
+
+// Table sort's sixth level: four muffins of four kinds into the panel, three of them parked in
+// the pool by extra space, and one tapped back from the pool into the panel.
+TEST_F(HudBoostersPlayScriptTest, TableSortsExtraSpaceLeavesTheDrawnPanelAndPoolAsTheLevelHasThem) {
+    PlayUses("liquid_sort_unlocked.json",
+             "expect state Main\ntap id:GameCard:TableSort\nexpect screen StartMinigamePopup\nwait 0.5s\n"
+             "tap id:StartMinigamePopup.Primary\nexpect state Game_TableSort\nexpect screen LevelGoalsPopUp\n"
+             "tap id:LevelGoalsPopUp.Primary\nwait 1.5s\nexpect text \"Level 6\"\n",
+             {
+                 {"four taps", "tap id:TableSortCell:0.4\nwait 0.3s\ntap id:TableSortCell:1.4\nwait 0.3s\ntap id:TableSortCell:2.4\n"
+                               "wait 0.3s\ntap id:TableSortCell:3.4\nwait 1.5s\n"},
+                 {"extra space", "tap id:BoosterButton:ExtraSpace\nwait 1.5s\n"},
+                 {"a muffin back from the pool", "tap id:TableSortPool:0\nwait 1.5s\n"},
+             },
+             [this] { return TableSortMismatch(); }, std::pair{MiniGameType::TableSort, 5});
+    ASSERT_FALSE(HasFatalFailure());
+    auto* manager = dynamic_cast<tablesort::TableSortGameManager*>(SceneService<GameManagerBase>());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Model()->ExtraPool().size(), 2u) << "three parked, one tapped back";
+    EXPECT_EQ(manager->Model()->PanelTotal(), 2);
 }
 
 }  // namespace

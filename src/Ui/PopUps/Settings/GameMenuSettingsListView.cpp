@@ -7,6 +7,7 @@
 #include "Ui/Components/AnchoredPositionTween.h"
 #include "Ui/Components/Swidget/SwidgetView.h"
 #include "Ui/Components/UiToggle.h"
+#include "Ui/PopUps/Framework/FrameworkPopupLayout.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "Ui/PopUps/Settings/SettingsPopUpViewBase.h"
 #include "engine/core/GameObject.h"
@@ -48,9 +49,10 @@ void GameMenuSettingsListView::RegisterTemplate(engine::TemplateRegistry& templa
         overlay->AddComponent<AutomatedInteractionId>(id + ".Overlay");
 
         engine::GameObject* column = PopUpLayout::Box(root, "Buttons", {0, 180}, {900, 1300});
-        engine::Text* title = PopUpLayout::Label(*column, "Title", 88, 560);
-        title->SetText("Settings");
-        title->SetColor({1, 1, 1, 1});
+        // First, so it draws under the controls; it spans the title to the hidden confirm button.
+        view->_frame = FrameworkPopupLayout::Frame(*column, {900, 1180});
+        view->_frame->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 70});
+        PopUpLayout::Label(*column, "Title", 88, 560)->SetText("Settings");
         view->_closeBtn = PopUpLayout::Button(*column, "Close", id + ".Close", "X", {380, 560}, PopUpLayout::Decline, {110, 110});
         view->_toggles = SettingsPopUpViewBase::BuildToggles(*column, id, 380);
         view->_homeBtn = PopUpLayout::Button(*column, "Home", id + ".Home", "Home", {0, -80}, PopUpLayout::Confirm, {640, 130});

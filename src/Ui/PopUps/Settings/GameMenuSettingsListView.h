@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
 class TemplateRegistry;
 }  // namespace engine
@@ -61,6 +62,8 @@ public:
     UiToggle* Sounds() const { return _toggles.sounds.Get(); }
     UiToggle* Vibrations() const { return _toggles.vibrations.Get(); }
     SwidgetView* Swidget() const { return _swidgetView.Get(); }
+    // The panel behind the title and the controls.
+    engine::Image* Frame() const { return _frame.Get(); }
     const std::vector<engine::Ref<engine::RectTransform>>& AnimatedButtons() const { return _animatedButtons; }
     const std::vector<engine::Vector2>& OriginalPositions() const { return _originalPositions; }
     engine::RectTransform* ConfirmButtonRect() const { return _confirmBtnRt.Get(); }
@@ -93,6 +96,7 @@ private:
     engine::Ref<engine::GameObject> _giveUpConfirmInfiniteHeart;
     SettingsPopUpViewBase::Toggles _toggles;
     engine::Ref<SwidgetView> _swidgetView;
+    engine::Ref<engine::Image> _frame;
     std::vector<engine::Ref<engine::RectTransform>> _animatedButtons;
     float _slideOffsetX = 400;
     float _buttonShowDuration = 0.3f;

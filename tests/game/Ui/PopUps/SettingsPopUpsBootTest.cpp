@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,6 +53,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/TextService.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -288,6 +290,21 @@ TEST_F(SettingsPopUpsBootTest, TheHudsSettingsButtonOpensTheListBetweenPopUpEven
     for (std::size_t i = 0; i < list->AnimatedButtons().size(); ++i)
         EXPECT_FLOAT_EQ(list->AnimatedButtons()[i]->AnchoredPosition().x, list->OriginalPositions()[i].x) << "slid in: " << i;
     Shot("settings_list_form.png");
+    // Every control at rest stands on the list's framed panel, which draws under them.
+    engine::Image* frame = list->Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Sprite(), "panel");
+    EXPECT_EQ(frame->Type(), engine::ImageMode::Sliced);
+    EXPECT_TRUE(frame->GetGameObject().ActiveInHierarchy());
+    auto onFrame = [frame](const engine::RectTransform& rect) {
+        const auto outer = frame->GetGameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const float left = std::min(outer[0].x, outer[2].x), right = std::max(outer[0].x, outer[2].x);
+        const float bottom = std::min(outer[0].y, outer[2].y), top = std::max(outer[0].y, outer[2].y);
+        for (engine::Vector2 corner : rect.GetWorldCorners())
+            if (corner.x < left || corner.x > right || corner.y < bottom || corner.y > top) return false;
+        return frame->GetGameObject().SiblingIndex() < rect.GetGameObject().SiblingIndex();
+    };
+    for (std::size_t i = 0; i < list->AnimatedButtons().size(); ++i) EXPECT_TRUE(onFrame(*list->AnimatedButtons()[i])) << i;
 
     ExpectSwitchesReported(
         [list](SettingsSwitch s) { return s == SettingsSwitch::Music ? list->Music() : s == SettingsSwitch::Sounds ? list->Sounds() : list->Vibrations(); },
@@ -300,6 +317,7 @@ TEST_F(SettingsPopUpsBootTest, TheHudsSettingsButtonOpensTheListBetweenPopUpEven
     EXPECT_TRUE(list->BrokenHeart()->ActiveSelf());
     EXPECT_FALSE(list->InfiniteHeart()->ActiveSelf());
     Tick(30);
+    EXPECT_TRUE(onFrame(*list->ConfirmButtonRect()));
     list->GiveUpButton()->InvokeClick();
     Tick(30);
     EXPECT_FALSE(list->IsConfirmButtonVisible());

@@ -294,7 +294,8 @@ void TRMGameFieldItemWidget::RebuildMesh() {
     const engine::Vector3 scale = GetTransform().LossyScale();
     const engine::Pose pose = WorldPose();
     const engine::Vector3 toCamera = -projection.Forward();
-    engine::Transform& drawn = renderer->GetTransform();
+    // Once a rebuild, not a walk up the hierarchy for every vertex.
+    const engine::Matrix2D toDrawn = renderer->GetTransform().WorldToLocalMatrix();
     std::vector<engine::Vector2> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<engine::Color> colors;
@@ -314,7 +315,7 @@ void TRMGameFieldItemWidget::RebuildMesh() {
         const engine::Color c{_model.color.r * shade, _model.color.g * shade, _model.color.b * shade, _model.color.a};
         for (const engine::Vector3& w : world) {
             const engine::Vector2 picture = projection.Picture(w);
-            const engine::Vector3 local = drawn.InverseTransformPoint({picture.x, picture.y, 0});
+            const engine::Vector3 local = toDrawn.MultiplyPoint(engine::Vector3{picture.x, picture.y, 0});
             indices.push_back(static_cast<std::uint32_t>(vertices.size()));
             vertices.push_back({local.x, local.y});
             colors.push_back(c);
@@ -333,7 +334,7 @@ void TRMGameFieldItemWidget::RebuildShadow(const TRMFieldCamera& projection, con
     if (!shadow || !shadow->Enabled()) return;
     const engine::Transform* container = GetTransform().Parent();
     const float ground = container ? container->Position().y : 0.0f;
-    engine::Transform& drawn = shadow->GetTransform();
+    const engine::Matrix2D toDrawn = shadow->GetTransform().WorldToLocalMatrix();
     std::vector<engine::Vector2> vertices;
     std::vector<std::uint32_t> indices;
     for (std::size_t i = 0; i + 2 < _model.triangles.size(); i += 3) {
@@ -347,7 +348,7 @@ void TRMGameFieldItemWidget::RebuildShadow(const TRMFieldCamera& projection, con
             const float lift = std::max(0.0f, w.y - ground);
             const engine::Vector3 onGround = w - LightDirection * (lift / LightDirection.y);
             const engine::Vector2 picture = projection.Picture(onGround);
-            const engine::Vector3 local = drawn.InverseTransformPoint({picture.x, picture.y, 0});
+            const engine::Vector3 local = toDrawn.MultiplyPoint(engine::Vector3{picture.x, picture.y, 0});
             indices.push_back(static_cast<std::uint32_t>(vertices.size()));
             vertices.push_back({local.x, local.y});
         }

@@ -30,6 +30,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -247,6 +248,9 @@ MainMenuTutorialWidget& MainMenuTabTemplates::BuildTutorial(GameObject& root, Ga
     if (!registry.Has(TutorialView::TemplateKey)) TutorialView::RegisterTemplate(registry);
     if (GameObject* view = registry.Instantiate(TutorialView::TemplateKey, &viewParent)) {
         view->SetName("MenuTutorialView");
+        // Drawn with the menu rather than above every pop-up: a pop-up opened while the note
+        // shows covers it like the rest of the menu.
+        if (engine::Canvas* canvas = view->GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(false);
         for (engine::Graphic* graphic : view->GetComponentsInChildren<engine::Graphic>(true)) graphic->SetRaycastTarget(false);
         widget->_view = view->GetComponent<TutorialView>();
         view->SetActive(false);

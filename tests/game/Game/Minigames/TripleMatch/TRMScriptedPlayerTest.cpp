@@ -34,6 +34,7 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/PopUps/Framework/MasteryUpgradePopup.h"
 #include "Ui/PopUps/Framework/WinMinigamePopup.h"
+#include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/assets/AssetPaths.h"
@@ -502,6 +503,171 @@ TEST_P(TRMShippedLevelParlorTest, IsWonFromTheMainMenuByTheExecutableTappingTheS
     else
         EXPECT_EQ(left, 0);
 }
+
+// Triple match played on as a player who keeps playing does, through the `parlor` executable in
+// one process: the first levels of the shipped sequence from the grid, each after the first
+// entered through the win pop-up's Next; one lost on its clock, declined, and tried again from
+// the lose pop-up to a win; one left through the back button while a tapped item flies to the
+// tray, entered again from the grid and won. The run is played in this process first, every
+// step recorded, then the recording replayed by the executable: the journals of both must agree
+// win for win, to the second left on each clock.
+class TRMShippedRunParlorTest : public TRMShippedLevelParlorTest {
+protected:
+    static constexpr int LastLevel = 4;
+    static constexpr int LostLevel = 2;  // its clock the shortest
+    static constexpr int LeftLevel = 3;
+
+    // The shown element of that automation id, if any.
+    bool Shown(const std::string& id) {
+        for (const auto& found : AutomatedInteractionService::Find(_host->GetEngine(), InteractionId{id, "", true}))
+            if (found->GetGameObject().ActiveInHierarchy()) return true;
+        return false;
+    }
+    static std::string SkipGoal() { return "expect screen LevelGoalsPopUp\ntap id:LevelGoalsPopUp.Primary\nwait 2.5s\n"; }
+
+    // What follows once the last steps ended; nothing when the run is over.
+    std::optional<std::string> Next() {
+        TRMModelContainer* level = Level();
+        auto& popups = ServiceLocator::Global().Get<PopupService>();
+        if (_won) {
+            // The win's pop-ups, looked for every half second: a badge first, the rate-us prompt
+            // over the reward (the buttons slide in again after it), whose claim and then next
+            // slide in from below.
+            if (popups.IsPopupOpen(MasteryUpgradePopup::ScreenIdText)) return std::string("wait 2s\ntap id:") + MasteryUpgradePopup::DismissButtonId + "\n";
+            if (popups.IsPopupOpen(ScreenIds::RateUsPopUp)) return std::string("wait 0.5s\ntap id:RateUsPopUp.Close\nwait 6s\n");
+            if (!popups.IsPopupOpen(WinMinigamePopup::ScreenIdText)) return std::string("wait 30\n");
+            if (!_claimed) {
+                _claimed = true;
+                return std::string("wait 4s\ntap id:") + WinMinigamePopup::ClaimButtonId + "\nwait 6s\n";
+            }
+            if (_number == LastLevel) return std::nullopt;
+            _won = _claimed = false;
+            ++_number;
+            _kinds = 0;
+            ++_nexts;
+            // A win that unlocks a game offers keep going where next would be, a second later.
+            if (Shown(LevelWinTemplates::KeepGoingButtonId))
+                return std::string("wait 1s\ntap id:") + LevelWinTemplates::KeepGoingButtonId + "\n" + SkipGoal();
+            return std::string("tap id:") + WinMinigamePopup::NextButtonId + "\n" + SkipGoal();
+        }
+        if (!level) return std::nullopt;
+        if (level->IsLevelSolved()) {
+            _won = true;
+            return std::string("wait 30\n");
+        }
+        if (level->IsLevelFailed()) {
+            if (_number != LostLevel || _lost) return std::nullopt;
+            _lost = true;
+            _kinds = 0;
+            return "expect screen PlayOnPopUp\nwait 1s\ntap id:PlayOnPopUp.Secondary\nexpect screen PlayOnAreYouSurePopUp\nwait 1s\n"
+                   "tap id:PlayOnAreYouSurePopUp.Secondary\nexpect screen LevelLosePopUp\nwait 1s\ntap id:LevelLosePopUp.Primary\n" +
+                   SkipGoal();
+        }
+        // The lost level: its clock, which the first tap starts, let run out.
+        if (_number == LostLevel && !_lost && _kinds > 0) return std::string("wait 30\n");
+        const int budget = level->IsTimeBasedLevel() ? 2 * level->LevelData->TimeLimit + 10 : 4 * static_cast<int>(level->Items.size()) + 40;
+        if (_kinds++ >= budget) return std::nullopt;
+        const int kind = ChooseKind(*level);
+        // The left level: its first item tapped, and while it flies to the tray, back to the
+        // menu and in again from the grid.
+        if (_number == LeftLevel && !_left && kind >= 0) {
+            _left = true;
+            _kinds = 0;
+            // Back on the menu after wins, it plays its star-unlock scroll first: waited for, and
+            // the grid dragged back to its top before the drag to its last row.
+            std::string again = Prefix();
+            again.erase(0, again.find("drag "));
+            again = "expect screen MainMenu\nwait 4s\ndrag 540,600 540,1700\nwait 1s\n" + again;
+            return "tap id:" + std::string(TRMGameFieldItemWidget::KindAutomationId) + ":" + std::to_string(kind) +
+                   "\nwait 4\ntap id:GameMenu.Back\nexpect screen AreYouSurePopUp\nwait 0.5s\ntap id:AreYouSurePopUp.Primary\n"
+                   "expect state Main\nwait 1s\n" + again;
+        }
+        return Step(kind);
+    }
+
+    // The run in this process; false, a failure recorded, where it did not get to its end.
+    bool PlayRun(const fs::path& data) {
+        InstallSaveAt(data, 0);
+        BootHost(data);
+        if (::testing::Test::HasFatalFailure()) return false;
+        _script = Prefix();
+        std::unique_ptr<PlayScriptRunner> runner = Runner(_script);
+        if (!runner) return false;
+        for (long frame = 0; frame < 60L * 60 * 8; ++frame) {
+            if (_load->IsFaulted()) {
+                ADD_FAILURE() << "the boot scene failed";
+                return false;
+            }
+            PlayScriptRunner::Status status = Frame(*runner);
+            // A finished step goes on to the next in the same frame, as in one script.
+            while (status == PlayScriptRunner::Status::Finished) {
+                const std::optional<std::string> next = Next();
+                if (!next) {
+                    TRMModelContainer* level = Level();
+                    const bool over = _number == LastLevel && _won;
+                    if (!over)
+                        ADD_FAILURE() << "the run stopped at level " << _number << (level && level->IsLevelFailed() ? ", lost" : "")
+                                      << " after " << _kinds << " steps";
+                    return over;
+                }
+                _script += *next;
+                runner = Runner(*next);
+                if (!runner) return false;
+                status = runner->Tick();
+            }
+            if (status == PlayScriptRunner::Status::Failed) {
+                ADD_FAILURE() << runner->Error() << " at level " << _number << "; the steps end "
+                              << _script.substr(_script.size() > 700 ? _script.size() - 700 : 0);
+                return false;
+            }
+        }
+        ADD_FAILURE() << "the in-process run did not end: level " << _number << (_won ? ", won" : "") << (_claimed ? ", claimed" : "")
+                      << ", open pop-up " << ServiceLocator::Global().Get<PopupService>().IsPopupOpen(WinMinigamePopup::ScreenIdText)
+                      << "; the steps end " << _script.substr(_script.size() > 600 ? _script.size() - 600 : 0);
+        return false;
+    }
+
+    // The journalled events' names, a win's with the seconds its clock had left.
+    static std::vector<std::string> Journal(const fs::path& data) {
+        std::ifstream journal(data / "analytics" / "events.jsonl");
+        std::vector<std::string> events;
+        for (std::string text; std::getline(journal, text);) {
+            const nlohmann::json line = nlohmann::json::parse(text);
+            std::string event = line.value("name", "");
+            if (line.contains("fields") && line["fields"].contains("time_left")) event += " " + line["fields"]["time_left"].dump();
+            events.push_back(event);
+        }
+        return events;
+    }
+
+    std::string _script;
+    int _number = 1, _kinds = 0, _nexts = 0;
+    bool _won = false, _claimed = false, _lost = false, _left = false;
+};
+
+TEST_P(TRMShippedRunParlorTest, PlaysOnThroughNextARetryAndALevelLeftMidFlightAsTheExecutableDoes) {
+    ASSERT_TRUE(PlayRun(_dir / "line-data"));
+    EXPECT_TRUE(_lost);
+    EXPECT_TRUE(_left);
+    EXPECT_EQ(_nexts, LastLevel - 1) << "each level after the first from the win pop-up";
+    MainThreadHelper::Instance().Update();
+    ServiceLocator::Global().Get<AnalyticsService>().Flush();
+    _load.reset();
+    _host.reset();
+    const std::vector<std::string> played = Journal(_dir / "line-data");
+    ASSERT_EQ(std::count(played.begin(), played.end(), "level_start"), LastLevel + 2) << "the retry and the re-entry start again";
+
+    InstallSaveAt(_dir / "data", 0);
+    const fs::path script = _dir / "run.play";
+    std::ofstream(script) << _script;
+    const parlor::test::CommandRun run = parlor::test::Shell("cd '" + _dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
+                                                             (_dir / "data").string() + "' --script '" + script.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("run.play passed"), std::string::npos) << run.output;
+    EXPECT_EQ(Journal(_dir / "data"), played) << "the executable's heap went another way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TRMShippedRunParlorTest, ::testing::Values(0));
 
 // Under the sanitizers, which run the executable many times slower, only the first two and every
 // fifth.

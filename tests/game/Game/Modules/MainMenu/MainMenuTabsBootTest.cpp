@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Core/Tutorial/ITutorialWidget.h"
+#include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 #include "Game/Modules/DailyGoalsEvent/DGEGoalConfig.h"
 #include "Game/Modules/DailyGoalsEvent/DGEWinLevelGoalConfig.h"
@@ -39,6 +41,7 @@
 #include "Services/PersonalEventsService/PersonalEventsService.h"
 #include "Services/TimerService/ITimerService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
+#include "Services/UiManagerService/UiScreen.h"
 #include "Ui/Components/BlimpHandle.h"
 #include "Ui/Components/BlimpTextManager.h"
 #include "engine/ui/RectTransform.h"
@@ -54,7 +57,9 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderSystem.h"
 #include "support/FixtureGameTest.h"
 #include "support/FrameworkPopupProbe.h"
 #include "support/PlayScriptSaves.h"
@@ -531,6 +536,36 @@ TEST_F(MainMenuTabsBootTest, TheDailyGoalsIntroductionShowsOnceWhileInTheEvent) 
     Tick(60);
     ASSERT_FALSE(IsParticipating());
     EXPECT_EQ(started(), 1) << "a player out of the event never sees it";
+}
+
+// The introduction's note belongs to the menu: a pop-up opened while it shows is drawn over it.
+TEST_F(MainMenuTabsBootTest, APopUpOpenedDuringTheDailyGoalsIntroductionIsDrawnOverIt) {
+    Boot();
+    TutorialView* view = Menu()->MenuTutorial()->View();
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* bubble = view->Bubble();
+    ASSERT_TRUE(TickUntil([&] { return bubble->ActiveInHierarchy(); }, 120));
+    for (auto* id : Menu()->GetGameObject().GetComponentsInChildren<AutomatedInteractionId>(true))
+        if (id->Id().Id == MultiGameplayMainMenuScreen::SettingsButtonId) id->GetGameObject().GetComponent<UiButton>()->Button()->Click();
+    ASSERT_TRUE(TickUntil([this] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::MainMenuSettingsPopUp); }, 30));
+    Tick(5);
+    UiScreen* popUp = Find<IUiManagerService>().TopWindow();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_TRUE(bubble->ActiveInHierarchy()) << "still in its few seconds";
+
+    // Back to front: the note's text comes before every picture of the pop-up.
+    struct Order final : engine::UiRenderSystem::Visitor {
+        void OnGraphic(engine::Graphic& graphic, const engine::UiRenderSystem::GraphicState&) override { drawn.push_back(&graphic); }
+        std::vector<engine::Graphic*> drawn;
+    } order;
+    engine::UiRenderSystem::Walk(*engine, order);
+    const auto note = std::find(order.drawn.begin(), order.drawn.end(), view->BubbleText());
+    const auto firstOfPopUp = std::find_if(order.drawn.begin(), order.drawn.end(), [&](engine::Graphic* graphic) {
+        return graphic->GetGameObject().IsChildOf(popUp->GetGameObject());
+    });
+    ASSERT_NE(note, order.drawn.end());
+    ASSERT_NE(firstOfPopUp, order.drawn.end());
+    EXPECT_LT(std::distance(order.drawn.begin(), note), std::distance(order.drawn.begin(), firstOfPopUp));
 }
 
 }  // namespace
