@@ -71,7 +71,7 @@ ResourceDataWidget* Cell(engine::GameObject& parent, engine::Vector2 position) {
     return cell->GetComponent<ResourceDataWidget>();
 }
 
-std::shared_ptr<const engine::AnimatorController> RevealController() {
+std::shared_ptr<const engine::AnimatorController> WinRevealController() {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->Trigger(WinMinigamePopup::RevealTrigger);
     auto& layer = controller->GetLayer(0);
@@ -143,7 +143,7 @@ void WinMinigamePopupTemplates::BuildPopup(engine::GameObject& root) {
     engine::GameObject* panel = PopUpLayout::Box(root, "RewardPanel", {0, 260}, {700, 200});
     PopUpLayout::Picture(*panel, "Backing", "rounded_rect", {0, 0}, {700, 200}, Cream)->SetType(engine::ImageMode::Sliced);
     auto* reveal = panel->AddComponent<engine::Animator>();
-    reveal->SetController(RevealController());
+    reveal->SetController(WinRevealController());
     v.RewardAnimator = reveal;
     ResourceDataWidget* coins = Cell(*panel, {-150, 0});
     ResourceDataWidget* stars = Cell(*panel, {150, 0});
