@@ -72,9 +72,9 @@ CtcDragTuning Tuned(float sensitivity, float catchUp, bool smoothing = false) {
     return tuning;
 }
 
-constexpr CtcColor R = test::R;
-constexpr CtcColor B = test::B;
-constexpr CtcColor G = test::G;
+using test::R;
+using test::B;
+using test::G;
 
 std::vector<DragCase> Cases() {
     const auto row5 = DrawLevel({"....."});

@@ -15,7 +15,7 @@ namespace {
 
 TRMLevelData Read(const char* name) {
     TRMLevelData level;
-    level.ReadJson(nlohmann::json::parse(test::ReadText(test::LevelCorpus / "triple_match_levels" / (std::string(name) + ".json"))));
+    level.ReadJson(nlohmann::json::parse(::parlor::test::ReadText(::parlor::test::LevelCorpus / "triple_match_levels" / (std::string(name) + ".json"))));
     return level;
 }
 
@@ -25,7 +25,7 @@ bool Shipped(TRMGameItemType kind) { return static_cast<int>(kind) < 18; }
 // The fuzz corpus's levels: each refused with its reason, at once however large its pile.
 TEST(TRMLevelValidatorTest, RefusesEveryLevelThatCouldNeverBeWonOrShown) {
     EXPECT_TRUE(TRMLevelValidator::Validate(Read("playable")).empty());
-    for (const test::RefusedLevelFile& refused : test::TripleMatchRefusedFiles) {
+    for (const ::parlor::test::RefusedLevelFile& refused : ::parlor::test::TripleMatchRefusedFiles) {
         SCOPED_TRACE(refused.name);
         const TRMLevelData level = Read(refused.name);
         std::vector<std::string> reasons = TRMLevelValidator::Validate(level);

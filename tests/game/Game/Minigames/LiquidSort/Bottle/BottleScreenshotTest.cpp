@@ -9,7 +9,7 @@
 #include "BottlePictureFixture.h"
 #include "Game/Minigames/LiquidSort/Bottle/LiquidLayerMesh.h"
 
-namespace parlor::liquidsort {
+namespace parlor::liquidsort::bottleshot {
 namespace {
 
 using engine::Color;
@@ -142,4 +142,4 @@ TEST_F(BottleScreenshotTest, ATiltedBottleKeepsALevelSurface) {
 }
 
 }  // namespace
-}  // namespace parlor::liquidsort
+}  // namespace parlor::liquidsort::bottleshot

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace parlor::liquidsort {
+namespace parlor::liquidsort::layermesh {
 namespace {
 
 using engine::Color;
@@ -205,4 +205,4 @@ TEST(LiquidLayerMeshTest, ValuesThatCannotDrawGiveNoMesh) {
 }
 
 }  // namespace
-}  // namespace parlor::liquidsort
+}  // namespace parlor::liquidsort::layermesh

@@ -8,7 +8,7 @@
 #include "Game/Minigames/LiquidSort/Bottle/PourSession.h"
 #include "Game/Minigames/LiquidSort/Bottle/PourStreamController.h"
 
-namespace parlor::liquidsort {
+namespace parlor::liquidsort::pourshot {
 namespace {
 
 using engine::Color;
@@ -87,4 +87,4 @@ TEST_F(PourScreenshotTest, MidPourTheTiltedSourceStreamsItsColourIntoTheRisingTa
 }
 
 }  // namespace
-}  // namespace parlor::liquidsort
+}  // namespace parlor::liquidsort::pourshot

@@ -21,7 +21,7 @@ namespace {
 
 class SceneContext : public ContextBase {};
 
-class LiquidSortAudioTest : public test::AudioServicesTest {
+class LiquidSortAudioTest : public ::parlor::test::AudioServicesTest {
 protected:
     // The scene's presenter over the synthesized set, through the installer.
     LiquidSortAudioPresenter& Presenter() {
