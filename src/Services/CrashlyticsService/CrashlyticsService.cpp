@@ -69,6 +69,7 @@ void CrashlyticsService::Activate() {
 }
 
 void CrashlyticsService::OnSdkReady() {
+    if (_ready) return;
     _ready = true;
     FlushBuffers();
 }
@@ -178,8 +179,6 @@ void CrashlyticsService::RecordException(const std::string& name, const std::str
 }
 
 void CrashlyticsService::FlushBuffers() {
-    if (!_ready || _hasFlushedBuffers) return;
-    _hasFlushedBuffers = true;
     try {
         if (_pendingUserId) SetUserId(*std::exchange(_pendingUserId, std::nullopt));
         for (const auto& [key, value] : std::exchange(_pendingCustomKeys, {})) SetCustomKey(key, value);

@@ -82,8 +82,8 @@ private:
     FirebaseService* _firebaseService = nullptr;
     IStorageService* _storageService = nullptr;
     engine::Connection _readyConnection;
+    // Set once, when the buffers are handed over.
     bool _ready = false;
-    bool _hasFlushedBuffers = false;
 
     std::deque<std::string> _pendingLogs;
     std::deque<Report> _pendingErrors;
