@@ -30,6 +30,7 @@
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Ui/Screens/BootScreenPresenter.h"
 #include "Utilities/MainThreadHelper.h"
@@ -78,7 +79,7 @@ TEST_F(BootTest, TheSequenceCreatesASaveAndHandsOverToTheMainMenu) {
 TEST_F(BootTest, SdksThatNeverAnswerAreSkippedWithinTheirBoundedWaits) {
     Build();
     Find<FacebookService>().SetAnswerDelay(std::nullopt);
-    Find<SatoriService>().SetAnswerDelay(std::nullopt);
+    Find<SatoriService>().LocalBackend().SetAnswerDelay(std::nullopt);
     double took = RunToMainMenu(20);
     // The remote-config wait and the social SDK's, each bounded, and nothing else.
     EXPECT_LT(took, BootGameState::RemoteConfigNetworkTimeout + BootGameState::SdkWaitTimeout + 1.0);
@@ -149,7 +150,7 @@ TEST_F(BootTest, OnAFirstRunTheNewSaveLeavesTheClockUnshifted) {
 TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAfterItsTimeOut) {
     Build();
     Find<AdjustService>().SetAnswerDelay(std::nullopt);  // the attribution SDK never answers
-    Find<SatoriService>().SetExperiments({{"exp_a", "variant_b"}});
+    Find<SatoriService>().LocalBackend().SetExperiments(std::vector<SatoriExperiment>{{"exp_a", "variant_b"}});
     RunToMainMenu();
     auto events = [&] {
         std::vector<nlohmann::json> found;
@@ -249,7 +250,7 @@ TEST_F(BootTest, TheChainsOfOneFrameAreWrittenOnceAndQuittingWritesTheNewest) {
 TEST_F(BootTest, TheMainMenuReadsThePersonalEventScheduleFromTheLiveEvents) {
     Build();
     // A live event of a config the game does not ship: scheduled, but nothing to join.
-    Find<SatoriService>().SetLiveEvents(
+    Find<SatoriService>().LocalBackend().SetLiveEvents(
         {{R"({"config_uuid": "0123456789abcdef0123456789abcdef"})", "1709251200", "1709337600"}});
     RunToMainMenu();
     Tick(5);
