@@ -22,7 +22,7 @@ constexpr const char* LocalTokenPrefix = "plb1.";
 // The in-process back end's signing secret: tokens it did not issue do not read.
 constexpr const char* LocalTokenSecret = "parlor-local-live-ops";
 
-std::string ToHex(const std::string& bytes) {
+std::string LocalTokenHex(const std::string& bytes) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(bytes.size() * 2);
@@ -33,7 +33,7 @@ std::string ToHex(const std::string& bytes) {
     return hex;
 }
 
-std::optional<std::string> FromHex(std::string_view hex) {
+std::optional<std::string> LocalTokenBytes(std::string_view hex) {
     if (hex.size() % 2 != 0) return std::nullopt;
     auto value = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
@@ -50,7 +50,7 @@ std::optional<std::string> FromHex(std::string_view hex) {
     return bytes;
 }
 
-std::string Signature(std::string_view payloadHex) {
+std::string LocalTokenSignature(std::string_view payloadHex) {
     Sha256 hasher;
     hasher.Update(LocalTokenSecret);
     hasher.Update("|");
@@ -58,12 +58,12 @@ std::string Signature(std::string_view payloadHex) {
     return Sha256::ToHex(hasher.Finish()).substr(0, 32);
 }
 
-std::int64_t UnixSeconds(std::chrono::system_clock::time_point t) {
+std::int64_t LocalUnixSeconds(std::chrono::system_clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
 
-LiveOpsRequestException Unauthenticated() {
-    return LiveOpsRequestException(LiveOpsRequestException::Kind::ErrorResponse, "Unauthenticated: the session is not valid", 401, 16);
+LiveOpsRequestException LocalUnauthenticated() {
+    return LiveOpsRequestException(LiveOpsRequestException::Kind::ErrorResponse, "LocalUnauthenticated: the session is not valid", 401, 16);
 }
 
 }  // namespace
@@ -164,8 +164,8 @@ engine::Task<void> LocalLiveOpsBackend::Answering(std::shared_ptr<LocalLiveOpsBa
 
 std::string LocalLiveOpsBackend::Sign(const TokenClaims& claims) const {
     const nlohmann::json payload{{"sub", claims.identityId}, {"sid", claims.sessionId}, {"exp", claims.expiresAtSec}, {"ref", claims.refresh}};
-    const std::string payloadHex = ToHex(payload.dump());
-    return LocalTokenPrefix + payloadHex + "." + Signature(payloadHex);
+    const std::string payloadHex = LocalTokenHex(payload.dump());
+    return LocalTokenPrefix + payloadHex + "." + LocalTokenSignature(payloadHex);
 }
 
 std::optional<LocalLiveOpsBackend::TokenClaims> LocalLiveOpsBackend::Read(const std::string& token) const {
@@ -175,8 +175,8 @@ std::optional<LocalLiveOpsBackend::TokenClaims> LocalLiveOpsBackend::Read(const 
     const auto dot = rest.find('.');
     if (dot == std::string_view::npos) return std::nullopt;
     const std::string_view payloadHex = rest.substr(0, dot);
-    if (rest.substr(dot + 1) != Signature(payloadHex)) return std::nullopt;
-    const auto bytes = FromHex(payloadHex);
+    if (rest.substr(dot + 1) != LocalTokenSignature(payloadHex)) return std::nullopt;
+    const auto bytes = LocalTokenBytes(payloadHex);
     if (!bytes) return std::nullopt;
     const auto payload = nlohmann::json::parse(*bytes, nullptr, false);
     if (!payload.is_object()) return std::nullopt;
@@ -189,7 +189,7 @@ std::optional<LocalLiveOpsBackend::TokenClaims> LocalLiveOpsBackend::Read(const 
 }
 
 LiveOpsSession LocalLiveOpsBackend::Issue(const std::string& identityId) {
-    const std::int64_t now = UnixSeconds(Now());
+    const std::int64_t now = LocalUnixSeconds(Now());
     const std::string sessionId = Guid::NewGuid().ToString('N');
     const TokenClaims auth{identityId, sessionId, now + _sessionLifetimeSec, false};
     const TokenClaims refresh{identityId, sessionId, now + RefreshLifetimeSec, true};
@@ -206,7 +206,7 @@ std::optional<LiveOpsSession> LocalLiveOpsBackend::Restore(const std::string& au
 
 std::string LocalLiveOpsBackend::Authorize(const LiveOpsSession& session) const {
     const auto claims = Read(session.AuthToken());
-    if (!claims || claims->refresh || claims->expiresAtSec <= UnixSeconds(Now()) || _loggedOut.contains(claims->sessionId)) throw Unauthenticated();
+    if (!claims || claims->refresh || claims->expiresAtSec <= LocalUnixSeconds(Now()) || _loggedOut.contains(claims->sessionId)) throw LocalUnauthenticated();
     return claims->identityId;
 }
 
@@ -227,8 +227,8 @@ engine::Task<LiveOpsSession> LocalLiveOpsBackend::Refresh(LiveOpsSession session
     auto answering = Answering(self, LiveOpsOperation::Refresh, token);
     co_await answering;
     const auto claims = self->Read(session.RefreshToken());
-    if (!claims || !claims->refresh || claims->expiresAtSec <= UnixSeconds(self->Now()) || self->_loggedOut.contains(claims->sessionId))
-        throw Unauthenticated();
+    if (!claims || !claims->refresh || claims->expiresAtSec <= LocalUnixSeconds(self->Now()) || self->_loggedOut.contains(claims->sessionId))
+        throw LocalUnauthenticated();
     // The old session ends with its refresh.
     self->_loggedOut.insert(claims->sessionId);
     co_return self->Issue(claims->identityId);
@@ -239,7 +239,7 @@ engine::Task<bool> LocalLiveOpsBackend::Logout(LiveOpsSession session, engine::C
     auto answering = Answering(self, LiveOpsOperation::Logout, token);
     co_await answering;
     const auto claims = self->Read(session.AuthToken());
-    if (!claims) throw Unauthenticated();
+    if (!claims) throw LocalUnauthenticated();
     self->_loggedOut.insert(claims->sessionId);
     co_return true;
 }

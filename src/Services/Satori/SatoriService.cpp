@@ -22,11 +22,11 @@ namespace parlor {
 
 namespace {
 
-engine::Task<std::optional<std::vector<RemoteConfigFlag>>> ToFlags(engine::Task<std::vector<RemoteConfigFlag>> request) {
+engine::Task<std::optional<std::vector<RemoteConfigFlag>>> SatoriFlagsOrNone(engine::Task<std::vector<RemoteConfigFlag>> request) {
     co_return co_await request;
 }
 
-bool IsUsableConnection(const BuildProperties::SatoriConfiguration& connection) {
+bool IsUsableSatoriConnection(const BuildProperties::SatoriConfiguration& connection) {
     return !connection.Scheme.empty() && !connection.Host.empty() && connection.Port > 0 && connection.Port <= 65535 &&
            !connection.ClientSdkKey.empty();
 }
@@ -71,7 +71,7 @@ void SatoriService::Connect() {
     SatoriConfig* config = start ? start->SatoriConfig.Get(_configService) : nullptr;
     if (!config) throw std::logic_error("[Satori] Connect: the start config references no SatoriConfig");
     const BuildProperties::SatoriConfiguration connection = _connection.value_or(BuildProperties::Default().Satori);
-    if (!IsUsableConnection(connection)) throw std::logic_error("[Satori] Connect: the build properties hold no live-ops connection");
+    if (!IsUsableSatoriConnection(connection)) throw std::logic_error("[Satori] Connect: the build properties hold no live-ops connection");
     EnsurePlayerId();
 
     std::shared_ptr<ILiveOpsClient> client = _clientFactory(connection);
@@ -137,7 +137,7 @@ engine::Task<void> SatoriService::AuthenticateLogoutAsync(LiveOpsSession session
 engine::Task<std::optional<std::vector<RemoteConfigFlag>>> SatoriService::GetFlagsAsync(std::optional<LiveOpsSession> session) {
     using Flags = std::optional<std::vector<RemoteConfigFlag>>;
     if (!session) return engine::Task<Flags>::FromResult(std::nullopt);
-    return Gated<Flags>([session = std::move(*session)](ILiveOpsClient& client) { return ToFlags(client.GetFlagsAsync(session)); });
+    return Gated<Flags>([session = std::move(*session)](ILiveOpsClient& client) { return SatoriFlagsOrNone(client.GetFlagsAsync(session)); });
 }
 
 engine::Task<std::vector<SatoriLiveEvent>> SatoriService::GetLiveEventsAsync(LiveOpsSession session, std::int32_t pastRunCount,
