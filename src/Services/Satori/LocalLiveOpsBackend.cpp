@@ -63,7 +63,7 @@ std::int64_t LocalUnixSeconds(std::chrono::system_clock::time_point t) {
 }
 
 LiveOpsRequestException LocalUnauthenticated() {
-    return LiveOpsRequestException(LiveOpsRequestException::Kind::ErrorResponse, "LocalUnauthenticated: the session is not valid", 401, 16);
+    return LiveOpsRequestException(LiveOpsRequestException::Kind::ErrorResponse, "Unauthenticated: the session is not valid", 401, 16);
 }
 
 }  // namespace

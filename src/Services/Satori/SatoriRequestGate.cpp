@@ -16,7 +16,8 @@ engine::Task<void> SatoriRequestGate::Acquire(std::shared_ptr<State> state) {
 }
 
 engine::Task<void> SatoriRequestGate::RunVoid(std::shared_ptr<State> state, std::function<engine::Task<void>()> clientCall) {
-    co_await Acquire(state);
+    auto turn = Acquire(state);
+    co_await turn;
     std::exception_ptr failure;
     try {
         co_await ToMainThread();

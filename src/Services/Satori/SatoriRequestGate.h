@@ -43,7 +43,8 @@ private:
     static engine::Task<void> RunVoid(std::shared_ptr<State> state, std::function<engine::Task<void>()> clientCall);
     template <class T>
     static engine::Task<T> Run(std::shared_ptr<State> state, std::function<engine::Task<T>()> clientCall) {
-        co_await Acquire(state);
+        auto turn = Acquire(state);
+        co_await turn;
         std::optional<T> result;
         std::exception_ptr failure;
         try {
