@@ -66,13 +66,13 @@ std::chrono::system_clock::time_point SatoriService::UtcNow() const {
 void SatoriService::Connect() {
     // One client, one session manager, one store of tokens for the run.
     if (_client) return;
-    if (!_storageService) throw std::logic_error("[Satori] Connect: no key-value store is registered");
+    // A fresh installation gets its player id here, before anything can ask for a session.
+    EnsurePlayerId();
     const auto* start = _configService ? _configService->GetConfigSingleton<StartGameConfig>() : nullptr;
     SatoriConfig* config = start ? start->SatoriConfig.Get(_configService) : nullptr;
     if (!config) throw std::logic_error("[Satori] Connect: the start config references no SatoriConfig");
     const BuildProperties::SatoriConfiguration connection = _connection.value_or(BuildProperties::Default().Satori);
     if (!IsUsableSatoriConnection(connection)) throw std::logic_error("[Satori] Connect: the build properties hold no live-ops connection");
-    EnsurePlayerId();
 
     std::shared_ptr<ILiveOpsClient> client = _clientFactory(connection);
     if (!client) throw std::logic_error("[Satori] Connect: the client factory made no client");
