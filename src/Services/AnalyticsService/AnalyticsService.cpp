@@ -9,6 +9,7 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Modules/Inventory/ResourceData.h"
+#include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Game/Modules/Main/BootGameState.h"
 #include "Schemas/GeneratedCode/AppLaunchStarted.h"
 #include "Schemas/GeneratedCode/SharedAnalyticsMetadata.h"
@@ -17,6 +18,7 @@
 #include "Services/AnalyticsService/Wrappers/JournalAnalyticsWrapper.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/GameStateService/IGameStateService.h"
+#include "Services/LocatorService/ServiceLocator.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
@@ -174,8 +176,9 @@ void AnalyticsService::TrackProgressionEvent(ProgressionStatus progressionStatus
     Queue([this, progressionStatus, progression01, progression02, progression03, value,
            fields = fields.is_null() ? nlohmann::json::object() : fields]() mutable {
         ForEachWrapper("progression event", "", [&](IAnalyticsWrapper& wrapper) {
-            // The lives of the level attempt come with the level context; until then none are known.
-            wrapper.TrackProgressionEvent(progressionStatus, progression01, progression02, progression03, value, 0, fields);
+            // Read afresh for each adapter: an adapter before it may have changed what it reads.
+            wrapper.TrackProgressionEvent(progressionStatus, progression01, progression02, progression03, value, CurrentLives(),
+                                          fields);
         });
     });
 }
@@ -220,6 +223,12 @@ void AnalyticsService::TrackEventWithSessionId(const IGeneratedDataSchema& event
     Queue([this, record, metadata] {
         ForEachWrapper("event", record->GetName() + " : ", [&](IAnalyticsWrapper& wrapper) { wrapper.TrackEvent(*record, *metadata); });
     });
+}
+
+std::int32_t AnalyticsService::CurrentLives() const {
+    // Until levels keep the lives their attempt started with, the lives held now.
+    const auto* lives = ServiceLocator::Global().TryGet<LivesDataProvider>();
+    return lives ? lives->GetCurrentLives() : 0;
 }
 
 SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optional<std::string>& sessionIdOverride,

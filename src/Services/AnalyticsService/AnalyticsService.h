@@ -86,6 +86,8 @@ private:
     // Calls `call` on every adapter in list order; a throw is logged as `what` + " with " + the
     // adapter's name + ": " + `detail` + the message, and the next adapter still receives.
     void ForEachWrapper(const char* what, const std::string& detail, const std::function<void(IAnalyticsWrapper&)>& call);
+    // The lives a progression report carries; none without the lives provider.
+    std::int32_t CurrentLives() const;
     SharedAnalyticsMetadata BuildSharedMetadata(const std::optional<std::string>& sessionIdOverride,
                                                 std::optional<Guid> eventIdOverride) const;
     void ReportError(const std::string& title, const std::string& message, std::exception_ptr failure) const;
