@@ -43,6 +43,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemClock.h"
 #include "engine/storage/PreferencesStore.h"
+#include "Services/StorageService/IStorageService.h"
 #include "Services/StorageService/PrefsStorageService.h"
 #include "support/AnalyticsJournal.h"
 #include "support/BootSceneFixture.h"
@@ -219,7 +220,8 @@ TEST_F(BootTest, AnAnalyticsAdapterThatCannotStartCostsOnlyItselfAndRecordsCarry
     EXPECT_NE(initFailures[0].find("provider SDK missing"), std::string::npos) << initFailures[0];
     EXPECT_TRUE(Reports(BootGameState::StepSkippedTitle).empty()) << "no boot step failed";
     EXPECT_EQ(test::JournalEvents(data.Root(), "app_launch_started").size(), 1u) << "the journal still starts";
-    EXPECT_TRUE(Find<AnalyticsService>().IsFirstSession());
+    EXPECT_FALSE(ServiceLocator::Global().Get<IStorageService>().Get<std::string>(AnalyticsService::SessionIdKey, "").empty())
+        << "the session started";
     EXPECT_EQ(firstReports, 0) << "an adapter whose provider never started receives nothing";
 
     // Leaving Boot is reported as Boot's, though the main menu is current when the queue drains.
