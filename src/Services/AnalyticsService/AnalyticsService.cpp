@@ -173,12 +173,13 @@ void AnalyticsService::TrackCustomEvent(const std::string& eventName, std::optio
 void AnalyticsService::TrackProgressionEvent(ProgressionStatus progressionStatus, const std::string& progression01,
                                              const std::string& progression02, const std::string& progression03,
                                              std::int32_t value, const nlohmann::json& fields) {
-    Queue([this, progressionStatus, progression01, progression02, progression03, value,
+    // Taken now, like a typed record's metadata: the lives when the level's step was reported,
+    // and no provider is read while the service goes.
+    const std::int32_t lives = CurrentLives();
+    Queue([this, progressionStatus, progression01, progression02, progression03, value, lives,
            fields = fields.is_null() ? nlohmann::json::object() : fields]() mutable {
         ForEachWrapper("progression event", "", [&](IAnalyticsWrapper& wrapper) {
-            // Read afresh for each adapter: an adapter before it may have changed what it reads.
-            wrapper.TrackProgressionEvent(progressionStatus, progression01, progression02, progression03, value, CurrentLives(),
-                                          fields);
+            wrapper.TrackProgressionEvent(progressionStatus, progression01, progression02, progression03, value, lives, fields);
         });
     });
 }
