@@ -29,13 +29,14 @@ struct FacadeSpyReceived {
 
 class FacadeSpyWrapper final : public IAnalyticsWrapper {
 public:
-    FacadeSpyWrapper(std::string name, FacadeSpyReceived& received, bool throws = false, bool initThrows = false)
-        : _name(std::move(name)), _received(received), _throws(throws), _initThrows(initThrows) {}
+    // The log is shared: the adapters live as long as the service, which may outlast the test's fields.
+    FacadeSpyWrapper(std::string name, std::shared_ptr<FacadeSpyReceived> received, bool throws = false, bool initThrows = false)
+        : _name(std::move(name)), _received(std::move(received)), _throws(throws), _initThrows(initThrows) {}
 
     std::string GetWrapperName() const override { return _name; }
     void TrackCustomEvent(const std::string& eventName, std::optional<float>, nlohmann::json& fields) override {
         Note("custom " + eventName);
-        _received.customFields.push_back(fields);
+        _received->customFields.push_back(fields);
     }
     void TrackResourceEvent(IAnalyticsService::ResourceFlow, const std::string& currency, float, const std::string&,
                             const std::string&, nlohmann::json&) override {
@@ -47,25 +48,25 @@ public:
     }
     void TrackEvent(const IGeneratedDataSchema& eventData, const IGeneratedDataSchema& sharedMetadata) override {
         Note("typed " + eventData.GetName());
-        _received.metadata.push_back(dynamic_cast<const SharedAnalyticsMetadata&>(sharedMetadata));
+        _received->metadata.push_back(dynamic_cast<const SharedAnalyticsMetadata&>(sharedMetadata));
     }
     void TrackAdImpression(const std::string& adPlatform, const std::string&, const std::string&, const std::string&,
                            const std::string&, double) override {
         Note("ad " + adPlatform);
     }
     void Init() override {
-        _received.calls.push_back(_name + " init");
+        _received->calls.push_back(_name + " init");
         if (_initThrows) throw std::runtime_error("no SDK");
     }
 
 private:
     void Note(const std::string& call) {
-        _received.calls.push_back(_name + " " + call);
+        _received->calls.push_back(_name + " " + call);
         if (_throws) throw std::runtime_error("provider down");
     }
 
     std::string _name;
-    FacadeSpyReceived& _received;
+    std::shared_ptr<FacadeSpyReceived> _received;
     bool _throws;
     bool _initThrows;
 };
@@ -88,8 +89,8 @@ protected:
     }
     std::vector<std::unique_ptr<IAnalyticsWrapper>> Spies(bool firstThrows = false, bool firstInitThrows = false) {
         std::vector<std::unique_ptr<IAnalyticsWrapper>> spies;
-        spies.push_back(std::make_unique<FacadeSpyWrapper>("A", received, firstThrows, firstInitThrows));
-        spies.push_back(std::make_unique<FacadeSpyWrapper>("B", received));
+        spies.push_back(std::make_unique<FacadeSpyWrapper>("A", _log, firstThrows, firstInitThrows));
+        spies.push_back(std::make_unique<FacadeSpyWrapper>("B", _log));
         return spies;
     }
     std::vector<std::string> Reports(const std::string& title) const {
@@ -99,7 +100,8 @@ protected:
         return texts;
     }
 
-    FacadeSpyReceived received;
+    std::shared_ptr<FacadeSpyReceived> _log = std::make_shared<FacadeSpyReceived>();
+    FacadeSpyReceived& received = *_log;
     CrashlyticsService* crashlytics = nullptr;
     ::parlor::test::FixedGameStateService* gameStates = nullptr;
     AnalyticsService* analytics = nullptr;
@@ -177,7 +179,7 @@ TEST_F(AnalyticsFacadeTest, AFailingInitIsReportedAndCostsThatAdapterOnly) {
     analytics->TrackCustomEvent("after", std::nullopt, {});
     Tick();
     EXPECT_EQ(received.calls, (std::vector<std::string>{"B custom after"})) << "A's provider never started";
-    EXPECT_THROW(analytics->InsertWrapper(0, std::make_unique<FacadeSpyWrapper>("C", received)), std::logic_error)
+    EXPECT_THROW(analytics->InsertWrapper(0, std::make_unique<FacadeSpyWrapper>("C", _log)), std::logic_error)
         << "the list is fixed once authorized";
 }
 
