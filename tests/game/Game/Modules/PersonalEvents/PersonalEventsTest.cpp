@@ -75,6 +75,7 @@ protected:
         Boot();
         StartNewGame(Offset);
         Service<AnalyticsService>().SetDataDirectory(analyticsDir.Root());
+        Service<AnalyticsService>().SetAttributionAuthorization(true);
     }
 
     QuestEventConfig* Config(const char* id) { return configService->GetConfig<QuestEventConfig>(Guid::Parse(id)); }

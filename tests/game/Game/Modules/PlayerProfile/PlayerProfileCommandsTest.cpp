@@ -40,6 +40,7 @@ protected:
     void StartGame() {
         Boot();
         Service<AnalyticsService>().SetDataDirectory(_data.Root());
+        Service<AnalyticsService>().SetAttributionAuthorization(true);
         StartNewGame();
     }
     PlayerProfileModel& Profile() { return Meta()->PlayerProfileModel; }
