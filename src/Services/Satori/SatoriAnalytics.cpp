@@ -105,6 +105,8 @@ engine::Task<SatoriFlushPump::Outcome> SatoriAnalytics::SendBatch(std::weak_ptr<
 
     enum class Failure { None, Auth, Rejected, Server, Quiet, Other } failure = Failure::None;
     std::string message;
+    // From here the batch is on its way: a full queue makes room from the events after it.
+    self->_eventQueue->SetInFlight(SatoriBatchIds(batch));
     try {
         engine::Task<void> send = self->_service->SendEventsAsync(*session, SatoriBatchEvents(batch));
         co_await send;

@@ -25,7 +25,6 @@ engine::Task<void> SatoriFlushPump::RunAsync(std::shared_ptr<SatoriFlushPump> se
         if (batch.empty()) break;
         std::vector<std::int64_t> ids;
         for (const auto& entry : batch) ids.push_back(entry.Id);
-        self->_queue->SetInFlight(ids);
         Outcome outcome = Outcome::Kept;
         try {
             engine::Task<Outcome> send = self->_sendBatch(std::move(batch));

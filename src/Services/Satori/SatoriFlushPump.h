@@ -10,7 +10,8 @@
 
 namespace parlor {
 
-// Sends the event queue in batches, oldest first, one flush at a time. A batch leaves the queue
+// Sends the event queue in batches, oldest first, one flush at a time; a batch the sender marks
+// in flight stays marked until its send ends. A batch leaves the queue
 // by its ids once sent. After a failure the pump stops until it is kicked again (the next event,
 // the next launch); after a failure worth another try soon it also kicks itself after a back-off
 // that starts at a second and doubles up to a minute.
