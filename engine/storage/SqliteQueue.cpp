@@ -17,16 +17,16 @@ namespace engine {
 namespace {
 
 constexpr mode_t kQueueFileMode = 0600;
-constexpr const char* kCountersTable = "queue_counters";
+constexpr const char* kSqliteCountersTable = "queue_counters";
 
-bool IsQueueTableName(const std::string& name) {
-    if (name.empty() || name == kCountersTable || name.rfind("sqlite_", 0) == 0) return false;
+bool SqliteIsQueueTableName(const std::string& name) {
+    if (name.empty() || name == kSqliteCountersTable || name.rfind("sqlite_", 0) == 0) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     });
 }
 
-bool IsCorruption(int rc) {
+bool SqliteIsCorruption(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
@@ -153,13 +153,13 @@ struct SqliteQueue::Db {
 
 SqliteQueue::SqliteQueue(std::filesystem::path file, std::string table, std::size_t capacity, StorageErrorReporter onError)
     : _file(std::move(file)), _table(std::move(table)), _capacity(capacity), _onError(std::move(onError)) {
-    if (!IsQueueTableName(_table)) throw std::invalid_argument("SqliteQueue: table name '" + _table + "' is not letters, digits and '_'");
+    if (!SqliteIsQueueTableName(_table)) throw std::invalid_argument("SqliteQueue: table name '" + _table + "' is not letters, digits and '_'");
     if (!Open()) return;
     Trim();
 }
 
 SqliteQueue::SqliteQueue(std::string table, std::size_t capacity) : _table(std::move(table)), _capacity(capacity) {
-    if (!IsQueueTableName(_table)) throw std::invalid_argument("SqliteQueue: table name '" + _table + "' is not letters, digits and '_'");
+    if (!SqliteIsQueueTableName(_table)) throw std::invalid_argument("SqliteQueue: table name '" + _table + "' is not letters, digits and '_'");
 }
 
 SqliteQueue::~SqliteQueue() = default;
@@ -188,7 +188,7 @@ bool SqliteQueue::Open() {
             SqliteQueueExec(db->handle, "CREATE TABLE IF NOT EXISTS " + _table +
                                             " (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, value TEXT NOT NULL,"
                                             " metadata TEXT NOT NULL, stamp TEXT NOT NULL)");
-            SqliteQueueExec(db->handle, std::string("CREATE TABLE IF NOT EXISTS ") + kCountersTable +
+            SqliteQueueExec(db->handle, std::string("CREATE TABLE IF NOT EXISTS ") + kSqliteCountersTable +
                                             " (queue TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (queue, name))");
             db->insert = std::make_unique<SqliteQueueStatement>(db->handle, "INSERT INTO " + _table +
                                                                                  " (name, value, metadata, stamp) VALUES (?, ?, ?, ?)");
@@ -198,17 +198,17 @@ bool SqliteQueue::Open() {
             db->count = std::make_unique<SqliteQueueStatement>(db->handle, "SELECT COUNT(*) FROM " + _table);
             db->oldest = std::make_unique<SqliteQueueStatement>(db->handle, "SELECT id FROM " + _table + " ORDER BY id LIMIT ?");
             db->bumpCounter = std::make_unique<SqliteQueueStatement>(
-                db->handle, std::string("INSERT INTO ") + kCountersTable +
+                db->handle, std::string("INSERT INTO ") + kSqliteCountersTable +
                                 " (queue, name, value) VALUES (?, ?, ?) ON CONFLICT (queue, name) DO UPDATE SET value = value + excluded.value");
             db->counters = std::make_unique<SqliteQueueStatement>(
-                db->handle, std::string("SELECT name, value FROM ") + kCountersTable + " WHERE queue = ? ORDER BY name");
+                db->handle, std::string("SELECT name, value FROM ") + kSqliteCountersTable + " WHERE queue = ? ORDER BY name");
             // A first write now: a file that cannot take one is found here, not at the first event.
             SqliteQueueExec(db->handle, "BEGIN IMMEDIATE; COMMIT");
             _db = std::move(db);
             return true;
         } catch (const SqliteQueueFailure& failure) {
             db.reset();
-            if (attempt == 0 && IsCorruption(failure.rc)) {
+            if (attempt == 0 && SqliteIsCorruption(failure.rc)) {
                 MoveAside();
                 Report(CorruptCode, _file.string() + " is damaged (" + failure.what + "); moved aside, a new queue starts");
                 continue;
@@ -443,7 +443,7 @@ std::optional<SqliteQueue::Snapshot> SqliteQueue::Read(const std::filesystem::pa
         {
             SqliteQueueStatement list(handle, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
             while (list.Step())
-                if (IsQueueTableName(list.Text(0))) tables.push_back(list.Text(0));
+                if (SqliteIsQueueTableName(list.Text(0))) tables.push_back(list.Text(0));
         }
         for (const std::string& table : tables) {
             try {
@@ -454,7 +454,7 @@ std::optional<SqliteQueue::Snapshot> SqliteQueue::Read(const std::filesystem::pa
             }
         }
         try {
-            SqliteQueueStatement counters(handle, std::string("SELECT queue, name, value FROM ") + kCountersTable + " ORDER BY queue, name");
+            SqliteQueueStatement counters(handle, std::string("SELECT queue, name, value FROM ") + kSqliteCountersTable + " ORDER BY queue, name");
             while (counters.Step()) snapshot.Counters[counters.Text(0)][counters.Text(1)] = counters.Int(2);
         } catch (const SqliteQueueFailure&) {
         }

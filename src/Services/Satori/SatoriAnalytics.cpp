@@ -15,7 +15,7 @@ namespace parlor {
 namespace {
 
 // An error answer that says the content itself is refused: sending it again will not help.
-bool IsRejectedContent(const LiveOpsRequestException& e) {
+bool SatoriIsRejectedContent(const LiveOpsRequestException& e) {
     const std::int32_t status = e.HttpStatusCode();
     return status >= 400 && status < 500 && status != 401 && status != 408 && status != 429;
 }
@@ -116,7 +116,7 @@ engine::Task<SatoriFlushPump::Outcome> SatoriAnalytics::SendBatch(std::weak_ptr<
             failure = Failure::Quiet;
         else if (IsAuthError(e))
             failure = Failure::Auth;
-        else if (IsRejectedContent(e))
+        else if (SatoriIsRejectedContent(e))
             failure = Failure::Rejected;
         else
             failure = Failure::Server;
