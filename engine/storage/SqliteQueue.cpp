@@ -143,6 +143,13 @@ struct SqliteQueue::Db {
         bumpCounter->Step();
         bumpCounter->Reset();
     }
+    // Rows removed: 1, or 0 for an id no longer queued.
+    std::size_t RemoveId(std::int64_t id) {
+        remove->Bind(1, id);
+        remove->Step();
+        remove->Reset();
+        return static_cast<std::size_t>(sqlite3_changes(handle));
+    }
     std::int64_t Count() {
         count->Step();
         const std::int64_t n = count->Int(0);
@@ -280,54 +287,57 @@ void SqliteQueue::MemoryEvict(std::size_t incoming, const std::set<std::int64_t>
     if (result.Evicted > 0) _memoryCounters[EvictedCounter] += static_cast<std::int64_t>(result.Evicted);
 }
 
+bool SqliteQueue::Write(const std::function<void()>& body) {
+    try {
+        SqliteQueueExec(_db->handle, "BEGIN IMMEDIATE");
+        try {
+            body();
+            SqliteQueueExec(_db->handle, "COMMIT");
+            return true;
+        } catch (const SqliteQueueFailure&) {
+            sqlite3_exec(_db->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (const SqliteQueueFailure& failure) {
+        FallBackToMemory("cannot write to " + _file.string() + ": " + failure.what);
+    }
+    return false;
+}
+
 SqliteQueue::AppendResult SqliteQueue::Append(const std::vector<QueuedRow>& rows, const std::set<std::int64_t>& keep) {
     AppendResult result;
     if (rows.empty()) return result;
-    if (_db) {
-        try {
-            SqliteQueueExec(_db->handle, "BEGIN IMMEDIATE");
-            try {
-                std::vector<std::int64_t> ids;
-                for (const QueuedRow& row : rows) {
-                    _db->insert->Bind(1, row.Name).Bind(2, row.Value).Bind(3, row.Metadata).Bind(4, row.Stamp);
-                    _db->insert->Step();
-                    _db->insert->Reset();
-                    ids.push_back(sqlite3_last_insert_rowid(_db->handle));
-                }
-                std::set<std::int64_t> evicted;
-                if (_capacity > 0) {
-                    const std::int64_t count = _db->Count();
-                    std::int64_t over = count - static_cast<std::int64_t>(_capacity);
-                    if (over > 0) {
-                        _db->oldest->Bind(1, count);
-                        std::vector<std::int64_t> candidates;
-                        while (_db->oldest->Step() && static_cast<std::int64_t>(candidates.size()) < over) {
-                            const std::int64_t id = _db->oldest->Int(0);
-                            if (!keep.contains(id)) candidates.push_back(id);
-                        }
-                        _db->oldest->Reset();
-                        for (std::int64_t id : candidates) {
-                            _db->remove->Bind(1, id);
-                            _db->remove->Step();
-                            _db->remove->Reset();
-                            evicted.insert(id);
-                        }
-                        _db->Bump(_table, EvictedCounter, static_cast<std::int64_t>(evicted.size()));
-                    }
-                }
-                SqliteQueueExec(_db->handle, "COMMIT");
-                for (std::int64_t id : ids)
-                    if (!evicted.contains(id)) result.Ids.push_back(id);
-                result.Evicted = evicted.size();
-                return result;
-            } catch (const SqliteQueueFailure&) {
-                sqlite3_exec(_db->handle, "ROLLBACK", nullptr, nullptr, nullptr);
-                throw;
+    if (_db && Write([&] {
+            std::vector<std::int64_t> ids;
+            for (const QueuedRow& row : rows) {
+                _db->insert->Bind(1, row.Name).Bind(2, row.Value).Bind(3, row.Metadata).Bind(4, row.Stamp);
+                _db->insert->Step();
+                _db->insert->Reset();
+                ids.push_back(sqlite3_last_insert_rowid(_db->handle));
             }
-        } catch (const SqliteQueueFailure& failure) {
-            FallBackToMemory("cannot write to " + _file.string() + ": " + failure.what);
-        }
-    }
+            // Room is made after the insert, so rows of a batch larger than the queue can go too.
+            std::set<std::int64_t> evicted;
+            const std::int64_t count = _db->Count();
+            const std::int64_t over = _capacity > 0 ? count - static_cast<std::int64_t>(_capacity) : 0;
+            if (over > 0) {
+                _db->oldest->Bind(1, count);
+                std::vector<std::int64_t> candidates;
+                while (static_cast<std::int64_t>(candidates.size()) < over && _db->oldest->Step()) {
+                    const std::int64_t id = _db->oldest->Int(0);
+                    if (!keep.contains(id)) candidates.push_back(id);
+                }
+                _db->oldest->Reset();
+                for (std::int64_t id : candidates)
+                    if (_db->RemoveId(id) > 0) evicted.insert(id);
+                _db->Bump(_table, EvictedCounter, static_cast<std::int64_t>(evicted.size()));
+            }
+            result = {};
+            for (std::int64_t id : ids)
+                if (!evicted.contains(id)) result.Ids.push_back(id);
+            result.Evicted = evicted.size();
+        }))
+        return result;
+    result = {};  // a failed transaction left nothing behind
     MemoryEvict(rows.size(), keep, result);
     for (const QueuedRow& row : rows) {
         QueuedRow stored = row;
@@ -364,30 +374,15 @@ std::vector<QueuedRow> SqliteQueue::Peek(std::size_t count) const {
 
 std::size_t SqliteQueue::Remove(const std::vector<std::int64_t>& ids, const std::string& counter) {
     if (ids.empty()) return 0;
-    if (_db) {
-        try {
-            SqliteQueueExec(_db->handle, "BEGIN IMMEDIATE");
-            try {
-                std::size_t removed = 0;
-                for (std::int64_t id : ids) {
-                    _db->remove->Bind(1, id);
-                    _db->remove->Step();
-                    _db->remove->Reset();
-                    removed += static_cast<std::size_t>(sqlite3_changes(_db->handle));
-                }
-                if (!counter.empty()) _db->Bump(_table, counter, static_cast<std::int64_t>(removed));
-                SqliteQueueExec(_db->handle, "COMMIT");
-                return removed;
-            } catch (const SqliteQueueFailure&) {
-                sqlite3_exec(_db->handle, "ROLLBACK", nullptr, nullptr, nullptr);
-                throw;
-            }
-        } catch (const SqliteQueueFailure& failure) {
-            FallBackToMemory("cannot write to " + _file.string() + ": " + failure.what);
-        }
-    }
+    std::size_t removed = 0;
+    if (_db && Write([&] {
+            removed = 0;
+            for (std::int64_t id : ids) removed += _db->RemoveId(id);
+            if (!counter.empty()) _db->Bump(_table, counter, static_cast<std::int64_t>(removed));
+        }))
+        return removed;
     const std::set<std::int64_t> gone(ids.begin(), ids.end());
-    const std::size_t removed = std::erase_if(_memory, [&](const QueuedRow& row) { return gone.contains(row.Id); });
+    removed = std::erase_if(_memory, [&](const QueuedRow& row) { return gone.contains(row.Id); });
     if (!counter.empty() && removed > 0) _memoryCounters[counter] += static_cast<std::int64_t>(removed);
     return removed;
 }

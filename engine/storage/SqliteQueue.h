@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -97,6 +98,8 @@ private:
     void FallBackToMemory(const std::string& why);
     void Report(const std::string& code, const std::string& message);
     void Trim();
+    // One transaction of `body`; false (the queue now in memory) when it failed and was undone.
+    bool Write(const std::function<void()>& body);
     void MemoryEvict(std::size_t incoming, const std::set<std::int64_t>& keep, AppendResult& result);
 
     std::filesystem::path _file;
