@@ -155,7 +155,7 @@ engine::Task<void> CtcCatBoxSpawnController::RunSpawnSequence() {
             if (!spawned.Cat) break;
             if (CtcCatBoxWidget* box = _catBoxWidget.Get(); box && blockWidget)
                 box->PlayJumpAnimationAsync(*blockWidget, _model->OpeningCell(), spawned.Cat, static_cast<float>(_spawnDelayFrames), spawned.IsLastCatOnLevel);
-            // The box's last cat is not the level's last block: that flag is the drag's to give.
+            // A spawn never reports the level's last block, even for the box's last cat.
             if (CtcBlockWidget* widget = blockWidget.Get()) widget->UpdateCapacityFromModel(false);
             _onCatSpawnedAndCaptured.Emit(_model, spawned.Cat);
             if (spawned.CapacityDepleted) break;

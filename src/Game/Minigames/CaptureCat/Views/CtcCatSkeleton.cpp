@@ -15,7 +15,8 @@ using engine::Color;
 using engine::Vector2;
 
 SkelData::SlotData Shape(std::string name, int bone, Color color, std::string sprite, Vector2 size, Vector2 offset, float rotation = 0) {
-    return {std::move(name), bone, color, {std::move(sprite), size, offset, rotation, true}};
+    // Plain quads: the block's masks clip simple quads and meshes only.
+    return {std::move(name), bone, color, {std::move(sprite), size, offset, rotation, false}};
 }
 
 SkelData::BoneTimeline Keys(int bone, std::vector<SkelData::BoneKey> keys) { return {bone, std::move(keys)}; }

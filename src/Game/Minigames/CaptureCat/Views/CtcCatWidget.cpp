@@ -11,6 +11,7 @@
 #include "Game/Minigames/CaptureCat/Utils/CtcCellUtils.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatFallSfxWidget.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/HapticsService/HapticEffect.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "Utilities/Logging/ELog.h"
@@ -49,13 +50,14 @@ struct CtcCatLanding {
 
 CtcCatLanding LandingOf(const CtcBlockModel& block, std::int32_t cellIndex) {
     CtcCatLanding landing;
-    if (block.Cells.empty()) return landing;
+    // A capture naming no cell of its block is a fault of its sender.
+    const std::int32_t column = block.Cells.at(static_cast<size_t>(cellIndex)).x;
     const auto [min, max] = CtcCellUtils::GetBounds(block.Cells);
     const float width = static_cast<float>(max.x - min.x + 1), height = static_cast<float>(max.y - min.y + 1);
     landing.HalfWidth = width / 2;
-    landing.X = -width / 2 + static_cast<float>(block.ShiftForIndex(cellIndex)) + 0.5f;
-    landing.Floor = -height / 2 + 0.5f + static_cast<float>(block.FloorForIndex(cellIndex));
-    landing.Ceil = -height / 2 + 0.5f + static_cast<float>(block.CeilForIndex(cellIndex));
+    landing.X = -width / 2 + static_cast<float>(block.ShiftForIndex(column)) + 0.5f;
+    landing.Floor = -height / 2 + 0.5f + static_cast<float>(block.FloorForIndex(column));
+    landing.Ceil = -height / 2 + 0.5f + static_cast<float>(block.CeilForIndex(column));
     return landing;
 }
 
@@ -77,7 +79,10 @@ void CtcCatWidget::Setup(std::shared_ptr<CtcCatModel> model, bool startIdleAnima
 }
 
 void CtcCatWidget::Init(ContextBase& context) {
-    if (CtcCatFallSfxWidget* sfx = _catSfxWidget.Get()) sfx->InitAbstract(context);
+    if (CtcCatFallSfxWidget* sfx = _catSfxWidget.Get()) {
+        sfx->InitAbstract(context);
+        sfx->Setup();
+    }
     _hapticsService = context.TryGetService<IHapticsService>();
 }
 
@@ -92,6 +97,8 @@ void CtcCatWidget::OnParamsChanged() {
         GetTransform().SetPosition(at);
         _depthShift = shift;
         ConfigureSortingOrder();
+        // A script taps "cat n" by the cat's id (a balloon target).
+        if (auto* id = GetGameObject().GetComponent<AutomatedInteractionId>()) id->SetRuntimeSubId(std::to_string(model->Id));
         std::string skin = DefaultSkin;
         for (const ColorToSkinName& entry : _colorIdToSkinName)
             if (entry.Color == model->Color) {
