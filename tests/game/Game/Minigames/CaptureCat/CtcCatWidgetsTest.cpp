@@ -85,6 +85,7 @@ TEST_F(CtcCatWidgetsTest, TheTemplatesOfTheBootedGameBuildCatsAndBoxes) {
         EXPECT_TRUE(engine->Templates().Has(key)) << key;
     CtcCatWidget& red = Cat(0);
     EXPECT_EQ(red.GetGameObject().GetComponent<AutomatedInteractionId>()->Id().Id, CtcCatWidget::AutomationId);
+    EXPECT_EQ(red.GetGameObject().GetComponent<AutomatedInteractionId>()->RuntimeSubId(), "0") << "tapped by its id";
     EXPECT_NE(red.FallSfx(), nullptr);
     EXPECT_FALSE(red.FallSfx()->catFallSfxs.empty()) << "synthesized clips";
     EXPECT_TRUE(red.IsIdleLoopRunning()) << "a board cat idles";
