@@ -118,12 +118,16 @@ CtcCatWidget* CtcCatBoxWidget::MakeCatWidget(const std::shared_ptr<CtcCatModel>&
     CtcCatWidget* widget = object ? object->GetComponent<CtcCatWidget>() : nullptr;
     if (!widget) return nullptr;
     if (ContextBase* context = _context.Get()) widget->InitAbstract(*context);
-    widget->Setup(cat, false, Params()->LevelHeight);
-    widget->StartBoxAnimation(Direction());
-    widget->SetAnimationSpeed(speed);
-    object->SetActive(true);
-    widget->GetTransform().SetLocalPosition(AtOffset(widget->GetTransform().LocalPosition(), offset));
+    ShowInBox(*widget, cat, offset, speed);
     return widget;
+}
+
+void CtcCatBoxWidget::ShowInBox(CtcCatWidget& widget, const std::shared_ptr<CtcCatModel>& cat, engine::Vector3 offset, float speed) {
+    widget.Setup(cat, false, Params()->LevelHeight);
+    widget.StartBoxAnimation(Direction());
+    widget.SetAnimationSpeed(speed);
+    widget.GetGameObject().SetActive(true);
+    widget.GetTransform().SetLocalPosition(AtOffset(widget.GetTransform().LocalPosition(), offset));
 }
 
 void CtcCatBoxWidget::ConfigureCatPreview(std::int32_t queueIndex, engine::Ref<CtcCatWidget>& slot, engine::Vector3 offset, float speed) {
@@ -133,15 +137,10 @@ void CtcCatBoxWidget::ConfigureCatPreview(std::int32_t queueIndex, engine::Ref<C
         DiscardCat(slot);
         return;
     }
-    if (CtcCatWidget* widget = slot.Get()) {
-        widget->Setup(cat, false, Params()->LevelHeight);
-        widget->StartBoxAnimation(Direction());
-        widget->SetAnimationSpeed(speed);
-        widget->GetGameObject().SetActive(true);
-        widget->GetTransform().SetLocalPosition(AtOffset(widget->GetTransform().LocalPosition(), offset));
-    } else {
+    if (CtcCatWidget* widget = slot.Get())
+        ShowInBox(*widget, cat, offset, speed);
+    else
         slot = MakeCatWidget(cat, offset, speed);
-    }
     if (CtcCatWidget* widget = slot.Get()) widget->SetSortingOrder(PreviewSortingOrder(queueIndex));
 }
 

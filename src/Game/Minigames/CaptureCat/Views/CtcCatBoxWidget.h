@@ -104,6 +104,8 @@ private:
     std::int32_t PreviewSortingOrder(std::int32_t queueIndex) const;
     void ConfigureCatPreview(std::int32_t queueIndex, engine::Ref<CtcCatWidget>& slot, engine::Vector3 offset, float speed);
     CtcCatWidget* MakeCatWidget(const std::shared_ptr<CtcCatModel>& cat, engine::Vector3 offset, float speed);
+    // Sets a box cat up for `cat`: no idle, the box pose, its place in the box.
+    void ShowInBox(CtcCatWidget& widget, const std::shared_ptr<CtcCatModel>& cat, engine::Vector3 offset, float speed);
     void TryMakeSecondCatAsFirst(engine::Vector3 firstOffset, engine::Vector3 secondOffset, float spawnDelayFrames);
     void ConfigureSortingOrderForJump(CtcCatWidget& cat) const;
     static void DiscardCat(engine::Ref<CtcCatWidget>& slot);
