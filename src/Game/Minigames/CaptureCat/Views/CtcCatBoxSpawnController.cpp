@@ -22,7 +22,7 @@ namespace parlor::capturecat {
 
 namespace {
 
-bool IsGoing(const CtcBlockModel& block) { return block.State() == CtcBlockState::BeingDestroyed || block.State() == CtcBlockState::Destroyed; }
+bool IsBlockGoing(const CtcBlockModel& block) { return block.State() == CtcBlockState::BeingDestroyed || block.State() == CtcBlockState::Destroyed; }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ CtcBlockWidget* CtcCatBoxSpawnController::FindOverlappingBlock() const {
     const float h = _cellSize / 2, t = _overlapThreshold;
     for (CtcBlockWidget* widget : _getBlockWidgets()) {
         const auto block = widget ? widget->Model() : nullptr;
-        if (!block || IsGoing(*block) || !_model->MatchesNextCatColor(block->Color)) continue;
+        if (!block || IsBlockGoing(*block) || !_model->MatchesNextCatColor(block->Color)) continue;
         const engine::Vector3 v = ComputeVisualOffset(*widget);
         float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
         bool any = false;
@@ -148,7 +148,7 @@ engine::Task<void> CtcCatBoxSpawnController::RunSpawnSequence() {
     const engine::CancellationToken token = _cts->Token();
     try {
         while (!token.IsCancellationRequested() && _model->HasCats() && _touchingBlock && _touchingBlockWidget) {
-            if (IsGoing(*_touchingBlock)) break;
+            if (IsBlockGoing(*_touchingBlock)) break;
             const std::shared_ptr<CtcBlockModel> block = _touchingBlock;
             const engine::Ref<CtcBlockWidget> blockWidget = _touchingBlockWidget;
             const Spawned spawned = SpawnNextCat(*block);

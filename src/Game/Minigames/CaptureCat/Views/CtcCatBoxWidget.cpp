@@ -19,7 +19,7 @@ namespace parlor::capturecat {
 namespace {
 
 // Keeps the depth the cat's own set-up gave it.
-engine::Vector3 AtOffset(engine::Vector3 local, engine::Vector3 offset) { return {offset.x, offset.y, local.z + offset.z}; }
+engine::Vector3 PreviewAtOffset(engine::Vector3 local, engine::Vector3 offset) { return {offset.x, offset.y, local.z + offset.z}; }
 
 }  // namespace
 
@@ -127,7 +127,7 @@ void CtcCatBoxWidget::ShowInBox(CtcCatWidget& widget, const std::shared_ptr<CtcC
     widget.StartBoxAnimation(Direction());
     widget.SetAnimationSpeed(speed);
     widget.GetGameObject().SetActive(true);
-    widget.GetTransform().SetLocalPosition(AtOffset(widget.GetTransform().LocalPosition(), offset));
+    widget.GetTransform().SetLocalPosition(PreviewAtOffset(widget.GetTransform().LocalPosition(), offset));
 }
 
 void CtcCatBoxWidget::ConfigureCatPreview(std::int32_t queueIndex, engine::Ref<CtcCatWidget>& slot, engine::Vector3 offset, float speed) {

@@ -21,7 +21,7 @@ namespace parlor::capturecat {
 
 namespace {
 
-constexpr float BadgeSize = 0.36f;
+constexpr float CatBoxBadgeSize = 0.36f;
 
 void BuildFallSfx(engine::GameObject& root) { root.AddComponent<CtcCatFallSfxWidget>()->catFallSfxs = CtcCatAudioClips::Fall(); }
 
@@ -103,10 +103,10 @@ void CtcCatTemplates::BuildCatBox(engine::GameObject& root) {
     box->_flapDown = sprite("FlapDown", CtcCatBoxWidget::FlapSprite, {0.9f, 0.3f}, {0, -0.58f, 0}, 180);
     box->_flapLeft = sprite("FlapLeft", CtcCatBoxWidget::FlapSprite, {0.9f, 0.3f}, {-0.58f, 0, 0}, 90);
     box->_front = sprite("Front", CtcCatBoxWidget::FrontSprite, {0.98f, 0.98f}, {}, 0);
-    box->_badge = sprite("Badge", CtcCatBoxWidget::BadgeSprite, {BadgeSize, BadgeSize}, {0.34f, -0.34f, -0.1f}, 0);
+    box->_badge = sprite("Badge", CtcCatBoxWidget::BadgeSprite, {CatBoxBadgeSize, CatBoxBadgeSize}, {0.34f, -0.34f, -0.1f}, 0);
     auto* counter = box->_badge->GetGameObject().CreateChild("Counter")->AddComponent<engine::WorldText>();
-    counter->SetSize({BadgeSize, BadgeSize * 0.8f});
-    counter->SetFontSize(BadgeSize * 0.55f);
+    counter->SetSize({CatBoxBadgeSize, CatBoxBadgeSize * 0.8f});
+    counter->SetFontSize(CatBoxBadgeSize * 0.55f);
     counter->SetBold(true);
     counter->SetColor({1, 1, 1, 1});
     box->_counterText = counter;

@@ -33,11 +33,11 @@ namespace parlor::capturecat {
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr float CatFrameSeconds = 1.0f / 60.0f;
 // Effects take themselves away once their particles have faded.
-constexpr float EffectLifetimeSeconds = 1.5f;
+constexpr float CatEffectLifetimeSeconds = 1.5f;
 
-float Seconds(std::int32_t frames) { return static_cast<float>(frames) * FrameSeconds; }
+float CatSeconds(std::int32_t frames) { return static_cast<float>(frames) * CatFrameSeconds; }
 
 // Where a capture lands inside its block, in the captured-cats container (one unit a cell about
 // the centre of the block's bounds).
@@ -48,7 +48,7 @@ struct CtcCatLanding {
     float Ceil = 0;
 };
 
-CtcCatLanding LandingOf(const CtcBlockModel& block, std::int32_t cellIndex) {
+CtcCatLanding CatLandingOf(const CtcBlockModel& block, std::int32_t cellIndex) {
     CtcCatLanding landing;
     // A capture naming no cell of its block is a fault of its sender.
     const std::int32_t column = block.Cells.at(static_cast<size_t>(cellIndex)).x;
@@ -62,7 +62,7 @@ CtcCatLanding LandingOf(const CtcBlockModel& block, std::int32_t cellIndex) {
 }
 
 // Ends the wait for a tween when the token fires, killing the tween with it.
-engine::Task<void> AwaitTween(engine::Tween tween, engine::CancellationToken ct) {
+engine::Task<void> AwaitCatTween(engine::Tween tween, engine::CancellationToken ct) {
     engine::CancellationRegistration kill = ct.Register([tween]() mutable { tween.Kill(); });
     co_await tween.AwaitCompletion();
     ct.ThrowIfCancellationRequested();
@@ -174,7 +174,7 @@ void CtcCatWidget::StopIdleLoop() {
 }
 
 engine::Task<void> CtcCatWidget::WaitFrames(std::int32_t frames, engine::CancellationToken ct) {
-    co_await engine::Delay(Seconds(frames), false, ct);
+    co_await engine::Delay(CatSeconds(frames), false, ct);
 }
 
 engine::Task<void> CtcCatWidget::RunIdleLoop(engine::CancellationToken ct) {
@@ -249,7 +249,7 @@ void CtcCatWidget::StartSelection() {
         engine::AnimationState& state = figure->GetAnimationState();
         state.SetAnimation(0, _selectionStartedAnimation, false);
         const int frames = RandomRangeInclusive(_selectionAnimationDurationInFrames / 2, _selectionAnimationDurationInFrames);
-        state.AddAnimation(0, _selectionIdleAnimation, true, Seconds(frames));
+        state.AddAnimation(0, _selectionIdleAnimation, true, CatSeconds(frames));
     } catch (const std::exception& e) {
         ELog::LogException(e);
     }
@@ -306,7 +306,7 @@ void CtcCatWidget::SpawnEffect(const std::string& templateKey, engine::Vector3 w
     effect->GetTransform().SetPosition(worldPosition);
     for (engine::ParticleEmitter* emitter : effect->GetComponentsInChildren<engine::ParticleEmitter>(true)) emitter->Play();
     engine::Ref<engine::GameObject> alive(effect);
-    engine::Tweens::DelayedCall(EffectLifetimeSeconds, [alive] {
+    engine::Tweens::DelayedCall(CatEffectLifetimeSeconds, [alive] {
         if (engine::GameObject* object = alive.Get()) object->GetEngine().Destroy(object);
     }).SetLink(*effect);
 }
@@ -356,19 +356,19 @@ engine::Task<void> CtcCatWidget::AnimateCatFlyingToBlockCell(engine::Ref<CtcBloc
                                                              std::int32_t catFallDurationFrames, bool isCeil, engine::CancellationToken ct) {
     const auto block = blockWidget ? blockWidget->Model() : nullptr;
     if (!block) throw std::logic_error("[CtcCatWidget] The capturing block is gone.");
-    const CtcCatLanding landing = LandingOf(*block, capture.CapturingBlockCell);
-    engine::Tween flight = engine::Tweens::MoveLocal(GetTransform(), {landing.X, isCeil ? landing.Ceil : landing.Floor, 0}, Seconds(catFallDurationFrames));
+    const CtcCatLanding landing = CatLandingOf(*block, capture.CapturingBlockCell);
+    engine::Tween flight = engine::Tweens::MoveLocal(GetTransform(), {landing.X, isCeil ? landing.Ceil : landing.Floor, 0}, CatSeconds(catFallDurationFrames));
     flight.SetEase(engine::Ease::InOutCubic).SetLink(GetGameObject());
-    co_await AwaitTween(flight, ct);
+    co_await AwaitCatTween(flight, ct);
 }
 
 engine::Task<void> CtcCatWidget::AnimateFallIntoBlock(engine::Ref<CtcBlockWidget> blockWidget, CatCaptureData capture,
                                                       std::int32_t catFallDurationFrames, engine::CancellationToken ct, bool waitForCatOpening) {
     const auto block = blockWidget ? blockWidget->Model() : nullptr;
     if (!block) throw std::logic_error("[CtcCatWidget] The capturing block is gone.");
-    const CtcCatLanding landing = LandingOf(*block, capture.CapturingBlockCell);
+    const CtcCatLanding landing = CatLandingOf(*block, capture.CapturingBlockCell);
     const std::int32_t capturedOrder = blockWidget->CapturedCatSortOrder();
-    const float duration = Seconds(catFallDurationFrames);
+    const float duration = CatSeconds(catFallDurationFrames);
     engine::Transform& transform = GetTransform();
     const engine::Vector3 p = transform.LocalPosition();
     const float x = landing.X, y = landing.Floor;
@@ -390,11 +390,11 @@ engine::Task<void> CtcCatWidget::AnimateFallIntoBlock(engine::Ref<CtcBlockWidget
                                            at.x = value;
                                            transform.SetLocalPosition(at);
                                        },
-                                       outer, Seconds(20)));
+                                       outer, CatSeconds(20)));
     } else if (waitForCatOpening) {
-        fall.AppendInterval(Seconds(20));
+        fall.AppendInterval(CatSeconds(20));
     }
-    if (capture.IsLastCat && waitForCatOpening) fall.AppendInterval(Seconds(_lastCatExtraDelayFrames));
+    if (capture.IsLastCat && waitForCatOpening) fall.AppendInterval(CatSeconds(_lastCatExtraDelayFrames));
     if (p.y < y) {
         // From below: up into the lowest cell, then down out of sight.
         fall.Append(engine::Tweens::MoveLocal(transform, {x, y, 0}, duration / 2));
@@ -423,7 +423,7 @@ engine::Task<void> CtcCatWidget::AnimateFallIntoBlock(engine::Ref<CtcBlockWidget
     if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::GameItemSelected);
     std::vector<engine::Task<void>> both;
     both.push_back(figure);
-    both.push_back(AwaitTween(fall, ct));
+    both.push_back(AwaitCatTween(fall, ct));
     co_await engine::WhenAll(std::move(both));
 }
 
