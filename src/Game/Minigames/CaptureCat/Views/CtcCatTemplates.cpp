@@ -7,6 +7,7 @@
 #include "Game/Minigames/CaptureCat/Views/CtcCatFallSfxWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatSkeleton.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCombinedChainWidget.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -116,6 +117,18 @@ void CtcCatTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(CtcCatWidget::TemplateKey, &BuildCat);
     templates.Register(CtcCatBoxWidget::TemplateKey, &BuildCatBox);
     templates.Register(CatFallSfx, &BuildFallSfx);
+    templates.Register(CtcCombinedChainWidget::TemplateKey, [](engine::GameObject& root) {
+        auto* link = root.AddComponent<CtcCombinedChainWidget>();
+        auto* visuals = root.CreateChild("Visuals")->AddComponent<engine::SpriteRenderer>();
+        visuals->SetSprite(CtcCombinedChainWidget::LinkSprite);
+        visuals->SetSize({0.16f, 0.32f});
+        // Over the blocks, selected ones included.
+        visuals->SetOrderInLayer(20);
+        link->_chainVisuals = &visuals->GetGameObject();
+        engine::GameObject& particles = *root.CreateChild("BreakParticles");
+        BuildBurst(particles, "circle", {0.85f, 0.85f, 0.9f, 1}, {0.6f, 0.6f, 0.7f, 0}, 8, 1.2f);
+        link->_breakParticles = particles.GetComponent<engine::ParticleEmitter>();
+    });
     templates.Register(CatFallParticles, [](engine::GameObject& root) {
         BuildBurst(root, "circle", {1, 1, 1, 0.9f}, {1, 0.95f, 0.8f, 0}, 10, 1.6f);
     });

@@ -7,8 +7,8 @@ class TemplateRegistry;
 
 namespace parlor::capturecat {
 
-// The object templates of the board's living part: the cat, its two effects, its fall sound and
-// the cat box. One unit a cell.
+// The object templates of the board's living part: the cat, its two effects, its fall sound, the
+// cat box and the link of a combined group's chain. One unit a cell.
 struct CtcCatTemplates {
     static constexpr const char* CatFallParticles = "CaptureCat/CatFallParticles";
     static constexpr const char* CatBalloonParticles = "CaptureCat/CatBalloonParticles";

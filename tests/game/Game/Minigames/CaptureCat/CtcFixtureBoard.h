@@ -24,6 +24,8 @@
 #include "Game/Minigames/CaptureCat/Views/CtcCatBoxSpawnController.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatBoxWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCombinedChainWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCombinedChainsController.h"
 #include "Game/Minigames/CaptureCat/Views/Handlers/CtcBlockInputHandler.h"
 #include "Game/Minigames/CaptureCat/Views/ICtcCatLayout.h"
 #include "Game/Modules/LevelProgression/StartMinigameCommand.h"
@@ -57,7 +59,7 @@ public:
     FixtureBoard() { _receivesUpdates = false; }
 
     void Build(ContextBase& context, CommandService& commands, std::shared_ptr<CaptureCatModelContainer> container, engine::Vector3 origin,
-               float cellSize) {
+               float cellSize, std::int32_t chainsPerCellEdge = 2, float chainsPadding = 0.2f) {
         _container = container;
         _origin = origin;
         _cellSize = cellSize;
@@ -78,9 +80,23 @@ public:
             widget->InputHandler()->Initialize({this, &commands, context.TryGetService<IAudioService>(), context.TryGetService<IAnalyticsService>(),
                                                 _calculator, container});
             widget->InitializeAnimationControllers(*this);
-            _pressed.push_back(widget->OnBlockInputStarted().Connect(
+            _connections.push_back(widget->OnBlockInputStarted().Connect(
                 [](CtcBlockWidget* pressed, engine::PointerEventData& data) { pressed->InputHandler()->ProceedInput(data); }));
             _blocks.emplace_back(widget);
+        }
+        // The chains break as a member is used up and follow the groups once it has gone, as the
+        // game widget and the board layout have them.
+        _chains = std::make_unique<CtcCombinedChainsController>(
+            CtcCombinedChainWidget::TemplateKey, [this](Vector2Int cell) { return CellToWorld3(cell); }, [this](std::int32_t id) { return Widget(id); },
+            container->Board, GetGameObject(), chainsPerCellEdge, chainsPadding);
+        _chains->BuildForAllGroups();
+        for (const auto& widget : _blocks) {
+            _connections.push_back(widget->OnCapacityDepleted().Connect(
+                [this](std::shared_ptr<CtcBlockModel> block, bool) { _chains->NotifyBlockStartingDestruction(block); }));
+            _connections.push_back(widget->OnBlockDestroyed().Connect([this](std::shared_ptr<CtcBlockModel> block) {
+                _chains->RemoveChainsInvolving(block);
+                _chains->RebucketChainsByOwners();
+            }));
         }
         // Cats stand one unit a cell, as the blocks do.
         engine::GameObject* cats = GetGameObject().CreateChild("Cats");
@@ -134,6 +150,7 @@ public:
     }
     std::vector<engine::Ref<CtcBlockWidget>>& BlockList() { return _blocks; }
     std::int32_t LevelHeight() const { return _levelHeight; }
+    CtcCombinedChainsController& Chains() { return *_chains; }
 
     // ICtcCatLayout
     engine::GameObject& LayoutObject() const override { return GetGameObject(); }
@@ -190,17 +207,18 @@ private:
     float _cellSize = 1;
     std::int32_t _levelHeight = 0;
     std::shared_ptr<CtcBlockMovementCalculator> _calculator;
+    std::unique_ptr<CtcCombinedChainsController> _chains;
     std::vector<engine::Ref<CtcBlockWidget>> _blocks;
     std::vector<engine::Ref<CtcCatWidget>> _cats;
     std::vector<engine::Ref<CtcCatBoxWidget>> _boxes;
-    std::vector<engine::Connection> _pressed;
+    std::vector<engine::Connection> _connections;
 };
 
 // The booted game in its capture-cat scene, the level replaced by a drawn one and its board
 // built on a fixture board at the scene camera.
 class CtcFixtureBoardTest : public CaptureCatBootTest {
 protected:
-    void Open(CaptureCatLevelData level, float cellSize = 1.2f) {
+    void Open(CaptureCatLevelData level, float cellSize = 1.2f, std::int32_t chainsPerCellEdge = 2, float chainsPadding = 0.2f) {
         if (!_opened) {
             Boot();
             auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Commands(), MiniGameType::CaptureCat);
@@ -226,7 +244,7 @@ protected:
         const engine::Vector3 at = camera->GetTransform().Position();
         const engine::Vector3 origin{at.x - cellSize * static_cast<float>(max.x + 1) / 2, at.y - cellSize * static_cast<float>(max.y + 1) / 2, 0};
         _board = Installer()->GetGameObject().CreateChild("FixtureBoard")->AddComponent<FixtureBoard>();
-        _board->Build(Context(), Commands(), Container(), origin, cellSize);
+        _board->Build(Context(), Commands(), Container(), origin, cellSize, chainsPerCellEdge, chainsPadding);
         if (!engine::EventSystem::Current())
             engine->Scenes().DontDestroyOnLoadScene().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         Tick();
