@@ -493,5 +493,55 @@ TEST_F(CtcCatWidgetsTest, DestroyingTheBoxStopsItsSequenceAndLeavesItIdle) {
     EXPECT_EQ(box->RemainingCount(), 2) << "no cat left after it went";
 }
 
+// The balloon's pick: a board cat offered and withdrawn, a box's next cat offered, and a box's
+// cat taken out by a booster with the one after it moving up.
+TEST_F(CtcCatWidgetsTest, ABalloonTargetIsSelectableAndABoxGivesItsShownCatsOut) {
+    Open(CtcCatLevel(DrawLevel({" ..", "R..", " .r"}), {Block({{2, 2}}, B)}, {{R, B, G}}));
+    CtcCatWidget& cat = Cat(0);
+    CtcCatPlayLog log(cat);
+    int taps = 0;
+    engine::Connection tapped = cat.OnCatPointerDown().Connect([&](CtcCatWidget*) { ++taps; });
+    engine::PointerEventData press;
+    EXPECT_FALSE(cat.IsSelectable());
+    cat.StartSelection();
+    EXPECT_TRUE(cat.IsSelectable());
+    EXPECT_FALSE(cat.IsIdleLoopRunning());
+    ASSERT_FALSE(log.names.empty());
+    EXPECT_EQ(log.names.back(), CtcCatSkeleton::SelectionStart);
+    Tick(61);
+    EXPECT_EQ(log.names.back(), CtcCatSkeleton::SelectionIdle) << "queued 30 to 60 frames on";
+    cat.OnPointerDown(press);
+    EXPECT_EQ(taps, 1);
+    cat.StopSelection();
+    EXPECT_FALSE(cat.IsSelectable());
+    EXPECT_TRUE(cat.IsIdleLoopRunning());
+
+    CtcCatBoxWidget& box = *_board->Box(0);
+    CtcCatWidget* picked = nullptr;
+    box.Subscribe([&](CtcCatWidget* next) { picked = next; });
+    ASSERT_NE(box.FirstCatPreview(), nullptr);
+    EXPECT_TRUE(box.FirstCatPreview()->IsSelectable());
+    box.FirstCatPreview()->OnPointerDown(press);
+    EXPECT_EQ(picked, box.FirstCatPreview());
+    box.Unsubscribe();
+
+    const std::shared_ptr<CtcCatModel> blue = box.Model()->Queue()[1];
+    const CtcCatBoxWidget::TakenCat taken = box.GetCatOfColor(blue);
+    EXPECT_TRUE(taken.FromPreview);
+    ASSERT_TRUE(taken.Widget);
+    EXPECT_EQ(taken.Widget->Model(), blue);
+    EXPECT_EQ(box.SecondCatPreview(), nullptr);
+    ASSERT_TRUE(box.Model()->RemoveCat(*blue));
+    box.UpdateCatPreviewDisplayAfterCatRemoval();
+    ASSERT_NE(box.SecondCatPreview(), nullptr);
+    EXPECT_EQ(box.SecondCatPreview()->Model(), box.Model()->Queue()[1]) << "the green cat moves up";
+    EXPECT_EQ(box.SecondCatPreview()->SkinName(), "green");
+
+    // A queued cat no slot shows gets a figure of its own.
+    const CtcCatBoxWidget::TakenCat fresh = box.GetCatOfColor(std::make_shared<CtcCatModel>(99, CtcCatState::Idle));
+    EXPECT_FALSE(fresh.FromPreview);
+    EXPECT_TRUE(fresh.Widget);
+}
+
 }  // namespace
 }  // namespace parlor::capturecat
