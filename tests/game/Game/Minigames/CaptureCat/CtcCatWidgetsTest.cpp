@@ -11,10 +11,15 @@
 #include "Game/Minigames/CaptureCat/Animation/CtcBlockDestructionAnimationController.h"
 #include "Game/Minigames/CaptureCat/Animation/CtcCaptureAnimationController.h"
 #include "Game/Minigames/CaptureCat/Commands/CaptureCatCommand.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCatBoxWidgetExtensions.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatFallSfxWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCatFallSfxWidgetExtensions.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCatWidgetExtensions.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCombinedChainWidgetExtensions.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatSkeleton.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatTemplates.h"
 #include "Services/Automation/AutomatedInteractionId.h"
+#include "Services/PrefabFactoryService/IPrefabFactoryService.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Console.h"
@@ -89,6 +94,24 @@ TEST_F(CtcCatWidgetsTest, TheTemplatesOfTheBootedGameBuildCatsAndBoxes) {
     EXPECT_NE(red.FallSfx(), nullptr);
     EXPECT_FALSE(red.FallSfx()->catFallSfxs.empty()) << "synthesized clips";
     EXPECT_TRUE(red.IsIdleLoopRunning()) << "a board cat idles";
+
+    // The companions make them through the object-template factory and set them up.
+    IPrefabFactoryService& factory = Find<IPrefabFactoryService>();
+    engine::GameObject* parent = &_board->GetGameObject();
+    auto blue = std::make_shared<CtcCatModel>(42, CtcCatState::Idle);
+    blue->Color = CtcColor::Blue;
+    engine::Task<CtcCatWidget*> cat = CtcCatWidgetExtensions::InstantiateSetupAsync({CtcCatWidget::TemplateKey}, factory, {}, parent, blue, false, 3);
+    engine::Task<CtcCatBoxWidget*> box =
+        CtcCatBoxWidgetExtensions::InstantiateSetupAsync({CtcCatBoxWidget::TemplateKey}, factory, {}, parent, std::make_shared<CtcCatBoxModel>(), 3);
+    engine::Task<CtcCatFallSfxWidget*> sfx = CtcCatFallSfxWidgetExtensions::InstantiateSetupAsync({CtcCatTemplates::CatFallSfx}, factory, {}, parent);
+    engine::Task<CtcCombinedChainWidget*> link =
+        CtcCombinedChainWidgetExtensions::InstantiateSetupAsync({CtcCombinedChainWidget::TemplateKey}, factory, {}, parent);
+    ASSERT_TRUE(TickUntil([&] { return cat.IsCompleted() && box.IsCompleted() && sfx.IsCompleted() && link.IsCompleted(); }));
+    EXPECT_EQ(cat.Result()->Model(), blue);
+    EXPECT_EQ(cat.Result()->SkinName(), "blue");
+    EXPECT_EQ(box.Result()->CounterText(), "0");
+    EXPECT_NE(sfx.Result()->Params(), nullptr);
+    EXPECT_FALSE(link.Result()->IsBroken());
 }
 
 // Sorting x + 1000 + 100 (height - y), lower rows nearer; the skin by colour, "default" without
