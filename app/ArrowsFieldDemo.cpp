@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/Core/Views/TouchInput.h"
@@ -19,6 +20,7 @@
 #include "Ui/PopUps/LevelGoalsPopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/async/Awaitables.h"
+#include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -127,7 +129,10 @@ void ArrowsFieldDemo::Tick() {
             const LevelSequenceData& sequence = levels->GetNamedLevelSequence("ARALevelsSequence");
             auto level = std::dynamic_pointer_cast<arrowsaway::ARALevelData>(levels->GetLevelData(_level - 1, sequence, 0));
             _stage = Stage::Done;
-            if (!level) return;
+            if (!level) {
+                engine::Console::LogError("[ArrowsFieldDemo] the shipped arrows-away sequence has no level " + std::to_string(_level));
+                return;
+            }
             arrowsaway::ARASetupLevelCommandExtensions::ExecuteARASetupLevelCommand(*commands, level);
             if (auto* states = ServiceLocator::Global().TryGet<GameStateService>()) states->ChangeState(GameStateType::Game_ArrowsAway).Forget();
             _stage = Stage::Starting;
