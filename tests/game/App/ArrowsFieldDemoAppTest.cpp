@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,31 @@ TEST_F(ArrowsFieldDemoAppTest, AShippedLevelIsDrawnItsBumpHoldsTheBlockerRedAndI
     const auto launched = Run("arrows-launch:12", 600);
     ASSERT_TRUE(launched);
     EXPECT_LT(ArrowsDemoPixels(*launched, RestingRgb), resting / 2) << "the free arrows flew off, one after another";
+}
+
+// A player's taps by automation id, through the tap zones: the first shipped level's arrow 0 is
+// blocked and bumps, arrow 1 is free and flies off.
+TEST_F(ArrowsFieldDemoAppTest, TappedArrowsOfTheFirstLevelBumpOrFlyOff) {
+    const fs::path script = dir / "arrows.play", before = dir / "before.png", bumped = dir / "bumped.png", after = dir / "after.png";
+    std::ofstream(script) << "timeout 10s\n"
+                             "expect state Game_ArrowsAway\n"
+                             "wait 150\n"
+                             "screenshot " << before.string() << "\n"
+                             "tap id:ARALine:0\n"
+                             "wait 8\n"
+                             "screenshot " << bumped.string() << "\n"
+                             "tap id:ARALine:1\n"
+                             "wait 60\n"
+                             "screenshot " << after.string() << "\n";
+    const CommandRun run = Shell("cd '" + dir.string() + "' && '" + std::string(PARLOR_APP_PATH) + "' --headless --demo-field arrows:1 --data-dir '" +
+                                 (dir / "data").string() + "' --script '" + script.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto rest = engine::Bitmap::Load(before.string()), bump = engine::Bitmap::Load(bumped.string()), gone = engine::Bitmap::Load(after.string());
+    ASSERT_TRUE(rest && bump && gone);
+    const int resting = ArrowsDemoPixels(*rest, RestingRgb);
+    EXPECT_GT(resting, 1000);
+    EXPECT_GT(ArrowsDemoPixels(*bump, BlockerRgb), 100) << "the bumped arrow's blocker";
+    EXPECT_LT(ArrowsDemoPixels(*gone, RestingRgb), resting * 3 / 4) << "the free arrow left";
 }
 
 TEST_F(ArrowsFieldDemoAppTest, AModeOrLevelItCannotReadIsAnError) {
