@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoLevel.h"
 #include "Game/Core/Views/TouchInput.h"
 #include "Game/Minigames/ArrowsAway/Commands/ARASetupLevelCommand.h"
 #include "Game/Minigames/ArrowsAway/Commands/ARATapCommand.h"
@@ -43,13 +44,6 @@ constexpr int BumpPeriodFrames = 160;
 constexpr int LaunchPeriodFrames = 40;
 // The camera's opening zoom outlasts the lines' growth.
 constexpr int SettleFrames = 30;
-
-ARALinesWidget* FindLines(engine::Engine& engine) {
-    for (engine::Scene* scene : engine.Scenes().LoadedScenes())
-        for (engine::GameObject* root : scene->RootObjects())
-            if (auto* lines = root->GetComponentInChildren<ARALinesWidget>(true)) return lines;
-    return nullptr;
-}
 
 bool GrownIn(const ARALinesWidget& lines) {
     const std::vector<ARALineWidget*> all = lines.LineWidgets();
@@ -139,10 +133,8 @@ void ArrowsFieldDemo::Tick() {
             return;
         }
         case Stage::Starting: {
-            LevelGoalsPopUpView* goals = nullptr;
-            if (screens->TryGetTopWindow(ScreenIds::LevelGoalsPopUp, goals) && goals && goals->IsAnimating())
-                if (UiButton* button = goals->Button()) button->InvokeClick();
-            ARALinesWidget* lines = FindLines(engine::Engine::Current());
+            SkipLevelGoal(*screens);
+            ARALinesWidget* lines = FindInLoadedScenes<ARALinesWidget>(engine::Engine::Current());
             if (!lines || !GrownIn(*lines)) return;
             _lines = lines;
             Subscribe(*lines);

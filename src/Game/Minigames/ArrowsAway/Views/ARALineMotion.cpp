@@ -113,68 +113,59 @@ engine::Task<void> ARALineMotion::LineMinorMove(ARALineWidget& line, Points& pos
     pos[last] += t * Fraction(frames, framesPerOneCell);
 }
 
-engine::Task<int> ARALineMotion::MoveLine(ARALineWidget& line, int steps, Points& pos, int framesPerOneCell, int pathLength) {
+engine::Task<void> ARALineMotion::SnakeCell(ARALineWidget& line, Points& pos, int framesPerOneCell, bool storeTail) {
     const Vector3 h = HeadDirection(line);
+    const int c = PointCount(line);
+    const std::size_t last = static_cast<std::size_t>(c - 1);
+    const Vector3 t = pos[last - 1] - pos[last];
+    for (int i = 1; i <= framesPerOneCell; ++i) {
+        SetPoint(line, 0, pos[0] + h * Fraction(i, framesPerOneCell));
+        SetPoint(line, c - 1, pos[last] + t * Fraction(i, framesPerOneCell));
+        MoveHead(line, h / static_cast<float>(framesPerOneCell));
+        co_await engine::NextFrame();
+    }
+    pos[0] += h;
+    if (storeTail) pos[last] += t;
+    // The tail has reached the next corner.
+    SetPoints(line, pos, last);
+}
+
+engine::Task<int> ARALineMotion::MoveLine(ARALineWidget& line, int steps, Points& pos, int framesPerOneCell, int pathLength) {
     int f = framesPerOneCell;
-    while (PointCount(line) > 2 && steps >= 1) {
-        const int c = PointCount(line);
-        const std::size_t last = static_cast<std::size_t>(c - 1);
-        const Vector3 t = pos[last - 1] - pos[last];
-        for (int i = 1; i <= f; ++i) {
-            SetPoint(line, 0, pos[0] + h * Fraction(i, f));
-            SetPoint(line, c - 1, pos[last] + t * Fraction(i, f));
-            MoveHead(line, h / static_cast<float>(f));
-            co_await engine::NextFrame();
-        }
-        pos[0] += h;
-        pos[last] += t;
-        // The tail has reached the next corner.
-        SetPoints(line, pos, last);
-        --steps;
-        ++pathLength;
-        f = TryIncreaseFramesPerCell(f, pathLength);
+    for (; PointCount(line) > 2 && steps >= 1; --steps) {
+        co_await SnakeCell(line, pos, f, true);
+        f = TryIncreaseFramesPerCell(f, ++pathLength);
     }
     if (steps >= 1) pathLength = co_await MoveStraightLine(line, steps, pos, f, pathLength);
     co_return pathLength;
 }
 
 engine::Task<int> ARALineMotion::MakeLineStraight(ARALineWidget& line, Points& pos, int framesPerOneCell, int pathLength) {
-    const Vector3 h = HeadDirection(line);
     int f = framesPerOneCell;
     while (PointCount(line) > 2) {
-        const int c = PointCount(line);
-        const std::size_t last = static_cast<std::size_t>(c - 1);
-        const Vector3 t = pos[last - 1] - pos[last];
-        for (int i = 1; i <= f; ++i) {
-            SetPoint(line, 0, pos[0] + h * Fraction(i, f));
-            SetPoint(line, c - 1, pos[last] + t * Fraction(i, f));
-            MoveHead(line, h / static_cast<float>(f));
-            co_await engine::NextFrame();
-        }
-        pos[0] += h;
-        SetPoints(line, pos, last);
-        ++pathLength;
-        f = TryIncreaseFramesPerCell(f, pathLength);
+        co_await SnakeCell(line, pos, f, false);
+        f = TryIncreaseFramesPerCell(f, ++pathLength);
     }
     co_return pathLength;
 }
 
+engine::Task<void> ARALineMotion::StraightCell(ARALineWidget& line, Points& pos, Vector3 direction, int framesPerOneCell) {
+    for (int i = 1; i <= framesPerOneCell; ++i) {
+        SetPoint(line, 0, pos[0] + direction * Fraction(i, framesPerOneCell));
+        SetPoint(line, 1, pos[1] + direction * Fraction(i, framesPerOneCell));
+        MoveHead(line, direction / static_cast<float>(framesPerOneCell));
+        co_await engine::NextFrame();
+    }
+    pos[0] += direction;
+    pos[1] += direction;
+}
+
 engine::Task<int> ARALineMotion::MoveStraightLine(ARALineWidget& line, int steps, Points& pos, int framesPerOneCell, int pathLength) {
     if (pos.size() < 2) co_return pathLength;
-    const Vector3 h = HeadDirection(line);
     int f = framesPerOneCell;
-    while (steps >= 1) {
-        for (int i = 1; i <= f; ++i) {
-            SetPoint(line, 0, pos[0] + h * Fraction(i, f));
-            SetPoint(line, 1, pos[1] + h * Fraction(i, f));
-            MoveHead(line, h / static_cast<float>(f));
-            co_await engine::NextFrame();
-        }
-        pos[0] += h;
-        pos[1] += h;
-        --steps;
-        ++pathLength;
-        f = TryIncreaseFramesPerCell(f, pathLength);
+    for (; steps >= 1; --steps) {
+        co_await StraightCell(line, pos, HeadDirection(line), f);
+        f = TryIncreaseFramesPerCell(f, ++pathLength);
     }
     co_return pathLength;
 }
@@ -202,17 +193,7 @@ engine::Task<ARALineMotion::Points> ARALineMotion::Bump(ARALineWidget& line, Vec
 
 engine::Task<void> ARALineMotion::ReverseMoveStraightLine(ARALineWidget& line, int steps, Points& pos, int framesPerOneCell) {
     if (pos.size() < 2) co_return;
-    const Vector3 r = -HeadDirection(line);
-    for (; steps >= 1; --steps) {
-        for (int i = 1; i <= framesPerOneCell; ++i) {
-            SetPoint(line, 0, pos[0] + r * Fraction(i, framesPerOneCell));
-            SetPoint(line, 1, pos[1] + r * Fraction(i, framesPerOneCell));
-            MoveHead(line, r / static_cast<float>(framesPerOneCell));
-            co_await engine::NextFrame();
-        }
-        pos[0] += r;
-        pos[1] += r;
-    }
+    for (; steps >= 1; --steps) co_await StraightCell(line, pos, -HeadDirection(line), framesPerOneCell);
 }
 
 engine::Task<void> ARALineMotion::ReverseMoveLine(ARALineWidget& line, int totalSteps, Points& currentPos, const Points& initialPos,

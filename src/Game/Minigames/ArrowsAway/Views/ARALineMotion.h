@@ -30,6 +30,11 @@ public:
     static engine::Task<void> Return(ARALineWidget& line, Vector2Int target, Points currentPos);
 
 private:
+    // One cell of the head going ahead while the tail follows the path to the next corner, where
+    // it is dropped; `storeTail` keeps its arrival in `pos`.
+    static engine::Task<void> SnakeCell(ARALineWidget& line, Points& pos, int framesPerOneCell, bool storeTail);
+    // One cell of a two-point line along `direction`.
+    static engine::Task<void> StraightCell(ARALineWidget& line, Points& pos, engine::Vector3 direction, int framesPerOneCell);
     static engine::Task<int> MakeLineStraight(ARALineWidget& line, Points& pos, int framesPerOneCell, int pathLength);
     static engine::Task<int> MoveStraightLine(ARALineWidget& line, int steps, Points& pos, int framesPerOneCell, int pathLength);
     static engine::Task<int> MoveLine(ARALineWidget& line, int steps, Points& pos, int framesPerOneCell, int pathLength);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,14 +26,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SoftwareRenderer.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/text/TextService.h"
-#include "engine/world/BuildDrawList.h"
 #include "engine/world/LineRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "support/BootSceneFixture.h"
+#include "support/FrameShot.h"
 
 namespace parlor::arrowsaway::test {
 
@@ -100,18 +95,8 @@ protected:
     }
     static engine::Vector2 HeadLocal(const ARALineWidget& line) { return line.Head()->GetGameObject().GetTransform().LocalPosition().XY(); }
 
-    // The frame as the window would draw it, written to the test's output folder; the picture.
-    engine::Bitmap Screenshot(const std::string& name) {
-        engine::DrawList list;
-        engine::BuildDrawList(*engine, list, 540, 960);
-        static engine::SpriteLibrary sprites;
-        static engine::TextService text;
-        engine::SoftwareRenderer renderer(sprites, text);
-        renderer.Render(list);
-        const std::string png = (std::filesystem::path(::testing::TempDir()) / (name + ".png")).string();
-        EXPECT_TRUE(renderer.SavePng(png)) << png;
-        return renderer.GetBitmap();
-    }
+    // The frame as the window would draw it, kept in the temporary folder.
+    engine::Bitmap Screenshot(const std::string& name) { return parlor::test::FrameShot(*engine, name + ".png"); }
     // Pixels within a small distance of the colour.
     static int PixelsOf(const engine::Bitmap& image, engine::Color color) {
         int count = 0;
