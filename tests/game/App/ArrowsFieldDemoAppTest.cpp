@@ -77,6 +77,7 @@ TEST_F(ArrowsFieldDemoAppTest, TappedArrowsOfTheFirstLevelBumpOrFlyOff) {
     std::ofstream(script) << "timeout 10s\n"
                              "expect state Game_ArrowsAway\n"
                              "wait 150\n"
+                             "expect pictures\n"
                              "screenshot " << before.string() << "\n"
                              "tap id:ARALine:0\n"
                              "wait 8\n"

@@ -10,6 +10,7 @@
 #include "Game/Minigames/ArrowsAway/Views/ARALineMotion.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/PrefabFactoryService/IPrefabFactoryService.h"
+#include "Utilities/UiTweens.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -25,8 +26,6 @@ constexpr const char* LineAutomationId = "ARALine";
 constexpr int LineOrder = 10;
 
 float Seconds(int frames) { return static_cast<float>(frames) / 60.0f; }
-
-float OutCirc(float t) { return std::sqrt(1 - (t - 1) * (t - 1)); }
 
 float DistanceToSegment(engine::Vector2 point, engine::Vector2 segmentStart, engine::Vector2 segmentEnd) {
     const engine::Vector2 v = segmentEnd - segmentStart;
@@ -272,7 +271,7 @@ void ARALineWidget::ProceedScaleAnimation(ArrowState newState) {
                                      },
                                      normal ? NormalWidth : SelectedWidth, duration)
                       .SetEase(engine::Ease::Linear));
-    sequence.SetEase(&OutCirc);
+    sequence.SetEase(&UiTweens::OutCirc);
     sequence.SetLink(GetGameObject());
     _scaleTween = sequence;
 }
