@@ -196,5 +196,36 @@ TEST_F(ARALineMotionTest, TwoFlashesOnOneBlockerWithinTenFramesKeepItRedUntilTen
     EXPECT_TRUE(Near(Line(3).Head()->GetColor(), Colors().Color()));
 }
 
+TEST_F(ARALineMotionTest, ALaunchBlinksBlueAndBackTheWandTurnsItsColourAndTheEraserFadesTheArrowOutInThirtyFrames) {
+    ASSERT_TRUE(Show(test::WallLevel()));
+    // Arrow 3 leaves first; then the other three are free.
+    ARALineWidget& launched = Line(3);
+    auto launch = launched.AnimateLaunch();
+    Tick(7);
+    EXPECT_TRUE(Near(launched.Line()->GetColor(), Colors().SelectedColor())) << "blue in 7 frames";
+    Tick(7);
+    EXPECT_TRUE(Near(launched.Line()->GetColor(), Colors().Color())) << "and back in 7";
+    FramesUntilDone(launch);
+    EXPECT_TRUE(launch.IsCompletedSuccessfully());
+
+    ARALineWidget& hit = Line(0);
+    auto wand = hit.AnimateHitByMagicWand();
+    Tick(7);
+    EXPECT_TRUE(Near(hit.Line()->GetColor(), Colors().MagicWandColor()));
+    EXPECT_TRUE(Near(hit.Head()->GetColor(), Colors().MagicWandColor()));
+    EXPECT_LT(FramesUntilDone(wand), 60);
+    EXPECT_TRUE(wand.IsCompletedSuccessfully());
+    EXPECT_GT(HeadLocal(hit).x, 1) << "it flew off as a launched arrow does";
+
+    ARALineWidget& erased = Line(1);
+    auto dissolve = erased.AnimateDissolve();
+    Tick(15);
+    EXPECT_NEAR(erased.Line()->GetColor().a, 0.25f, 0.05f) << "half way, eased out";
+    EXPECT_EQ(FramesUntilDone(dissolve), 15);
+    EXPECT_NEAR(erased.Line()->GetColor().a, 0, 1e-5f);
+    EXPECT_NEAR(erased.Head()->GetColor().a, 0, 1e-5f);
+    EXPECT_EQ(HeadLocal(erased), engine::Vector2(0, 0)) << "it fades where it lies";
+}
+
 }  // namespace
 }  // namespace parlor::arrowsaway
