@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Minigames/CaptureCat/Configs/CtcRgbaFields.h"
+#include "Utilities/Serialization/RgbaFields.h"
 #include "Utilities/Vector2Int.h"
 #include "engine/core/Math.h"
 
@@ -36,7 +36,7 @@ struct ARAArrowViewConfig {
 
     template <class V>
     void Fields(V& v) {
-        capturecat::CtcRgbaFields helper{_helperColor}, helperMistake{_helperMistakeColor}, color{_color}, selected{_selectedColor},
+        RgbaFields helper{_helperColor}, helperMistake{_helperMistakeColor}, color{_color}, selected{_selectedColor},
             hint{_hintColor}, wand{_magicWandColor}, blocker{_blockerColor}, mistake{_mistakeColor};
         v("_helperColor", helper);
         v("_helperMistakeColor", helperMistake);
