@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ARABoardFixture.h"
+#include "Game/Minigames/ArrowsAway/Commands/ARAResetAttemptsCommand.h"
 
 namespace parlor::arrowsaway {
 namespace {
@@ -93,6 +94,27 @@ TEST_F(ARALinesWidgetTest, AFourByThreeGridIsCentredOnItsParentAndTheLinesSitOnT
     ASSERT_TRUE(lines.TryGetById(*Level()->Grid->GetArrowById(1), highlighted));
     EXPECT_EQ(highlighted, static_cast<IBoosterHighlightable*>(&Line(1)));
     EXPECT_EQ(lines.TryGetArrowWidget(nullptr), nullptr);
+}
+
+TEST_F(ARALinesWidgetTest, ResetAttemptsTakesTheMistakeColourOffTheLinesItNamesInThreeFrames) {
+    ASSERT_TRUE(Show(ZonesLevel()));
+    ARALinesWidget& lines = *Lines();
+    ARATapCommandExtensions::ExecuteARATapCommand(Commands(), 0);
+    Line(0).AnimateArrowIsBlocked();
+    Tick(12);
+    ASSERT_TRUE(test::Near(Line(0).Line()->GetColor(), Colors().MistakeColor()));
+
+    ARAResetAttemptsCommand& reset = ARAResetAttemptsCommandExtensions::GetARAResetAttemptsCommand(Commands());
+    std::shared_ptr<const ARAResetAttemptsCommand::Status> status;
+    ASSERT_TRUE(reset.CanExecute(status, true));
+    const std::vector<std::int32_t> marked = status->ArrowsToUpdate;
+    ASSERT_EQ(marked, std::vector<std::int32_t>{0});
+    reset.Execute();
+    // An id without a line is passed over.
+    lines.ResetAttempts({marked[0], 99});
+    Tick(3);
+    EXPECT_TRUE(test::Near(Line(0).Line()->GetColor(), Colors().Color()));
+    EXPECT_TRUE(test::Near(Line(0).Head()->GetColor(), Colors().Color()));
 }
 
 }  // namespace
