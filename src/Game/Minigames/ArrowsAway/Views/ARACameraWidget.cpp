@@ -55,7 +55,9 @@ engine::Camera* ARACameraWidget::GameCamera() const { return _cameraManager ? _c
 
 float ARACameraWidget::CameraAspectRatio() const {
     const engine::Camera* camera = GameCamera();
-    return camera ? CameraManager::Aspect(*camera) : 1.0f;
+    const float aspect = camera ? CameraManager::Aspect(*camera) : 1.0f;
+    // A window without a width yet would divide the width term by nothing.
+    return aspect > 0 ? aspect : 1.0f;
 }
 
 float ARACameraWidget::CalculateCameraSizeByWidth(float width) const {
