@@ -16,13 +16,13 @@ namespace parlor::triplematch {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
+constexpr float SpawnerPi = 3.14159265358979f;
 
-float Between(float low, float high) { return low + (high - low) * engine::Random::Value(); }
+float SpawnBetween(float low, float high) { return low + (high - low) * engine::Random::Value(); }
 
 // Uniform over all rotations (Shoemake's subgroup method).
-engine::Quaternion RandomRotation() {
-    const float u = engine::Random::Value(), v = engine::Random::Value() * 2 * Pi, w = engine::Random::Value() * 2 * Pi;
+engine::Quaternion SpawnRotation() {
+    const float u = engine::Random::Value(), v = engine::Random::Value() * 2 * SpawnerPi, w = engine::Random::Value() * 2 * SpawnerPi;
     const float a = std::sqrt(1 - u), b = std::sqrt(u);
     engine::Quaternion q;
     q.x = a * std::sin(v);
@@ -45,7 +45,7 @@ void ObjectSpawnerWidget::CalculateCameraExtents(float& halfWidth, float& halfHe
         halfWidth = halfHeight = 0;
         return;
     }
-    halfHeight = (position - _camera->position).Length() * std::tan(fieldOfView / 2 * Pi / 180);
+    halfHeight = (position - _camera->position).Length() * std::tan(fieldOfView / 2 * SpawnerPi / 180);
     halfWidth = halfHeight * _camera->aspect;
 }
 
@@ -80,10 +80,10 @@ void ObjectSpawnerWidget::SpawnFruits() {
             engine::GameObject* fruit = templates.Instantiate(prefab.Key, &GetGameObject());
             if (!fruit) continue;
             fruit->GetTransform().SetPosition(
-                {origin.x + Between(rect[0], rect[1]), origin.y + LayerYOffset * static_cast<float>(layer), origin.z + Between(rect[2], rect[3])});
+                {origin.x + SpawnBetween(rect[0], rect[1]), origin.y + LayerYOffset * static_cast<float>(layer), origin.z + SpawnBetween(rect[2], rect[3])});
             // A field item turns in space; anything else turns in its plane.
-            if (auto* item = fruit->GetComponent<ITRMFieldItem>()) item->SetLocalRotation3D(RandomRotation());
-            else fruit->GetTransform().SetLocalRotation(Between(0, 360));
+            if (auto* item = fruit->GetComponent<ITRMFieldItem>()) item->SetLocalRotation3D(SpawnRotation());
+            else fruit->GetTransform().SetLocalRotation(SpawnBetween(0, 360));
         }
 }
 

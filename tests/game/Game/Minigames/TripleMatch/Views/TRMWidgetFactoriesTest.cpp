@@ -23,8 +23,8 @@
 namespace parlor::triplematch::test {
 namespace {
 
-constexpr const char* SpawnerKey = "test/spawner";
-constexpr const char* FruitKey = "test/fruit";
+constexpr const char* FactoriesSpawnerKey = "test/spawner";
+constexpr const char* FactoriesFruitKey = "test/fruit";
 
 // The widgets made through their factories on the booted framework; a spawner whose camera looks
 // along the field camera's axis from 20 units away, through a lens of 90 degrees.
@@ -32,11 +32,11 @@ class TRMWidgetFactoriesTest : public TRMTrayTest {
 protected:
     void SetUp() override {
         TRMTrayTest::SetUp();
-        engine->Templates().Register(FruitKey, [](engine::GameObject& root) { root.CreateChild("Look"); });
-        engine->Templates().Register(SpawnerKey, [this](engine::GameObject& root) {
+        engine->Templates().Register(FactoriesFruitKey, [](engine::GameObject& root) { root.CreateChild("Look"); });
+        engine->Templates().Register(FactoriesSpawnerKey, [this](engine::GameObject& root) {
             auto* spawner = root.AddComponent<ObjectSpawnerWidget>();
             spawner->fieldOfView = 90;
-            spawner->fruitPrefabs = {{FruitKey}};
+            spawner->fruitPrefabs = {{FactoriesFruitKey}};
             spawner->_layers = layers;
             // The walls and their anchor stand beside the spawner, not under it.
             engine::Scene& scene = engine->Scenes().ActiveScene();
@@ -80,7 +80,7 @@ TEST_F(TRMWidgetFactoriesTest, EachFactoryMakesItsWidgetUnderTheParentSetUpWithI
 
 TEST_F(TRMWidgetFactoriesTest, TheSpawnerWallsInTheViewAndScattersEachLayersCountAtItsOwnHeight) {
     engine::Random::InitState(7);
-    ObjectSpawnerWidget* spawner = Made(ObjectSpawnerWidgetExtensions::InstantiateSetupAsync({SpawnerKey}, Factory(), {}, parent));
+    ObjectSpawnerWidget* spawner = Made(ObjectSpawnerWidgetExtensions::InstantiateSetupAsync({FactoriesSpawnerKey}, Factory(), {}, parent));
     ASSERT_NE(spawner, nullptr);
     // 20 units away through 90 degrees: 20 high each side of the centre, 20 × aspect wide.
     const float hh = 20, hw = 20 * fieldCamera->aspect;
