@@ -79,6 +79,8 @@ engine::Task<void> SatoriAnalytics::FlushOnLaunchAsync() { return FlushOnLaunch(
 engine::Task<void> SatoriAnalytics::FlushOnLaunch(std::weak_ptr<SatoriAnalytics> weak) {
     const auto self = weak.lock();
     if (!self || !self->_service) co_return;
+    // Nothing left by earlier runs: no session is needed yet, the first Track asks for one.
+    if (self->_eventQueue->Count() == 0) co_return;
     engine::Task<std::optional<LiveOpsSession>> request = self->_service->GetSessionAsync();
     const std::optional<LiveOpsSession> session = co_await request;
     if (session) self->_pump->Kick();

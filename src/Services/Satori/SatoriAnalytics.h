@@ -38,7 +38,7 @@ public:
                                                    Reporter report);
 
     void Track(const SatoriEvent& satoriEvent);
-    // Waits for a session; with one, starts the pump on what earlier runs left.
+    // With events left by earlier runs: waits for a session and, with one, starts the pump.
     engine::Task<void> FlushOnLaunchAsync();
     void PersistQueue();
 

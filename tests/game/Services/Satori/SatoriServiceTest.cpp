@@ -71,14 +71,10 @@ TEST_F(SatoriServiceTest, PropertyUpdatesAnswerFalseSilentlyWhenOfflineOrRefused
 
 TEST_F(SatoriServiceTest, FlagsWithoutASessionAreNoneAtOnceAndRequestsOfOneFrameTakeTurns) {
     Connect();
-    // Connect's only request is the session the event queue's launch flush asks for.
-    EXPECT_EQ(Backend().TotalRequests(), Backend().Requests(Op::Authenticate));
-    const int before = Backend().TotalRequests();
     auto none = satori->GetFlagsAsync(std::nullopt);
     ASSERT_TRUE(none.IsCompletedSuccessfully());
     EXPECT_EQ(none.Result(), std::nullopt);
-    EXPECT_EQ(Backend().TotalRequests(), before);
-    EXPECT_EQ(Backend().Requests(Op::GetFlags), 0);
+    EXPECT_EQ(Backend().TotalRequests(), 0);
 
     Backend().SetFlags({{"override", "[]", {"ConfigOverride"}}});
     const auto session = Session();
