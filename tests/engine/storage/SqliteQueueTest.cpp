@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace sqlitequeuetest {
 
@@ -187,6 +189,36 @@ TEST(SqliteQueueTest, ReadShowsEveryQueueOfAFileWithItsCountersWithoutChangingIt
     EXPECT_EQ(snapshot->Rows.count("queue_counters"), 0u);
     enginetest::WriteFile(folder.Path() / "junk.db", "not a database");
     EXPECT_FALSE(SqliteQueue::Read(folder.Path() / "junk.db"));
+}
+
+// The tool prints each queue's rows, then its counters, one JSON object a line; the queues
+// named, when any are.
+TEST(SqliteQueueTest, TheQueuesToolPrintsRowsAndCountersAsJsonLines) {
+    enginetest::TempFolder folder("sqlite-queue-tool");
+    const fs::path file = folder.Path() / "queues.db";
+    {
+        SqliteQueue events(file, "events", 1);
+        SqliteQueue received(file, "received", 0);
+        events.Append(SqliteQueueTestRows(0, 2));
+        received.Append(SqliteQueueTestRows(5, 1));
+    }
+    const auto run = [&](const std::string& arguments) {
+        const std::string command = std::string(PARLOR_QUEUES_TOOL) + " '" + file.string() + "'" + arguments + " 2>&1";
+        std::string output;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return output;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        ::pclose(pipe);
+        return output;
+    };
+    const std::string received = R"({"id":1,"metadata":"{\"n\":\"5\"}","name":"event","queue":"received",)"
+                                 R"("stamp":"2026-01-01T00:00:00.0000000Z","value":"value-5"})" "\n";
+    EXPECT_EQ(run(""), R"({"id":2,"metadata":"{\"n\":\"1\"}","name":"event","queue":"events",)"
+                       R"("stamp":"2026-01-01T00:00:00.0000000Z","value":"value-1"})" "\n" +
+                           received + R"({"counter":"evicted","queue":"events","value":1})" "\n");
+    EXPECT_EQ(run(" received"), received);
+    EXPECT_NE(run(".missing").find("cannot be read"), std::string::npos);
 }
 
 // A child appends rows one at a time and reports each id once Append has returned; it is
