@@ -26,6 +26,7 @@
 #include "Services/DeviceDetectionService/DeviceDetectionService.h"
 #include "Services/FacebookService/FacebookService.h"
 #include "Services/FirebaseService/FirebaseService.h"
+#include "Services/GlimmerandContextService/GlimmerandContextService.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/HapticsService/DeviceHapticsService.h"
 #include "Services/HapticsService/HapticInfoScriptable.h"
@@ -139,6 +140,7 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
         satori.SetDailyLiveEvents({nlohmann::json{{"config_uuid", DGEEventConfigConstants::DailyGoals.ToString()}}.dump()});
     });
     composition.Add<AttService>();
+    composition.Add<GlimmerandContextService>();
     composition.Add<FirebaseService>();
     composition.Add<FacebookService>();
     composition.Add<AdjustService>();

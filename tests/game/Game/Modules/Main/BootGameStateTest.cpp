@@ -77,7 +77,7 @@ TEST_F(BootTest, TheSequenceCreatesASaveAndHandsOverToTheMainMenu) {
 
 TEST_F(BootTest, SdksThatNeverAnswerAreSkippedWithinTheirBoundedWaits) {
     Build();
-    Find<FacebookService>().SetAnswerDelay(std::nullopt);
+    Find<FacebookService>().Sdk().ScriptInit(SocialSdk::InitAnswer::Never);
     Find<SatoriService>().SetAnswerDelay(std::nullopt);
     double took = RunToMainMenu(20);
     // The remote-config wait and the social SDK's, each bounded, and nothing else.
@@ -148,7 +148,7 @@ TEST_F(BootTest, OnAFirstRunTheNewSaveLeavesTheClockUnshifted) {
 
 TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAfterItsTimeOut) {
     Build();
-    Find<AdjustService>().SetAnswerDelay(std::nullopt);  // the attribution SDK never answers
+    Find<AdjustService>().Sdk().SetAnswersIds(false);  // the attribution SDK never answers
     Find<SatoriService>().SetExperiments({{"exp_a", "variant_b"}});
     RunToMainMenu();
     auto events = [&] {

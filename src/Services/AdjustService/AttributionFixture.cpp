@@ -1,0 +1,63 @@
+#include "Services/AdjustService/AttributionFixture.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+
+namespace parlor {
+
+namespace {
+
+std::optional<std::string> OptionalText(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return std::nullopt;
+    if (!it->is_string()) throw std::invalid_argument(std::string("AttributionFixture: \"") + key + "\" is no text");
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+AttributionFixture AttributionFixture::FromJson(std::string_view text) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::invalid_argument(std::string("AttributionFixture: ") + e.what());
+    }
+    if (!json.is_object()) throw std::invalid_argument("AttributionFixture: not a JSON object");
+    AttributionFixture fixture;
+    fixture.DeferredDeepLink = OptionalText(json, "deferred_deep_link");
+    fixture.GoogleAdId = OptionalText(json, "google_ad_id");
+    if (auto it = json.find("attribution"); it != json.end()) {
+        if (it->is_null()) {
+            fixture.Attribution.reset();
+        } else if (!it->is_object()) {
+            throw std::invalid_argument("AttributionFixture: \"attribution\" is no object");
+        } else {
+            AttributionData data;
+            data.TrackerToken = OptionalText(*it, "tracker_token");
+            data.TrackerName = OptionalText(*it, "tracker_name");
+            data.Network = OptionalText(*it, "network");
+            data.Campaign = OptionalText(*it, "campaign");
+            data.Adgroup = OptionalText(*it, "adgroup");
+            data.Creative = OptionalText(*it, "creative");
+            data.ClickLabel = OptionalText(*it, "click_label");
+            data.FbInstallReferrer = OptionalText(*it, "fb_install_referrer");
+            fixture.Attribution = std::move(data);
+        }
+    }
+    if (auto it = json.find("delay_frames"); it != json.end()) {
+        if (!it->is_number_integer() || it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > MaxDelayFrames)
+            throw std::invalid_argument("AttributionFixture: \"delay_frames\" is no whole number from 0 to " +
+                                        std::to_string(MaxDelayFrames));
+        fixture.DelayFrames = static_cast<int>(it->get<std::int64_t>());
+    }
+    if (auto it = json.find("from_worker_thread"); it != json.end()) {
+        if (!it->is_boolean()) throw std::invalid_argument("AttributionFixture: \"from_worker_thread\" is no boolean");
+        fixture.FromWorkerThread = it->get<bool>();
+    }
+    return fixture;
+}
+
+}  // namespace parlor
