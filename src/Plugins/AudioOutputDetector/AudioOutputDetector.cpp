@@ -12,25 +12,25 @@ namespace parlor {
 
 namespace {
 
-std::mutex bridgeMutex;
-std::shared_ptr<IAudioPlatformBridge> bridge;
+std::mutex audioProbeMutex;
+std::shared_ptr<IAudioPlatformBridge> audioProbeBridge;
 
-std::shared_ptr<IAudioPlatformBridge> CurrentBridge() {
-    std::lock_guard lock(bridgeMutex);
-    if (!bridge) throw std::runtime_error("no audio platform bridge on this platform");
-    return bridge;
+std::shared_ptr<IAudioPlatformBridge> CurrentAudioProbeBridge() {
+    std::lock_guard lock(audioProbeMutex);
+    if (!audioProbeBridge) throw std::runtime_error("no audio platform bridge on this platform");
+    return audioProbeBridge;
 }
 
 }  // namespace
 
 void AudioOutputDetector::SetBridge(std::shared_ptr<IAudioPlatformBridge> newBridge) {
-    std::lock_guard lock(bridgeMutex);
-    bridge = std::move(newBridge);
+    std::lock_guard lock(audioProbeMutex);
+    audioProbeBridge = std::move(newBridge);
 }
 
 std::string AudioOutputDetector::GetAudioOutputType() {
     try {
-        auto audio = CurrentBridge();
+        auto audio = CurrentAudioProbeBridge();
         if (audio->IsWiredHeadsetOn()) return WiredHeadset;
         if (audio->IsBluetoothA2dpOn() || audio->IsBluetoothScoOn()) return Bluetooth;
         return Speaker;
@@ -52,7 +52,7 @@ int AudioOutputDetector::VolumePercent(int volume, int maximum) {
 
 int AudioOutputDetector::GetDeviceVolumeLevel() {
     try {
-        auto audio = CurrentBridge();
+        auto audio = CurrentAudioProbeBridge();
         const int volume = audio->GetStreamVolume(IAudioPlatformBridge::StreamMusic);
         const int maximum = audio->GetStreamMaxVolume(IAudioPlatformBridge::StreamMusic);
         return VolumePercent(volume, maximum);

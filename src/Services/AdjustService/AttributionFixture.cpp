@@ -9,7 +9,7 @@ namespace parlor {
 
 namespace {
 
-std::optional<std::string> OptionalText(const nlohmann::json& object, const char* key) {
+std::optional<std::string> FixtureOptionalText(const nlohmann::json& object, const char* key) {
     auto it = object.find(key);
     if (it == object.end() || it->is_null()) return std::nullopt;
     if (!it->is_string()) throw std::invalid_argument(std::string("AttributionFixture: \"") + key + "\" is no text");
@@ -27,8 +27,8 @@ AttributionFixture AttributionFixture::FromJson(std::string_view text) {
     }
     if (!json.is_object()) throw std::invalid_argument("AttributionFixture: not a JSON object");
     AttributionFixture fixture;
-    fixture.DeferredDeepLink = OptionalText(json, "deferred_deep_link");
-    fixture.GoogleAdId = OptionalText(json, "google_ad_id");
+    fixture.DeferredDeepLink = FixtureOptionalText(json, "deferred_deep_link");
+    fixture.GoogleAdId = FixtureOptionalText(json, "google_ad_id");
     if (auto it = json.find("attribution"); it != json.end()) {
         if (it->is_null()) {
             fixture.Attribution.reset();
@@ -36,14 +36,14 @@ AttributionFixture AttributionFixture::FromJson(std::string_view text) {
             throw std::invalid_argument("AttributionFixture: \"attribution\" is no object");
         } else {
             AttributionData data;
-            data.TrackerToken = OptionalText(*it, "tracker_token");
-            data.TrackerName = OptionalText(*it, "tracker_name");
-            data.Network = OptionalText(*it, "network");
-            data.Campaign = OptionalText(*it, "campaign");
-            data.Adgroup = OptionalText(*it, "adgroup");
-            data.Creative = OptionalText(*it, "creative");
-            data.ClickLabel = OptionalText(*it, "click_label");
-            data.FbInstallReferrer = OptionalText(*it, "fb_install_referrer");
+            data.TrackerToken = FixtureOptionalText(*it, "tracker_token");
+            data.TrackerName = FixtureOptionalText(*it, "tracker_name");
+            data.Network = FixtureOptionalText(*it, "network");
+            data.Campaign = FixtureOptionalText(*it, "campaign");
+            data.Adgroup = FixtureOptionalText(*it, "adgroup");
+            data.Creative = FixtureOptionalText(*it, "creative");
+            data.ClickLabel = FixtureOptionalText(*it, "click_label");
+            data.FbInstallReferrer = FixtureOptionalText(*it, "fb_install_referrer");
             fixture.Attribution = std::move(data);
         }
     }

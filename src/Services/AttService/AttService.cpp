@@ -16,7 +16,7 @@ namespace parlor {
 
 namespace {
 
-std::optional<ConsentInteracted::Choice> MapChoice(const std::string& choice) {
+std::optional<ConsentInteracted::Choice> ConsentMapChoice(const std::string& choice) {
     if (choice == "allow") return ConsentInteracted::Choice::Allowed;
     if (choice == "deny") return ConsentInteracted::Choice::Denied;
     if (choice == "restricted") return ConsentInteracted::Choice::Restricted;
@@ -87,7 +87,7 @@ void AttService::EmitConsentAnalytics(const std::optional<std::string>& choice) 
     const Guid eventId = Guid::NewGuid();
     _analyticsService->TrackCustomEvent("consent_choice", 0.0f,
                                         {{"platform", PlatformIos}, {"userChoice", *choice}, {"event_id", eventId.ToString('D')}});
-    _analyticsService->TrackEvent(ConsentInteracted(PlatformIos, MapChoice(*choice), ConsentInteracted::Action::ChoiceMade), eventId);
+    _analyticsService->TrackEvent(ConsentInteracted(PlatformIos, ConsentMapChoice(*choice), ConsentInteracted::Action::ChoiceMade), eventId);
 }
 
 }  // namespace parlor

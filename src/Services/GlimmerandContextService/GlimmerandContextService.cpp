@@ -24,24 +24,24 @@ namespace parlor {
 
 namespace {
 
-constexpr const char* LogTag = "[Glimmerand] ";
+constexpr const char* UaLogTag = "[Glimmerand] ";
 // The typed records' bounds on their texts.
-constexpr std::size_t VariantIdUnits = 128;
-constexpr std::size_t SourceUnits = 64;
-constexpr std::size_t NetworkUnits = 128;
-constexpr std::size_t AttributionTextUnits = 256;
+constexpr std::size_t UaVariantIdUnits = 128;
+constexpr std::size_t UaSourceUnits = 64;
+constexpr std::size_t UaNetworkUnits = 128;
+constexpr std::size_t UaAttributionTextUnits = 256;
 // What stands for the network of an organic install, which the SDK leaves empty: the record
 // requires one, and an empty one would fail its check and lose the report.
-constexpr const char* OrganicNetwork = "Organic";
+constexpr const char* UaOrganicNetwork = "Organic";
 
-int HexValue(char c) {
+int UaHexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-std::string ClientTimestamp() {
+std::string UaClientTimestamp() {
     using namespace std::chrono;
     const auto now = engine::Engine::Current().Clock().UtcNow();
     const auto seconds = floor<std::chrono::seconds>(now);
@@ -55,30 +55,30 @@ std::string ClientTimestamp() {
     return text;
 }
 
-std::int64_t MillisecondsSinceBoot() {
+std::int64_t UaMillisecondsSinceBoot() {
     return static_cast<std::int64_t>(engine::Engine::Current().GetTime().UnscaledTime() * 1000.0);
 }
 
-std::string ValueOr(const GlimmerandContextService::Query& query, const char* key, const char* fallback) {
+std::string UaValueOr(const GlimmerandContextService::Query& query, const char* key, const char* fallback) {
     auto it = query.find(key);
     return it == query.end() ? std::string(fallback) : Utf8Text::Mended(it->second);
 }
 
-std::string Text(const std::optional<std::string>& value) { return value ? Utf8Text::Mended(*value) : std::string(); }
+std::string UaText(const std::optional<std::string>& value) { return value ? Utf8Text::Mended(*value) : std::string(); }
 
 // A record's optional text: left out when empty, cut to the record's bound otherwise.
-std::optional<std::string> RecordText(const std::optional<std::string>& value, std::size_t units) {
+std::optional<std::string> UaRecordText(const std::optional<std::string>& value, std::size_t units) {
     if (!value || value->empty()) return std::nullopt;
     return Utf8Text::CutToUtf16Units(*value, units);
 }
 
 // The URL as a log line may show it: without its query and fragment, which can carry identifiers.
-std::string WithoutQuery(std::string_view url) {
+std::string UaWithoutQuery(std::string_view url) {
     return Utf8Text::CutToBytes(url.substr(0, url.find_first_of("?#")), GlimmerandContextService::MaxRawTextLength);
 }
 
 // The query part of an absolute URI ("scheme:rest"), without its "?"; none when it has none.
-std::optional<std::string_view> AbsoluteUriQuery(std::string_view url) {
+std::optional<std::string_view> UaAbsoluteUriQuery(std::string_view url) {
     const auto colon = url.find(':');
     const bool letterFirst = !url.empty() && ((url[0] >= 'a' && url[0] <= 'z') || (url[0] >= 'A' && url[0] <= 'Z'));
     if (colon == std::string_view::npos || colon == 0 || !letterFirst || colon + 1 == url.size())
@@ -125,8 +125,8 @@ std::string GlimmerandContextService::PercentDecode(std::string_view text) {
         // a byte that makes no UTF-8 character stays escaped.
         std::string bytes;
         std::size_t end = at;
-        while (end + 2 < text.size() && text[end] == '%' && HexValue(text[end + 1]) >= 0 && HexValue(text[end + 2]) >= 0) {
-            bytes += static_cast<char>(HexValue(text[end + 1]) * 16 + HexValue(text[end + 2]));
+        while (end + 2 < text.size() && text[end] == '%' && UaHexValue(text[end + 1]) >= 0 && UaHexValue(text[end + 2]) >= 0) {
+            bytes += static_cast<char>(UaHexValue(text[end + 1]) * 16 + UaHexValue(text[end + 2]));
             end += 3;
         }
         if (bytes.empty()) {
@@ -166,7 +166,7 @@ void GlimmerandContextService::ParseQueryInto(std::string_view query, Query& int
 
 bool GlimmerandContextService::IsTooLong(const std::optional<std::string>& text, const char* what) {
     if (!text || text->size() <= MaxParsedLength) return false;
-    ELog::LogError(std::string(LogTag) + "Ignored a " + what + " of " + std::to_string(text->size()) + " bytes: longer than " +
+    ELog::LogError(std::string(UaLogTag) + "Ignored a " + what + " of " + std::to_string(text->size()) + " bytes: longer than " +
                    std::to_string(MaxParsedLength));
     return true;
 }
@@ -175,10 +175,10 @@ GlimmerandContextService::Query GlimmerandContextService::ParseDeepLinkUrl(const
     Query query;
     if (!url || url->empty() || IsTooLong(url, "DDL URL")) return query;
     try {
-        const auto part = AbsoluteUriQuery(*url);
+        const auto part = UaAbsoluteUriQuery(*url);
         if (part) ParseQueryInto(*part, query);
     } catch (const std::exception& e) {
-        ELog::LogError(std::string(LogTag) + "Failed to parse DDL URL '" + WithoutQuery(*url) + "': " + e.what());
+        ELog::LogError(std::string(UaLogTag) + "Failed to parse DDL URL '" + UaWithoutQuery(*url) + "': " + e.what());
     }
     return query;
 }
@@ -220,32 +220,32 @@ void GlimmerandContextService::ReportStoreVariant(const std::string& flagSource,
                                                   const std::optional<std::string>& sourceData) {
     const std::string flag = KeyDdlSentPrefix + flagSource;
     if (IsSent(flag)) return;
-    SendStoreVariant(ValueOr(query, "store_variant_id", Unknown), detectionSource,
-                     {{"entry_game", ValueOr(query, "entry_game", "")},
-                      {"creative_name", ValueOr(query, "creative_id", "")},
-                      {rawKey, Utf8Text::CutToBytes(Text(raw), MaxRawTextLength)},
-                      {"source_data", Utf8Text::CutToBytes(Text(sourceData), MaxRawTextLength)}});
+    SendStoreVariant(UaValueOr(query, "store_variant_id", Unknown), detectionSource,
+                     {{"entry_game", UaValueOr(query, "entry_game", "")},
+                      {"creative_name", UaValueOr(query, "creative_id", "")},
+                      {rawKey, Utf8Text::CutToBytes(UaText(raw), MaxRawTextLength)},
+                      {"source_data", Utf8Text::CutToBytes(UaText(sourceData), MaxRawTextLength)}});
     MarkSent(flag);
 }
 
 void GlimmerandContextService::SendStoreVariant(const std::string& variantId, const std::string& detectionSource,
                                                 std::map<std::string, std::string> texts) {
     const Guid eventId = Guid::NewGuid();
-    const std::int64_t sinceBoot = MillisecondsSinceBoot();
+    const std::int64_t sinceBoot = UaMillisecondsSinceBoot();
     nlohmann::json fields = {{"store_variant_id", variantId},
                              {"store_variant_source", detectionSource},
                              {"is_first_launch", _isFirstLaunch},
                              {"app_version", BuildProperties::ApplicationVersion()},
                              {"platform", PlatformAndroid},
-                             {"client_ts", ClientTimestamp()},
+                             {"client_ts", UaClientTimestamp()},
                              {"time_since_boot_ms", static_cast<std::int32_t>(sinceBoot)},
                              {"game_state", GameStateName()},
                              {"event_id", eventId.ToString('D')}};
     for (auto& [key, value] : texts) fields[key] = std::move(value);
     _analyticsService->TrackCustomEvent(EventStoreVariantDetected, 0.0f, fields);
     // An empty id (a query key without a value) has no place in the record, which needs one.
-    _analyticsService->TrackEvent(StoreVariantDetected(sinceBoot, variantId.empty() ? std::string(Unknown) : Utf8Text::CutToUtf16Units(variantId, VariantIdUnits),
-                                                       _isFirstLaunch, Utf8Text::CutToUtf16Units(detectionSource, SourceUnits)),
+    _analyticsService->TrackEvent(StoreVariantDetected(sinceBoot, variantId.empty() ? std::string(Unknown) : Utf8Text::CutToUtf16Units(variantId, UaVariantIdUnits),
+                                                       _isFirstLaunch, Utf8Text::CutToUtf16Units(detectionSource, UaSourceUnits)),
                                   eventId);
 }
 
@@ -255,7 +255,7 @@ GlimmerandContextService::Variant GlimmerandContextService::ReferrerVariant(cons
         auto it = query.find("store_variant_id");
         if (it != query.end() && !it->second.empty()) return {it->second, SourceFbInstallReferrer};
     }
-    const std::string label = Text(attribution.ClickLabel);
+    const std::string label = UaText(attribution.ClickLabel);
     if (label.empty()) return {};
     const Query query = ParseQueryString(label);
     auto it = query.find("store_variant_id");
@@ -266,36 +266,36 @@ GlimmerandContextService::Variant GlimmerandContextService::ReferrerVariant(cons
 void GlimmerandContextService::HandleAttributionChanged(const AttributionData& attribution) {
     if (IsSent(KeyAttributionEventSent)) return;
     const Variant variant = ReferrerVariant(attribution);
-    const bool isOrganic = !attribution.Network || attribution.Network->empty() || *attribution.Network == OrganicNetwork;
+    const bool isOrganic = !attribution.Network || attribution.Network->empty() || *attribution.Network == UaOrganicNetwork;
     const Guid eventId = Guid::NewGuid();
     _analyticsService->TrackCustomEvent(EventAttributionReceived, 0.0f,
-                                        {{"network", Text(attribution.Network)},
-                                         {"campaign", Text(attribution.Campaign)},
-                                         {"adgroup", Text(attribution.Adgroup)},
-                                         {"creative_id", Text(attribution.Creative)},
-                                         {"click_label", Text(attribution.ClickLabel)},
-                                         {"tracker_name", Text(attribution.TrackerName)},
-                                         {"tracker_token", Text(attribution.TrackerToken)},
-                                         {"fb_install_referrer", Utf8Text::CutToBytes(Text(attribution.FbInstallReferrer), MaxRawTextLength)},
+                                        {{"network", UaText(attribution.Network)},
+                                         {"campaign", UaText(attribution.Campaign)},
+                                         {"adgroup", UaText(attribution.Adgroup)},
+                                         {"creative_id", UaText(attribution.Creative)},
+                                         {"click_label", UaText(attribution.ClickLabel)},
+                                         {"tracker_name", UaText(attribution.TrackerName)},
+                                         {"tracker_token", UaText(attribution.TrackerToken)},
+                                         {"fb_install_referrer", Utf8Text::CutToBytes(UaText(attribution.FbInstallReferrer), MaxRawTextLength)},
                                          {"referrer_store_variant_id", Utf8Text::Mended(variant.Id)},
                                          {"referrer_store_variant_source", variant.Source},
                                          {"is_first_launch", _isFirstLaunch},
                                          {"is_organic", isOrganic},
                                          {"app_version", BuildProperties::ApplicationVersion()},
                                          {"platform", PlatformAndroid},
-                                         {"client_ts", ClientTimestamp()},
-                                         {"time_since_boot_ms", static_cast<std::int32_t>(MillisecondsSinceBoot())},
+                                         {"client_ts", UaClientTimestamp()},
+                                         {"time_since_boot_ms", static_cast<std::int32_t>(UaMillisecondsSinceBoot())},
                                          {"game_state", GameStateName()},
                                          {"event_id", eventId.ToString('D')}});
     const std::optional<std::string> network = attribution.Network && !attribution.Network->empty()
-                                                   ? Utf8Text::CutToUtf16Units(*attribution.Network, NetworkUnits)
-                                                   : std::string(OrganicNetwork);
+                                                   ? Utf8Text::CutToUtf16Units(*attribution.Network, UaNetworkUnits)
+                                                   : std::string(UaOrganicNetwork);
     _analyticsService->TrackEvent(
-        AttributionReceived(RecordText(attribution.TrackerName, AttributionTextUnits), RecordText(variant.Id, VariantIdUnits),
-                            network, isOrganic, _isFirstLaunch, RecordText(attribution.Creative, AttributionTextUnits),
-                            RecordText(attribution.ClickLabel, AttributionTextUnits),
-                            RecordText(attribution.Campaign, AttributionTextUnits),
-                            RecordText(attribution.Adgroup, AttributionTextUnits)),
+        AttributionReceived(UaRecordText(attribution.TrackerName, UaAttributionTextUnits), UaRecordText(variant.Id, UaVariantIdUnits),
+                            network, isOrganic, _isFirstLaunch, UaRecordText(attribution.Creative, UaAttributionTextUnits),
+                            UaRecordText(attribution.ClickLabel, UaAttributionTextUnits),
+                            UaRecordText(attribution.Campaign, UaAttributionTextUnits),
+                            UaRecordText(attribution.Adgroup, UaAttributionTextUnits)),
         eventId);
     MarkSent(KeyAttributionEventSent);
     ReportReferrerFallback(variant);

@@ -84,11 +84,11 @@ TEST_F(AttServiceBootTest, ADenialIsReportedAsPromptThenChoiceOnTheFirstInstalla
     EXPECT_EQ(*shown[0].value, 0.0f);
     EXPECT_EQ(typed[0].record["action"], "prompted");
     EXPECT_FALSE(typed[0].record.contains("choice"));
-    EXPECT_EQ(typed[0].eventId->ToString('D'), shown[0].fields["event_id"]);
+    EXPECT_EQ(typed[0].eventId->ToString('D'), shown[0].fields["event_id"].get<std::string>());
     EXPECT_EQ(choice[0].fields["userChoice"], "deny");
     EXPECT_EQ(typed[1].record["action"], "choiceMade");
     EXPECT_EQ(typed[1].record["choice"], "denied");
-    EXPECT_EQ(typed[1].eventId->ToString('D'), choice[0].fields["event_id"]);
+    EXPECT_EQ(typed[1].eventId->ToString('D'), choice[0].fields["event_id"].get<std::string>());
     EXPECT_TRUE(storage->Get(std::string(AttService::RequestedKey), false));
     EXPECT_TRUE(storage->Get(std::string(AttService::RespondedKey), false));
 

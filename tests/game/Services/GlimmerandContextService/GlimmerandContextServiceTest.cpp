@@ -104,7 +104,7 @@ TEST_F(GlimmerandContextTest, ADeepLinkReportsItsVariantOncePerSourceWithTheType
     EXPECT_EQ(typed[0].record["store_variant_id"], "b2");
     EXPECT_EQ(typed[0].record["detection_source"], "adjust_ddl");
     ASSERT_TRUE(typed[0].eventId);
-    EXPECT_EQ(typed[0].eventId->ToString('D'), fields["event_id"]);
+    EXPECT_EQ(typed[0].eventId->ToString('D'), fields["event_id"].get<std::string>());
     EXPECT_TRUE(storage->Get(std::string("ua_ddl_sent_adjust_ddl"), false));
 
     analytics->Clear();
@@ -180,7 +180,7 @@ TEST_F(GlimmerandContextTest, OrganicIsAnEmptyNetworkOrExactlyOrganicAndTheRecor
         ASSERT_EQ(typed.size(), 1u) << "the record passes its own check";
         EXPECT_EQ(typed[0].record["network"], c.recordNetwork);
         EXPECT_EQ(typed[0].record["is_organic"], c.organic);
-        EXPECT_EQ(typed[0].eventId->ToString('D'), sent[0].fields["event_id"]);
+        EXPECT_EQ(typed[0].eventId->ToString('D'), sent[0].fields["event_id"].get<std::string>());
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(GlimmerandContextTest, TheReferrerVariantComesFromTheSocialReferrerThenTh
         const auto typed = analytics->Typed("StoreVariantDetected");
         ASSERT_EQ(typed.size(), 1u);
         EXPECT_EQ(typed[0].record["detection_source"], fields["store_variant_source"]);
-        EXPECT_NE(typed[0].eventId->ToString('D'), sent[0].fields["event_id"]) << "the fallback has an id of its own";
+        EXPECT_NE(typed[0].eventId->ToString('D'), sent[0].fields["event_id"].get<std::string>()) << "the fallback has an id of its own";
     }
 }
 
