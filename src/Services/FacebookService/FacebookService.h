@@ -25,6 +25,7 @@ public:
     engine::Task<void> Setup(bool isAuthorized);
     bool IsInitialized() const { return _sdk.IsInitialized(); }
     bool IsTrackingAuthorized() const { return _isAuthorized; }
+    int Activations() const { return _sdk.Activations(); }
 
     // The app-link source data: {"target_url","url","ref","error","cancelled"}, compact.
     static std::string BuildSourceData(const SocialSdk::AppLinkResult& result);
