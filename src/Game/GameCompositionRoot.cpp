@@ -155,6 +155,8 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<FirebaseService>();
     composition.Add<FacebookService>();
     composition.Add<AdjustService>();
+    if (setup.attributionFixture)
+        composition.Configure<AdjustService>([fixture = setup.attributionFixture](AdjustService& adjust) { adjust.Sdk().SetFixture(*fixture); });
     composition.Add<AdsService>();
     // The stand-in ad SDK draws its full-screen ad through our popups.
     composition.Configure<AdsService>([](AdsService& ads) {

@@ -1,15 +1,10 @@
 #include "Services/AdjustService/AdjustService.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "Contexts/ContextBase.h"
-#include "DevOps/ArgumentHelper.h"
 #include "Services/GlimmerandContextService/GlimmerandContextService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Guid.h"
-#include "Utilities/Logging/ELog.h"
 #include "Utilities/MainThreadHop.h"
 #include "engine/async/Task.h"
 
@@ -24,21 +19,6 @@ void AdjustService::Init(ContextBase& context) {
         if (_storageService) _storageService->Set<std::string>(AdidKey, adid);
     }
     _sdk.SetAdid(adid);
-    LoadFixtureFromCommandLine();
-}
-
-void AdjustService::LoadFixtureFromCommandLine() {
-    std::string path;
-    if (!ArgumentHelper::TryGetCLIArgument(FixtureArgument, path)) return;
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) throw std::invalid_argument("cannot open " + path);
-        std::stringstream text;
-        text << in.rdbuf();
-        _sdk.SetFixture(AttributionFixture::FromJson(text.str()));
-    } catch (const std::exception& e) {
-        ELog::LogError(std::string("[AdjustService] AttributionFixtureError: ") + e.what() + "; an organic install instead");
-    }
 }
 
 void AdjustService::UpdateService(float /*dt*/) { _sdk.Tick(); }

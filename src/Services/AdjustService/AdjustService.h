@@ -15,12 +15,10 @@ class IStorageService;
 
 // Starts the attribution SDK, hands its deferred deep link and attribution to the user-acquisition
 // context on the main thread, and answers the device ids the SDK knows. Our SDK is an in-process
-// stand-in answering a fixture: an organic install unless the command line names one
-// ("-attributionFixture file.json").
+// stand-in answering a fixture: an organic install unless the game is given one.
 class AdjustService final : public VTService<> {
 public:
     static constexpr const char* AdidKey = "Adjust_Adid";
-    static constexpr const char* FixtureArgument = "-attributionFixture";
 
     AdjustService() { _receivesUpdates = false; }
 
@@ -50,9 +48,6 @@ public:
     AttributionSdk& Sdk() { return _sdk; }
 
 private:
-    // The fixture the command line names, else the organic install.
-    void LoadFixtureFromCommandLine();
-
     AttributionSdk _sdk;
     IStorageService* _storageService = nullptr;
     std::string _appToken;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/TextFile.h"
+
 
 namespace parlor {
 
@@ -58,6 +60,17 @@ AttributionFixture AttributionFixture::FromJson(std::string_view text) {
         fixture.FromWorkerThread = it->get<bool>();
     }
     return fixture;
+}
+
+AttributionFixture AttributionFixture::ReadFile(const std::filesystem::path& path) {
+    std::string reason;
+    const auto text = engine::TextFile::TryRead(path, &reason, MaxFileBytes);
+    if (!text) throw std::invalid_argument(path.filename().string() + ": " + reason);
+    try {
+        return FromJson(*text);
+    } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(path.filename().string() + ": " + e.what());
+    }
 }
 
 }  // namespace parlor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,9 @@ struct AttributionFixture {
     // 0..36000, "from_worker_thread": bool, "google_ad_id": text}; every member may be left out.
     // Anything else is std::invalid_argument.
     static AttributionFixture FromJson(std::string_view text);
+    // The same from a file of at most MaxFileBytes; a file that cannot be read is refused too.
+    static constexpr std::size_t MaxFileBytes = 64 * 1024;
+    static AttributionFixture ReadFile(const std::filesystem::path& path);
 };
 
 }  // namespace parlor

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "DevOps/ArgumentHelper.h"
 #include "Services/GlimmerandContextService/GlimmerandContextService.h"
 #include "Services/StorageService/PrefsStorageService.h"
 #include "engine/storage/MemoryPreferences.h"
@@ -85,21 +84,19 @@ TEST_F(AdjustServiceBootTest, TheDeviceIdComesOnceTheSdkHasStartedAndAHungSdkNev
     EXPECT_FALSE(hung.IsCompleted());
 }
 
-TEST_F(AdjustServiceBootTest, TheCommandLineNamesTheFixtureAndAnUnreadableOneLeavesTheOrganicInstall) {
+TEST(AttributionFixtureTest, AFileIsReadWholeAndOneThatIsNoFixtureOrMissingIsRefusedByName) {
     const auto folder = ::parlor::test::FreshTestFolder("adjust-fixture");
-    const auto path = folder / "install.json";
-    std::ofstream(path) << R"({"attribution": {"network": "Fixture Net", "click_label": "promo"}, "delay_frames": 1})";
-    ArgumentHelper::SetCommandLine(std::vector<std::string>{"parlor", AdjustService::FixtureArgument, path.string()});
-    BootWith();
-    EXPECT_EQ(*adjust->Sdk().Fixture().Attribution->Network, "Fixture Net");
-    EXPECT_EQ(*adjust->Sdk().Fixture().Attribution->ClickLabel, "promo");
-
-    std::ofstream(path) << "[not json";
-    console.Clear();
-    adjust->Sdk().SetFixture(AttributionFixture{});
-    adjust->Init(Context());
-    EXPECT_TRUE(console.Contains("AttributionFixtureError"));
-    EXPECT_FALSE(adjust->Sdk().Fixture().Attribution->Network.has_value());
+    std::ofstream(folder / "install.json") << R"({"attribution": {"network": "Fixture Net"}, "delay_frames": 1})";
+    std::ofstream(folder / "bad.json") << "[not json";
+    EXPECT_EQ(*AttributionFixture::ReadFile(folder / "install.json").Attribution->Network, "Fixture Net");
+    for (const char* name : {"bad.json", "none.json"}) {
+        try {
+            AttributionFixture::ReadFile(folder / name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(std::string(name) + ": ", 0), 0u) << e.what();
+        }
+    }
     std::filesystem::remove_all(folder);
 }
 
