@@ -31,6 +31,7 @@
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BlimpTextManager.h"
+#include "Ui/PopUps/Framework/FrameworkPopupOpening.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
 #include "Ui/PopUps/StartMinigamePopUpPresenter.h"
@@ -308,16 +309,9 @@ void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config
 }
 
 engine::Task<void> MultiGameplayScrollView::OpenFrameworkStartPopup(engine::Ref<MultiGameplayScrollView> self, MiniGameType game) {
-    try {
-        engine::Task<StartMinigamePopupReference::Handle> open = PopupConstants::StartMinigamePopup.LoadAndOpen(game);
-        StartMinigamePopupReference::Handle handle = co_await open;
-        engine::Task<StartMinigamePopup::Result> closed = handle->WaitUntilClosedAsync();
-        co_await closed;
-    } catch (const engine::OperationCanceledException&) {
-        // The pop-up went with its scene (the game quit while it was open): nothing failed.
-    } catch (const std::exception& error) {
-        ELog::LogError(std::string("[MultiGameplayScrollView] The start popup failed: ") + error.what());
-    }
+    engine::Task<void> shown = FrameworkPopupOpening::OpenLogged(PopupConstants::StartMinigamePopup.LoadAndOpen(game),
+                                                                 "[MultiGameplayScrollView] The start popup failed: ", true);
+    co_await shown;
     if (MultiGameplayScrollView* grid = self.Get()) grid->_isSelectionLocked = false;
 }
 

@@ -21,6 +21,7 @@
 #include "Services/TimerService/ITimerService.h"
 #include "Ui/Components/DailyGoals/DailyGoalsEntryWidget.h"
 #include "Ui/Components/DailyGoals/DailyGoalsEntryWidgetExtensions.h"
+#include "Ui/PopUps/Framework/FrameworkPopupOpening.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
 #include "Utilities/Logging/ELog.h"
@@ -53,15 +54,6 @@ private:
     engine::Ref<engine::Component> _object;
     bool _isObject;
 };
-
-engine::Task<void> OpenStartPopup(MiniGameType game) {
-    try {
-        engine::Task<StartMinigamePopupReference::Handle> open = PopupConstants::StartMinigamePopup.LoadAndOpen(game);
-        co_await open;
-    } catch (const std::exception& error) {
-        ELog::LogError(std::string("[DailyGoalsMainMenuWidget] The start popup failed: ") + error.what());
-    }
-}
 
 }  // namespace
 
@@ -258,7 +250,9 @@ void DailyGoalsMainMenuWidget::EntryClicked(DailyGoalsEntryWidget& entry) {
     const DGEGoalConfig* config = entry.Config();
     const auto* win = config ? dynamic_cast<const DGEWinLevelGoalConfig*>(config->Goal.get()) : nullptr;
     if (!win || win->AnyMinigame) return;
-    OpenStartPopup(win->MinigameType).Forget();
+    FrameworkPopupOpening::OpenLogged(PopupConstants::StartMinigamePopup.LoadAndOpen(win->MinigameType),
+                                      "[DailyGoalsMainMenuWidget] The start popup failed: ")
+        .Forget();
 }
 
 }  // namespace parlor
