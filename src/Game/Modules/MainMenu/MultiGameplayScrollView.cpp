@@ -86,8 +86,7 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
     _analyticsService = context.TryGetService<IAnalyticsService>();
     _masteryDataProvider = context.TryGetService<MasteryDataProvider>();
     _playableMiniGames = context.TryGetService<PlayableMiniGamesService>();
-    const StartGameConfig* startConfig =
-        context.TryGetService<ConfigService>() ? context.GetService<ConfigService>().GetConfigSingleton<StartGameConfig>() : nullptr;
+    const StartGameConfig* startConfig = StartConfig();
     _showProgressAnimation = startConfig && startConfig->ShowMainMenuProgressAnimation;
     _showGamesWithoutBoard = startConfig && startConfig->ShowGamesWithoutBoard;
     _minigames = levelProgressionProvider.GetMinigameConfigs();
@@ -120,6 +119,12 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
         });
     }
     _isSelectionLocked = false;
+}
+
+const StartGameConfig* MultiGameplayScrollView::StartConfig() const {
+    ContextBase* context = _context.Get();
+    auto* configs = context ? context->TryGetService<ConfigService>() : nullptr;
+    return configs ? configs->GetConfigSingleton<StartGameConfig>() : nullptr;
 }
 
 engine::RectTransform* MultiGameplayScrollView::ScrollContent() const {
@@ -284,8 +289,7 @@ void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config
     }
     const MiniGameType game = config.MiniGameType;
     engine::Ref<MultiGameplayScrollView> self(this);
-    auto* configs = context->TryGetService<ConfigService>();
-    const StartGameConfig* startConfig = configs ? configs->GetConfigSingleton<StartGameConfig>() : nullptr;
+    const StartGameConfig* startConfig = StartConfig();
     if (startConfig && startConfig->UseNewStartScreen) {
         // The framework start popup preloads, starts the level and changes the state itself.
         OpenFrameworkStartPopup(self, game).Forget();
@@ -386,9 +390,7 @@ bool MultiGameplayScrollView::IsInitialChoicePlaying() const {
 void MultiGameplayScrollView::UpdateTopHudProgressBar() {
     engine::GameObject* container = _views.nextGameSliderContainer.Get();
     if (!container || !_levelProgressionProvider) return;
-    const StartGameConfig* startConfig = nullptr;
-    if (ContextBase* context = _context.Get())
-        if (auto* configs = context->TryGetService<ConfigService>()) startConfig = configs->GetConfigSingleton<StartGameConfig>();
+    const StartGameConfig* startConfig = StartConfig();
     const bool show = _levelProgressionProvider->HasSelectedInitialMinigame() && startConfig && startConfig->ShowMainMenuProgressBar;
     container->SetActive(show);
     if (show != _barTakesTop) {

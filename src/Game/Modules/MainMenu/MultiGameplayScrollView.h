@@ -44,6 +44,7 @@ class MinigameConfig;
 class InitialChoiceSequence;
 class MultiGameplayCellView;
 class PlayableMiniGamesService;
+class StartGameConfig;
 class StarUnlockSequence;
 class TutorialView;
 struct MasteryProgressionEntry;
@@ -176,6 +177,8 @@ private:
     void SendAnalyticsOnMinigameSelected(const MinigameConfig& config);
     void SpawnBlimp(MultiGameplayCellView& card, const char* text);
     bool IsTutorialViewActive() const;
+    // Null without a context, a config service or the config.
+    const StartGameConfig* StartConfig() const;
     StarUnlockSequence& StarSequence();
     InitialChoiceSequence& ChoiceSequence();
 
