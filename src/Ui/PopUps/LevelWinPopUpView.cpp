@@ -36,6 +36,7 @@
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/LevelWin/LogoCelebrationWidget.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "Utilities/CountText.h"
 #include "Utilities/UiTweens.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -83,7 +84,7 @@ void SetText(engine::Text* text, const std::string& value) {
     if (text) text->SetText(value);
 }
 
-std::string Count(std::int32_t gained, std::int32_t needed) { return std::to_string(gained) + "/" + std::to_string(needed); }
+std::string Count(std::int32_t gained, std::int32_t needed) { return CountText::OutOf(gained, needed); }
 
 constexpr engine::Color Ink{0.25f, 0.2f, 0.35f, 1};
 constexpr engine::Color Track{0.82f, 0.8f, 0.86f, 1};

@@ -36,6 +36,7 @@
 #include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
 #include "Ui/PopUps/StartMinigamePopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "Utilities/CountText.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/core/GameObject.h"
@@ -348,7 +349,7 @@ void MultiGameplayScrollView::ShowTopProgress(int progress, int max) {
         slider->SetMaxValue(static_cast<float>(max));
         slider->SetValue(static_cast<float>(progress));
     }
-    if (engine::Text* text = _views.nextGameSliderText.Get()) text->SetText(std::to_string(progress) + "/" + std::to_string(max));
+    if (engine::Text* text = _views.nextGameSliderText.Get()) text->SetText(CountText::OutOf(progress, max));
 }
 
 StarUnlockSequence& MultiGameplayScrollView::StarSequence() {
@@ -413,7 +414,7 @@ void MultiGameplayScrollView::UpdateTopHudProgressBar() {
             slider->SetMaxValue(static_cast<float>(local.second));
             slider->SetValue(static_cast<float>(local.first));
         }
-        if (text) text->SetText(std::to_string(local.first) + "/" + std::to_string(local.second));
+        if (text) text->SetText(CountText::OutOf(local.first, local.second));
         if (preview) {
             preview->GetGameObject().SetActive(true);
             AssetReferencesExtensions::LoadIntoImageWhenSet(game->GameSpriteSmallRef, preview);
