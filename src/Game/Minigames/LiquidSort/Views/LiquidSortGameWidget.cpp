@@ -57,27 +57,6 @@ const R* FirstResult(const CommandContext& context) {
     return nullptr;
 }
 
-// Holds one count of the HUD's booster lock until released or gone. The HUD lives as long as
-// the board's scene: once the board is gone (the level left mid-animation) there is nothing to
-// give back.
-class BoosterLock {
-public:
-    BoosterLock(GameMenuScreenPresenter* presenter, engine::Ref<LiquidSortGameWidget> board) : _presenter(presenter), _board(board) {
-        if (_presenter) _presenter->LockBoostersUsage(true);
-    }
-    BoosterLock(const BoosterLock&) = delete;
-    BoosterLock& operator=(const BoosterLock&) = delete;
-    ~BoosterLock() { Release(); }
-    void Release() {
-        if (_presenter && _board) _presenter->LockBoostersUsage(false);
-        _presenter = nullptr;
-    }
-
-private:
-    GameMenuScreenPresenter* _presenter;
-    engine::Ref<LiquidSortGameWidget> _board;
-};
-
 }  // namespace
 
 columnsort::RodType LiquidSortGameWidget::GetBottleRodType(const BottleModel& model) {
@@ -359,7 +338,7 @@ engine::Task<void> LiquidSortGameWidget::ProceedPouring(MoveBottleItemCommand::R
     const bool won = FirstResult<WinLiquidSortLevelCommand::Result>(context) != nullptr;
     const bool lost = FirstResult<LoseLiquidSortLevelCommand::Result>(context) != nullptr;
     {
-        BoosterLock lock(MenuPresenter, this);
+        HudBoosterLockHold lock = MenuPresenter ? MenuPresenter->HoldBoostersUsage() : HudBoosterLockHold();
         // The model has moved on: whatever the animation does, the win or the loss is handed over.
         try {
             co_await PlayPour(result, context, to, from);
@@ -505,7 +484,7 @@ engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus sta
     const BottleItemModel unit = *top.Item;
     ClearSelection();
     if (status.IsOriginalTargetRodCompleted) target->RevertCompleted();
-    BoosterLock lock(MenuPresenter, this);
+    HudBoosterLockHold lock = MenuPresenter ? MenuPresenter->HoldBoostersUsage() : HudBoosterLockHold();
     std::vector<engine::Task<void>> pours;
     pours.push_back(target->RemoveTopLiquidInPlace(status.MoveAmount));
     pours.push_back(source->AddLiquidInPlace(unit, status.MoveAmount));
@@ -515,7 +494,7 @@ engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus sta
 engine::Task<void> LiquidSortGameWidget::ApplyShuffle(std::shared_ptr<const BottleModel> target, LQSShuffleBoosterCommandStatus status) {
     LiquidSortBottleWidget* bottle = nullptr;
     if (!TryGetBottleById(target.get(), bottle)) co_return;
-    BoosterLock lock(MenuPresenter, this);
+    HudBoosterLockHold lock = MenuPresenter ? MenuPresenter->HoldBoostersUsage() : HudBoosterLockHold();
     engine::Ref<LiquidSortGameWidget> self = this;
     engine::Ref<LiquidSortBottleWidget> shaken = bottle;
     if (shaken.Get() == _selectedBottle.Get()) ClearSelection();
