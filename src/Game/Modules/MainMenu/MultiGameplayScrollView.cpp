@@ -378,10 +378,12 @@ bool MultiGameplayScrollView::IsStarSequencePlaying() const {
     return sequence && sequence->IsPlaying();
 }
 
+#if defined(PARLOR_TEST_SEAMS)
 int MultiGameplayScrollView::ArrivedStars() const {
     const StarUnlockSequence* sequence = _starSequence.Get();
     return sequence ? sequence->ArrivedStars() : 0;
 }
+#endif
 
 bool MultiGameplayScrollView::IsInitialChoicePlaying() const {
     const InitialChoiceSequence* sequence = _initialChoiceSequence.Get();

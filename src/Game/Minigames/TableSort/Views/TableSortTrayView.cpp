@@ -195,7 +195,7 @@ void TableSortTrayView::PlayMatchParticles(TableSortItemViewBase& view) {
     particles->SetLayerOrder(_sortingOrder + 1);
     particles->ConfigureLayerOrder(0);
     particles->PlayParticles(true);
-    ++_matchBurstsPlayed;
+    PARLOR_TEST_SEAM(++_matchBurstsPlayed;)
     DestroyAfter(engine::Ref<engine::GameObject>(burst), MatchBurstSeconds).Forget();
 }
 
@@ -234,7 +234,7 @@ void TableSortTrayView::Compact() {
 }
 
 void TableSortTrayView::PlayClearTrayEffect() {
-    ++_clearEffectsPlayed;
+    PARLOR_TEST_SEAM(++_clearEffectsPlayed;)
     if (engine::GameObject* effect = clearTrayEffect.Get()) effect->SetActive(true);
     if (_matchAudio) _matchAudio->PlayTrayClearSfx();
 }

@@ -229,7 +229,7 @@ engine::Task<void> TileSortTrayView::TriggerMatchAnimationAsync(int left, int mi
     const bool endLevel = isLastTile && _hasReward;
     if (inLevelClear || endLevel) {
         if (_matchAudio) _matchAudio->PlayTrayClearSfx();
-        ++_clearEffectsPlayed;
+        PARLOR_TEST_SEAM(++_clearEffectsPlayed;)
         if (endLevel) {
             if (TileSortTrayProgressView* progress = _progressView.Get()) progress->StopActiveFx();
             if (TileSortClearAnimationView* clear = _clearAnimationView.Get()) clear->PlayEndLevelClearTrayEffect().Forget();
