@@ -113,10 +113,12 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
     if (_showProgressAnimation && menuConfig.RewardsDelta > 0) PlayStarUnlockSequence(menuConfig.RewardsDelta);
     // One listener however often the grid is set up.
     if (!_commandExecuted.Connected()) {
-        _commandExecuted = commandService.CommandExecuted.Connect([this](const VTCommand<>::Result& result, const CommandContext&) {
-            if (dynamic_cast<const SetSequenceIndexCommand::Result*>(&result) ||
-                dynamic_cast<const AdvanceUnlockSequenceCommand::Result*>(&result))
-                Reload();
+        engine::Ref<MultiGameplayScrollView> self(this);
+        _commandExecuted = commandService.CommandExecuted.Connect([self](const VTCommand<>::Result& result, const CommandContext&) {
+            MultiGameplayScrollView* grid = self.Get();
+            if (grid && (dynamic_cast<const SetSequenceIndexCommand::Result*>(&result) ||
+                         dynamic_cast<const AdvanceUnlockSequenceCommand::Result*>(&result)))
+                grid->Reload();
         });
     }
     _isSelectionLocked = false;

@@ -103,14 +103,20 @@ void DailyGoalsMainMenuWidget::RefreshTimer() {
     const std::optional<VTTimestamp::Ticks> remaining = _dgeDataProvider->GetTimeUntilEventEnds(_dateService->UtcNow());
     if (!remaining || *remaining <= VTTimestamp::Ticks::zero() || _timerService->IsTimerActive(TimerId)) return;
     OnEventTimerTick(*remaining);
+    // The timer service outlives the page: its callbacks find the page gone rather than freed.
+    engine::Ref<DailyGoalsMainMenuWidget> self(this);
     _timerService->StartTimer(
         TimerId, *remaining,
-        [this] {
+        [self] {
+            DailyGoalsMainMenuWidget* page = self.Get();
+            if (!page) return;
             // The end reads "0s" before the page learns what follows.
-            OnEventTimerTick(VTTimestamp::Ticks::zero());
-            Refresh();
+            page->OnEventTimerTick(VTTimestamp::Ticks::zero());
+            page->Refresh();
         },
-        [this](VTTimestamp::Ticks left) { OnEventTimerTick(left); });
+        [self](VTTimestamp::Ticks left) {
+            if (DailyGoalsMainMenuWidget* page = self.Get()) page->OnEventTimerTick(left);
+        });
 }
 
 void DailyGoalsMainMenuWidget::OnEventTimerTick(VTTimestamp::Ticks remaining) {
