@@ -85,7 +85,7 @@ void TRMGameWidget::InitInternal() {
         tray->Setup(_sfxWidget.Get());
     }
     if (_gameTimerWidget) {
-        InitSubWidget(_gameTimerWidget, context);
+        InitSubWidget(_gameTimerWidget.Get(), context);
         _gameTimerWidget->Setup(_modelContainer);
     }
     if (TRMLevelObjectivesWidget* objectives = _levelObjectivesWidget.Get()) {
@@ -95,11 +95,11 @@ void TRMGameWidget::InitInternal() {
     if (_gameTutorialWidget) _gameTutorialWidget->Setup(this);
     if (_tutorialWidget) {
         _tutorialWidget->InitAbstract(context);
-        _tutorialWidget->Setup(this, _modelContainer, _gameTutorialWidget);
+        _tutorialWidget->Setup(this, _modelContainer, _gameTutorialWidget.Get());
     }
     if (_cameraManager) _cameraManager->ConfigureAsTutorial(_tutorialWidget && _tutorialWidget->IsTutorialLevel());
     if (_hintWidget) {
-        InitSubWidget(_hintWidget, context);
+        InitSubWidget(_hintWidget.Get(), context);
         _hintWidget->Setup(_modelContainer, _gameFieldWidget.Get(), _trayWidget.Get());
     }
 }
