@@ -63,6 +63,12 @@ std::optional<std::string> GradientMapFor(const CtcColorPalette* palette, CtcCol
     }
 }
 
+// Templates are drawn one unit a cell.
+void ScaleToCell(engine::Transform& transform, float cellSize) {
+    const engine::Vector3 scale = transform.LocalScale();
+    transform.SetLocalScale({scale.x * cellSize, scale.y * cellSize, scale.z});
+}
+
 // The level the set-up command stored; null before one.
 std::shared_ptr<CaptureCatModelContainer> CurrentContainer(ContextBase& context) {
     auto* containers = context.TryGetService<IModelContainerService>();
@@ -98,8 +104,7 @@ void CtcBoardLayoutWidget::OnParamsChanged() {
 
 void CtcBoardLayoutWidget::GenerateBoard(const CaptureCatLevelData& level) {
     // The container is resolved again: the set-up command of a retried level replaces it.
-    if (_context)
-        if (auto current = CurrentContainer(*_context)) _modelContainer = current;
+    if (_context) _modelContainer = CurrentContainer(*_context);
     if (!_modelContainer || !_modelContainer->Board) {
         // A board of our own would take moves that no command and no win check ever sees.
         ELog::LogError(NoContainerError);
@@ -120,7 +125,7 @@ void CtcBoardLayoutWidget::GenerateBoard(const CaptureCatLevelData& level) {
         auto* cat = object ? object->GetComponent<CtcCatWidget>() : nullptr;
         if (!cat) continue;
         object->GetTransform().SetPosition(GetWorldPosition(level.Cats[i].Position));
-        object->GetTransform().SetLocalScale({_cellSize, _cellSize, 1});
+        ScaleToCell(object->GetTransform(), _cellSize);
         if (_context) cat->InitAbstract(*_context);
         cat->Setup(board.Cats()[i], true, height);
         _activeCats.emplace_back(cat);
@@ -130,7 +135,7 @@ void CtcBoardLayoutWidget::GenerateBoard(const CaptureCatLevelData& level) {
         auto* box = object ? object->GetComponent<CtcCatBoxWidget>() : nullptr;
         if (!box) continue;
         object->GetTransform().SetPosition(GetWorldPosition(level.CatBoxes[i].Position));
-        object->GetTransform().SetLocalScale({_cellSize, _cellSize, 1});
+        ScaleToCell(object->GetTransform(), _cellSize);
         if (_context) box->InitAbstract(*_context);
         const auto& model = board.CatBoxes()[i];
         box->Setup(model, height);
@@ -196,10 +201,7 @@ void CtcBoardLayoutWidget::CreateBlock(const CtcBlock& block, std::int32_t index
 
     std::optional<std::string> arrow;
     if (const auto axis = model->LockedAxis()) {
-        // The arrow's length is the shape's run along the axis; a shape the catalog lacks has
-        // none to read, so its own cells stand in.
-        const std::vector<Vector2Int> local = known ? entry.Cells() : CtcBlockShapeMatcher::NormalizeCells(block.Cells);
-        const std::int32_t length = CtcCellUtils::GetLongestAxisLineLength(local, *axis);
+        const std::int32_t length = AxisLockArrowLength(known ? &entry : nullptr, block.Cells, *axis);
         const std::string key = catalog ? SpriteKeyOf(catalog->GetArrowSprite(length)) : std::string{};
         arrow = key.empty() ? std::string(CtcBlockWidget::ArrowSprite) : key;
     }
@@ -212,6 +214,13 @@ void CtcBoardLayoutWidget::CreateBlock(const CtcBlock& block, std::int32_t index
     widget->ConfigureMaskRange(index);
     widget->InitializeAnimationControllers(*this);
     _activeBlocks.emplace_back(widget);
+}
+
+std::int32_t CtcBoardLayoutWidget::AxisLockArrowLength(const CtcBlockCatalog::BlockShapeEntry* entry, const std::vector<Vector2Int>& cells,
+                                                      CtcOrientation axis) {
+    // A shape the catalog lacks has no entry to read: its own cells stand in.
+    const std::vector<Vector2Int> local = entry ? entry->Cells() : CtcBlockShapeMatcher::NormalizeCells(cells);
+    return CtcCellUtils::GetLongestAxisLineLength(local, axis);
 }
 
 void CtcBoardLayoutWidget::ClearBoard() {
@@ -298,7 +307,7 @@ CtcCatBoxSpawnController* CtcBoardLayoutWidget::GetSpawnController(const CtcCatB
 std::vector<CtcBlockWidget*> CtcBoardLayoutWidget::GetActiveBlockWidgets() const {
     std::vector<CtcBlockWidget*> live;
     for (const auto& block : _activeBlocks)
-        if (block && !block->IsDestroyRequested()) live.push_back(block.Get());
+        if (block && !block->GetGameObject().IsDestroyRequested()) live.push_back(block.Get());
     return live;
 }
 
@@ -333,7 +342,7 @@ CtcBlockWidget* CtcBoardLayoutWidget::HolderOf(const CtcDragCore& core) const {
 bool CtcBoardLayoutWidget::TryAcquireDragLock(const CtcDragCore& owner) {
     CtcBlockWidget* claimant = HolderOf(owner);
     // A holder whose block has gone no longer blocks.
-    if (CtcBlockWidget* holder = _activeDragHolder.Get(); holder && !holder->IsDestroyRequested() && holder != claimant) return false;
+    if (CtcBlockWidget* holder = _activeDragHolder.Get(); holder && !holder->GetGameObject().IsDestroyRequested() && holder != claimant) return false;
     if (!claimant) return false;
     _activeDragHolder = claimant;
     SelectCatsOfColor(*claimant, true);

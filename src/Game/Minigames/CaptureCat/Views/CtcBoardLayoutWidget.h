@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Framework/Vantor/Views/VTWidget.h"
+#include "Game/Minigames/CaptureCat/Configs/CtcBlockCatalog.h"
+#include "Game/Minigames/CaptureCat/Levels/CtcOrientation.h"
 #include "Game/Minigames/CaptureCat/Views/Handlers/ICtcDragLayout.h"
 #include "Game/Minigames/CaptureCat/Views/ICtcCatLayout.h"
 #include "Utilities/Vector2Int.h"
@@ -32,7 +34,6 @@ namespace parlor::capturecat {
 class CaptureCatConfig;
 class CaptureCatLevelData;
 class CaptureCatModelContainer;
-class CtcBlockCatalog;
 class CtcBlockInputHandler;
 class CtcBlockModel;
 class CtcBlockMovementCalculator;
@@ -65,6 +66,10 @@ public:
     ~CtcBoardLayoutWidget() override;
 
     void Setup(std::shared_ptr<const CaptureCatLevelData> level);
+
+    // The length of an axis-locked block's arrow: its shape's longest run along the axis, from
+    // the catalog entry, or from the block's own cells when the catalog has none.
+    static std::int32_t AxisLockArrowLength(const CtcBlockCatalog::BlockShapeEntry* entry, const std::vector<Vector2Int>& cells, CtcOrientation axis);
 
     // Cell centre, cell corner, the cell holding a world point, one cell's size.
     engine::Vector3 GetWorldPosition(Vector2Int cell) const;
