@@ -45,22 +45,15 @@ std::string SpriteKeyOf(const VTSpriteReference& reference) {
     return AbstractVTAssetReference::IsNullEquivalent(&reference) ? std::string{} : reference.ToStringId();
 }
 
-// The shipped gradient pictures, for a palette that names none.
+// The shipped gradient picture of the colour, for a palette that names none.
 std::optional<std::string> GradientMapFor(const CtcColorPalette* palette, CtcColor color) {
     if (palette)
         if (const VTSpriteReference* map = palette->GetGradientMap(color))
             if (std::string key = SpriteKeyOf(*map); !key.empty()) return key;
-    switch (color) {
-    case CtcColor::Red:
-    case CtcColor::Yellow:
-    case CtcColor::Blue:
-    case CtcColor::Green: {
-        std::string name(CtcColorName(color));
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return "ctc_gradient_" + name;
-    }
-    default: return std::nullopt;
-    }
+    std::string name(CtcColorName(color));
+    if (name.empty()) return std::nullopt;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "ctc_gradient_" + name;
 }
 
 // Templates are drawn one unit a cell.
