@@ -9,93 +9,93 @@ namespace parlor::capturecat {
 
 namespace {
 
-using M = CtcWallPatternMatcher;
+using Wpm = CtcWallPatternMatcher;
 
-Vector2Int Plus(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
+Vector2Int WallPlus(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
 
-bool Has(const M::Cells* cells, Vector2Int cell) { return cells && cells->contains(cell); }
+bool WallHas(const Wpm::Cells* cells, Vector2Int cell) { return cells && cells->contains(cell); }
 
-std::uint8_t CardinalsOf(Vector2Int cell, const M::Cells& floors) { return M::ComputeNeighborMask(cell, floors) & M::Cardinals; }
+std::uint8_t WallCardinalsOf(Vector2Int cell, const Wpm::Cells& floors) { return Wpm::ComputeNeighborMask(cell, floors) & Wpm::Cardinals; }
 
-std::string_view OuterCorner(std::uint8_t d, Vector2Int pos, const M::Cells* walls) {
-    if (d == (M::NE | M::SE) && Has(walls, Plus(pos, {1, 0}))) return "CornersRight";
-    if (d == (M::SW | M::NW) && Has(walls, Plus(pos, {-1, 0}))) return "CornersLeft";
-    if (d == (M::NE | M::NW) && Has(walls, Plus(pos, {0, 1}))) return "CornersBottom";
-    if (d == (M::SE | M::SW) && Has(walls, Plus(pos, {0, -1}))) return "CornersTop";
-    if (d & M::NE) return "BtmCornerTL";
-    if (d & M::SE) return "TopCornerBL";
-    if (d & M::SW) return "TopCornerBR";
-    if (d & M::NW) return "BtmCornerTR";
+std::string_view WallOuterCorner(std::uint8_t d, Vector2Int pos, const Wpm::Cells* walls) {
+    if (d == (Wpm::NE | Wpm::SE) && WallHas(walls, WallPlus(pos, {1, 0}))) return "CornersRight";
+    if (d == (Wpm::SW | Wpm::NW) && WallHas(walls, WallPlus(pos, {-1, 0}))) return "CornersLeft";
+    if (d == (Wpm::NE | Wpm::NW) && WallHas(walls, WallPlus(pos, {0, 1}))) return "CornersBottom";
+    if (d == (Wpm::SE | Wpm::SW) && WallHas(walls, WallPlus(pos, {0, -1}))) return "CornersTop";
+    if (d & Wpm::NE) return "BtmCornerTL";
+    if (d & Wpm::SE) return "TopCornerBL";
+    if (d & Wpm::SW) return "TopCornerBR";
+    if (d & Wpm::NW) return "BtmCornerTR";
     return {};
 }
 
-std::string_view StraightEdge(std::uint8_t c, std::uint8_t d) {
+std::string_view WallStraightEdge(std::uint8_t c, std::uint8_t d) {
     switch (c) {
-    case M::N: return (d & M::SW) ? "BtmEdgeCornerTopLeft" : (d & M::SE) ? "BtmEdgeCornerTopRight" : "Bottom";
-    case M::E: return (d & M::SW) ? "LeftEdgeCornerBottomRight" : (d & M::NW) ? "CornerEdgesBottomLeftCornerTopRight" : "Left";
-    case M::S:
-        if ((d & M::NW) && (d & M::NE)) return "TopEdgeCornerRightAndLeftBottom";
-        return (d & M::NW) ? "TopEdgeCornerBtmLeft" : (d & M::NE) ? "TopEdgeCornerBtmRight" : "Top";
-    default: return (d & M::SE) ? "RightEdgeCornerBottomLeft" : (d & M::NE) ? "CornerEdgesBottomRightCornerTopLeft" : "Right";
+    case Wpm::N: return (d & Wpm::SW) ? "BtmEdgeCornerTopLeft" : (d & Wpm::SE) ? "BtmEdgeCornerTopRight" : "Bottom";
+    case Wpm::E: return (d & Wpm::SW) ? "LeftEdgeCornerBottomRight" : (d & Wpm::NW) ? "CornerEdgesBottomLeftCornerTopRight" : "Left";
+    case Wpm::S:
+        if ((d & Wpm::NW) && (d & Wpm::NE)) return "TopEdgeCornerRightAndLeftBottom";
+        return (d & Wpm::NW) ? "TopEdgeCornerBtmLeft" : (d & Wpm::NE) ? "TopEdgeCornerBtmRight" : "Top";
+    default: return (d & Wpm::SE) ? "RightEdgeCornerBottomLeft" : (d & Wpm::NE) ? "CornerEdgesBottomRightCornerTopLeft" : "Right";
     }
 }
 
-std::string_view ThinWall(std::uint8_t c, Vector2Int pos, const M::Cells* walls) {
-    if (c == (M::N | M::S)) {
-        const bool east = Has(walls, Plus(pos, {1, 0})), west = Has(walls, Plus(pos, {-1, 0}));
+std::string_view WallThin(std::uint8_t c, Vector2Int pos, const Wpm::Cells* walls) {
+    if (c == (Wpm::N | Wpm::S)) {
+        const bool east = WallHas(walls, WallPlus(pos, {1, 0})), west = WallHas(walls, WallPlus(pos, {-1, 0}));
         if (walls && east && !west) return "HMiddleLeft";
         if (walls && west && !east) return "HMiddleRight";
         return "HMiddle";
     }
-    const bool above = Has(walls, Plus(pos, {0, 1})), below = Has(walls, Plus(pos, {0, -1}));
+    const bool above = WallHas(walls, WallPlus(pos, {0, 1})), below = WallHas(walls, WallPlus(pos, {0, -1}));
     if (walls && above && !below) return "VMiddleBtm";
     if (walls && below && !above) return "VMiddleUp";
     return "VMiddle";
 }
 
-std::string_view InnerCorner(std::uint8_t mask, Vector2Int pos, const M::Cells* walls, const M::Cells* floors) {
-    const std::uint8_t c = mask & M::Cardinals;
+std::string_view WallInnerCorner(std::uint8_t mask, Vector2Int pos, const Wpm::Cells* walls, const Wpm::Cells* floors) {
+    const std::uint8_t c = mask & Wpm::Cardinals;
     if (floors) {
-        const std::uint8_t full = M::ComputeNeighborMask(pos, *floors);
-        const std::uint8_t fc = full & M::Cardinals;
-        if (fc == (M::S | M::W) && (full & M::NE)) return "CornerEdgesBottomLeftCornerTopRight";
-        if (fc == (M::E | M::S) && (full & M::NW)) return "CornerEdgesBottomRightCornerTopLeft";
-        if (fc == (M::W | M::N) && (full & M::SE)) return "CornerEdgesTopLeftCornerBottomRight";
-        if (fc == (M::N | M::E) && (full & M::SW)) return "CornerEdgesTopRightCornerBottomLeft";
+        const std::uint8_t full = Wpm::ComputeNeighborMask(pos, *floors);
+        const std::uint8_t fc = full & Wpm::Cardinals;
+        if (fc == (Wpm::S | Wpm::W) && (full & Wpm::NE)) return "CornerEdgesBottomLeftCornerTopRight";
+        if (fc == (Wpm::E | Wpm::S) && (full & Wpm::NW)) return "CornerEdgesBottomRightCornerTopLeft";
+        if (fc == (Wpm::W | Wpm::N) && (full & Wpm::SE)) return "CornerEdgesTopLeftCornerBottomRight";
+        if (fc == (Wpm::N | Wpm::E) && (full & Wpm::SW)) return "CornerEdgesTopRightCornerBottomLeft";
         if (walls) {
             // The wall across the corner, when it turns the other way, closes a diagonal too.
             const auto across = [&](Vector2Int offset, std::uint8_t cardinals) {
-                const Vector2Int cell = Plus(pos, offset);
-                return walls->contains(cell) && CardinalsOf(cell, *floors) == cardinals;
+                const Vector2Int cell = WallPlus(pos, offset);
+                return walls->contains(cell) && WallCardinalsOf(cell, *floors) == cardinals;
             };
-            if (c == (M::W | M::N)) return across({0, -1}, M::E | M::S) ? "CornerEdgesTopLeftCornerBottomRight" : "CornerEdgesTopLeft";
-            if (c == (M::N | M::E)) return across({0, -1}, M::S | M::W) ? "CornerEdgesTopRightCornerBottomLeft" : "CornerEdgesTopRight";
-            if (c == (M::S | M::W)) return across({0, 1}, M::N | M::E) ? "CornerEdgesBottomLeftCornerTopRight" : "CornerEdgesBtmLeft";
-            return across({0, 1}, M::W | M::N) ? "CornerEdgesBottomRightCornerTopLeft" : "CornerEdgesBtmRight";
+            if (c == (Wpm::W | Wpm::N)) return across({0, -1}, Wpm::E | Wpm::S) ? "CornerEdgesTopLeftCornerBottomRight" : "CornerEdgesTopLeft";
+            if (c == (Wpm::N | Wpm::E)) return across({0, -1}, Wpm::S | Wpm::W) ? "CornerEdgesTopRightCornerBottomLeft" : "CornerEdgesTopRight";
+            if (c == (Wpm::S | Wpm::W)) return across({0, 1}, Wpm::N | Wpm::E) ? "CornerEdgesBottomLeftCornerTopRight" : "CornerEdgesBtmLeft";
+            return across({0, 1}, Wpm::W | Wpm::N) ? "CornerEdgesBottomRightCornerTopLeft" : "CornerEdgesBtmRight";
         }
     }
-    if (c == (M::W | M::N)) return "CornerEdgesTopLeft";
-    if (c == (M::S | M::W)) return "CornerEdgesBtmLeft";
-    if (c == (M::N | M::E)) return "CornerEdgesTopRight";
+    if (c == (Wpm::W | Wpm::N)) return "CornerEdgesTopLeft";
+    if (c == (Wpm::S | Wpm::W)) return "CornerEdgesBtmLeft";
+    if (c == (Wpm::N | Wpm::E)) return "CornerEdgesTopRight";
     return "CornerEdgesBtmRight";
 }
 
-std::string_view WallTip(std::uint8_t c, Vector2Int pos, const M::Cells* walls, const M::Cells* floors) {
-    const std::uint8_t missing = M::Cardinals & ~c;
+std::string_view WallTipTile(std::uint8_t c, Vector2Int pos, const Wpm::Cells* walls, const Wpm::Cells* floors) {
+    const std::uint8_t missing = Wpm::Cardinals & ~c;
     const bool both = walls && floors;
     // The wall going on past the open side, and its own neighbourhood.
     const auto beyond = [&](Vector2Int offset, std::uint8_t exact, std::uint8_t sides) {
         if (!both) return false;
-        const Vector2Int cell = Plus(pos, offset);
+        const Vector2Int cell = WallPlus(pos, offset);
         if (!walls->contains(cell)) return false;
-        const std::uint8_t m = M::ComputeNeighborMask(cell, *floors);
+        const std::uint8_t m = Wpm::ComputeNeighborMask(cell, *floors);
         return m == exact || (m & sides) != 0;
     };
     switch (missing) {
-    case M::N: return beyond({0, 1}, M::SE | M::SW, M::E | M::W) ? "VMiddleBtm" : "CornersBottom";
-    case M::E: return beyond({1, 0}, M::SW | M::NW, M::N | M::S) ? "HMiddleLeft" : "CornersLeft";
-    case M::S: return beyond({0, -1}, M::NE | M::NW, M::E | M::W) ? "VMiddleUp" : "CornersAll";
-    default: return beyond({-1, 0}, M::NE | M::SE, M::N | M::S) ? "HMiddleRight" : "CornersRight";
+    case Wpm::N: return beyond({0, 1}, Wpm::SE | Wpm::SW, Wpm::E | Wpm::W) ? "VMiddleBtm" : "CornersBottom";
+    case Wpm::E: return beyond({1, 0}, Wpm::SW | Wpm::NW, Wpm::N | Wpm::S) ? "HMiddleLeft" : "CornersLeft";
+    case Wpm::S: return beyond({0, -1}, Wpm::NE | Wpm::NW, Wpm::E | Wpm::W) ? "VMiddleUp" : "CornersAll";
+    default: return beyond({-1, 0}, Wpm::NE | Wpm::SE, Wpm::N | Wpm::S) ? "HMiddleRight" : "CornersRight";
     }
 }
 
@@ -104,7 +104,7 @@ std::string_view WallTip(std::uint8_t c, Vector2Int pos, const M::Cells* walls, 
 std::uint8_t CtcWallPatternMatcher::ComputeNeighborMask(Vector2Int pos, const Cells& floors) {
     std::uint8_t mask = 0;
     for (std::size_t i = 0; i < Offsets.size(); ++i)
-        if (floors.contains(Plus(pos, Offsets[i]))) mask |= static_cast<std::uint8_t>(1u << i);
+        if (floors.contains(WallPlus(pos, Offsets[i]))) mask |= static_cast<std::uint8_t>(1u << i);
     return mask;
 }
 
@@ -112,7 +112,7 @@ CtcWallPatternMatcher::Cells CtcWallPatternMatcher::ComputeWallPositions(const C
     Cells walls;
     for (const Vector2Int floor : floors)
         for (const Vector2Int offset : Offsets)
-            if (const Vector2Int cell = Plus(floor, offset); !floors.contains(cell)) walls.insert(cell);
+            if (const Vector2Int cell = WallPlus(floor, offset); !floors.contains(cell)) walls.insert(cell);
     return walls;
 }
 
@@ -141,7 +141,7 @@ CtcWallPatternMatcher::Cells CtcWallPatternMatcher::ComputeInnerSpacePositions(c
     while (!open.empty()) {
         const Vector2Int cell = open.front();
         open.pop_front();
-        for (const Vector2Int step : {Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{1, 0}, Vector2Int{-1, 0}}) reach(Plus(cell, step));
+        for (const Vector2Int step : {Vector2Int{0, 1}, Vector2Int{0, -1}, Vector2Int{1, 0}, Vector2Int{-1, 0}}) reach(WallPlus(cell, step));
     }
     Cells inner;
     for (int y = min.y; y <= max.y; ++y)
@@ -154,10 +154,10 @@ std::string_view CtcWallPatternMatcher::SelectTile(std::uint8_t mask, Vector2Int
     const std::uint8_t c = mask & Cardinals;
     const std::uint8_t d = mask & Diagonals;
     switch (CountBits(c)) {
-    case 0: return OuterCorner(d, pos, walls);
-    case 1: return StraightEdge(c, d);
-    case 2: return AreOpposite(c) ? ThinWall(c, pos, walls) : InnerCorner(mask, pos, walls, floors);
-    case 3: return WallTip(c, pos, walls, floors);
+    case 0: return WallOuterCorner(d, pos, walls);
+    case 1: return WallStraightEdge(c, d);
+    case 2: return AreOpposite(c) ? WallThin(c, pos, walls) : WallInnerCorner(mask, pos, walls, floors);
+    case 3: return WallTipTile(c, pos, walls, floors);
     default: return "Inner";
     }
 }

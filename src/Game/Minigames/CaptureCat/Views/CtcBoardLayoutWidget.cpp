@@ -41,15 +41,15 @@ namespace parlor::capturecat {
 namespace {
 
 // A sprite reference the board can draw at once: an unset one gives none.
-std::string SpriteKeyOf(const VTSpriteReference& reference) {
+std::string BoardSpriteKeyOf(const VTSpriteReference& reference) {
     return AbstractVTAssetReference::IsNullEquivalent(&reference) ? std::string{} : reference.ToStringId();
 }
 
 // The shipped gradient picture of the colour, for a palette that names none.
-std::optional<std::string> GradientMapFor(const CtcColorPalette* palette, CtcColor color) {
+std::optional<std::string> BoardGradientMapFor(const CtcColorPalette* palette, CtcColor color) {
     if (palette)
         if (const VTSpriteReference* map = palette->GetGradientMap(color))
-            if (std::string key = SpriteKeyOf(*map); !key.empty()) return key;
+            if (std::string key = BoardSpriteKeyOf(*map); !key.empty()) return key;
     std::string name(CtcColorName(color));
     if (name.empty()) return std::nullopt;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -57,13 +57,13 @@ std::optional<std::string> GradientMapFor(const CtcColorPalette* palette, CtcCol
 }
 
 // Templates are drawn one unit a cell.
-void ScaleToCell(engine::Transform& transform, float cellSize) {
+void BoardScaleToCell(engine::Transform& transform, float cellSize) {
     const engine::Vector3 scale = transform.LocalScale();
     transform.SetLocalScale({scale.x * cellSize, scale.y * cellSize, scale.z});
 }
 
 // The level the set-up command stored; null before one.
-std::shared_ptr<CaptureCatModelContainer> CurrentContainer(ContextBase& context) {
+std::shared_ptr<CaptureCatModelContainer> BoardCurrentContainer(ContextBase& context) {
     auto* containers = context.TryGetService<IModelContainerService>();
     return containers ? containers->GetContainer<CaptureCatModelContainer>() : nullptr;
 }
@@ -82,7 +82,7 @@ void CtcBoardLayoutWidget::Setup(std::shared_ptr<const CaptureCatLevelData> leve
 
 void CtcBoardLayoutWidget::Init(ContextBase& context) {
     _context = &context;
-    _modelContainer = CurrentContainer(context);
+    _modelContainer = BoardCurrentContainer(context);
     _contextConfig = context.TryGetService<CaptureCatConfig>();
     _commandService = context.TryGetService<CommandService>();
     _audioService = context.TryGetService<IAudioService>();
@@ -97,7 +97,7 @@ void CtcBoardLayoutWidget::OnParamsChanged() {
 
 void CtcBoardLayoutWidget::GenerateBoard(const CaptureCatLevelData& level) {
     // The container is resolved again: the set-up command of a retried level replaces it.
-    if (_context) _modelContainer = CurrentContainer(*_context);
+    if (_context) _modelContainer = BoardCurrentContainer(*_context);
     if (!_modelContainer || !_modelContainer->Board) {
         // A board of our own would take moves that no command and no win check ever sees.
         ELog::LogError(NoContainerError);
@@ -118,7 +118,7 @@ void CtcBoardLayoutWidget::GenerateBoard(const CaptureCatLevelData& level) {
         auto* cat = object ? object->GetComponent<CtcCatWidget>() : nullptr;
         if (!cat) continue;
         object->GetTransform().SetPosition(GetWorldPosition(level.Cats[i].Position));
-        ScaleToCell(object->GetTransform(), _cellSize);
+        BoardScaleToCell(object->GetTransform(), _cellSize);
         if (_context) cat->InitAbstract(*_context);
         cat->Setup(board.Cats()[i], true, height);
         _activeCats.emplace_back(cat);
@@ -128,7 +128,7 @@ void CtcBoardLayoutWidget::GenerateBoard(const CaptureCatLevelData& level) {
         auto* box = object ? object->GetComponent<CtcCatBoxWidget>() : nullptr;
         if (!box) continue;
         object->GetTransform().SetPosition(GetWorldPosition(level.CatBoxes[i].Position));
-        ScaleToCell(object->GetTransform(), _cellSize);
+        BoardScaleToCell(object->GetTransform(), _cellSize);
         if (_context) box->InitAbstract(*_context);
         const auto& model = board.CatBoxes()[i];
         box->Setup(model, height);
@@ -195,11 +195,11 @@ void CtcBoardLayoutWidget::CreateBlock(const CtcBlock& block, std::int32_t index
     std::optional<std::string> arrow;
     if (const auto axis = model->LockedAxis()) {
         const std::int32_t length = AxisLockArrowLength(known ? &entry : nullptr, block.Cells, *axis);
-        const std::string key = catalog ? SpriteKeyOf(catalog->GetArrowSprite(length)) : std::string{};
+        const std::string key = catalog ? BoardSpriteKeyOf(catalog->GetArrowSprite(length)) : std::string{};
         arrow = key.empty() ? std::string(CtcBlockWidget::ArrowSprite) : key;
     }
     if (_context) widget->InitAbstract(*_context);
-    widget->Setup(model, SpriteKeyOf(entry.Sprite), SpriteKeyOf(entry.OutlineSprite), arrow, GradientMapFor(ColorPalette(), block.Color), block.Cells,
+    widget->Setup(model, BoardSpriteKeyOf(entry.Sprite), BoardSpriteKeyOf(entry.OutlineSprite), arrow, BoardGradientMapFor(ColorPalette(), block.Color), block.Cells,
                   block.Capacity);
     widget->Prepare().Forget();
     if (CtcBlockInputHandler* input = widget->InputHandler())

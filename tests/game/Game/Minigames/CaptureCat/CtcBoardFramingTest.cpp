@@ -16,33 +16,33 @@ namespace parlor::capturecat::test {
 
 namespace {
 
-using Cells = CtcWallPatternMatcher::Cells;
+using FramingCells = CtcWallPatternMatcher::Cells;
 
-Cells FloorsOf(const CaptureCatLevelData& level) {
-    Cells floors;
+FramingCells FramingFloorsOf(const CaptureCatLevelData& level) {
+    FramingCells floors;
     for (const auto& floor : level.Floors) floors.insert(floor.Position);
     return floors;
 }
 
 // The tile a wall cell takes with the full wall and floor sets, as the board paints it.
-std::string TileAt(const Cells& floors, Vector2Int cell, const Cells* walls = nullptr) {
-    const Cells computed = CtcWallPatternMatcher::ComputeWallPositions(floors);
+std::string FramingTileAt(const FramingCells& floors, Vector2Int cell, const FramingCells* walls = nullptr) {
+    const FramingCells computed = CtcWallPatternMatcher::ComputeWallPositions(floors);
     return std::string(CtcWallPatternMatcher::SelectTile(CtcWallPatternMatcher::ComputeNeighborMask(cell, floors), cell, walls ? walls : &computed, &floors));
 }
 
 }  // namespace
 
 TEST(CtcWallPatternMatcherTest, EachWallCellTakesTheTileOfItsNeighbourhood) {
-    const Cells lone{{0, 0}};
-    const Cells ring = FloorsOf(DrawLevel({"...", ". .", "..."}));
+    const FramingCells lone{{0, 0}};
+    const FramingCells ring = FramingFloorsOf(DrawLevel({"...", ". .", "..."}));
     // Two floor rows with a one-cell wall strip between them.
-    const Cells rows = FloorsOf(DrawLevel({".....", "     ", "....."}));
-    const Cells strip{{2, 1}, {3, 1}};
+    const FramingCells rows = FramingFloorsOf(DrawLevel({".....", "     ", "....."}));
+    const FramingCells strip{{2, 1}, {3, 1}};
     struct Case {
         const char* what;
-        const Cells* floors;
+        const FramingCells* floors;
         Vector2Int cell;
-        const Cells* walls;
+        const FramingCells* walls;
         const char* tile;
     };
     const Case cases[] = {
@@ -59,7 +59,7 @@ TEST(CtcWallPatternMatcherTest, EachWallCellTakesTheTileOfItsNeighbourhood) {
         {"the strip's east end, a wall only to the west", &rows, {3, 1}, &strip, "HMiddleRight"},
         {"the strip's west end, a wall only to the east", &rows, {2, 1}, &strip, "HMiddleLeft"},
     };
-    for (const Case& c : cases) EXPECT_EQ(TileAt(*c.floors, c.cell, c.walls), c.tile) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(FramingTileAt(*c.floors, c.cell, c.walls), c.tile) << c.what;
 
     EXPECT_EQ(CtcWallPatternMatcher::ComputeWallPositions(lone).size(), 8u);
     EXPECT_EQ(CtcWallPatternMatcher::SelectTile(0), "") << "no floor around: no tile";
@@ -68,11 +68,11 @@ TEST(CtcWallPatternMatcherTest, EachWallCellTakesTheTileOfItsNeighbourhood) {
 }
 
 TEST(CtcWallPatternMatcherTest, OnlyHolesTheOutsideCannotReachAreInnerSpace) {
-    EXPECT_EQ(CtcWallPatternMatcher::ComputeInnerSpacePositions(FloorsOf(DrawLevel({"...", ". .", "..."}))), (Cells{{1, 1}}));
-    EXPECT_TRUE(CtcWallPatternMatcher::ComputeInnerSpacePositions(FloorsOf(DrawLevel({"...", ". .", ". ."}))).empty()) << "a gap to the outside";
+    EXPECT_EQ(CtcWallPatternMatcher::ComputeInnerSpacePositions(FramingFloorsOf(DrawLevel({"...", ". .", "..."}))), (FramingCells{{1, 1}}));
+    EXPECT_TRUE(CtcWallPatternMatcher::ComputeInnerSpacePositions(FramingFloorsOf(DrawLevel({"...", ". .", ". ."}))).empty()) << "a gap to the outside";
     EXPECT_TRUE(CtcWallPatternMatcher::ComputeInnerSpacePositions({}).empty());
     // A diagonal step is no way out: the flood goes through edges only.
-    EXPECT_EQ(CtcWallPatternMatcher::ComputeInnerSpacePositions(FloorsOf(DrawLevel({" ..", ". .", "..."}))), (Cells{{1, 1}}));
+    EXPECT_EQ(CtcWallPatternMatcher::ComputeInnerSpacePositions(FramingFloorsOf(DrawLevel({" ..", ". .", "..."}))), (FramingCells{{1, 1}}));
 }
 
 TEST(CtcBoardBoundsCalculatorTest, BoxesOutsideTheFloorsWidenTheirSideOnce) {

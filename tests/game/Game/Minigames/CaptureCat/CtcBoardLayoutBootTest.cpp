@@ -49,7 +49,7 @@ namespace {
 
 // A board with a hole in its floor, a box on the left opening right, a chained pair of 1 × 2
 // blocks, a 1 × 3 vertical block and cats of both colours.
-CaptureCatLevelData HoleBoxChainLevel() {
+CaptureCatLevelData LayoutHoleBoxChainLevel() {
     CaptureCatLevelData level = DrawLevel({
         " .....",
         " .r.b.",
@@ -125,7 +125,7 @@ TEST_F(CtcBoardLayoutBootTest, TheStartedLevelIsDrawnWithWallsBlocksCatsBoxesAnd
     EXPECT_EQ(Layout()->GetActiveCatWidgets().size(), Level()->Board->Cats().size());
     EXPECT_EQ(Layout()->Tilemap()->TileCount(), static_cast<int>(started.Floors.size() + Layout()->GetWallPositions().size()));
 
-    Draw(HoleBoxChainLevel());
+    Draw(LayoutHoleBoxChainLevel());
     CtcBoardLayoutWidget& layout = *Layout();
     const auto& level = *Level()->LevelData;
     EXPECT_EQ(layout.GetInnerSpacePositions(), (CtcBoardLayoutWidget::Cells{{2, 2}})) << "the hole, not the open column left of the floor";
@@ -198,7 +198,7 @@ TEST_F(CtcBoardLayoutBootTest, AnUnknownShapeIsLoggedAndDrawnPlainAndAMissingLev
 
 TEST_F(CtcBoardLayoutBootTest, OneBlockHoldsTheDragLockAndLightsUpTheFreeCatsOfItsColour) {
     Open();
-    Draw(HoleBoxChainLevel());
+    Draw(LayoutHoleBoxChainLevel());
     CtcBoardLayoutWidget& layout = *Layout();
     const auto scale = [&](CtcCatWidget* cat) { return cat->GetTransform().LocalScale().x; };
     CtcCatWidget* red = layout.TryGetCatById(0);
