@@ -1,12 +1,11 @@
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "CaptureCatBootFixture.h"
+#include "CtcBoardShot.h"
 #include "CtcLevelFixture.h"
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Camera/CameraManager.h"
@@ -34,14 +33,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SoftwareRenderer.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/text/TextService.h"
-#include "engine/world/BuildDrawList.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Tilemap.h"
-#include "support/TestPaths.h"
 
 namespace parlor::capturecat::test {
 
@@ -99,23 +92,7 @@ protected:
     CtcBlockWidget& BlockWidget(std::int32_t id) { return *Layout()->TryGetBlockWidgetById(id); }
     const CtcDragCore& Core(std::int32_t id) { return BlockWidget(id).InputHandler()->Core(); }
 
-    // The frame as the window draws it, kept where PARLOR_SHOT_DIR says, else removed.
-    void SaveShot(const std::string& name, int width, int height) {
-        engine::SpriteLibrary sprites;
-        sprites.AddFolder(std::filesystem::path(PARLOR_ASSETS_DIR) / "Sprites");
-        engine::SpriteLibrary* before = engine::SpriteLibrary::CurrentForLoading();
-        engine::SpriteLibrary::SetCurrent(&sprites);
-        engine::DrawList list;
-        engine::BuildDrawList(*engine, list, width, height);
-        engine::SpriteLibrary::SetCurrent(before);
-        engine::TextService text;
-        engine::SoftwareRenderer renderer(sprites, text);
-        renderer.Render(list);
-        const char* keep = std::getenv("PARLOR_SHOT_DIR");
-        const std::filesystem::path png = std::filesystem::path(keep ? keep : ::testing::TempDir()) / (name + ".png");
-        EXPECT_TRUE(renderer.SavePng(png.string()));
-        if (!keep) std::filesystem::remove(png);
-    }
+    void SaveShot(const std::string& name, int width, int height) { SaveCtcBoardShot(*engine, name, width, height); }
 };
 
 TEST_F(CtcBoardLayoutBootTest, TheStartedLevelIsDrawnWithWallsBlocksCatsBoxesAndChainsAndFramedUnderTheHud) {
