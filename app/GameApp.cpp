@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "BottlesDemo.h"
+#include "ArrowsFieldDemo.h"
 #include "FieldDemo.h"
 #include "DemoScene.h"
 #include "EffectsDemoScene.h"
@@ -113,7 +114,11 @@ int GameApp::Loop(engine::EngineHost& host) {
     std::optional<LevelWinDemo> levelWinDemo;
     if (_options.demoLevelWin) levelWinDemo.emplace();
     std::optional<FieldDemo> fieldDemo;
-    if (!_options.demoField.empty()) fieldDemo.emplace(_options.demoField);
+    std::optional<ArrowsFieldDemo> arrowsDemo;
+    std::string arrowsAction;
+    int arrowsLevel = 0;
+    if (ArrowsFieldDemo::Parse(_options.demoField, arrowsAction, arrowsLevel)) arrowsDemo.emplace(_options.demoField);
+    else if (!_options.demoField.empty()) fieldDemo.emplace(_options.demoField);
 
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -137,6 +142,7 @@ int GameApp::Loop(engine::EngineHost& host) {
         if (bottlesDemo) bottlesDemo->Tick();
         if (levelWinDemo) levelWinDemo->Tick();
         if (fieldDemo) fieldDemo->Tick();
+        if (arrowsDemo) arrowsDemo->Tick();
         if (script && script->Tick() != PlayScriptRunner::Status::Running) break;
         if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
         if (!host.IsHeadless() && !fixedStep) {
