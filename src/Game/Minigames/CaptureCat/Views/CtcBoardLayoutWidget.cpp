@@ -414,7 +414,10 @@ void CtcBoardLayoutWidget::StartShakeGameField() {
                       target->GetTransform().SetPosition({home.x + jitter(strength.x), home.y + jitter(strength.y), home.z});
                   })
                       .SetLink(GetGameObject())
-                      .OnComplete([this] { _shakeTween = {}; });
+                      // An earlier shake ending forgets nothing of a later one.
+                      .OnComplete([this, shake = ++_shakeCount] {
+                          if (shake == _shakeCount) _shakeTween = {};
+                      });
 }
 
 void CtcBoardLayoutWidget::StopShakeGameField() {

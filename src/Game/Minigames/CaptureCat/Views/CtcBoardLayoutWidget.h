@@ -170,6 +170,7 @@ private:
     std::unique_ptr<CtcCombinedChainsController> _combinedChainsController;
     engine::Ref<CtcBlockWidget> _activeDragHolder;
     engine::Tween _shakeTween;
+    std::uint32_t _shakeCount = 0;
 };
 
 }  // namespace parlor::capturecat

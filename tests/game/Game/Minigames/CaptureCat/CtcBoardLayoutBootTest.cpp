@@ -224,6 +224,14 @@ TEST_F(CtcBoardLayoutBootTest, TheShakeLastsTwoSecondsAndStoppingItPutsTheBoardB
     EXPECT_FLOAT_EQ(board.Position().y, 0);
 
     layout.StartShakeGameField();
+    Tick(60);
+    layout.StartShakeGameField();
+    Tick(80);
+    EXPECT_TRUE(layout.IsShaking()) << "the first shake ending keeps the second";
+    layout.StopShakeGameField();
+    EXPECT_FLOAT_EQ(board.Position().y, 0);
+
+    layout.StartShakeGameField();
     Tick(110);
     EXPECT_TRUE(layout.IsShaking());
     Tick(20);
