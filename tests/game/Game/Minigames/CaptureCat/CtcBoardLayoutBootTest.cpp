@@ -144,7 +144,14 @@ TEST_F(CtcBoardLayoutBootTest, TheStartedLevelIsDrawnWithWallsBlocksCatsBoxesAnd
     EXPECT_NEAR(cameras.CameraSize(), frame.OrthographicSize, 1e-6f) << "the camera manager read the new size";
 
     SaveShot("capture_cat_board_540x960", 540, 960);
-    SaveShot("capture_cat_board_1080x1920", 1080, 1920);
+
+    // A wide screen: the same board framed again, the height now deciding.
+    const float narrowSize = frame.OrthographicSize;
+    for (auto* each : {Installer()->_cameraBase.Get(), Installer()->_cameraDynamic.Get(), Installer()->_cameraHighlightDynamic.Get()})
+        if (each) each->SetScreenSize({768, 1024});
+    Camera()->Setup(Level()->LevelData, 132, 218);
+    EXPECT_LT(Camera()->LastFrame().OrthographicSize, narrowSize);
+    SaveShot("capture_cat_board_768x1024", 768, 1024);
 }
 
 TEST_F(CtcBoardLayoutBootTest, AnUnknownShapeIsLoggedAndDrawnPlainAndAMissingLevelBuildsNothing) {
