@@ -2,16 +2,9 @@
 
 #include "Game/Minigames/CaptureCat/Utils/CtcBoardBounds.h"
 #include "Game/Minigames/CaptureCat/Utils/CtcCameraFrameResult.h"
+#include "Game/Minigames/CaptureCat/Utils/CtcScreenRect.h"
 
 namespace parlor::capturecat {
-
-// The part of the screen the board must appear in, as fractions of the screen.
-struct CtcScreenRect {
-    float X = 0;
-    float Y = 0;
-    float Width = 1;
-    float Height = 1;
-};
 
 // The orthographic camera that shows a board, with padding around it, centred in a part of the
 // screen.
