@@ -239,7 +239,7 @@ struct SdlRenderer::Impl {
     };
     std::unordered_map<StretchedKey, StretchedEntry, StretchedKeyHash> stretched;
     size_t stretchedBytes = 0;
-    static constexpr size_t kStretchedBytes = size_t{32} << 20;
+    static constexpr size_t kStretchedBytes = size_t{8} << 20;
     static constexpr int kStretchedIdleFrames = 60;
     std::unordered_map<SDL_Texture*, const Bitmap*> textureImages;  // each sprite texture's texels
     std::vector<int> tapX, tapY, weightX, weightY;

@@ -63,6 +63,9 @@ StencilOutlinePass::~StencilOutlinePass() = default;
 engine::SoftwareRenderer& StencilOutlinePass::Scratch(const engine::SpriteLibrary& sprites, const engine::TextService& text) {
     if (!_scratch || _scratchSprites != &sprites || _scratchText != &text) {
         _scratch = std::make_unique<engine::SoftwareRenderer>(sprites, text);
+        // A rim's region is small: on this thread alone, rather than waking band threads that
+        // each set up every silhouette again for their rows.
+        _scratch->SetThreadCount(1);
         _scratchSprites = &sprites;
         _scratchText = &text;
     }
