@@ -36,6 +36,9 @@ std::string UsageText(const std::string& program) {
            "      --screenshot FILE write the last frame as a PNG (headless)\n"
            "      --script FILE     run a play script, one step a line\n"
            "      --data-dir DIR    keep the save and settings in DIR\n"
+           "      --liveops-fixture FILE\n"
+           "                        answer live-ops requests from FILE (JSON: flags, live events,\n"
+           "                        experiments, faults per request)\n"
            "      --assets DIR      read the game's assets from DIR\n"
            "      --size WxH        window size in pixels (default 540x960)\n"
            "      --device NAME     device profile: screen size, density and safe area\n"
@@ -111,6 +114,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!value(o.screenshot)) return result;
         } else if (a == "--script") {
             if (!value(o.script)) return result;
+        } else if (a == "--liveops-fixture") {
+            if (!value(o.liveOpsFixture)) return result;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return result;
         } else if (a == "--assets") {

@@ -23,6 +23,7 @@ struct AppOptions {
     std::string assetsDir;       // empty: found next to the source tree or the executable
     std::string screenshot;      // PNG written at the end of a headless run
     std::string script;          // play script to run
+    std::string liveOpsFixture;  // what the in-process live-ops back end answers
     std::string device;          // device profile name
     engine::RendererChoice renderer = engine::RendererChoice::Auto;  // what the window draws with
     int width = 540;

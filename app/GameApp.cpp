@@ -27,6 +27,7 @@
 #include "engine/core/SystemClock.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/Window.h"
+#include "Services/Satori/LiveOpsFixture.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/DataFolderLock.h"
 
@@ -80,6 +81,14 @@ int GameApp::Loop(engine::EngineHost& host) {
             return 2;
         }
         script = std::make_unique<PlayScriptRunner>(std::move(*parsed.script), host);
+    }
+    if (!_options.liveOpsFixture.empty()) {
+        try {
+            _liveOpsFixture = std::make_shared<const LiveOpsFixture>(LiveOpsFixture::ReadFile(_options.liveOpsFixture));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "parlor: --liveops-fixture %s\n", e.what());
+            return 2;
+        }
     }
 
     auto& engine = host.GetEngine();
@@ -188,6 +197,7 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
     BootScene::Setup setup;
     setup.dataDirectory = _dataDirectory;
     setup.assetsRoot = engine::AssetPaths::FindRoot(_options.assetsDir);
+    setup.liveOpsFixture = _liveOpsFixture;
     BootScene::Register(engine.Scenes().Registry(), setup);
     return engine.Scenes().LoadSceneAsync(BootScene::Address);
 }

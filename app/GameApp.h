@@ -16,6 +16,7 @@ class Task;
 }
 
 namespace parlor {
+class LiveOpsFixture;
 class PlayScriptRunner;
 }
 
@@ -51,6 +52,7 @@ private:
     AppOptions _options;
     std::optional<std::filesystem::path> _dataDirectory;
     std::unique_ptr<engine::DataFolderLock> _dataLock;
+    std::shared_ptr<const LiveOpsFixture> _liveOpsFixture;
 };
 
 }  // namespace parlor::app

@@ -36,8 +36,8 @@ std::string ParseCredentialEntries(const std::string& text, std::map<std::string
 }  // namespace
 
 CredentialStore::CredentialStore(const std::filesystem::path& dataDir, StorageErrorReporter onError)
-    : _file(dataDir / FileName, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) {
-    const auto result = _file.Load([this](const std::string& text) {
+    : _file(std::in_place, dataDir / FileName, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write) {
+    const auto result = _file->Load([this](const std::string& text) {
         std::map<std::string, std::string> entries;
         std::string reason = ParseCredentialEntries(text, entries);
         if (reason.empty()) _entries = std::move(entries);
@@ -71,10 +71,14 @@ void CredentialStore::DeleteAll() {
 }
 
 void CredentialStore::Save() {
+    if (!_file) {
+        _dirty = false;
+        return;
+    }
     json list = json::object();
     for (const auto& [key, value] : _entries) list[key] = value;
     const json document = {{"version", CredentialFormatVersion}, {"entries", std::move(list)}};
-    _file.Write(document.dump() + "\n");
+    _file->Write(document.dump() + "\n");
     _dirty = false;
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr const char* LoadErrorCode = "CredentialsLoadError";
 
     explicit CredentialStore(const std::filesystem::path& dataDir, StorageErrorReporter onError = {});
+    // Without a file: kept in memory for the run (runs without a data directory, tests).
+    CredentialStore() = default;
 
     std::optional<std::string> Get(const std::string& key) const;
     // Keys and values must be valid UTF-8 (std::invalid_argument otherwise).
@@ -31,10 +33,11 @@ public:
     bool HasUnsavedChanges() const { return _dirty; }
 
     const std::string& LastLoadError() const { return _lastLoadError; }
-    const std::filesystem::path& FilePath() const { return _file.Path(); }
+    // Empty for a store in memory.
+    std::filesystem::path FilePath() const { return _file ? _file->Path() : std::filesystem::path(); }
 
 private:
-    DurableFile _file;
+    std::optional<DurableFile> _file;
     std::map<std::string, std::string> _entries;
     bool _dirty = false;
     std::string _lastLoadError;

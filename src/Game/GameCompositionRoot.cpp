@@ -40,6 +40,8 @@
 #include "Services/PrefabFactoryService/PrefabFactoryService.h"
 #include "Services/RemoteConfigService/RemoteConfigService.h"
 #include "Services/SafeAreaService/SafeAreaService.h"
+#include "Services/Satori/LiveOpsFixture.h"
+#include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/SceneLifecycleService/SceneLifecycleService.h"
 #include "Services/StorageService/PrefsStorageService.h"
@@ -47,6 +49,7 @@
 #include "Services/TimerService/TimerService.h"
 #include "Services/UiManagerService/UiManagerServiceService.h"
 #include "Ui/Screens/BootScreenPresenter.h"
+#include "Utilities/Logging/ELog.h"
 #include "Ui/Screens/TransitionScreen.h"
 #include "Ui/Screens/TransitionScreenPresenter.h"
 #include "engine/audio/AudioSystem.h"
@@ -56,6 +59,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/haptics/DeviceHaptics.h"
 #include "engine/platform/LocalNotificationCenter.h"
+#include "engine/storage/CredentialStore.h"
 #include "engine/storage/MemoryPreferences.h"
 
 namespace parlor {
@@ -133,10 +137,17 @@ void GameCompositionRoot::AddPresentationServices(ServiceComposition& compositio
 void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const GlobalServicesSetup& setup) {
     composition.Add<ModelContainerMigrationService>();
     composition.Add<SatoriService>();
-    // Until the live-operations back end exists, its stand-in publishes the daily-goals event
-    // every day, as the live schedule would.
-    composition.Configure<SatoriService>([](SatoriService& satori) {
-        satori.SetDailyLiveEvents({nlohmann::json{{"config_uuid", DGEEventConfigConstants::DailyGoals.ToString()}}.dump()});
+    composition.Configure<SatoriService>([directory = setup.dataDirectory, fixture = setup.liveOpsFixture](SatoriService& satori) {
+        if (directory)
+            satori.SetCredentialStore(std::make_shared<engine::CredentialStore>(*directory, [](const std::string& code, const std::string& reason) {
+                ELog::LogError("[Satori] " + code + ": " + reason);
+            }));
+        // The in-process back end publishes the daily-goals event every day, as the live schedule
+        // would, unless a fixture says what it answers.
+        if (fixture)
+            satori.LocalBackend().Load(*fixture);
+        else
+            satori.LocalBackend().SetDailyLiveEvents({nlohmann::json{{"config_uuid", DGEEventConfigConstants::DailyGoals.ToString()}}.dump()});
     });
     composition.Add<AttService>();
     composition.Add<FirebaseService>();

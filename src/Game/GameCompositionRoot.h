@@ -17,6 +17,7 @@ class Text;
 
 namespace parlor {
 
+class LiveOpsFixture;
 class TransitionScreen;
 
 // What the global services need from the world around them. Everything is optional: a run
@@ -37,6 +38,8 @@ struct GlobalServicesSetup {
     engine::Button* bootRetry = nullptr;
     // The curtain between game states.
     TransitionScreen* transitionScreen = nullptr;
+    // What the in-process live-ops back end answers; none: the game's own daily events.
+    std::shared_ptr<const LiveOpsFixture> liveOpsFixture;
 };
 
 // The game's one composition root: the global context of the boot scene is built from the list

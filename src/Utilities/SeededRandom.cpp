@@ -57,6 +57,14 @@ std::int32_t SeededRandom::Next(std::int32_t maxExclusive) {
     return static_cast<std::int32_t>(NextDouble() * maxExclusive);
 }
 
+std::int32_t SeededRandom::Next(std::int32_t minInclusive, std::int32_t maxExclusive) {
+    if (minInclusive > maxExclusive)
+        throw std::invalid_argument("minInclusive " + std::to_string(minInclusive) + " is above maxExclusive " +
+                                    std::to_string(maxExclusive));
+    const std::int64_t range = static_cast<std::int64_t>(maxExclusive) - minInclusive;
+    return static_cast<std::int32_t>(minInclusive + static_cast<std::int64_t>(NextDouble() * static_cast<double>(range)));
+}
+
 double SeededRandom::NextDouble() { return Sample() * (1.0 / MBig); }
 
 }  // namespace parlor

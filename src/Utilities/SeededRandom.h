@@ -20,6 +20,10 @@ public:
     // A draw in [0, maxExclusive): the integer part of the raw draw / MBig times maxExclusive.
     // 0 when maxExclusive is 0; throws std::invalid_argument when it is negative.
     std::int32_t Next(std::int32_t maxExclusive);
+    // A draw in [minInclusive, maxExclusive): minInclusive plus the integer part of the raw draw /
+    // MBig times the range; minInclusive when the bounds are equal. Throws std::invalid_argument
+    // when minInclusive is above maxExclusive.
+    std::int32_t Next(std::int32_t minInclusive, std::int32_t maxExclusive);
     // A draw in [0, 1): the raw draw / MBig.
     double NextDouble();
 

@@ -97,6 +97,7 @@ void BoosterGameTest::StartGame() {
     extraConfigs.push_back({"Booster_RestoreAttempts", B::Booster_RestoreAttempts.ToString(), "BoosterConfig", restore});
     Start();
     Service<AnalyticsService>().SetDataDirectory(_data.Root());
+    Service<AnalyticsService>().SetAttributionAuthorization(true);
 }
 
 void BoosterGameTest::Play(MiniGameType game, std::int32_t levelIndex) {

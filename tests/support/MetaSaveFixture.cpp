@@ -56,7 +56,9 @@ void MetaSaveTest::Boot() {
         _assets.Write("Configs/" + name + ".json", fields.dump());
         entries.push_back({{"address", id}, {"labels", {"configs"}}, {"kind", "config"}, {"file", "Configs/" + name + ".json"}});
     };
+    if (!startConfig.contains("SatoriConfig")) startConfig["SatoriConfig"] = SatoriConfigId;
     add("StartGameConfig", StartConfigId, "StartGameConfig", startConfig);
+    add("SatoriConfig", SatoriConfigId, "SatoriConfig", nlohmann::json::object());
     auto list = nlohmann::json::array();
     for (const Minigame& game : minigames) {
         nlohmann::json fields{{"MiniGameType", game.type}, {"StarUnlockAmount", game.stars}, {"SequenceName", game.sequence}};

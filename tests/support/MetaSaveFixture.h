@@ -27,6 +27,8 @@ namespace parlor::test {
 class MetaSaveTest : public FrameworkServicesTest {
 public:
     static constexpr const char* StartConfigId = "51515151515151515151515151515151";
+    // The live-ops client settings the start config names, with their defaults.
+    static constexpr const char* SatoriConfigId = "5a7051515151515151515151515151a1";
     static constexpr const char* CollectionId = "c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0c0";
     static constexpr const char* ProfileConfigId = "9f9f9f9f9f9f9f9f9f9f9f9f9f9f9f9f";
     static constexpr const char* Coins = "c01c01c01c01c01c01c01c01c01c01c0";

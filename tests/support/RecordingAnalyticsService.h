@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,16 @@ public:
         std::optional<float> value;
         nlohmann::json fields;
     };
+    struct ProgressionEvent {
+        ProgressionStatus status;
+        std::vector<std::string> progression;
+        std::int32_t value;
+        nlohmann::json fields;
+    };
+    struct AdImpression {
+        std::string adPlatform, adSource, adFormat, adUnitName, currency;
+        double value;
+    };
     struct TypedEvent {
         std::string name;
         nlohmann::json record;
@@ -38,6 +49,16 @@ public:
         typed.push_back({eventData.GetName(), nlohmann::json::parse(eventData.ToJson()), eventIdOverride});
     }
 
+    void TrackProgressionEvent(ProgressionStatus progressionStatus, const std::string& progression01,
+                               const std::string& progression02, const std::string& progression03, std::int32_t value,
+                               const nlohmann::json& fields) override {
+        progression.push_back({progressionStatus, {progression01, progression02, progression03}, value, fields});
+    }
+    void TrackAdImpression(const std::string& adPlatform, const std::string& adSource, const std::string& adFormat,
+                           const std::string& adUnitName, const std::string& currency, double value) override {
+        adImpressions.push_back({adPlatform, adSource, adFormat, adUnitName, currency, value});
+    }
+
     // The events with this name, oldest first.
     std::vector<CustomEvent> Custom(const std::string& name) const {
         std::vector<CustomEvent> found;
@@ -54,10 +75,14 @@ public:
     void Clear() {
         custom.clear();
         typed.clear();
+        progression.clear();
+        adImpressions.clear();
     }
 
     std::vector<CustomEvent> custom;
     std::vector<TypedEvent> typed;
+    std::vector<ProgressionEvent> progression;
+    std::vector<AdImpression> adImpressions;
 };
 
 }  // namespace parlor::test

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,16 @@ class UiManagerServiceService;
 
 namespace parlor::test {
 
-// Always in one state; changes are not supported.
+// Always in one state; changes are not supported. While `unreadable` is set the state cannot
+// be read (std::runtime_error), as a failing collaborator.
 class FixedGameStateService final : public VTService<IGameStateService> {
 public:
     void Init(ContextBase&) override {}
     void Activate() override {}
-    GameStateType CurrentState() const override { return state; }
+    GameStateType CurrentState() const override {
+        if (unreadable) throw std::runtime_error("the game state is unreadable");
+        return state;
+    }
     bool IsTransitioning() const override { return false; }
     std::shared_ptr<IMiniGameLevelData> LevelToPlay() const override { return nullptr; }
     void SetLevelToPlay(std::shared_ptr<IMiniGameLevelData>) override {}
@@ -53,6 +58,7 @@ public:
     engine::Signal<GameStateType>& StateExited() override { return _stateExited; }
 
     GameStateType state = GameStateType::Main;
+    bool unreadable = false;
 
 private:
     engine::Signal<GameStateType> _stateExited;

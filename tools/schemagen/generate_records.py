@@ -224,7 +224,7 @@ def header(rec):
     name = rec["name"]
     kinds = {k["kind"] for k in all_keys(rec)} | {k["element"] for k in all_keys(rec)}
     lines = [f"// Generated from schemas/analytics/{rec['source']}; change that file, not this one.",
-             "#pragma once", "", "#include <cstdint>", "#include <optional>", "#include <string>",
+             "#pragma once", "", "#include <cstdint>", "#include <memory>", "#include <optional>", "#include <string>",
              "#include <string_view>"]
     if "list" in kinds:
         lines.append("#include <vector>")
@@ -264,6 +264,7 @@ def header(rec):
     lines.append(f"    {'explicit ' if len(params) == 1 else ''}{name}({signature(rec['keys'])});")
     lines += ["", "    std::string ToJson() const override;",
               f"    std::string GetName() const override {{ return \"{name}\"; }}",
+              f"    std::unique_ptr<IGeneratedDataSchema> Clone() const override {{ return std::make_unique<{name}>(*this); }}",
               "    // Fails with RecordError when a check fails and with the JSON library's error when the",
               "    // text is no JSON object.",
               f"    static {name} FromJson(std::string_view json);", ""]

@@ -29,6 +29,7 @@
 #include "Ui/Screens/Configs/TransitionScreenConfigScriptable.h"
 #include "Game/Modules/Lives/LifeRegenerationConfig.h"
 #include "Game/Modules/Main/StartGameConfig.h"
+#include "Services/Satori/SatoriConfig.h"
 #include "Game/Modules/Mastery/MasteryProgressionConfig.h"
 #include "Game/Modules/PlayOn/PlayOnConfig.h"
 #include "Game/Modules/PlayerProfile/PlayerProfileConfig.h"
@@ -62,6 +63,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<TransitionScreenConfigScriptable>(Requirement::Optional);
     registry.Register<LosePopUpConfig>(Requirement::Optional);
     registry.Register<AdServiceConfig>(Requirement::Optional);
+    registry.Register<SatoriConfig>(Requirement::Optional);
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);
     registry.Register<TutorialStepCollection>(Requirement::Optional);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 
 namespace parlor {
 namespace {
@@ -17,7 +18,32 @@ std::string NumberField(double value) {
     return std::string(buffer, result.ptr);
 }
 
+// A record's name and JSON text taken once; ToJson fails as the record's did.
+class FrozenSchemaRecord final : public IGeneratedDataSchema {
+public:
+    explicit FrozenSchemaRecord(const IGeneratedDataSchema& record) : _name(record.GetName()) {
+        try {
+            _json = record.ToJson();
+        } catch (...) {
+            _failure = std::current_exception();
+        }
+    }
+    std::string ToJson() const override {
+        if (_failure) std::rethrow_exception(_failure);
+        return _json;
+    }
+    std::string GetName() const override { return _name; }
+    std::unique_ptr<IGeneratedDataSchema> Clone() const override { return std::make_unique<FrozenSchemaRecord>(*this); }
+
+private:
+    std::string _name;
+    std::string _json;
+    std::exception_ptr _failure;
+};
+
 }  // namespace
+
+std::unique_ptr<IGeneratedDataSchema> IGeneratedDataSchema::Clone() const { return std::make_unique<FrozenSchemaRecord>(*this); }
 
 std::map<std::string, std::string> IGeneratedDataSchema::GetStringDictionary(bool indent) const {
     std::map<std::string, std::string> fields;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace parlor {
@@ -18,6 +19,9 @@ public:
     // text the record wrote), a number without a fraction when integral, anything else as its
     // JSON text (indented by two spaces per level when `indent` is set). Fails like ToJson.
     virtual std::map<std::string, std::string> GetStringDictionary(bool indent = false) const;
+    // A copy that outlives this record (a report waits for the main-thread queue). By default a
+    // frozen one: this record's name and JSON text, or the failure of its ToJson, now.
+    virtual std::unique_ptr<IGeneratedDataSchema> Clone() const;
 };
 
 }  // namespace parlor

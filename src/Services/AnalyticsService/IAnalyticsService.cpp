@@ -24,10 +24,15 @@
 #include "Schemas/GeneratedCode/DailyGoalsEventEnded.h"
 #include "Schemas/GeneratedCode/DailyGoalsScreenOpened.h"
 #include "Schemas/GeneratedCode/DailyGoalsSessionSnapshot.h"
+#include "Schemas/GeneratedCode/DailyProgressTracked.h"
 #include "Schemas/GeneratedCode/PersonalEventEnded.h"
 #include "Schemas/GeneratedCode/PersonalEventStarted.h"
+#include "Schemas/GeneratedCode/RemoteConfigFailed.h"
+#include "Schemas/GeneratedCode/RemoteConfigSucceeded.h"
+#include "Schemas/GeneratedCode/ScreenTouched.h"
 #include "Schemas/GeneratedCode/SettingsChanged.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "engine/core/Engine.h"
 
 namespace parlor {
 
@@ -224,7 +229,7 @@ void IAnalyticsService::LevelTileSortItemClick(Vector2Int position, bool isClick
 
 void IAnalyticsService::LevelInteractionDone(Vector2Int cell) {
     if (!_isPlayingLevel) return;
-    LevelMoveDone(cell, cell);
+    LevelMoveDone(cell);
     TrackTrayItemClick(cell, true, true);
 }
 
@@ -380,6 +385,17 @@ nlohmann::json ParametersJson(const std::optional<AnalyticsParameters>& paramete
 }
 }  // namespace
 
+nlohmann::json IAnalyticsService::LevelEndFields(const std::optional<AnalyticsParameters>& additionalParams) const {
+    nlohmann::json fields = ParametersJson(additionalParams);
+    for (const auto& [key, value] : _levelProgressionFields)
+        std::visit([&fields, &key](const auto& v) { fields[key] = v; }, value);
+    return fields;
+}
+
+void IAnalyticsService::SetLevelProgressionField(const std::string& key, AnalyticsValue value) {
+    _levelProgressionFields[key] = std::move(value);
+}
+
 void IAnalyticsService::LevelStart(MiniGameType minigame, const IMiniGameLevelData& levelData,
                                    const ResourceCollection& resources,
                                    const std::optional<AnalyticsParameters>& additionalParams) {
@@ -399,6 +415,7 @@ void IAnalyticsService::LevelStart(MiniGameType minigame, const IMiniGameLevelDa
         fields["variant_attempt"] = _pendingLevelVariant->AttemptNumber;
     }
     _pendingLevelVariant.reset();
+    _levelProgressionFields.clear();
     TrackCustomEvent("level_start", std::nullopt, fields);
 }
 
@@ -411,20 +428,20 @@ void IAnalyticsService::FireLevelEnded(bool isWin, std::optional<MiniGameFailRea
 void IAnalyticsService::LevelComplete(const std::optional<AnalyticsParameters>& additionalParams) {
     CountLevelPlayed();
     _isPlayingLevel = false;
-    TrackCustomEvent("level_complete", std::nullopt, ParametersJson(additionalParams));
+    TrackCustomEvent("level_complete", std::nullopt, LevelEndFields(additionalParams));
 }
 
 void IAnalyticsService::LevelFail(const std::optional<AnalyticsParameters>& additionalParams) {
     CountLevelPlayed();
     _isPlayingLevel = false;
-    TrackCustomEvent("level_fail", std::nullopt, ParametersJson(additionalParams));
+    TrackCustomEvent("level_fail", std::nullopt, LevelEndFields(additionalParams));
 }
 
 void IAnalyticsService::FireLevelAbandoned() { TrackCustomEvent("level_end", std::nullopt, nlohmann::json{{"outcome", "abandon"}}); }
 
 void IAnalyticsService::LevelAbandon(const std::optional<AnalyticsParameters>& additionalParams) {
     _isPlayingLevel = false;
-    TrackCustomEvent("level_abandon", std::nullopt, ParametersJson(additionalParams));
+    TrackCustomEvent("level_abandon", std::nullopt, LevelEndFields(additionalParams));
 }
 
 void IAnalyticsService::TrackOutOfLivesPopupEvent(std::int32_t coins, bool isFreeInfiniteGiftAvailable, std::int32_t levelIndex,
@@ -435,6 +452,58 @@ void IAnalyticsService::TrackOutOfLivesPopupEvent(std::int32_t coins, bool isFre
                                     {"level_index", levelIndex},
                                     {"mini_game", std::string(MiniGameTypeName(miniGame))},
                                     {"game_state", std::string(EnumName(gameState))}});
+}
+
+void IAnalyticsService::TrackRedDotShown(const std::string& screenId, RedDotShown::Category category, const std::string& detail) {
+    RedDotShown record;
+    record.ScreenId = screenId;
+    record.CategoryValue = category;
+    record.Detail = detail;
+    TrackEvent(record);
+}
+
+void IAnalyticsService::GameDayProgress(std::int32_t currentDayId, std::int32_t dayLevelIndex, std::int32_t totalLevels,
+                                        std::int32_t playerProgress) {
+    const std::int32_t dayId = currentDayId + 1;
+    const Guid eventId = Guid::NewGuid();
+    std::optional<double> ratio;
+    if (totalLevels >= 1) ratio = static_cast<double>(dayLevelIndex) / totalLevels;
+    TrackCustomEvent("DailyProgress:" + std::to_string(dayId), ratio ? static_cast<float>(*ratio) : -1.0f,
+                     {{"currentDayId", dayId},
+                      {"dayLevelIndex", dayLevelIndex},
+                      {"totalLevels", totalLevels},
+                      {"playerProgress", playerProgress},
+                      {"event_id", eventId.ToString('D')}});
+    TrackEvent(DailyProgressTracked(totalLevels, ratio, playerProgress, dayLevelIndex, dayId), eventId);
+}
+
+void IAnalyticsService::TrackScreenTouched(const std::string& screenId, const std::string& gameState, float screenW,
+                                           float screenH, const std::vector<double>& screenX,
+                                           const std::vector<double>& screenY, const std::vector<std::int64_t>& tapTs) {
+    if (screenX.empty()) return;
+    TrackEvent(ScreenTouched(tapTs, engine::Engine::Current().GetTime().UnscaledTime(), screenY, screenX, screenW, screenId,
+                             screenH, gameState));
+}
+
+void IAnalyticsService::TrackFailedRemoteConfigSetup(const nlohmann::json& fields) {
+    const Guid eventId = Guid::NewGuid();
+    nlohmann::json withId = fields.is_object() ? fields : nlohmann::json::object();
+    withId["event_id"] = eventId.ToString('D');
+    TrackCustomEvent("remote_config_setup_failed", 0.0f, withId);
+    const auto reason = withId.find("reason");
+    std::string message;
+    if (reason != withId.end() && !reason->is_null()) message = reason->is_string() ? reason->get<std::string>() : reason->dump();
+    TrackEvent(RemoteConfigFailed(message, std::nullopt), eventId);
+}
+
+void IAnalyticsService::TrackSucceededRemoteConfigSetup(std::int32_t durationMs, const std::vector<RemoteConfigEntryInfo>& configs) {
+    std::optional<std::vector<RemoteConfigSucceeded::Config>> entries;
+    if (!configs.empty()) {
+        entries.emplace();
+        for (const RemoteConfigEntryInfo& entry : configs)
+            entries->emplace_back(entry.Name, entry.ChangeReasonVariant, entry.ChangeReasonType, entry.ChangeReasonName);
+    }
+    TrackEvent(RemoteConfigSucceeded(durationMs, std::move(entries)));
 }
 
 }  // namespace parlor

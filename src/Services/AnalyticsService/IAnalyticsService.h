@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -12,6 +13,9 @@
 #include "Game/Modules/PlayOn/MiniGameFailReason.h"
 #include "Services/AnalyticsService/AnalyticsParameters.h"
 #include "Services/AnalyticsService/LevelClickType.h"
+#include "Services/AnalyticsService/LevelContext.h"
+#include "Services/AnalyticsService/RemoteConfigEntryInfo.h"
+#include "Schemas/GeneratedCode/RedDotShown.h"
 #include "Schemas/GeneratedCode/ResourceChanged.h"
 #include "Services/GameStateService/GameStateType.h"
 #include "Utilities/Guid.h"
@@ -39,23 +43,26 @@ enum class BoosterAcquisitionSource { Inventory = 0 };
 // How a continue was paid: Free only for a cost of nothing, so a play-on token counts as Purchase.
 enum class PlayOnActivationMethod { Free = 0, Purchase = 1 };
 
-// The analytics facade every subsystem reports through.
+// The analytics facade every subsystem reports through. Its operations are listed in slot order;
+// those after the first ones that a sink must give (the channels) have bodies here, so a recorder
+// in a test gives only the channels.
 class IAnalyticsService {
 public:
     // The level report a mini-game's own parameters are built for.
     enum class LevelStatus : std::int32_t { Start = 0, Win = 1, Lose = 2, Abandon = 3 };
+    enum class ProgressionStatus : std::int32_t { Start = 0, Complete = 1, Fail = 2 };
+    enum class ResourceFlow : std::int32_t { Source = 0, Sink = 1 };
 
     virtual ~IAnalyticsService() = default;
 
-    // A free-form event: its name, an optional value and a JSON object of fields.
-    virtual void TrackCustomEvent(const std::string& eventName, std::optional<float> eventValue,
-                                  const nlohmann::json& fields) = 0;
-    // A typed record. With `eventIdOverride` the record carries that event id, so that the
-    // free-form and the typed form of one occurrence share it; otherwise a new id is drawn.
-    virtual void TrackEvent(const IGeneratedDataSchema& eventData, std::optional<Guid> eventIdOverride = std::nullopt) = 0;
-    // The free-form events "screen_open" and "screen_close" with value 0.
-    virtual void TrackScreenOpenEvent(const nlohmann::json& fields) { TrackCustomEvent("screen_open", 0.0f, fields); }
-    virtual void TrackScreenCloseEvent(const nlohmann::json& fields) { TrackCustomEvent("screen_close", 0.0f, fields); }
+    // False while there are no provider adapters.
+    virtual bool IsFirstSession() const { return false; }
+    // The levels won or failed since the process started.
+    virtual std::int32_t SessionLevelsPlayed() const { return _sessionLevelsPlayed; }
+    // The run's identity: one GUID text, the same for the whole run.
+    virtual std::string SessionId() const { return {}; }
+    // The level being played or last played; the default context until levels keep one.
+    virtual LevelContext CurrentLevelContext() const { return {}; }
 
     // The start-up sequence's calls. The defaults suit sinks without sessions or providers
     // (recorders in tests); the analytics service itself overrides them.
@@ -63,19 +70,135 @@ public:
     virtual bool SetAttributionAuthorization(bool /*isAuthorized*/) { return true; }
     // Sends a pending end of the previous session, then mints and stores a new one.
     virtual void StartSession() {}
-    virtual std::string SessionId() const { return {}; }
-    virtual bool IsFirstSession() const { return false; }
     // "app_launch_started" and its AppLaunchStarted record under one event id.
     virtual void TrackAppLaunchStarted() {}
+
+    // The channels. Nothing reaches a provider at the call: each report is queued for the next
+    // drain of the main-thread queue.
+    // A level start, completion or failure; `value` is the score.
+    virtual void TrackProgressionEvent(ProgressionStatus progressionStatus, const std::string& progression01,
+                                       const std::string& progression02, const std::string& progression03,
+                                       std::int32_t value, const nlohmann::json& fields) = 0;
+    // A free-form event: its name, an optional value and a JSON object of fields.
+    virtual void TrackCustomEvent(const std::string& eventName, std::optional<float> eventValue,
+                                  const nlohmann::json& fields) = 0;
+    // A typed record. With `eventIdOverride` the record carries that event id, so that the
+    // free-form and the typed form of one occurrence share it; otherwise a new id is drawn.
+    virtual void TrackEvent(const IGeneratedDataSchema& eventData, std::optional<Guid> eventIdOverride = std::nullopt) = 0;
+    // One paid ad impression.
+    virtual void TrackAdImpression(const std::string& adPlatform, const std::string& adSource, const std::string& adFormat,
+                                   const std::string& adUnitName, const std::string& currency, double value) = 0;
+
+    // "booster_activated": the booster, its uses in the level before this one and the stock
+    // before paying.
+    virtual void TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,
+                                       std::int32_t remainingInventory, BoosterAcquisitionSource acquisitionSource);
+    // "booster:purchased": a booster pack bought, the first cost of its price as paid and the
+    // booster's stock after the purchase.
+    virtual void TrackBoosterPurchased(const BoosterConfig& boosterConfig, const ResourceData& costPaid,
+                                       std::int32_t newInventoryCount);
+    // The "SettingsChanged" record of a saved profile: the chosen avatar's id (none without one)
+    // and whether the name changed.
+    virtual void TrackProfileSaved(const ResourceConfig* avatar, bool nameChanged);
+    // The "RedDotShown" record of a red dot a screen showed: which screen, which kind of dot and
+    // what it stands for.
+    virtual void TrackRedDotShown(const std::string& screenId, RedDotShown::Category category, const std::string& detail);
+
+    // The level reports of the game frame. Until their typed records exist they go out as the
+    // free-form events "level_start" (the game, the level's id, the resources held and the
+    // game's own parameters), "level_end" (outcome "win" or "lose", a loss with its reason),
+    // "level_complete" and "level_fail" (the game's own parameters).
+    virtual void LevelStart(MiniGameType minigame, const IMiniGameLevelData& levelData, const ResourceCollection& resources,
+                            const std::optional<AnalyticsParameters>& additionalParams);
+    // The layout variant a level was set up with, kept for that level's reports: the next
+    // "level_start" of that level carries it.
+    virtual void ReportLevelVariantApplied(std::string variantType, std::string mapPairs, const Guid& levelId,
+                                           std::int32_t attemptNumber);
+    virtual void FireLevelEnded(bool isWin, std::optional<MiniGameFailReason> failReason);
+    // Each counts one level played this session (SessionLevelsPlayed); an abandon does not.
+    virtual void LevelComplete(const std::optional<AnalyticsParameters>& additionalParams);
+    virtual void LevelFail(const std::optional<AnalyticsParameters>& additionalParams);
+    // A level the player left: "level_abandon" with the game's own parameters.
+    virtual void LevelAbandon(const std::optional<AnalyticsParameters>& additionalParams);
+    // A mini-game's board moves, as the free-form event "level_move_done" (from and to; a cell
+    // move goes from the cell to itself).
+    virtual void LevelMoveDone(Vector2Int clicked) { LevelMoveDone(clicked, clicked); }
+    virtual void LevelMoveDone(std::int32_t from, std::int32_t to);
+    virtual void LevelMoveDone(Vector2Int from, Vector2Int to);
+    // A board interaction that is a move of its own (a capture-cat drag's cell), while a level
+    // plays: "level_move_done" at the cell and a movable, playable "level_item_click" there.
+    virtual void LevelInteractionDone(Vector2Int cell);
+    // The board taps, as the free-form event "level_item_click": the item's position, whether it
+    // could move and whether the tap was a real play. The tray games' count only while a level
+    // plays; a tap on an item is movable, and playable when the item could be taken.
+    virtual void LevelTableSortItemClick(Vector2Int position, bool isItem, bool isClickable);
+    virtual void LevelColumnSortItemClick(std::int32_t position, bool atLeastOneItemMoved, bool isNormalRod,
+                                          bool rodIsEmptyOrSolved, LevelClickType clickType);
+    // Liquid sort's, read as column sort's: the position is the bottle's index, and only a tap on
+    // a bottle that is neither veiled nor frozen can be a real play.
+    virtual void LevelLiquidSortItemClick(std::int32_t position, bool atLeastOneItemMoved, columnsort::RodType bottleType,
+                                          bool bottleIsEmptyOrSolved, LevelClickType clickType);
+    // Closet sort's: the position is (shelf index, cell index). A tap is movable when it puts an
+    // item back or moves it, or picks a cell holding an item or a box; it is a real play when it
+    // puts an item back, or moves or picks one on an ordinary shelf.
+    virtual void LevelClosetSortItemClick(Vector2Int position, closetsort::ShelfElementType elementType, bool shelfIsInteractable,
+                                          LevelClickType clickType);
+    virtual void LevelTileSortItemClick(Vector2Int position, bool isClickable, bool isItem);
+    // One field of the current level's progression fields: the level's next completion, failure
+    // or abandon carries it beside the game's own parameters; a level start forgets them.
+    virtual void SetLevelProgressionField(const std::string& key, AnalyticsValue value);
+    // "DailyProgress:<day>" (day counted from 1) and its DailyProgressTracked record: the levels
+    // of the day done out of its total and the player's progress; the value and ratio are the
+    // share done, -1 and none for a day without levels.
+    virtual void GameDayProgress(std::int32_t currentDayId, std::int32_t dayLevelIndex, std::int32_t totalLevels,
+                                 std::int32_t playerProgress);
+
+    // The free-form events "screen_open" and "screen_close" with value 0.
+    virtual void TrackScreenOpenEvent(const nlohmann::json& fields) { TrackCustomEvent("screen_open", 0.0f, fields); }
+    virtual void TrackScreenCloseEvent(const nlohmann::json& fields) { TrackCustomEvent("screen_close", 0.0f, fields); }
+    // The "ScreenTouched" record of one visit's taps; nothing without taps.
+    virtual void TrackScreenTouched(const std::string& screenId, const std::string& gameState, float screenW, float screenH,
+                                    const std::vector<double>& screenX, const std::vector<double>& screenY,
+                                    const std::vector<std::int64_t>& tapTs);
+    // "remote_config_setup_failed" (the caller's fields and the event id) and its
+    // RemoteConfigFailed record, whose message is the fields' "reason".
+    virtual void TrackFailedRemoteConfigSetup(const nlohmann::json& fields);
+    // The "RemoteConfigSucceeded" record: how long it took and the flags applied (none for none).
+    virtual void TrackSucceededRemoteConfigSetup(std::int32_t durationMs, const std::vector<RemoteConfigEntryInfo>& configs);
+
+    // "out_of_lives_popup": the coins held, whether the free infinite-lives gift was offered, the
+    // playing level and game, and the game state it was asked for in.
+    virtual void TrackOutOfLivesPopupEvent(std::int32_t coins, bool isFreeInfiniteGiftAvailable, std::int32_t levelIndex,
+                                           MiniGameType miniGame, GameStateType gameState);
+    // "lives:claim_infinite_lives_gift" and "lives:claim_tutorial_completion_gift": a gift of
+    // infinite lives claimed, with the playing level, game and game state.
+    virtual void TrackClaimInfiniteLivesEvent(std::int32_t levelInSequence, MiniGameType miniGameType, GameStateType gameState);
+    virtual void TrackClaimTutorialCompletionGiftEvent(std::int32_t levelInSequence, MiniGameType miniGameType,
+                                                       GameStateType gameState);
+    // The meta-game's reports. Until their typed records exist they go out as the free-form
+    // events "minigame_unlocked", "resource_changed" and "infinite_life_gift".
+    virtual void TrackMinigameUnlocked(MiniGameType unlockedGame, std::int32_t unlockOrdinal, std::int32_t starsRequired,
+                                       std::int32_t totalStarsEarned, std::int32_t levelsPlayedTotal,
+                                       std::int32_t progressionLevel);
+    // "level_result:action_taken": a button of a level-result popup; outcome "win" or "lose",
+    // action "home", "nextLevel", "tryAgain" or "newMode".
+    virtual void TrackLevelResultAction(const std::string& outcome, const std::string& action, std::int32_t levelInSequence,
+                                        std::optional<MiniGameType> miniGameType, std::int32_t starsTowardUnlock,
+                                        std::int32_t starsNeededForUnlock, bool newGameUnlocked);
+    // One change of a resource (a grant is positive, a spend negative) and what was held before.
+    virtual void ResourceChange(const ResourceData& delta, std::int32_t previousAmount, ResourceChanged::Source source,
+                                const std::optional<std::string>& sourceId);
+    virtual void TrackInfiniteLifeGift(std::int32_t durationSeconds);
+    // "play_on:activated": one bought continue of the level.
+    virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
+                                      std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
+                                      MiniGameFailReason failReason);
     // The "PersonalEventStarted" and "PersonalEventEnded" records of a run: the config's id, the
     // run's start and end, and the config's duration or what ended the run. Only daily-goals
     // configs are events of a known kind: any other is std::invalid_argument.
     virtual void TrackPersonalEventStarted(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData);
     virtual void TrackPersonalEventEnded(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData,
                                          PersonalEventEndTrigger trigger);
-    // The "SettingsChanged" record of a saved profile: the chosen avatar's id (none without one)
-    // and whether the name changed.
-    virtual void TrackProfileSaved(const ResourceConfig* avatar, bool nameChanged);
     // The snapshot of the daily-goals event's completed goals; nothing without such an event.
     virtual void TrackDailyGoalCompletedGoals();
     // The daily-goals records. They read the goals' configs and targets through the daily-goals
@@ -90,111 +213,39 @@ public:
                                                const VTTimestamp& eventStartTime);
     virtual void TrackDailyGoalCompleted(const DGEActiveGoalData& goal, const Guid& eventConfigId,
                                          const VTTimestamp& eventStartTime);
+    // The funnel of a tutorial step sequence, as the free-form events "tutorial_started",
+    // "tutorial_completed", "tutorial_step_started" and "tutorial_step_completed"; step numbers
+    // count from 1.
+    virtual void TrackTutorialStarted(const std::string& tutorialType, std::int32_t totalSteps);
+    virtual void TrackTutorialCompleted(const std::string& tutorialType, std::int32_t totalSteps);
+    virtual void TrackTutorialStepStarted(const std::string& tutorialType, const std::string& stepName, std::int32_t stepNumber,
+                                          std::int32_t totalSteps);
+    virtual void TrackTutorialStepCompleted(const std::string& tutorialType, const std::string& stepName,
+                                            std::int32_t stepNumber, std::int32_t totalSteps);
 
-    // A mini-game's board taps and moves, as the free-form events "level_item_click" (the
-    // item's position, whether it could move and whether the tap was a real play) and
-    // "level_move_done" (from and to).
-    virtual void LevelColumnSortItemClick(std::int32_t position, bool atLeastOneItemMoved, bool isNormalRod,
-                                          bool rodIsEmptyOrSolved, LevelClickType clickType);
-    virtual void LevelMoveDone(std::int32_t from, std::int32_t to);
-    // Liquid sort's, read as column sort's: the position is the bottle's index, and only a tap on
-    // a bottle that is neither veiled nor frozen can be a real play.
-    virtual void LevelLiquidSortItemClick(std::int32_t position, bool atLeastOneItemMoved, columnsort::RodType bottleType,
-                                          bool bottleIsEmptyOrSolved, LevelClickType clickType);
-    // Closet sort's: the position is (shelf index, cell index). A tap is movable when it puts an
-    // item back or moves it, or picks a cell holding an item or a box; it is a real play when it
-    // puts an item back, or moves or picks one on an ordinary shelf.
-    virtual void LevelClosetSortItemClick(Vector2Int position, closetsort::ShelfElementType elementType, bool shelfIsInteractable,
-                                          LevelClickType clickType);
-    virtual void LevelMoveDone(Vector2Int from, Vector2Int to);
-    // The tray games' taps while a level plays (nothing otherwise), as "level_item_click": a tap on
-    // an item is movable, and playable when the item could be taken.
-    void LevelTableSortItemClick(Vector2Int position, bool isItem, bool isClickable);
-    void LevelTileSortItemClick(Vector2Int position, bool isClickable, bool isItem);
-    // A board interaction that is a move of its own (a capture-cat drag's cell), while a level
-    // plays: "level_move_done" at the cell and a movable, playable "level_item_click" there.
-    void LevelInteractionDone(Vector2Int cell);
-    // The layout variant a level was set up with, kept for that level's reports: the next
-    // "level_start" of that level carries it.
+    // Not operations of the facade's own: the state the level reports share.
+    // "level_end" with outcome "abandon".
+    virtual void FireLevelAbandoned();
     struct LevelVariant {
         std::string VariantType;
         std::string MapPairs;
         Guid LevelId;
         std::int32_t AttemptNumber = 0;
     };
-    void ReportLevelVariantApplied(std::string variantType, std::string mapPairs, const Guid& levelId, std::int32_t attemptNumber);
     const std::optional<LevelVariant>& PendingLevelVariant() const { return _pendingLevelVariant; }
     // Between a level's start and its completion, failure or abandon.
     bool IsPlayingLevel() const { return _isPlayingLevel; }
-
-    // The meta-game's reports. Until their typed records exist they go out as the free-form
-    // events "resource_changed", "minigame_unlocked" and "infinite_life_gift".
-    // One change of a resource (a grant is positive, a spend negative) and what was held before.
-    virtual void ResourceChange(const ResourceData& delta, std::int32_t previousAmount, ResourceChanged::Source source,
-                                const std::optional<std::string>& sourceId);
-    virtual void TrackMinigameUnlocked(MiniGameType unlockedGame, std::int32_t unlockOrdinal, std::int32_t starsRequired,
-                                       std::int32_t totalStarsEarned, std::int32_t levelsPlayedTotal,
-                                       std::int32_t progressionLevel);
-    virtual void TrackInfiniteLifeGift(std::int32_t durationSeconds);
-    // "level_result:action_taken": a button of a level-result popup; outcome "win" or "lose",
-    // action "home", "nextLevel", "tryAgain" or "newMode".
-    virtual void TrackLevelResultAction(const std::string& outcome, const std::string& action, std::int32_t levelInSequence,
-                                        std::optional<MiniGameType> miniGameType, std::int32_t starsTowardUnlock,
-                                        std::int32_t starsNeededForUnlock, bool newGameUnlocked);
-    // "lives:claim_infinite_lives_gift" and "lives:claim_tutorial_completion_gift": a gift of
-    // infinite lives claimed, with the playing level, game and game state.
-    virtual void TrackClaimInfiniteLivesEvent(std::int32_t levelInSequence, MiniGameType miniGameType, GameStateType gameState);
-    virtual void TrackClaimTutorialCompletionGiftEvent(std::int32_t levelInSequence, MiniGameType miniGameType,
-                                                       GameStateType gameState);
-    // "booster_activated": the booster, its uses in the level before this one and the stock
-    // before paying.
-    virtual void TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,
-                                       std::int32_t remainingInventory, BoosterAcquisitionSource acquisitionSource);
-    // "booster:purchased": a booster pack bought, the first cost of its price as paid and the
-    // booster's stock after the purchase.
-    virtual void TrackBoosterPurchased(const BoosterConfig& boosterConfig, const ResourceData& costPaid,
-                                       std::int32_t newInventoryCount);
-    // The funnel of a tutorial step sequence, as the free-form events "tutorial_started",
-    // "tutorial_step_started", "tutorial_step_completed" and "tutorial_completed"; step numbers
-    // count from 1.
-    virtual void TrackTutorialStarted(const std::string& tutorialType, std::int32_t totalSteps);
-    virtual void TrackTutorialStepStarted(const std::string& tutorialType, const std::string& stepName, std::int32_t stepNumber,
-                                          std::int32_t totalSteps);
-    virtual void TrackTutorialStepCompleted(const std::string& tutorialType, const std::string& stepName,
-                                            std::int32_t stepNumber, std::int32_t totalSteps);
-    virtual void TrackTutorialCompleted(const std::string& tutorialType, std::int32_t totalSteps);
-    // "play_on:activated": one bought continue of the level.
-    // The level reports of the game frame. Until their typed records exist they go out as the
-    // free-form events "level_start" (the game, the level's id, the resources held and the
-    // game's own parameters), "level_end" (outcome "win" or "lose", a loss with its reason),
-    // "level_complete" and "level_fail" (the game's own parameters).
-    virtual void LevelStart(MiniGameType minigame, const IMiniGameLevelData& levelData, const ResourceCollection& resources,
-                            const std::optional<AnalyticsParameters>& additionalParams);
-    virtual void FireLevelEnded(bool isWin, std::optional<MiniGameFailReason> failReason);
-    // Each counts one level played this session (SessionLevelsPlayed); an abandon does not.
-    virtual void LevelComplete(const std::optional<AnalyticsParameters>& additionalParams);
-    virtual void LevelFail(const std::optional<AnalyticsParameters>& additionalParams);
-    // The levels won or failed since the process started.
-    std::int32_t SessionLevelsPlayed() const { return _sessionLevelsPlayed; }
-    // A level the player left: "level_end" with outcome "abandon", and "level_abandon" with the
-    // game's own parameters.
-    virtual void FireLevelAbandoned();
-    virtual void LevelAbandon(const std::optional<AnalyticsParameters>& additionalParams);
-    // "out_of_lives_popup": the coins held, whether the free infinite-lives gift was offered, the
-    // playing level and game, and the game state it was asked for in.
-    virtual void TrackOutOfLivesPopupEvent(std::int32_t coins, bool isFreeInfiniteGiftAvailable, std::int32_t levelIndex,
-                                           MiniGameType miniGame, GameStateType gameState);
-    virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
-                                      std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
-                                      MiniGameFailReason failReason);
 
 protected:
     void CountLevelPlayed() { ++_sessionLevelsPlayed; }
 
 private:
     void TrackTrayItemClick(Vector2Int position, bool isMovable, bool isPlayable);
+    // The game's own parameters of a level's end and the progression fields set since its start.
+    nlohmann::json LevelEndFields(const std::optional<AnalyticsParameters>& additionalParams) const;
 
     std::int32_t _sessionLevelsPlayed = 0;
+    AnalyticsParameters _levelProgressionFields;
     bool _isPlayingLevel = false;
     std::optional<LevelVariant> _pendingLevelVariant;
 };

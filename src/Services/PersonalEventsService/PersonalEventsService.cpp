@@ -64,9 +64,20 @@ engine::Task<void> PersonalEventsService::FetchEventScheduleAsync() {
 engine::Task<void> PersonalEventsService::Fetch() {
     co_await SimulatedAnswer::Wait(_answerDelay);
     if (!_satoriService) co_return;
-    auto liveEvents = co_await _satoriService->GetLiveEventsAsync();
-    if (!liveEvents) {
+    auto sessionRequest = _satoriService->GetSessionAsync();
+    const auto session = co_await sessionRequest;
+    if (!session) {
         ELog::LogError("[PersonalEvents] FetchEventScheduleAsync skipped: no session (offline or auth failure)");
+        co_return;
+    }
+    std::optional<std::vector<SatoriLiveEvent>> liveEvents;
+    try {
+        const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(_satoriService->UtcNow().time_since_epoch()).count();
+        constexpr std::int64_t HalfWindowSec = 36 * 3600;
+        auto request = _satoriService->GetLiveEventsAsync(*session, 3, 20, std::to_string(now - HalfWindowSec), std::to_string(now + HalfWindowSec));
+        liveEvents = co_await request;
+    } catch (const std::exception& e) {
+        ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync connection error: ") + e.what());
         co_return;
     }
     auto schedule = std::make_shared<std::vector<PersonalEventData>>();

@@ -40,7 +40,16 @@ engine::Task<bool> RemoteConfigService::FetchAndSaveConfigs(engine::Cancellation
 
 engine::Task<void> RemoteConfigService::FetchAndSave() {
     try {
-        RemoteConfigsData data = co_await _satoriService->FetchFlagsAsync();
+        auto sessionRequest = _satoriService->GetSessionAsync();
+        const auto session = co_await sessionRequest;
+        if (!session) {
+            // Offline: the copy an earlier run stored stays for ApplySavedRemoteConfigs.
+            _crashlyticsService->Log("RemoteConfigService: no Satori session (likely offline), skipping flag fetch.");
+            ReportFetchFailure("No session");
+            co_return;
+        }
+        auto flagsRequest = _satoriService->GetFlagsAsync(session);
+        RemoteConfigsData data{co_await flagsRequest};
         _fetched = data;
         if (_storageService) {
             _storageService->Set<std::string>(OfflineCacheKey, ToText(data));

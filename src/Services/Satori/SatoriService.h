@@ -1,80 +1,130 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "DevOps/BuildProperties.h"
 #include "Framework/Vantor/Services/VTService.h"
-#include "Services/RemoteConfigService/RemoteConfigsData.h"
+#include "Services/Satori/ILiveOpsClient.h"
+#include "Services/Satori/SatoriRequestGate.h"
 #include "engine/async/Task.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+class CredentialStore;
+}
 
 namespace parlor {
 
+class ConfigService;
 class IDateService;
 class IStorageService;
+class LocalLiveOpsBackend;
+class SatoriConfig;
+class SessionManager;
 
-// One live event of the back end as the schedule reads it: its value (a JSON payload naming the
-// personal-event config under "config_uuid") and its active window as Unix seconds in decimal
-// text.
-struct SatoriLiveEvent {
-    std::string Value;
-    std::string ActiveStartTimeSec;
-    std::string ActiveEndTimeSec;
-};
-
-// Stand-in for the live-operations client until its back end exists. Connect opens a session
-// whose player id is minted once per data directory and kept under PlayerIdHelper::PlayerIdKey; the
-// flags, experiments and live events it answers are the ones set on it (none by default), after
-// the simulated delay. Without a session, experiments are empty and live events none.
+// The game's one door to the live-operations back end. Connect (once, at start-up) builds the
+// client from the build's connection settings and the start config's SatoriConfig, and the
+// session manager; afterwards every request passes through the one request gate. The client
+// comes from the client factory; by default it answers from the in-process back end
+// (LocalBackend). The session tokens are kept in the credential store, the player id in the
+// key-value store.
 class SatoriService final : public VTService<> {
 public:
-    SatoriService() { _receivesUpdates = false; }
+    using ClientFactory = std::function<std::shared_ptr<ILiveOpsClient>(const BuildProperties::SatoriConfiguration&)>;
+    using Properties = ILiveOpsClient::Properties;
+
+    SatoriService();
+    ~SatoriService() override;
 
     void Init(ContextBase& context) override;
     void Activate() override {}
 
-    // Opens the session; returns at once.
+    // Before Connect: how the client is made, the connection it is made with (the build's by
+    // default) and where the tokens are kept (in memory by default).
+    void SetClientFactory(ClientFactory factory) { _clientFactory = std::move(factory); }
+    void SetConnection(BuildProperties::SatoriConfiguration connection) { _connection = std::move(connection); }
+    void SetCredentialStore(std::shared_ptr<engine::CredentialStore> credentials);
+    // The in-process back end the default factory's clients answer from.
+    LocalLiveOpsBackend& LocalBackend() { return *_localBackend; }
+
+    // Makes the player id when missing, builds the client and the session manager; makes no
+    // request. Throws std::logic_error without a SatoriConfig or connection settings. A second
+    // call changes nothing.
     void Connect();
-    bool IsConnected() const { return _isConnected; }
-    engine::Task<std::map<std::string, std::string>> GetUserExperimentsAsync();
-    // This run's feature flags.
-    engine::Task<RemoteConfigsData> FetchFlagsAsync();
-    // The player's live events; none without a session.
-    engine::Task<std::optional<std::vector<SatoriLiveEvent>>> GetLiveEventsAsync();
+    bool IsConnected() const { return _client != nullptr; }
+    const std::shared_ptr<ILiveOpsClient>& Client() const { return _client; }
+    SessionManager* GetSessionManager() const { return _sessionManager.get(); }
+    // A session from the session manager; none before Connect or when none can be had.
+    engine::Task<std::optional<LiveOpsSession>> GetSessionAsync();
 
-    // The stored player id; none before the first session.
+    // The stored player id, made and stored (and flushed) first when missing or empty.
+    std::string EnsurePlayerId();
+    // The stored player id; none when missing or empty. Never makes one.
     std::optional<std::string> GetPlayerId() const;
-    // Sets custom user properties of the player; false without a session or when the back end
-    // refuses. The stand-in keeps what it accepted.
-    engine::Task<bool> UpdateUserPropertiesAsync(std::map<std::string, std::string> properties, bool recompute);
-    const std::map<std::string, std::string>& UserProperties() const { return _userProperties; }
-    // Requests made while connected.
-    int UserPropertyRequestCount() const { return _userPropertyRequests; }
-    void SetUserPropertiesAccepted(bool accepted) { _acceptUserProperties = accepted; }
+    // Deletes the stored player id (not flushed).
+    void ForgetPlayerId();
 
-    void SetFlags(RemoteConfigsData flags) { _flags = std::move(flags); }
-    void SetExperiments(std::map<std::string, std::string> experiments) { _experiments = std::move(experiments); }
-    void SetLiveEvents(std::vector<SatoriLiveEvent> liveEvents) { _liveEvents = std::move(liveEvents); }
-    // Events published every day: each answer adds, after the set ones, a run of each value for
-    // the day before, the day and the day after (UTC days of the game clock, 00:00 to 24:00), so
-    // that whatever the player's offset one of them is running.
-    void SetDailyLiveEvents(std::vector<std::string> values) { _dailyLiveEvents = std::move(values); }
-    // None: the back end never answers.
-    void SetAnswerDelay(std::optional<double> seconds) { _answerDelay = seconds; }
+    // The gated requests: one at a time, each started on the main thread; results and failures
+    // pass through. Before Connect they fail with std::logic_error.
+    engine::Task<void> RunExclusiveAsync(std::function<engine::Task<void>()> clientCall) { return _requestGate.RunExclusiveAsync(std::move(clientCall)); }
+    template <class T>
+    engine::Task<T> RunExclusiveAsync(std::function<engine::Task<T>()> clientCall) {
+        return _requestGate.RunExclusiveAsync<T>(std::move(clientCall));
+    }
+    engine::Task<LiveOpsSession> AuthenticateAsync(std::string id, Properties defaultProperties);
+    engine::Task<LiveOpsSession> SessionRefreshAsync(LiveOpsSession session);
+    engine::Task<void> AuthenticateLogoutAsync(LiveOpsSession session);
+    // None at once, with no request, for no session.
+    engine::Task<std::optional<std::vector<RemoteConfigFlag>>> GetFlagsAsync(std::optional<LiveOpsSession> session);
+    engine::Task<std::vector<SatoriLiveEvent>> GetLiveEventsAsync(LiveOpsSession session, std::int32_t pastRunCount, std::int32_t futureRunCount,
+                                                                  std::string startTimeSec, std::string endTimeSec);
+    engine::Task<void> SendEventsAsync(LiveOpsSession session, std::vector<SatoriEvent> events);
+
+    // Custom user properties; false without a session or on any failure, silently.
+    engine::Task<bool> UpdateUserPropertiesAsync(Properties customProperties, bool recompute);
+    // Experiment name to phase variant name ("" without one), a later experiment of a name
+    // replacing an earlier; empty before Connect, without a session or a list. A failed request
+    // fails the task.
+    engine::Task<std::map<std::string, std::string>> GetUserExperimentsAsync();
+    // Logs the session out; false before Connect or on failure.
+    engine::Task<bool> LogoutAsync();
+    // Logs out and deletes the player id; false before Connect or on failure.
+    engine::Task<bool> LogoutAndForgetUserAsync();
+
+    // The engine's pause and resume: a resume after SessionInactivityThresholdSec or more in the
+    // background drops the session and its tokens. Nothing before Connect.
+    void OnApplicationPause(bool paused);
+
+    // The current UTC time the sessions are judged by: the game clock when there is one.
+    std::chrono::system_clock::time_point UtcNow() const;
 
 private:
+    engine::Task<void> GatedVoid(std::function<engine::Task<void>(ILiveOpsClient&)> call);
+    template <class T>
+    engine::Task<T> Gated(std::function<engine::Task<T>(ILiveOpsClient&)> call);
+    engine::Task<bool> UpdateUserProperties(Properties customProperties, bool recompute);
+    engine::Task<std::map<std::string, std::string>> GetUserExperiments();
+
+    std::int64_t _backgroundedAtUnixMs = -1;
+    ConfigService* _configService = nullptr;
     IStorageService* _storageService = nullptr;
     IDateService* _dateService = nullptr;
-    bool _isConnected = false;
-    RemoteConfigsData _flags{std::vector<RemoteConfigFlag>{}};
-    std::map<std::string, std::string> _experiments;
-    std::vector<SatoriLiveEvent> _liveEvents;
-    std::vector<std::string> _dailyLiveEvents;
-    std::optional<double> _answerDelay = 0.0;
-    std::map<std::string, std::string> _userProperties;
-    int _userPropertyRequests = 0;
-    bool _acceptUserProperties = true;
+    std::shared_ptr<ILiveOpsClient> _client;
+    std::shared_ptr<SessionManager> _sessionManager;
+    SatoriRequestGate _requestGate;
+
+    ClientFactory _clientFactory;
+    std::optional<BuildProperties::SatoriConfiguration> _connection;
+    std::shared_ptr<engine::CredentialStore> _credentials;
+    std::shared_ptr<LocalLiveOpsBackend> _localBackend;
+    engine::Connection _pauseConnection;
 };
 
 }  // namespace parlor

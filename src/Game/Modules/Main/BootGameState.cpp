@@ -119,11 +119,11 @@ void BootGameState::CheckStreamingAssets(Services& services) {
 
 void BootGameState::StartAnalytics(Services& services) {
     Optional(services.crashlytics, "FirebaseSetup", [&] { services.firebase.Setup(); });
-    Optional(services.crashlytics, "AnalyticsSession", [&] {
-        services.analytics.SetAttributionAuthorization(services.att.IsAuthorized());
-        services.analytics.StartSession();
-        services.analytics.TrackAppLaunchStarted();
-    });
+    // Three steps: a failure of one must not keep the session from starting or the launch unreported.
+    Optional(services.crashlytics, "AnalyticsAdapters",
+             [&] { services.analytics.SetAttributionAuthorization(services.att.IsAuthorized()); });
+    Optional(services.crashlytics, "AnalyticsSession", [&] { services.analytics.StartSession(); });
+    Optional(services.crashlytics, "AppLaunchStarted", [&] { services.analytics.TrackAppLaunchStarted(); });
 }
 
 engine::Task<void> BootGameState::LoadConfigs(Services& services) {

@@ -194,6 +194,7 @@ void BootScene::Build(engine::Scene& scene, const Setup& setup) {
     services.bootRetry = bootScreen.retry;
     // After the UI canvas, so that it covers the windows while a scene loads.
     services.transitionScreen = BuildTransitionScreen(scene);
+    services.liveOpsFixture = setup.liveOpsFixture;
     GameCompositionRoot::Compose(services).Build(*root, *context);
 
     root->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -9,6 +10,8 @@ class SceneRegistry;
 }  // namespace engine
 
 namespace parlor {
+
+class LiveOpsFixture;
 
 // The first scene: the camera, the boot screen, and the global context with every app-wide
 // service on its child objects. The game-state service starts the machine in Boot when the
@@ -22,6 +25,8 @@ public:
         std::optional<std::filesystem::path> dataDirectory;
         // The game's assets: the catalogue, the config assets and the streaming assets.
         std::filesystem::path assetsRoot;
+        // What the in-process live-ops back end answers; none: the game's own.
+        std::shared_ptr<const LiveOpsFixture> liveOpsFixture;
     };
 
     // Registers the boot scene, the main-menu placeholder and empty scenes for the other states.

@@ -27,8 +27,10 @@ void NextFrame(AnalyticsService& analytics) {
 TEST(AnalyticsServiceTest, EveryEventIsOneJsonLineInTheDataDirectory) {
     enginetest::TempFolder folder("analytics");
     AnalyticsService analytics;
-    analytics.TrackCustomEvent("dropped", std::nullopt, nlohmann::json::object());  // no data directory yet
+    analytics.TrackCustomEvent("dropped", std::nullopt, nlohmann::json::object());
+    NextFrame(analytics);  // delivered while there are no adapters yet
     analytics.SetDataDirectory(folder.Path());
+    analytics.SetAttributionAuthorization(true);
     analytics.TrackCustomEvent("screen_open", 0.0f, {{"screen_id", "Shop"}, {"event_id", "e1"}});
     analytics.TrackCustomEvent("app_launch_complete", std::nullopt, nlohmann::json());
     NextFrame(analytics);
@@ -51,6 +53,7 @@ TEST(AnalyticsServiceTest, TypedRecordIsWrittenUnderTheGivenEventIdOrAFreshOne) 
     enginetest::TempFolder folder("analytics");
     AnalyticsService analytics;
     analytics.SetDataDirectory(folder.Path());
+    analytics.SetAttributionAuthorization(true);
     const Guid id = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
     analytics.TrackEvent(SampleRecord(), id);
     analytics.TrackEvent(SampleRecord());
@@ -60,8 +63,12 @@ TEST(AnalyticsServiceTest, TypedRecordIsWrittenUnderTheGivenEventIdOrAFreshOne) 
     std::vector<nlohmann::json> events;
     for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(events.size(), 2u);
+    const nlohmann::json metadata = events[0].at("metadata");
+    events[0].erase("metadata");
     EXPECT_EQ(events[0], nlohmann::json::parse(R"({"name":"SampleRecord","event_id":"0f8fad5b-d9cb-469f-a165-70867728950e",
                                                    "record":{"level":3,"schema_version":1}})"));
+    EXPECT_EQ(metadata.at("event_id"), events[0]["event_id"]) << "the line's id is the metadata's";
+    EXPECT_EQ(metadata.at("session_id"), analytics.SessionId());
     EXPECT_NE(events[1]["event_id"], events[0]["event_id"]);
     EXPECT_EQ(events[1]["event_id"].get<std::string>().size(), 36u);
 }
@@ -72,6 +79,7 @@ TEST(AnalyticsServiceTest, TheJournalIsTheOwnersOnlyAndNeverBlocks) {
     const auto journal = folder.Path() / "analytics" / "events.jsonl";
     AnalyticsService analytics;
     analytics.SetDataDirectory(folder.Path());
+    analytics.SetAttributionAuthorization(true);
     const mode_t previous = ::umask(0);
     analytics.TrackCustomEvent("first", std::nullopt, nlohmann::json::object());
     NextFrame(analytics);
@@ -82,6 +90,7 @@ TEST(AnalyticsServiceTest, TheJournalIsTheOwnersOnlyAndNeverBlocks) {
     ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
     AnalyticsService later;  // a later run, which opens the journal afresh
     later.SetDataDirectory(folder.Path());
+    later.SetAttributionAuthorization(true);
     later.TrackCustomEvent("second", std::nullopt, nlohmann::json::object());
     NextFrame(later);  // returns
     EXPECT_EQ(std::filesystem::status(journal).type(), std::filesystem::file_type::fifo);
@@ -93,6 +102,7 @@ TEST(AnalyticsServiceTest, EventsAreDispatchedThroughTheMainThreadQueueAndBounde
     const auto path = folder.Path() / "analytics" / "events.jsonl";
     AnalyticsService analytics;
     analytics.SetDataDirectory(folder.Path(), 1000);
+    analytics.SetAttributionAuthorization(true);
     analytics.TrackCustomEvent("screen_open", 0.0f, {{"screen_id", "Shop"}});
     analytics.Flush();
     EXPECT_TRUE(enginetest::ReadFile(path).empty()) << "nothing is written before the queue is drained";
@@ -112,6 +122,7 @@ TEST(AnalyticsServiceTest, EventsStillQueuedWhenTheServiceGoesAreWrittenThen) {
     {
         AnalyticsService analytics;
         analytics.SetDataDirectory(folder.Path());
+        analytics.SetAttributionAuthorization(true);
         analytics.TrackCustomEvent("app_quit", std::nullopt, nlohmann::json::object());
     }
     EXPECT_NE(enginetest::ReadFile(folder.Path() / "analytics" / "events.jsonl").find("app_quit"), std::string::npos);

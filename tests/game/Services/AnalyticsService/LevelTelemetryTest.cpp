@@ -21,6 +21,10 @@ public:
         events.push_back({name, fields});
     }
     void TrackEvent(const IGeneratedDataSchema&, std::optional<Guid>) override {}
+    void TrackProgressionEvent(ProgressionStatus, const std::string&, const std::string&, const std::string&, std::int32_t,
+                               const nlohmann::json&) override {}
+    void TrackAdImpression(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+                           double) override {}
     std::vector<std::pair<std::string, nlohmann::json>> Clicks() const {
         std::vector<std::pair<std::string, nlohmann::json>> clicks;
         for (const auto& event : events)

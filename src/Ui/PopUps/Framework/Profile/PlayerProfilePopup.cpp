@@ -9,7 +9,6 @@
 #include "Game/Modules/RedDot/RedDotDataProvider.h"
 #include "Game/Modules/RedDot/RedDotIds.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
-#include "Services/AnalyticsService/RedDotShownTracking.h"
 #include "Services/CommandService/CommandService.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/PlayerProfile/EditProfileButtonWidget.h"
@@ -88,7 +87,7 @@ void PlayerProfilePopup::OnOpenFinished() {
 void PlayerProfilePopup::ReportShownRedDots() {
     const std::vector<std::string> dots = _redDots->GetRedDots(RedDotIds::ProfileMasteryBadges);
     for (const MasteryRedDotGroup& group : MasteryRedDotRules::GroupByGameHighestRank(dots))
-        RedDotShownTracking::TrackRedDotShown(*_analytics, ScreenIdText, RedDotShown::Category::MasteryBadges,
+        _analytics->TrackRedDotShown(ScreenIdText, RedDotShown::Category::MasteryBadges,
                                               group.Game + "." + _mastery->GetRankName(group.HighestRankIndex).value_or(""));
 }
 

@@ -504,18 +504,43 @@ TEST_P(TRMShippedLevelParlorTest, IsWonFromTheMainMenuByTheExecutableTappingTheS
         EXPECT_EQ(left, 0);
 }
 
+// A stretch of the shipped sequence one run plays: levels `first` to `last`; `lost` is lost on its
+// clock and tried again, `left` left mid-flight and entered again (0: none).
+struct TRMRunStretch {
+    int first, last, lost, left;
+};
+
+// The whole shipped sequence in stretches short enough for one process under the sanitizers: the
+// first with the retry and the re-entry, the rest as even as their count allows.
+std::vector<TRMRunStretch> TRMRunStretches() {
+    constexpr int MaxLevels = 4;
+    const int count = static_cast<int>(ShippedLevelNumbers().size());
+    // Level 2's clock is the shortest.
+    std::vector<TRMRunStretch> stretches{{1, std::min(4, count), 2, 3}};
+    const int rest = count - stretches.front().last;
+    const int parts = (rest + MaxLevels - 1) / MaxLevels;
+    for (int i = 0, first = stretches.front().last + 1; i < parts; ++i) {
+        const int size = rest / parts + (i < rest % parts ? 1 : 0);
+        stretches.push_back({first, first + size - 1, 0, 0});
+        first += size;
+    }
+    return stretches;
+}
+
 // Triple match played on as a player who keeps playing does, through the `parlor` executable in
-// one process: the first levels of the shipped sequence from the grid, each after the first
-// entered through the win pop-up's Next; one lost on its clock, declined, and tried again from
-// the lose pop-up to a win; one left through the back button while a tapped item flies to the
-// tray, entered again from the grid and won. The run is played in this process first, every
-// step recorded, then the recording replayed by the executable: the journals of both must agree
-// win for win, to the second left on each clock.
+// one process: a stretch of the shipped sequence from the grid on a save at its first level, each
+// after the first entered through the win pop-up's Next; in the first stretch one lost on its
+// clock, declined, and tried again from the lose pop-up to a win, and one left through the back
+// button while a tapped item flies to the tray, entered again from the grid and won. The run is
+// played in this process first, every step recorded, then the recording replayed by the
+// executable: the journals of both must agree win for win, to the second left on each clock.
 class TRMShippedRunParlorTest : public TRMShippedLevelParlorTest {
 protected:
-    static constexpr int LastLevel = 4;
-    static constexpr int LostLevel = 2;  // its clock the shortest
-    static constexpr int LeftLevel = 3;
+    // Levels played before shape the heap a level drops (its random draws come after theirs), so
+    // the planner, which wins every level on its own, may lose one on the way: tried again from
+    // the lose pop-up, as a player who keeps playing does, that many times a stretch.
+    static constexpr int MaxRetries = 1;
+    const TRMRunStretch _stretch = TRMRunStretches().at(static_cast<std::size_t>(GetParam()));
 
     // The shown element of that automation id, if any.
     bool Shown(const std::string& id) {
@@ -533,15 +558,19 @@ protected:
             // The win's pop-ups, looked for every half second: a badge first, the rate-us prompt
             // over the reward (the buttons slide in again after it), whose claim and then next
             // slide in from below.
-            if (popups.IsPopupOpen(MasteryUpgradePopup::ScreenIdText)) return std::string("wait 2s\ntap id:") + MasteryUpgradePopup::DismissButtonId + "\n";
+            // The badge's pop-up counts as open while it leaves: dismissed once.
+            if (!_badged && popups.IsPopupOpen(MasteryUpgradePopup::ScreenIdText)) {
+                _badged = true;
+                return std::string("wait 2s\ntap id:") + MasteryUpgradePopup::DismissButtonId + "\n";
+            }
             if (popups.IsPopupOpen(ScreenIds::RateUsPopUp)) return std::string("wait 0.5s\ntap id:RateUsPopUp.Close\nwait 6s\n");
             if (!popups.IsPopupOpen(WinMinigamePopup::ScreenIdText)) return std::string("wait 30\n");
             if (!_claimed) {
                 _claimed = true;
                 return std::string("wait 4s\ntap id:") + WinMinigamePopup::ClaimButtonId + "\nwait 6s\n";
             }
-            if (_number == LastLevel) return std::nullopt;
-            _won = _claimed = false;
+            if (_number == _stretch.last) return std::nullopt;
+            _won = _claimed = _badged = false;
             ++_number;
             _kinds = 0;
             ++_nexts;
@@ -556,21 +585,23 @@ protected:
             return std::string("wait 30\n");
         }
         if (level->IsLevelFailed()) {
-            if (_number != LostLevel || _lost) return std::nullopt;
-            _lost = true;
+            if (_number == _stretch.lost && !_lost)
+                _lost = true;
+            else if (_retries++ >= MaxRetries)
+                return std::nullopt;
             _kinds = 0;
             return "expect screen PlayOnPopUp\nwait 1s\ntap id:PlayOnPopUp.Secondary\nexpect screen PlayOnAreYouSurePopUp\nwait 1s\n"
                    "tap id:PlayOnAreYouSurePopUp.Secondary\nexpect screen LevelLosePopUp\nwait 1s\ntap id:LevelLosePopUp.Primary\n" +
                    SkipGoal();
         }
         // The lost level: its clock, which the first tap starts, let run out.
-        if (_number == LostLevel && !_lost && _kinds > 0) return std::string("wait 30\n");
+        if (_number == _stretch.lost && !_lost && _kinds > 0) return std::string("wait 30\n");
         const int budget = level->IsTimeBasedLevel() ? 2 * level->LevelData->TimeLimit + 10 : 4 * static_cast<int>(level->Items.size()) + 40;
         if (_kinds++ >= budget) return std::nullopt;
         const int kind = ChooseKind(*level);
         // The left level: its first item tapped, and while it flies to the tray, back to the
         // menu and in again from the grid.
-        if (_number == LeftLevel && !_left && kind >= 0) {
+        if (_number == _stretch.left && !_left && kind >= 0) {
             _left = true;
             _kinds = 0;
             // Back on the menu after wins, it plays its star-unlock scroll first: waited for, and
@@ -587,13 +618,14 @@ protected:
 
     // The run in this process; false, a failure recorded, where it did not get to its end.
     bool PlayRun(const fs::path& data) {
-        InstallSaveAt(data, 0);
+        _number = _stretch.first;
+        InstallSaveAt(data, _stretch.first - 1);
         BootHost(data);
         if (::testing::Test::HasFatalFailure()) return false;
         _script = Prefix();
         std::unique_ptr<PlayScriptRunner> runner = Runner(_script);
         if (!runner) return false;
-        for (long frame = 0; frame < 60L * 60 * 8; ++frame) {
+        for (long frame = 0; frame < 60L * 60 * 2 * (_stretch.last - _stretch.first + 3); ++frame) {
             if (_load->IsFaulted()) {
                 ADD_FAILURE() << "the boot scene failed";
                 return false;
@@ -604,9 +636,10 @@ protected:
                 const std::optional<std::string> next = Next();
                 if (!next) {
                     TRMModelContainer* level = Level();
-                    const bool over = _number == LastLevel && _won;
+                    const bool over = _number == _stretch.last && _won;
                     if (!over)
                         ADD_FAILURE() << "the run stopped at level " << _number << (level && level->IsLevelFailed() ? ", lost" : "")
+                                      << " (" << _retries << " unplanned retries)"
                                       << " after " << _kinds << " steps";
                     return over;
                 }
@@ -641,23 +674,25 @@ protected:
     }
 
     std::string _script;
-    int _number = 1, _kinds = 0, _nexts = 0;
-    bool _won = false, _claimed = false, _lost = false, _left = false;
+    int _number = 1, _kinds = 0, _nexts = 0, _retries = 0;
+    bool _won = false, _claimed = false, _badged = false, _lost = false, _left = false;
 };
 
-TEST_P(TRMShippedRunParlorTest, PlaysOnThroughNextARetryAndALevelLeftMidFlightAsTheExecutableDoes) {
+TEST_P(TRMShippedRunParlorTest, PlaysItsStretchOnThroughNextWithItsRetryAndReEntryAsTheExecutableDoes) {
     ASSERT_TRUE(PlayRun(_dir / "line-data"));
-    EXPECT_TRUE(_lost);
-    EXPECT_TRUE(_left);
-    EXPECT_EQ(_nexts, LastLevel - 1) << "each level after the first from the win pop-up";
+    RecordProperty("unplanned_retries", _retries);
+    EXPECT_EQ(_lost, _stretch.lost > 0);
+    EXPECT_EQ(_left, _stretch.left > 0);
+    EXPECT_EQ(_nexts, _stretch.last - _stretch.first) << "each level after the first from the win pop-up";
     MainThreadHelper::Instance().Update();
     ServiceLocator::Global().Get<AnalyticsService>().Flush();
     _load.reset();
     _host.reset();
     const std::vector<std::string> played = Journal(_dir / "line-data");
-    ASSERT_EQ(std::count(played.begin(), played.end(), "level_start"), LastLevel + 2) << "the retry and the re-entry start again";
+    ASSERT_EQ(std::count(played.begin(), played.end(), "level_start"), _stretch.last - _stretch.first + 1 + _lost + _left + _retries)
+        << "the retry and the re-entry start again";
 
-    InstallSaveAt(_dir / "data", 0);
+    InstallSaveAt(_dir / "data", _stretch.first - 1);
     const fs::path script = _dir / "run.play";
     std::ofstream(script) << _script;
     const parlor::test::CommandRun run = parlor::test::Shell("cd '" + _dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --data-dir '" +
@@ -667,7 +702,28 @@ TEST_P(TRMShippedRunParlorTest, PlaysOnThroughNextARetryAndALevelLeftMidFlightAs
     EXPECT_EQ(Journal(_dir / "data"), played) << "the executable's heap went another way";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TRMShippedRunParlorTest, ::testing::Values(0));
+// The stretches together play every shipped level, each once, in order.
+TEST(TRMRunStretchesTest, CoverTheShippedSequenceInOrderEachWithinFourLevels) {
+    const std::vector<TRMRunStretch> stretches = TRMRunStretches();
+    int next = 1;
+    for (const TRMRunStretch& stretch : stretches) {
+        EXPECT_EQ(stretch.first, next);
+        EXPECT_LE(stretch.first, stretch.last);
+        EXPECT_LE(stretch.last - stretch.first, 3);
+        next = stretch.last + 1;
+    }
+    EXPECT_EQ(next, static_cast<int>(ShippedLevelNumbers().size()) + 1);
+    EXPECT_GT(stretches.front().lost, 0);
+    EXPECT_GT(stretches.front().left, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TRMShippedRunParlorTest, ::testing::Range(0, static_cast<int>(TRMRunStretches().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             const TRMRunStretch stretch = TRMRunStretches().at(static_cast<std::size_t>(info.param));
+                             char name[24];
+                             std::snprintf(name, sizeof name, "Levels%02dTo%02d", stretch.first, stretch.last);
+                             return std::string(name);
+                         });
 
 // Under the sanitizers, which run the executable many times slower, only the first two and every
 // fifth.

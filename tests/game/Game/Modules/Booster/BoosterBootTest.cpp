@@ -83,6 +83,11 @@ TEST_F(BoosterBootTest, TheBoosterPlayOnAndColourVariantServicesAreLive) {
     };
     EXPECT_EQ(offered(MiniGameType::LiquidSort), (std::vector<std::string>{B::Booster_Undo.ToString(), B::Booster_ExtraSpace.ToString(),
                                                                           B::Booster_Shuffle.ToString()}));
+    // Tile sort's three buttons are undo, extra space and shuffle: a fourth would be dropped unseen.
+    EXPECT_EQ(offered(MiniGameType::TileSort), (std::vector<std::string>{B::Booster_Undo.ToString(), B::Booster_ExtraSpace.ToString(),
+                                                                        B::Booster_Shuffle.ToString()}));
+    // Closet sort has no boosters: nothing offers one there, so no buy pop-up lists it either.
+    EXPECT_EQ(offered(MiniGameType::ClosetSort), std::vector<std::string>{});
     // Extra time and the tray's reset are play-ons only: they take no button of the HUD.
     EXPECT_EQ(offered(MiniGameType::TripleMatch), (std::vector<std::string>{B::Booster_Shuffle.ToString(), B::Booster_Magnet.ToString(),
                                                                            B::Booster_TimeFreeze.ToString()}));

@@ -76,6 +76,7 @@ protected:
         extraConfigs.push_back({"Event", EventId, "DGEEventConfig", {{"DurationSeconds", 86400}, {"GoalPool", pool}}});
         MetaGameTest::Start();
         Service<AnalyticsService>().SetDataDirectory(analyticsDir.Root());
+        Service<AnalyticsService>().SetAttributionAuthorization(true);
         // Today's run on the save's wall clock, which is an hour ahead of UTC.
         const VTTimestamp now(Service<IDateService>().UtcNow());
         run.StartTime = now;

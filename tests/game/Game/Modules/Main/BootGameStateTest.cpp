@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "Game/Modules/RedDot/RedDotIds.h"
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
+#include "Schemas/Interfaces/IGeneratedDataSchema.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/DateService/DateService.h"
@@ -30,6 +33,7 @@
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Ui/Screens/BootScreenPresenter.h"
 #include "Utilities/MainThreadHelper.h"
@@ -40,7 +44,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SystemClock.h"
 #include "engine/storage/PreferencesStore.h"
+#include "Services/StorageService/IStorageService.h"
 #include "Services/StorageService/PrefsStorageService.h"
+#include "support/AnalyticsJournal.h"
 #include "support/BootSceneFixture.h"
 #include "support/RecordingAnalyticsService.h"
 #include "support/TempAssetFolder.h"
@@ -78,7 +84,7 @@ TEST_F(BootTest, TheSequenceCreatesASaveAndHandsOverToTheMainMenu) {
 TEST_F(BootTest, SdksThatNeverAnswerAreSkippedWithinTheirBoundedWaits) {
     Build();
     Find<FacebookService>().SetAnswerDelay(std::nullopt);
-    Find<SatoriService>().SetAnswerDelay(std::nullopt);
+    Find<SatoriService>().LocalBackend().SetAnswerDelay(std::nullopt);
     double took = RunToMainMenu(20);
     // The remote-config wait and the social SDK's, each bounded, and nothing else.
     EXPECT_LT(took, BootGameState::RemoteConfigNetworkTimeout + BootGameState::SdkWaitTimeout + 1.0);
@@ -149,7 +155,7 @@ TEST_F(BootTest, OnAFirstRunTheNewSaveLeavesTheClockUnshifted) {
 TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAfterItsTimeOut) {
     Build();
     Find<AdjustService>().SetAnswerDelay(std::nullopt);  // the attribution SDK never answers
-    Find<SatoriService>().SetExperiments({{"exp_a", "variant_b"}});
+    Find<SatoriService>().LocalBackend().SetExperiments(std::vector<SatoriExperiment>{{"exp_a", "variant_b"}});
     RunToMainMenu();
     auto events = [&] {
         std::vector<nlohmann::json> found;
@@ -181,6 +187,52 @@ TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAft
     Tick(60 * 4);
     EXPECT_EQ(states.CurrentState(), GameStateType::Main);
     EXPECT_EQ(events().size(), 1u);
+}
+
+// An analytics adapter whose provider cannot start: the others start, and so does the session.
+class BootFailingInitWrapper final : public IAnalyticsWrapper {
+public:
+    explicit BootFailingInitWrapper(int& reports) : _reports(reports) {}
+    std::string GetWrapperName() const override { return "Failing"; }
+    void TrackCustomEvent(const std::string&, std::optional<float>, nlohmann::json&) override { ++_reports; }
+    void TrackResourceEvent(IAnalyticsService::ResourceFlow, const std::string&, float, const std::string&, const std::string&,
+                            nlohmann::json&) override {}
+    void TrackProgressionEvent(IAnalyticsService::ProgressionStatus, const std::string&, const std::string&, const std::string&,
+                               std::int32_t, std::int32_t, nlohmann::json&) override {}
+    void TrackEvent(const IGeneratedDataSchema&, const IGeneratedDataSchema&) override { ++_reports; }
+    void TrackAdImpression(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
+                           double) override {}
+    void Init() override { throw std::runtime_error("provider SDK missing"); }
+
+private:
+    int& _reports;
+};
+
+TEST_F(BootTest, AnAnalyticsAdapterThatCannotStartCostsOnlyItselfAndRecordsCarryTheStateTheyWereReportedIn) {
+    Build();
+    int firstReports = 0;
+    Find<AnalyticsService>().InsertWrapper(0, std::make_unique<BootFailingInitWrapper>(firstReports));
+    RunToMainMenu();
+    Tick();  // the last reports are delivered at the next drain
+    Find<AnalyticsService>().Flush();
+
+    const auto initFailures = Reports(AnalyticsService::WrapperInitFailedTitle);
+    ASSERT_EQ(initFailures.size(), 1u);
+    EXPECT_NE(initFailures[0].find("provider SDK missing"), std::string::npos) << initFailures[0];
+    EXPECT_TRUE(Reports(BootGameState::StepSkippedTitle).empty()) << "no boot step failed";
+    EXPECT_EQ(test::JournalEvents(data.Root(), "app_launch_started").size(), 1u) << "the journal still starts";
+    EXPECT_FALSE(ServiceLocator::Global().Get<IStorageService>().Get<std::string>(AnalyticsService::SessionIdKey, "").empty())
+        << "the session started";
+    EXPECT_EQ(firstReports, 0) << "an adapter whose provider never started receives nothing";
+
+    // Leaving Boot is reported as Boot's, though the main menu is current when the queue drains.
+    const auto exited = test::JournalEvents(data.Root(), "GameStateExited");
+    ASSERT_FALSE(exited.empty());
+    EXPECT_EQ(exited[0]["record"]["game_state"], "Boot");
+    EXPECT_EQ(exited[0]["metadata"]["game_state"], "Boot");
+    const auto entered = test::JournalEvents(data.Root(), "GameStateEntered");
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.back()["metadata"]["game_state"], "Main");
 }
 
 TEST_F(BootTest, MasteryAndRedDotsAreLiveInTheBootedGame) {
@@ -249,7 +301,7 @@ TEST_F(BootTest, TheChainsOfOneFrameAreWrittenOnceAndQuittingWritesTheNewest) {
 TEST_F(BootTest, TheMainMenuReadsThePersonalEventScheduleFromTheLiveEvents) {
     Build();
     // A live event of a config the game does not ship: scheduled, but nothing to join.
-    Find<SatoriService>().SetLiveEvents(
+    Find<SatoriService>().LocalBackend().SetLiveEvents(
         {{R"({"config_uuid": "0123456789abcdef0123456789abcdef"})", "1709251200", "1709337600"}});
     RunToMainMenu();
     Tick(5);

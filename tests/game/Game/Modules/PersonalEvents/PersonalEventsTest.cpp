@@ -26,6 +26,7 @@
 #include "Game/Modules/Tutorial/TutorialDataProvider.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Utilities/Serialization/FieldJson.h"
 #include "support/MetaSaveFixture.h"
@@ -74,6 +75,7 @@ protected:
         Boot();
         StartNewGame(Offset);
         Service<AnalyticsService>().SetDataDirectory(analyticsDir.Root());
+        Service<AnalyticsService>().SetAttributionAuthorization(true);
     }
 
     QuestEventConfig* Config(const char* id) { return configService->GetConfig<QuestEventConfig>(Guid::Parse(id)); }
@@ -355,7 +357,7 @@ SatoriLiveEvent LiveEvent(const std::string& config, VTTimestamp start, VTTimest
 TEST_F(PersonalEventsTest, TheScheduleIsReadFromTheLiveEvents) {
     int updates = 0;
     auto connection = personalEvents->ScheduleUpdated.Connect([&] { ++updates; });
-    satori->SetLiveEvents({LiveEvent(QuestA, dayStart, dayEnd), LiveEvent("e3e3e3e3-e3e3-e3e3-e3e3-e3e3e3e3e3e3", dayStart, dayEnd)});
+    satori->LocalBackend().SetLiveEvents({LiveEvent(QuestA, dayStart, dayEnd), LiveEvent("e3e3e3e3-e3e3-e3e3-e3e3-e3e3e3e3e3e3", dayStart, dayEnd)});
 
     personalEvents->FetchEventScheduleAsync();
     Tick(3);
@@ -385,7 +387,7 @@ TEST_F(PersonalEventsTest, ABadLiveEventEndsTheFetchKeepingWhatWasRead) {
     for (const SatoriLiveEvent& event : bad) {
         int updates = 0;
         auto connection = personalEvents->ScheduleUpdated.Connect([&] { ++updates; });
-        satori->SetLiveEvents({LiveEvent(QuestA, dayStart, dayEnd), event, LiveEvent(QuestA, dayEnd, dayEnd + 24h)});
+        satori->LocalBackend().SetLiveEvents({LiveEvent(QuestA, dayStart, dayEnd), event, LiveEvent(QuestA, dayEnd, dayEnd + 24h)});
         personalEvents->FetchEventScheduleAsync();
         Tick(3);
         EXPECT_FALSE(personalEvents->IsScheduleLoaded()) << event.Value;
@@ -397,7 +399,7 @@ TEST_F(PersonalEventsTest, ABadLiveEventEndsTheFetchKeepingWhatWasRead) {
 
 TEST_F(PersonalEventsTest, TakingPartEndsAFinishedEventAndJoinsTheNextTheScheduleAllows) {
     satori->Connect();
-    satori->SetLiveEvents({LiveEvent(QuestB, dayStart, dayEnd), LiveEvent(QuestA, dayStart, dayEnd),
+    satori->LocalBackend().SetLiveEvents({LiveEvent(QuestB, dayStart, dayEnd), LiveEvent(QuestA, dayStart, dayEnd),
                            LiveEvent(QuestA, dayEnd + 1h, dayEnd + 24h)});
     EXPECT_EQ(personalEvents->ParticipateInNextEvent(), std::nullopt) << "no schedule yet";
     personalEvents->FetchEventScheduleAsync();

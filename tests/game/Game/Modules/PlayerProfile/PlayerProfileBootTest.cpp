@@ -10,6 +10,7 @@
 #include "Game/Modules/PlayerProfile/PlayerProfileNameSync.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
+#include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "support/BootSceneFixture.h"
@@ -28,8 +29,10 @@ TEST_F(PlayerProfileBootTest, TheMainMenuNamesANewPlayerAndMirrorsTheNameToTheBa
     const std::string name = profile.GetDisplayName();
     EXPECT_FALSE(profile.IsCustomName());
     auto& satori = Find<SatoriService>();
-    EXPECT_EQ(satori.UserProperties().at("playerName"), name);
-    EXPECT_EQ(satori.UserProperties().at("playerNameType"), "default");
+    const auto sent = satori.LocalBackend().UserProperties(satori.GetPlayerId().value_or(""));
+    ASSERT_TRUE(sent.contains("playerName"));
+    EXPECT_EQ(sent.at("playerName"), name);
+    EXPECT_EQ(sent.at("playerNameType"), "default");
     EXPECT_EQ(Find<IStorageService>().Get<std::string>(PlayerProfileNameSync::LastSyncedNameStorageKey, ""), "default:" + name);
 
     // The same player is the same name on the next launch, and nothing is sent again.
@@ -37,7 +40,7 @@ TEST_F(PlayerProfileBootTest, TheMainMenuNamesANewPlayerAndMirrorsTheNameToTheBa
     ASSERT_LT(RunToMainMenu(), 5.0);
     Tick(5);
     EXPECT_EQ(Context().GetService<PlayerProfileDataProvider>().GetDisplayName(), name);
-    EXPECT_EQ(Find<SatoriService>().UserPropertyRequestCount(), 0);
+    EXPECT_EQ(Find<SatoriService>().LocalBackend().Requests(LiveOpsOperation::UpdateProperties), 0);
 }
 
 TEST_F(PlayerProfileBootTest, TheBootedGameKeepsAColumnSortExtLevelAndPlaysItsMoves) {

@@ -15,6 +15,7 @@
 #include "Game/Modules/PlayerProfile/SaveProfileCommand.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "support/MetaSaveFixture.h"
@@ -39,6 +40,7 @@ protected:
     void StartGame() {
         Boot();
         Service<AnalyticsService>().SetDataDirectory(_data.Root());
+        Service<AnalyticsService>().SetAttributionAuthorization(true);
         StartNewGame();
     }
     PlayerProfileModel& Profile() { return Meta()->PlayerProfileModel; }
@@ -211,6 +213,13 @@ protected:
     }
     std::string Stamp() { return Service<IStorageService>().Get<std::string>(PlayerProfileNameSync::LastSyncedNameStorageKey, "<none>"); }
     std::string PlayerIdOfSession() { return satori->GetPlayerId().value_or(""); }
+    int PropertyRequests() { return satori->LocalBackend().Requests(LiveOpsOperation::UpdateProperties); }
+    std::map<std::string, std::string> SentProperties() { return satori->LocalBackend().UserProperties(PlayerIdOfSession()); }
+    void RefuseProperties(bool refuse) {
+        satori->LocalBackend().SetStandingFault(LiveOpsOperation::UpdateProperties,
+                                                refuse ? std::optional<LiveOpsFault>(LiveOpsFault{LiveOpsFault::Kind::ErrorResponse, 400, 9, "refused"})
+                                                       : std::nullopt);
+    }
 
     std::unique_ptr<PlayerProfileNameSync> sync;
 };
@@ -221,13 +230,13 @@ TEST_F(PlayerProfileNameSyncTest, TheFirstEntryNamesThePlayerAndSendsTheNameOnce
     const std::string name = Profile().Name;
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(name, DefaultNameGenerator::Generate(PlayerIdOfSession(), {"Brave", "Clever", "Sunny", "Swift"}, {"Otter", "Panda", "Fox"}));
-    EXPECT_EQ(satori->UserPropertyRequestCount(), 1);
-    EXPECT_EQ(satori->UserProperties(), (std::map<std::string, std::string>{{"playerName", name}, {"playerNameType", "default"}}));
+    EXPECT_EQ(PropertyRequests(), 1);
+    EXPECT_EQ(SentProperties(), (std::map<std::string, std::string>{{"playerName", name}, {"playerNameType", "default"}}));
     EXPECT_EQ(Stamp(), "default:" + name);
 
     sync->EnsureInitializedAndSync();
     Tick(2);
-    EXPECT_EQ(satori->UserPropertyRequestCount(), 1) << "nothing changed, nothing sent";
+    EXPECT_EQ(PropertyRequests(), 1) << "nothing changed, nothing sent";
 }
 
 TEST_F(PlayerProfileNameSyncTest, ASavedCustomNameIsSentOncePerChange) {
@@ -235,48 +244,48 @@ TEST_F(PlayerProfileNameSyncTest, ASavedCustomNameIsSentOncePerChange) {
     Tick(2);
     Save(AvatarA, "Kim").Execute();
     Tick(2);
-    EXPECT_EQ(satori->UserPropertyRequestCount(), 2);
-    EXPECT_EQ(satori->UserProperties().at("playerNameType"), "custom");
+    EXPECT_EQ(PropertyRequests(), 2);
+    EXPECT_EQ(SentProperties().at("playerNameType"), "custom");
     EXPECT_EQ(Stamp(), "custom:Kim");
     // An avatar-only save changes no name.
     Meta()->InventoryModel.Resources[SerializableGuid(AvatarB)] = 1;
     Save(AvatarB, "Kim").Execute();
     Tick(2);
-    EXPECT_EQ(satori->UserPropertyRequestCount(), 2);
+    EXPECT_EQ(PropertyRequests(), 2);
 }
 
 TEST_F(PlayerProfileNameSyncTest, AFailedSendStoresNothingAndTheNextEntrySendsAgain) {
-    satori->SetUserPropertiesAccepted(false);
+    RefuseProperties(true);
     sync->EnsureInitializedAndSync();
     Tick(2);
-    EXPECT_EQ(satori->UserPropertyRequestCount(), 1);
+    EXPECT_EQ(PropertyRequests(), 1);
     EXPECT_EQ(Stamp(), "<none>");
-    satori->SetUserPropertiesAccepted(true);
+    RefuseProperties(false);
     sync->EnsureInitializedAndSync();
     Tick(2);
-    EXPECT_EQ(satori->UserPropertyRequestCount(), 2);
+    EXPECT_EQ(PropertyRequests(), 2);
     EXPECT_EQ(Stamp(), "default:" + Profile().Name);
 }
 
 TEST_F(PlayerProfileNameSyncTest, TheStampIsTheNameThatWasSentNotOneChangedDuringTheSend) {
     sync->EnsureInitializedAndSync();
     Tick(2);
-    satori->SetAnswerDelay(1.0);
+    satori->LocalBackend().SetAnswerDelay(1.0);
     Save(AvatarA, "Kim").Execute();  // answered after 60 frames
     Tick(10);
-    Save(AvatarA, "Lee").Execute();  // answered after 70
+    Save(AvatarA, "Lee").Execute();  // one request at a time: after Kim's, answered at 120
     Tick(55);
-    EXPECT_EQ(satori->UserProperties().at("playerName"), "Kim");
+    EXPECT_EQ(SentProperties().at("playerName"), "Kim");
     EXPECT_EQ(Stamp(), "custom:Kim") << "Lee has not been sent yet";
-    satori->SetUserPropertiesAccepted(false);
-    Tick(20);  // Lee's send fails
+    RefuseProperties(true);
+    Tick(60);  // Lee's send fails
     EXPECT_EQ(Stamp(), "custom:Kim");
 
-    satori->SetUserPropertiesAccepted(true);
-    satori->SetAnswerDelay(0.0);
+    RefuseProperties(false);
+    satori->LocalBackend().SetAnswerDelay(0.0);
     sync->EnsureInitializedAndSync();
     Tick(2);
-    EXPECT_EQ(satori->UserProperties().at("playerName"), "Lee") << "the next entry sends the name the back end lacks";
+    EXPECT_EQ(SentProperties().at("playerName"), "Lee") << "the next entry sends the name the back end lacks";
     EXPECT_EQ(Stamp(), "custom:Lee");
 }
 
@@ -284,7 +293,7 @@ TEST_F(PlayerProfileNameSyncTest, AProfileWithoutANameSendsNothing) {
     Profile().Name.clear();
     sync->SyncAsync().Forget();
     Tick(2);
-    EXPECT_EQ(satori->UserPropertyRequestCount(), 0);
+    EXPECT_EQ(PropertyRequests(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,53 @@ TEST_F(LiquidSortShuffleTargetBootTest, EachHudBoosterIsUsedByPlayersTapsAndTheD
     settle();
     EXPECT_EQ(DrawnBoardMismatch(), "");
 }
+
+// A pour tapped while the shuffle shakes its bottle, the shaken bottle its source or its target.
+struct LiquidSortShakeTap {
+    const char* name;
+    int source, target;
+};
+void PrintTo(const LiquidSortShakeTap& tap, std::ostream* out) { *out << tap.name; }
+
+class LiquidSortShakeTapBootTest : public test::LiquidSortBoardBootTest, public ::testing::WithParamInterface<LiquidSortShakeTap> {};
+
+// The shake redraws its bottle halfway with the shuffled units: a pour taken before that would
+// come back on screen (drained units refilled, poured ones gone), so the board takes none.
+TEST_P(LiquidSortShakeTapBootTest, IsNotTakenAndTheBoardDrawnAfterTheShakeMatchesTheModel) {
+    levelIndex = 8;
+    // Either order of bottle 0 the shuffle picks keeps an "a" on top, which 1 can pour onto and
+    // which can pour into the empty 3.
+    StartAndWaitForTaps({"aab.", "a...", "b...", "...."});
+    LiquidSortGameWidget& board = *Board();
+    LQSBoosterConfirmationWidget& confirmation = *board._boosterConfirmationWidget.Get();
+    GameMenuScreenPresenter& hud = *SceneService<GameMenuScreenPresenter>();
+    BoosterConfig* shuffle = nullptr;
+    ASSERT_TRUE(Find<ConfigService>().TryGetConfig(BoosterConfigConstants::Booster_Shuffle.Value(), shuffle));
+    BoosterButtonWidget* button = hud.GetButtonForBooster(shuffle);
+    ASSERT_NE(button, nullptr);
+    const std::string before = test::Text(level->Bottle(0));
+    button->GetGameObject().GetComponent<UiButton>()->InvokeClick();
+    Tick(30);
+    PointerTap(0);
+    ASSERT_TRUE(TickUntil([&] { return !confirmation.IsWaitingForConfirmation(); }));
+    ASSERT_NE(test::Text(level->Bottle(0)), before) << "shuffled";
+
+    PointerTap(GetParam().source);
+    PointerTap(GetParam().target);
+    EXPECT_TRUE(level->Moves.empty()) << "a pour from or into the shaking bottle";
+    board.ClearSelection();
+    ASSERT_TRUE(TickUntil([&] { return hud.BoosterLockCount() == 0 && !Pouring(0) && !Pouring(1) && !Pouring(3); }, 900));
+    Tick(90);
+    EXPECT_EQ(DrawnBoardMismatch(), "");
+    // Once it has shaken, the bottle pours again.
+    PointerTap(GetParam().source);
+    PointerTap(GetParam().target);
+    EXPECT_EQ(level->Moves.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shuffle, LiquidSortShakeTapBootTest,
+                         ::testing::Values(LiquidSortShakeTap{"FromTheShakenBottle", 0, 3}, LiquidSortShakeTap{"IntoTheShakenBottle", 1, 0}),
+                         [](const ::testing::TestParamInfo<LiquidSortShakeTap>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace parlor::liquidsort
