@@ -21,6 +21,7 @@
 #include "Services/Satori/SatoriService.h"
 #include "engine/async/CancellationToken.h"
 #include "Schemas/GeneratedCode/DailyGoalsSchema.h"
+#include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
 
 namespace parlor {
@@ -120,15 +121,6 @@ void PersonalEventsService::ReplaceSchedule(const std::vector<SatoriLiveEvent>& 
 }
 
 void PersonalEventsService::LogRequestFailure(const std::exception_ptr& failure) {
-    auto messageOf = [](const std::exception_ptr& error) -> std::string {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            return e.what();
-        } catch (...) {
-            return "Unknown exception";
-        }
-    };
     try {
         std::rethrow_exception(failure);
     } catch (const LiveOpsRequestException& e) {
@@ -138,7 +130,7 @@ void PersonalEventsService::LogRequestFailure(const std::exception_ptr& failure)
                 return;
             case LiveOpsRequestException::Kind::Canceled:
                 ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync exhausted retries: ") + e.what() + " | inner: " +
-                               (e.Inner() ? messageOf(e.Inner()) : std::string()));
+                               ExceptionMessage(e.Inner()));
                 return;
             case LiveOpsRequestException::Kind::ErrorResponse:
                 ELog::LogError("[PersonalEvents] FetchEventScheduleAsync HTTP " + std::to_string(e.HttpStatusCode()) + ": " + e.what());
@@ -150,7 +142,7 @@ void PersonalEventsService::LogRequestFailure(const std::exception_ptr& failure)
     } catch (const engine::OperationCanceledException& e) {
         ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync exhausted retries: ") + e.what() + " | inner: ");
     } catch (...) {
-        ELog::LogError("[PersonalEvents] FetchEventScheduleAsync connection error: " + messageOf(failure));
+        ELog::LogError("[PersonalEvents] FetchEventScheduleAsync connection error: " + ExceptionMessage(failure));
     }
 }
 

@@ -14,23 +14,13 @@
 #include "Services/Satori/SatoriService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Services/StorageService/StorageJsonCodec.h"
+#include "Utilities/ExceptionText.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 
 namespace parlor {
 
 namespace {
-
-// The message of a failure as the reports quote it.
-std::string RemoteConfigFailureMessage(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-}
 
 double RemoteConfigNowSeconds() { return engine::Engine::Current().GetTime().UnscaledTime(); }
 
@@ -82,7 +72,7 @@ engine::Task<void> RemoteConfigService::FetchAndSave() {
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         _crashlyticsService->LogError("ErrorFetchingFlags", "", failure);
-        ReportFailure("Satori Exception: " + RemoteConfigFailureMessage(failure));
+        ReportFailure("Satori Exception: " + ExceptionMessage(failure));
     }
     Keep(std::move(result));
 }
@@ -110,7 +100,7 @@ void RemoteConfigService::Keep(std::optional<RemoteConfigsData> result) {
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         _crashlyticsService->LogError("RemoteConfigSaveError", "Could not save remote configs", failure);
-        ReportFailure("Save Exception: " + RemoteConfigFailureMessage(failure));
+        ReportFailure("Save Exception: " + ExceptionMessage(failure));
     }
 }
 
