@@ -1,5 +1,7 @@
 #include "AppOptions.h"
 
+#include "ArrowsFieldDemo.h"
+
 #include <charconv>
 
 namespace parlor::app {
@@ -39,6 +41,9 @@ std::string UsageText(const std::string& program) {
            "      --liveops-fixture FILE\n"
            "                        answer live-ops requests from FILE (JSON: flags, live events,\n"
            "                        experiments, faults per request)\n"
+           "      --attribution-fixture FILE\n"
+           "                        answer the attribution SDK from FILE (JSON: deferred deep link,\n"
+           "                        attribution, frames, worker thread); without it an organic install\n"
            "      --assets DIR      read the game's assets from DIR\n"
            "      --size WxH        window size in pixels (default 540x960)\n"
            "      --device NAME     device profile: screen size, density and safe area\n"
@@ -57,7 +62,10 @@ std::string UsageText(const std::string& program) {
            "      --demo-level-win  boot the game, then show the level-win pieces and a button to the rate-us\n"
            "                        popup over the main menu (in a scratch save unless --data-dir is given)\n"
            "      --demo-field M    boot the game, then show the triple-match field on a 45-item pile; once it has\n"
-           "                        settled, M is pile (as it lies), highlight (Item1 highlighted) or fan (shuffled)\n";
+           "                        settled, M is pile (as it lies), highlight (Item1 highlighted) or fan (shuffled);\n"
+           "                        arrows[:N] shows the shipped arrows-away level N (1 unless given), whose arrows\n"
+           "                        a click taps, arrows-bump[:N] bumps a blocked arrow into its blocker again and\n"
+           "                        again, arrows-launch[:N] launches the free arrows one after another\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
@@ -95,8 +103,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.demoBottles = v == "normal" ? 0 : (v == "hard" ? 1 : 2);
         } else if (a == "--demo-field") {
             if (!value(v)) return result;
-            if (v != "pile" && v != "highlight" && v != "fan") {
-                result.error = "--demo-field needs pile, highlight or fan, got \"" + v + "\"";
+            std::string action;
+            int level = 0;
+            if (v != "pile" && v != "highlight" && v != "fan" && !ArrowsFieldDemo::Parse(v, action, level)) {
+                result.error = "--demo-field needs pile, highlight, fan or arrows[-bump|-launch][:LEVEL], got \"" + v + "\"";
                 return result;
             }
             o.demoField = v;
@@ -116,6 +126,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!value(o.script)) return result;
         } else if (a == "--liveops-fixture") {
             if (!value(o.liveOpsFixture)) return result;
+        } else if (a == "--attribution-fixture") {
+            if (!value(o.attributionFixture)) return result;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return result;
         } else if (a == "--assets") {

@@ -17,13 +17,15 @@ struct AppOptions {
     bool demoPour = false;       // the liquid-sort pour prototypes instead of the game
     std::optional<int> demoBottles;  // the liquid-sort board widgets on this difficulty's backdrop
     bool demoLevelWin = false;   // the level-win pieces and the rate-us popup, once the main menu is up
-    std::string demoField;       // the triple-match field on a demo pile: pile, highlight or fan
+    std::string demoField;       // the triple-match field on a demo pile (pile, highlight or fan), or a shipped
+                                 // arrows-away level (arrows[-bump|-launch][:N])
     std::optional<long> frames;  // headless runs stop after this many frames
     std::string dataDir;         // empty: the user's data directory
     std::string assetsDir;       // empty: found next to the source tree or the executable
     std::string screenshot;      // PNG written at the end of a headless run
     std::string script;          // play script to run
     std::string liveOpsFixture;  // what the in-process live-ops back end answers
+    std::string attributionFixture;  // what the in-process attribution SDK answers for this install
     std::string device;          // device profile name
     engine::RendererChoice renderer = engine::RendererChoice::Auto;  // what the window draws with
     int width = 540;

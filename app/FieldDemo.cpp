@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "DemoLevel.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMSetupLevelCommand.h"
 #include "Game/Minigames/TripleMatch/Levels/TRMLevelData.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
@@ -46,13 +47,6 @@ std::shared_ptr<TRMLevelData> DemoLevel() {
     return level;
 }
 
-TRMGameFieldItemsWidget* FindItems(engine::Engine& engine) {
-    for (engine::Scene* scene : engine.Scenes().LoadedScenes())
-        for (engine::GameObject* root : scene->RootObjects())
-            if (auto* items = root->GetComponentInChildren<TRMGameFieldItemsWidget>(true)) return items;
-    return nullptr;
-}
-
 }  // namespace
 
 void FieldDemo::Tick() {
@@ -68,10 +62,8 @@ void FieldDemo::Tick() {
             return;
         }
         case Stage::Starting: {
-            LevelGoalsPopUpView* goals = nullptr;
-            if (screens->TryGetTopWindow(ScreenIds::LevelGoalsPopUp, goals) && goals && goals->IsAnimating())
-                if (UiButton* button = goals->Button()) button->InvokeClick();
-            TRMGameFieldItemsWidget* items = FindItems(engine::Engine::Current());
+            SkipLevelGoal(*screens);
+            TRMGameFieldItemsWidget* items = FindInLoadedScenes<TRMGameFieldItemsWidget>(engine::Engine::Current());
             if (!items || items->GameItems().empty() || !items->GameItems().front()->RenderersEnabled()) return;
             _stage = Stage::Shown;
             return;
@@ -79,7 +71,7 @@ void FieldDemo::Tick() {
         case Stage::Shown: {
             if (++_shownFrames < SettleFrames) return;
             _stage = Stage::Done;
-            TRMGameFieldItemsWidget* items = FindItems(engine::Engine::Current());
+            TRMGameFieldItemsWidget* items = FindInLoadedScenes<TRMGameFieldItemsWidget>(engine::Engine::Current());
             if (!items) return;
             if (_mode == "highlight") items->HighlightByType(TRMGameItemType::Item1);
             else if (_mode == "fan") items->ApplyShuffleTest();

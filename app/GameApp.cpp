@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "BottlesDemo.h"
+#include "ArrowsFieldDemo.h"
 #include "FieldDemo.h"
 #include "DemoScene.h"
 #include "EffectsDemoScene.h"
@@ -27,6 +28,7 @@
 #include "engine/core/SystemClock.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/Window.h"
+#include "Services/AdjustService/AttributionFixture.h"
 #include "Services/Satori/LiveOpsFixture.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/DataFolderLock.h"
@@ -90,6 +92,14 @@ int GameApp::Loop(engine::EngineHost& host) {
             return 2;
         }
     }
+    if (!_options.attributionFixture.empty()) {
+        try {
+            _attributionFixture = std::make_shared<const AttributionFixture>(AttributionFixture::ReadFile(_options.attributionFixture));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "parlor: --attribution-fixture %s\n", e.what());
+            return 2;
+        }
+    }
 
     auto& engine = host.GetEngine();
     // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an
@@ -113,7 +123,11 @@ int GameApp::Loop(engine::EngineHost& host) {
     std::optional<LevelWinDemo> levelWinDemo;
     if (_options.demoLevelWin) levelWinDemo.emplace();
     std::optional<FieldDemo> fieldDemo;
-    if (!_options.demoField.empty()) fieldDemo.emplace(_options.demoField);
+    std::optional<ArrowsFieldDemo> arrowsDemo;
+    std::string arrowsAction;
+    int arrowsLevel = 0;
+    if (ArrowsFieldDemo::Parse(_options.demoField, arrowsAction, arrowsLevel)) arrowsDemo.emplace(_options.demoField);
+    else if (!_options.demoField.empty()) fieldDemo.emplace(_options.demoField);
 
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -137,6 +151,7 @@ int GameApp::Loop(engine::EngineHost& host) {
         if (bottlesDemo) bottlesDemo->Tick();
         if (levelWinDemo) levelWinDemo->Tick();
         if (fieldDemo) fieldDemo->Tick();
+        if (arrowsDemo) arrowsDemo->Tick();
         if (script && script->Tick() != PlayScriptRunner::Status::Running) break;
         if (!host.IsHeadless() && fixedStep) SDL_Delay(1);
         if (!host.IsHeadless() && !fixedStep) {
@@ -198,6 +213,7 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
     setup.dataDirectory = _dataDirectory;
     setup.assetsRoot = engine::AssetPaths::FindRoot(_options.assetsDir);
     setup.liveOpsFixture = _liveOpsFixture;
+    setup.attributionFixture = _attributionFixture;
     BootScene::Register(engine.Scenes().Registry(), setup);
     return engine.Scenes().LoadSceneAsync(BootScene::Address);
 }

@@ -114,7 +114,7 @@ const Color White = Color::White();
 const std::vector<std::string_view>& ProceduralSprites::Keys() {
     static const std::vector<std::string_view> keys = {
         "white", "rounded_rect", "panel", "circle", "ring", "capsule", "star", "heart", "coin",
-        "arrow", "check", "cross", "lock", "gear", "bottle", "question"};
+        "arrow", "arrow_head", "check", "cross", "lock", "gear", "bottle", "question"};
     return keys;
 }
 
@@ -176,6 +176,11 @@ bool ProceduralSprites::Make(std::string_view key, int size, Bitmap& image, std:
             p.Layer([](Vector2 q) { return std::min(RoundedBox(q - Vector2{-22, 0}, {38, 14}, 4), Polygon(q, head)); },
                     White);
         });
+    }
+    if (key == "arrow_head") {
+        // A rounded triangle pointing up, its tip at the top edge.
+        static const std::vector<Vector2> tip = {{0, 50}, {-46, -34}, {46, -34}};
+        return square([](Painter& p) { p.Layer([](Vector2 q) { return Polygon(q, tip) - 8; }, White); });
     }
     if (key == "check") {
         return square([](Painter& p) {

@@ -26,6 +26,7 @@
 #include "Services/DeviceDetectionService/DeviceDetectionService.h"
 #include "Services/FacebookService/FacebookService.h"
 #include "Services/FirebaseService/FirebaseService.h"
+#include "Services/GlimmerandContextService/GlimmerandContextService.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/HapticsService/DeviceHapticsService.h"
 #include "Services/HapticsService/HapticInfoScriptable.h"
@@ -150,9 +151,12 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
             satori.LocalBackend().SetDailyLiveEvents({nlohmann::json{{"config_uuid", DGEEventConfigConstants::DailyGoals.ToString()}}.dump()});
     });
     composition.Add<AttService>();
+    composition.Add<GlimmerandContextService>();
     composition.Add<FirebaseService>();
     composition.Add<FacebookService>();
     composition.Add<AdjustService>();
+    if (setup.attributionFixture)
+        composition.Configure<AdjustService>([fixture = setup.attributionFixture](AdjustService& adjust) { adjust.Sdk().SetFixture(*fixture); });
     composition.Add<AdsService>();
     // The stand-in ad SDK draws its full-screen ad through our popups.
     composition.Configure<AdsService>([](AdsService& ads) {

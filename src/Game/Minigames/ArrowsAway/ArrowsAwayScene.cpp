@@ -6,6 +6,7 @@
 #include "Game/Minigames/ArrowsAway/Configs/ARAConfig.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameInstaller.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameView.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAViewTemplates.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -57,15 +58,12 @@ void Build(engine::Scene& scene) {
     root.GetComponent<ContextBase>()->SetServiceInstallers({&hud, installer});
 }
 
-// The level's root view; the grid's widgets will join it.
-void BuildView(engine::GameObject& root) { root.AddComponent<ARAGameView>(); }
-
 }  // namespace
 
 void ArrowsAwayScene::Register(engine::SceneRegistry& scenes) {
     scenes.Register(GameStateScenes::AddressOf(MiniGameTypeExtensions::ToGameStateType(MiniGameType::ArrowsAway)), &Build);
 }
 
-void ArrowsAwayScene::RegisterTemplates(engine::TemplateRegistry& templates) { templates.Register(ARAGameView::TemplateKey, &BuildView); }
+void ArrowsAwayScene::RegisterTemplates(engine::TemplateRegistry& templates) { ARAViewTemplates::Register(templates); }
 
 }  // namespace parlor::arrowsaway

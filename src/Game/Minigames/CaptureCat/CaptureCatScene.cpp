@@ -8,6 +8,7 @@
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameView.h"
 #include "Game/Minigames/CaptureCat/Managers/CtcGameDebugComponent.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCatTemplates.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -84,6 +85,7 @@ void CaptureCatScene::Register(engine::SceneRegistry& scenes) {
 void CaptureCatScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     templates.Register(CaptureCatGameView::TemplateKey, &BuildView);
     templates.Register(CtcBlockWidget::TemplateKey, &CtcBlockWidget::BuildTemplate);
+    CtcCatTemplates::Register(templates);
 }
 
 }  // namespace parlor::capturecat

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "Contexts/ContextBase.h"
+#include "Game/Minigames/CaptureCat/Animation/CtcBlockDestructionAnimationController.h"
+#include "Game/Minigames/CaptureCat/Animation/CtcCaptureAnimationController.h"
 #include "Game/Minigames/CaptureCat/Commands/DestroyBlockCommand.h"
 #include "Game/Minigames/CaptureCat/Utils/CtcCellUtils.h"
 #include "Game/Minigames/CaptureCat/Views/Handlers/CtcBlockInputHandler.h"
@@ -77,6 +79,18 @@ void CtcBlockWidget::BuildTemplate(engine::GameObject& root) {
     widget->_axisLockArrow->SetSize({ArrowSize, ArrowSize});
     widget->_axisLockArrow->GetGameObject().SetActive(false);
     widget->_inputHandler = root.AddComponent<CtcBlockInputHandler>(*widget);
+    auto* captures = root.AddComponent<CtcCaptureAnimationController>();
+    captures->_blockWidget = widget;
+    auto* destruction = root.AddComponent<CtcBlockDestructionAnimationController>();
+    destruction->_blockWidget = widget;
+    destruction->_captureController = captures;
+    widget->_captureAnimationController = captures;
+    widget->_destructionController = destruction;
+}
+
+void CtcBlockWidget::InitializeAnimationControllers(ICtcCatLayout& boardLayout) {
+    if (CtcCaptureAnimationController* captures = _captureAnimationController.Get()) captures->Initialize(boardLayout);
+    if (CtcBlockDestructionAnimationController* destruction = _destructionController.Get()) destruction->Initialize(_hapticsService);
 }
 
 void CtcBlockWidget::Init(ContextBase& context) {
@@ -251,7 +265,7 @@ void CtcBlockWidget::DestroyBlock() {
 
 void CtcBlockWidget::NotifyBlockInputStarted(engine::PointerEventData& data) { _onBlockInputStarted.Emit(this, data); }
 
-void CtcBlockWidget::NotifyCatFormBoxCaptured(engine::GameObject* catWidget, const CatCaptureData& capture) {
+void CtcBlockWidget::NotifyCatFormBoxCaptured(CtcCatWidget* catWidget, const CatCaptureData& capture) {
     _onCatCapturedFromBox.Emit(catWidget, capture);
 }
 

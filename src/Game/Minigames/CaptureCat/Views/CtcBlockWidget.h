@@ -32,7 +32,11 @@ class IHapticsService;
 
 namespace parlor::capturecat {
 
+class CtcBlockDestructionAnimationController;
 class CtcBlockInputHandler;
+class CtcCaptureAnimationController;
+class CtcCatWidget;
+class ICtcCatLayout;
 
 struct CtcBlockWidgetParam {
     std::shared_ptr<CtcBlockModel> Model;
@@ -83,7 +87,11 @@ public:
     // booster destroyed it first and the command was refused.
     void DestroyBlock();
     void NotifyBlockInputStarted(engine::PointerEventData& data);
-    void NotifyCatFormBoxCaptured(engine::GameObject* catWidget, const CatCaptureData& capture);
+    void NotifyCatFormBoxCaptured(CtcCatWidget* catWidget, const CatCaptureData& capture);
+    // Hands the board to the capture and destruction animations on the block's object.
+    void InitializeAnimationControllers(ICtcCatLayout& boardLayout);
+    CtcCaptureAnimationController* CaptureAnimationController() const { return _captureAnimationController.Get(); }
+    CtcBlockDestructionAnimationController* DestructionController() const { return _destructionController.Get(); }
 
     // ICtcDragBlockView
     std::shared_ptr<CtcBlockModel> DragModel() const override;
@@ -120,7 +128,7 @@ public:
 
     engine::Signal<std::shared_ptr<CtcBlockModel>, const std::vector<Vector2Int>&>& OnMoveCompleted() { return _onMoveCompleted; }
     engine::Signal<std::shared_ptr<CtcBlockModel>, const std::vector<CatCaptureData>&>& OnCatsCaptured() { return _onCatsCaptured; }
-    engine::Signal<engine::GameObject*, const CatCaptureData&>& OnCatCapturedFromBox() { return _onCatCapturedFromBox; }
+    engine::Signal<CtcCatWidget*, const CatCaptureData&>& OnCatCapturedFromBox() { return _onCatCapturedFromBox; }
     engine::Signal<std::shared_ptr<CtcBlockModel>, bool>& OnCapacityDepleted() { return _onCapacityDepleted; }
     engine::Signal<std::shared_ptr<CtcBlockModel>>& OnBlockInteracted() { return _onBlockInteracted; }
     engine::Signal<CtcBlockWidget*, engine::PointerEventData&>& OnBlockInputStarted() { return _onBlockInputStarted; }
@@ -144,6 +152,8 @@ private:
     std::vector<engine::Ref<engine::SpriteRenderer>> _outline;
     engine::Ref<engine::PolygonCollider2D> _polygonCollider;
     engine::Ref<CtcBlockInputHandler> _inputHandler;
+    engine::Ref<CtcCaptureAnimationController> _captureAnimationController;
+    engine::Ref<CtcBlockDestructionAnimationController> _destructionController;
     engine::Ref<engine::SpriteMask> _mask;
     engine::Ref<engine::SpriteMask> _mask1;
     engine::Ref<engine::GameObject> _badgeContainer;
@@ -162,7 +172,7 @@ private:
 
     engine::Signal<std::shared_ptr<CtcBlockModel>, const std::vector<Vector2Int>&> _onMoveCompleted;
     engine::Signal<std::shared_ptr<CtcBlockModel>, const std::vector<CatCaptureData>&> _onCatsCaptured;
-    engine::Signal<engine::GameObject*, const CatCaptureData&> _onCatCapturedFromBox;
+    engine::Signal<CtcCatWidget*, const CatCaptureData&> _onCatCapturedFromBox;
     engine::Signal<std::shared_ptr<CtcBlockModel>, bool> _onCapacityDepleted;
     engine::Signal<std::shared_ptr<CtcBlockModel>> _onBlockInteracted;
     engine::Signal<CtcBlockWidget*, engine::PointerEventData&> _onBlockInputStarted;

@@ -9,6 +9,7 @@
 
 #include "CaptureCatBootFixture.h"
 #include "CtcDragFixture.h"
+#include "CtcFixtureBoard.h"
 #include "CtcLevelFixture.h"
 #include "Game/Minigames/CaptureCat/CaptureCatModelContainer.h"
 #include "Game/Minigames/CaptureCat/Commands/SetupCaptureCatLevelCommand.h"
@@ -61,137 +62,8 @@ CaptureCatLevelData With(CaptureCatLevelData level, std::vector<CtcBlock> blocks
     return level;
 }
 
-// Stands in for the board layout until it exists: one widget a block in the capture-cat scene,
-// cell (x, y) centred at origin + (x + 0.5, y + 0.5) cells, the one drag lock, and the game
-// widget's part of passing every press on to the grab.
-class WidgetBoard final : public test::FixtureDragLock {
-public:
-    WidgetBoard(engine::GameObject& parent, ContextBase& context, CommandService& commands, std::shared_ptr<CaptureCatModelContainer> container,
-                engine::Vector3 origin, float cellSize)
-        : _origin(origin), _cellSize(cellSize) {
-        _root = parent.CreateChild("FixtureBoard");
-        _calculator = std::make_shared<CtcBlockMovementCalculator>();
-        std::int32_t index = 0;
-        for (const auto& model : container->Board->Blocks()) {
-            CtcBlockWidget* widget = parent.GetEngine().Templates().Instantiate(CtcBlockWidget::TemplateKey, _root)->GetComponent<CtcBlockWidget>();
-            widget->InitAbstract(context);
-            const std::string colour = model->Color == CtcColor::Red ? "red" : model->Color == CtcColor::Blue ? "blue" : "green";
-            widget->Setup(model, "", "", std::string(CtcBlockWidget::ArrowSprite), "ctc_gradient_" + colour, model->Cells, model->Capacity());
-            widget->SetBoardMapping([this](Vector2Int cell) { return CellToWorld3(cell); }, _cellSize);
-            widget->ConfigureMaskRange(index++);
-            widget->SyncPositionFromModel();
-            widget->Prepare().Forget();
-            widget->InputHandler()->Initialize({this, &commands, context.TryGetService<IAudioService>(), context.TryGetService<IAnalyticsService>(),
-                                                _calculator, container});
-            _pressed.push_back(widget->OnBlockInputStarted().Connect(
-                [](CtcBlockWidget* pressed, engine::PointerEventData& data) { pressed->InputHandler()->ProceedInput(data); }));
-            _widgets.emplace_back(widget);
-        }
-    }
-
-    CtcBlockWidget* Widget(std::int32_t id) const {
-        for (const auto& widget : _widgets)
-            if (widget && widget->Id() == id) return widget.Get();
-        return nullptr;
-    }
-
-    void DeselectAllBlocksExcept(const CtcDragCore& keep) override {
-        for (const auto& widget : _widgets)
-            if (widget && &widget->InputHandler()->Core() != &keep) widget->InputHandler()->DeselectIfActive();
-    }
-    void FinalizeGroupSlides(const CtcDragCore& keep, std::int32_t groupId) override {
-        if (groupId <= 0) return;
-        for (const auto& widget : _widgets)
-            if (widget && &widget->InputHandler()->Core() != &keep && widget->Model()->CombinedGroupId() == groupId)
-                widget->InputHandler()->FinalizeSlideIfActive();
-    }
-    ICtcDragBlockView* TryGetBlockById(std::int32_t blockId) override { return Widget(blockId); }
-    Vector2 CellToWorld(Vector2Int cell) const override {
-        const engine::Vector3 at = CellToWorld3(cell);
-        return {at.x, at.y};
-    }
-    Vector2Int WorldToCell(Vector2 world) const override {
-        return {static_cast<int>(std::floor((world.x - _origin.x) / _cellSize)), static_cast<int>(std::floor((world.y - _origin.y) / _cellSize))};
-    }
-    float CellSize() const override { return _cellSize; }
-
-private:
-    engine::Vector3 CellToWorld3(Vector2Int cell) const {
-        return {_origin.x + (static_cast<float>(cell.x) + 0.5f) * _cellSize, _origin.y + (static_cast<float>(cell.y) + 0.5f) * _cellSize, _origin.z};
-    }
-
-    engine::Vector3 _origin;
-    float _cellSize;
-    engine::GameObject* _root = nullptr;
-    std::shared_ptr<CtcBlockMovementCalculator> _calculator;
-    std::vector<engine::Ref<CtcBlockWidget>> _widgets;
-    std::vector<engine::Connection> _pressed;
-};
-
-// The booted game in its capture-cat scene, the level replaced by a drawn one and its blocks
-// built on a fixture board at the scene camera.
-class CtcBlockWidgetTest : public test::CaptureCatBootTest {
-protected:
-    void Open(CaptureCatLevelData level, float cellSize = 1.2f) {
-        if (!_opened) {
-            Boot();
-            auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Commands(), MiniGameType::CaptureCat);
-            ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
-            start.Execute();
-            Find<GameStateService>().ChangeState(GameStateType::Game_CaptureCat).Forget();
-            ASSERT_TRUE(TickUntil([this] { return Installer() && Installer()->Manager() && Installer()->Manager()->ModelContainer(); }));
-            ASSERT_TRUE(SkipLevelGoals());
-            ASSERT_TRUE(TickUntil([this] { return !Find<IUiManagerService>().IsAnyWindowOpened(); })) << "the goals popup closes";
-            _opened = true;
-        }
-        if (_board) {
-            _board.reset();
-            engine->Destroy(Installer()->GetGameObject().Find("FixtureBoard"));
-            Tick();
-        }
-        Find<IModelContainerService>().DestroyContainer<CaptureCatModelContainer>();
-        SetupCaptureCatLevelCommandExtensions::ExecuteSetupCaptureCatLevelCommand(Commands(), std::make_shared<CaptureCatLevelData>(std::move(level)));
-        ASSERT_NE(Container(), nullptr);
-        camera = engine::Camera::Main(*engine);
-        ASSERT_NE(camera, nullptr);
-        const auto [min, max] = CtcCellUtils::GetBounds(AllFloor());
-        const engine::Vector3 at = camera->GetTransform().Position();
-        const engine::Vector3 origin{at.x - cellSize * static_cast<float>(max.x + 1) / 2, at.y - cellSize * static_cast<float>(max.y + 1) / 2, 0};
-        _board = std::make_unique<WidgetBoard>(Installer()->GetGameObject(), Context(), Commands(), Container(), origin, cellSize);
-        if (!engine::EventSystem::Current())
-            engine->Scenes().DontDestroyOnLoadScene().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
-        Tick();
-    }
-    std::vector<Vector2Int> AllFloor() {
-        std::vector<Vector2Int> cells;
-        for (const auto& floor : Container()->LevelData->Floors) cells.push_back(floor.Position);
-        return cells;
-    }
-    CommandService& Commands() { return Find<CommandService>(); }
-    std::shared_ptr<CaptureCatModelContainer> Container() { return Find<IModelContainerService>().GetContainer<CaptureCatModelContainer>(); }
-    CtcBlockWidget& Widget(std::int32_t id) { return *_board->Widget(id); }
-    Vector2Int Corner(std::int32_t id) { return CtcCellUtils::GetBounds(Container()->Board->GetBlockById(id)->Cells).first; }
-
-    // The screen point of a block's centre moved by `cells`.
-    Vector2 Screen(std::int32_t id, Vector2 cells) {
-        const engine::Vector3 at = Widget(id).GetTransform().Position();
-        return camera->WorldToScreenPoint({at.x + cells.x * _board->CellSize(), at.y + cells.y * _board->CellSize(), at.z});
-    }
-    engine::Input& Pointers() { return engine::EventSystem::Current()->GetInput(); }
-    // A finger's drag in small steps, a frame each, as a player's moves arrive.
-    void DragFinger(Vector2 from, Vector2 to, int steps = 12) {
-        for (int i = 1; i <= steps; ++i) {
-            Pointers().InjectPointerMove(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            Tick();
-        }
-    }
-
-    engine::Camera* camera = nullptr;
-    std::unique_ptr<WidgetBoard> _board;
-
-private:
-    bool _opened = false;
-};
+// The booted game with its board on the fixture board.
+class CtcBlockWidgetTest : public test::CtcFixtureBoardTest {};
 
 TEST_F(CtcBlockWidgetTest, ThePictureIsShapedFromTheCellsAndTheBadgeCountsDown) {
     Open(With(DrawLevel({"......", "......", "......", "......"}),
@@ -317,22 +189,7 @@ TEST_F(CtcBlockWidgetTest, InjectedFingersGrabDragReleaseAndCapture) {
     EXPECT_NEAR(red.GetTransform().Position().x, cell.x, 1e-4f) << "snapped to its cell";
     EXPECT_NEAR(red.GetTransform().Position().y, cell.y, 1e-4f);
 
-    // The board as the window draws it; kept where PARLOR_SHOT_DIR says, else removed.
-    engine::SpriteLibrary sprites;
-    sprites.AddFolder(std::filesystem::path(PARLOR_ASSETS_DIR) / "Sprites");
-    // The tint is resolved through the drawing library.
-    engine::SpriteLibrary* before = engine::SpriteLibrary::CurrentForLoading();
-    engine::SpriteLibrary::SetCurrent(&sprites);
-    engine::DrawList list;
-    engine::BuildDrawList(*engine, list, 540, 960);
-    engine::SpriteLibrary::SetCurrent(before);
-    engine::TextService text;
-    engine::SoftwareRenderer renderer(sprites, text);
-    renderer.Render(list);
-    const char* keep = std::getenv("PARLOR_SHOT_DIR");
-    const std::filesystem::path png = std::filesystem::path(keep ? keep : ::testing::TempDir()) / "ctc_block_drag.png";
-    EXPECT_TRUE(renderer.SavePng(png.string()));
-    if (!keep) std::filesystem::remove(png);
+    SaveShot("ctc_block_drag");
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "Game/Minigames/ArrowsAway/Views/ARAViewTemplates.h"
+
+#include "Game/Minigames/ArrowsAway/Managers/ARAGameView.h"
+#include "Game/Minigames/ArrowsAway/Views/ARABoardView.h"
+#include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
+
+namespace parlor::arrowsaway {
+
+void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
+    root.AddComponent<ARAGameView>();
+    auto* camera = root.CreateChild("Camera")->AddComponent<ARACameraWidget>();
+    auto* lines = root.CreateChild("Lines")->AddComponent<ARALinesWidget>();
+    // Last, so that the widgets it sets up are initialised before it.
+    auto* board = root.CreateChild("Board")->AddComponent<ARABoardView>();
+    board->_cameraWidget = camera;
+    board->_linesWidget = lines;
+}
+
+void ARAViewTemplates::Register(engine::TemplateRegistry& templates) {
+    templates.Register(ARAGameView::TemplateKey, &BuildGameView);
+    templates.Register(ARALineWidget::TemplateKey, &ARALineWidget::BuildTemplate);
+}
+
+}  // namespace parlor::arrowsaway
