@@ -12,6 +12,15 @@ int TouchInput::ActiveCount() {
     return events ? static_cast<int>(events->GetInput().PointersDown().size()) : 0;
 }
 
+std::vector<TouchInput::Touch> TouchInput::Touches() {
+    std::vector<Touch> touches;
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return touches;
+    for (const engine::Input::Touch& touch : events->GetInput().Touches())
+        touches.push_back({touch.pointerId, touch.phase, touch.position, events->IsPointerOverUi(touch.pointerId)});
+    return touches;
+}
+
 engine::Vector2 TouchInput::MainPointerPosition() {
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!events) return {0, 0};

@@ -5,6 +5,8 @@
 #include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAUserTouchIndicatorWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAUserTouchWidget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 
@@ -14,10 +16,15 @@ void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     root.AddComponent<ARAGameView>();
     auto* camera = root.CreateChild("Camera")->AddComponent<ARACameraWidget>();
     auto* lines = root.CreateChild("Lines")->AddComponent<ARALinesWidget>();
+    engine::GameObject* indicatorObject = root.CreateChild("TouchIndicator");
+    ARAUserTouchIndicatorWidget::BuildTemplate(*indicatorObject);
+    auto* touch = root.CreateChild("Touch")->AddComponent<ARAUserTouchWidget>();
     // Last, so that the widgets it sets up are initialised before it.
     auto* board = root.CreateChild("Board")->AddComponent<ARABoardView>();
     board->_cameraWidget = camera;
     board->_linesWidget = lines;
+    board->_touchWidget = touch;
+    board->_touchIndicatorWidget = indicatorObject->GetComponent<ARAUserTouchIndicatorWidget>();
 }
 
 void ARAViewTemplates::Register(engine::TemplateRegistry& templates) {
