@@ -5,12 +5,14 @@
 
 #include "Contexts/ContextBase.h"
 #include "Game/Minigames/ArrowsAway/ARAModelContainer.h"
+#include "Game/Minigames/ArrowsAway/Commands/ARALoseLevelCommand.h"
 #include "Game/Minigames/ArrowsAway/Commands/ARATapCommand.h"
 #include "Game/Minigames/ArrowsAway/Configs/ARAConfig.h"
 #include "Game/Minigames/ArrowsAway/Levels/ARALevelData.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameManager.h"
 #include "Game/Minigames/ArrowsAway/Tutorial/ARATutorialWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAUserTouchIndicatorWidget.h"
@@ -59,11 +61,16 @@ void ARABoardView::Init(ContextBase& context) {
                      container->Grid->Height, config.CellSize(), GesturesLockedByTutorial(*container), level);
         if (ARATutorialWidget* tutorial = _tutorialWidget.Get()) tutorial->SetTouchWidget(touch);
     }
+    if (ARAGameTimerWidget* timer = _timerWidget.Get()) {
+        timer->Setup(container);
+        _timeOut = timer->OnLevelTimerComplete().Connect([this] { OnTimeOut(); });
+    }
 }
 
 void ARABoardView::Dispose() {
     VTView::Dispose();
     _lineClicks.Clear();
+    _timeOut.Disconnect();
 }
 
 engine::Task<void> ARABoardView::WaitForShowAnimation() {
@@ -98,10 +105,13 @@ void ARABoardView::OnLineClicked(ARALineWidget* line) {
         if (status && status->IsBlocked) line->AnimateArrowIsBlocked();
         return;
     }
+    if (ARAGameTimerWidget* timer = _timerWidget.Get()) timer->StartLevel();
     tap.Execute();
     const auto status = tap.GetStatus();
     if (status && status->IsBlocked) {
         line->AnimateArrowIsBlocked();
+        const ILevelModel* level = _gameManager ? _gameManager->LevelModel() : nullptr;
+        if (level && level->IsLevelFailed()) ProceedLoss(false).Forget();
         return;
     }
     if (tutorial) tutorial->ArrowLaunched();
@@ -120,6 +130,27 @@ engine::Task<void> ARABoardView::PlayLaunch(engine::Ref<ARALineWidget> line, boo
     if (!self || !won) co_return;
     if (ARAUserTouchWidget* touch = _touchWidget.Get()) co_await touch->AnimateToInitialPosition();
     if (self && _gameManager) _gameManager->TriggerWin();
+}
+
+void ARABoardView::OnTimeOut() {
+    if (!_commandService) return;
+    ARALoseLevelCommand& lose = ARALoseLevelCommandExtensions::GetARALoseLevelCommand(*_commandService);
+    if (!lose.CanExecute()) return;
+    lose.Execute();
+    ProceedLoss(true).Forget();
+}
+
+engine::Task<void> ARABoardView::ProceedLoss(bool outOfTime) {
+    engine::Ref<ARABoardView> self(this);
+    if (!_gameManager) co_return;
+    const bool lost = co_await _gameManager->ProceedLose(outOfTime ? MiniGameFailReason::OutOfTime : MiniGameFailReason::OutOfAttempts);
+    if (!self) co_return;
+    ARAGameTimerWidget* timer = _timerWidget.Get();
+    if (!timer) co_return;
+    if (lost)
+        timer->Stop();
+    else
+        timer->ContinueAfterPlayOn();
 }
 
 }  // namespace parlor::arrowsaway

@@ -15,6 +15,7 @@ class CommandService;
 namespace parlor::arrowsaway {
 
 class ARACameraWidget;
+class ARAGameTimerWidget;
 class ARAGameManager;
 class ARALineWidget;
 class ARALinesWidget;
@@ -25,7 +26,8 @@ class ARAUserTouchWidget;
 // Puts the level on screen until the game widget takes over: sets the camera up from the grid
 // and the HUD's bars, the lines from the grid and the touch input over both, plays the opening
 // (the zoom-out with every line growing in), then lets the player tap: a tapped line runs the
-// tap command, flies off or bumps, and the last one away hands the win over. It sits after the
+// tap command, flies off or bumps, and the last one away hands the win over. The first executed
+// tap of a timed level starts its clock; a loss on attempts or time hands over to the play-on. It sits after the
 // widgets in the game view, so they are initialised first.
 class ARABoardView : public VTView<>, public IShowAnimationView {
 public:
@@ -37,6 +39,7 @@ public:
     engine::Ref<ARALinesWidget> _linesWidget;
     engine::Ref<ARAUserTouchWidget> _touchWidget;
     engine::Ref<ARAUserTouchIndicatorWidget> _touchIndicatorWidget;
+    engine::Ref<ARAGameTimerWidget> _timerWidget;
 
 protected:
     void Init(ContextBase& context) override;
@@ -45,11 +48,14 @@ protected:
 private:
     void OnLineClicked(ARALineWidget* line);
     engine::Task<void> PlayLaunch(engine::Ref<ARALineWidget> line, bool won);
+    engine::Task<void> ProceedLoss(bool outOfTime);
+    void OnTimeOut();
 
     CommandService* _commandService = nullptr;
     ARAGameManager* _gameManager = nullptr;
     engine::Ref<ARATutorialWidget> _tutorialWidget;
     engine::ConnectionSet _lineClicks;
+    engine::Connection _timeOut;
 };
 
 }  // namespace parlor::arrowsaway

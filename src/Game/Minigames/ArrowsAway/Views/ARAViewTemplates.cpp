@@ -3,6 +3,7 @@
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameView.h"
 #include "Game/Minigames/ArrowsAway/Views/ARABoardView.h"
 #include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAUserTouchIndicatorWidget.h"
@@ -19,11 +20,13 @@ void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     engine::GameObject* indicatorObject = root.CreateChild("TouchIndicator");
     ARAUserTouchIndicatorWidget::BuildTemplate(*indicatorObject);
     auto* touch = root.CreateChild("Touch")->AddComponent<ARAUserTouchWidget>();
+    auto* timer = root.CreateChild("Timer")->AddComponent<ARAGameTimerWidget>();
     // Last, so that the widgets it sets up are initialised before it.
     auto* board = root.CreateChild("Board")->AddComponent<ARABoardView>();
     board->_cameraWidget = camera;
     board->_linesWidget = lines;
     board->_touchWidget = touch;
+    board->_timerWidget = timer;
     board->_touchIndicatorWidget = indicatorObject->GetComponent<ARAUserTouchIndicatorWidget>();
 }
 
