@@ -15,6 +15,7 @@
 #include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARASfxWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAUserTouchIndicatorWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAUserTouchWidget.h"
 #include "Services/CommandService/CommandService.h"
@@ -77,10 +78,13 @@ engine::Task<void> ARABoardView::WaitForShowAnimation() {
     engine::Ref<ARABoardView> self(this);
     engine::Ref<ARACameraWidget> camera = _cameraWidget;
     engine::Ref<ARALinesWidget> lines = _linesWidget;
+    engine::Ref<ARASfxWidget> sfx = _sfxWidget;
+    if (sfx) sfx->PlayBuildingLevelSfx();
     std::vector<engine::Task<void>> opening;
     if (camera) opening.push_back(camera->AnimateZoomOut().AwaitCompletion());
     if (lines) opening.push_back(lines->AnimateGameShow());
     co_await engine::WhenAll(std::move(opening));
+    if (sfx) sfx->StopBuildingLevelSfx();
     if (!self || !lines) co_return;
     _lineClicks.Clear();
     for (ARALineWidget* line : lines->LineWidgets())
@@ -100,16 +104,25 @@ void ARABoardView::OnLineClicked(ARALineWidget* line) {
         tutorial->OnArrowInteracted();
     }
     ARATapCommand& tap = ARATapCommandExtensions::GetARATapCommand(*_commandService, arrowId);
+    ARASfxWidget* sfx = _sfxWidget.Get();
     if (!tap.CanExecute()) {
         const auto status = tap.GetStatus();
-        if (status && status->IsBlocked) line->AnimateArrowIsBlocked();
+        if (status && status->IsBlocked) {
+            line->AnimateArrowIsBlocked();
+            if (sfx) {
+                sfx->PlaySwooshSfx();
+                sfx->PlayArrowFailSfx();
+            }
+        }
         return;
     }
     if (ARAGameTimerWidget* timer = _timerWidget.Get()) timer->StartLevel();
     tap.Execute();
+    if (sfx) sfx->PlaySwooshSfx();
     const auto status = tap.GetStatus();
     if (status && status->IsBlocked) {
         line->AnimateArrowIsBlocked();
+        if (sfx) sfx->PlayArrowFailSfx();
         const ILevelModel* level = _gameManager ? _gameManager->LevelModel() : nullptr;
         if (level && level->IsLevelFailed()) ProceedLoss(false).Forget();
         return;
@@ -129,7 +142,9 @@ engine::Task<void> ARABoardView::PlayLaunch(engine::Ref<ARALineWidget> line, boo
         if (ARALineWidget* widget = line.Get()) owner->DestroyWidget(*widget);
     if (!self || !won) co_return;
     if (ARAUserTouchWidget* touch = _touchWidget.Get()) co_await touch->AnimateToInitialPosition();
-    if (self && _gameManager) _gameManager->TriggerWin();
+    if (!self) co_return;
+    if (ARASfxWidget* sfx = _sfxWidget.Get()) sfx->PlayLevelCompleteSfx();
+    if (_gameManager) _gameManager->TriggerWin();
 }
 
 void ARABoardView::OnTimeOut() {

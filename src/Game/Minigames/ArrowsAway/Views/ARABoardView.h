@@ -19,6 +19,7 @@ class ARAGameTimerWidget;
 class ARAGameManager;
 class ARALineWidget;
 class ARALinesWidget;
+class ARASfxWidget;
 class ARATutorialWidget;
 class ARAUserTouchIndicatorWidget;
 class ARAUserTouchWidget;
@@ -40,6 +41,7 @@ public:
     engine::Ref<ARAUserTouchWidget> _touchWidget;
     engine::Ref<ARAUserTouchIndicatorWidget> _touchIndicatorWidget;
     engine::Ref<ARAGameTimerWidget> _timerWidget;
+    engine::Ref<ARASfxWidget> _sfxWidget;
 
 protected:
     void Init(ContextBase& context) override;

@@ -6,6 +6,7 @@
 #include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARASfxWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAUserTouchIndicatorWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAUserTouchWidget.h"
 #include "engine/core/GameObject.h"
@@ -21,12 +22,15 @@ void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     ARAUserTouchIndicatorWidget::BuildTemplate(*indicatorObject);
     auto* touch = root.CreateChild("Touch")->AddComponent<ARAUserTouchWidget>();
     auto* timer = root.CreateChild("Timer")->AddComponent<ARAGameTimerWidget>();
+    auto* sfx = root.CreateChild("Sfx")->AddComponent<ARASfxWidget>();
+    sfx->UseDefaultClips();
     // Last, so that the widgets it sets up are initialised before it.
     auto* board = root.CreateChild("Board")->AddComponent<ARABoardView>();
     board->_cameraWidget = camera;
     board->_linesWidget = lines;
     board->_touchWidget = touch;
     board->_timerWidget = timer;
+    board->_sfxWidget = sfx;
     board->_touchIndicatorWidget = indicatorObject->GetComponent<ARAUserTouchIndicatorWidget>();
 }
 
