@@ -12,6 +12,7 @@
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameManager.h"
 #include "Game/Minigames/ArrowsAway/Tutorial/ARATutorialWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARADotsWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
@@ -55,6 +56,7 @@ void ARABoardView::Init(ContextBase& context) {
     camera->Setup(config.CameraConfig(), config.CameraViewConfig(), static_cast<float>(container->Grid->Width),
                   static_cast<float>(container->Grid->Height), top, bottom);
     lines->Setup(container->Grid, &config, camera);
+    if (ARADotsWidget* dots = _dotsWidget.Get()) dots->Setup(container->Grid, &config);
     if (ARAUserTouchWidget* touch = _touchWidget.Get()) {
         std::weak_ptr<const ILevelModel> level;
         if (_gameManager && _gameManager->ModelContainer().get() == container) level = _gameManager->ModelContainer();
@@ -144,7 +146,8 @@ engine::Task<void> ARABoardView::PlayLaunch(engine::Ref<ARALineWidget> line, boo
     if (ARAUserTouchWidget* touch = _touchWidget.Get()) co_await touch->AnimateToInitialPosition();
     if (!self) co_return;
     if (ARASfxWidget* sfx = _sfxWidget.Get()) sfx->PlayLevelCompleteSfx();
-    if (_gameManager) _gameManager->TriggerWin();
+    if (ARADotsWidget* dots = _dotsWidget.Get()) co_await dots->AnimateDotsOnFinish();
+    if (self && _gameManager) _gameManager->TriggerWin();
 }
 
 void ARABoardView::OnTimeOut() {

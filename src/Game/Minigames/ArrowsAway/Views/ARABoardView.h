@@ -15,6 +15,7 @@ class CommandService;
 namespace parlor::arrowsaway {
 
 class ARACameraWidget;
+class ARADotsWidget;
 class ARAGameTimerWidget;
 class ARAGameManager;
 class ARALineWidget;
@@ -42,6 +43,7 @@ public:
     engine::Ref<ARAUserTouchIndicatorWidget> _touchIndicatorWidget;
     engine::Ref<ARAGameTimerWidget> _timerWidget;
     engine::Ref<ARASfxWidget> _sfxWidget;
+    engine::Ref<ARADotsWidget> _dotsWidget;
 
 protected:
     void Init(ContextBase& context) override;

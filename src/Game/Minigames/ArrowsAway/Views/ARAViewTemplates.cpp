@@ -3,6 +3,7 @@
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameView.h"
 #include "Game/Minigames/ArrowsAway/Views/ARABoardView.h"
 #include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARADotsWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
@@ -17,6 +18,7 @@ namespace parlor::arrowsaway {
 void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     root.AddComponent<ARAGameView>();
     auto* camera = root.CreateChild("Camera")->AddComponent<ARACameraWidget>();
+    auto* dots = root.CreateChild("Dots")->AddComponent<ARADotsWidget>();
     auto* lines = root.CreateChild("Lines")->AddComponent<ARALinesWidget>();
     engine::GameObject* indicatorObject = root.CreateChild("TouchIndicator");
     ARAUserTouchIndicatorWidget::BuildTemplate(*indicatorObject);
@@ -31,6 +33,7 @@ void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     board->_touchWidget = touch;
     board->_timerWidget = timer;
     board->_sfxWidget = sfx;
+    board->_dotsWidget = dots;
     board->_touchIndicatorWidget = indicatorObject->GetComponent<ARAUserTouchIndicatorWidget>();
 }
 
