@@ -68,18 +68,19 @@ TEST(ArrowsAwayPlayScriptTest, TapsOnTheLinesInASolvingOrderWinTheLevel) {
     fs::remove_all(dir);
 }
 
-// The shipped first level, whose tutorial needs the board that is not built yet: its steps stay
-// off, so nothing blocks the HUD's back button and the quit question leaves the level.
-TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelCanBeLeftThoughItsBoardIsNotDrawnYet) {
-    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-shipped-" + std::to_string(::getpid()));
+// The shipped first level won by taps through its tutorial (whose steps hold the HUD until they
+// end), the pinch step ended by taps on arrows under its overlay.
+TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelIsWonThroughItsTutorial) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-shipped-win-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path assets = dir / "assets";
     fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
     parlor::test::ShowGamesWithoutBoard(assets);
-    const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_shipped_first_level.play");
+    const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_shipped_first_level_win.play");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("arrows_away_shipped_first_level.play passed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("arrows_away_shipped_first_level_win.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "arrows_away_pinch_step.png"));
     fs::remove_all(dir);
 }
 

@@ -13,7 +13,8 @@ struct TouchInput {
         int Id = 0;
         engine::Input::TouchPhase Phase = engine::Input::TouchPhase::Stationary;
         engine::Vector2 Position;
-        // Whether the finger is over an element of the UI now.
+        // Whether the finger is over a button of the UI now (a picture such as a tutorial's
+        // overlay lets the board have it).
         bool OverUi = false;
     };
     // The fingers down this frame, lowest id first.

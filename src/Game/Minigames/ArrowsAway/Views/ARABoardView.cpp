@@ -10,6 +10,7 @@
 #include "Game/Minigames/ArrowsAway/Configs/ARAConfig.h"
 #include "Game/Minigames/ArrowsAway/Levels/ARALevelData.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameManager.h"
+#include "Game/Minigames/ArrowsAway/Tutorial/ARAGameTutorialWidget.h"
 #include "Game/Minigames/ArrowsAway/Tutorial/ARATutorialWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARADotsWidget.h"
@@ -57,6 +58,7 @@ void ARABoardView::Init(ContextBase& context) {
                   static_cast<float>(container->Grid->Height), top, bottom);
     lines->Setup(container->Grid, &config, camera);
     if (ARADotsWidget* dots = _dotsWidget.Get()) dots->Setup(container->Grid, &config);
+    if (ARAGameTutorialWidget* anchor = _gameTutorialWidget.Get()) anchor->Setup(GetGameObject().Parent(), lines);
     if (ARAUserTouchWidget* touch = _touchWidget.Get()) {
         std::weak_ptr<const ILevelModel> level;
         if (_gameManager && _gameManager->ModelContainer().get() == container) level = _gameManager->ModelContainer();

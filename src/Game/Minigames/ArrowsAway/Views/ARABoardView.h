@@ -16,6 +16,7 @@ namespace parlor::arrowsaway {
 
 class ARACameraWidget;
 class ARADotsWidget;
+class ARAGameTutorialWidget;
 class ARAGameTimerWidget;
 class ARAGameManager;
 class ARALineWidget;
@@ -44,6 +45,7 @@ public:
     engine::Ref<ARAGameTimerWidget> _timerWidget;
     engine::Ref<ARASfxWidget> _sfxWidget;
     engine::Ref<ARADotsWidget> _dotsWidget;
+    engine::Ref<ARAGameTutorialWidget> _gameTutorialWidget;
 
 protected:
     void Init(ContextBase& context) override;

@@ -1,6 +1,7 @@
 #include "Game/Minigames/ArrowsAway/Views/ARAViewTemplates.h"
 
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameView.h"
+#include "Game/Minigames/ArrowsAway/Tutorial/ARAGameTutorialWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARABoardView.h"
 #include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARADotsWidget.h"
@@ -25,6 +26,7 @@ void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     auto* touch = root.CreateChild("Touch")->AddComponent<ARAUserTouchWidget>();
     auto* timer = root.CreateChild("Timer")->AddComponent<ARAGameTimerWidget>();
     auto* sfx = root.CreateChild("Sfx")->AddComponent<ARASfxWidget>();
+    auto* gameTutorial = root.CreateChild("GameTutorial")->AddComponent<ARAGameTutorialWidget>();
     sfx->UseDefaultClips();
     // Last, so that the widgets it sets up are initialised before it.
     auto* board = root.CreateChild("Board")->AddComponent<ARABoardView>();
@@ -34,6 +36,7 @@ void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     board->_timerWidget = timer;
     board->_sfxWidget = sfx;
     board->_dotsWidget = dots;
+    board->_gameTutorialWidget = gameTutorial;
     board->_touchIndicatorWidget = indicatorObject->GetComponent<ARAUserTouchIndicatorWidget>();
 }
 
