@@ -41,6 +41,9 @@ std::string UsageText(const std::string& program) {
            "      --liveops-fixture FILE\n"
            "                        answer live-ops requests from FILE (JSON: flags, live events,\n"
            "                        experiments, faults per request)\n"
+           "      --attribution-fixture FILE\n"
+           "                        answer the attribution SDK from FILE (JSON: deferred deep link,\n"
+           "                        attribution, frames, worker thread); without it an organic install\n"
            "      --assets DIR      read the game's assets from DIR\n"
            "      --size WxH        window size in pixels (default 540x960)\n"
            "      --device NAME     device profile: screen size, density and safe area\n"
@@ -123,6 +126,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!value(o.script)) return result;
         } else if (a == "--liveops-fixture") {
             if (!value(o.liveOpsFixture)) return result;
+        } else if (a == "--attribution-fixture") {
+            if (!value(o.attributionFixture)) return result;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return result;
         } else if (a == "--assets") {

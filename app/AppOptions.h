@@ -25,6 +25,7 @@ struct AppOptions {
     std::string screenshot;      // PNG written at the end of a headless run
     std::string script;          // play script to run
     std::string liveOpsFixture;  // what the in-process live-ops back end answers
+    std::string attributionFixture;  // what the in-process attribution SDK answers for this install
     std::string device;          // device profile name
     engine::RendererChoice renderer = engine::RendererChoice::Auto;  // what the window draws with
     int width = 540;

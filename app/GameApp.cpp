@@ -28,6 +28,7 @@
 #include "engine/core/SystemClock.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/platform/Window.h"
+#include "Services/AdjustService/AttributionFixture.h"
 #include "Services/Satori/LiveOpsFixture.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/DataFolderLock.h"
@@ -88,6 +89,14 @@ int GameApp::Loop(engine::EngineHost& host) {
             _liveOpsFixture = std::make_shared<const LiveOpsFixture>(LiveOpsFixture::ReadFile(_options.liveOpsFixture));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "parlor: --liveops-fixture %s\n", e.what());
+            return 2;
+        }
+    }
+    if (!_options.attributionFixture.empty()) {
+        try {
+            _attributionFixture = std::make_shared<const AttributionFixture>(AttributionFixture::ReadFile(_options.attributionFixture));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "parlor: --attribution-fixture %s\n", e.what());
             return 2;
         }
     }
@@ -204,6 +213,7 @@ engine::Task<engine::Scene*> GameApp::LoadFirstScene(engine::Engine& engine) con
     setup.dataDirectory = _dataDirectory;
     setup.assetsRoot = engine::AssetPaths::FindRoot(_options.assetsDir);
     setup.liveOpsFixture = _liveOpsFixture;
+    setup.attributionFixture = _attributionFixture;
     BootScene::Register(engine.Scenes().Registry(), setup);
     return engine.Scenes().LoadSceneAsync(BootScene::Address);
 }

@@ -17,6 +17,7 @@ class Task;
 
 namespace parlor {
 class LiveOpsFixture;
+struct AttributionFixture;
 class PlayScriptRunner;
 }
 
@@ -53,6 +54,7 @@ private:
     std::optional<std::filesystem::path> _dataDirectory;
     std::unique_ptr<engine::DataFolderLock> _dataLock;
     std::shared_ptr<const LiveOpsFixture> _liveOpsFixture;
+    std::shared_ptr<const AttributionFixture> _attributionFixture;
 };
 
 }  // namespace parlor::app

@@ -3,8 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
 
 namespace engine {
+
+void Canvas::SetWorldCamera(Camera* camera) { _worldCamera = camera; }
+
+Camera* Canvas::DrawingCamera() const {
+    const Canvas* root = this;
+    for (const GameObject* o = GetGameObject().Parent(); o; o = o->Parent())
+        if (const auto* c = o->GetComponent<Canvas>()) root = c;
+    Camera* camera = root->_worldCamera.Get();
+    return root->_renderMode == CanvasRenderMode::ScreenSpaceCamera && camera && camera->IsActiveAndEnabled() ? camera : nullptr;
+}
 
 bool Canvas::IsRootCanvas() const {
     for (GameObject* o = GetGameObject().Parent(); o; o = o->Parent())

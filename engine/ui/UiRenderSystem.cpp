@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
 #include "engine/world/SceneTraversal.h"
 
 namespace engine {
@@ -147,7 +148,24 @@ void UiRenderSystem::UpdateCanvases(Engine& engine, Vector2 screenPixels) {
 void UiRenderSystem::Walk(Engine& engine, Visitor& visitor) {
     ScratchVector<Canvas*, struct WalkCanvasesTag> canvases;
     Canvases(engine, false, *canvases);
-    std::stable_sort(canvases->begin(), canvases->end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    // Camera canvases by their camera's depth, order and plane (farther first), then overlays.
+    struct Keyed {
+        Canvas* canvas;
+        const Camera* camera;
+        float plane;
+    };
+    ScratchVector<Keyed, struct WalkKeysTag> keyed;
+    for (Canvas* canvas : *canvases) {
+        const Camera* camera = canvas->DrawingCamera();
+        keyed->push_back({canvas, camera, camera ? canvas->RootCanvas().PlaneDistance() : 0});
+    }
+    std::stable_sort(keyed->begin(), keyed->end(), [](const Keyed& a, const Keyed& b) {
+        if (!a.camera != !b.camera) return a.camera != nullptr;
+        if (a.camera && a.camera->Depth() != b.camera->Depth()) return a.camera->Depth() < b.camera->Depth();
+        if (a.canvas->SortingOrder() != b.canvas->SortingOrder()) return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+        return a.plane > b.plane;
+    });
+    for (std::size_t i = 0; i < keyed->size(); ++i) (*canvases)[i] = (*keyed)[i].canvas;
     for (Canvas* canvas : *canvases) VisitCanvas(*canvas, visitor);
 }
 

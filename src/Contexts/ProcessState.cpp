@@ -3,6 +3,7 @@
 #include "DevOps/ArgumentHelper.h"
 #include "DevOps/DevelopmentBuild.h"
 #include "Game/Minigames/LiquidSort/Bottle/PourSessionId.h"
+#include "Plugins/AudioOutputDetector/AudioOutputDetector.h"
 #include "Services/AnalyticsService/ScreenTouchSignals.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Ui/Components/BlimpTextManager.h"
@@ -51,6 +52,7 @@ void ProcessState::Reset() {
     engine::SpriteLibrary::SetCurrent(nullptr);
     engine::ITextMeasurer::SetCurrent(nullptr);
     engine::AdMediationSimulator::Instance().Reset();
+    AudioOutputDetector::SetBridge(nullptr);
 }
 
 }  // namespace parlor

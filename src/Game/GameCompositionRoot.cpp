@@ -26,6 +26,7 @@
 #include "Services/DeviceDetectionService/DeviceDetectionService.h"
 #include "Services/FacebookService/FacebookService.h"
 #include "Services/FirebaseService/FirebaseService.h"
+#include "Services/GlimmerandContextService/GlimmerandContextService.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/HapticsService/DeviceHapticsService.h"
 #include "Services/HapticsService/HapticInfoScriptable.h"
@@ -138,10 +139,16 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<ModelContainerMigrationService>();
     composition.Add<SatoriService>();
     composition.Configure<SatoriService>([directory = setup.dataDirectory, fixture = setup.liveOpsFixture](SatoriService& satori) {
-        if (directory)
+        if (directory) {
             satori.SetCredentialStore(std::make_shared<engine::CredentialStore>(*directory, [](const std::string& code, const std::string& reason) {
                 ELog::LogError("[Satori] " + code + ": " + reason);
             }));
+            // The analytics event queue, and what the in-process back end received, beside it.
+            satori.SetQueueFile(*directory / SatoriService::QueueFileName);
+            satori.LocalBackend().RecordReceivedIn(*directory / SatoriService::QueueFileName, [](const std::string& code, const std::string& reason) {
+                ELog::LogError("[Satori] " + code + ": " + reason);
+            });
+        }
         // The in-process back end publishes the daily-goals event every day, as the live schedule
         // would, unless a fixture says what it answers.
         if (fixture)
@@ -150,9 +157,12 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
             satori.LocalBackend().SetDailyLiveEvents({nlohmann::json{{"config_uuid", DGEEventConfigConstants::DailyGoals.ToString()}}.dump()});
     });
     composition.Add<AttService>();
+    composition.Add<GlimmerandContextService>();
     composition.Add<FirebaseService>();
     composition.Add<FacebookService>();
     composition.Add<AdjustService>();
+    if (setup.attributionFixture)
+        composition.Configure<AdjustService>([fixture = setup.attributionFixture](AdjustService& adjust) { adjust.Sdk().SetFixture(*fixture); });
     composition.Add<AdsService>();
     // The stand-in ad SDK draws its full-screen ad through our popups.
     composition.Configure<AdsService>([](AdsService& ads) {

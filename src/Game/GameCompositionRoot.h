@@ -18,6 +18,7 @@ class Text;
 namespace parlor {
 
 class LiveOpsFixture;
+struct AttributionFixture;
 class TransitionScreen;
 
 // What the global services need from the world around them. Everything is optional: a run
@@ -40,6 +41,8 @@ struct GlobalServicesSetup {
     TransitionScreen* transitionScreen = nullptr;
     // What the in-process live-ops back end answers; none: the game's own daily events.
     std::shared_ptr<const LiveOpsFixture> liveOpsFixture;
+    // What the in-process attribution SDK answers for this install; none: an organic install.
+    std::shared_ptr<const AttributionFixture> attributionFixture;
 };
 
 // The game's one composition root: the global context of the boot scene is built from the list

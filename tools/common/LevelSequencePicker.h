@@ -59,12 +59,19 @@ inline Guid GeneratedLevelId(std::string_view prefix, int levelNumber) {
 inline bool IsGeneratedLevelId(std::string_view prefix, const Guid& id) { return id.ToString('D').starts_with(prefix); }
 
 // The sequence file's record listing `levels` in order, followed by the entries of `previous`
-// (the file being replaced) that are not generated levels, so hand-made levels stay listed.
+// (the file being replaced) that are not generated levels, so hand-made levels stay listed. A
+// level `previous` already listed keeps its reward flag, so a tutorial bundle survives a new run.
 template <class Level>
 LevelSequenceData SequenceOf(const std::vector<Level>& levels, const std::string& name, MiniGameType game, int loopFrom,
                              std::string_view generatedIdPrefix, const LevelSequenceData* previous) {
     LevelSequenceData sequence(name);
-    for (const Level& level : levels) sequence.Levels.emplace_back(level.Level->LevelGuid(), game, false, level.Label);
+    for (const Level& level : levels) {
+        bool skipReward = false;
+        if (previous)
+            for (const LevelSequenceEntry& entry : previous->Levels)
+                if (entry.Id() == level.Level->LevelGuid()) skipReward = entry.SkipReward;
+        sequence.Levels.emplace_back(level.Level->LevelGuid(), game, skipReward, level.Label);
+    }
     if (previous)
         for (const LevelSequenceEntry& entry : previous->Levels)
             if (!IsGeneratedLevelId(generatedIdPrefix, entry.Id())) sequence.AddLevel(entry);

@@ -3,30 +3,60 @@
 #include "Contexts/ContextBase.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Guid.h"
-#include "Utilities/SimulatedAnswer.h"
-#include "engine/async/Awaitables.h"
+#include "Utilities/Logging/ELog.h"
+#include "Utilities/MainThreadHop.h"
 
 namespace parlor {
 
-void FirebaseService::Init(ContextBase& context) { _storageService = context.TryGetService<IStorageService>(); }
+void FirebaseService::Init(ContextBase& context) {
+    // The SDK keeps its instance id for the install.
+    auto* storage = context.TryGetService<IStorageService>();
+    std::string id = storage ? storage->Get<std::string>(InstanceIdKey, "") : std::string();
+    if (id.empty()) {
+        id = Guid::NewGuid().ToString('N');
+        if (storage) storage->Set<std::string>(InstanceIdKey, id);
+    }
+    _sdk.SetInstanceId(id);
+}
+
+void FirebaseService::UpdateService(float /*dt*/) { _sdk.Tick(); }
 
 void FirebaseService::Setup() {
+    if (_isSetUp) return;
+    _isSetUp = true;
+    _sdk.CheckAndFixDependencies([this](const AppAnalyticsSdk::CheckAnswer& answer) {
+        MainThreadHop::Run(this, [answer](FirebaseService& service) { service.HandleCheck(answer); });
+    });
+}
+
+void FirebaseService::HandleCheck(const AppAnalyticsSdk::CheckAnswer& answer) {
     if (_isReady) return;
-    _instanceId = _storageService ? _storageService->Get<std::string>(InstanceIdKey, "") : std::string();
-    if (_instanceId.empty()) {
-        _instanceId = Guid::NewGuid().ToString('N');
-        if (_storageService) _storageService->Set<std::string>(InstanceIdKey, _instanceId);
+    if (answer.Error) {
+        ELog::LogError(InitFailedMessage);
+        return;
     }
+    if (answer.Status != AppAnalyticsSdk::DependencyStatus::Available) {
+        ELog::LogError(std::string(DependenciesMissingMessage) + std::string(AppAnalyticsSdk::Name(answer.Status)));
+        return;
+    }
+    _sdk.SetAnalyticsCollectionEnabled(true);
+    _sdk.SetReportUncaughtExceptionsAsFatal(true);
     _isReady = true;
+    _sdk.LogEvent("login");
     _onReady.Emit();
 }
 
-engine::Task<std::string> FirebaseService::GetAnalyticsInstanceIdAsync() { return AnswerWhenReady(); }
+engine::Task<std::string> FirebaseService::GetAnalyticsInstanceIdAsync() {
+    if (!_isReady) return engine::Task<std::string>::FromResult(std::string());
+    engine::TaskCompletionSource<std::string> answer;
+    _sdk.GetAppInstanceId([this, answer](const std::optional<std::string>& id) mutable {
+        MainThreadHop::Run(this, [answer, id](FirebaseService&) mutable { answer.TrySetResult(id.value_or("")); });
+    });
+    return answer.GetTask();
+}
 
-engine::Task<std::string> FirebaseService::AnswerWhenReady() {
-    co_await engine::WaitUntil([this] { return _isReady; });
-    co_await SimulatedAnswer::Wait(_answerDelay);
-    co_return _instanceId;
+void FirebaseService::SetUserId(const std::string& userId) {
+    if (!userId.empty()) _sdk.SetUserId(userId);
 }
 
 }  // namespace parlor

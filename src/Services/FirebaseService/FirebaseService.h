@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "Framework/Vantor/Services/VTService.h"
+#include "Services/FirebaseService/AppAnalyticsSdk.h"
 #include "engine/async/Task.h"
 #include "engine/core/Signal.h"
 
@@ -11,35 +11,39 @@ namespace parlor {
 
 class IStorageService;
 
-// Stand-in for the app-analytics and crash-reporting SDK until its back end exists: Setup makes
-// it ready, and its instance id is minted once per data directory and kept in the key-value store.
+// Starts the app-analytics and crash-reporting SDK and tells the rest of the game when it is
+// ready; hands out its instance id. A failed dependency check leaves it not ready for the run.
 class FirebaseService final : public VTService<> {
 public:
     static constexpr const char* InstanceIdKey = "Firebase_AppInstanceId";
+    static constexpr const char* InitFailedMessage = "Firebase Initialization failed";
+    static constexpr const char* DependenciesMissingMessage = "Firebase dependencies are not available: ";
 
     FirebaseService() { _receivesUpdates = false; }
 
     void Init(ContextBase& context) override;
     void Activate() override {}
+    void UpdateService(float dt) override;
 
+    // Starts the SDK's check; readiness follows when it answers.
     void Setup();
     bool IsReady() const { return _isReady; }
-    // Raised once, when Setup makes the SDK ready.
+    // Raised once, when the SDK becomes ready.
     engine::Signal<>& OnReady() { return _onReady; }
-    // The instance id once the SDK is ready (after Setup), answered after the simulated delay.
+    // Empty (none) at once while not ready, and when the SDK's request fails.
     engine::Task<std::string> GetAnalyticsInstanceIdAsync();
+    // An empty id is ignored.
+    void SetUserId(const std::string& userId);
 
-    // None: the SDK never answers.
-    void SetAnswerDelay(std::optional<double> seconds) { _answerDelay = seconds; }
+    AppAnalyticsSdk& Sdk() { return _sdk; }
 
 private:
-    engine::Task<std::string> AnswerWhenReady();
+    void HandleCheck(const AppAnalyticsSdk::CheckAnswer& answer);
 
-    IStorageService* _storageService = nullptr;
-    std::string _instanceId;
+    AppAnalyticsSdk _sdk;
+    bool _isSetUp = false;
     bool _isReady = false;
     engine::Signal<> _onReady;
-    std::optional<double> _answerDelay = 0.0;
 };
 
 }  // namespace parlor

@@ -25,4 +25,9 @@ bool TutorialBundleLevelsProgressionSlotView::IsOn() const {
     return fill && fill->ActiveSelf();
 }
 
+bool TutorialBundleLevelsProgressionSlotView::IsHighlighted() const {
+    const engine::GameObject* circle = _circle.Get();
+    return circle && circle->GetTransform().LocalScale().x > 1.0f;
+}
+
 }  // namespace parlor

@@ -22,6 +22,8 @@ public:
 
     void SetSlotState(bool isOn, bool isHighlighted);
     bool IsOn() const;
+    // Drawn enlarged, as the level being played.
+    bool IsHighlighted() const;
 
 private:
     engine::Ref<engine::GameObject> _circleShadow;

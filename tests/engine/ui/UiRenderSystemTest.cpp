@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/world/Camera.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,49 @@ TEST(UiRenderSystemTest, CanvasesSortByOrderThenHierarchy) {
 
     overrideCanvas->SetSortingOrder(1);
     EXPECT_EQ(Sequence(ui.Draw()), (std::vector<std::string>{"a1", "a2", "c1", "n1", "b1", "b2"}));
+}
+
+// A camera canvas draws after the world and under every overlay, by its camera's depth, then its
+// order, then its plane, farther first; without its camera on it is an overlay again.
+TEST(UiRenderSystemTest, CameraCanvasesDrawUnderOverlaysByCameraDepthThenOrderThenFartherPlaneFirst) {
+    UiTestScene ui;
+    AddImage(ui, ui.canvasObject, "overlay");
+    const auto cameraOf = [&ui](const char* name, int depth) {
+        auto* camera = ui.scene.CreateObject(name)->AddComponent<Camera>();
+        camera->SetDepth(depth);
+        return camera;
+    };
+    Camera* nearCamera = cameraOf("NearCamera", 5);
+    Camera* farCamera = cameraOf("FarCamera", 1);
+    const auto canvasOf = [&ui](const char* sprite, Camera* camera, float plane, int order = 0) {
+        GameObject* object = ui.scene.CreateObject(sprite);
+        auto* canvas = object->AddComponent<Canvas>();
+        canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(camera);
+        canvas->SetPlaneDistance(plane);
+        canvas->SetSortingOrder(order);
+        AddImage(ui, object, sprite);
+        return canvas;
+    };
+    canvasOf("near1", nearCamera, 1);
+    Canvas* near2 = canvasOf("near2", nearCamera, 2);
+    canvasOf("far", farCamera, 50);
+    Canvas* ordered = canvasOf("ordered", nearCamera, 0.5f, 3);
+    // A nested canvas sorting on its own draws through its root's camera.
+    GameObject* nested = ui.Box(&near2->GetGameObject(), "Nested", {0, 0}, {10, 10});
+    auto* nestedCanvas = nested->AddComponent<Canvas>();
+    nestedCanvas->SetOverrideSorting(true);
+    nestedCanvas->SetSortingOrder(1);
+    AddImage(ui, nested, "nested");
+    EXPECT_EQ(nestedCanvas->DrawingCamera(), nearCamera);
+
+    EXPECT_EQ(Sequence(ui.Draw()), (std::vector<std::string>{"far", "near2", "near1", "nested", "ordered", "overlay"}));
+
+    farCamera->GetGameObject().SetActive(false);
+    ordered->SetRenderMode(CanvasRenderMode::ScreenSpaceOverlay);
+    EXPECT_EQ(ordered->DrawingCamera(), nullptr);
+    EXPECT_EQ(Sequence(ui.Draw()), (std::vector<std::string>{"near2", "near1", "nested", "overlay", "far", "ordered"}))
+        << "off its camera, a camera canvas is an overlay";
 }
 
 TEST(UiRenderSystemTest, HiddenObjectsAndComponentsDrawNothing) {

@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Extensions/LevelSequenceDataExtensions.h"
 #include "Game/Core/GameLevelTypes.h"
+#include "Game/Core/LevelSequenceData.h"
+#include "Game/Core/TutorialLevelBundleData.h"
 #include "Game/Minigames/ArrowsAway/Levels/ARALevelValidator.h"
 #include "Game/Minigames/ArrowsAway/Models/ARAGridBuilder.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
@@ -134,6 +137,27 @@ TEST(ARAShippedSequenceTest, NormalLevelsNeverGetEasierAndTheFirstLevelTeachesTh
     // Larger grids come after the first level.
     for (std::size_t i = 1; i < levels.size(); ++i)
         EXPECT_GE(levels[i]->XSize * levels[i]->YSize, levels.front()->XSize * levels.front()->YSize);
+}
+
+// The sequence opens on a tutorial bundle of three (two reward-less levels and the level that
+// closes it); the tool writing the sequence again over the shipped file keeps it.
+TEST(ARAShippedSequenceTest, TheOpeningTutorialBundleSurvivesTheToolWritingTheSequenceAgain) {
+    const LevelSequenceData shipped = nlohmann::json::parse(ReadText(ShippedConfigs / "Sequences/ARALevelsSequence.json")).get<LevelSequenceData>();
+    const auto bundleAt = [](const LevelSequenceData& sequence, int index) {
+        TutorialLevelBundleData bundle;
+        return LevelSequenceDataExtensions::TryGetTutorialBundleData(&sequence, index, bundle) ? bundle.TotalLevelsInBundle : 0;
+    };
+    std::vector<GeneratedARALevel> generated;
+    for (const auto& level : ShippedLevels()) generated.push_back({level, {}, 0, LevelDifficulty::Normal});
+    const LevelSequenceData again = ARALevelGenerator::Sequence(generated, &shipped);
+    for (const LevelSequenceData* sequence : {&shipped, &again}) {
+        ASSERT_GE(sequence->Levels.size(), 4u);
+        EXPECT_EQ((std::vector<int>{bundleAt(*sequence, 0), bundleAt(*sequence, 1), bundleAt(*sequence, 2), bundleAt(*sequence, 3)}),
+                  (std::vector<int>{3, 3, 3, 0}));
+        EXPECT_FALSE(sequence->Levels[2].SkipReward) << "the closing level pays";
+    }
+    const LevelSequenceData fresh = ARALevelGenerator::Sequence(generated, nullptr);
+    EXPECT_EQ(bundleAt(fresh, 0), 0) << "a first run has no bundle to keep";
 }
 
 }  // namespace

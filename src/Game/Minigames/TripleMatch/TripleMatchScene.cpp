@@ -60,9 +60,12 @@ void Build(engine::Scene& scene) {
     engine::GameObject* tutorialObject = content.CreateChild("Tutorial");
     tutorialObject->EnsureRectTransform();
     tutorialObject->AddComponent<engine::CanvasScaler>();
-    tutorialObject->AddComponent<engine::Canvas>()->SetScreenSize(screen);
+    auto* tutorialCanvas = tutorialObject->AddComponent<engine::Canvas>();
+    tutorialCanvas->SetScreenSize(screen);
     engine::Camera* tutorialCamera = GameStateScenes::AddCamera(*tutorialObject, "TutorialCamera", TripleMatchScene::TutorialCameraDepth, screen, fieldSize);
     tutorialCamera->GetGameObject().SetActive(false);
+    // Still an overlay itself: the game's canvas goes through this camera, behind it, in a tutorial.
+    tutorialCanvas->SetWorldCamera(tutorialCamera);
     auto* tutorial = tutorialObject->AddComponent<TRMTutorialWidget>();
     if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))
         if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialObject))

@@ -195,6 +195,7 @@ void BootScene::Build(engine::Scene& scene, const Setup& setup) {
     // After the UI canvas, so that it covers the windows while a scene loads.
     services.transitionScreen = BuildTransitionScreen(scene);
     services.liveOpsFixture = setup.liveOpsFixture;
+    services.attributionFixture = setup.attributionFixture;
     GameCompositionRoot::Compose(services).Build(*root, *context);
 
     root->SetActive(true);

@@ -12,6 +12,7 @@ class SceneRegistry;
 namespace parlor {
 
 class LiveOpsFixture;
+struct AttributionFixture;
 
 // The first scene: the camera, the boot screen, and the global context with every app-wide
 // service on its child objects. The game-state service starts the machine in Boot when the
@@ -27,6 +28,8 @@ public:
         std::filesystem::path assetsRoot;
         // What the in-process live-ops back end answers; none: the game's own.
         std::shared_ptr<const LiveOpsFixture> liveOpsFixture;
+        // What the in-process attribution SDK answers for this install; none: an organic install.
+        std::shared_ptr<const AttributionFixture> attributionFixture;
     };
 
     // Registers the boot scene, the main-menu placeholder and empty scenes for the other states.

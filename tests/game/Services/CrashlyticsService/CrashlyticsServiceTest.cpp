@@ -106,6 +106,8 @@ TEST_F(CrashReporterBootTest, WhatCameBeforeReadyReachesTheSdkAtReadyKeysThenLog
     EXPECT_FALSE(crashlytics->IsFirebaseReady());
 
     firebase->Setup();
+    EXPECT_FALSE(crashlytics->IsFirebaseReady()) << "the SDK's check answers a frame later";
+    Tick();
     EXPECT_TRUE(crashlytics->IsFirebaseReady());
     EXPECT_EQ(calls, (std::vector<std::string>{"user user-1", "key game_state=Main", "log first", "log second",
                                                "error EarlyError: before ready"}));
@@ -120,6 +122,7 @@ TEST_F(CrashReporterBootTest, WhatCameBeforeReadyReachesTheSdkAtReadyKeysThenLog
 TEST_F(CrashReporterBootTest, RecordingAddsTheCustomExceptionFrameAndCollectionOffOnlyLogs) {
     BootWith();
     firebase->Setup();
+    Tick();
     crashlytics->LogError("StorageDeserializeError", "Container_Meta",
                           std::make_exception_ptr(std::invalid_argument("bad json")));
     ASSERT_EQ(spy->stacks.size(), 1u);
@@ -136,6 +139,7 @@ TEST_F(CrashReporterBootTest, SetupReadsTheStoredUserAndExperimentAndAnExperimen
     auto prefs = std::make_shared<engine::MemoryPreferences>();
     BootWith(prefs);
     firebase->Setup();
+    Tick();
     storage->Set<std::string>(CrashlyticsService::PREF_GA_USER_ID, "ga-7");
     crashlytics->Setup();
     EXPECT_EQ(calls, (std::vector<std::string>{"user ga-7", "log Crashlytics initialized"})) << "no ab_test without one stored";
@@ -155,6 +159,7 @@ TEST_F(CrashReporterBootTest, SetupReadsTheStoredUserAndExperimentAndAnExperimen
 TEST_F(CrashReporterBootTest, LevelInfoIsThreeKeysAndABreadcrumbAndClearingEmptiesThem) {
     BootWith();
     firebase->Setup();
+    Tick();
     crashlytics->SetLevelInfo("0b7c2a52-5a57-4a0e-9a3f-2a36c8f1d001", MiniGameType::ColumnSort, 0);
     crashlytics->ClearLevelInfo();
     EXPECT_EQ(calls, (std::vector<std::string>{

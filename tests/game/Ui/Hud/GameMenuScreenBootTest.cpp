@@ -38,6 +38,9 @@
 #include "Ui/Hud/LevelHeaderWidget.h"
 #include "Ui/Hud/LevelObjectivesUiWidget.h"
 #include "Ui/Hud/ObjectiveItemView.h"
+#include "Ui/Hud/TutorialBundleLevelsProgressionSlotView.h"
+#include "Ui/Hud/TutorialBundleLevelsProgressionSlotsPanelView.h"
+#include "Ui/Hud/TutorialBundleLevelsProgressionView.h"
 #include "Ui/PopUps/AreYouSurePopUpView.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/GameObject.h"
@@ -363,6 +366,60 @@ TEST_F(GameMenuScreenBootTest, ConfigureFollowsTheLevelAndTheMarginsFollowWhatIs
     ASSERT_EQ(view->BoosterButtons().size(), 3u);
     EXPECT_NE(view->BoosterButtons()[1]->Booster(), nullptr);
     EXPECT_EQ(view->BoosterButtons()[2]->Booster(), nullptr) << "two boosters leave the third button alone";
+}
+
+// Arrows away opens on a shipped tutorial bundle of three levels and counts three attempts: the
+// HUD shows the bundle's progress with the level being played enlarged, the attempts row under
+// it, and past the bundle the attempts row alone at its own height.
+TEST_F(GameMenuScreenBootTest, ArrowsAwaysOpeningBundleShowsItsProgressAndTheAttemptsRowBelowIt) {
+    Build();
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
+    struct Case {
+        int level;
+        std::vector<bool> filled;  // empty: no bundle row
+        int enlarged;
+        float attemptsY;
+    };
+    const Case cases[] = {
+        {0, {true, false, false}, 0, AttemptsView::TutorialOy},
+        {1, {true, true, false}, 1, AttemptsView::TutorialOy},
+        {2, {true, true, true}, 2, AttemptsView::TutorialOy},
+        {3, {}, -1, AttemptsView::NormalOy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level index " + std::to_string(c.level));
+        meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ArrowsAway)->CurrentLevelIndex = c.level;
+        StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Find<CommandService>(), MiniGameType::ArrowsAway);
+        Find<GameStateService>().ChangeState(GameStateType::Game_ArrowsAway).Forget();
+        ASSERT_TRUE(TickUntil([this] { return Hud() && Hud()->IsShown(); }));
+        Tick(10);
+        GameMenuScreen& hud = *Hud();
+        EXPECT_EQ(HeaderText(), "Level " + std::to_string(c.level + 1));
+
+        EXPECT_EQ(hud.IsBundledLevel(), !c.filled.empty());
+        std::vector<bool> filled;
+        for (auto* panel : hud.BundleView()->GetGameObject().GetComponentsInChildren<TutorialBundleLevelsProgressionSlotsPanelView>())
+            for (const auto& slot : panel->Slots()) {
+                filled.push_back(slot->IsOn());
+                EXPECT_EQ(slot->IsHighlighted(), static_cast<int>(filled.size()) - 1 == c.enlarged);
+            }
+        EXPECT_EQ(filled, c.filled);
+
+        AttemptsView& attempts = *hud.Attempts();
+        ASSERT_TRUE(attempts.GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(attempts.Attempts().size(), 3u);
+        EXPECT_FLOAT_EQ(attempts.GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y, c.attemptsY);
+        if (c.level == 0) {
+            ASSERT_TRUE(SkipLevelGoals());
+            ASSERT_TRUE(TickUntil([this] { return !Screens().IsWindowOpen(ScreenIds::LevelGoalsPopUp); }));
+            Shot("hud_arrows_away_bundle.png");
+        }
+
+        EndMinigameCommandExtensions::ExecuteEndMinigameCommand(Find<CommandService>());
+        Find<GameStateService>().ChangeState(GameStateType::Main).Forget();
+        ASSERT_TRUE(TickUntil([this] { return !Hud() && Screens().IsWindowOpen(ScreenIds::MainMenu); }));
+    }
 }
 
 // The facade without its screen: the lock's count and what releases it.

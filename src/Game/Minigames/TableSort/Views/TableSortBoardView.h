@@ -26,10 +26,18 @@ struct FrameData {
     FrameData(Vector2Int p, std::string t) : pos(p), tile(std::move(t)) {}
 };
 
-// A frame design: its anchor (column, row) and its tiles.
+// A frame design: its anchor (column, row) and its tiles. A generated design has no tiles of its
+// own: they follow the outline of each level's board, and its anchor the row above its top.
 struct LevelFrameScriptable {
     Vector2Int pos;
     std::vector<FrameData> frame;
+    bool generated = false;
+
+    static LevelFrameScriptable Generated() {
+        LevelFrameScriptable design;
+        design.generated = true;
+        return design;
+    }
 };
 
 // The board's floor and frame as tile maps on the board's cell grid (cell size 1): board
@@ -44,6 +52,10 @@ public:
     void Init(const TableSortLevel& level);
     // World centre of the cell's grid cell.
     engine::Vector3 GetCellPosition(Vector2Int position) const;
+    // The frame pieces around the level's floor, at grid cells, each keyed by the kind of piece
+    // it is ("frame_" and the kind's name); the anchor is the row above the topmost piece.
+    static LevelFrameScriptable GenerateFrame(const TableSortLevel& level);
+    static constexpr const char* GeneratedTilePrefix = "frame_";
 
     // The tile key at a grid cell; empty when none is set.
     std::string GetTile(Vector2Int gridCell) const;
@@ -52,6 +64,8 @@ public:
     // The drawn maps; null before Init.
     engine::Tilemap* FloorMap() const { return _floorMap.Get(); }
     engine::Tilemap* FrameMap() const { return _frameMap.Get(); }
+    // A generated frame's pieces, on half cells.
+    engine::Tilemap* TrimMap() const { return _trimMap.Get(); }
 
     std::string _frameTile = "frame";
     std::string _fieldTile = "field";
@@ -61,13 +75,18 @@ public:
 
 private:
     void SetTile(Vector2Int gridCell, const std::string& tile);
+    // Floor of the level at a grid cell.
+    bool IsBoardCell(Vector2Int gridCell) const;
     void Draw();
 
     int _frameLevelIndex = 0;
+    bool _generatedFrame = false;
+    int _edgeRow = 0;
     const TableSortLevel* _level = nullptr;
     std::map<Vector2Int, std::string> _tiles;
     engine::Ref<engine::Tilemap> _floorMap;
     engine::Ref<engine::Tilemap> _frameMap;
+    engine::Ref<engine::Tilemap> _trimMap;
 };
 
 }  // namespace parlor::tablesort

@@ -85,6 +85,8 @@ void BuildView(engine::GameObject& root) {
     view->_board = board;
     auto* boardView = board->AddComponent<TableSortBoardView>();
     boardView->_tilemap = board->CreateChild("Tiles");
+    // Every shipped level names frame 0: a frame around its own board.
+    boardView->_frames = {LevelFrameScriptable::Generated()};
     view->_boardView = boardView;
     engine::GameObject* elements = board->CreateChild("Elements");
     auto* elementsView = elements->AddComponent<TableSortElementsView>();

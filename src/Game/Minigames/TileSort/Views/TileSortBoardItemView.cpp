@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Contexts/ContextBase.h"
+#include "Game/Core/Views/ParticlesView.h"
 #include "Game/Minigames/Common/IBoardItemAudio.h"
 #include "Services/HapticsService/IHapticsService.h"
 #include "engine/anim/Animator.h"
@@ -41,6 +42,13 @@ std::shared_ptr<const engine::AnimatorController> TileSortBoardItemView::Control
         layer.AddTransition("", "Slide").When(Slide).toSelf = true;
         layer.AddTransition("", "Appear").When(Appear).toSelf = true;
         for (const char* state : {"Hint", "Slide", "Appear"}) layer.AddTransition(state, "Idle").AtExit();
+        // Layer 1 is the idle variations' (driven by their parameters); layer 2 plays the start
+        // of a move over whatever the tile does.
+        c->GetLayer(1).AddState("Empty", 1, true);
+        engine::AnimatorController::Layer& move = c->GetLayer(MoveLayer);
+        move.AddState("Empty", 1, true);
+        move.AddState(MoveStartClip, MovingLayerRampDuration);
+        move.AddTransition(MoveStartClip, "Empty").AtExit();
         c->Validate();
         return c;
     }();
@@ -60,6 +68,10 @@ void TileSortBoardItemView::Init(const StoneSprites& sprites, engine::Color inac
     }
     SetItemMatchParticlesColors(sprites.particles.colors);
     SetItemMatchTrayColor(sprites.trayGlowColor);
+    if (ParticlesView* press = pressAndHoldParticlesView.Get()) {
+        press->Init(sprites.particles.colors, 100);
+        press->SetLayer(tile.Layer + 2);
+    }
     if (engine::BoxCollider2D* collider = _collider.Get()) {
         collider->SetSize(colliderSize);
         collider->SetOffset({0, colliderOffsetY});
@@ -170,6 +182,9 @@ void TileSortBoardItemView::ProceedInteraction(InteractionState state) {
             EnableCollider(false);
             if (_boardItemAudio) _boardItemAudio->PlayMoveSfx();
             if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::GameItemSelected);
+            // Lifted by a hold, the tile eases into its move rather than snapping into it.
+            if (_isHoldingTile) RampMovingLayerWeight();
+            if (engine::Animator* animator = Animator()) animator->Play(MoveStartClip, MoveLayer);
             break;
         case InteractionState::Moving:
         case InteractionState::End:
@@ -178,6 +193,30 @@ void TileSortBoardItemView::ProceedInteraction(InteractionState state) {
         case InteractionState::MovingAboveTray:
         case InteractionState::MovingToTray: break;
     }
+}
+
+void TileSortBoardItemView::RampMovingLayerWeight() {
+    _movingLayerWeightTween.Kill();
+    engine::Animator* animator = Animator();
+    if (!animator) return;
+    animator->SetLayerWeight(MoveLayer, 0);
+    engine::Ref<engine::Animator> kept(animator);
+    _movingLayerWeightTween = engine::Tweens::Float(0, 1, MovingLayerRampDuration,
+                                                    [kept](float weight) {
+                                                        if (engine::Animator* a = kept.Get()) a->SetLayerWeight(MoveLayer, weight);
+                                                    })
+                                  .SetEase(engine::Ease::InOutQuad)
+                                  .SetLink(GetGameObject());
+}
+
+void TileSortBoardItemView::ResetAnimator() {
+    _movingToTray = false;
+    _movingLayerWeightTween.Kill();
+    engine::Animator* animator = Animator();
+    if (!animator) return;
+    animator->Rebind();
+    animator->Step(0);
+    animator->SetLayerWeight(MoveLayer, 1);
 }
 
 void TileSortBoardItemView::StartIdleVariation(int option, float speed) {
@@ -202,13 +241,16 @@ void TileSortBoardItemView::HandleStartClickHolding() {
     _bringToTopLayerTween.Kill();
     _cachedSortingLayer = GetCurrentSortingLayer();
     SetSortingGroupSortingLayers(_topLayer + 1);
+    if (ParticlesView* press = pressAndHoldParticlesView.Get()) press->SetLayer(_topLayer + 2);
     _isHoldingTile = true;
     if (engine::Animator* animator = Animator()) animator->SetTrigger(Pressed);
+    if (ParticlesView* press = pressAndHoldParticlesView.Get()) press->PlayParticles(true);
     if (engine::Transform* body = ctrlBase.Get()) engine::Tweens::ScaleLocal(*body, 1.08f, 6 / 60.0f).SetLink(GetGameObject());
 }
 
 void TileSortBoardItemView::HandleStopClickHolding(bool) {
     if (!_isHoldingTile) return;
+    if (ParticlesView* press = pressAndHoldParticlesView.Get()) press->StopParticles(true);
     _isHoldingTile = false;
     if (engine::Transform* body = ctrlBase.Get()) engine::Tweens::ScaleLocal(*body, 1.0f, 6 / 60.0f).SetLink(GetGameObject());
     if (_movingToTray) {
@@ -219,6 +261,8 @@ void TileSortBoardItemView::HandleStopClickHolding(bool) {
     _bringToTopLayerTween = engine::Tweens::DelayedCall(HoldReleaseDelay,
                                                         [this, restore] {
                                                             SetSortingGroupSortingLayers(restore);
+                                                            if (ParticlesView* press = pressAndHoldParticlesView.Get())
+                                                                press->SetLayer(restore + 2);
                                                             if (engine::Animator* animator = Animator()) animator->SetTrigger(Released);
                                                         })
                                 .SetLink(GetGameObject());
@@ -242,7 +286,7 @@ void TileSortBoardItemView::PlaySpawnAnimation() {
 }
 
 engine::Tween TileSortBoardItemView::PlayMoveToBoard(engine::Vector3 target, bool playSound) {
-    _movingToTray = false;
+    ResetAnimator();
     if (playSound) {
         if (_boardItemAudio) _boardItemAudio->PlayMoveSfx();
         if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::GameItemSelected);
@@ -257,10 +301,9 @@ engine::Tween TileSortBoardItemView::PlayMoveToBoard(engine::Vector3 target, boo
                         .SetEase(engine::Ease::OutCubic));
     sequence.AppendCallback([this] {
         SetTrailEmitting(false);
-        if (engine::Animator* animator = Animator()) {
-            animator->SetInteger(MoveState, 2);
-            animator->SetBool(Active, true);
-        }
+        if (engine::Animator* animator = Animator()) animator->SetInteger(MoveState, 2);
+        ResetAnimator();
+        if (engine::Animator* animator = Animator()) animator->SetBool(Active, true);
     });
     sequence.SetLink(GetGameObject());
     return sequence;

@@ -20,6 +20,7 @@ class TrailRenderer;
 
 namespace parlor {
 class IBoardItemAudio;
+class ParticlesView;
 }
 
 namespace parlor::tilesort {
@@ -32,6 +33,10 @@ public:
     static constexpr float TintDuration = 5 / 60.0f;
     static constexpr float HoldReleaseDelay = 0.2f;
     static constexpr float MoveToBoardDuration = 0.25f;
+    // The move layer's weight ramps in over this when a held tile sets off.
+    static constexpr float MovingLayerRampDuration = 19 / 60.0f;
+    static constexpr int MoveLayer = 2;
+    static constexpr const char* MoveStartClip = "CLIP_BI_Move_Start";
     // Animator parameters.
     static constexpr const char* Active = "Active";
     static constexpr const char* HintL = "HintL";
@@ -79,6 +84,7 @@ public:
     bool IsHoldingTile() const { return _isHoldingTile; }
     bool IsMovingToTray() const { return _movingToTray; }
     engine::Signal<Tile&>& OnTileClicked() { return _onTileClicked; }
+    bool IsRampingMovingLayer() const { return _movingLayerWeightTween.IsActive(); }
 
     engine::Ref<engine::SpriteRenderer> stoneSprite;
     engine::Ref<engine::SpriteRenderer> shapeSprite;
@@ -87,6 +93,8 @@ public:
     engine::Ref<engine::TrailRenderer> trail;
     // Bursts where the tile lands in the tray's match, in the tile's particle colours.
     engine::Ref<engine::ParticleEmitter> impactParticles;
+    // Sparkles around the stone while it is held, in the tile's particle colours.
+    engine::Ref<ParticlesView> pressAndHoldParticlesView;
     engine::Vector2 colliderSize{1.9f, 1.9f};
     float colliderOffsetY = 0;
     engine::Vector3 _particlesOffset;
@@ -94,6 +102,9 @@ public:
 
 private:
     void TintTo(engine::Color tint);
+    void RampMovingLayerWeight();
+    // The animator afresh, its move layer at full weight.
+    void ResetAnimator();
     void Shake(float direction);
 
     Tile* _tile = nullptr;
@@ -103,6 +114,7 @@ private:
     engine::Tween _tintTween;
     engine::Tween _bringToTopLayerTween;
     engine::Tween _shakeTween;
+    engine::Tween _movingLayerWeightTween;
     int _cachedSortingLayer = 0;
     bool _isHoldingTile = false;
     bool _movingToTray = false;

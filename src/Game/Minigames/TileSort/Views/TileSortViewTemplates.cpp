@@ -16,6 +16,7 @@
 #include "Game/Minigames/TileSort/Views/TileSortView.h"
 #include "Game/Core/Views/SpriteTemplates.h"
 #include "Services/Automation/AutomatedInteractionId.h"
+#include "Game/Core/Views/ParticlesView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
@@ -43,6 +44,7 @@ const engine::Color Stone{0.97f, 0.94f, 0.86f, 1};
 const engine::Color TrayWood{0.46f, 0.3f, 0.2f, 1};
 
 engine::ParticleEmitter* Burst(engine::GameObject& parent, const char* name, int count, engine::Color color, const char* sprite, float speed);
+ParticlesView* PressSparkles(engine::GameObject& tile);
 
 void BuildTile(engine::GameObject& root) {
     root.AddComponent<engine::SortingGroup>();
@@ -69,6 +71,35 @@ void BuildTile(engine::GameObject& root) {
     view->trail = trail;
     view->LayersData() = {{trail, -1}, {shadow, 0}, {stone, 1}, {shape, 2}};
     view->impactParticles = Burst(root, "ImpactParticles", 12, Stone, "circle", 4);
+    view->pressAndHoldParticlesView = PressSparkles(root);
+}
+
+// Sparkles rising from the stone's edge for as long as the tile is held; off until then.
+ParticlesView* PressSparkles(engine::GameObject& tile) {
+    engine::GameObject* object = tile.CreateChild("PressAndHoldParticles");
+    auto* view = object->AddComponent<ParticlesView>();
+    auto* emitter = object->CreateChild("Sparkles")->AddComponent<engine::ParticleEmitter>();
+    auto& config = emitter->Config();
+    config.rate = 30;
+    config.looping = true;
+    config.duration = 1;
+    config.minLifetime = 0.3f;
+    config.maxLifetime = 0.55f;
+    config.minSpeed = 0.4f;
+    config.maxSpeed = 1.1f;
+    config.direction = 90;
+    config.spread = 120;
+    config.startSize = 0.22f;
+    config.endSize = 0;
+    config.endColor = {1, 1, 1, 0};
+    config.sprite = "circle";
+    config.shape = engine::ParticleSimulation::Shape::BoxEdge;
+    config.shapeScale = {1.9f, 1.9f};
+    emitter->Stop(true);
+    emitter->GetGameObject().SetActive(false);
+    view->ParticleSystems() = {emitter};
+    view->LayersData() = {{emitter, 0}};
+    return view;
 }
 
 void BuildTrayCell(engine::GameObject& root) {

@@ -20,9 +20,14 @@ void TRMCameraManager::Init(ContextBase& context) {
     _tutorialWidget = context.TryGetService<ITutorialWidget>();
 }
 
-engine::Camera* TRMCameraManager::TutorialCamera() const {
+engine::Canvas* TRMCameraManager::TutorialCanvas() const {
     auto* component = dynamic_cast<engine::Component*>(_tutorialWidget);
-    return component ? component->GetGameObject().GetComponentInChildren<engine::Camera>(true) : nullptr;
+    return component ? component->GetGameObject().GetComponent<engine::Canvas>() : nullptr;
+}
+
+engine::Camera* TRMCameraManager::TutorialCamera() const {
+    engine::Canvas* canvas = TutorialCanvas();
+    return canvas ? canvas->WorldCamera() : nullptr;
 }
 
 std::vector<engine::Camera*> TRMCameraManager::RenderStack() const {
@@ -41,6 +46,16 @@ void TRMCameraManager::ConfigureAsTutorial(bool isTutorial) {
     _configuredAsTutorial = isTutorial;
     engine::Camera* highlight = HighlightCamera();
     engine::Camera* tutorial = TutorialCamera();
+    // The game's canvas goes behind the tutorial's, through the same camera one plane farther.
+    if (engine::Canvas* game = _canvas.Get()) {
+        if (isTutorial) {
+            game->SetWorldCamera(tutorial);
+            if (const engine::Canvas* canvas = TutorialCanvas()) game->SetPlaneDistance(canvas->PlaneDistance() + 1);
+            game->SetRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
+        } else {
+            game->SetRenderMode(engine::CanvasRenderMode::ScreenSpaceOverlay);
+        }
+    }
     for (engine::Camera* camera : {highlight, tutorial}) {
         if (!camera) continue;
         RemoveFromStack(camera);

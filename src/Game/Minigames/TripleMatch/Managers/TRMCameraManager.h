@@ -33,7 +33,8 @@ public:
     engine::Canvas* GameCanvas() const { return _canvas.Get(); }
 
 private:
-    // The camera of the tutorial widget's canvas, when the scene has a tutorial with one.
+    engine::Canvas* TutorialCanvas() const;
+    // The world camera of the tutorial widget's canvas, when the scene has a tutorial with one.
     engine::Camera* TutorialCamera() const;
     void RemoveFromStack(const engine::Camera* camera);
 

@@ -12,6 +12,7 @@
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemSelectionWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
+#include "Game/Minigames/TripleMatch/Views/TRMGameItemImportSettings.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemsWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldWallsWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldWidget.h"
@@ -91,6 +92,11 @@ std::string TRMFieldTemplates::ItemAddress(TRMGameItemType kind) {
 void TRMFieldTemplates::BuildItem(engine::GameObject& root, TRMGameItemType kind) {
     auto* item = root.AddComponent<TRMGameFieldItemWidget>();
     item->_itemType = kind;
+    // The kind is known here; its colour, shape, size and category classes are the authoring
+    // database's.
+    auto* settings = root.AddComponent<TRMGameItemImportSettings>();
+    settings->HasType = true;
+    settings->Type = kind;
     item->_model = TRMItemModel3D::ForKind(kind);
     item->_onTrayExtents = item->_model.Extents();
     // In the tray's own units, where slots stand 0.9 apart, an item is about 0.7 wide.

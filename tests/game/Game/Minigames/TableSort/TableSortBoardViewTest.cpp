@@ -15,6 +15,8 @@
 #include "Game/Minigames/TableSort/Views/TableSortTrayView.h"
 #include "Game/Minigames/TableSort/Views/TableSortItemViewBase.h"
 #include "Game/Minigames/TableSort/Views/TableSortViewTemplates.h"
+#include "Utilities/FrameGenerator.h"
+#include "Utilities/IntGrid.h"
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -80,6 +82,53 @@ TEST_F(TableSortBoardViewTest, FloorUnderEveryCellButGroundAndTheFrameOnlyForAVa
     const TableSortLevel other(3, 2, 4, boardtext::Level({"r#.", ".u "}).Cells);
     board->Init(other);
     EXPECT_EQ(board->Tiles().size(), 4u);
+}
+
+TEST_F(TableSortBoardViewTest, AGeneratedFrameFollowsTheBoardsOutlineHalfACellDeepUnderTheTablesEdge) {
+    // Row 0: a muffin, a wall, floor; row 1: floor, a muffin, nothing.
+    const TableSortLevel level = boardtext::Model({"r#.", ".u "});
+    const LevelFrameScriptable design = TableSortBoardView::GenerateFrame(level);
+    const std::vector<FramePiece> pieces = FrameGenerator::GenerateFrame(IntGrid{{1, 0, 1}, {1, 1, 0}});
+    ASSERT_EQ(design.frame.size(), pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_EQ(design.frame[i].pos, (Vector2Int{pieces[i].position.x, -pieces[i].position.y})) << "board rows grow down";
+        EXPECT_EQ(design.frame[i].tile, std::string("frame_") + ToString(pieces[i].frameType));
+    }
+    EXPECT_EQ(design.pos, (Vector2Int{0, 2})) << "the anchor is the row above the top pieces";
+
+    auto* board = Object("Board").AddComponent<TableSortBoardView>();
+    board->_frames = {LevelFrameScriptable::Generated()};
+    board->Init(level);
+    EXPECT_EQ(board->GetTile({-1, 0}), "frame_Right") << "left of the first muffin";
+    EXPECT_EQ(board->GetTile({1, 0}), "frame_Left") << "the wall is framed as a hole";
+    EXPECT_EQ(board->GetTile({-3, 1}), board->_frameTile) << "the table's edge beside the top pieces";
+    EXPECT_EQ(board->GetTile({0, 2}), board->_fieldTile) << "the table above it";
+    EXPECT_EQ(board->FloorMap()->TileCount(), 4 + 15 * 10);
+    EXPECT_EQ(board->FrameMap()->TileCount(), 0) << "a generated frame draws on half cells";
+
+    // Quarters at half cells (2x + qx, 2y + qy): those of a piece that touch the floor.
+    const engine::Tilemap& trim = *board->TrimMap();
+    EXPECT_FLOAT_EQ(trim.CellSize().x, 0.5f);
+    const struct {
+        const char* what;
+        int x, y;
+        bool drawn;
+    } quarters[] = {
+        {"left of the first muffin, its right half", -1, 0, true},
+        {"", -1, 1, true},
+        {"left of the first muffin, not its left half", -2, 0, false},
+        {"", -2, 1, false},
+        {"the wall, floor on three sides: whole", 2, 0, true},
+        {"", 3, 1, true},
+        {"below the first muffin of row 1: its top half", 0, -3, true},
+        {"", 0, -4, false},
+        {"the outer corner below right of the last muffin: one quarter", 4, -3, true},
+        {"", 5, -3, false},
+        {"", 4, -4, false},
+        {"the table's edge: a whole cell", -6, 2, true},
+        {"", -5, 3, true},
+    };
+    for (const auto& q : quarters) EXPECT_EQ(trim.HasTile(q.x, q.y), q.drawn) << q.what << " (" << q.x << ", " << q.y << ")";
 }
 
 TEST_F(TableSortBoardViewTest, RowsSpawnAFrameApartSkippingEmptyRowsAndAMissingViewCostsOnlyItsCell) {

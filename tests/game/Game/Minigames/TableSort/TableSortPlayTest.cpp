@@ -29,6 +29,7 @@
 #include "Game/Minigames/TableSort/Tutorial/TableSortLastCellHintTutorialHandler.h"
 #include "Game/Minigames/TableSort/Tutorial/TableSortTutorialViewManager.h"
 #include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Minigames/TableSort/Views/TableSortBoardView.h"
 #include "Game/Minigames/TableSort/Views/HiddenBoardItemView.h"
 #include "Game/Minigames/TableSort/Views/MuffinItemView.h"
 #include "Game/Minigames/TableSort/Views/SpawnerItemView.h"
@@ -58,6 +59,8 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
 #include "support/FixtureGameTest.h"
+#include "support/FrameShot.h"
+#include "engine/world/Tilemap.h"
 
 namespace parlor::tablesort {
 namespace {
@@ -216,6 +219,20 @@ TEST_F(TableSortPlayTest, TheMenusButtonStartsTheFirstShippedLevelWhichTapsOnIts
     ASSERT_TRUE(LeaveWinPopup(true)) << "the reward popup's next button";
     EXPECT_EQ(Game().PendingAddedToTrayCount(), 0);
     EXPECT_EQ(ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetLevelIndex(MiniGameType::TableSort), 1);
+}
+
+// The shipped levels all name frame 0, which the scene's board draws around each board's own
+// outline: every piece the generator gives for the first level's floor is on the board.
+TEST_F(TableSortPlayTest, TheShippedBoardIsDrawnInsideTheFrameItsOutlineGives) {
+    StartFromTheMenu();
+    TableSortBoardView& board = *View().BoardView();
+    EXPECT_EQ(Game().LevelData()->FrameId, 0);
+    const LevelFrameScriptable design = TableSortBoardView::GenerateFrame(Model());
+    ASSERT_FALSE(design.frame.empty());
+    for (const FrameData& piece : design.frame) EXPECT_EQ(board.GetTile(piece.pos), piece.tile) << piece.pos.x << "," << piece.pos.y;
+    ASSERT_NE(board.TrimMap(), nullptr);
+    EXPECT_GT(board.TrimMap()->TileCount(), static_cast<int>(design.frame.size()));
+    test::FrameShot(*engine, "table_sort_frame.png");
 }
 
 TEST_F(TableSortPlayTest, NeighboursRefillOrOpenAndThePanelDecidesTheLevel) {

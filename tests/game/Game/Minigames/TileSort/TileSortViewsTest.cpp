@@ -7,6 +7,7 @@
 
 #include "Game/Minigames/Common/TrayLastCellHintView.h"
 #include "Game/Minigames/TileSort/Tutorial/TileSortTutorialViewManager.h"
+#include "Game/Core/Views/ParticlesView.h"
 #include "Game/Minigames/TileSort/Views/TileSortBoardItemView.h"
 #include "Game/Minigames/TileSort/Views/TileSortBoardView.h"
 #include "Game/Minigames/TileSort/Views/TileSortConfig.h"
@@ -173,6 +174,65 @@ TEST_F(TileSortViewsTest, AWrongTapShakesTowardsTheFreeSide) {
         EXPECT_TRUE(animator->IsTriggerSet(c.trigger)) << c.left << c.right;
         Tick(20);
     }
+}
+
+// A held tile sparkles until it is let go; setting off from a hold ramps the move layer in
+// instead of snapping to it; a tile sent back to the board starts from a fresh animator.
+TEST_F(TileSortViewsTest, AHeldTileSparklesAndEasesIntoItsMoveWhileAMoveBackStartsAfresh) {
+    Build(Triples({1, 2}));
+    TileSortBoardItemView* held = ViewOf(0);
+    TileSortBoardItemView* tapped = ViewOf(1);
+    ParticlesView* sparkles = held->pressAndHoldParticlesView.Get();
+    ASSERT_NE(sparkles, nullptr);
+    engine::ParticleEmitter* emitter = sparkles->ParticleSystems().front().Get();
+    EXPECT_FALSE(emitter->GetGameObject().ActiveInHierarchy()) << "off until a hold";
+    StoneSprites look;
+    std::string key;
+    ASSERT_TRUE(TileSortConfig::Default()->TryGetItemView(TileType::Stone, held->GetTile()->Shape, key, look));
+    ASSERT_FALSE(look.particles.colors.empty());
+    EXPECT_EQ(emitter->Config().startColor, look.particles.colors.front()) << "the tile's particle colour";
+
+    engine::PointerEventData pointer;
+    held->OnPointerDown(pointer);
+    Tick(20);
+    ASSERT_TRUE(held->IsHoldingTile());
+    EXPECT_TRUE(emitter->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(emitter->IsEmitting());
+    EXPECT_GT(emitter->OrderInLayer(), held->stoneSprite.Get()->OrderInLayer()) << "over the lifted stone";
+
+    // The tray starts the flight while the pointer still holds the tile.
+    engine::Animator& animator = *held->Animator();
+    held->ProceedInteraction(InteractionState::Start);
+    Tick(1);
+    EXPECT_TRUE(animator.IsInState(TileSortBoardItemView::MoveStartClip, TileSortBoardItemView::MoveLayer));
+    EXPECT_TRUE(held->IsRampingMovingLayer());
+    EXPECT_LT(animator.LayerWeight(TileSortBoardItemView::MoveLayer), 0.1f);
+    Tick(9);
+    const float halfway = animator.LayerWeight(TileSortBoardItemView::MoveLayer);
+    EXPECT_GT(halfway, 0.3f);
+    EXPECT_LT(halfway, 0.7f);
+    Tick(10);
+    EXPECT_FLOAT_EQ(animator.LayerWeight(TileSortBoardItemView::MoveLayer), 1);
+    held->OnPointerUp(pointer);
+    EXPECT_FALSE(emitter->GetGameObject().ActiveInHierarchy()) << "let go, the sparkles stop";
+
+    // A plain tap's flight plays the clip at full weight at once.
+    tapped->ProceedInteraction(InteractionState::Start);
+    Tick(1);
+    EXPECT_FALSE(tapped->IsRampingMovingLayer());
+    EXPECT_FLOAT_EQ(tapped->Animator()->LayerWeight(TileSortBoardItemView::MoveLayer), 1);
+    EXPECT_TRUE(tapped->Animator()->IsInState(TileSortBoardItemView::MoveStartClip, TileSortBoardItemView::MoveLayer));
+
+    // Back to the board (an undo): the ramp is dropped and the move ends on an active tile.
+    held->ProceedInteraction(InteractionState::Start);
+    animator.SetLayerWeight(TileSortBoardItemView::MoveLayer, 0.2f);
+    engine::Tween back = held->PlayMoveToBoard(held->GetTransform().Position() + engine::Vector3{0, 1, 0});
+    EXPECT_FLOAT_EQ(animator.LayerWeight(TileSortBoardItemView::MoveLayer), 1);
+    EXPECT_FALSE(held->IsMovingToTray());
+    Tick(20);
+    EXPECT_FALSE(back.IsActive());
+    EXPECT_TRUE(animator.GetBool(TileSortBoardItemView::Active));
+    EXPECT_EQ(animator.GetInteger(TileSortBoardItemView::MoveState), 0) << "the animator was reset after the move";
 }
 
 // The tray on the engine's clock: the flights, shifts and merges of a row of tiles.

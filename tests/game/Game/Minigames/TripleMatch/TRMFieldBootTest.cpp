@@ -23,6 +23,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer2D.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
@@ -274,15 +275,24 @@ TEST_F(TRMFieldBootTest, AKindWithoutTemplateIsSkippedAndAHighlightedKindIsOutli
     cameras.ConfigureAsTutorial(false);
     EXPECT_FALSE(highlight->GetGameObject().ActiveSelf());
     EXPECT_TRUE(cameras.RenderStack().empty());
+    engine::Canvas& game = *cameras.GameCanvas();
+    const engine::Canvas& tutorialCanvas = *Installer()->_tutorialWidget.Get()->GetGameObject().GetComponent<engine::Canvas>();
+    EXPECT_EQ(game.GetRenderMode(), engine::CanvasRenderMode::ScreenSpaceOverlay);
     cameras.ConfigureAsTutorial(true);
     cameras.ConfigureAsTutorial(true);
     EXPECT_TRUE(highlight->GetGameObject().ActiveSelf());
     EXPECT_TRUE(tutorial->GetGameObject().ActiveSelf());
     EXPECT_EQ(cameras.RenderStack(), (std::vector<engine::Camera*>{highlight, tutorial}));
+    // The game's canvas is drawn through the tutorial's camera, a plane behind the tutorial's.
+    EXPECT_EQ(game.GetRenderMode(), engine::CanvasRenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(game.WorldCamera(), tutorial);
+    EXPECT_FLOAT_EQ(game.PlaneDistance(), tutorialCanvas.PlaneDistance() + 1);
     cameras.ConfigureAsTutorial(false);
     EXPECT_FALSE(highlight->GetGameObject().ActiveSelf());
     EXPECT_FALSE(tutorial->GetGameObject().ActiveSelf());
     EXPECT_TRUE(cameras.RenderStack().empty());
+    EXPECT_EQ(game.GetRenderMode(), engine::CanvasRenderMode::ScreenSpaceOverlay);
+    EXPECT_EQ(game.DrawingCamera(), nullptr);
 }
 
 TEST_F(TRMFieldBootTest, ASecondTemplateOfAKindIsReportedAndTheFirstOneStillSpawnsItsItems) {

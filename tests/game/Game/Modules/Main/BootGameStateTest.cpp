@@ -83,7 +83,7 @@ TEST_F(BootTest, TheSequenceCreatesASaveAndHandsOverToTheMainMenu) {
 
 TEST_F(BootTest, SdksThatNeverAnswerAreSkippedWithinTheirBoundedWaits) {
     Build();
-    Find<FacebookService>().SetAnswerDelay(std::nullopt);
+    Find<FacebookService>().Sdk().ScriptInit(SocialSdk::InitAnswer::Never);
     Find<SatoriService>().LocalBackend().SetAnswerDelay(std::nullopt);
     double took = RunToMainMenu(20);
     // The remote-config wait and the social SDK's, each bounded, and nothing else.
@@ -154,7 +154,7 @@ TEST_F(BootTest, OnAFirstRunTheNewSaveLeavesTheClockUnshifted) {
 
 TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAfterItsTimeOut) {
     Build();
-    Find<AdjustService>().SetAnswerDelay(std::nullopt);  // the attribution SDK never answers
+    Find<AdjustService>().Sdk().SetAnswersIds(false);  // the attribution SDK never answers
     Find<SatoriService>().LocalBackend().SetExperiments(std::vector<SatoriExperiment>{{"exp_a", "variant_b"}});
     RunToMainMenu();
     auto events = [&] {

@@ -123,6 +123,11 @@ TEST_F(TRMTutorialBootTest, LevelOneHighlightsItsKindUntilTheObjectiveIsDoneThen
         EXPECT_EQ(item->GameObjectLayer(), item->ItemType() == TRMGameItemType::Item1 ? GameObjectLayers::GameHighlighted
                                                                                        : GameObjectLayers::Default);
     EXPECT_TRUE(HighlightCameraOn());
+    // The game's canvas is drawn through the tutorial's camera, under the tutorial's overlay.
+    const engine::Canvas& gameCanvas = *SceneService<TRMCameraManager>()->GameCanvas();
+    EXPECT_EQ(gameCanvas.GetRenderMode(), engine::CanvasRenderMode::ScreenSpaceCamera);
+    ASSERT_NE(gameCanvas.DrawingCamera(), nullptr);
+    EXPECT_EQ(gameCanvas.DrawingCamera(), Tutorial()->GetGameObject().GetComponent<engine::Canvas>()->WorldCamera());
     EXPECT_TRUE(Hints()->IsPausedBy(TRMHintPauseReason::Tutorial));
     EXPECT_FALSE(InputLocked()) << "the player collects the highlighted items";
     ITRMTouchTutorial& touch = *SceneService<ITRMTouchTutorial>();
