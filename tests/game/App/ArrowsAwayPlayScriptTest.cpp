@@ -69,7 +69,8 @@ TEST(ArrowsAwayPlayScriptTest, TapsOnTheLinesInASolvingOrderWinTheLevel) {
 }
 
 // The shipped first level won by taps through its tutorial (whose steps hold the HUD until they
-// end), the pinch step ended by taps on arrows under its overlay.
+// end), the pinch step ended by taps on arrows under its overlay; a level of the tutorial bundle,
+// its win goes straight on to level 2.
 TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelIsWonThroughItsTutorial) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-shipped-win-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -81,6 +82,7 @@ TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelIsWonThroughItsTutorial) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("arrows_away_shipped_first_level_win.play passed"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(dir / "arrows_away_pinch_step.png"));
+    EXPECT_TRUE(fs::exists(dir / "arrows_away_level_2.png"));
     fs::remove_all(dir);
 }
 

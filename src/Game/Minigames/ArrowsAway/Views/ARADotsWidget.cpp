@@ -22,7 +22,7 @@ namespace {
 // Under the lines.
 constexpr int DotOrder = 5;
 
-float Distance(Vector2Int a, Vector2Int b) {
+float CellDistance(Vector2Int a, Vector2Int b) {
     const float dx = static_cast<float>(a.x - b.x), dy = static_cast<float>(a.y - b.y);
     return std::sqrt(dx * dx + dy * dy);
 }
@@ -75,7 +75,7 @@ void ARADotsWidget::CreateDots() {
             engine::SpriteRenderer* dot = SpriteTemplates::Add(*container, "Dot", "circle", {1, 1}, dotConfig.DotColor(), local, DotOrder);
             dot->GetGameObject().GetTransform().SetLocalScale({DotBaseScale, DotBaseScale, 1});
             _dots.emplace(index, engine::Ref<engine::SpriteRenderer>(dot));
-            const float d = Distance(cell, centre);
+            const float d = CellDistance(cell, centre);
             if (best > d) {
                 _originPos = cell;
                 best = d;
@@ -96,7 +96,7 @@ std::map<std::int32_t, float> ARADotsWidget::RippleDelays() const {
     std::map<std::int32_t, float> delays;
     const Param* p = Params().get();
     const float perCell = p && p->Config ? p->Config->DotConfig().DelayPerDistance() : ARADotViewConfig{}.DelayPerDistance();
-    for (const auto& [index, dot] : _dots) delays[index] = Distance(CellOf(index), _originPos) * perCell;
+    for (const auto& [index, dot] : _dots) delays[index] = CellDistance(CellOf(index), _originPos) * perCell;
     return delays;
 }
 

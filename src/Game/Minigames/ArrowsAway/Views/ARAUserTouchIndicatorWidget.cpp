@@ -14,7 +14,7 @@ namespace {
 
 constexpr int RippleOrder = 40;
 
-engine::Tween AlphaTo(engine::Ref<engine::SpriteRenderer> sprite, float alpha, float duration) {
+engine::Tween RippleAlphaTo(engine::Ref<engine::SpriteRenderer> sprite, float alpha, float duration) {
     return engine::Tweens::Float(sprite ? sprite->GetColor().a : 0.0f, alpha, duration, [sprite](float a) {
         if (engine::SpriteRenderer* s = sprite.Get()) {
             engine::Color c = s->GetColor();
@@ -24,7 +24,7 @@ engine::Tween AlphaTo(engine::Ref<engine::SpriteRenderer> sprite, float alpha, f
     });
 }
 
-void SetAlpha(engine::SpriteRenderer* sprite, float alpha) {
+void SetRippleAlpha(engine::SpriteRenderer* sprite, float alpha) {
     if (!sprite) return;
     engine::Color c = sprite->GetColor();
     c.a = alpha;
@@ -55,14 +55,14 @@ void ARAUserTouchIndicatorWidget::ShowAtPosition(engine::Vector3 position) {
     if (!container) return;
     container->GetTransform().SetPosition(position);
     container->SetActive(true);
-    SetAlpha(_outer.Get(), 0);
-    SetAlpha(_inner.Get(), 0);
+    SetRippleAlpha(_outer.Get(), 0);
+    SetRippleAlpha(_inner.Get(), 0);
 
     engine::Sequence fade = engine::Tweens::Sequence();
-    fade.Append(AlphaTo(_outer, RingPeakAlpha, 0.05f));
+    fade.Append(RippleAlphaTo(_outer, RingPeakAlpha, 0.05f));
     fade.AppendInterval(0.1166667f);
-    fade.Insert(0.05f, AlphaTo(_outer, 0, 0.1f));
-    fade.Insert(0.10f, AlphaTo(_inner, 0, 0.05f));
+    fade.Insert(0.05f, RippleAlphaTo(_outer, 0, 0.1f));
+    fade.Insert(0.10f, RippleAlphaTo(_inner, 0, 0.05f));
 
     engine::Sequence main = engine::Tweens::Sequence();
     if (engine::SpriteRenderer* outer = _outer.Get()) {
@@ -71,7 +71,7 @@ void ARAUserTouchIndicatorWidget::ShowAtPosition(engine::Vector3 position) {
     } else {
         main.AppendInterval(Duration);
     }
-    main.Join(AlphaTo(_inner, DotPeakAlpha, 0.0333333f).SetEase(engine::Ease::OutQuad));
+    main.Join(RippleAlphaTo(_inner, DotPeakAlpha, 0.0333333f).SetEase(engine::Ease::OutQuad));
     main.Join(fade);
     engine::Ref<engine::GameObject> owner = _container;
     main.OnComplete([owner] {

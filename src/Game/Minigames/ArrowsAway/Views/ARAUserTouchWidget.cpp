@@ -19,10 +19,10 @@ namespace parlor::arrowsaway {
 
 namespace {
 
-using Phase = engine::Input::TouchPhase;
+using ARATouchPhase = engine::Input::TouchPhase;
 
-float Distance(engine::Vector2 a, engine::Vector2 b) { return (a - b).Length(); }
-float LengthSquared(engine::Vector2 v) { return v.x * v.x + v.y * v.y; }
+float TouchDistance(engine::Vector2 a, engine::Vector2 b) { return (a - b).Length(); }
+float TouchLengthSquared(engine::Vector2 v) { return v.x * v.x + v.y * v.y; }
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void ARAUserTouchWidget::ProceedInputFinished() {
 void ARAUserTouchWidget::ProceedInput(int /*activeCount*/) {
     std::vector<TouchInput::Touch> touches = TouchInput::Touches();
     // A click pressed and let go between two frames is followed as a finger that just came down.
-    if (touches.empty()) touches.push_back({0, Phase::Began, GetMainPointerScreenPosition(), false});
+    if (touches.empty()) touches.push_back({0, ARATouchPhase::Began, GetMainPointerScreenPosition(), false});
     if (touches.front().OverUi) _waitForNoTouch = true;
     if (_waitForNoTouch) return;
     const int n = static_cast<int>(touches.size());
@@ -141,22 +141,22 @@ void ARAUserTouchWidget::ProceedInput(int /*activeCount*/) {
     if (n == 1) {
         const TouchInput::Touch& touch = touches.front();
         if (IsPressed()) {
-            if (touch.Phase == Phase::Moved) {
+            if (touch.Phase == ARATouchPhase::Moved) {
                 SingleTouchMoved(touch.Position);
                 if (_isPanActive) {
                     if (lines) lines->ResetSelectedLine(false);
                     _preventArrowSelection = true;
                 }
             }
-        } else if (touch.Phase == Phase::Began || _previousTouchCount >= 2) {
+        } else if (touch.Phase == ARATouchPhase::Began || _previousTouchCount >= 2) {
             BeginSingleTouch(touch.Position);
-        } else if (touch.Phase == Phase::Moved) {
+        } else if (touch.Phase == ARATouchPhase::Moved) {
             SingleTouchMoved(touch.Position);
         }
     } else {
         if (_previousTouchCount == 1 && IsPressed() && lines) lines->ResetSelectedLine(false);
         const engine::Vector2 p0 = touches[0].Position, p1 = touches[1].Position;
-        if (touches[0].Phase == Phase::Began || touches[1].Phase == Phase::Began) {
+        if (touches[0].Phase == ARATouchPhase::Began || touches[1].Phase == ARATouchPhase::Began) {
             _preventArrowSelection = true;
         } else {
             PinchZoom(p0, p1);
@@ -164,7 +164,7 @@ void ARAUserTouchWidget::ProceedInput(int /*activeCount*/) {
         }
         _previousTouch0Position = p0;
         _previousTouch1Position = p1;
-        _previousPinchDistance = Distance(p0, p1);
+        _previousPinchDistance = TouchDistance(p0, p1);
     }
     _previousTouchCount = n;
 }
@@ -179,7 +179,7 @@ void ARAUserTouchWidget::BeginSingleTouch(engine::Vector2 position) {
 void ARAUserTouchWidget::SingleTouchMoved(engine::Vector2 position) {
     if (!_isPanActive) {
         const float threshold = Params()->Config.TapMovementThreshold() * _cachedScreenDiagonal;
-        if (LengthSquared(position - _panInitialPosition) <= threshold * threshold) {
+        if (TouchLengthSquared(position - _panInitialPosition) <= threshold * threshold) {
             _previousTouch0Position = position;
             return;
         }
@@ -190,7 +190,7 @@ void ARAUserTouchWidget::SingleTouchMoved(engine::Vector2 position) {
 }
 
 void ARAUserTouchWidget::PinchZoom(engine::Vector2 p0, engine::Vector2 p1) {
-    const float delta = (Distance(p0, p1) - _previousPinchDistance) / _cachedScreenDiagonal;
+    const float delta = (TouchDistance(p0, p1) - _previousPinchDistance) / _cachedScreenDiagonal;
     if (std::abs(delta) <= PinchThreshold) return;
     ApplyZoom(delta);
     _isPinchActive = true;
@@ -199,7 +199,7 @@ void ARAUserTouchWidget::PinchZoom(engine::Vector2 p0, engine::Vector2 p1) {
 
 void ARAUserTouchWidget::TwoFingerPan(engine::Vector2 p0, engine::Vector2 p1) {
     const engine::Vector2 mean = ((p0 - _previousTouch0Position) + (p1 - _previousTouch1Position)) * 0.5f;
-    if (LengthSquared(mean) > PanDeltaThreshold) ApplyPan(mean);
+    if (TouchLengthSquared(mean) > PanDeltaThreshold) ApplyPan(mean);
 }
 
 void ARAUserTouchWidget::ApplyPan(engine::Vector2 screenDelta) {

@@ -9,14 +9,12 @@
 
 #include "../ARALevelFixture.h"
 #include "Game/Minigames/ArrowsAway/Commands/ARAAddExtraTimeCommand.h"
-#include "Services/LocatorService/ServiceLocator.h"
 #include "Services/TimerService/TimerService.h"
 #include "Ui/Hud/CtcTimerWidget.h"
-#include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "support/OpenWindowsStub.h"
+#include "support/LevelClockPopups.h"
 
 namespace parlor::arrowsaway {
 namespace {
@@ -29,10 +27,9 @@ public:
     void SetUp() override {
         timers = &AddService<TimerService>();
         StartArrows();
-        ServiceLocator::Global().Register<GameMenuScreenPresenter>(presenter);
-        ServiceLocator::Global().Register<IUiManagerService>(windows);
+        popups.Register();
         hud = engine->Scenes().ActiveScene().CreateObject("Countdown")->AddComponent<CtcTimerWidget>();
-        presenter.SetTimerWidget(hud);
+        popups.presenter.SetTimerWidget(hud);
     }
     void TearDown() override { engine::Application::SetPaused(false); }
 
@@ -56,20 +53,13 @@ public:
     void Seconds(int count) {
         for (int i = 0; i < count; ++i) Frame(1s);
     }
-    void OpenPopup() {
-        ++windows->open;
-        presenter.NotifyPopUpOpened();
-    }
-    void ClosePopup() {
-        --windows->open;
-        presenter.NotifyPopUpClosed();
-    }
+    void OpenPopup() { popups.OpenPopup(); }
+    void ClosePopup() { popups.ClosePopup(); }
     bool Running() const { return timers->IsTimerActive(ARAGameTimerWidget::LevelTimerId); }
     int Left() const { return level->RemainingTimeInSeconds(); }
 
     TimerService* timers = nullptr;
-    GameMenuScreenPresenter presenter;
-    std::shared_ptr<parlor::test::OpenWindowsStub> windows = std::make_shared<parlor::test::OpenWindowsStub>();
+    ::parlor::test::LevelClockPopups popups;
     CtcTimerWidget* hud = nullptr;
     std::shared_ptr<ARAModelContainer> level;
     ARAGameTimerWidget* widget = nullptr;
@@ -113,9 +103,9 @@ TEST_F(ARAGameTimerWidgetTest, PausesHoldTheClockUntilTheirLastReasonIsGone) {
     };
     const Case cases[] = {
         {"a second window over the pop-up",
-         {[](ARAGameTimerWidgetTest& t) { t.OpenPopup(); }, [](ARAGameTimerWidgetTest& t) { ++t.windows->open; },
+         {[](ARAGameTimerWidgetTest& t) { t.OpenPopup(); }, [](ARAGameTimerWidgetTest& t) { ++t.popups.windows->open; },
           [](ARAGameTimerWidgetTest& t) { t.ClosePopup(); }},
-         {[](ARAGameTimerWidgetTest& t) { --t.windows->open; }}},
+         {[](ARAGameTimerWidgetTest& t) { --t.popups.windows->open; }}},
         {"coming back from the background under an open pop-up",
          {[](ARAGameTimerWidgetTest& t) { t.OpenPopup(); }, [](ARAGameTimerWidgetTest&) { engine::Application::SetPaused(true); },
           [](ARAGameTimerWidgetTest&) { engine::Application::SetPaused(false); }},
