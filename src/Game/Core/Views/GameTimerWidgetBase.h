@@ -33,6 +33,10 @@ public:
     static constexpr const char* LevelTimerId = "game_level_timer";
     static constexpr const char* FreezeTimerId = "game_level_freeze_timer";
 
+    // The service's ids of this game's clocks.
+    virtual const char* LevelTimerName() const { return LevelTimerId; }
+    virtual const char* FreezeTimerName() const { return FreezeTimerId; }
+
     GameTimerState State() const { return _state; }
     // Held after a loss: closing popups or coming back from the background does not resume.
     bool IsHeldByLoss() const { return _heldByLoss; }
@@ -54,12 +58,12 @@ public:
 
     void Freeze(double durationSeconds) {
         if (_state != GameTimerState::Running || !_timerService || durationSeconds <= 0) return;
-        _timerService->PauseTimer(LevelTimerId);
-        _currentTimer = FreezeTimerId;
+        _timerService->PauseTimer(LevelTimerName());
+        _currentTimer = FreezeTimerName();
         _state = GameTimerState::Frozen;
-        _timerService->StopTimer(FreezeTimerId);
+        _timerService->StopTimer(FreezeTimerName());
         _timerService->StartTimer(
-            FreezeTimerId,
+            FreezeTimerName(),
             std::chrono::duration_cast<ITimerService::TimeSpan>(std::chrono::duration<double>(durationSeconds)),
             [this] { OnFreezeTimerComplete(); });
     }
@@ -67,9 +71,9 @@ public:
     // A freeze in progress ends first (its ended command runs), then both timers go.
     void Stop() {
         if (!TimerServiceAlive()) return;
-        if (_currentTimer == FreezeTimerId) _timerService->CompleteTimerImmediately(FreezeTimerId);
-        _timerService->StopTimer(LevelTimerId);
-        _timerService->StopTimer(FreezeTimerId);
+        if (_currentTimer == FreezeTimerName()) _timerService->CompleteTimerImmediately(FreezeTimerName());
+        _timerService->StopTimer(LevelTimerName());
+        _timerService->StopTimer(FreezeTimerName());
         _heldByLoss = false;
         _resumeWhenWindowsClose = false;
         if (_state != GameTimerState::NotStarted && _state != GameTimerState::Finished) _state = GameTimerState::Stopped;
@@ -103,12 +107,14 @@ protected:
         _currentTimer.clear();
         _heldByLoss = false;
         _resumeWhenWindowsClose = false;
+        _inBackground = engine::Application::IsPaused();
         _popUpOpened.Disconnect();
         _popUpClosed.Disconnect();
         _popUpOpened = this->MenuPresenter->OnPopUpOpened().Connect([this] { OnSettingsMenuDisplayed(); });
         _popUpClosed = this->MenuPresenter->OnPopUpClosed().Connect([this] { OnSettingsMenuClosed(); });
         _applicationPause.Disconnect();
         _applicationPause = engine::Application::PauseChanged().Connect([this](bool paused) {
+            _inBackground = paused;
             if (paused)
                 Pause();
             else
@@ -144,8 +150,8 @@ protected:
     void Dispose() override {
         GameWidgetBase<T>::Dispose();
         if (TimerServiceAlive()) {
-            _timerService->StopTimer(LevelTimerId);
-            _timerService->StopTimer(FreezeTimerId);
+            _timerService->StopTimer(LevelTimerName());
+            _timerService->StopTimer(FreezeTimerName());
         }
         _popUpOpened.Disconnect();
         _popUpClosed.Disconnect();
@@ -153,7 +159,8 @@ protected:
     }
 
     void UpdateWidget(float /*dt*/) override {
-        if (!_resumeWhenWindowsClose) return;
+        // Every reason to pause must be gone: a popup closed in the background waits for the return.
+        if (!_resumeWhenWindowsClose || _inBackground) return;
         if (_uiManagerService && _uiManagerService->IsAnyWindowOpened()) return;
         _resumeWhenWindowsClose = false;
         Resume();
@@ -161,6 +168,9 @@ protected:
 
     // After a pause ended and the clock counts again (or stays frozen).
     virtual void OnResumed() {}
+    // Time ran out: before the finished command and the HUD's 0, and after both.
+    virtual void TimeRunningOut() {}
+    virtual void TimeRanOut() {}
     // A play-on that keeps the clock where it was (not extra time): the next Resume runs it again.
     void ReleaseLossHold() { _heldByLoss = false; }
 
@@ -190,11 +200,11 @@ private:
         if (_timerWidget && _timerWidget->Params()) _timerWidget->Params()->HasTimerStarted = true;
         _state = GameTimerState::Running;
         _heldByLoss = false;
-        _currentTimer = LevelTimerId;
+        _currentTimer = LevelTimerName();
         SyncHud(data->RemainingTimeInSeconds(), isExtraTime);
-        _timerService->StopTimer(LevelTimerId);
+        _timerService->StopTimer(LevelTimerName());
         _timerService->StartTimer(
-            LevelTimerId, data->RemainingTime(), [this] { OnLevelTimerComplete(); },
+            LevelTimerName(), data->RemainingTime(), [this] { OnLevelTimerComplete(); },
             [this](ITimerService::TimeSpan remaining) { OnTick(remaining); }, std::chrono::seconds(1));
     }
 
@@ -208,10 +218,12 @@ private:
     void OnLevelTimerComplete() {
         VTCommand<>* command = GetTimerFinishedCommand();
         if (!command || !command->CanExecute()) return;
+        TimeRunningOut();
         command->Execute();
         _state = GameTimerState::Finished;
         _currentTimer.clear();
         SyncHud(0, false);
+        TimeRanOut();
     }
 
     // A refused or missing ended command leaves the clock frozen.
@@ -219,13 +231,13 @@ private:
         VTCommand<>* command = GetTimeFreezeEndedCommand();
         if (!command || !command->CanExecute()) return;
         command->Execute();
-        _currentTimer = LevelTimerId;
+        _currentTimer = LevelTimerName();
         if (_state == GameTimerState::Paused) {
             _stateBeforePause = GameTimerState::Running;  // the level timer stays paused until then
             return;
         }
         _state = GameTimerState::Running;
-        _timerService->ResumeTimer(LevelTimerId);
+        _timerService->ResumeTimer(LevelTimerName());
     }
 
     void SyncHud(std::int32_t remainingSeconds, bool isExtraTime) {
@@ -249,6 +261,7 @@ private:
     std::string _currentTimer;
     bool _heldByLoss = false;
     bool _resumeWhenWindowsClose = false;
+    bool _inBackground = false;
     engine::Connection _popUpOpened;
     engine::Connection _popUpClosed;
     engine::Connection _applicationPause;
