@@ -1,5 +1,7 @@
 #include "Game/GameCompositionRoot.h"
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "Game/GameRegistrations.h"
@@ -11,6 +13,8 @@
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AdsService/AdsService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/AnalyticsService/Wrappers/AdjustAnalyticsWrapper.h"
+#include "Services/AnalyticsService/Wrappers/SatoriAnalyticsWrapper.h"
 #include "Services/ApplicationPlatformService/ApplicationPlatformService.h"
 #include "Services/AssetReference/AssetReferenceService.h"
 #include "Services/AttService/AttService.h"
@@ -155,6 +159,11 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
             satori.LocalBackend().Load(*fixture);
         else
             satori.LocalBackend().SetDailyLiveEvents({nlohmann::json{{"config_uuid", DGEEventConfigConstants::DailyGoals.ToString()}}.dump()});
+    });
+    // The provider adapters ahead of the journal, which stays last while checks still read it.
+    composition.Configure<AnalyticsService>([](AnalyticsService& analytics) {
+        analytics.InsertWrapper(0, std::make_unique<SatoriAnalyticsWrapper>());
+        analytics.InsertWrapper(1, std::make_unique<AdjustAnalyticsWrapper>());
     });
     composition.Add<AttService>();
     composition.Add<GlimmerandContextService>();
