@@ -14,6 +14,7 @@
 #include "Services/AdsService/AdsService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/AnalyticsService/Wrappers/AdjustAnalyticsWrapper.h"
+#include "Services/AnalyticsService/Wrappers/GameAnalyticsWrapper.h"
 #include "Services/AnalyticsService/Wrappers/SatoriAnalyticsWrapper.h"
 #include "Services/ApplicationPlatformService/ApplicationPlatformService.h"
 #include "Services/AssetReference/AssetReferenceService.h"
@@ -30,6 +31,7 @@
 #include "Services/DeviceDetectionService/DeviceDetectionService.h"
 #include "Services/FacebookService/FacebookService.h"
 #include "Services/FirebaseService/FirebaseService.h"
+#include "Services/GameAnalyticsService/GameAnalyticsService.h"
 #include "Services/GlimmerandContextService/GlimmerandContextService.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/HapticsService/DeviceHapticsService.h"
@@ -160,10 +162,16 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
         else
             satori.LocalBackend().SetDailyLiveEvents({nlohmann::json{{"config_uuid", DGEEventConfigConstants::DailyGoals.ToString()}}.dump()});
     });
+    composition.Add<GameAnalyticsService>();
+    if (setup.dataDirectory)
+        composition.Configure<GameAnalyticsService>([directory = *setup.dataDirectory](GameAnalyticsService& gameAnalytics) {
+            gameAnalytics.SetQueueFile(directory / SatoriService::QueueFileName);
+        });
     // The provider adapters ahead of the journal, which stays last while checks still read it.
     composition.Configure<AnalyticsService>([](AnalyticsService& analytics) {
-        analytics.InsertWrapper(0, std::make_unique<SatoriAnalyticsWrapper>());
-        analytics.InsertWrapper(1, std::make_unique<AdjustAnalyticsWrapper>());
+        analytics.InsertWrapper(0, std::make_unique<GameAnalyticsWrapper>());
+        analytics.InsertWrapper(1, std::make_unique<SatoriAnalyticsWrapper>());
+        analytics.InsertWrapper(2, std::make_unique<AdjustAnalyticsWrapper>());
     });
     composition.Add<AttService>();
     composition.Add<GlimmerandContextService>();

@@ -8,10 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/GameAnalyticsService/GameAnalyticsService.h"
 #include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriAnalytics.h"
 #include "Services/Satori/SatoriEventQueue.h"
 #include "Services/Satori/SatoriService.h"
+#include "engine/storage/SqliteQueue.h"
 #include "support/BootSceneFixture.h"
 
 namespace parlor::analyticsprovideradaptersboottest {
@@ -34,6 +36,26 @@ protected:
         }
         return ids;
     }
+    // The names of the custom events the journal kept, in order.
+    std::vector<std::string> JournalledCustomNames() {
+        Find<AnalyticsService>().Flush();
+        std::ifstream journal(data.Root() / AnalyticsService::EventsFile);
+        std::vector<std::string> names;
+        for (std::string line; std::getline(journal, line);) {
+            const auto event = nlohmann::json::parse(line);
+            if (!event.contains("record") && event.contains("value") && event.contains("fields")) names.push_back(event.at("name"));
+        }
+        return names;
+    }
+    // The design events the game-analytics back end received, by name.
+    std::vector<std::string> DesignNames() {
+        auto& gameAnalytics = Find<GameAnalyticsService>();
+        gameAnalytics.Drain();
+        std::vector<std::string> names;
+        for (const auto& row : gameAnalytics.Received())
+            if (row.Name == GameAnalyticsSdk::DesignKind) names.push_back(nlohmann::json::parse(row.Value).at("event_id"));
+        return names;
+    }
     // What the live-ops back end received, then what still waits in the queue, by event id.
     std::vector<std::string> LiveOpsIds() {
         auto& satori = Find<SatoriService>();
@@ -45,13 +67,20 @@ protected:
     }
 };
 
-TEST_F(AnalyticsProviderAdaptersBootTest, EveryTypedRecordOfTheBootReachesTheLiveOpsQueueInOrder) {
+TEST_F(AnalyticsProviderAdaptersBootTest, EveryCustomEventAndTypedRecordOfTheBootReachesItsProviderQueueInOrder) {
     Build();
     ASSERT_LT(RunToMainMenu(), 5.0);
     Tick(60);
     const auto journalled = JournalledRecordIds();
     ASSERT_FALSE(journalled.empty()) << "the boot reports typed records";
     EXPECT_EQ(LiveOpsIds(), journalled);
+    const auto custom = JournalledCustomNames();
+    ASSERT_FALSE(custom.empty()) << "the boot reports custom events";
+    EXPECT_EQ(DesignNames(), custom);
+    // The game-analytics events are kept beside the live-ops queue.
+    const auto snapshot = engine::SqliteQueue::Read(data.Root() / SatoriService::QueueFileName);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->Rows.at(GameAnalyticsService::ReceivedTable).size(), Find<GameAnalyticsService>().Received().size());
 }
 
 }  // namespace parlor::analyticsprovideradaptersboottest

@@ -13,10 +13,13 @@
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/AnalyticsService/Wrappers/AdjustAnalyticsWrapper.h"
+#include "Services/AnalyticsService/Wrappers/GameAnalyticsWrapper.h"
 #include "Services/AnalyticsService/Wrappers/LoggerAnalyticsWrapper.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/GameAnalyticsService/GameAnalyticsService.h"
 #include "Services/Satori/SatoriEvent.h"
 #include "engine/core/Console.h"
+#include "engine/storage/SqliteQueue.h"
 #include "support/SatoriServiceFixture.h"
 
 namespace parlor::analyticsprovideradapterstest {
@@ -159,6 +162,100 @@ TEST_F(AnalyticsProviderAdaptersTest, TheLoggerWritesOneErrorLinePerFailureAndNo
     EXPECT_EQ(LoggerAnalyticsWrapper::FormatMetadata({{"a", "1"}, {"b", "x"}}), "{\n  a : 1,\n  b : x\n}");
     EXPECT_EQ(LoggerAnalyticsWrapper::FormatFields(nlohmann::json{{"level", 3}, {"name", "a"}}), "level=3, name=a");
     EXPECT_EQ(LoggerAnalyticsWrapper::FormatFields(nlohmann::json::object()), "");
+}
+
+class AnalyticsProviderAdaptersGameAnalyticsTest : public ::parlor::test::MetaSaveTest {
+protected:
+    AnalyticsProviderAdaptersGameAnalyticsTest() { AddService<GameAnalyticsService>(); }
+    GameAnalyticsSdk& Sdk() { return Service<GameAnalyticsService>().Sdk(); }
+    std::vector<nlohmann::json> Received(const std::string& kind) {
+        Service<GameAnalyticsService>().Drain();
+        std::vector<nlohmann::json> events;
+        for (const auto& row : Service<GameAnalyticsService>().Received())
+            if (row.Name == kind) events.push_back(nlohmann::json::parse(row.Value));
+        return events;
+    }
+    GameAnalyticsWrapper wrapper;
+};
+
+TEST_F(AnalyticsProviderAdaptersGameAnalyticsTest, TheUserIdIsMadeOnceAnEmptyOneReplacedAndGivenToTheSdkBeforeItStarts) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        bool kept;
+    };
+    const std::vector<Case> cases = {{"missing", std::nullopt, false}, {"empty", "", false}, {"stored", "ga-7", true}};
+    Boot();
+    auto& storage = Service<IStorageService>();
+    std::string firstId;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored)
+            storage.Set<std::string>(GameAnalyticsWrapper::GA_PlayerID, *c.stored);
+        else
+            storage.DeleteKey(GameAnalyticsWrapper::GA_PlayerID);
+        GameAnalyticsWrapper fresh;
+        fresh.Init();
+        const std::string id = storage.Get<std::string>(GameAnalyticsWrapper::GA_PlayerID, "");
+        if (c.kept)
+            EXPECT_EQ(id, *c.stored);
+        else
+            EXPECT_EQ(id.size(), 36u) << id;
+        EXPECT_TRUE(Sdk().IsInitialized());
+        if (firstId.empty()) {
+            firstId = id;
+            EXPECT_EQ(Sdk().CustomId(), id) << "the id reached the SDK before it started";
+        }
+    }
+    EXPECT_EQ(Sdk().CustomId(), firstId) << "a started SDK keeps its id";
+    EXPECT_EQ(GameAnalyticsWrapper::InternalUserId(), firstId);
+    // Another start over a stored id makes no new one.
+    wrapper.Init();
+    EXPECT_EQ(storage.Get<std::string>(GameAnalyticsWrapper::GA_PlayerID, ""), "ga-7");
+}
+
+TEST_F(AnalyticsProviderAdaptersGameAnalyticsTest, ReportsBecomeDesignResourceAndProgressionEventsWithoutTheLives) {
+    Boot();
+    wrapper.Init();
+    nlohmann::json fields = {{"level", 3}};
+    wrapper.TrackCustomEvent("menu_opened", 2.5f, fields);
+    wrapper.TrackResourceEvent(IAnalyticsService::ResourceFlow::Sink, "coins", 40, "booster", "undo", fields);
+    wrapper.TrackResourceEvent(IAnalyticsService::ResourceFlow::Source, "coins", 10, "reward", "win", fields);
+    const std::vector<std::pair<IAnalyticsService::ProgressionStatus, const char*>> statuses = {
+        {IAnalyticsService::ProgressionStatus::Fail, "fail"},
+        {IAnalyticsService::ProgressionStatus::Complete, "complete"},
+        {IAnalyticsService::ProgressionStatus::Start, "start"},
+    };
+    for (const auto& [status, name] : statuses) wrapper.TrackProgressionEvent(status, "LiquidSort", "7", "", 120, 4, fields);
+    wrapper.TrackEvent(AdapterTestRecord("LevelStarted", "{}"), AdapterTestMetadata);
+
+    const auto design = Received(GameAnalyticsSdk::DesignKind);
+    ASSERT_EQ(design.size(), 1u);
+    EXPECT_EQ(design[0], (nlohmann::json{{"event_id", "menu_opened"}, {"value", 2.5}, {"fields", fields}}));
+    const auto resources = Received(GameAnalyticsSdk::ResourceKind);
+    ASSERT_EQ(resources.size(), 2u);
+    EXPECT_EQ(resources[0].at("flow"), "sink");
+    EXPECT_EQ(resources[0].at("item_id"), "undo");
+    EXPECT_EQ(resources[1].at("flow"), "source");
+    const auto progressions = Received(GameAnalyticsSdk::ProgressionKind);
+    ASSERT_EQ(progressions.size(), statuses.size());
+    for (std::size_t i = 0; i < statuses.size(); ++i) {
+        EXPECT_EQ(progressions[i].at("status"), statuses[i].second);
+        EXPECT_EQ(progressions[i].at("score"), 120);
+        EXPECT_EQ(progressions[i].dump().find('4'), std::string::npos) << "no lives: " << progressions[i].dump();
+    }
+    EXPECT_EQ(Service<GameAnalyticsService>().Received().size(), 6u) << "the typed record is not the SDK's";
+    EXPECT_EQ(Sdk().Outbox().Count(), 0u) << "the back end drained the outbox";
+}
+
+TEST_F(AnalyticsProviderAdaptersGameAnalyticsTest, AFullOutboxDropsItsOldestEventsAndCountsThem) {
+    Boot();
+    wrapper.Init();
+    nlohmann::json fields = nlohmann::json::object();
+    for (std::size_t n = 0; n < GameAnalyticsSdk::OutboxCapacity + 3; ++n) wrapper.TrackCustomEvent("e" + std::to_string(n), 0.0f, fields);
+    EXPECT_EQ(Sdk().Outbox().Count(), GameAnalyticsSdk::OutboxCapacity);
+    EXPECT_EQ(Sdk().Outbox().Counter(engine::SqliteQueue::EvictedCounter), 3);
+    EXPECT_EQ(nlohmann::json::parse(Sdk().Outbox().Peek(1).at(0).Value).at("event_id"), "e3");
 }
 
 }  // namespace parlor::analyticsprovideradapterstest
