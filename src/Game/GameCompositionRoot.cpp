@@ -15,7 +15,6 @@
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/AnalyticsService/Wrappers/AdjustAnalyticsWrapper.h"
 #include "Services/AnalyticsService/Wrappers/GameAnalyticsWrapper.h"
-#include "Services/AnalyticsService/Wrappers/SatoriAnalyticsWrapper.h"
 #include "Services/ApplicationPlatformService/ApplicationPlatformService.h"
 #include "Services/AssetReference/AssetReferenceService.h"
 #include "Services/AttService/AttService.h"
@@ -168,10 +167,11 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
             gameAnalytics.SetQueueFile(directory / SatoriService::QueueFileName);
         });
     // The provider adapters ahead of the journal, which stays last while checks still read it.
+    // The live-ops adapter waits: its event sends during the boot shift when the first menu's
+    // tutorial opens, and the shipped play scripts tap through that moment.
     composition.Configure<AnalyticsService>([](AnalyticsService& analytics) {
         analytics.InsertWrapper(0, std::make_unique<GameAnalyticsWrapper>());
-        analytics.InsertWrapper(1, std::make_unique<SatoriAnalyticsWrapper>());
-        analytics.InsertWrapper(2, std::make_unique<AdjustAnalyticsWrapper>());
+        analytics.InsertWrapper(1, std::make_unique<AdjustAnalyticsWrapper>());
     });
     composition.Add<AttService>();
     composition.Add<GlimmerandContextService>();
