@@ -699,7 +699,10 @@ TEST_P(TRMShippedRunParlorTest, PlaysItsStretchOnThroughNextWithItsRetryAndReEnt
                                                              (_dir / "data").string() + "' --script '" + script.string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("run.play passed"), std::string::npos) << run.output;
-    EXPECT_EQ(Journal(_dir / "data"), played) << "the executable's heap went another way";
+    std::vector<std::string> executable = Journal(_dir / "data");
+    // Only the executable quits, and its quit report is the last line.
+    if (!executable.empty() && executable.back() == "AppQuitted") executable.pop_back();
+    EXPECT_EQ(executable, played) << "the executable's heap went another way";
 }
 
 // The stretches together play every shipped level, each once, in order.
