@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "Contexts/ContextBase.h"
 #include "Framework/Vantor/Commands/VTCommand.h"
@@ -34,6 +35,8 @@ public:
     static constexpr const char* FreezeTimerId = "game_level_freeze_timer";
 
     GameTimerState State() const { return _state; }
+    const std::string& LevelTimerName() const { return _levelTimerId; }
+    const std::string& FreezeTimerName() const { return _freezeTimerId; }
     // Held after a loss: closing popups or coming back from the background does not resume.
     bool IsHeldByLoss() const { return _heldByLoss; }
 
@@ -54,12 +57,12 @@ public:
 
     void Freeze(double durationSeconds) {
         if (_state != GameTimerState::Running || !_timerService || durationSeconds <= 0) return;
-        _timerService->PauseTimer(LevelTimerId);
-        _currentTimer = FreezeTimerId;
+        _timerService->PauseTimer(_levelTimerId);
+        _currentTimer = _freezeTimerId;
         _state = GameTimerState::Frozen;
-        _timerService->StopTimer(FreezeTimerId);
+        _timerService->StopTimer(_freezeTimerId);
         _timerService->StartTimer(
-            FreezeTimerId,
+            _freezeTimerId,
             std::chrono::duration_cast<ITimerService::TimeSpan>(std::chrono::duration<double>(durationSeconds)),
             [this] { OnFreezeTimerComplete(); });
     }
@@ -67,9 +70,9 @@ public:
     // A freeze in progress ends first (its ended command runs), then both timers go.
     void Stop() {
         if (!TimerServiceAlive()) return;
-        if (_currentTimer == FreezeTimerId) _timerService->CompleteTimerImmediately(FreezeTimerId);
-        _timerService->StopTimer(LevelTimerId);
-        _timerService->StopTimer(FreezeTimerId);
+        if (_currentTimer == _freezeTimerId) _timerService->CompleteTimerImmediately(_freezeTimerId);
+        _timerService->StopTimer(_levelTimerId);
+        _timerService->StopTimer(_freezeTimerId);
         _heldByLoss = false;
         _resumeWhenWindowsClose = false;
         if (_state != GameTimerState::NotStarted && _state != GameTimerState::Finished) _state = GameTimerState::Stopped;
@@ -91,6 +94,12 @@ public:
     }
 
 protected:
+    // A game whose clocks have names of their own sets them before its widget is initialised.
+    void UseTimerIds(std::string levelTimerId, std::string freezeTimerId) {
+        _levelTimerId = std::move(levelTimerId);
+        _freezeTimerId = std::move(freezeTimerId);
+    }
+
     void InitInternal() override {
         ContextBase& context = *this->Context;
         _timerService = &context.template GetService<ITimerService>();
@@ -144,8 +153,8 @@ protected:
     void Dispose() override {
         GameWidgetBase<T>::Dispose();
         if (TimerServiceAlive()) {
-            _timerService->StopTimer(LevelTimerId);
-            _timerService->StopTimer(FreezeTimerId);
+            _timerService->StopTimer(_levelTimerId);
+            _timerService->StopTimer(_freezeTimerId);
         }
         _popUpOpened.Disconnect();
         _popUpClosed.Disconnect();
@@ -164,6 +173,10 @@ protected:
     // A play-on that keeps the clock where it was (not extra time): the next Resume runs it again.
     void ReleaseLossHold() { _heldByLoss = false; }
 
+    // Around the level timer's end: before the finished command, and after the HUD shows zero.
+    virtual void OnLevelTimerExpiring() {}
+    virtual void OnLevelTimerEnded() {}
+
     virtual VTCommand<>* GetStartLevelCommand() = 0;
     virtual VTCommand<>* GetTimerFinishedCommand() = 0;
     virtual VTCommand<>* GetOnTickCommand(ITimerService::TimeSpan remainingTime) = 0;
@@ -175,6 +188,22 @@ protected:
     }
     CtcTimerWidget* HudTimer() const { return _timerWidget.Get(); }
 
+    // Runs the level clock from the container's remaining time; games without a start command
+    // start it through this.
+    void StartDefaultTimer(bool isExtraTime) {
+        const ITimerData* data = TimerData();
+        if (!data || !_timerService || data->RemainingTime() <= ITimerService::TimeSpan::zero()) return;
+        if (_timerWidget && _timerWidget->Params()) _timerWidget->Params()->HasTimerStarted = true;
+        _state = GameTimerState::Running;
+        _heldByLoss = false;
+        _currentTimer = _levelTimerId;
+        SyncHud(data->RemainingTimeInSeconds(), isExtraTime);
+        _timerService->StopTimer(_levelTimerId);
+        _timerService->StartTimer(
+            _levelTimerId, data->RemainingTime(), [this] { OnLevelTimerComplete(); },
+            [this](ITimerService::TimeSpan remaining) { OnTick(remaining); }, std::chrono::seconds(1));
+    }
+
 private:
     void OnSettingsMenuDisplayed() {
         _resumeWhenWindowsClose = false;
@@ -183,20 +212,6 @@ private:
     // Resumes at the first frame with no window open, so a popup opened over another one keeps
     // the clock paused until the last closes.
     void OnSettingsMenuClosed() { _resumeWhenWindowsClose = true; }
-
-    void StartDefaultTimer(bool isExtraTime) {
-        const ITimerData* data = TimerData();
-        if (!data || !_timerService || data->RemainingTime() <= ITimerService::TimeSpan::zero()) return;
-        if (_timerWidget && _timerWidget->Params()) _timerWidget->Params()->HasTimerStarted = true;
-        _state = GameTimerState::Running;
-        _heldByLoss = false;
-        _currentTimer = LevelTimerId;
-        SyncHud(data->RemainingTimeInSeconds(), isExtraTime);
-        _timerService->StopTimer(LevelTimerId);
-        _timerService->StartTimer(
-            LevelTimerId, data->RemainingTime(), [this] { OnLevelTimerComplete(); },
-            [this](ITimerService::TimeSpan remaining) { OnTick(remaining); }, std::chrono::seconds(1));
-    }
 
     void OnTick(ITimerService::TimeSpan remaining) {
         VTCommand<>* command = GetOnTickCommand(remaining);
@@ -208,10 +223,12 @@ private:
     void OnLevelTimerComplete() {
         VTCommand<>* command = GetTimerFinishedCommand();
         if (!command || !command->CanExecute()) return;
+        OnLevelTimerExpiring();
         command->Execute();
         _state = GameTimerState::Finished;
         _currentTimer.clear();
         SyncHud(0, false);
+        OnLevelTimerEnded();
     }
 
     // A refused or missing ended command leaves the clock frozen.
@@ -219,13 +236,13 @@ private:
         VTCommand<>* command = GetTimeFreezeEndedCommand();
         if (!command || !command->CanExecute()) return;
         command->Execute();
-        _currentTimer = LevelTimerId;
+        _currentTimer = _levelTimerId;
         if (_state == GameTimerState::Paused) {
             _stateBeforePause = GameTimerState::Running;  // the level timer stays paused until then
             return;
         }
         _state = GameTimerState::Running;
-        _timerService->ResumeTimer(LevelTimerId);
+        _timerService->ResumeTimer(_levelTimerId);
     }
 
     void SyncHud(std::int32_t remainingSeconds, bool isExtraTime) {
@@ -246,6 +263,8 @@ private:
     engine::Ref<CtcTimerWidget> _timerWidget;
     GameTimerState _state = GameTimerState::NotStarted;
     GameTimerState _stateBeforePause = GameTimerState::Running;
+    std::string _levelTimerId = LevelTimerId;
+    std::string _freezeTimerId = FreezeTimerId;
     std::string _currentTimer;
     bool _heldByLoss = false;
     bool _resumeWhenWindowsClose = false;
