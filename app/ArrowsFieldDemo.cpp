@@ -43,7 +43,7 @@ constexpr int BumpHoldFrames = 120;
 constexpr int BumpPeriodFrames = 160;
 constexpr int LaunchPeriodFrames = 40;
 // The camera's opening zoom outlasts the lines' growth.
-constexpr int SettleFrames = 30;
+constexpr int ArrowsSettleFrames = 30;
 
 bool GrownIn(const ARALinesWidget& lines) {
     const std::vector<ARALineWidget*> all = lines.LineWidgets();
@@ -180,7 +180,7 @@ void ArrowsFieldDemo::FollowMouse(ARALinesWidget& lines) {
 void ArrowsFieldDemo::Act(ARALinesWidget& lines) {
     auto& commands = ServiceLocator::Global().Get<CommandService>();
     const bool bump = _action == "arrows-bump";
-    if (_action == "arrows" || _shownFrames < SettleFrames || (_shownFrames - SettleFrames) % (bump ? BumpPeriodFrames : LaunchPeriodFrames) != 0)
+    if (_action == "arrows" || _shownFrames < ArrowsSettleFrames || (_shownFrames - ArrowsSettleFrames) % (bump ? BumpPeriodFrames : LaunchPeriodFrames) != 0)
         return;
     // The same blocked arrow each time (its first tap costs an attempt, the later ones are
     // refused and bump all the same); the blocker farthest from it shows the slide best.

@@ -22,6 +22,7 @@
 #include "Ui/Screens/BootScreenPresenter.h"
 #include "engine/assets/AssetPaths.h"
 #include "engine/async/Task.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -162,6 +163,7 @@ int GameApp::Loop(engine::EngineHost& host) {
             if (spent < kFrameTime) SDL_Delay(static_cast<Uint32>((kFrameTime - spent) * 1000));
         }
     }
+    engine::Application::Quitting().Emit();
     if (script && !ReportScript(*script, stepped)) return 1;
     if (!Finish(host)) return 1;
     return ReportStartup() ? 0 : kStartupFailedStatus;

@@ -19,4 +19,9 @@ Signal<bool>& Application::PauseChanged() {
     return signal;
 }
 
+Signal<>& Application::Quitting() {
+    static Signal<> signal;
+    return signal;
+}
+
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     // Emits PauseChanged with the new state, only when it changes.
     static void SetPaused(bool paused);
     static Signal<bool>& PauseChanged();
+    // The host emits it once when the run ends normally, before anything is torn down.
+    static Signal<>& Quitting();
 };
 
 }  // namespace engine

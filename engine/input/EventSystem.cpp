@@ -161,6 +161,7 @@ bool EventSystem::IsPointerOverUi(int pointerId) {
 }
 
 void EventSystem::Process() {
+    _input.BeginFrame();
     for (const Input::Event& event : _input.TakeQueued()) {
         _input.Apply(event);
         if (event.type == Input::Event::Type::Back || event.type == Input::Event::Type::KeyDown || event.type == Input::Event::Type::KeyUp ||

@@ -19,6 +19,20 @@ std::vector<int> Input::PointersDown() const {
     return ids;
 }
 
+std::vector<Input::Touch> Input::Touches() const {
+    std::vector<Touch> touches;
+    for (auto& [id, p] : _pointers) {
+        if (!p.down) continue;
+        const TouchPhase phase = p.began ? TouchPhase::Began : p.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+        touches.push_back({id, phase, p.position});
+    }
+    return touches;
+}
+
+void Input::BeginFrame() {
+    for (auto& [id, p] : _pointers) p.began = p.moved = false;
+}
+
 std::vector<Input::Event> Input::TakeQueued() {
     std::vector<Event> events;
     events.swap(_queue);
@@ -48,8 +62,9 @@ void Input::Apply(const Event& event) {
         return;
     }
     Pointer& p = _pointers[event.pointerId];
+    if (event.type == Event::Type::PointerMove && p.down && p.position != event.position) p.moved = true;
     p.position = event.position;
-    if (event.type == Event::Type::PointerDown) p.down = true;
+    if (event.type == Event::Type::PointerDown) p.down = p.began = true;
     if (event.type == Event::Type::PointerUp) p.down = false;
     if (event.type == Event::Type::PointerDown) {
         ++_pressCount;
@@ -59,6 +74,7 @@ void Input::Apply(const Event& event) {
 }
 
 void Input::ApplyQueued() {
+    BeginFrame();
     for (const Event& e : TakeQueued()) Apply(e);
 }
 

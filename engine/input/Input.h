@@ -22,6 +22,15 @@ public:
     static constexpr int MousePointer = 0;
     static constexpr int EmulatedPointer = 1;
 
+    // A finger's phase in the current frame: pressed since the previous frame, moved since it, or
+    // held still.
+    enum class TouchPhase { Began, Moved, Stationary };
+    struct Touch {
+        int pointerId = 0;
+        TouchPhase phase = TouchPhase::Stationary;
+        Vector2 position;
+    };
+
     struct Event {
         enum class Type { PointerDown, PointerMove, PointerUp, Back, KeyDown, KeyUp, Text, Erase };
         Type type = Type::PointerMove;
@@ -50,6 +59,10 @@ public:
     bool IsPointerDown(int pointerId) const;
     Vector2 PointerPosition(int pointerId) const;
     std::vector<int> PointersDown() const;
+    // The pointers down, lowest id first, with their phase in this frame.
+    std::vector<Touch> Touches() const;
+    // A new frame: every finger down counts as stationary until its next event.
+    void BeginFrame();
     bool IsKeyDown(int key) const { return _keysDown.count(key) > 0; }
     // Presses applied so far, of any pointer, and the pointer of the latest: a press released
     // within the same frame leaves no pointer down, only a count that moved.
@@ -76,6 +89,8 @@ private:
     struct Pointer {
         Vector2 position;
         bool down = false;
+        bool began = false;
+        bool moved = false;
     };
     std::vector<Event> _queue;
     std::map<int, Pointer> _pointers;

@@ -800,6 +800,11 @@ struct SdlRenderer::Impl {
             shade = shades[i];
             if (dimmers[i] == kLeftOut) continue;
             if (damage && !Touches(item, *damage)) continue;
+            // An item wholly outside its clip or the picture (a scrolled list's far cards) draws
+            // nothing: it is not even made ready to draw (copies, text).
+            if (item.kind != DrawKind::PushClip && item.kind != DrawKind::PopClip && dimmers[i] != kFilled &&
+                !Touches(item, clips.empty() ? SDL_Rect{0, 0, logicalW, logicalH} : clips.back()))
+                continue;
             if (dimmers[i] == kFilled) {
                 FillDimmer(item);
                 continue;

@@ -1,5 +1,7 @@
 #include "Game/GameCompositionRoot.h"
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "Game/GameRegistrations.h"
@@ -11,6 +13,8 @@
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AdsService/AdsService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/AnalyticsService/Wrappers/AdjustAnalyticsWrapper.h"
+#include "Services/AnalyticsService/Wrappers/GameAnalyticsWrapper.h"
 #include "Services/ApplicationPlatformService/ApplicationPlatformService.h"
 #include "Services/AssetReference/AssetReferenceService.h"
 #include "Services/AttService/AttService.h"
@@ -26,6 +30,7 @@
 #include "Services/DeviceDetectionService/DeviceDetectionService.h"
 #include "Services/FacebookService/FacebookService.h"
 #include "Services/FirebaseService/FirebaseService.h"
+#include "Services/GameAnalyticsService/GameAnalyticsService.h"
 #include "Services/GlimmerandContextService/GlimmerandContextService.h"
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/HapticsService/DeviceHapticsService.h"
@@ -155,6 +160,18 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
             satori.LocalBackend().Load(*fixture);
         else
             satori.LocalBackend().SetDailyLiveEvents({nlohmann::json{{"config_uuid", DGEEventConfigConstants::DailyGoals.ToString()}}.dump()});
+    });
+    composition.Add<GameAnalyticsService>();
+    if (setup.dataDirectory)
+        composition.Configure<GameAnalyticsService>([directory = *setup.dataDirectory](GameAnalyticsService& gameAnalytics) {
+            gameAnalytics.SetQueueFile(directory / SatoriService::QueueFileName);
+        });
+    // The provider adapters ahead of the journal, which stays last while checks still read it.
+    // The live-ops adapter waits: its event sends during the boot shift when the first menu's
+    // tutorial opens, and the shipped play scripts tap through that moment.
+    composition.Configure<AnalyticsService>([](AnalyticsService& analytics) {
+        analytics.InsertWrapper(0, std::make_unique<GameAnalyticsWrapper>());
+        analytics.InsertWrapper(1, std::make_unique<AdjustAnalyticsWrapper>());
     });
     composition.Add<AttService>();
     composition.Add<GlimmerandContextService>();

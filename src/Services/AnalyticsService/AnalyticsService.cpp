@@ -1,6 +1,9 @@
 #include "Services/AnalyticsService/AnalyticsService.h"
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <stdexcept>
@@ -8,12 +11,21 @@
 #include <nlohmann/json.hpp>
 
 #include "Contexts/ContextBase.h"
+#include "DevOps/BuildProperties.h"
+#include "Game/Modules/Inventory/InventoryDataProvider.h"
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Game/Modules/Main/BootGameState.h"
+#include "Schemas/GeneratedCode/AppFocusChanged.h"
 #include "Schemas/GeneratedCode/AppLaunchStarted.h"
+#include "Schemas/GeneratedCode/AppQuitted.h"
+#include "Schemas/GeneratedCode/SessionEnded.h"
+#include "Schemas/GeneratedCode/SessionStarted.h"
 #include "Schemas/GeneratedCode/SharedAnalyticsMetadata.h"
+#include "Plugins/AudioOutputDetector/AudioOutputDetector.h"
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
+#include "Services/AnalyticsService/FirstSessionRetentionTracker.h"
 #include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
 #include "Services/AnalyticsService/Wrappers/JournalAnalyticsWrapper.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
@@ -23,11 +35,33 @@
 #include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
 #include "Utilities/MainThreadHelper.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SystemClock.h"
+#include "engine/platform/DeviceStatus.h"
 
 namespace parlor {
 
 namespace {
+
+SharedAnalyticsMetadata::AudioOutput AudioOutputOf(const std::string& type) {
+    if (type == AudioOutputDetector::WiredHeadset) return SharedAnalyticsMetadata::AudioOutput::WiredHeadset;
+    if (type == AudioOutputDetector::Bluetooth) return SharedAnalyticsMetadata::AudioOutput::Bluetooth;
+    if (type == AudioOutputDetector::Speaker) return SharedAnalyticsMetadata::AudioOutput::Speaker;
+    return SharedAnalyticsMetadata::AudioOutput::Unknown;
+}
+
+SharedAnalyticsMetadata::NetworkType NetworkTypeOf(engine::NetworkReachability reachability) {
+    switch (reachability) {
+        case engine::NetworkReachability::NotReachable: return SharedAnalyticsMetadata::NetworkType::NotReachable;
+        case engine::NetworkReachability::ReachableViaCarrierDataNetwork:
+            return SharedAnalyticsMetadata::NetworkType::ReachableViaCarrierDataNetwork;
+        case engine::NetworkReachability::ReachableViaLocalAreaNetwork:
+            return SharedAnalyticsMetadata::NetworkType::ReachableViaLocalAreaNetwork;
+        case engine::NetworkReachability::Unknown: break;
+    }
+    return SharedAnalyticsMetadata::NetworkType::Unknown;
+}
 
 std::string AnalyticsFailureMessage(std::exception_ptr failure) {
     try {
@@ -58,12 +92,39 @@ struct AnalyticsService::Deliveries {
 
 AnalyticsService::AnalyticsService() : _deliveries(std::make_shared<Deliveries>()), _sessionId(Guid::NewGuid().ToString('D')) {
     _receivesUpdates = false;
+    _pauseConnection = engine::Application::PauseChanged().Connect([this](bool paused) { OnApplicationPause(paused); });
+    _quitConnection = engine::Application::Quitting().Connect([this] { OnApplicationQuit(); });
 }
 
 AnalyticsService::~AnalyticsService() {
+    _pauseConnection.Disconnect();
+    _quitConnection.Disconnect();
     _deliveries->RunAll();
     Flush();
 }
+
+void AnalyticsService::SetClocks(Clocks clocks) { _clocks = std::move(clocks); }
+
+std::int64_t AnalyticsService::NowUnixMs() const {
+    if (_clocks.unixMsNow) return _clocks.unixMsNow();
+    engine::Engine* running = engine::Engine::TryCurrent();
+    const auto now = running ? running->Clock().UtcNow() : std::chrono::system_clock::now();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+}
+
+double AnalyticsService::SecondsSinceStart() const {
+    if (_clocks.secondsSinceStart) return _clocks.secondsSinceStart();
+    engine::Engine* running = engine::Engine::TryCurrent();
+    return running ? running->GetTime().UnscaledTime() : 0.0;
+}
+
+std::int64_t AnalyticsService::BatteryPercent(float level) {
+    if (level < 0.0f) return -1;
+    // Halves go to the even neighbour, as the device's own figures do.
+    return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(level) * 100.0));
+}
+
+bool AnalyticsService::IsFirstSession() const { return _retentionTracker && _retentionTracker->IsFirstSession(); }
 
 void AnalyticsService::SetDataDirectory(std::filesystem::path dataDirectory, std::uintmax_t maxJournalBytes) {
     if (_isAuthorizationSet) throw std::logic_error("The analytics adapters are fixed once SetAttributionAuthorization ran");
@@ -95,7 +156,116 @@ void AnalyticsService::Flush() {
     if (_journal) _journal->Flush();
 }
 
-void AnalyticsService::UpdateService(float) { Flush(); }
+void AnalyticsService::UpdateService(float) {
+    if (_retentionTracker) _retentionTracker->Tick();
+    const std::int64_t now = NowUnixMs();
+    if (!_analyticsSessionId.empty() && now - _lastCheckpointWriteUnixMs > CheckpointIntervalMs - 1) WriteCheckpoint();
+    if (_pendingEndClearAtUnixMs > 0 && now >= _pendingEndClearAtUnixMs) ClearPendingEnd();
+    Flush();
+}
+
+void AnalyticsService::OnApplicationPause(bool paused) {
+    if (_wrappers.empty()) return;
+    const double elapsed = SecondsSinceStart();
+    if (paused) {
+        _backgroundedAt = NowUnixMs();
+        TrackEvent(AppFocusChanged(std::nullopt, elapsed, AppFocusChanged::EventType::Backgrounded));
+        return;
+    }
+    std::optional<double> timeAwaySec;
+    if (_backgroundedAt > 0) {
+        const std::int64_t backgroundedAt = _backgroundedAt;
+        timeAwaySec = static_cast<double>(NowUnixMs() - backgroundedAt) / 1000.0;
+        _backgroundedAt = -1;
+        if (*timeAwaySec >= ReturnThresholdSec) EndForInactivity(backgroundedAt);
+    }
+    TrackEvent(AppFocusChanged(timeAwaySec, elapsed, AppFocusChanged::EventType::Foregrounded));
+}
+
+void AnalyticsService::OnApplicationQuit() {
+    if (_wrappers.empty()) return;
+    WriteCheckpoint();
+    // Completed levels are not counted per run yet.
+    TrackEvent(AppQuitted(SecondsSinceStart(), SessionLevelsPlayed(), 0));
+}
+
+std::int64_t AnalyticsService::ReadInt64(const char* key) const {
+    if (!_storageService) return 0;
+    // Kept as decimal text: the store has no 64-bit numbers, and a Unix time in milliseconds
+    // does not fit 32 bits.
+    const std::string text = _storageService->Get<std::string>(key, "");
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+void AnalyticsService::WriteInt64(const char* key, std::int64_t value) {
+    _storageService->Set<std::string>(key, std::to_string(value));
+}
+
+void AnalyticsService::WriteCheckpoint() {
+    if (_analyticsSessionId.empty()) return;
+    const std::int64_t now = NowUnixMs();
+    if (_storageService) {
+        _storageService->Set<std::string>(CheckpointSessionIdKey, _analyticsSessionId);
+        WriteInt64(CheckpointSessionStartKey, _sessionStartUnixMs);
+        WriteInt64(CheckpointLastSeenKey, now);
+        _storageService->Save();
+    }
+    _lastCheckpointWriteUnixMs = now;
+}
+
+void AnalyticsService::PromoteToPendingEnd(const std::string& id, std::int64_t start, std::int64_t lastSeen) {
+    if (_storageService) {
+        _storageService->Set<std::string>(PendingEndSessionIdKey, id);
+        WriteInt64(PendingEndSessionStartKey, start);
+        WriteInt64(PendingEndSessionLastSeenKey, lastSeen);
+        for (const char* key : {CheckpointSessionIdKey, CheckpointSessionStartKey, CheckpointLastSeenKey}) _storageService->DeleteKey(key);
+        _storageService->Save();
+    }
+    _pendingEndClearAtUnixMs = NowUnixMs() + PendingEndDeliveryWindowMs;
+}
+
+void AnalyticsService::ClearPendingEnd() {
+    if (_storageService) {
+        for (const char* key : {PendingEndSessionIdKey, PendingEndSessionStartKey, PendingEndSessionLastSeenKey})
+            _storageService->DeleteKey(key);
+        _storageService->Save();
+    }
+    _pendingEndClearAtUnixMs = -1;
+}
+
+void AnalyticsService::ClearCheckpoint() {
+    if (!_storageService) return;
+    for (const char* key : {CheckpointSessionIdKey, CheckpointSessionStartKey, CheckpointLastSeenKey}) _storageService->DeleteKey(key);
+    _storageService->Save();
+}
+
+void AnalyticsService::MintSession() {
+    const Guid id = Guid::NewGuid();
+    _analyticsSessionId = id.ToString('D');
+    _sessionStartUnixMs = NowUnixMs();
+    WriteCheckpoint();
+    TrackEventWithSessionId(SessionStarted(id), _analyticsSessionId, std::nullopt);
+}
+
+bool AnalyticsService::ReportStoredEnd(const std::string& id, std::int64_t start, std::int64_t end) {
+    const std::optional<Guid> guid = Guid::TryParse(id);
+    if (!guid || start <= 0 || end < start) return false;
+    TrackEventWithSessionId(SessionEnded((end - start) / 1000, *guid), id, std::nullopt);
+    return true;
+}
+
+void AnalyticsService::EndForInactivity(std::int64_t endUnixMs) {
+    if (_analyticsSessionId.empty()) return;
+    if (const std::optional<Guid> guid = Guid::TryParse(_analyticsSessionId)) {
+        const std::int64_t length = std::max<std::int64_t>(0, (endUnixMs - _sessionStartUnixMs) / 1000);
+        const std::string ending = _analyticsSessionId;
+        PromoteToPendingEnd(ending, _sessionStartUnixMs, endUnixMs);
+        TrackEventWithSessionId(SessionEnded(length, *guid), ending, std::nullopt);
+    }
+    MintSession();
+}
 
 void AnalyticsService::Init(ContextBase& context) {
     _storageService = context.TryGetService<IStorageService>();
@@ -121,27 +291,54 @@ bool AnalyticsService::SetAttributionAuthorization(bool) {
         }
     }
     _wrappers = std::move(started);
+    _retentionTracker = std::make_unique<FirstSessionRetentionTracker>(
+        *this, _storageService,
+        FirstSessionRetentionTracker::Clocks{[this] { return SecondsSinceStart(); }, [this] { return NowUnixMs() / 1000; }});
+    // A store from before the retention flag existed has seen a run already: that run was the
+    // first, not this one.
+    if (_storageService && _storageService->HasKey(SessionIdKey)) {
+        _storageService->Set<bool>(FirstSessionRetentionTracker::FirstSessionStartedKey, true);
+        _storageService->DeleteKey(SessionIdKey);
+        _storageService->Save();
+    }
+    _retentionTracker->Initialize();
     return true;
 }
 
 void AnalyticsService::StartSession() {
-    std::string previous = _storageService ? _storageService->Get<std::string>(SessionIdKey, "") : std::string();
-    _isFirstSession = previous.empty() && _analyticsSessionId.empty();
-    _analyticsSessionId = Guid::NewGuid().ToString('D');
     if (_storageService) {
-        _storageService->Set<std::string>(SessionIdKey, _analyticsSessionId);
-        _storageService->Save();
+        // An end the last run reported but may have died before delivering goes again.
+        const std::string pendingId = _storageService->Get<std::string>(PendingEndSessionIdKey, "");
+        if (!pendingId.empty()) {
+            ReportStoredEnd(pendingId, ReadInt64(PendingEndSessionStartKey), ReadInt64(PendingEndSessionLastSeenKey));
+            ClearPendingEnd();
+        }
+        // The session the last run left behind ends at its last checkpoint.
+        const std::string checkpointId = _storageService->Get<std::string>(CheckpointSessionIdKey, "");
+        if (!checkpointId.empty()) {
+            const std::int64_t start = ReadInt64(CheckpointSessionStartKey);
+            const std::int64_t lastSeen = ReadInt64(CheckpointLastSeenKey);
+            const std::optional<Guid> guid = Guid::TryParse(checkpointId);
+            if (guid && start > 0 && lastSeen >= start) {
+                PromoteToPendingEnd(checkpointId, start, lastSeen);
+                ReportStoredEnd(checkpointId, start, lastSeen);
+            } else {
+                ClearCheckpoint();
+            }
+        }
     }
+    MintSession();
 }
 
 void AnalyticsService::TrackAppLaunchStarted() {
-    auto elapsedMs = static_cast<std::int64_t>(GetEngine().GetTime().UnscaledTime() * 1000.0);
+    auto elapsedMs = static_cast<std::int64_t>(SecondsSinceStart() * 1000.0);
     Guid eventId = Guid::NewGuid();
+    const bool isFirstSession = IsFirstSession();
     TrackCustomEvent("app_launch_started", std::nullopt,
                      {{"elapsed_since_engine_start_ms", elapsedMs},
-                      {"is_first_session", _isFirstSession},
+                      {"is_first_session", isFirstSession},
                       {"event_id", eventId.ToString('D')}});
-    TrackEvent(AppLaunchStarted(_isFirstSession, elapsedMs), eventId);
+    TrackEvent(AppLaunchStarted(isFirstSession, elapsedMs), eventId);
 }
 
 void AnalyticsService::Queue(std::function<void()> delivery) {
@@ -236,8 +433,33 @@ SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optiona
                                                               std::optional<Guid> eventIdOverride) const {
     SharedAnalyticsMetadata metadata;
     metadata.EventId = eventIdOverride.value_or(Guid::NewGuid());
-    metadata.SessionId = sessionIdOverride.value_or(_sessionId);
+    if (sessionIdOverride)
+        metadata.SessionId = *sessionIdOverride;
+    else if (!_analyticsSessionId.empty())
+        metadata.SessionId = _analyticsSessionId;
     metadata.GameState = _gameStateService ? std::string(EnumName(_gameStateService->CurrentState())) : std::string("Unknown");
+    // Nothing of the meta-game is loaded while booting.
+    const bool booting = _gameStateService && _gameStateService->CurrentState() == GameStateType::Boot;
+    if (booting) {
+        metadata.CoinsBalance = 0;
+        metadata.LivesCount = 0;
+    } else if (engine::Engine::TryCurrent()) {
+        const auto* inventory = ServiceLocator::Global().TryGet<InventoryDataProvider>();
+        metadata.CoinsBalance = inventory ? inventory->GetResourceAmount(ResourceConfigConstants::Coins) : 0;
+        metadata.LivesCount = CurrentLives();
+    }
+    // The build's properties are an asset: without a running engine there is none to read.
+    if (engine::Engine::TryCurrent()) {
+        metadata.AppVersion = BuildProperties::ApplicationVersion();
+        metadata.BuildNumber = BuildProperties::Default().BuildNumber;
+    }
+    metadata.AudioOutputValue = AudioOutputOf(AudioOutputDetector::GetAudioOutputType());
+    metadata.VolumeLevel = AudioOutputDetector::GetDeviceVolumeLevel();
+    metadata.BatteryLevel = BatteryPercent(engine::DeviceStatus::BatteryLevel());
+    metadata.BatteryStatus = std::string(engine::BatteryStateName(engine::DeviceStatus::Battery()));
+    metadata.NetworkTypeValue = NetworkTypeOf(engine::DeviceStatus::Reachability());
+    metadata.ScreenOrientation = std::string(engine::ScreenOrientationName(engine::DeviceStatus::Orientation()));
+    metadata.MemoryUsedMb = engine::DeviceStatus::ProcessMemoryBytes() / 1048576;
     return metadata;
 }
 
@@ -245,7 +467,8 @@ void AnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t pr
                                       const std::optional<std::string>& sourceId) {
     IAnalyticsService::ResourceChange(delta, previousAmount, source, sourceId);
     const std::string resourceId = delta.Config.ToStringId();
-    TrackResourceEvent(delta.Amount < 1 ? ResourceFlow::Sink : ResourceFlow::Source, "consumable",
+    // Nothing taken is nothing spent: a zero change counts as earned.
+    TrackResourceEvent(delta.Amount < 0 ? ResourceFlow::Sink : ResourceFlow::Source, "consumable",
                        static_cast<float>(std::abs(delta.Amount)), "resource", resourceId,
                        {{"resource_id", resourceId},
                         {"previous_amount", previousAmount},

@@ -11,9 +11,11 @@
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
+#include "engine/core/Signal.h"
 
 namespace parlor {
 
+class FirstSessionRetentionTracker;
 class IAnalyticsWrapper;
 class ICrashlyticsService;
 class IGameStateService;
@@ -30,7 +32,19 @@ class SharedAnalyticsMetadata;
 class AnalyticsService final : public VTService<IAnalyticsService> {
 public:
     static constexpr const char* EventsFile = "analytics/events.jsonl";
+    // The key of the one id per run that older versions kept; a store holding it has seen a run.
     static constexpr const char* SessionIdKey = "Analytics_SessionId";
+    // The running analytics session (the checkpoint) and an ended one whose end is still being
+    // delivered.
+    static constexpr const char* CheckpointSessionIdKey = "AnalyticsSession.Id";
+    static constexpr const char* CheckpointSessionStartKey = "AnalyticsSession.StartUnixMs";
+    static constexpr const char* CheckpointLastSeenKey = "AnalyticsSession.LastSeenUnixMs";
+    static constexpr const char* PendingEndSessionIdKey = "AnalyticsSession.PendingEndId";
+    static constexpr const char* PendingEndSessionStartKey = "AnalyticsSession.PendingEndStartUnixMs";
+    static constexpr const char* PendingEndSessionLastSeenKey = "AnalyticsSession.PendingEndLastSeenUnixMs";
+    static constexpr std::int64_t CheckpointIntervalMs = 5000;
+    static constexpr std::int64_t PendingEndDeliveryWindowMs = 30000;
+    static constexpr double ReturnThresholdSec = 1800.0;
     static constexpr std::uintmax_t DefaultMaxJournalBytes = 8u * 1024 * 1024;
     // Crash-report titles of an adapter whose Init failed and of a record whose metadata could
     // not be built.
@@ -40,6 +54,14 @@ public:
     AnalyticsService();
     ~AnalyticsService() override;
 
+    // Where session and retention times come from: the device's UTC clock in Unix milliseconds
+    // and the real time since the engine started in seconds. Tests replace them.
+    struct Clocks {
+        std::function<std::int64_t()> unixMsNow;
+        std::function<double()> secondsSinceStart;
+    };
+    void SetClocks(Clocks clocks);
+
     // The journal writer joins the adapters SetAttributionAuthorization adds.
     void SetDataDirectory(std::filesystem::path dataDirectory, std::uintmax_t maxJournalBytes = DefaultMaxJournalBytes);
     std::optional<std::filesystem::path> EventsPath() const;
@@ -48,16 +70,25 @@ public:
     void InsertWrapper(std::size_t position, std::unique_ptr<IAnalyticsWrapper> wrapper);
     // Writes what the delivered reports left in the journal's buffer.
     void Flush();
+    // The session checkpoint and the retention checkpoints, then the journal's flush.
     void UpdateService(float dt) override;
+    // The engine's background and quit moments; nothing happens before any adapter exists.
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+    // A battery level of 0..1 in whole percent; -1 for an unknown (negative) level.
+    static std::int64_t BatteryPercent(float level);
+    // The running analytics session's id; empty before the first StartSession.
+    const std::string& AnalyticsSessionId() const { return _analyticsSessionId; }
 
     // Finds the key-value store, the game states and the crash reporter when there are.
     void Init(ContextBase& context) override;
     void Activate() override {}
 
     std::string SessionId() const override { return _sessionId; }
-    bool IsFirstSession() const override { return _isFirstSession; }
+    bool IsFirstSession() const override;
     // Adds and initialises the adapters in list order. An adapter whose Init fails is reported
-    // (WrapperInitFailedTitle) and left out; the others are still initialised; true.
+    // (WrapperInitFailedTitle) and left out; the others are still initialised; then the retention
+    // tracker starts; true.
     bool SetAttributionAuthorization(bool isAuthorized) override;
     void StartSession() override;
     void TrackAppLaunchStarted() override;
@@ -90,6 +121,19 @@ private:
     std::int32_t CurrentLives() const;
     SharedAnalyticsMetadata BuildSharedMetadata(const std::optional<std::string>& sessionIdOverride,
                                                 std::optional<Guid> eventIdOverride) const;
+    void WriteCheckpoint();
+    void PromoteToPendingEnd(const std::string& id, std::int64_t start, std::int64_t lastSeen);
+    void ClearPendingEnd();
+    void ClearCheckpoint();
+    void MintSession();
+    void EndForInactivity(std::int64_t endUnixMs);
+    // Reports a stored session as ended when it is sound (a GUID id, a positive start, no end
+    // before it); false when it is not.
+    bool ReportStoredEnd(const std::string& id, std::int64_t start, std::int64_t end);
+    std::int64_t ReadInt64(const char* key) const;
+    void WriteInt64(const char* key, std::int64_t value);
+    std::int64_t NowUnixMs() const;
+    double SecondsSinceStart() const;
     void ReportError(const std::string& title, const std::string& message, std::exception_ptr failure) const;
 
     // The adapters SetAttributionAuthorization adds, then those it added.
@@ -105,7 +149,14 @@ private:
     ICrashlyticsService* _crashlyticsService = nullptr;
     const std::string _sessionId;
     std::string _analyticsSessionId;
-    bool _isFirstSession = true;
+    std::int64_t _sessionStartUnixMs = 0;
+    std::int64_t _lastCheckpointWriteUnixMs = 0;
+    std::int64_t _pendingEndClearAtUnixMs = -1;
+    std::int64_t _backgroundedAt = -1;
+    Clocks _clocks;
+    std::unique_ptr<FirstSessionRetentionTracker> _retentionTracker;
+    engine::Connection _pauseConnection;
+    engine::Connection _quitConnection;
 };
 
 }  // namespace parlor

@@ -44,3 +44,35 @@ TEST(InputTest, EachPointerPressIsReportedWithItsPosition) {
 }
 
 }  // namespace
+
+TEST(InputTest, TouchesCarryTheirPhaseInTheFrame) {
+    Input input;
+    using Phase = Input::TouchPhase;
+    input.InjectPointerDown(1, {5, 6});
+    input.InjectPointerDown(0, {10, 20});
+    input.ApplyQueued();
+    auto touches = input.Touches();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].pointerId, 0) << "lowest id first";
+    EXPECT_EQ(touches[0].phase, Phase::Began);
+    EXPECT_EQ(touches[1].phase, Phase::Began);
+
+    input.InjectPointerMove(0, {14, 20});
+    input.InjectPointerMove(1, {5, 6});  // reported, but in the same place
+    input.ApplyQueued();
+    touches = input.Touches();
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].phase, Phase::Moved);
+    EXPECT_EQ(touches[0].position.x, 14);
+    EXPECT_EQ(touches[1].phase, Phase::Stationary);
+
+    input.ApplyQueued();
+    EXPECT_EQ(input.Touches()[0].phase, Phase::Stationary) << "a frame without events holds still";
+
+    input.InjectPointerUp(0, {14, 20});
+    input.InjectPointerMove(2, {1, 1});  // a hovering mouse is no touch
+    input.ApplyQueued();
+    touches = input.Touches();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].pointerId, 1);
+}

@@ -880,4 +880,45 @@ TEST_F(SdlSoftwareRendererTest, AFadingDimmerReusesThePictureUnderItAndShowsWhat
     }
 }
 
+// An item wholly outside the picture or its clip is left out before it is made ready to draw:
+// no call; the frame looks as the list without it does.
+TEST_F(SdlSoftwareRendererTest, AnItemOutsideThePictureOrItsClipIsNotDrawn) {
+    DrawItem clip = AxisQuad(0, 0, 540, 300, Color::White());
+    clip.kind = DrawKind::PushClip;
+    DrawItem pop;
+    pop.kind = DrawKind::PopClip;
+    const DrawItem shown = AxisQuad(100, 100, 200, 200, {0.3f, 0.6f, 0.4f, 1});
+    struct Case {
+        const char* name;
+        std::vector<DrawItem> items;
+    };
+    const std::vector<Case> cases = {
+        {"right of the picture", {AxisQuad(600, 100, 700, 200, {0.9f, 0.5f, 0.2f, 1}, "capsule")}},
+        {"above the picture", {AxisQuad(100, -300, 200, -200, {0.9f, 0.5f, 0.2f, 1}, "capsule")}},
+        {"below its clip", {clip, AxisQuad(100, 400, 200, 500, {0.9f, 0.5f, 0.2f, 1}, "capsule"), pop}},
+        {"a mesh below the picture", {PlainMeshRect(100, 1000, 200, 1100, {0.9f, 0.5f, 0.2f, 1})}},
+    };
+    list.Clear();
+    list.Add(shown);
+    renderer->Render(list);
+    const int calls = renderer->LastFrameDrawCalls();
+    const Bitmap alone = Shown();
+    for (const Case& c : cases) {
+        list.Clear();
+        list.Add(shown);
+        for (const DrawItem& item : c.items) list.Add(item);
+        renderer->Invalidate();
+        renderer->Render(list);
+        EXPECT_EQ(renderer->LastFrameDrawCalls(), calls) << c.name;
+        EXPECT_EQ(StalePixels(Shown(), alone), 0) << c.name;
+    }
+    // The same item moved into the picture is drawn.
+    list.Clear();
+    list.Add(shown);
+    list.Add(AxisQuad(300, 100, 400, 200, {0.9f, 0.5f, 0.2f, 1}, "capsule"));
+    renderer->Invalidate();
+    renderer->Render(list);
+    EXPECT_GT(renderer->LastFrameDrawCalls(), calls);
+}
+
 }  // namespace

@@ -23,13 +23,9 @@ parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, 
                                "' --data-dir '" + (dir / "data").string() + "' --script '" + path + "'");
 }
 
-// The executable, headless, over the shipped assets whose arrows-away sequence is the fixture
-// level: from the grid's arrows-away card through its start pop-up into the level, back out
-// through the quit question, and in again, as leaving dropped the level's state.
-TEST(ArrowsAwayPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) {
-    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+// A copy of the shipped assets in `dir` whose only arrows-away level is the fixture level: three
+// arrows pointing right at a fourth that leaves at once.
+fs::path FixtureLevelAssets(const fs::path& dir) {
     const fs::path assets = dir / "assets";
     fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
     parlor::test::ShowGamesWithoutBoard(assets);
@@ -37,11 +33,20 @@ TEST(ArrowsAwayPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) 
     fs::create_directories(assets / "StreamingAssets/Configs/ArrowsAway");
     fs::copy_file(fs::path(PARLOR_TEST_FIXTURES) / "Levels/ArrowsAway" / level, assets / "StreamingAssets/Configs/ArrowsAway" / level,
                   fs::copy_options::overwrite_existing);
-    {
-        std::ofstream sequence(assets / "StreamingAssets/Configs/Sequences/ARALevelsSequence.json");
-        sequence << R"({"sequence_name": "ARALevelsSequence", "loop_from_level": 1, "levels": [
-            {"difficulty": "normal", "mini_game_type": "arrows_away", "skip_reward": false, "uuid": "a7a00000-0000-4000-8000-000000000101"}]})";
-    }
+    std::ofstream sequence(assets / "StreamingAssets/Configs/Sequences/ARALevelsSequence.json");
+    sequence << R"({"sequence_name": "ARALevelsSequence", "loop_from_level": 1, "levels": [
+        {"difficulty": "normal", "mini_game_type": "arrows_away", "skip_reward": false, "uuid": "a7a00000-0000-4000-8000-000000000101"}]})";
+    return assets;
+}
+
+// The executable, headless, over the fixture level: from the grid's arrows-away card through its
+// start pop-up into the level, back out through the quit question, and in again, as leaving
+// dropped the level's state.
+TEST(ArrowsAwayPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path assets = FixtureLevelAssets(dir);
     const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_start.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("arrows_away_start.play passed"), std::string::npos) << run.output;
@@ -49,18 +54,35 @@ TEST(ArrowsAwayPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) 
     fs::remove_all(dir);
 }
 
-// The shipped first level, whose tutorial needs the board that is not built yet: its steps stay
-// off, so nothing blocks the HUD's back button and the quit question leaves the level.
-TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelCanBeLeftThoughItsBoardIsNotDrawnYet) {
-    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-shipped-" + std::to_string(::getpid()));
+// The fixture level played by a player's taps on its lines: a bump, then the four arrows in a
+// solving order, and the last one away opens the win pop-up.
+TEST(ArrowsAwayPlayScriptTest, TapsOnTheLinesInASolvingOrderWinTheLevel) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-win-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path assets = FixtureLevelAssets(dir);
+    const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_win.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("arrows_away_win.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "arrows_away_won.png"));
+    fs::remove_all(dir);
+}
+
+// The shipped first level won by taps through its tutorial (whose steps hold the HUD until they
+// end), the pinch step ended by taps on arrows under its overlay; a level of the tutorial bundle,
+// its win goes straight on to level 2.
+TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelIsWonThroughItsTutorial) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-shipped-win-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path assets = dir / "assets";
     fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
     parlor::test::ShowGamesWithoutBoard(assets);
-    const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_shipped_first_level.play");
+    const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_shipped_first_level_win.play");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("arrows_away_shipped_first_level.play passed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("arrows_away_shipped_first_level_win.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "arrows_away_pinch_step.png"));
+    EXPECT_TRUE(fs::exists(dir / "arrows_away_level_2.png"));
     fs::remove_all(dir);
 }
 

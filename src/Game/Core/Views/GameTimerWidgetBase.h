@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "Contexts/ContextBase.h"
 #include "Framework/Vantor/Commands/VTCommand.h"
@@ -34,9 +33,11 @@ public:
     static constexpr const char* LevelTimerId = "game_level_timer";
     static constexpr const char* FreezeTimerId = "game_level_freeze_timer";
 
+    // The service's ids of this game's clocks.
+    virtual const char* LevelTimerName() const { return LevelTimerId; }
+    virtual const char* FreezeTimerName() const { return FreezeTimerId; }
+
     GameTimerState State() const { return _state; }
-    const std::string& LevelTimerName() const { return _levelTimerId; }
-    const std::string& FreezeTimerName() const { return _freezeTimerId; }
     // Held after a loss: closing popups or coming back from the background does not resume.
     bool IsHeldByLoss() const { return _heldByLoss; }
 
@@ -57,12 +58,12 @@ public:
 
     void Freeze(double durationSeconds) {
         if (_state != GameTimerState::Running || !_timerService || durationSeconds <= 0) return;
-        _timerService->PauseTimer(_levelTimerId);
-        _currentTimer = _freezeTimerId;
+        _timerService->PauseTimer(LevelTimerName());
+        _currentTimer = FreezeTimerName();
         _state = GameTimerState::Frozen;
-        _timerService->StopTimer(_freezeTimerId);
+        _timerService->StopTimer(FreezeTimerName());
         _timerService->StartTimer(
-            _freezeTimerId,
+            FreezeTimerName(),
             std::chrono::duration_cast<ITimerService::TimeSpan>(std::chrono::duration<double>(durationSeconds)),
             [this] { OnFreezeTimerComplete(); });
     }
@@ -70,9 +71,9 @@ public:
     // A freeze in progress ends first (its ended command runs), then both timers go.
     void Stop() {
         if (!TimerServiceAlive()) return;
-        if (_currentTimer == _freezeTimerId) _timerService->CompleteTimerImmediately(_freezeTimerId);
-        _timerService->StopTimer(_levelTimerId);
-        _timerService->StopTimer(_freezeTimerId);
+        if (_currentTimer == FreezeTimerName()) _timerService->CompleteTimerImmediately(FreezeTimerName());
+        _timerService->StopTimer(LevelTimerName());
+        _timerService->StopTimer(FreezeTimerName());
         _heldByLoss = false;
         _resumeWhenWindowsClose = false;
         if (_state != GameTimerState::NotStarted && _state != GameTimerState::Finished) _state = GameTimerState::Stopped;
@@ -94,12 +95,6 @@ public:
     }
 
 protected:
-    // A game whose clocks have names of their own sets them before its widget is initialised.
-    void UseTimerIds(std::string levelTimerId, std::string freezeTimerId) {
-        _levelTimerId = std::move(levelTimerId);
-        _freezeTimerId = std::move(freezeTimerId);
-    }
-
     void InitInternal() override {
         ContextBase& context = *this->Context;
         _timerService = &context.template GetService<ITimerService>();
@@ -112,12 +107,14 @@ protected:
         _currentTimer.clear();
         _heldByLoss = false;
         _resumeWhenWindowsClose = false;
+        _inBackground = engine::Application::IsPaused();
         _popUpOpened.Disconnect();
         _popUpClosed.Disconnect();
         _popUpOpened = this->MenuPresenter->OnPopUpOpened().Connect([this] { OnSettingsMenuDisplayed(); });
         _popUpClosed = this->MenuPresenter->OnPopUpClosed().Connect([this] { OnSettingsMenuClosed(); });
         _applicationPause.Disconnect();
         _applicationPause = engine::Application::PauseChanged().Connect([this](bool paused) {
+            _inBackground = paused;
             if (paused)
                 Pause();
             else
@@ -153,8 +150,8 @@ protected:
     void Dispose() override {
         GameWidgetBase<T>::Dispose();
         if (TimerServiceAlive()) {
-            _timerService->StopTimer(_levelTimerId);
-            _timerService->StopTimer(_freezeTimerId);
+            _timerService->StopTimer(LevelTimerName());
+            _timerService->StopTimer(FreezeTimerName());
         }
         _popUpOpened.Disconnect();
         _popUpClosed.Disconnect();
@@ -162,7 +159,8 @@ protected:
     }
 
     void UpdateWidget(float /*dt*/) override {
-        if (!_resumeWhenWindowsClose) return;
+        // Every reason to pause must be gone: a popup closed in the background waits for the return.
+        if (!_resumeWhenWindowsClose || _inBackground) return;
         if (_uiManagerService && _uiManagerService->IsAnyWindowOpened()) return;
         _resumeWhenWindowsClose = false;
         Resume();
@@ -170,12 +168,11 @@ protected:
 
     // After a pause ended and the clock counts again (or stays frozen).
     virtual void OnResumed() {}
+    // Time ran out: before the finished command and the HUD's 0, and after both.
+    virtual void TimeRunningOut() {}
+    virtual void TimeRanOut() {}
     // A play-on that keeps the clock where it was (not extra time): the next Resume runs it again.
     void ReleaseLossHold() { _heldByLoss = false; }
-
-    // Around the level timer's end: before the finished command, and after the HUD shows zero.
-    virtual void OnLevelTimerExpiring() {}
-    virtual void OnLevelTimerEnded() {}
 
     virtual VTCommand<>* GetStartLevelCommand() = 0;
     virtual VTCommand<>* GetTimerFinishedCommand() = 0;
@@ -188,19 +185,19 @@ protected:
     }
     CtcTimerWidget* HudTimer() const { return _timerWidget.Get(); }
 
-    // Runs the level clock from the container's remaining time; games without a start command
-    // start it through this.
+    // Runs the level clock from the container's remaining time; a game without a start command
+    // starts it through this.
     void StartDefaultTimer(bool isExtraTime) {
         const ITimerData* data = TimerData();
         if (!data || !_timerService || data->RemainingTime() <= ITimerService::TimeSpan::zero()) return;
         if (_timerWidget && _timerWidget->Params()) _timerWidget->Params()->HasTimerStarted = true;
         _state = GameTimerState::Running;
         _heldByLoss = false;
-        _currentTimer = _levelTimerId;
+        _currentTimer = LevelTimerName();
         SyncHud(data->RemainingTimeInSeconds(), isExtraTime);
-        _timerService->StopTimer(_levelTimerId);
+        _timerService->StopTimer(LevelTimerName());
         _timerService->StartTimer(
-            _levelTimerId, data->RemainingTime(), [this] { OnLevelTimerComplete(); },
+            LevelTimerName(), data->RemainingTime(), [this] { OnLevelTimerComplete(); },
             [this](ITimerService::TimeSpan remaining) { OnTick(remaining); }, std::chrono::seconds(1));
     }
 
@@ -223,12 +220,12 @@ private:
     void OnLevelTimerComplete() {
         VTCommand<>* command = GetTimerFinishedCommand();
         if (!command || !command->CanExecute()) return;
-        OnLevelTimerExpiring();
+        TimeRunningOut();
         command->Execute();
         _state = GameTimerState::Finished;
         _currentTimer.clear();
         SyncHud(0, false);
-        OnLevelTimerEnded();
+        TimeRanOut();
     }
 
     // A refused or missing ended command leaves the clock frozen.
@@ -236,13 +233,13 @@ private:
         VTCommand<>* command = GetTimeFreezeEndedCommand();
         if (!command || !command->CanExecute()) return;
         command->Execute();
-        _currentTimer = _levelTimerId;
+        _currentTimer = LevelTimerName();
         if (_state == GameTimerState::Paused) {
             _stateBeforePause = GameTimerState::Running;  // the level timer stays paused until then
             return;
         }
         _state = GameTimerState::Running;
-        _timerService->ResumeTimer(_levelTimerId);
+        _timerService->ResumeTimer(LevelTimerName());
     }
 
     void SyncHud(std::int32_t remainingSeconds, bool isExtraTime) {
@@ -263,11 +260,10 @@ private:
     engine::Ref<CtcTimerWidget> _timerWidget;
     GameTimerState _state = GameTimerState::NotStarted;
     GameTimerState _stateBeforePause = GameTimerState::Running;
-    std::string _levelTimerId = LevelTimerId;
-    std::string _freezeTimerId = FreezeTimerId;
     std::string _currentTimer;
     bool _heldByLoss = false;
     bool _resumeWhenWindowsClose = false;
+    bool _inBackground = false;
     engine::Connection _popUpOpened;
     engine::Connection _popUpClosed;
     engine::Connection _applicationPause;

@@ -7,9 +7,33 @@
 
 namespace parlor {
 
+namespace {
+
+// Whether the UI hit is a button or inside one: such a press is the button's, not the board's.
+bool HitsButton(const engine::RaycastResult& hit) {
+    if (!hit.isUi) return false;
+    for (engine::GameObject* object = hit.gameObject.Get(); object;
+         object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetGameObject() : nullptr)
+        if (object->GetComponent<engine::Button>()) return true;
+    return false;
+}
+
+}  // namespace
+
 int TouchInput::ActiveCount() {
     engine::EventSystem* events = engine::EventSystem::Current();
     return events ? static_cast<int>(events->GetInput().PointersDown().size()) : 0;
+}
+
+std::vector<TouchInput::Touch> TouchInput::Touches() {
+    std::vector<Touch> touches;
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return touches;
+    for (const engine::Input::Touch& touch : events->GetInput().Touches()) {
+        const engine::PointerEventData* pointer = events->Pointer(touch.pointerId);
+        touches.push_back({touch.pointerId, touch.phase, touch.position, pointer && HitsButton(pointer->pointerCurrentRaycast)});
+    }
+    return touches;
 }
 
 engine::Vector2 TouchInput::MainPointerPosition() {
@@ -36,12 +60,8 @@ bool TouchInput::LastPressOnButton() {
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!events) return false;
     const engine::PointerEventData* pointer = events->Pointer(events->GetInput().LastPressedPointer());
-    if (!pointer || !pointer->pointerPressRaycast.isUi) return false;
     // What the press hit, kept after the release (a click forgets its handler once handled).
-    for (engine::GameObject* object = pointer->pointerPressRaycast.gameObject.Get(); object;
-         object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetGameObject() : nullptr)
-        if (object->GetComponent<engine::Button>()) return true;
-    return false;
+    return pointer && HitsButton(pointer->pointerPressRaycast);
 }
 
 }  // namespace parlor

@@ -28,6 +28,8 @@ class TouchWidgetBase : public VTWidget<T> {
 public:
     // Called by the game when input may begin.
     void Activate() { _controlsEnabled = true; }
+    // Input stays off until the next Activate (a won level's closing animation, say).
+    void Deactivate() { _controlsEnabled = false; }
 
     bool TutorialLockEnabled() const { return _tutorialLockEnabled; }
     // Locking also ignores a finger already down until it is lifted.

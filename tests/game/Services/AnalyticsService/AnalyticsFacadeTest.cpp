@@ -188,28 +188,35 @@ TEST_F(AnalyticsFacadeTest, TwinsShareTheEventIdOthersGetTheirOwnAndTheSessionId
     analytics->SetAttributionAuthorization(true);
     const std::string run = analytics->SessionId();
     analytics->StartSession();
+    const std::string first = analytics->AnalyticsSessionId();
     analytics->TrackAppLaunchStarted();
     analytics->TrackEvent(FacadeSampleRecord());
     analytics->StartSession();  // a new analytics session, as after a long pause
+    const std::string second = analytics->AnalyticsSessionId();
     analytics->TrackEvent(FacadeSampleRecord());
     Tick();
 
     std::vector<std::string> aCalls;
     for (const auto& call : received.calls)
         if (call.rfind("A ", 0) == 0) aCalls.push_back(call);
-    EXPECT_EQ(aCalls, (std::vector<std::string>{"A init", "A custom app_launch_started", "A typed AppLaunchStarted",
-                                                "A typed FacadeSample", "A typed FacadeSample"}))
+    EXPECT_EQ(aCalls, (std::vector<std::string>{"A init", "A typed SessionStarted", "A custom app_launch_started",
+                                                "A typed AppLaunchStarted", "A typed FacadeSample", "A typed SessionStarted",
+                                                "A typed FacadeSample"}))
         << "the custom twin goes first";
-    ASSERT_EQ(received.metadata.size(), 6u);  // two adapters, three records
+    ASSERT_EQ(received.metadata.size(), 10u);  // two adapters, five records
     const std::string twinId = received.customFields.at(0).at("event_id");
-    EXPECT_EQ(received.metadata[0].EventId->ToString('D'), twinId);
-    EXPECT_EQ(received.metadata[1].EventId, received.metadata[0].EventId) << "every adapter sees the same metadata";
-    EXPECT_NE(received.metadata[2].EventId, received.metadata[0].EventId);
+    EXPECT_EQ(received.metadata[2].EventId->ToString('D'), twinId);
+    EXPECT_EQ(received.metadata[3].EventId, received.metadata[2].EventId) << "every adapter sees the same metadata";
     EXPECT_NE(received.metadata[4].EventId, received.metadata[2].EventId);
+    EXPECT_NE(received.metadata[8].EventId, received.metadata[4].EventId);
 
     EXPECT_EQ(Guid::Parse(run).ToString('D'), run);
     EXPECT_EQ(analytics->SessionId(), run) << "a new analytics session keeps the run's id";
-    for (const auto& metadata : received.metadata) EXPECT_EQ(metadata.SessionId, run);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, run);
+    // The records carry the analytics session they were reported in.
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(received.metadata[i].SessionId, first) << i;
+    for (std::size_t i = 6; i < 10; ++i) EXPECT_EQ(received.metadata[i].SessionId, second) << i;
 }
 
 TEST_F(AnalyticsFacadeTest, TheLevelEditorDropsTypedRecordsOnly) {

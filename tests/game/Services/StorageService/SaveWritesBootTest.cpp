@@ -56,11 +56,15 @@ TEST_F(SaveWritesBootTest, ALaunchThatChangesOneValueWritesTheSaveOnce) {
     Relaunch();
     ASSERT_LT(RunToMainMenu(), 5.0);
     Settle();
-    EXPECT_NE(Inode(Save()), before) << "the new session id is saved";
+    EXPECT_NE(Inode(Save()), before) << "the new analytics session is saved";
     EXPECT_EQ(Inode(Backup()), before) << "by one write";
     nlohmann::json changed = Entries(Save());
-    EXPECT_NE(changed[AnalyticsService::SessionIdKey], entries[AnalyticsService::SessionIdKey]);
-    changed[AnalyticsService::SessionIdKey] = entries[AnalyticsService::SessionIdKey];
+    EXPECT_NE(changed[AnalyticsService::CheckpointSessionIdKey], entries[AnalyticsService::CheckpointSessionIdKey]);
+    // The analytics session's keys: the new one's checkpoint and the last one's end.
+    for (const char* key : {AnalyticsService::CheckpointSessionIdKey, AnalyticsService::CheckpointSessionStartKey,
+                            AnalyticsService::CheckpointLastSeenKey, AnalyticsService::PendingEndSessionIdKey,
+                            AnalyticsService::PendingEndSessionStartKey, AnalyticsService::PendingEndSessionLastSeenKey})
+        changed[key] = entries[key];
     EXPECT_EQ(changed, entries) << "and nothing else changed";
 
     // A setting set to what it holds writes nothing, whether it was stored or is the default.
@@ -80,7 +84,8 @@ TEST_F(SaveWritesBootTest, ALaunchThatChangesOneValueWritesTheSaveOnce) {
     EXPECT_EQ(Inode(Save()), settled);
     // So does a value set to what it holds straight through the storage service.
     auto& storage = Find<PrefsStorageService>();
-    storage.Set<std::string>(AnalyticsService::SessionIdKey, storage.Get<std::string>(AnalyticsService::SessionIdKey, ""));
+    storage.Set<std::string>(AnalyticsService::CheckpointSessionIdKey,
+                             storage.Get<std::string>(AnalyticsService::CheckpointSessionIdKey, ""));
     EXPECT_TRUE(storage.Save());
     Settle();
     EXPECT_EQ(Inode(Save()), settled);

@@ -12,9 +12,11 @@ struct ARAAddExtraTimeCommandParams {
     PARLOR_COMMAND_PARAMS(ARAAddExtraTimeCommandParams, ExtraSeconds)
 };
 
+struct ARAAddExtraTimeCommandResult : VTCommandResult<ARAAddExtraTimeCommandParams> {};
+
 // The extra-time booster, bought or given by a play-on: adds the seconds to a timed level. It
 // re-opens a level lost on time only; a level out of attempts stays lost.
-class ARAAddExtraTimeCommand final : public ARACommand<VTInternalCommand<ARAAddExtraTimeCommandParams>> {
+class ARAAddExtraTimeCommand final : public ARACommand<VTInternalCommand<ARAAddExtraTimeCommandParams, VTCommand<>::Status, ARAAddExtraTimeCommandResult>> {
 public:
     using ARACommand::ARACommand;
 

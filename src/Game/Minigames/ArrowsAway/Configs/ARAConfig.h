@@ -6,6 +6,7 @@
 #include "Game/Core/Camera/GameCameraConfigReference.h"
 #include "Game/Minigames/ArrowsAway/Configs/ARAArrowViewConfig.h"
 #include "Game/Minigames/ArrowsAway/Configs/ARACameraViewConfig.h"
+#include "Game/Minigames/ArrowsAway/Configs/ARADotViewConfig.h"
 #include "Game/Minigames/ArrowsAway/Configs/ARATapZoneConfig.h"
 
 namespace parlor {
@@ -17,7 +18,7 @@ namespace parlor::arrowsaway {
 class ARAConfigReference;
 
 // Arrows away's config asset: the attempts a level starts with, the game camera's fit and its
-// pan and zoom, the arrows' colours, the tap zones and the cell size. Asset data only: no remote
+// pan and zoom, the arrows' colours, the tap zones, the grid's dots and the cell size. Asset data only: no remote
 // key changes it.
 class ARAConfig : public VTConfig {
 public:
@@ -31,6 +32,7 @@ public:
     const ARACameraViewConfig& CameraViewConfig() const { return _cameraViewConfig; }
     const ARAArrowViewConfig& ArrowConfig() const { return _arrowConfig; }
     const ARATapZoneConfig& TapZoneConfig() const { return _tapZoneConfig; }
+    const ARADotViewConfig& DotConfig() const { return _dotConfig; }
     float CellSize() const { return _cellSize; }
 
     static ARAConfig* FromGuid(const Guid& id);
@@ -41,6 +43,7 @@ public:
     ARACameraViewConfig _cameraViewConfig;
     ARAArrowViewConfig _arrowConfig;
     ARATapZoneConfig _tapZoneConfig;
+    ARADotViewConfig _dotConfig;
     float _cellSize = 1.0f;
 
     template <class V>
@@ -50,6 +53,7 @@ public:
         v("_cameraViewConfig", _cameraViewConfig);
         v("_arrowConfig", _arrowConfig);
         v("_tapZoneConfig", _tapZoneConfig);
+        v("_dotConfig", _dotConfig);
         v("_cellSize", _cellSize);
     }
 };

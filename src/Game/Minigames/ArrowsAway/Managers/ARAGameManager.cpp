@@ -2,6 +2,7 @@
 
 #include "Game/Minigames/ArrowsAway/Levels/ARALevelData.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARALevelDataAnalytics.h"
+#include "Game/Minigames/ArrowsAway/Tutorial/ARAGameTutorialWidget.h"
 #include "Game/Minigames/ArrowsAway/Tutorial/ARATutorialWidget.h"
 #include "Game/Modules/Booster/BoosterDataProvider.h"
 #include "Services/LocatorService/ServiceLocatorExtensions.h"
@@ -23,7 +24,13 @@ std::optional<AnalyticsParameters> ARAGameManager::CreateAdditionalParamsForAnal
 
 engine::Task<void> ARAGameManager::PrepareView() {
     co_await GameManagerExtBase::PrepareView();
-    if (auto* tutorial = Context ? Context->TryGetService<ARATutorialWidget>() : nullptr) tutorial->Setup(ModelContainer().get(), nullptr);
+    auto* tutorial = Context ? Context->TryGetService<ARATutorialWidget>() : nullptr;
+    if (!tutorial) co_return;
+    // The board's placement widget puts the hand and the bubble; without one the steps stay off.
+    ARAGameTutorialWidget* anchor = nullptr;
+    for (const auto& view : Views())
+        if (!anchor) anchor = dynamic_cast<ARAGameTutorialWidget*>(view.Get());
+    tutorial->Setup(ModelContainer().get(), anchor);
 }
 
 void ARAGameManager::ConfigureLevelData(std::shared_ptr<const IMiniGameLevelData> levelData, bool skipReward) {

@@ -1,10 +1,16 @@
 #include "Game/Minigames/ArrowsAway/Views/ARAViewTemplates.h"
 
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameView.h"
+#include "Game/Minigames/ArrowsAway/Tutorial/ARAGameTutorialWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARABoardView.h"
 #include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARADotsWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARASfxWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAUserTouchIndicatorWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAUserTouchWidget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
 
@@ -13,11 +19,25 @@ namespace parlor::arrowsaway {
 void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     root.AddComponent<ARAGameView>();
     auto* camera = root.CreateChild("Camera")->AddComponent<ARACameraWidget>();
+    auto* dots = root.CreateChild("Dots")->AddComponent<ARADotsWidget>();
     auto* lines = root.CreateChild("Lines")->AddComponent<ARALinesWidget>();
+    engine::GameObject* indicatorObject = root.CreateChild("TouchIndicator");
+    ARAUserTouchIndicatorWidget::BuildTemplate(*indicatorObject);
+    auto* touch = root.CreateChild("Touch")->AddComponent<ARAUserTouchWidget>();
+    auto* timer = root.CreateChild("Timer")->AddComponent<ARAGameTimerWidget>();
+    auto* sfx = root.CreateChild("Sfx")->AddComponent<ARASfxWidget>();
+    auto* gameTutorial = root.CreateChild("GameTutorial")->AddComponent<ARAGameTutorialWidget>();
+    sfx->UseDefaultClips();
     // Last, so that the widgets it sets up are initialised before it.
     auto* board = root.CreateChild("Board")->AddComponent<ARABoardView>();
     board->_cameraWidget = camera;
     board->_linesWidget = lines;
+    board->_touchWidget = touch;
+    board->_timerWidget = timer;
+    board->_sfxWidget = sfx;
+    board->_dotsWidget = dots;
+    board->_gameTutorialWidget = gameTutorial;
+    board->_touchIndicatorWidget = indicatorObject->GetComponent<ARAUserTouchIndicatorWidget>();
 }
 
 void ARAViewTemplates::Register(engine::TemplateRegistry& templates) {

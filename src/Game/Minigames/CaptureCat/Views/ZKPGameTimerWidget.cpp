@@ -12,8 +12,6 @@
 
 namespace parlor::capturecat {
 
-ZKPGameTimerWidget::ZKPGameTimerWidget() { UseTimerIds(LevelTimerId, FreezeTimerId); }
-
 void ZKPGameTimerWidget::Setup(std::shared_ptr<CaptureCatModelContainer> modelContainer) {
     _modelContainer = std::move(modelContainer);
     auto params = std::make_shared<ZKPGameTimerWidgetParam>();

@@ -23,7 +23,8 @@ public:
     static constexpr const char* LevelTimerId = "zkp_level_timer";
     static constexpr const char* FreezeTimerId = "zkp_freeze_timer";
 
-    ZKPGameTimerWidget();
+    const char* LevelTimerName() const override { return LevelTimerId; }
+    const char* FreezeTimerName() const override { return FreezeTimerId; }
 
     void Setup(std::shared_ptr<CaptureCatModelContainer> modelContainer);
     // Starts the level countdown from the level's remaining time; an untimed level, or a clock
@@ -38,8 +39,8 @@ public:
 
 protected:
     void InitializeResultHandlers(CommandResultDispatcher& dispatcher) override;
-    void OnLevelTimerExpiring() override { _expiring.Emit(); }
-    void OnLevelTimerEnded() override { _complete.Emit(); }
+    void TimeRunningOut() override { _expiring.Emit(); }
+    void TimeRanOut() override { _complete.Emit(); }
 
     VTCommand<>* GetStartLevelCommand() override { return nullptr; }
     VTCommand<>* GetTimerFinishedCommand() override;

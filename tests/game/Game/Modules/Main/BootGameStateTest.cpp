@@ -224,7 +224,7 @@ TEST_F(BootTest, AnAnalyticsAdapterThatCannotStartCostsOnlyItselfAndRecordsCarry
     EXPECT_NE(initFailures[0].find("provider SDK missing"), std::string::npos) << initFailures[0];
     EXPECT_TRUE(Reports(BootGameState::StepSkippedTitle).empty()) << "no boot step failed";
     EXPECT_EQ(test::JournalEvents(data.Root(), "app_launch_started").size(), 1u) << "the journal still starts";
-    EXPECT_FALSE(ServiceLocator::Global().Get<IStorageService>().Get<std::string>(AnalyticsService::SessionIdKey, "").empty())
+    EXPECT_FALSE(ServiceLocator::Global().Get<IStorageService>().Get<std::string>(AnalyticsService::CheckpointSessionIdKey, "").empty())
         << "the session started";
     EXPECT_EQ(firstReports, 0) << "an adapter whose provider never started receives nothing";
 

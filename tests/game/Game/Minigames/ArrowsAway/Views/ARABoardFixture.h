@@ -34,9 +34,9 @@
 namespace parlor::arrowsaway::test {
 
 // The booted game over its own assets with a level of the test's playing in the arrows-away
-// scene: the real camera, lines and board view, the goal skipped and the opening played. Until
-// the touch and game widgets exist, tests press lines through the lines widget and run the
-// animations themselves.
+// scene: the real camera, lines, touch input and board view, the goal skipped and the opening
+// played. A click on a line runs the tap command and its animation; until the game widget
+// exists, tests press lines through the lines widget and run other animations themselves.
 class ARABoardTest : public parlor::test::BootSceneTest {
 protected:
     // The level in its scene, its goal skipped; false when it never got there.

@@ -40,6 +40,7 @@ TEST_F(ARALineWidgetTest, TheHeadTurnsFromUpToTheArrowsDirection) {
 
 TEST_F(ARALineWidgetTest, AShortPressClicksUnselectedAndAHeldOneGrowsOverEightFramesAndShrinksBackOnRelease) {
     ASSERT_TRUE(Show(WallLevel()));
+    Line(3).Unsubscribe();  // the board would launch the clicked arrow; this test keeps it
     const auto clicks = CountClicks(Line(3));
     ARALinesWidget& lines = *Lines();
 

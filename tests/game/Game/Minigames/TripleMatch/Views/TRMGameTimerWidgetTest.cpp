@@ -24,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/Game/Minigames/TripleMatch/TRMLevelFixture.h"
+#include "support/LevelClockPopups.h"
 #include "support/OpenWindowsStub.h"
 
 namespace parlor::triplematch {
@@ -38,8 +39,7 @@ public:
     void SetUp() override {
         timers = &AddService<TimerService>();
         StartTriple();
-        ServiceLocator::Global().Register<GameMenuScreenPresenter>(presenter);
-        ServiceLocator::Global().Register<IUiManagerService>(windows);
+        popups.Register();
         engine::Scene& scene = engine->Scenes().ActiveScene();
         hud = scene.CreateObject("Countdown")->AddComponent<CtcTimerWidget>();
         presenter.SetTimerWidget(hud);
@@ -73,14 +73,8 @@ public:
     void Seconds(int count) {
         for (int i = 0; i < count; ++i) Frame(1s);
     }
-    void OpenPopup() {
-        ++windows->open;
-        presenter.NotifyPopUpOpened();
-    }
-    void ClosePopup() {
-        --windows->open;
-        presenter.NotifyPopUpClosed();
-    }
+    void OpenPopup() { popups.OpenPopup(); }
+    void ClosePopup() { popups.ClosePopup(); }
     void Win() { CollectAll(*level, "AAA"); }
     void BuyFreeze(int seconds) { TRMTimeFreezeCommandExtensions::ExecuteTRMTimeFreezeCommand(Commands(), seconds); }
     bool FreezeAllowed() { return Allows(TRMTimeFreezeCommandExtensions::GetTRMTimeFreezeCommand(Commands(), 3)); }
@@ -89,8 +83,9 @@ public:
     int Left() const { return level->RemainingTimeInSeconds(); }
 
     TimerService* timers = nullptr;
-    GameMenuScreenPresenter presenter;
-    std::shared_ptr<parlor::test::OpenWindowsStub> windows = std::make_shared<parlor::test::OpenWindowsStub>();
+    ::parlor::test::LevelClockPopups popups;
+    GameMenuScreenPresenter& presenter = popups.presenter;
+    std::shared_ptr<parlor::test::OpenWindowsStub>& windows = popups.windows;
     CtcTimerWidget* hud = nullptr;
     BoosterUiEffectsWidget* effects = nullptr;
     BoosterConfig* freeze = nullptr;
