@@ -7,7 +7,9 @@
 #include "Ads/EngineDebugAdsLogger.h"
 #include "Contexts/ContextBase.h"
 #include "DevOps/BuildProperties.h"
+#include "Services/AdjustService/AdjustService.h"
 #include "Services/AdsService/AdServiceConfig.h"
+#include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/Satori/SatoriPlayerIdNormalizer.h"
@@ -34,6 +36,8 @@ const char* BuildTrackName(BuildTrack track) {
 }  // namespace
 
 AdsService::~AdsService() {
+    _funnelReported.Disconnect();
+    _revenueReported.Disconnect();
     _initStateChanged.Disconnect();
     if (_maxAds) _maxAds->Dispose();
 }
@@ -42,6 +46,8 @@ void AdsService::Init(ContextBase& context) {
     _configService = context.TryGetService<ConfigService>();
     _storageService = context.TryGetService<IStorageService>();
     _crashlyticsService = context.TryGetService<ICrashlyticsService>();
+    _analytics = context.TryGetService<IAnalyticsService>();
+    _adjustService = context.TryGetService<AdjustService>();
 }
 
 const AdServiceConfig* AdsService::Config() const {
@@ -92,6 +98,10 @@ void AdsService::StartAdStack() {
         _fallbackState = AdInitState::NotInitialized;
         if (!_maxAds) {
             _maxAds = std::make_unique<MaxAdsService>(std::make_shared<EngineDebugAdsLogger>());
+            _adAnalytics = std::make_unique<AdAnalyticsReporter>(_analytics, _adjustService);
+            _funnelReported = _maxAds->RewardedFunnel().Connect([this](const AdFunnelEvent& e) { _adAnalytics->OnFunnel(e); });
+            _revenueReported = _maxAds->AdRevenuePaid().Connect(
+                [this](const std::optional<std::string>& impressionId, const AdInfo& info) { _adAnalytics->OnRevenue(impressionId, info); });
             _initStateChanged = _maxAds->InitStateChanged().Connect([this](AdInitState state) { OnInitStateChanged(state); });
         }
         settings.RewardedAdUnitId = std::move(unitId);

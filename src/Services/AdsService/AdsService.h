@@ -8,6 +8,7 @@
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Game/Modules/AdsReward/AdRewardSlotId.h"
+#include "Ads/AdAnalyticsReporter.h"
 #include "Ads/AdError.h"
 #include "Ads/AdInitState.h"
 #include "Ads/AdTrackingStatus.h"
@@ -21,7 +22,9 @@
 namespace parlor {
 
 class AdServiceConfig;
+class AdjustService;
 class ConfigService;
+class IAnalyticsService;
 class ICrashlyticsService;
 class IStorageService;
 
@@ -137,6 +140,11 @@ private:
     ConfigService* _configService = nullptr;
     IStorageService* _storageService = nullptr;
     ICrashlyticsService* _crashlyticsService = nullptr;
+    IAnalyticsService* _analytics = nullptr;
+    AdjustService* _adjustService = nullptr;
+    std::unique_ptr<AdAnalyticsReporter> _adAnalytics;
+    engine::Connection _funnelReported;
+    engine::Connection _revenueReported;
     std::function<bool()> _isReachable;
     std::function<std::optional<std::string>()> _advertisingIdSource;
     std::optional<BuildTrack> _buildTrack;
