@@ -106,7 +106,7 @@ void BottlesDemo::Open(engine::Scene& scene) {
         ->InstantiateSetupAsync<LiquidSortGameBackgroundWidget>(Prefab<LiquidSortGameBackgroundWidget>{T::Background}, {0, 0.8f, 5},
                                                                 nullptr,
                                                                 [camera, difficulty](LiquidSortGameBackgroundWidget& backdrop) {
-                                                                    backdrop._cameraStatic = camera;
+                                                                    backdrop._camera = camera;
                                                                     backdrop.Setup(difficulty);
                                                                 })
         .Forget();

@@ -1,8 +1,12 @@
 // Feeds arbitrary text as the value of a "ConfigOverride" flag through the remote override pass
-// into configs with every overridable field kind. Nothing may crash, and a config must come out
-// either patched or unchanged.
+// into configs with every overridable field kind, and as the stored copy of the flags. Nothing may
+// crash, a config must come out either patched or unchanged, the pass always completes, and a
+// stored copy that reads writes back into the same flags.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "FuzzSupport.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/RemoteConfigService/RemoteConfigService.h"
+#include "Services/RemoteConfigService/RemoteConfigsData.h"
 #include "Utilities/Serialization/FieldJson.h"
 #include "Vantor/VTAssetReference.h"
 #include "Vantor/VTPrefabReference.h"
@@ -140,6 +145,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (FieldJson::Write(config) != FieldJson::Write(world->pristine)) std::abort();
         }
     } catch (const nlohmann::json::exception&) {
+    }
+
+    // The same text as the stored copy: it reads into flags that write back the same, or not at all.
+    const auto stored = nlohmann::json::parse(value, nullptr, false);
+    if (!stored.is_discarded()) {
+        std::optional<RemoteConfigsData> read;
+        try {
+            read = stored.get<RemoteConfigsData>();
+        } catch (const std::exception&) {
+        }
+        if (read) {
+            const auto again = nlohmann::json::parse(nlohmann::json(*read).dump()).get<RemoteConfigsData>();
+            if (!(again == *read)) std::abort();
+            // Whatever the stored flags say, the pass over them completes.
+            RemoteConfigService fromStorage;
+            fromStorage.Init(world->world.Context());
+            fromStorage.ApplyRemoteConfigs(*read);
+            if (read->ApiFlagList && !fromStorage.HaveRemoteConfigsBeenApplied()) std::abort();
+        }
     }
     return 0;
 }

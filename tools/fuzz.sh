@@ -15,7 +15,7 @@ if [ ! -f "$dir/build.ninja" ]; then
 fi
 cmake --build "$dir" --target parlor_fuzz_targets --parallel "${PARLOR_JOBS:-$(nproc)}"
 
-names="config_overrides level_files column_sort_levels closet_sort_levels tile_sort_levels triple_match_levels preferences meta_container play_scripts asset_files analytics_records liveops_fixture deep_links attribution_fixtures"
+names="config_overrides level_files column_sort_levels closet_sort_levels tile_sort_levels triple_match_levels preferences meta_container play_scripts asset_files analytics_records liveops_fixture liveops_queue_rows live_events deep_links attribution_fixtures"
 
 # Runs `phase NAME` for every target at once (each is one process) and fails when one failed; its
 # messages come after all have ended, target by target.

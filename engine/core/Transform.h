@@ -24,7 +24,7 @@ public:
     Transform* Parent() const;
 
     Matrix2D LocalMatrix() const;
-    Matrix2D LocalToWorldMatrix() const;
+    virtual Matrix2D LocalToWorldMatrix() const;
     Matrix2D WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     Vector3 Position() const;

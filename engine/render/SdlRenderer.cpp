@@ -239,7 +239,7 @@ struct SdlRenderer::Impl {
     };
     std::unordered_map<StretchedKey, StretchedEntry, StretchedKeyHash> stretched;
     size_t stretchedBytes = 0;
-    static constexpr size_t kStretchedBytes = size_t{32} << 20;
+    static constexpr size_t kStretchedBytes = size_t{8} << 20;
     static constexpr int kStretchedIdleFrames = 60;
     std::unordered_map<SDL_Texture*, const Bitmap*> textureImages;  // each sprite texture's texels
     std::vector<int> tapX, tapY, weightX, weightY;
@@ -531,6 +531,7 @@ struct SdlRenderer::Impl {
     // times the tint) or textured (drawn, but nothing under it is).
     enum class Cover { None, Plain, Textured };
     Cover Covers(const DrawItem& item, Color& plain) {
+        if (item.kind == DrawKind::Mesh) return PlainMeshOverPicture(item, plain) ? Cover::Plain : Cover::None;
         if (item.color.a < 1 || !WholePicture(item)) return Cover::None;
         plain = item.color;
         if (item.sprite.empty()) return Cover::Plain;
@@ -540,6 +541,51 @@ struct SdlRenderer::Impl {
         const Rgba8& t = texels.color;
         plain = {item.color.r * t.r / 255.0f, item.color.g * t.g / 255.0f, item.color.b * t.b / 255.0f, 1};
         return Cover::Plain;
+    }
+
+    // Whether `item` is a mesh of two triangles of one opaque colour, `plain`, that make an
+    // axis-aligned rectangle over the whole picture (a ground drawn as geometry).
+    bool PlainMeshOverPicture(const DrawItem& item, Color& plain) const {
+        const auto& vs = item.vertices;
+        if (!item.sprite.empty() || item.color.a < 1 || vs.empty()) return false;
+        const size_t count = item.indices.empty() ? vs.size() : item.indices.size();
+        if (count != 6) return false;
+        size_t at[6];
+        for (size_t i = 0; i < 6; ++i) {
+            at[i] = item.indices.empty() ? i : item.indices[i];
+            if (at[i] >= vs.size()) return false;
+        }
+        const Color first = vs[at[0]].color;
+        float x0 = vs[at[0]].position.x, x1 = x0, y0 = vs[at[0]].position.y, y1 = y0;
+        for (size_t i : at) {
+            const DrawVertex& v = vs[i];
+            if (!(v.color == first)) return false;
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        if (first.a < 1 || x0 > 0 || y0 > 0 || x1 < static_cast<float>(logicalW) || y1 < static_cast<float>(logicalH)) return false;
+        // Each triangle three corners of the box, the two sharing a diagonal: their corners left
+        // out lie opposite each other.
+        auto corner = [&](size_t i) {
+            const Vector2 p = vs[i].position;
+            const bool left = p.x == x0, right = p.x == x1, top = p.y == y0, bottom = p.y == y1;
+            if ((!left && !right) || (!top && !bottom)) return -1;
+            return (right ? 1 : 0) | (bottom ? 2 : 0);
+        };
+        int missing[2];
+        for (int t = 0; t < 2; ++t) {
+            int seen = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int c = corner(at[static_cast<size_t>(t * 3 + k)]);
+                if (c < 0 || (seen & (1 << c))) return false;
+                seen |= 1 << c;
+            }
+            missing[t] = 0;
+            while (seen & (1 << missing[t])) ++missing[t];
+        }
+        if ((missing[0] ^ missing[1]) != 3) return false;
+        plain = {first.r * item.color.r, first.g * item.color.g, first.b * item.color.b, 1};
+        return true;
     }
 
     // Whether `item` is a see-through black rectangle over the whole picture (a pop-up's dimmer),
@@ -831,6 +877,19 @@ struct SdlRenderer::Impl {
         clips.push_back(rect);
         empty = rect.w <= 0 || rect.h <= 0;
         if (!empty) SDL_RenderSetClipRect(renderer, &rect);
+    }
+
+    // Whether the upright, axis-aligned quad `c` (lower left, upper left, upper right, lower
+    // right) lies on whole window pixels, one to each of `image`'s texels.
+    bool TexelForPixel(const Vector2* c, const Bitmap& image) const {
+        if (c[0].x != c[1].x || c[2].x != c[3].x || c[1].y != c[2].y || c[0].y != c[3].y || c[3].x <= c[0].x || c[0].y <= c[1].y)
+            return false;
+        auto whole = [this](float v) {
+            const float p = v * scale;
+            return std::abs(p - std::round(p)) < 1e-3f;
+        };
+        if (!whole(c[0].x) || !whole(c[3].x) || !whole(c[1].y) || !whole(c[0].y)) return false;
+        return PixelSpan(c[0].x, c[3].x).count == image.Width() && PixelSpan(c[1].y, c[0].y).count == image.Height();
     }
 
     // The mip level a quad that is not sliced samples.
@@ -1402,8 +1461,14 @@ struct SdlRenderer::Impl {
             up.Add(0, 0), up.Add(fv, fv);
         }
         // Small on screen, SDL's software renderer copies the whole quad in one go for less than
-        // it would spend setting up the copies and fills of its parts.
-        int flats = entry && !(keepsPixels && smallOnScreen) ? entry->flatCount : 0;
+        // it would spend setting up the copies and fills of its parts. So it does a quad whose
+        // texels land one to a pixel around a transparent flat part: the copy leaves the pixels
+        // under transparent texels as they are, where its parts, their edges half a texel inside,
+        // would each be a copy filtered anew whenever the sprite changes (a picture a pass
+        // publishes again as what it outlines moves).
+        const bool wholeCopy = keepsPixels && entry && entry->flatCount > 0 && entry->flatColor.a == 0 && !sliced && fill >= 1 &&
+                               TexelForPixel(c, *image);
+        int flats = entry && !(keepsPixels && smallOnScreen) && !wholeCopy ? entry->flatCount : 0;
         for (int f = 0; f < flats; ++f) {
             across.Split(entry->flat[f].u0), across.Split(entry->flat[f].u1);
             up.Split(entry->flat[f].v0), up.Split(entry->flat[f].v1);
@@ -1425,7 +1490,7 @@ struct SdlRenderer::Impl {
         }
         // Cut along the edges of what hides part of the quad, so that the cells under it lie
         // wholly inside and are left out (a frame's rim around the panel drawn over its middle).
-        if (ex.y == 0 && ey.x == 0)
+        if (ex.y == 0 && ey.x == 0 && !wholeCopy)
             for (const Occluder& o : hiders) {
                 across.SplitAt((o.x0 - origin.x) / ex.x), across.SplitAt((o.x1 - origin.x) / ex.x);
                 up.SplitAt((o.y0 - origin.y) / ey.y), up.SplitAt((o.y1 - origin.y) / ey.y);

@@ -60,8 +60,10 @@ Rect RectTransform::ParentRect() const {
     return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
 }
 
-Rect RectTransform::GetRect() const {
-    Vector2 size = Mul(ParentRect().Size(), _anchorMax - _anchorMin) + _sizeDelta;
+Rect RectTransform::GetRect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    Vector2 size = Mul(parent.Size(), _anchorMax - _anchorMin) + _sizeDelta;
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
@@ -70,9 +72,35 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     return parent.Min() + Mul(parent.Size(), at);
 }
 
-Vector3 RectTransform::LocalPosition() const {
-    Vector2 p = AnchorReference(ParentRect()) + _anchoredPosition;
+Vector3 RectTransform::LocalPosition() const { return LocalPositionIn(ParentRect()); }
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parent) const {
+    Vector2 p = AnchorReference(parent) + _anchoredPosition;
     return {p.x, p.y, _localPosition.z};
+}
+
+Matrix2D RectTransform::LocalToWorldMatrix() const {
+    constexpr size_t kChain = 32;
+    const RectTransform* chain[kChain];
+    size_t count = 0;
+    const Transform* above = this;
+    while (above && typeid(*above) == typeid(RectTransform)) {
+        if (count == kChain) return Transform::LocalToWorldMatrix();  // deeper than any screen: the plain walk
+        chain[count++] = static_cast<const RectTransform*>(above);
+        above = above->Parent();
+    }
+    // The top rectangle's parent is the canvas's size (no rectangle above it).
+    Rect parent = chain[count - 1]->ParentRect();
+    Matrix2D local[kChain];
+    for (size_t i = count; i-- > 0;) {
+        const RectTransform& r = *chain[i];
+        local[i] = Matrix2D::TRS(r.LocalPositionIn(parent), r._localRotation, r._localScale);
+        parent = r.RectIn(parent);
+    }
+    Matrix2D m = local[0];
+    for (size_t i = 1; i < count; ++i) m = local[i] * m;
+    for (const Transform* p = above; p; p = p->Parent()) m = p->LocalMatrix() * m;
+    return m;
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {

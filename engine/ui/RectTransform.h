@@ -55,6 +55,9 @@ public:
 
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 p) override;
+    // Each rectangle up the chain of rectangles worked out once, from the top, rather than again
+    // for every ancestor's position; the same products in the same order as the walk up.
+    Matrix2D LocalToWorldMatrix() const override;
 
     // Emitted by the canvas update when the rectangle's size differs from the last update's.
     Signal<Vector2>& SizeChanged() { return _sizeChanged; }
@@ -63,6 +66,9 @@ public:
 private:
     static constexpr Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
     Vector2 AnchorReference(const Rect& parent) const;
+    // This rectangle and its local position in a parent rectangle `parent`.
+    Rect RectIn(const Rect& parent) const;
+    Vector3 LocalPositionIn(const Rect& parent) const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

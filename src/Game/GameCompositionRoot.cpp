@@ -139,10 +139,16 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<ModelContainerMigrationService>();
     composition.Add<SatoriService>();
     composition.Configure<SatoriService>([directory = setup.dataDirectory, fixture = setup.liveOpsFixture](SatoriService& satori) {
-        if (directory)
+        if (directory) {
             satori.SetCredentialStore(std::make_shared<engine::CredentialStore>(*directory, [](const std::string& code, const std::string& reason) {
                 ELog::LogError("[Satori] " + code + ": " + reason);
             }));
+            // The analytics event queue, and what the in-process back end received, beside it.
+            satori.SetQueueFile(*directory / SatoriService::QueueFileName);
+            satori.LocalBackend().RecordReceivedIn(*directory / SatoriService::QueueFileName, [](const std::string& code, const std::string& reason) {
+                ELog::LogError("[Satori] " + code + ": " + reason);
+            });
+        }
         // The in-process back end publishes the daily-goals event every day, as the live schedule
         // would, unless a fixture says what it answers.
         if (fixture)

@@ -179,7 +179,8 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
     playable.Add(MiniGameType::TableSort, "Table sort");
     playable.Add(MiniGameType::TripleMatch, "Triple match");
-    // Capture cat's levels start and run their rules; its board is not drawn yet.
+    // Capture cat's levels start, run their rules and draw their board; nothing takes a press on
+    // a block or checks the win yet, so the board cannot be played.
     playable.Add(MiniGameType::CaptureCat, "Capture cat", false);
     // Arrows away's levels start and run their rules; its grid is not drawn yet.
     playable.Add(MiniGameType::ArrowsAway, "Arrows away", false);

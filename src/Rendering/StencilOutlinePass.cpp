@@ -39,13 +39,20 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 
 }  // namespace
 
-struct StencilOutlinePass::Last {
+struct StencilOutlinePass::Rim {
+    std::string key;
+    // The silhouettes last drawn, as placed in their region, and what they drew: the same
+    // silhouettes on the same sprites draw the same rim, which is not worked out again.
     engine::DrawList silhouettes;
     int x0 = 0, y0 = 0;
     const engine::SpriteLibrary* sprites = nullptr;
     uint64_t generation = 0;
+    bool valid = false;
     bool drawn = false;
     engine::DrawItem item;
+    // The picture last published under `key`, and where.
+    engine::Bitmap published;
+    const engine::SpriteLibrary* publishedTo = nullptr;
 };
 
 StencilOutlinePass::StencilOutlinePass(OutlineMaterial outlineMaterial, uint32_t renderingLayerMask, uint8_t stencilRef)
@@ -56,6 +63,9 @@ StencilOutlinePass::~StencilOutlinePass() = default;
 engine::SoftwareRenderer& StencilOutlinePass::Scratch(const engine::SpriteLibrary& sprites, const engine::TextService& text) {
     if (!_scratch || _scratchSprites != &sprites || _scratchText != &text) {
         _scratch = std::make_unique<engine::SoftwareRenderer>(sprites, text);
+        // A rim's region is small: on this thread alone, rather than waking band threads that
+        // each set up every silhouette again for their rows.
+        _scratch->SetThreadCount(1);
         _scratchSprites = &sprites;
         _scratchText = &text;
     }
@@ -72,20 +82,80 @@ void StencilOutlinePass::RecordRenderGraph(RenderFrame& frame) {
     });
     if (silhouettes.Size() == 0) return;
 
-    // Only the region the silhouettes and their rim can reach is worked on.
-    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    for (engine::DrawItem& item : silhouettes.Items())
-        ForEachPoint(item, [&](engine::Vector2& p) {
-            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-        });
+    // Only the region a rim can reach is worked on: its silhouettes' bounds and the reach around
+    // them, in whole pixels from even ones, so that a picture halves into its mips along the same
+    // pixel pairs wherever it starts (and a window drawing at half the list's size copies it one
+    // to one). Silhouettes whose regions overlap share a rim; those of regions apart cannot meet
+    // in one (each is farther than the reach from the other's region), so each region's rim is
+    // what one rim over all of them would show there, and is worked out alone.
     const float width = std::max(0.0f, _outlineMaterial.width);
     const int reach = static_cast<int>(std::ceil(width)) + 2;
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)) - reach);
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY)) - reach);
-    const int x1 = std::min(frame.list.width, static_cast<int>(std::ceil(maxX)) + reach);
-    const int y1 = std::min(frame.list.height, static_cast<int>(std::ceil(maxY)) + reach);
-    if (x1 <= x0 || y1 <= y0) return;
+    struct Group {
+        std::vector<size_t> items;
+        float minX = std::numeric_limits<float>::max(), minY = minX;
+        float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        void Place(int reachPx, int listW, int listH) {
+            x0 = std::max(0, static_cast<int>(std::floor(minX)) - reachPx) & ~1;
+            y0 = std::max(0, static_cast<int>(std::floor(minY)) - reachPx) & ~1;
+            x1 = std::min(listW, static_cast<int>(std::ceil(maxX)) + reachPx);
+            y1 = std::min(listH, static_cast<int>(std::ceil(maxY)) + reachPx);
+            x1 = std::min(listW, x1 + (x1 & 1)), y1 = std::min(listH, y1 + (y1 & 1));
+        }
+        bool Meets(const Group& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
+    std::vector<Group> groups;
+    for (size_t i = 0; i < silhouettes.Size(); ++i) {
+        Group g;
+        ForEachPoint(silhouettes.Items()[i], [&](engine::Vector2& p) {
+            g.minX = std::min(g.minX, p.x), g.maxX = std::max(g.maxX, p.x);
+            g.minY = std::min(g.minY, p.y), g.maxY = std::max(g.maxY, p.y);
+        });
+        if (g.minX > g.maxX) continue;  // draws nothing
+        g.items.push_back(i);
+        g.Place(reach, frame.list.width, frame.list.height);
+        groups.push_back(std::move(g));
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < groups.size() && !merged; ++i)
+            for (size_t j = i + 1; j < groups.size() && !merged; ++j) {
+                if (!groups[i].Meets(groups[j])) continue;
+                Group& g = groups[i];
+                const Group& o = groups[j];
+                g.items.insert(g.items.end(), o.items.begin(), o.items.end());
+                g.minX = std::min(g.minX, o.minX), g.minY = std::min(g.minY, o.minY);
+                g.maxX = std::max(g.maxX, o.maxX), g.maxY = std::max(g.maxY, o.maxY);
+                g.Place(reach, frame.list.width, frame.list.height);
+                groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            }
+    }
+    // In the order of their first silhouettes, which keeps each rim's place from frame to frame.
+    for (Group& g : groups) std::sort(g.items.begin(), g.items.end());
+    std::sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.items.front() < b.items.front(); });
+    for (size_t k = 0; k < groups.size(); ++k) {
+        const Group& g = groups[k];
+        if (g.x1 <= g.x0 || g.y1 <= g.y0) continue;
+        if (_rims.size() <= k) {
+            _rims.push_back(std::make_unique<Rim>());
+            _rims.back()->key = k == 0 ? _spriteKey : _spriteKey + "#" + std::to_string(k + 1);
+        }
+        engine::DrawList part;
+        for (size_t i : g.items) part.Add(silhouettes.Items()[i]);
+        DrawRim(frame, std::move(part), g.x0, g.y0, g.x1, g.y1, *_rims[k]);
+    }
+}
+
+bool StencilOutlinePass::OnlyRimsReplacedSince(const engine::SpriteLibrary& sprites, uint64_t generation) const {
+    for (const std::string& key : sprites.ReplacedSince(generation))
+        if (key != _spriteKey && !(key.size() > _spriteKey.size() && key.starts_with(_spriteKey) && key[_spriteKey.size()] == '#'))
+            return false;
+    return true;
+}
+
+void StencilOutlinePass::DrawRim(RenderFrame& frame, engine::DrawList silhouettes, int x0, int y0, int x1, int y1, Rim& last) {
+    const float width = std::max(0.0f, _outlineMaterial.width);
     const int w = x1 - x0, h = y1 - y0;
 
     // Step 1, the stencil write: the objects' own shapes, no colour, whatever covers them.
@@ -96,17 +166,18 @@ void StencilOutlinePass::RecordRenderGraph(RenderFrame& frame) {
     silhouettes.width = w;
     silhouettes.height = h;
     silhouettes.clearColor = engine::Color::Clear();
-    if (_last && _last->sprites == &frame.sprites && _last->generation == frame.sprites.Generation() && _last->x0 == x0 &&
-        _last->y0 == y0 && _last->silhouettes.SameFrame(silhouettes)) {
-        if (_last->drawn) frame.list.Add(_last->item);
+    if (last.valid && last.sprites == &frame.sprites && last.x0 == x0 && last.y0 == y0 &&
+        (last.generation == frame.sprites.Generation() || OnlyRimsReplacedSince(frame.sprites, last.generation)) &&
+        last.silhouettes.SameFrame(silhouettes)) {
+        if (last.drawn) frame.list.Add(last.item);
         return;
     }
-    if (!_last) _last = std::make_unique<Last>();
-    _last->silhouettes = silhouettes;
-    _last->x0 = x0, _last->y0 = y0;
-    _last->sprites = &frame.sprites;
-    _last->generation = frame.sprites.Generation();
-    _last->drawn = false;
+    last.silhouettes = silhouettes;
+    last.x0 = x0, last.y0 = y0;
+    last.sprites = &frame.sprites;
+    last.generation = frame.sprites.Generation();
+    last.valid = true;
+    last.drawn = false;
     engine::SoftwareRenderer& scratch = Scratch(frame.sprites, frame.text);
     scratch.Render(silhouettes);
     const engine::Bitmap& coverage = scratch.GetBitmap();
@@ -167,24 +238,24 @@ void StencilOutlinePass::RecordRenderGraph(RenderFrame& frame) {
 
     // A rim that did not change is not published again: replacing a sprite makes a window
     // renderer let go of every texture it holds.
-    if (_publishedTo != &frame.sprites || !frame.sprites.Find(_spriteKey) || _published.Width() != rim.Width() ||
-        _published.Height() != rim.Height() || _published.Data() != rim.Data()) {
-        _published = rim;
-        _publishedTo = &frame.sprites;
-        frame.sprites.Add(_spriteKey, std::move(rim));
+    if (last.publishedTo != &frame.sprites || !frame.sprites.Find(last.key) || last.published.Width() != rim.Width() ||
+        last.published.Height() != rim.Height() || last.published.Data() != rim.Data()) {
+        last.published = rim;
+        last.publishedTo = &frame.sprites;
+        frame.sprites.Add(last.key, std::move(rim));
     }
     engine::DrawItem item;
     item.kind = engine::DrawKind::Quad;
-    item.sprite = _spriteKey;
+    item.sprite = last.key;
     item.color = engine::Color::White();
     const float left = static_cast<float>(x0), top = static_cast<float>(y0), right = static_cast<float>(x1), bottom = static_cast<float>(y1);
     item.corners[0] = {left, bottom};
     item.corners[1] = {left, top};
     item.corners[2] = {right, top};
     item.corners[3] = {right, bottom};
-    _last->generation = frame.sprites.Generation();  // after its own rim's
-    _last->drawn = true;
-    _last->item = item;
+    last.generation = frame.sprites.Generation();  // after its own rim's
+    last.drawn = true;
+    last.item = item;
     frame.list.Add(std::move(item));
 }
 

@@ -11,13 +11,13 @@ namespace parlor {
 
 namespace {
 
-struct State {
+struct StreamingAssetsState {
     std::unique_ptr<engine::StreamingAssets> reader;
     std::string root;  // "/"-separated, no trailing "/"
 };
 
-State& Current() {
-    static State state;
+StreamingAssetsState& Current() {
+    static StreamingAssetsState state;
     return state;
 }
 
@@ -42,7 +42,7 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 void StreamingAssetsFileUtil::Initialize(const std::filesystem::path& root) {
     std::string slashed = Slashed(root.generic_string());
     while (slashed.size() > 1 && slashed.back() == '/') slashed.pop_back();
-    State& state = Current();
+    StreamingAssetsState& state = Current();
     if (state.reader && state.root == slashed) return;
     state.reader = std::make_unique<engine::StreamingAssets>(root);
     state.root = std::move(slashed);
@@ -65,7 +65,7 @@ bool StreamingAssetsFileUtil::IsThirdPartyCompressedAsset(std::string_view path)
 }
 
 std::optional<std::string> StreamingAssetsFileUtil::GetStreamingAssetsRelativePath(std::string_view fullPath) {
-    const State& state = Current();
+    const StreamingAssetsState& state = Current();
     if (fullPath.empty() || !state.reader) return std::nullopt;
     const std::string path = Slashed(fullPath);
     if (path.compare(0, state.root.size(), state.root) != 0) return std::nullopt;
@@ -108,7 +108,7 @@ std::optional<std::string> StreamingAssetsFileUtil::TryReadFile(std::string_view
 std::vector<std::string> StreamingAssetsFileUtil::GetStreamingAssetFileNames(std::string_view relativeFolder,
                                                                             std::string_view extension) {
     std::vector<std::string> names;
-    const State& state = Current();
+    const StreamingAssetsState& state = Current();
     if (!state.reader) return names;
     try {
         const std::string lowerExtension = Lower(extension);

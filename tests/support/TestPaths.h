@@ -14,6 +14,7 @@ const char* ColumnSortLevelsToolPath();
 const char* ClosetSortLevelsToolPath();
 const char* TileSortLevelsToolPath();
 const char* TripleMatchLevelsToolPath();
+const char* QueuesToolPath();
 
 }  // namespace parlor::test
 
@@ -26,3 +27,4 @@ const char* TripleMatchLevelsToolPath();
 #define PARLOR_CLOSETSORT_LEVELS (::parlor::test::ClosetSortLevelsToolPath())
 #define PARLOR_TILESORT_LEVELS (::parlor::test::TileSortLevelsToolPath())
 #define PARLOR_TRIPLEMATCH_LEVELS (::parlor::test::TripleMatchLevelsToolPath())
+#define PARLOR_QUEUES_TOOL (::parlor::test::QueuesToolPath())

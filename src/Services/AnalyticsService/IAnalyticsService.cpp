@@ -485,6 +485,30 @@ void IAnalyticsService::TrackScreenTouched(const std::string& screenId, const st
                              screenH, gameState));
 }
 
+namespace {
+
+// The record's message holds 1 to 256 UTF-16 units of UTF-8: a report without a reason says so,
+// and a long reason is cut at a character's start, so that the report is never dropped.
+std::string RemoteConfigFailedMessage(std::string reason) {
+    constexpr std::size_t MaxUnits = 256;
+    if (reason.empty()) return IAnalyticsService::RemoteConfigFailedNoReason;
+    // Bytes that are no UTF-8 (from an exception's text) become U+FFFD rather than fail the write.
+    reason = nlohmann::json::parse(nlohmann::json(reason).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)).get<std::string>();
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < reason.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(reason[i]);
+        if ((byte & 0xC0) == 0x80) continue;
+        units += byte >= 0xF0 ? 2 : 1;
+        if (units > MaxUnits) {
+            reason.resize(i);
+            break;
+        }
+    }
+    return reason;
+}
+
+}  // namespace
+
 void IAnalyticsService::TrackFailedRemoteConfigSetup(const nlohmann::json& fields) {
     const Guid eventId = Guid::NewGuid();
     nlohmann::json withId = fields.is_object() ? fields : nlohmann::json::object();
@@ -492,8 +516,9 @@ void IAnalyticsService::TrackFailedRemoteConfigSetup(const nlohmann::json& field
     TrackCustomEvent("remote_config_setup_failed", 0.0f, withId);
     const auto reason = withId.find("reason");
     std::string message;
-    if (reason != withId.end() && !reason->is_null()) message = reason->is_string() ? reason->get<std::string>() : reason->dump();
-    TrackEvent(RemoteConfigFailed(message, std::nullopt), eventId);
+    if (reason != withId.end() && !reason->is_null())
+        message = reason->is_string() ? reason->get<std::string>() : reason->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    TrackEvent(RemoteConfigFailed(RemoteConfigFailedMessage(std::move(message)), std::nullopt), eventId);
 }
 
 void IAnalyticsService::TrackSucceededRemoteConfigSetup(std::int32_t durationMs, const std::vector<RemoteConfigEntryInfo>& configs) {

@@ -48,6 +48,9 @@ enum class PlayOnActivationMethod { Free = 0, Purchase = 1 };
 // in a test gives only the channels.
 class IAnalyticsService {
 public:
+    // The message of a RemoteConfigFailed record whose fields hold no reason.
+    static constexpr const char* RemoteConfigFailedNoReason = "No reason given";
+
     // The level report a mini-game's own parameters are built for.
     enum class LevelStatus : std::int32_t { Start = 0, Win = 1, Lose = 2, Abandon = 3 };
     enum class ProgressionStatus : std::int32_t { Start = 0, Complete = 1, Fail = 2 };
@@ -161,7 +164,8 @@ public:
                                     const std::vector<double>& screenX, const std::vector<double>& screenY,
                                     const std::vector<std::int64_t>& tapTs);
     // "remote_config_setup_failed" (the caller's fields and the event id) and its
-    // RemoteConfigFailed record, whose message is the fields' "reason".
+    // RemoteConfigFailed record, whose message is the fields' "reason", cut to the record's 256
+    // units, or RemoteConfigFailedNoReason without one.
     virtual void TrackFailedRemoteConfigSetup(const nlohmann::json& fields);
     // The "RemoteConfigSucceeded" record: how long it took and the flags applied (none for none).
     virtual void TrackSucceededRemoteConfigSetup(std::int32_t durationMs, const std::vector<RemoteConfigEntryInfo>& configs);

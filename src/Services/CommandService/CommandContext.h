@@ -17,6 +17,14 @@ struct CommandContext {
     ResultList AncestorResults;
     // The results of every command this one executed, directly or not, in the order they finished.
     ResultList DescendentResults;
+
+    // The first of DescendentResults of type R; null when there is none.
+    template <class R>
+    const R* FirstDescendentResult() const {
+        for (const auto& result : DescendentResults)
+            if (auto* typed = dynamic_cast<const R*>(result.get())) return typed;
+        return nullptr;
+    }
 };
 
 }  // namespace parlor

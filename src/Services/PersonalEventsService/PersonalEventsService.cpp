@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,24 +17,36 @@
 #include "Game/Modules/PersonalEvents/GeneralPersonalEventDataProvider.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/DateService/IDateService.h"
+#include "Services/Satori/LiveOpsRequestException.h"
 #include "Services/Satori/SatoriService.h"
+#include "engine/async/CancellationToken.h"
 #include "Schemas/GeneratedCode/DailyGoalsSchema.h"
-#include "Utilities/SimulatedAnswer.h"
+#include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
 
 namespace parlor {
 
 namespace {
 
+// Whole Unix seconds within the years a time stamp holds (1 to 9999).
 VTTimestamp ReadUnixSeconds(const std::string& text) {
+    constexpr std::int64_t TicksPerSecond = 10'000'000;
     std::int64_t seconds = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        throw std::invalid_argument("'" + text + "' is not a time in Unix seconds");
-    return VTTimestamp(std::chrono::sys_seconds(std::chrono::seconds(seconds)));
+        throw std::invalid_argument("'" + text.substr(0, 40) + "' is not a time in Unix seconds");
+    if (seconds < VTTimestamp::MinTicksSinceEpoch / TicksPerSecond || seconds > VTTimestamp::MaxTicksSinceEpoch / TicksPerSecond)
+        throw std::invalid_argument("'" + text + "' is outside the years 1 to 9999");
+    return VTTimestamp(seconds * TicksPerSecond);
 }
 
-PersonalEventData ReadLiveEvent(const SatoriLiveEvent& liveEvent) {
+std::string PersonalEventsUnixSeconds(VTTimestamp::DateTime time) {
+    return std::to_string(std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count());
+}
+
+}  // namespace
+
+PersonalEventData PersonalEventsService::ReadScheduleEntry(const SatoriLiveEvent& liveEvent) {
     const DailyGoalsSchema payload = DailyGoalsSchema::FromJson(liveEvent.Value);
     if (!payload.ConfigUuid)
         throw std::invalid_argument("the live event's payload names no \"config_uuid\"");
@@ -44,8 +57,6 @@ PersonalEventData ReadLiveEvent(const SatoriLiveEvent& liveEvent) {
     return run;
 }
 
-}  // namespace
-
 void PersonalEventsService::Init(ContextBase& context) {
     // A context without the game's providers (a harness) has no events to run.
     _generalPersonalEventDataProvider = context.TryGetService<GeneralPersonalEventDataProvider>();
@@ -55,43 +66,84 @@ void PersonalEventsService::Init(ContextBase& context) {
 }
 
 engine::Task<void> PersonalEventsService::FetchEventScheduleAsync() {
-    if (_running.IsValid() && !_running.IsCompleted()) return _running;
-    ++_fetchesStarted;
-    _running = Fetch();
-    return _running;
+    if (_isFetching) return engine::Task<void>::CompletedTask();
+    _isFetching = true;
+    return Fetch();
 }
 
 engine::Task<void> PersonalEventsService::Fetch() {
-    co_await SimulatedAnswer::Wait(_answerDelay);
-    if (!_satoriService) co_return;
-    auto sessionRequest = _satoriService->GetSessionAsync();
-    const auto session = co_await sessionRequest;
-    if (!session) {
-        ELog::LogError("[PersonalEvents] FetchEventScheduleAsync skipped: no session (offline or auth failure)");
-        co_return;
-    }
-    std::optional<std::vector<SatoriLiveEvent>> liveEvents;
+    // Only awaits here, the work in plain functions: g++ 12 mishandles temporaries of larger
+    // expressions in coroutines.
+    std::vector<SatoriLiveEvent> liveEvents;
     try {
-        const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(_satoriService->UtcNow().time_since_epoch()).count();
-        constexpr std::int64_t HalfWindowSec = 36 * 3600;
-        auto request = _satoriService->GetLiveEventsAsync(*session, 3, 20, std::to_string(now - HalfWindowSec), std::to_string(now + HalfWindowSec));
-        liveEvents = co_await request;
-    } catch (const std::exception& e) {
-        ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync connection error: ") + e.what());
-        co_return;
-    }
-    auto schedule = std::make_shared<std::vector<PersonalEventData>>();
-    _backendEvents = schedule;
-    for (const SatoriLiveEvent& liveEvent : *liveEvents) {
-        try {
-            schedule->push_back(ReadLiveEvent(liveEvent));
-        } catch (const std::exception& e) {
-            ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync bad live event: ") + e.what());
+        std::optional<LiveOpsSession> session;
+        if (_satoriService) {
+            auto sessionRequest = _satoriService->GetSessionAsync();
+            session = co_await sessionRequest;
+        }
+        if (!session) {
+            ELog::LogError("[PersonalEvents] FetchEventScheduleAsync skipped: no session (offline or auth failure)");
+            _isFetching = false;
             co_return;
         }
+        auto request = RequestLiveEvents(*session);
+        liveEvents = co_await request;
+    } catch (...) {
+        LogRequestFailure(std::current_exception());
+        _isFetching = false;
+        co_return;
     }
+    ReplaceSchedule(liveEvents);
+}
+
+engine::Task<std::vector<SatoriLiveEvent>> PersonalEventsService::RequestLiveEvents(const LiveOpsSession& session) {
+    constexpr std::chrono::hours HalfWindow{36};
+    const VTTimestamp::DateTime now =
+        _dateService ? _dateService->UtcNow() : std::chrono::time_point_cast<VTTimestamp::Ticks>(_satoriService->UtcNow());
+    return _satoriService->GetLiveEventsAsync(session, 3, 20, PersonalEventsUnixSeconds(now - HalfWindow),
+                                              PersonalEventsUnixSeconds(now + HalfWindow));
+}
+
+void PersonalEventsService::ReplaceSchedule(const std::vector<SatoriLiveEvent>& liveEvents) {
+    // A run that does not read costs only itself: the rest still form the schedule.
+    auto schedule = std::make_shared<std::vector<PersonalEventData>>();
+    for (const SatoriLiveEvent& liveEvent : liveEvents) {
+        try {
+            schedule->push_back(ReadScheduleEntry(liveEvent));
+        } catch (const std::exception& e) {
+            ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync skipped a live event: ") + e.what());
+        }
+    }
+    _backendEvents = std::move(schedule);
     _isScheduleLoaded = true;
+    _isFetching = false;
     ScheduleUpdated.Emit();
+}
+
+void PersonalEventsService::LogRequestFailure(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const LiveOpsRequestException& e) {
+        switch (e.GetKind()) {
+            case LiveOpsRequestException::Kind::TimedOut:
+                ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync timed out: ") + e.what());
+                return;
+            case LiveOpsRequestException::Kind::Canceled:
+                ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync exhausted retries: ") + e.what() + " | inner: " +
+                               ExceptionMessage(e.Inner()));
+                return;
+            case LiveOpsRequestException::Kind::ErrorResponse:
+                ELog::LogError("[PersonalEvents] FetchEventScheduleAsync HTTP " + std::to_string(e.HttpStatusCode()) + ": " + e.what());
+                return;
+            case LiveOpsRequestException::Kind::Transport:
+                break;
+        }
+        ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync connection error: ") + e.what());
+    } catch (const engine::OperationCanceledException& e) {
+        ELog::LogError(std::string("[PersonalEvents] FetchEventScheduleAsync exhausted retries: ") + e.what() + " | inner: ");
+    } catch (...) {
+        ELog::LogError("[PersonalEvents] FetchEventScheduleAsync connection error: " + ExceptionMessage(failure));
+    }
 }
 
 std::optional<PersonalEventData> PersonalEventsService::TryEndingNextEvent() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <typeindex>
+#include <vector>
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Game/Modules/PersonalEvents/PersonalEventData.h"
 #include "Game/Modules/PersonalEvents/StartPersonalEventCommand.h"
+#include "Services/Satori/LiveOpsSession.h"
+#include "Services/Satori/SatoriLiveEvent.h"
 #include "engine/async/Task.h"
 #include "engine/core/Signal.h"
 
@@ -26,17 +30,18 @@ public:
     void Init(ContextBase& context) override;
     void Activate() override {}
 
+    // Set by the first fetch that read the live events; never cleared in the run.
     bool IsScheduleLoaded() const { return _isScheduleLoaded; }
-    // None until a fetch has received the live events.
+    // None until a fetch has read the live events.
     const PersonalEventSchedule& BackendEvents() const { return _backendEvents; }
-    // After each successful fetch.
+    // After each fetch that read the live events.
     engine::Signal<> ScheduleUpdated;
 
-    // At most one at a time: a call during a fetch joins it. Without a session the schedule
-    // stays as it was; a live event whose payload or times do not read ends the fetch there,
-    // keeping the runs read so far, without marking the schedule loaded.
+    // Single flight: a call during a fetch completes at once. Without a session, or when the
+    // request fails in any way (an error response included), the schedule stays as it was and is
+    // not marked loaded, so the main menu fetches again. Otherwise the live events form a new
+    // schedule; one whose payload or times do not read is logged and left out.
     engine::Task<void> FetchEventScheduleAsync();
-    int FetchesStarted() const { return _fetchesStarted; }
 
     // Ends the first participating event (in the save's order) whose end can run; the ended run.
     std::optional<PersonalEventData> TryEndingNextEvent();
@@ -45,21 +50,26 @@ public:
     std::optional<StartPersonalEventCommand::Result> ParticipateInNextEvent(
         std::optional<std::type_index> eventConfigTypeFilter = std::nullopt);
 
-    // None: the back end never answers.
-    void SetAnswerDelay(std::optional<double> seconds) { _answerDelay = seconds; }
+    // One run of a live event: the config its payload names under "config_uuid" and its active
+    // window. Throws std::invalid_argument (or the payload's own error) when any of it does not read.
+    static PersonalEventData ReadScheduleEntry(const SatoriLiveEvent& liveEvent);
 
 private:
     engine::Task<void> Fetch();
+    // The live events of the three days around the game clock.
+    engine::Task<std::vector<SatoriLiveEvent>> RequestLiveEvents(const LiveOpsSession& session);
+    // The runs that read, in order, as the new schedule; then loaded and ScheduleUpdated.
+    void ReplaceSchedule(const std::vector<SatoriLiveEvent>& liveEvents);
+    // The time-out, the used-up retries, the back end's error answer or the connection, logged.
+    static void LogRequestFailure(const std::exception_ptr& failure);
 
     GeneralPersonalEventDataProvider* _generalPersonalEventDataProvider = nullptr;
     CommandService* _commandService = nullptr;
     SatoriService* _satoriService = nullptr;
     IDateService* _dateService = nullptr;
     PersonalEventSchedule _backendEvents;
+    bool _isFetching = false;
     bool _isScheduleLoaded = false;
-    int _fetchesStarted = 0;
-    engine::Task<void> _running;
-    std::optional<double> _answerDelay = 0.0;
 };
 
 }  // namespace parlor

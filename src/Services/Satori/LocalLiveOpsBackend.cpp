@@ -8,11 +8,13 @@
 
 #include "Services/Satori/LiveOpsFixture.h"
 #include "Services/Satori/LiveOpsRequestException.h"
+#include "Services/Satori/SatoriEventRow.h"
 #include "Utilities/Guid.h"
 #include "Utilities/Sha256.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SystemClock.h"
+#include "engine/storage/SqliteQueue.h"
 
 namespace parlor {
 
@@ -279,6 +281,12 @@ engine::Task<bool> LocalLiveOpsBackend::SendEvents(LiveOpsSession session, std::
     auto answering = Answering(self, LiveOpsOperation::SendEvents, token);
     co_await answering;
     self->Authorize(session);
+    if (self->_receivedStore) {
+        std::vector<engine::QueuedRow> rows;
+        for (const auto& event : events) rows.push_back(SatoriEventRow::Encode(SatoriEventRow::FromEvent(event)));
+        self->_receivedStore->Append(rows);
+    }
+    if (self->_onReceived) self->_onReceived(events);
     for (auto& event : events) self->_receivedEvents.push_back(std::move(event));
     co_return true;
 }
@@ -299,6 +307,18 @@ engine::Task<std::optional<std::vector<SatoriExperiment>>> LocalLiveOpsBackend::
     co_await answering;
     self->Authorize(session);
     co_return self->_experiments;
+}
+
+void LocalLiveOpsBackend::RecordReceivedIn(const std::filesystem::path& file, std::function<void(const std::string&, const std::string&)> onError) {
+    _receivedStore = std::make_shared<engine::SqliteQueue>(file, ReceivedTableName, 0, std::move(onError));
+}
+
+std::vector<SatoriEvent> LocalLiveOpsBackend::StoredReceivedEvents() const {
+    std::vector<SatoriEvent> events;
+    if (!_receivedStore) return events;
+    for (const engine::QueuedRow& row : _receivedStore->Peek(_receivedStore->Count()))
+        if (const auto event = SatoriEventRow::Decode(row)) events.push_back(SatoriEventRow::ToEvent(*event));
+    return events;
 }
 
 }  // namespace parlor

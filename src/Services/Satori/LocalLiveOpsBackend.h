@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,10 @@
 #include "Services/Satori/SatoriLiveEvent.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+
+namespace engine {
+class SqliteQueue;
+}
 
 namespace parlor {
 
@@ -39,6 +44,7 @@ public:
 
     static constexpr std::int32_t DefaultSessionLifetimeSec = 3600;
     static constexpr std::int32_t RefreshLifetimeSec = 30 * 86400;
+    static constexpr const char* ReceivedTableName = "liveops_backend_received";
 
     static std::shared_ptr<LocalLiveOpsBackend> Create() { return std::shared_ptr<LocalLiveOpsBackend>(new LocalLiveOpsBackend()); }
 
@@ -79,6 +85,14 @@ public:
     // Custom properties accepted for the identity.
     Properties UserProperties(const std::string& identityId) const;
     const std::vector<SatoriEvent>& ReceivedEvents() const { return _receivedEvents; }
+    // Keeps every event received from now on in a table of its own ("liveops_backend_received")
+    // of this database file too, committed before the answer goes out, so what reached the back
+    // end survives the process.
+    void RecordReceivedIn(const std::filesystem::path& file, std::function<void(const std::string&, const std::string&)> onError = {});
+    // The events that table holds, oldest first (the ones of earlier runs too); empty without one.
+    std::vector<SatoriEvent> StoredReceivedEvents() const;
+    // Called with each batch received, once it is recorded and before it is answered.
+    void OnReceived(std::function<void(const std::vector<SatoriEvent>&)> observer) { _onReceived = std::move(observer); }
 
     // Reads a session out of its tokens without a request; none when they are not this back
     // end's or do not belong together.
@@ -136,6 +150,8 @@ private:
     std::vector<Properties> _defaultPropertiesSeen;
     std::map<std::string, Properties> _userProperties;
     std::vector<SatoriEvent> _receivedEvents;
+    std::shared_ptr<engine::SqliteQueue> _receivedStore;
+    std::function<void(const std::vector<SatoriEvent>&)> _onReceived;
     std::set<std::string> _loggedOut;
 };
 

@@ -1,22 +1,29 @@
 #include "Services/Satori/SatoriService.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Contexts/ContextBase.h"
 #include "Game/Modules/Main/StartGameConfig.h"
 #include "Services/ConfigService/ConfigService.h"
+#include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/DateService/IDateService.h"
 #include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/LocalLiveOpsClient.h"
+#include "Services/Satori/SatoriAnalytics.h"
 #include "Services/Satori/SatoriConfig.h"
+#include "Services/Satori/SatoriEventQueue.h"
 #include "Services/Satori/SessionManager.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Guid.h"
+#include "Utilities/Logging/ELog.h"
 #include "Vantor/PlayerIdHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SystemClock.h"
 #include "engine/storage/CredentialStore.h"
+#include "engine/storage/SqliteQueue.h"
+#include "engine/async/Awaitables.h"
 
 namespace parlor {
 
@@ -47,6 +54,7 @@ void SatoriService::Init(ContextBase& context) {
     _storageService = context.TryGetService<IStorageService>();
     _configService = context.TryGetService<ConfigService>();
     _dateService = context.TryGetService<IDateService>();
+    _crashlyticsService = context.TryGetService<ICrashlyticsService>();
     // The back end's "today" follows the game clock, as the sessions do.
     _localBackend->SetClock([self = engine::Ref<SatoriService>(this)] {
         return self ? self->UtcNow() : engine::Engine::Current().Clock().UtcNow();
@@ -80,6 +88,35 @@ void SatoriService::Connect() {
     client->SetRetryPolicy(std::make_shared<ExponentialBackoffAndJitter>(config->RetryBaseDelayMs, config->RetryMaxCount));
     _sessionManager = std::make_shared<SessionManager>(*this, *config, _credentials);
     _client = std::move(client);
+
+    const auto capacity = static_cast<std::size_t>(std::max(config->EventQueueMaxSize, 1));
+    auto reporter = [self = engine::Ref<SatoriService>(this)](const std::string& title, const std::string& message) {
+        if (self) self->ReportProblem(title, message);
+    };
+    auto store = _queueFile ? std::make_unique<engine::SqliteQueue>(*_queueFile, SatoriEventQueue::TableName, capacity, reporter)
+                            : std::make_unique<engine::SqliteQueue>(SatoriEventQueue::TableName, capacity);
+    _satoriAnalytics = SatoriAnalytics::Create(*this, std::make_shared<SatoriEventQueue>(std::move(store)), *config, reporter);
+    _satoriAnalytics->FlushOnLaunchAsync().Forget();
+}
+
+void SatoriService::ReportProblem(const std::string& title, const std::string& message) {
+    if (_crashlyticsService)
+        _crashlyticsService->LogError(title, "[Satori] " + message);
+    else
+        ELog::LogError("[Satori] " + title + ": " + message);
+}
+
+engine::Task<void> SatoriService::SendTrackingEventAsync(SatoriEvent satoriEvent) {
+    if (_satoriAnalytics) {
+        _satoriAnalytics->Track(satoriEvent);
+        return engine::Task<void>::CompletedTask();
+    }
+    return TrackWhenConnected(engine::Ref<SatoriService>(this), std::move(satoriEvent));
+}
+
+engine::Task<void> SatoriService::TrackWhenConnected(engine::Ref<SatoriService> self, SatoriEvent satoriEvent) {
+    while (self && !self->_satoriAnalytics) co_await engine::NextFrame();
+    if (self) self->_satoriAnalytics->Track(satoriEvent);
 }
 
 engine::Task<std::optional<LiveOpsSession>> SatoriService::GetSessionAsync() {
@@ -212,6 +249,7 @@ void SatoriService::OnApplicationPause(bool paused) {
     if (!_sessionManager) return;
     const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(UtcNow().time_since_epoch()).count();
     if (paused) {
+        if (_satoriAnalytics) _satoriAnalytics->PersistQueue();
         _backgroundedAtUnixMs = nowMs;
         return;
     }

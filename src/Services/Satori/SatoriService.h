@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "Services/Satori/ILiveOpsClient.h"
 #include "Services/Satori/SatoriRequestGate.h"
 #include "engine/async/Task.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
 namespace engine {
@@ -23,9 +25,11 @@ class CredentialStore;
 namespace parlor {
 
 class ConfigService;
+class ICrashlyticsService;
 class IDateService;
 class IStorageService;
 class LocalLiveOpsBackend;
+class SatoriAnalytics;
 class SatoriConfig;
 class SessionManager;
 
@@ -39,6 +43,7 @@ class SatoriService final : public VTService<> {
 public:
     using ClientFactory = std::function<std::shared_ptr<ILiveOpsClient>(const BuildProperties::SatoriConfiguration&)>;
     using Properties = ILiveOpsClient::Properties;
+    static constexpr const char* QueueFileName = "queues.db";
 
     SatoriService();
     ~SatoriService() override;
@@ -51,16 +56,21 @@ public:
     void SetClientFactory(ClientFactory factory) { _clientFactory = std::move(factory); }
     void SetConnection(BuildProperties::SatoriConfiguration connection) { _connection = std::move(connection); }
     void SetCredentialStore(std::shared_ptr<engine::CredentialStore> credentials);
+    // The database file the analytics event queue is kept in; none (the default): in memory.
+    void SetQueueFile(std::optional<std::filesystem::path> file) { _queueFile = std::move(file); }
     // The in-process back end the default factory's clients answer from.
     LocalLiveOpsBackend& LocalBackend() { return *_localBackend; }
 
     // Makes the player id when missing, builds the client and the session manager; makes no
-    // request. Throws std::logic_error without a SatoriConfig or connection settings. A second
-    // call changes nothing.
+    // request. Throws std::logic_error without a SatoriConfig or connection settings. Then opens
+    // the analytics event queue and starts sending what earlier runs left in it. A second call
+    // changes nothing.
     void Connect();
     bool IsConnected() const { return _client != nullptr; }
     const std::shared_ptr<ILiveOpsClient>& Client() const { return _client; }
     SessionManager* GetSessionManager() const { return _sessionManager.get(); }
+    // The analytics event queue and its sender; none before Connect.
+    SatoriAnalytics* GetSatoriAnalytics() const { return _satoriAnalytics.get(); }
     // A session from the session manager; none before Connect or when none can be had.
     engine::Task<std::optional<LiveOpsSession>> GetSessionAsync();
 
@@ -86,6 +96,9 @@ public:
     engine::Task<std::vector<SatoriLiveEvent>> GetLiveEventsAsync(LiveOpsSession session, std::int32_t pastRunCount, std::int32_t futureRunCount,
                                                                   std::string startTimeSec, std::string endTimeSec);
     engine::Task<void> SendEventsAsync(LiveOpsSession session, std::vector<SatoriEvent> events);
+    // Hands one analytics event to the queue; before Connect it waits, a frame at a time, so
+    // events tracked early enter in the order they were tracked.
+    engine::Task<void> SendTrackingEventAsync(SatoriEvent satoriEvent);
 
     // Custom user properties; false without a session or on any failure, silently.
     engine::Task<bool> UpdateUserPropertiesAsync(Properties customProperties, bool recompute);
@@ -98,7 +111,8 @@ public:
     // Logs out and deletes the player id; false before Connect or on failure.
     engine::Task<bool> LogoutAndForgetUserAsync();
 
-    // The engine's pause and resume: a resume after SessionInactivityThresholdSec or more in the
+    // The engine's pause and resume: a pause folds the event queue's journal into its file; a
+    // resume after SessionInactivityThresholdSec or more in the
     // background drops the session and its tokens. Nothing before Connect.
     void OnApplicationPause(bool paused);
 
@@ -111,18 +125,23 @@ private:
     engine::Task<T> Gated(std::function<engine::Task<T>(ILiveOpsClient&)> call);
     engine::Task<bool> UpdateUserProperties(Properties customProperties, bool recompute);
     engine::Task<std::map<std::string, std::string>> GetUserExperiments();
+    static engine::Task<void> TrackWhenConnected(engine::Ref<SatoriService> self, SatoriEvent satoriEvent);
+    void ReportProblem(const std::string& title, const std::string& message);
 
     std::int64_t _backgroundedAtUnixMs = -1;
     ConfigService* _configService = nullptr;
     IStorageService* _storageService = nullptr;
     IDateService* _dateService = nullptr;
+    ICrashlyticsService* _crashlyticsService = nullptr;
     std::shared_ptr<ILiveOpsClient> _client;
     std::shared_ptr<SessionManager> _sessionManager;
+    std::shared_ptr<SatoriAnalytics> _satoriAnalytics;
     SatoriRequestGate _requestGate;
 
     ClientFactory _clientFactory;
     std::optional<BuildProperties::SatoriConfiguration> _connection;
     std::shared_ptr<engine::CredentialStore> _credentials;
+    std::optional<std::filesystem::path> _queueFile;
     std::shared_ptr<LocalLiveOpsBackend> _localBackend;
     engine::Connection _pauseConnection;
 };

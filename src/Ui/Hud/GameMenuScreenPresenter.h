@@ -5,6 +5,7 @@
 
 #include "Framework/Vantor/Commands/VTCommand.h"
 #include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/Hud/HudBoosterLockHold.h"
 #include "Ui/Screens/ScreenPresenterBase.h"
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -85,6 +86,8 @@ public:
     void LockBoostersUsage(bool isLocked);
     int BoosterLockCount() const;
     bool IsBoosterUsageLocked() const { return BoosterLockCount() > 0; }
+    // One count of the lock until the hold is released or destroyed; safe to outlive the HUD.
+    HudBoosterLockHold HoldBoostersUsage() { return HudBoosterLockHold(_boosterLock); }
 
     // Takes one lock and shows the confirmation bubble over the booster's button; a bubble still
     // open is closed first.

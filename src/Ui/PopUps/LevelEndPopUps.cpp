@@ -4,6 +4,7 @@
 #include "Ui/PopUps/InfiniteLivesGiftPopUpView.h"
 #include "Ui/PopUps/LevelLosePopUpView.h"
 #include "Ui/PopUps/LevelQuitPopUpView.h"
+#include "Ui/PopUps/LevelWinPopUpTemplates.h"
 #include "Ui/PopUps/LevelWinPopUpView.h"
 #include "Ui/PopUps/LivesBuyPopUpView.h"
 #include "Ui/PopUps/PlayOnAreYouSurePopUpView.h"
@@ -20,7 +21,7 @@ void LevelEndPopUps::RegisterTemplates(engine::TemplateRegistry& templates, cons
     PlayOnAreYouSurePopUpView::RegisterTemplate(templates);
     LevelLosePopUpView::RegisterTemplate(templates);
     LevelQuitPopUpView::RegisterTemplate(templates);
-    LevelWinPopUpView::RegisterTemplate(templates);
+    LevelWinPopUpTemplates::Register(templates);
     LivesBuyPopUpView::RegisterTemplate(templates);
     InfiniteLivesGiftPopUpView::RegisterTemplate(templates);
 }

@@ -47,10 +47,9 @@ class PooledEmitter;
 class RewardSequenceWidget;
 class UiButton;
 
-// The classic win popup's screen: the logo, then one timed sequence (the star grows, flies into
-// the unlock slider and advances it; then the stars-to-go line and the buttons, or the unlock
-// celebration and the keep-going / try-new choice) with a pause at its gift slot; the advanced
-// daily goals fade in beside it. Next is "LevelWinPopUp.Primary", home "LevelWinPopUp.Secondary".
+// The classic win popup's screen: the logo, then its timed sequence (LevelWinPopUpSequence) with
+// a pause at its gift slot; the advanced daily goals fade in beside it. Its template is
+// LevelWinPopUpTemplates'. Next is "LevelWinPopUp.Primary", home "LevelWinPopUp.Secondary".
 class LevelWinPopUpView : public UiScreen {
 public:
     static constexpr const char* TemplateKey = "PopUps/LevelWinPopUp";
@@ -124,7 +123,6 @@ public:
         std::shared_ptr<const engine::AudioClip> NewMinigameUnlockedClip;
     };
 
-    static void RegisterTemplate(engine::TemplateRegistry& templates);
     // "Earn {0} more star" or "... stars" for the stars still needed.
     static std::string StarsToUnlockLine(std::int32_t starsLeft);
 
@@ -167,6 +165,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class LevelWinPopUpSequence;
+
     static engine::Task<void> ShowEndAsync(engine::Ref<LevelWinPopUpView> self);
     static engine::Task<void> LoadDecisionWidgetAsync(engine::Ref<LevelWinPopUpView> self);
     static engine::Task<void> SpawnDailyGoalsAsync(engine::Ref<LevelWinPopUpView> self);

@@ -100,6 +100,15 @@ double MeanDifference(const Bitmap& a, const Bitmap& b, int x0, int y0, int x1, 
     return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
+// Two triangles of one colour making the rectangle x0..x1, y0..y1 (a ground drawn as geometry).
+DrawItem PlainMeshRect(float x0, float y0, float x1, float y1, Color color) {
+    DrawItem item;
+    item.kind = DrawKind::Mesh;
+    item.vertices = {{{x0, y1}, {0, 0}, color}, {{x1, y1}, {0, 0}, color}, {{x1, y0}, {0, 0}, color}, {{x0, y0}, {0, 0}, color}};
+    item.indices = {0, 1, 2, 0, 2, 3};
+    return item;
+}
+
 // Each kind of item drawn alone in the window, beside the software rasteriser's picture of it.
 void SdlRendererTest::ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(double outsideScale) {
     auto filled = [](FillMethod method, float amount) {
@@ -260,6 +269,20 @@ void SdlRendererTest::ExpectEachKindOfItemLooksAsTheSoftwareRendererDrawsIt(doub
                                           AxisQuad(110, 540, 430, 590, {0.2f, 0.6f, 0.9f, 0.8f}, "capsule")};
          }},
         {"clipped backdrop", clippedBackdrop},
+        // A ground mesh far past the picture, drawn as the clear, under a piece.
+        {"plain mesh over the picture", [] {
+             return std::vector<DrawItem>{PlainMeshRect(-900, -300, 1500, 1300, {0.93f, 0.86f, 0.74f, 1}),
+                                          AxisQuad(150, 380, 390, 580, {0.9f, 0.2f, 0.2f, 1}, "circle")};
+         }},
+        // A picture a pass publishes (an outline's rim): texel for pixel, around a clear middle.
+        {"picture texel for pixel around a clear middle", [&] {
+             Bitmap rim(300, 200);
+             for (int y = 0; y < 200; ++y)
+                 for (int x = 0; x < 300; ++x)
+                     if (x < 12 || y < 12 || x >= 288 || y >= 188) rim.SetPixel(x, y, {250, 210, 40, static_cast<uint8_t>(120 + (x + y) % 130)});
+             sprites.Add("hollow rim", rim);
+             return std::vector<DrawItem>{AxisQuad(120, 380, 420, 580, Color::White(), "hollow rim")};
+         }},
         // What a later opaque part covers is left out; a clip limits what the part covers.
         {"hidden under opaque parts", [] {
              DrawItem clip = AxisQuad(200, 420, 300, 540, Color::White());
@@ -395,6 +418,10 @@ TEST_F(SdlRendererTest, ALargePlainRectangleDrawnFirstIsTheClear) {
         {"small", AxisQuad(0, 120, 540, 400, {0.9f, 0.8f, 0.7f, 1}), 540 * 280},
         {"textured", AxisQuad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}, "checks"), 540 * 768},
         {"see-through", AxisQuad(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 0.5f}), 540 * 768},
+        // Two triangles of one colour over the whole picture and past it: a ground.
+        {"a plain mesh over the picture", PlainMeshRect(-900, -300, 1500, 1300, {0.9f, 0.8f, 0.7f, 1}), 0},
+        {"a plain mesh over part of it", PlainMeshRect(0, 120, 540, 888, {0.9f, 0.8f, 0.7f, 1}), 540 * 768},
+        {"a see-through mesh over the picture", PlainMeshRect(-900, -300, 1500, 1300, {0.9f, 0.8f, 0.7f, 0.5f}), 2400 * 1600},
     };
     for (const Case& c : cases) {
         list.Clear();
@@ -580,6 +607,38 @@ TEST_F(SdlSoftwareRendererTest, AResizedWindowIsDrawnWhole) {
 
 // A sprite published again (a pass's picture remade every frame) redraws the items that draw it,
 // not the whole frame, and lets go of its own textures only; one no item draws redraws nothing.
+// A picture texel for pixel around a clear middle is one copy, also where a later opaque part
+// covers some of it; drawn at another size, it is cut around its middle as before.
+TEST_F(SdlSoftwareRendererTest, APictureTexelForPixelAroundAClearMiddleIsOneCopy) {
+    Bitmap rim(200, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (x < 8 || y < 8 || x >= 192 || y >= 92) rim.SetPixel(x, y, {250, 210, 40, 200});
+    sprites.Add("hollow rim", rim);
+    struct Case {
+        const char* name;
+        float x1, y1;
+        bool cover;
+        int calls;
+    };
+    const Case cases[] = {
+        {"texel for pixel", 300, 400, false, 1},
+        {"texel for pixel, partly covered", 300, 400, true, 2},
+        {"stretched", 360, 430, false, 4},
+    };
+    for (const Case& c : cases) {
+        list.Clear();
+        list.Add(AxisQuad(100, 300, c.x1, c.y1, Color::White(), "hollow rim"));
+        if (c.cover) list.Add(AxisQuad(90, 290, 150, 330, {0.2f, 0.6f, 0.3f, 1}));
+        renderer->Render(list);
+        if (c.calls == 4) EXPECT_GE(renderer->LastFrameDrawCalls(), c.calls) << c.name;
+        else EXPECT_EQ(renderer->LastFrameDrawCalls(), c.calls) << c.name;
+        SoftwareRenderer reference(sprites, text);
+        reference.Render(list);
+        EXPECT_LT(MeanDifference(reference.GetBitmap(), Shown(), 80, 280, 380, 450), 0.5) << c.name;
+    }
+}
+
 TEST_F(SdlSoftwareRendererTest, AReplacedSpriteRedrawsOnlyTheItemsThatDrawIt) {
     auto plain = [](Rgba8 colour) {
         Bitmap image(32, 32);

@@ -77,6 +77,51 @@ TEST(CanvasScalerTest, ScaleFollowsTheMatchFactor) {
     }
 }
 
+// The matrix walked up a chain of rectangles, each ancestor's position worked out again from
+// its own parent's rectangle: what a rectangle's world matrix must equal, bit for bit.
+Matrix2D RectTransformWalkedUp(const Transform& t) {
+    Matrix2D m = t.LocalMatrix();
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
+    return m;
+}
+
+// Chains of stretched, anchored, turned and scaled rectangles, short and deeper than the chain
+// worked out at once, one through a plain object: the world matrix is the walk's, exactly.
+TEST(RectTransformTest, AWorldMatrixIsTheWalkUpTheChainExactly) {
+    struct Case {
+        const char* name;
+        int depth;
+        int plainAt;  // a plain object at this depth (-1: none)
+    };
+    for (const Case& c : {Case{"a few", 5, -1}, Case{"deep", 40, -1}, Case{"through a plain object", 8, 3}}) {
+        UiTestScene ui({540, 960}, true);
+        GameObject* parent = ui.canvasObject;
+        for (int i = 0; i < c.depth; ++i) {
+            const float f = static_cast<float>(i);
+            if (i == c.plainAt) {
+                parent = parent->CreateChild("Plain");
+                parent->GetTransform().SetLocalPosition({3.5f, -2.25f, 0});
+                parent->GetTransform().SetLocalRotation(12);
+                continue;
+            }
+            parent = ui.Rect(parent, "Level" + std::to_string(i), {0.1f + 0.01f * f, 0.2f}, {0.9f, 0.7f + 0.005f * f}, {0.3f, 0.6f},
+                             {1.7f * f, -0.9f * f}, {-3.3f, 5.1f});
+            RectTransform* rt = parent->EnsureRectTransform();
+            rt->SetLocalRotation(i % 3 == 0 ? 7.5f * f : 0);
+            rt->SetLocalScale({1.0f + 0.01f * f, 0.97f, 1});
+        }
+        const Transform& leaf = parent->GetTransform();
+        const Matrix2D expected = RectTransformWalkedUp(leaf), actual = leaf.LocalToWorldMatrix();
+        EXPECT_EQ(actual.a, expected.a) << c.name;
+        EXPECT_EQ(actual.b, expected.b) << c.name;
+        EXPECT_EQ(actual.c, expected.c) << c.name;
+        EXPECT_EQ(actual.d, expected.d) << c.name;
+        EXPECT_EQ(actual.tx, expected.tx) << c.name;
+        EXPECT_EQ(actual.ty, expected.ty) << c.name;
+        EXPECT_EQ(actual.tz, expected.tz) << c.name;
+    }
+}
+
 TEST(RectTransformTest, OffsetsMoveTheEdges) {
     UiTestScene ui;
     RectTransform* rt = ui.Rect(ui.canvasObject, "Stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})->EnsureRectTransform();

@@ -116,8 +116,8 @@ protected:
         }
         std::map<tilesort::TileShape, int> drawnTray, modelTray;
         for (const auto& slot : tray->Slots().Slots()) {
-            ++drawnTray[slot.Shape];
-            if (tilesort::TileSortTrayCellView* cell = tray->Cell(slot.Key))
+            ++drawnTray[slot.Item];
+            if (tilesort::TileSortTrayCellView* cell = tray->Cell(slot.Id))
                 if (cell->View()) expected.insert(cell->View());
         }
         for (const auto& [shape, count] : grid->GetTrayShapeCounts())
@@ -181,7 +181,7 @@ protected:
         if (!level || !tray || !pool) return "no table-sort board";
         std::vector<tablesort::ItemDataDto> kinds;
         for (const auto& slot : tray->Slots().Slots()) {
-            if (slot.State == tablesort::TableSortTrayCellState::Removed || slot.State == tablesort::TableSortTrayCellState::Merging)
+            if (slot.State == TrayCellState::Removed || slot.State == TrayCellState::Merging)
                 return "a three still merges in the panel";
             kinds.push_back(slot.Item);
         }

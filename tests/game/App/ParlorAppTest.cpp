@@ -167,6 +167,9 @@ TEST(ParlorAppTest, HeadlessScreenshotAndWindowShowTheSameScreen) {
         {"closet-sort level", "--script '" + scripts + "closet_sort_level_shown.play'", "", "closet_sort_unlocked.json"},
         {"closet-sort level, straight alpha", "--script '" + scripts + "closet_sort_level_shown.play'",
          "SDL_RENDER_DRIVER=software ", "closet_sort_unlocked.json"},
+        // Its outlined items' rims are pictures a pass publishes, copied texel for pixel.
+        {"triple-match level, items outlined", "--script '" + scripts + "triple_match_outlined_shown.play'", "",
+         "triple_match_unlocked.json"},
     };
     fs::path dir = TempDir("shots");
     bool windowChecked = HasXvfb();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Rendering/RenderPipeline.h"
 #include "Rendering/StencilBuffer.h"
@@ -122,6 +123,50 @@ TEST_F(StencilOutlineTest, TheRimIsMadeAgainOnlyWhenTheSilhouettesChange) {
     engine::Bitmap cornered = Screenshot();
     EXPECT_EQ(cornered.Pixel(100 - 3, 160 - 3), kYellow);
     EXPECT_EQ(moved.Pixel(100 - 3, 160 - 3), kBackground);
+}
+
+// Outlined objects whose rims cannot meet get a rim picture each: moving one publishes its own
+// again and leaves the other's; brought close, they share one rim, and the pictures agree.
+TEST_F(StencilOutlineTest, ObjectsApartGetARimEachAndAMovedOneMakesOnlyItsOwnAgain) {
+    other->SetRenderingLayerMask(2);
+    pipeline.AddFeature(feature);
+    const std::string first = feature.Pass()->SpriteKey(), second = first + "#2";
+    auto rims = [&] {
+        std::vector<std::string> keys;
+        for (const engine::DrawItem& item : list.Items())
+            if (item.sprite.rfind(first, 0) == 0) keys.push_back(item.sprite);
+        return keys;
+    };
+    engine::Bitmap apart = Screenshot();
+    EXPECT_EQ(rims(), (std::vector<std::string>{first, second}));
+    EXPECT_EQ(apart.Pixel(163, 200), kYellow);
+    EXPECT_EQ(apart.Pixel(280 + 43, 200), kYellow);
+    EXPECT_EQ(apart.Pixel(200, 200), kBackground) << "nothing between them";
+
+    uint64_t before = sprites.Generation();
+    other->GetGameObject().GetTransform().SetPosition({2.5f, 0, 0});  // 20 pixels right
+    engine::Bitmap moved = Screenshot();
+    EXPECT_EQ(sprites.Generation(), before) << "the same rim, moved, is not published again";
+    EXPECT_EQ(moved.Pixel(300 + 43, 200), kYellow);
+    before = sprites.Generation();
+    other->SetSize({2.5f, 2.5f});
+    engine::Bitmap grown = Screenshot();
+    EXPECT_EQ(sprites.ReplacedSince(before), std::vector<std::string>{second}) << "only the changed object's rim";
+    EXPECT_EQ(grown.Pixel(300 + 53, 200), kYellow);
+    EXPECT_EQ(grown.Pixel(163, 200), kYellow);
+
+    // 10 pixels apart, their rims' regions meet: one rim, and the same picture as two rims
+    // where they do not (the far sides).
+    other->SetSize({2, 2});
+    other->GetGameObject().GetTransform().SetPosition({0.25f, 0, 0});
+    engine::Bitmap close = Screenshot();
+    EXPECT_EQ(rims(), std::vector<std::string>{first});
+    EXPECT_EQ(close.Pixel(80 - 4, 200), kYellow);
+    EXPECT_EQ(close.Pixel(250 + 1, 200), kYellow);
+    EXPECT_EQ(close.Pixel(161, 200), kYellow) << "between them, the rim of each";
+    EXPECT_EQ(close.Pixel(168, 200), kYellow);
+    for (int y = 150; y < 250; ++y)
+        for (int x = 60; x < 100; ++x) ASSERT_EQ(close.Pixel(x, y), apart.Pixel(x, y)) << x << ", " << y;
 }
 
 TEST_F(StencilOutlineTest, TheStencilCoversHiddenPartsOfTheSilhouette) {

@@ -8,6 +8,8 @@
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameView.h"
 #include "Game/Minigames/CaptureCat/Managers/CtcGameDebugComponent.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatTemplates.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/ConfigService/ConfigService.h"
@@ -73,8 +75,12 @@ void Build(engine::Scene& scene) {
     root.GetComponent<ContextBase>()->SetServiceInstallers({&hud, installer});
 }
 
-// The level's root view; the board's widgets join it as they are built.
-void BuildView(engine::GameObject& root) { root.AddComponent<CaptureCatGameView>(); }
+// The level's root view with the board and its camera; the board's widgets join the board.
+void BuildView(engine::GameObject& root) {
+    root.AddComponent<CaptureCatGameView>();
+    root.CreateChild("Board")->AddComponent<CtcBoardLayoutWidget>();
+    root.CreateChild("BoardCamera")->AddComponent<CtcBoardCameraWidget>();
+}
 
 }  // namespace
 

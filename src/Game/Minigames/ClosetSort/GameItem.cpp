@@ -2,15 +2,13 @@
 
 #include <array>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::closetsort {
 
 namespace {
 
-using columnsort::RodEnumJson;
-
-constexpr std::array<RodEnumJson::Entry<GameItem>, 8> GameItemNames{{
+constexpr std::array<NumberedEnumJson::Entry<GameItem>, 8> GameItemNames{{
     {GameItem::Item1, "Item1"},
     {GameItem::Item2, "Item2"},
     {GameItem::Item3, "Item3"},
@@ -23,10 +21,10 @@ constexpr std::array<RodEnumJson::Entry<GameItem>, 8> GameItemNames{{
 
 }  // namespace
 
-std::string_view GameItemName(GameItem value) { return RodEnumJson::NameOf<GameItem>(GameItemNames, value); }
+std::string_view GameItemName(GameItem value) { return NumberedEnumJson::NameOf<GameItem>(GameItemNames, value); }
 
-void to_json(nlohmann::json& json, const GameItem& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const GameItem& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, GameItem& value) { RodEnumJson::Read<GameItem>(json, GameItemNames, "GameItem", value); }
+void from_json(const nlohmann::json& json, GameItem& value) { NumberedEnumJson::Read<GameItem>(json, GameItemNames, "GameItem", value); }
 
 }  // namespace parlor::closetsort

@@ -2,15 +2,13 @@
 
 #include <array>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::closetsort {
 
 namespace {
 
-using columnsort::RodEnumJson;
-
-constexpr std::array<RodEnumJson::Entry<ShelfElementType>, 3> ShelfElementTypeNames{{
+constexpr std::array<NumberedEnumJson::Entry<ShelfElementType>, 3> ShelfElementTypeNames{{
     {ShelfElementType::Empty, "Empty"},
     {ShelfElementType::Item, "Item"},
     {ShelfElementType::HiddenItem, "HiddenItem"},
@@ -18,10 +16,10 @@ constexpr std::array<RodEnumJson::Entry<ShelfElementType>, 3> ShelfElementTypeNa
 
 }  // namespace
 
-std::string_view ShelfElementTypeName(ShelfElementType value) { return RodEnumJson::NameOf<ShelfElementType>(ShelfElementTypeNames, value); }
+std::string_view ShelfElementTypeName(ShelfElementType value) { return NumberedEnumJson::NameOf<ShelfElementType>(ShelfElementTypeNames, value); }
 
-void to_json(nlohmann::json& json, const ShelfElementType& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const ShelfElementType& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, ShelfElementType& value) { RodEnumJson::Read<ShelfElementType>(json, ShelfElementTypeNames, "ShelfElementType", value); }
+void from_json(const nlohmann::json& json, ShelfElementType& value) { NumberedEnumJson::Read<ShelfElementType>(json, ShelfElementTypeNames, "ShelfElementType", value); }
 
 }  // namespace parlor::closetsort

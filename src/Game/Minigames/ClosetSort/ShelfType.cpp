@@ -2,15 +2,13 @@
 
 #include <array>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::closetsort {
 
 namespace {
 
-using columnsort::RodEnumJson;
-
-constexpr std::array<RodEnumJson::Entry<ShelfType>, 3> ShelfTypeNames{{
+constexpr std::array<NumberedEnumJson::Entry<ShelfType>, 3> ShelfTypeNames{{
     {ShelfType::Normal, "Normal"},
     {ShelfType::Hidden, "Hidden"},
     {ShelfType::Locked, "Locked"},
@@ -18,10 +16,10 @@ constexpr std::array<RodEnumJson::Entry<ShelfType>, 3> ShelfTypeNames{{
 
 }  // namespace
 
-std::string_view ShelfTypeName(ShelfType value) { return RodEnumJson::NameOf<ShelfType>(ShelfTypeNames, value); }
+std::string_view ShelfTypeName(ShelfType value) { return NumberedEnumJson::NameOf<ShelfType>(ShelfTypeNames, value); }
 
-void to_json(nlohmann::json& json, const ShelfType& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const ShelfType& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, ShelfType& value) { RodEnumJson::Read<ShelfType>(json, ShelfTypeNames, "ShelfType", value); }
+void from_json(const nlohmann::json& json, ShelfType& value) { NumberedEnumJson::Read<ShelfType>(json, ShelfTypeNames, "ShelfType", value); }
 
 }  // namespace parlor::closetsort

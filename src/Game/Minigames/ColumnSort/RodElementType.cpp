@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::columnsort {
 
 namespace {
 
-constexpr std::array<RodEnumJson::Entry<RodElementType>, 3> RodElementTypeNames{{
+constexpr std::array<NumberedEnumJson::Entry<RodElementType>, 3> RodElementTypeNames{{
     {RodElementType::Empty, "Empty"},
     {RodElementType::Item, "Item"},
     {RodElementType::HiddenItem, "HiddenItem"},
@@ -16,10 +16,10 @@ constexpr std::array<RodEnumJson::Entry<RodElementType>, 3> RodElementTypeNames{
 
 }  // namespace
 
-std::string_view RodElementTypeName(RodElementType value) { return RodEnumJson::NameOf<RodElementType>(RodElementTypeNames, value); }
+std::string_view RodElementTypeName(RodElementType value) { return NumberedEnumJson::NameOf<RodElementType>(RodElementTypeNames, value); }
 
-void to_json(nlohmann::json& json, const RodElementType& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const RodElementType& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, RodElementType& value) { RodEnumJson::Read<RodElementType>(json, RodElementTypeNames, "RodElementType", value); }
+void from_json(const nlohmann::json& json, RodElementType& value) { NumberedEnumJson::Read<RodElementType>(json, RodElementTypeNames, "RodElementType", value); }
 
 }  // namespace parlor::columnsort

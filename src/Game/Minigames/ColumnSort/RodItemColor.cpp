@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::columnsort {
 
 namespace {
 
-constexpr std::array<RodEnumJson::Entry<RodItemColor>, 17> RodItemColorNames{{
+constexpr std::array<NumberedEnumJson::Entry<RodItemColor>, 17> RodItemColorNames{{
     {RodItemColor::Random, "Random"},
     {RodItemColor::Blue, "Blue"},
     {RodItemColor::Brown, "Brown"},
@@ -38,10 +38,10 @@ constexpr auto AllRodItemColors = [] {
 
 std::span<const RodItemColor> RodItemColorValues() { return AllRodItemColors; }
 
-std::string_view RodItemColorName(RodItemColor value) { return RodEnumJson::NameOf<RodItemColor>(RodItemColorNames, value); }
+std::string_view RodItemColorName(RodItemColor value) { return NumberedEnumJson::NameOf<RodItemColor>(RodItemColorNames, value); }
 
-void to_json(nlohmann::json& json, const RodItemColor& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const RodItemColor& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, RodItemColor& value) { RodEnumJson::Read<RodItemColor>(json, RodItemColorNames, "RodItemColor", value); }
+void from_json(const nlohmann::json& json, RodItemColor& value) { NumberedEnumJson::Read<RodItemColor>(json, RodItemColorNames, "RodItemColor", value); }
 
 }  // namespace parlor::columnsort

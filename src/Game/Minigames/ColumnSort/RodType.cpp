@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::columnsort {
 
 namespace {
 
-constexpr std::array<RodEnumJson::Entry<RodType>, 3> RodTypeNames{{
+constexpr std::array<NumberedEnumJson::Entry<RodType>, 3> RodTypeNames{{
     {RodType::Normal, "Normal"},
     {RodType::Covered, "Covered"},
     {RodType::Frozen, "Frozen"},
@@ -16,10 +16,10 @@ constexpr std::array<RodEnumJson::Entry<RodType>, 3> RodTypeNames{{
 
 }  // namespace
 
-std::string_view RodTypeName(RodType value) { return RodEnumJson::NameOf<RodType>(RodTypeNames, value); }
+std::string_view RodTypeName(RodType value) { return NumberedEnumJson::NameOf<RodType>(RodTypeNames, value); }
 
-void to_json(nlohmann::json& json, const RodType& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const RodType& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, RodType& value) { RodEnumJson::Read<RodType>(json, RodTypeNames, "RodType", value); }
+void from_json(const nlohmann::json& json, RodType& value) { NumberedEnumJson::Read<RodType>(json, RodTypeNames, "RodType", value); }
 
 }  // namespace parlor::columnsort

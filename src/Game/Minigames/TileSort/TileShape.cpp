@@ -5,17 +5,15 @@
 
 #include <fmt/format.h>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::tilesort {
 
 namespace {
 
-using columnsort::RodEnumJson;
-
 struct ShapeNames {
     std::array<std::string, TileIconCount + 1> texts;
-    std::array<RodEnumJson::Entry<TileShape>, TileIconCount + 1> entries;
+    std::array<NumberedEnumJson::Entry<TileShape>, TileIconCount + 1> entries;
 
     ShapeNames() {
         texts[0] = "Random";
@@ -36,12 +34,12 @@ const ShapeNames& Names() {
 }  // namespace
 
 std::string TileShapeName(TileShape shape) {
-    const std::string_view name = RodEnumJson::NameOf<TileShape>(Names().entries, shape);
+    const std::string_view name = NumberedEnumJson::NameOf<TileShape>(Names().entries, shape);
     return name.empty() ? std::to_string(static_cast<std::int32_t>(shape)) : std::string(name);
 }
 
-void to_json(nlohmann::json& json, const TileShape& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const TileShape& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, TileShape& value) { RodEnumJson::Read<TileShape>(json, Names().entries, "TileShape", value); }
+void from_json(const nlohmann::json& json, TileShape& value) { NumberedEnumJson::Read<TileShape>(json, Names().entries, "TileShape", value); }
 
 }  // namespace parlor::tilesort

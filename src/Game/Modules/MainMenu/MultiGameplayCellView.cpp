@@ -8,6 +8,7 @@
 #include "Services/AssetReference/AssetReferencesExtensions.h"
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Ui/Components/UiButton.h"
+#include "Utilities/CountText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
@@ -110,7 +111,7 @@ void MultiGameplayCellView::RefreshCellView() {
         slider->SetMaxValue(static_cast<float>(entry.LocalStarMax));
         slider->SetValue(static_cast<float>(entry.LocalStarProgress));
     }
-    SetText(_parts.progressBarSliderText, std::to_string(entry.StarsOwned) + "/" + std::to_string(entry.UnlockAmount));
+    SetText(_parts.progressBarSliderText, CountText::OutOf(entry.StarsOwned, entry.UnlockAmount));
     Show(_parts.newBanner, entry.IsNew && !coming);
     Show(_parts.mostPlayedBanner, entry.IsMostPlayed);
     const bool showUnlockAmount = entry.UnlockAmount != 0 && entry.State == LevelSequenceState::Locked;
@@ -165,7 +166,7 @@ void MultiGameplayCellView::ShowProgress(int progress, int max) {
         slider->SetMaxValue(static_cast<float>(max));
         slider->SetValue(static_cast<float>(progress));
     }
-    if (engine::Text* text = _parts.progressBarSliderText) text->SetText(std::to_string(progress) + "/" + std::to_string(max));
+    if (engine::Text* text = _parts.progressBarSliderText) text->SetText(CountText::OutOf(progress, max));
 }
 
 void MultiGameplayCellView::PrepareForUnlockAnim() {

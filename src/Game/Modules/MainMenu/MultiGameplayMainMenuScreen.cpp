@@ -343,7 +343,10 @@ void MultiGameplayMainMenuScreen::SetupNewGameTutorial() {
     view->GetGameObject().SetActive(true);
     if (engine::GameObject* bubble = view->Bubble()) bubble->SetActive(false);
     _hintDelay = engine::Tweens::Sequence();
-    _hintDelay.AppendInterval(0.1f).AppendCallback([this] { HighlightCards(); });
+    engine::Ref<MultiGameplayMainMenuScreen> self(this);
+    _hintDelay.AppendInterval(0.1f).AppendCallback([self] {
+        if (MultiGameplayMainMenuScreen* screen = self.Get()) screen->HighlightCards();
+    });
     _hintDelay.SetLink(GetGameObject());
 }
 
@@ -364,6 +367,8 @@ void MultiGameplayMainMenuScreen::HighlightCards() {
     if (hand) hand->GetGameObject().SetActive(!pointing);
     if (engine::Animator* animator = view->HandAnimator()) animator->SetFloat("IdleSpeedMulti", 1.4f);
     _handSequence = engine::Tweens::Sequence();
+    // The overlay's cutouts may be tapped after the menu has gone.
+    engine::Ref<MultiGameplayMainMenuScreen> self(this);
     const int choices = _levelProgressionProvider->InitialMinigameSelectionCount();
     const bool choosing = !_levelProgressionProvider->HasSelectedInitialMinigame() && choices >= 1;
     for (int rowIndex = 0; rowIndex < HintRows; ++rowIndex) {
@@ -381,7 +386,10 @@ void MultiGameplayMainMenuScreen::HighlightCards() {
             engine::RectTransform* rect = card->TweenContainer();
             if (!rect) continue;
             engine::Ref<MultiGameplayCellView> cardRef(card);
-            if (overlay) overlay->AddCutout(*rect, [this, rowIndex, i, cardRef] { OnCutoutClicked(rowIndex, i, cardRef); });
+            if (overlay)
+                overlay->AddCutout(*rect, [self, rowIndex, i, cardRef] {
+                    if (MultiGameplayMainMenuScreen* screen = self.Get()) screen->OnCutoutClicked(rowIndex, i, cardRef);
+                });
             const engine::Vector3 centre = rect->Position();
             engine::Ref<engine::RectTransform> handRef(hand);
             engine::Ref<TutorialHandController> pointingRef(pointing);

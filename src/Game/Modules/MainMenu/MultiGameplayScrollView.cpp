@@ -31,10 +31,12 @@
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BlimpTextManager.h"
+#include "Ui/PopUps/Framework/FrameworkPopupOpening.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
 #include "Ui/PopUps/StartMinigamePopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "Utilities/CountText.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/core/GameObject.h"
@@ -85,8 +87,7 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
     _analyticsService = context.TryGetService<IAnalyticsService>();
     _masteryDataProvider = context.TryGetService<MasteryDataProvider>();
     _playableMiniGames = context.TryGetService<PlayableMiniGamesService>();
-    const StartGameConfig* startConfig =
-        context.TryGetService<ConfigService>() ? context.GetService<ConfigService>().GetConfigSingleton<StartGameConfig>() : nullptr;
+    const StartGameConfig* startConfig = StartConfig();
     _showProgressAnimation = startConfig && startConfig->ShowMainMenuProgressAnimation;
     _showGamesWithoutBoard = startConfig && startConfig->ShowGamesWithoutBoard;
     _minigames = levelProgressionProvider.GetMinigameConfigs();
@@ -112,13 +113,21 @@ void MultiGameplayScrollView::Configure(LevelProgressionDataProvider& levelProgr
     if (_showProgressAnimation && menuConfig.RewardsDelta > 0) PlayStarUnlockSequence(menuConfig.RewardsDelta);
     // One listener however often the grid is set up.
     if (!_commandExecuted.Connected()) {
-        _commandExecuted = commandService.CommandExecuted.Connect([this](const VTCommand<>::Result& result, const CommandContext&) {
-            if (dynamic_cast<const SetSequenceIndexCommand::Result*>(&result) ||
-                dynamic_cast<const AdvanceUnlockSequenceCommand::Result*>(&result))
-                Reload();
+        engine::Ref<MultiGameplayScrollView> self(this);
+        _commandExecuted = commandService.CommandExecuted.Connect([self](const VTCommand<>::Result& result, const CommandContext&) {
+            MultiGameplayScrollView* grid = self.Get();
+            if (grid && (dynamic_cast<const SetSequenceIndexCommand::Result*>(&result) ||
+                         dynamic_cast<const AdvanceUnlockSequenceCommand::Result*>(&result)))
+                grid->Reload();
         });
     }
     _isSelectionLocked = false;
+}
+
+const StartGameConfig* MultiGameplayScrollView::StartConfig() const {
+    ContextBase* context = _context.Get();
+    auto* configs = context ? context->TryGetService<ConfigService>() : nullptr;
+    return configs ? configs->GetConfigSingleton<StartGameConfig>() : nullptr;
 }
 
 engine::RectTransform* MultiGameplayScrollView::ScrollContent() const {
@@ -283,8 +292,7 @@ void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config
     }
     const MiniGameType game = config.MiniGameType;
     engine::Ref<MultiGameplayScrollView> self(this);
-    auto* configs = context->TryGetService<ConfigService>();
-    const StartGameConfig* startConfig = configs ? configs->GetConfigSingleton<StartGameConfig>() : nullptr;
+    const StartGameConfig* startConfig = StartConfig();
     if (startConfig && startConfig->UseNewStartScreen) {
         // The framework start popup preloads, starts the level and changes the state itself.
         OpenFrameworkStartPopup(self, game).Forget();
@@ -308,16 +316,9 @@ void MultiGameplayScrollView::OpenMinigamePlayPopup(const MinigameConfig& config
 }
 
 engine::Task<void> MultiGameplayScrollView::OpenFrameworkStartPopup(engine::Ref<MultiGameplayScrollView> self, MiniGameType game) {
-    try {
-        engine::Task<StartMinigamePopupReference::Handle> open = PopupConstants::StartMinigamePopup.LoadAndOpen(game);
-        StartMinigamePopupReference::Handle handle = co_await open;
-        engine::Task<StartMinigamePopup::Result> closed = handle->WaitUntilClosedAsync();
-        co_await closed;
-    } catch (const engine::OperationCanceledException&) {
-        // The pop-up went with its scene (the game quit while it was open): nothing failed.
-    } catch (const std::exception& error) {
-        ELog::LogError(std::string("[MultiGameplayScrollView] The start popup failed: ") + error.what());
-    }
+    engine::Task<void> shown = FrameworkPopupOpening::OpenLogged(PopupConstants::StartMinigamePopup.LoadAndOpen(game),
+                                                                 "[MultiGameplayScrollView] The start popup failed: ", true);
+    co_await shown;
     if (MultiGameplayScrollView* grid = self.Get()) grid->_isSelectionLocked = false;
 }
 
@@ -350,7 +351,7 @@ void MultiGameplayScrollView::ShowTopProgress(int progress, int max) {
         slider->SetMaxValue(static_cast<float>(max));
         slider->SetValue(static_cast<float>(progress));
     }
-    if (engine::Text* text = _views.nextGameSliderText.Get()) text->SetText(std::to_string(progress) + "/" + std::to_string(max));
+    if (engine::Text* text = _views.nextGameSliderText.Get()) text->SetText(CountText::OutOf(progress, max));
 }
 
 StarUnlockSequence& MultiGameplayScrollView::StarSequence() {
@@ -379,10 +380,12 @@ bool MultiGameplayScrollView::IsStarSequencePlaying() const {
     return sequence && sequence->IsPlaying();
 }
 
+#if defined(PARLOR_TEST_SEAMS)
 int MultiGameplayScrollView::ArrivedStars() const {
     const StarUnlockSequence* sequence = _starSequence.Get();
     return sequence ? sequence->ArrivedStars() : 0;
 }
+#endif
 
 bool MultiGameplayScrollView::IsInitialChoicePlaying() const {
     const InitialChoiceSequence* sequence = _initialChoiceSequence.Get();
@@ -392,9 +395,7 @@ bool MultiGameplayScrollView::IsInitialChoicePlaying() const {
 void MultiGameplayScrollView::UpdateTopHudProgressBar() {
     engine::GameObject* container = _views.nextGameSliderContainer.Get();
     if (!container || !_levelProgressionProvider) return;
-    const StartGameConfig* startConfig = nullptr;
-    if (ContextBase* context = _context.Get())
-        if (auto* configs = context->TryGetService<ConfigService>()) startConfig = configs->GetConfigSingleton<StartGameConfig>();
+    const StartGameConfig* startConfig = StartConfig();
     const bool show = _levelProgressionProvider->HasSelectedInitialMinigame() && startConfig && startConfig->ShowMainMenuProgressBar;
     container->SetActive(show);
     if (show != _barTakesTop) {
@@ -417,7 +418,7 @@ void MultiGameplayScrollView::UpdateTopHudProgressBar() {
             slider->SetMaxValue(static_cast<float>(local.second));
             slider->SetValue(static_cast<float>(local.first));
         }
-        if (text) text->SetText(std::to_string(local.first) + "/" + std::to_string(local.second));
+        if (text) text->SetText(CountText::OutOf(local.first, local.second));
         if (preview) {
             preview->GetGameObject().SetActive(true);
             AssetReferencesExtensions::LoadIntoImageWhenSet(game->GameSpriteSmallRef, preview);

@@ -11,6 +11,7 @@
 #include "Game/Modules/MainMenu/MainMenuAnimationData.h"
 #include "Game/Modules/MainMenu/MultiGameplayGridTemplates.h"
 #include "Game/Modules/MainMenu/UnlockSequenceEntry.h"
+#include "Utilities/TestSeam.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -44,6 +45,7 @@ class MinigameConfig;
 class InitialChoiceSequence;
 class MultiGameplayCellView;
 class PlayableMiniGamesService;
+class StartGameConfig;
 class StarUnlockSequence;
 class TutorialView;
 struct MasteryProgressionEntry;
@@ -141,7 +143,7 @@ public:
     const std::vector<UnlockSequenceEntry>& SequenceEntries() const;
     bool IsStarSequencePlaying() const;
     // How many stars have arrived in the sequence so far, beyond-content ones included.
-    int ArrivedStars() const;
+    PARLOR_TEST_SEAM(int ArrivedStars() const;)
     // A new player's first game: the tapped card swaps places with the first, unlocks, and the
     // choice (row × columnCount + slot) is recorded before the game opens.
     void PlayInitialSelectMinigameSequence(const Entry& entry, int row, int slot);
@@ -176,6 +178,8 @@ private:
     void SendAnalyticsOnMinigameSelected(const MinigameConfig& config);
     void SpawnBlimp(MultiGameplayCellView& card, const char* text);
     bool IsTutorialViewActive() const;
+    // Null without a context, a config service or the config.
+    const StartGameConfig* StartConfig() const;
     StarUnlockSequence& StarSequence();
     InitialChoiceSequence& ChoiceSequence();
 

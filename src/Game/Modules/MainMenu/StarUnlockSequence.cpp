@@ -40,7 +40,7 @@ void StarUnlockSequence::Play(MultiGameplayScrollView& grid, int starRewardCount
     StopEmitter();
     _grid = &grid;
     _entries.clear();
-    _arrivedStars = 0;
+    PARLOR_TEST_SEAM(_arrivedStars = 0;)
     LevelProgressionDataProvider* progression = grid.Progression();
     if (!progression || starRewardCount <= 0) return;
     _hapticsService = grid.Context() ? grid.Context()->TryGetService<IHapticsService>() : nullptr;
@@ -172,7 +172,7 @@ void StarUnlockSequence::OnStarArrived(std::size_t index) {
     if (!entry) return;
     if (entry->ArrivedParticles == 0 && _hapticsService) _hapticsService->PlayHaptic(HapticEffect::RewardItemArrived);
     ++entry->ArrivedParticles;
-    ++_arrivedStars;
+    PARLOR_TEST_SEAM(++_arrivedStars;)
     const int shown = std::min(entry->StarsBeforeAnim + entry->ArrivedParticles, entry->StarsBeforeAnim + entry->StarsToEarn);
     if (MultiGameplayCellView* card = entry->CellView.Get()) card->ShowProgress(shown, entry->MaxStars);
     if (MultiGameplayScrollView* grid = _grid.Get()) grid->ShowTopProgress(shown, entry->MaxStars);
@@ -207,7 +207,7 @@ void StarUnlockSequence::FlyBeyondContent(int stars) {
         if (!sequence->_beyondArrived && sequence->_hapticsService) sequence->_hapticsService->PlayHaptic(HapticEffect::RewardItemArrived);
         sequence->_beyondArrived = true;
         ++sequence->_beyondShown;
-        ++sequence->_arrivedStars;
+        PARLOR_TEST_SEAM(++sequence->_arrivedStars;)
         MultiGameplayScrollView* owner = sequence->_grid.Get();
         if (engine::Text* text = owner ? owner->GetViews().nextGameSliderText.Get() : nullptr)
             text->SetText(std::to_string(sequence->_beyondShown));

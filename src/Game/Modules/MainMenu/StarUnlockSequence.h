@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game/Modules/MainMenu/UnlockSequenceEntry.h"
+#include "Utilities/TestSeam.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -41,7 +42,7 @@ public:
     const std::vector<UnlockSequenceEntry>& Entries() const { return _entries; }
     bool IsPlaying() const { return _sequence.IsActive(); }
     // Stars that have landed so far, beyond-content ones included.
-    int ArrivedStars() const { return _arrivedStars; }
+    PARLOR_TEST_SEAM(int ArrivedStars() const { return _arrivedStars; })
 
 protected:
     void OnDestroy() override;
@@ -64,7 +65,7 @@ private:
     engine::Connection _arrival;
     engine::Ref<engine::GameObject> _attractor;
     IHapticsService* _hapticsService = nullptr;
-    int _arrivedStars = 0;
+    PARLOR_TEST_SEAM(int _arrivedStars = 0;)
     int _beyondShown = 0;
     bool _beyondArrived = false;
 };

@@ -18,6 +18,7 @@
 #include "Services/CommandService/CommandService.h"
 #include "Ui/Components/Inventory/ResourceDataWidget.h"
 #include "Ui/Components/UiButton.h"
+#include "Utilities/CountText.h"
 #include "Utilities/LabelTweenExtensions.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +33,7 @@ namespace parlor {
 namespace {
 
 std::string ProgressLine(double value, std::int32_t target) {
-    return std::to_string(LabelTweenExtensions::RoundHalfToEven(value)) + "/" + std::to_string(target);
+    return CountText::OutOf(LabelTweenExtensions::RoundHalfToEven(value), target);
 }
 
 const DGEWinLevelGoalConfig* AsOneGameWinGoal(const DGEGoalConfig* config) {

@@ -9,6 +9,7 @@
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
 #include "Game/Modules/RedDot/RedDotIds.h"
 #include "Ui/Components/GameMastery/MasteryBadgeCountCellWidgetExtensions.h"
+#include "Utilities/CountText.h"
 #include "engine/core/GameObject.h"
 
 namespace parlor {
@@ -36,7 +37,7 @@ engine::Task<void> MasteryBadgesSectionWidget::SpawnCells(engine::Ref<MasteryBad
     std::int32_t unlocked = 0;
     const std::vector<MasteryBadgeCount> ranks = section->_masteryDataProvider->GetMasteryBadgeCounts(unlocked);
     for (const MasteryBadgeCount& rank : ranks) {
-        std::string countText = std::to_string(rank.GamesAtRank) + "/" + std::to_string(unlocked);
+        std::string countText = CountText::OutOf(rank.GamesAtRank, unlocked);
         // Each cell is made after the one before, so they stand in rank order.
         engine::Task<MasteryBadgeCountCellWidget*> made = MasteryBadgeCountCellWidgetExtensions::InstantiateSetupAsync(
             section->_cellPrefab, *section->_prefabFactoryService, engine::Vector3{}, section->_container.Get(), rank.Entry.BadgeSprite,

@@ -6,6 +6,7 @@
 
 #include "Services/AudioService/MetaWrqMainScreenAudioPresenter.h"
 #include "Ui/PopUps/PopUpLayout.h"
+#include "Utilities/CountText.h"
 #include "Utilities/UiTweens.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -72,7 +73,7 @@ void GameProgressView::EnableGameModes(bool isEnabled) {
 
 void GameProgressView::SetProgressText(int completed, int total) {
     if (engine::Text* text = _progressBarText.Get())
-        text->SetText(_hideProgress ? std::to_string(completed) : std::to_string(completed) + "/" + std::to_string(total));
+        text->SetText(_hideProgress ? std::to_string(completed) : CountText::OutOf(completed, total));
 }
 
 void GameProgressView::SetProgress(int completed, int total) {

@@ -158,9 +158,11 @@ ResourceCollection WinMinigamePopup::StarGalleryRewards(const CommandContext& ch
     return rewards;
 }
 
+#if defined(PARLOR_TEST_SEAMS)
 bool WinMinigamePopup::HasStarted(const std::string& step) const {
     return std::find(_stepLog.begin(), _stepLog.end(), step) != _stepLog.end();
 }
+#endif
 
 void WinMinigamePopup::Init(ContextBase& context) {
     VTPopup::Init(context);

@@ -13,6 +13,7 @@
 #include "Game/Modules/Inventory/ResourceCollection.h"
 #include "Game/Modules/LevelProgression/WinMinigameCommand.h"
 #include "Services/CommandService/CommandContext.h"
+#include "Utilities/TestSeam.h"
 #include "Vantor/VoidType.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -176,8 +177,8 @@ public:
     std::string ScreenId() const override { return ScreenIdText; }
 
     // The named steps and parts in the order they started; the last is the one playing.
-    const std::vector<std::string>& StepLog() const { return _stepLog; }
-    bool HasStarted(const std::string& step) const;
+    PARLOR_TEST_SEAM(const std::vector<std::string>& StepLog() const { return _stepLog; })
+    PARLOR_TEST_SEAM(bool HasStarted(const std::string& step) const;)
     bool IsClaimed() const { return _isClaimed; }
     bool IsUnlockPending() const { return _willUnlock; }
     std::optional<MiniGameType> UnlockingMinigame() const { return _unlockingMinigame; }
@@ -205,7 +206,7 @@ private:
     void BuildMainSequence();
     Part Named(const char* name, Part part);
     std::function<void()> NamedCallback(const char* name, std::function<void()> callback);
-    void Mark(const char* name) { _stepLog.emplace_back(name); }
+    void Mark([[maybe_unused]] const char* name) { PARLOR_TEST_SEAM(_stepLog.emplace_back(name);) }
     void OnRewardGranted(const GrantAdRewardSlotCommandResult& granted, const CommandContext& chain);
     void ReleasePreloadedUnlockState();
     void Report(const std::string& action);
@@ -244,7 +245,7 @@ private:
     ResourceCollection _collectedStarGalleryRewards;
     CountedGoals _countedGoals;
     bool _actionTaken = false;
-    std::vector<std::string> _stepLog;
+    PARLOR_TEST_SEAM(std::vector<std::string> _stepLog;)
     engine::Connection _playNextClicked;
     engine::Connection _rewardGranted;
     engine::Connection _revealEvent;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Utilities/CountText.h"
 #include "Utilities/UiTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +25,7 @@ float OrderProgressView::CalculateWidth(int completed, int total) const {
 }
 
 void OrderProgressView::SetText(int completed, int total) {
-    if (engine::Text* text = _progressText.Get()) text->SetText(std::to_string(completed) + "/" + std::to_string(total));
+    if (engine::Text* text = _progressText.Get()) text->SetText(CountText::OutOf(completed, total));
 }
 
 void OrderProgressView::Configure(int completed, int total) {

@@ -71,6 +71,34 @@ TEST(AnalyticsTwinReportsTest, RemoteConfigOutcomesCarryTheReasonAndTheAppliedFl
     EXPECT_EQ(analytics.custom.size(), 2u) << "the success has no free-form twin";
 }
 
+// The record's message must hold 1 to 256 UTF-16 units; the report goes out whatever the fields.
+TEST(AnalyticsTwinReportsTest, AFailedRemoteConfigReportAlwaysGoesOutWithAMessageThatFitsItsRecord) {
+    const std::string emoji = "\xF0\x9F\x98\x80";  // two UTF-16 units
+    struct Case {
+        nlohmann::json fields;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {nlohmann::json(), IAnalyticsService::RemoteConfigFailedNoReason},
+        {nlohmann::json::object(), IAnalyticsService::RemoteConfigFailedNoReason},
+        {{{"reason", ""}}, IAnalyticsService::RemoteConfigFailedNoReason},
+        {{{"reason", std::string(300, 'x')}}, std::string(256, 'x')},
+        {{{"reason", std::string(255, 'x') + emoji}}, std::string(255, 'x')},
+        {{{"reason", std::string(254, 'x') + emoji + "y"}}, std::string(254, 'x') + emoji},
+        {{{"reason", 42}}, "42"},
+        {{{"reason", "Satori Exception: \xFF"}}, "Satori Exception: \xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        Recorder analytics;
+        analytics.TrackFailedRemoteConfigSetup(c.fields);
+        ASSERT_EQ(analytics.Custom("remote_config_setup_failed").size(), 1u);
+        const auto records = analytics.Typed("RemoteConfigFailed");
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].record.at("error_message"), c.message);
+    }
+}
+
 TEST(AnalyticsTwinReportsTest, ProgressionFieldsJoinTheLevelsEndUntilTheNextStart) {
     Recorder analytics;
     const closetsort::ClosetSortLevelData level;

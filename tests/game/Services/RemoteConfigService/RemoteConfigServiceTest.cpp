@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/ConfigServiceFixture.h"
 
@@ -107,6 +112,90 @@ TEST_F(RemoteConfigServiceTest, OverridesApplyOncePerRun) {
     EXPECT_EQ(lives->MaxLives, 5);
     EXPECT_EQ(Reports("MultipleRemoteConfigApply"),
               (std::vector<std::string>{"Cannot apply configs since an existing set has already been applied"}));
+}
+
+// Each case a fresh run (a new service) over the configs as loaded.
+TEST_F(RemoteConfigServiceTest, ThePassAppliesWhatItCanAndReportsEachElementItCannot) {
+    struct Case {
+        const char* name;
+        std::vector<RemoteConfigFlag> flags;
+        int maxLives;                                           // afterwards
+        std::vector<std::pair<std::string, std::size_t>> reports;  // title, how many
+        bool second = false;                                    // a second pass in the same run
+    };
+    const std::string livesElement = std::string(R"({"$id": ")") + Lives + R"(", "MaxLives": 7})";
+    const std::string unknown = std::string(R"({"$id": ")") + Unknown + R"(", "MaxLives": 1})";
+    const std::vector<Case> cases = {
+        {"empty array", {Flag("empty", "[]")}, 5, {}},
+        {"no $id", {Flag("f", R"([{"MaxLives": 1}, )" + livesElement + "]")}, 7, {{"InvalidSatoriConfigId", 1}}},
+        {"no GUID", {Flag("f", R"([{"$id": "lives", "MaxLives": 1}, )" + livesElement + "]")}, 7, {{"InvalidSatoriConfigGuid", 1}}},
+        {"one unknown GUID twice", {Flag("f", "[" + unknown + ", " + unknown + "]"), Flag("g", "[" + unknown + "]")}, 5,
+         {{"InvalidConfigId", 1}, {"ClientMissingOverrideId", 3}}},
+        {"label in another case", {Flag("f", "[" + livesElement + "]", {"configOverride", "CONFIGOVERRIDE"})}, 5, {}},
+        {"second pass", {Flag("f", "[" + unknown + "]")}, 5, {{"InvalidConfigId", 1}, {"ClientMissingOverrideId", 1}, {"MultipleRemoteConfigApply", 1}}, true},
+    };
+    const TestLivesConfig loaded = *lives;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *lives = loaded;
+        const std::size_t before = crashlytics->Reports().size();
+        RemoteConfigService run;
+        run.Init(Context());
+        run.ApplyRemoteConfigs(RemoteConfigsData{c.flags});
+        if (c.second) run.ApplyRemoteConfigs(RemoteConfigsData{std::vector<RemoteConfigFlag>{Flag("late", "[" + livesElement + "]")}});
+        EXPECT_TRUE(run.HaveRemoteConfigsBeenApplied());
+        EXPECT_EQ(lives->MaxLives, c.maxLives);
+        const auto all = crashlytics->Reports();
+        std::map<std::string, std::size_t> counted;
+        for (std::size_t i = before; i < all.size(); ++i) ++counted[all[i].Title];
+        EXPECT_EQ(counted, (std::map<std::string, std::size_t>(c.reports.begin(), c.reports.end())));
+    }
+}
+
+TEST(RemoteConfigEntriesTest, AFlagWithoutAChangeReasonIsListedAsUnknown) {
+    const auto entries = RemoteConfigService::EntriesOf(
+        {RemoteConfigFlag("a", "[]", {}, RemoteConfigChangeReason{"live", "LIVE_EVENT", "v2"}), RemoteConfigFlag("b", "[]")});
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].ChangeReasonType, "LIVE_EVENT");
+    EXPECT_EQ(entries[0].ChangeReasonName, "live");
+    EXPECT_EQ(entries[0].ChangeReasonVariant, "v2");
+    EXPECT_EQ(entries[1].Name, "b");
+    EXPECT_EQ(entries[1].ChangeReasonType, "UNKNOWN");
+    EXPECT_EQ(entries[1].ChangeReasonName, "");
+    EXPECT_EQ(entries[1].ChangeReasonVariant, "");
+}
+
+TEST(RemoteConfigStoredCopyTest, TheStoredFormReadsBackAndTheOlderFormStillReads) {
+    const RemoteConfigsData data{std::vector<RemoteConfigFlag>{
+        RemoteConfigFlag("a", "[1]", {"ConfigOverride", "x"}, RemoteConfigChangeReason{"exp", "EXPERIMENT", "b"}, true),
+        RemoteConfigFlag("b", "", {})}};
+    EXPECT_EQ(nlohmann::json(data).get<RemoteConfigsData>(), data);
+    EXPECT_EQ(nlohmann::json(RemoteConfigsData{}), nlohmann::json::parse(R"({"ApiFlagList": null})"));
+
+    struct Case {
+        const char* text;
+        std::optional<std::size_t> flags;  // none: no list; throws when "throws"
+        bool throws = false;
+    };
+    for (const Case& c : {Case{R"({"flags": [{"name": "a", "value": "[]", "labels": ["ConfigOverride"]}]})", 1},
+                          Case{R"({"ApiFlagList": null})", std::nullopt}, Case{R"({})", std::nullopt},
+                          Case{R"({"ApiFlagList": {"$type": "x", "flags": []}})", 0},
+                          Case{R"({"ApiFlagList": {"flags": [{"name": "a"}]}})", std::nullopt, true},
+                          Case{R"({"ApiFlagList": {"flags": [{"name": "a", "value": "", "change_reason": 3}]}})", std::nullopt, true},
+                          Case{R"({"ApiFlagList": {"flags": [{"name": "a", "value": "", "labels": "x"}]}})", std::nullopt, true},
+                          Case{R"([1])", std::nullopt, true}}) {
+        SCOPED_TRACE(c.text);
+        const auto json = nlohmann::json::parse(c.text);
+        if (c.throws) {
+            EXPECT_ANY_THROW(json.get<RemoteConfigsData>());
+            continue;
+        }
+        const auto read = json.get<RemoteConfigsData>();
+        ASSERT_EQ(read.ApiFlagList.has_value(), c.flags.has_value());
+        if (c.flags) {
+            EXPECT_EQ(read.ApiFlagList->size(), *c.flags);
+        }
+    }
 }
 
 }  // namespace parlor::remoteconfigtest

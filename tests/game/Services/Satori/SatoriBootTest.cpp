@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Services/Satori/LocalLiveOpsBackend.h"
+#include "Services/Satori/SatoriAnalytics.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/Satori/SessionManager.h"
 #include "Services/StorageService/IStorageService.h"
@@ -86,6 +89,39 @@ TEST_F(SatoriBootTest, AFreshInstallationAuthenticatesOnceAndTheNextRunRestoresI
     ASSERT_TRUE(session);
     EXPECT_EQ(session->AuthToken(), authToken);
     ExpectNothingLoggedOf(console, {playerId, authToken, refreshToken, BuildProperties::Default().Satori.ClientSdkKey});
+}
+
+TEST_F(SatoriBootTest, EventsLeftQueuedOfflineInTheDataDirectoryGoOutAtTheNextLaunch) {
+    const auto ids = [](const std::vector<SatoriEvent>& events) {
+        std::vector<std::string> found;
+        for (const auto& event : events) found.push_back(event.Metadata.at("event_id"));
+        return found;
+    };
+    const auto event = [](const std::string& id) {
+        return SatoriEvent{"boot_probe", std::chrono::system_clock::time_point(std::chrono::hours(490000)), "{}", {{"event_id", id}}};
+    };
+    {
+        BootToMenu(false);
+        auto& satori = Find<SatoriService>();
+        ASSERT_NE(satori.GetSatoriAnalytics(), nullptr);
+        satori.SendTrackingEventAsync(event("online")).Forget();
+        Tick(10);
+        EXPECT_EQ(ids(satori.LocalBackend().ReceivedEvents()), std::vector<std::string>{"online"});
+        satori.LocalBackend().SetOffline(true);
+        satori.SendTrackingEventAsync(event("offline-1")).Forget();
+        satori.SendTrackingEventAsync(event("offline-2")).Forget();
+        Tick(10);
+        EXPECT_EQ(satori.GetSatoriAnalytics()->Queue().Count(), 2u);
+    }
+    const fs::path queues = data.Root() / SatoriService::QueueFileName;
+    ASSERT_TRUE(fs::exists(queues));
+    EXPECT_EQ(fs::status(queues).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    BootToMenu(true);
+    auto& satori = Find<SatoriService>();
+    EXPECT_EQ(satori.GetSatoriAnalytics()->Queue().Count(), 0u);
+    EXPECT_EQ(ids(satori.LocalBackend().ReceivedEvents()), (std::vector<std::string>{"offline-1", "offline-2"}));
+    EXPECT_EQ(ids(satori.LocalBackend().StoredReceivedEvents()), (std::vector<std::string>{"online", "offline-1", "offline-2"}));
 }
 
 }  // namespace parlor::satoriboottest

@@ -12,6 +12,15 @@ const std::array<std::string_view, CtcTilePalette::TileCount>& CtcTilePalette::T
     return Names;
 }
 
+const VTSpriteReference* CtcTilePalette::Tile(std::string_view name) const {
+    const VTSpriteReference* found = nullptr;
+    auto visit = [&](std::string_view field, const VTSpriteReference& tile) {
+        if (field == name) found = &tile;
+    };
+    const_cast<CtcTilePalette*>(this)->Fields(visit);
+    return found;
+}
+
 CtcTilePalette* CtcTilePalette::FromGuid(const Guid& id) { return CtcTilePaletteReference(SerializableGuid(id)).Get(); }
 
 CtcTilePaletteReference CtcTilePalette::ToReference(const CtcTilePalette* palette) {

@@ -64,6 +64,8 @@ public:
 
     // The field names in declaration order.
     static const std::array<std::string_view, TileCount>& TileNames();
+    // The tile field of that name; null for a name that is none of them.
+    const VTSpriteReference* Tile(std::string_view name) const;
 
     static CtcTilePalette* FromGuid(const Guid& id);
     static CtcTilePaletteReference ToReference(const CtcTilePalette* palette);

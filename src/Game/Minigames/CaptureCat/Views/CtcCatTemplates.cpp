@@ -83,6 +83,19 @@ void BuildBurst(engine::GameObject& root, const char* sprite, engine::Color from
     burst->Stop(true);
 }
 
+void BuildChainLink(engine::GameObject& root) {
+    auto* link = root.AddComponent<CtcCombinedChainWidget>();
+    auto* visuals = root.CreateChild("Visuals")->AddComponent<engine::SpriteRenderer>();
+    visuals->SetSprite(CtcCombinedChainWidget::LinkSprite);
+    visuals->SetSize({0.16f, 0.32f});
+    // Over the blocks, selected ones included.
+    visuals->SetOrderInLayer(20);
+    link->_chainVisuals = &visuals->GetGameObject();
+    engine::GameObject& particles = *root.CreateChild("BreakParticles");
+    BuildBurst(particles, "circle", {0.85f, 0.85f, 0.9f, 1}, {0.6f, 0.6f, 0.7f, 0}, 8, 1.2f);
+    link->_breakParticles = particles.GetComponent<engine::ParticleEmitter>();
+}
+
 }  // namespace
 
 void CtcCatTemplates::BuildCatBox(engine::GameObject& root) {
@@ -117,18 +130,8 @@ void CtcCatTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(CtcCatWidget::TemplateKey, &BuildCat);
     templates.Register(CtcCatBoxWidget::TemplateKey, &BuildCatBox);
     templates.Register(CatFallSfx, &BuildFallSfx);
-    templates.Register(CtcCombinedChainWidget::TemplateKey, [](engine::GameObject& root) {
-        auto* link = root.AddComponent<CtcCombinedChainWidget>();
-        auto* visuals = root.CreateChild("Visuals")->AddComponent<engine::SpriteRenderer>();
-        visuals->SetSprite(CtcCombinedChainWidget::LinkSprite);
-        visuals->SetSize({0.16f, 0.32f});
-        // Over the blocks, selected ones included.
-        visuals->SetOrderInLayer(20);
-        link->_chainVisuals = &visuals->GetGameObject();
-        engine::GameObject& particles = *root.CreateChild("BreakParticles");
-        BuildBurst(particles, "circle", {0.85f, 0.85f, 0.9f, 1}, {0.6f, 0.6f, 0.7f, 0}, 8, 1.2f);
-        link->_breakParticles = particles.GetComponent<engine::ParticleEmitter>();
-    });
+    templates.Register(CtcCombinedChainWidget::TemplateKey, &BuildChainLink);
+    templates.Register(CtcCombinedChainWidget::TemplateAsset, &BuildChainLink);
     templates.Register(CatFallParticles, [](engine::GameObject& root) {
         BuildBurst(root, "circle", {1, 1, 1, 0.9f}, {1, 0.95f, 0.8f, 0}, 10, 1.6f);
     });

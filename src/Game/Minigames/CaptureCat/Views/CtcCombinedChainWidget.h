@@ -15,6 +15,8 @@ namespace parlor::capturecat {
 class CtcCombinedChainWidget : public VTWidget<VoidType> {
 public:
     static constexpr const char* TemplateKey = "CaptureCat/CombinedChain";
+    // The same template under the catalogue address the config's chain reference names.
+    static constexpr const char* TemplateAsset = "0c7c0000bb0040008000000000000001";
     static constexpr const char* LinkSprite = "ctc_chain_link";
 
     void Setup();

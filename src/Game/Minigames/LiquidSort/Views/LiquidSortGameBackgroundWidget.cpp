@@ -82,7 +82,7 @@ engine::Task<LiquidSortGameBackgroundWidget*> LiquidSortGameBackgroundWidget::In
 }
 
 void LiquidSortGameBackgroundWidget::Init(ContextBase&) {
-    if (!_cameraStatic) _cameraStatic = engine::Camera::Main(GetEngine());
+    if (!_camera) _camera = engine::Camera::Main(GetEngine());
 }
 
 void LiquidSortGameBackgroundWidget::OnParamsChanged() {
@@ -97,7 +97,7 @@ const BoardBackground* LiquidSortGameBackgroundWidget::ApplyBackgroundForDifficu
             chosen = &backdrop;
             break;
         }
-    if (engine::Camera* camera = _cameraStatic.Get())
+    if (engine::Camera* camera = _camera.Get())
         chosen->Apply(_top.Get(), _top1.Get(), _bottom.Get(), _cornerDetails, _centerDetail.Get(), *camera);
     return chosen;
 }

@@ -68,8 +68,8 @@ public:
     std::vector<BoardBackground> _backgrounds;
     std::vector<CornerDetail> _cornerDetails;
     engine::Ref<engine::SpriteRenderer> _centerDetail;
-    // The static camera; without one set, the scene's main camera at Init.
-    engine::Ref<engine::Camera> _cameraStatic;
+    // The camera the backdrop is fitted to; without one set, the scene's main camera at Init.
+    engine::Ref<engine::Camera> _camera;
 
 protected:
     void Init(ContextBase& context) override;

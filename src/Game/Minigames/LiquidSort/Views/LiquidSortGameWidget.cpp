@@ -25,9 +25,11 @@
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortGameTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortLayoutConfig.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortBoardEntrance.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortBoardFit.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortGameBackgroundWidget.h"
+#include "Game/Minigames/LiquidSort/Views/LiquidSortPourAnimation.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortStarsWidget.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/AnalyticsService/LevelClickType.h"
@@ -47,38 +49,6 @@
 #include "engine/world/Camera.h"
 
 namespace parlor::liquidsort {
-
-namespace {
-
-template <class R>
-const R* FirstResult(const CommandContext& context) {
-    for (const auto& result : context.DescendentResults)
-        if (auto* typed = dynamic_cast<const R*>(result.get())) return typed;
-    return nullptr;
-}
-
-// Holds one count of the HUD's booster lock until released or gone. The HUD lives as long as
-// the board's scene: once the board is gone (the level left mid-animation) there is nothing to
-// give back.
-class BoosterLock {
-public:
-    BoosterLock(GameMenuScreenPresenter* presenter, engine::Ref<LiquidSortGameWidget> board) : _presenter(presenter), _board(board) {
-        if (_presenter) _presenter->LockBoostersUsage(true);
-    }
-    BoosterLock(const BoosterLock&) = delete;
-    BoosterLock& operator=(const BoosterLock&) = delete;
-    ~BoosterLock() { Release(); }
-    void Release() {
-        if (_presenter && _board) _presenter->LockBoostersUsage(false);
-        _presenter = nullptr;
-    }
-
-private:
-    GameMenuScreenPresenter* _presenter;
-    engine::Ref<LiquidSortGameWidget> _board;
-};
-
-}  // namespace
 
 columnsort::RodType LiquidSortGameWidget::GetBottleRodType(const BottleModel& model) {
     if (model.IsFrozen) return columnsort::RodType::Frozen;
@@ -213,55 +183,7 @@ void LiquidSortGameWidget::OnShow() {
 
 engine::Task<void> LiquidSortGameWidget::PlayEntrance() {
     engine::Ref<LiquidSortGameWidget> self = this;
-    LiquidSortCameraGameWidget* camera = _cameraWidget.Get();
-    const float w = camera ? camera->CameraSize() * camera->CameraAspectRatio() : 5.0f;
-    for (auto& rowRef : _platformWidgets)
-        if (LiquidSortPlatformWidget* row = rowRef.Get())
-            for (const auto& bottleRef : row->Bottles())
-                if (LiquidSortBottleWidget* bottle = bottleRef.Get()) {
-                    engine::Transform& t = bottle->GetTransform();
-                    const engine::Vector3 p = t.Position();
-                    t.SetPosition({p.x + 2 * w, p.y, p.z});
-                }
-    for (auto& rowRef : _platformWidgets)
-        if (LiquidSortPlatformWidget* row = rowRef.Get()) row->GetGameObject().SetActive(true);
-
-    engine::Sequence entrance = engine::Tweens::Sequence();
-    const WaveOverrides overrides{_maxAmplitude, _waveAmplitudeRatio};
-    for (auto& rowRef : _platformWidgets) {
-        LiquidSortPlatformWidget* row = rowRef.Get();
-        if (!row) continue;
-        for (std::size_t j = 0; j < row->Bottles().size(); ++j) {
-            LiquidSortBottleWidget* bottle = row->Bottles()[j].Get();
-            if (!bottle) continue;
-            engine::Ref<LiquidSortBottleWidget> ref = bottle;
-            const float at = AnimationFrameUtils::FramesToSeconds(static_cast<int>(j) * EntranceStaggerFrames);
-            entrance.InsertCallback(at, [ref, overrides] {
-                if (LiquidSortBottleWidget* b = ref.Get()) {
-                    b->ToggleAppearingAnimation(true);
-                    b->ApplyWaveOverrides(overrides);
-                }
-            });
-            engine::Transform& t = bottle->GetTransform();
-            const float x = t.Position().x - 2 * w;
-            entrance.Insert(at, engine::Tweens::To([&t] { return t.Position().x; },
-                                                   [&t](float value) {
-                                                       const engine::Vector3 p = t.Position();
-                                                       t.SetPosition({value, p.y, p.z});
-                                                   },
-                                                   x, AnimationFrameUtils::FramesToSeconds(EntranceMoveFrames))
-                                        .SetEase(engine::Ease::OutCubic)
-                                        .SetLink(bottle->GetGameObject())
-                                        .OnComplete([ref] {
-                                            if (LiquidSortBottleWidget* b = ref.Get()) {
-                                                b->ToggleAppearingAnimation(false);
-                                                b->ClearWaveOverrides();
-                                                if (BottleController* controller = b->Controller()) controller->UpdateOriginalPosition();
-                                            }
-                                        }));
-        }
-    }
-    entrance.SetLink(GetGameObject());
+    engine::Sequence entrance = LiquidSortBoardEntrance::Build(*this);
     co_await entrance.AwaitCompletion();
     if (!self) co_return;
     // Taps reach the board only from here on.
@@ -356,13 +278,13 @@ engine::Task<void> LiquidSortGameWidget::ProceedPouring(MoveBottleItemCommand::R
                                                         engine::Ref<LiquidSortBottleWidget> to, engine::Ref<LiquidSortBottleWidget> from) {
     engine::Ref<LiquidSortGameWidget> self = this;
     const engine::CancellationToken token = GetGameObject().GetCancellationTokenOnDestroy();
-    const bool won = FirstResult<WinLiquidSortLevelCommand::Result>(context) != nullptr;
-    const bool lost = FirstResult<LoseLiquidSortLevelCommand::Result>(context) != nullptr;
+    const bool won = context.FirstDescendentResult<WinLiquidSortLevelCommand::Result>() != nullptr;
+    const bool lost = context.FirstDescendentResult<LoseLiquidSortLevelCommand::Result>() != nullptr;
     {
-        BoosterLock lock(MenuPresenter, this);
+        HudBoosterLockHold lock = MenuPresenter ? MenuPresenter->HoldBoostersUsage() : HudBoosterLockHold();
         // The model has moved on: whatever the animation does, the win or the loss is handed over.
         try {
-            co_await PlayPour(result, context, to, from);
+            co_await LiquidSortPourAnimation::Play(self, result, context, to, from);
         } catch (const std::exception& error) {
             if (self) ELog::LogError(std::string("[LiquidSortGameWidget] a pour's animation failed: ") + error.what());
         }
@@ -374,63 +296,6 @@ engine::Task<void> LiquidSortGameWidget::ProceedPouring(MoveBottleItemCommand::R
         if (self && _gameManager) _gameManager->TriggerWin();
     }
     if (lost && self && _gameManager) co_await _gameManager->ProceedLose(MiniGameFailReason::OutOfAttempts);
-}
-
-engine::Task<void> LiquidSortGameWidget::PlayPour(const MoveBottleItemCommand::Result& result, const CommandContext& context,
-                                                  engine::Ref<LiquidSortBottleWidget> to, engine::Ref<LiquidSortBottleWidget> from) {
-    engine::Ref<LiquidSortGameWidget> self = this;
-    const UnveilHiddenBottleCommand::Result* unveiled = FirstResult<UnveilHiddenBottleCommand::Result>(context);
-    const UnfreezeBottlesCommand::Result* unfrozen = FirstResult<UnfreezeBottlesCommand::Result>(context);
-    const std::vector<int> veils = unveiled ? unveiled->Status.BottleIndexes : std::vector<int>{};
-    const std::vector<int> thaws = unfrozen ? unfrozen->Status.UnfrozenBottleIndexes : std::vector<int>{};
-
-    LiquidSortBottleWidget* source = from.Get();
-    LiquidSortBottleWidget* target = to.Get();
-    if (!source || !target) co_return;
-    BottleController* sourceController = source->Controller();
-
-    engine::Task<void> completion = engine::Task<void>::CompletedTask();
-    bool filled = false;
-    // Only this pour's own fill counts: another pour into the same bottle fills it too.
-    auto onFilled = [&] {
-        if (filled) return;
-        filled = true;
-        LiquidSortBottleWidget* t = to.Get();
-        if (!t || !self) return;
-        if (result.Status.IsTargetRodCompleted) completion = t->AnimateCompleted();
-        for (std::size_t i = 0; i < veils.size(); ++i) {
-            LiquidSortBottleWidget* veiled = nullptr;
-            if (TryGetBottleById(veils[i], veiled)) veiled->RevealBottleVeil(static_cast<int>(i) * VeilStaggerFrames);
-        }
-        for (int index : thaws) {
-            LiquidSortBottleWidget* frozen = nullptr;
-            if (TryGetBottleById(index, frozen)) frozen->UnfreezeBottle();
-        }
-    };
-    engine::Connection fill;
-    if (BottleController* destination = target->Controller())
-        fill = destination->FillCompleted().Connect([&, sourceController](const FillEventArgs& args) {
-            if (&args.Source() == sourceController) onFilled();
-        });
-    co_await source->PourFromTo(*target, result.Status.MoveRodElementAmount);
-    fill.Disconnect();
-    if (!self) co_return;
-    // A pour that raised no fill of its own still shows what it did.
-    onFilled();
-
-    engine::Task<void> reveal = engine::Task<void>::CompletedTask();
-    if (const auto* hidden = FirstResult<UnveilHiddenBottleItemCommand::Result>(context)) {
-        LiquidSortBottleWidget* s = from.Get();
-        BottleTopRun top;
-        if (s && s->Params() && s->Params()->Model && s->Params()->Model->TryGetTopItem(top) && top.Item) {
-            const BottleItemConfig* config = top.Item->Config.Get();
-            reveal = s->RevealTopItem(config ? config->FillColor.ToColor() : engine::Color::White(), hidden->Status.Count);
-        }
-    }
-    std::vector<engine::Task<void>> endings;
-    endings.push_back(std::move(completion));
-    endings.push_back(std::move(reveal));
-    co_await engine::WhenAll(std::move(endings));
 }
 
 void LiquidSortGameWidget::InitializeResultHandlers(CommandResultDispatcher& dispatcher) {
@@ -505,7 +370,7 @@ engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus sta
     const BottleItemModel unit = *top.Item;
     ClearSelection();
     if (status.IsOriginalTargetRodCompleted) target->RevertCompleted();
-    BoosterLock lock(MenuPresenter, this);
+    HudBoosterLockHold lock = MenuPresenter ? MenuPresenter->HoldBoostersUsage() : HudBoosterLockHold();
     std::vector<engine::Task<void>> pours;
     pours.push_back(target->RemoveTopLiquidInPlace(status.MoveAmount));
     pours.push_back(source->AddLiquidInPlace(unit, status.MoveAmount));
@@ -515,7 +380,7 @@ engine::Task<void> LiquidSortGameWidget::ApplyUndoAsync(LQSUndoCommandStatus sta
 engine::Task<void> LiquidSortGameWidget::ApplyShuffle(std::shared_ptr<const BottleModel> target, LQSShuffleBoosterCommandStatus status) {
     LiquidSortBottleWidget* bottle = nullptr;
     if (!TryGetBottleById(target.get(), bottle)) co_return;
-    BoosterLock lock(MenuPresenter, this);
+    HudBoosterLockHold lock = MenuPresenter ? MenuPresenter->HoldBoostersUsage() : HudBoosterLockHold();
     engine::Ref<LiquidSortGameWidget> self = this;
     engine::Ref<LiquidSortBottleWidget> shaken = bottle;
     if (shaken.Get() == _selectedBottle.Get()) ClearSelection();

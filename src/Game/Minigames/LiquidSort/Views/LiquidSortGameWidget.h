@@ -100,8 +100,6 @@ private:
     engine::Task<void> ProceedPouring(MoveBottleItemCommand::Result result, CommandContext context, engine::Ref<LiquidSortBottleWidget> to,
                                       engine::Ref<LiquidSortBottleWidget> from);
     // The pour's animation and what it sets off (completion, veils, thaws, a revealed unit).
-    engine::Task<void> PlayPour(const MoveBottleItemCommand::Result& result, const CommandContext& context,
-                                engine::Ref<LiquidSortBottleWidget> to, engine::Ref<LiquidSortBottleWidget> from);
     void ExecuteMove(LiquidSortBottleWidget& source, LiquidSortBottleWidget& target);
     // The boosters' results: an extra bottle joins a row (a new one when its row is full), the
     // undo pours back in place, the shuffle shakes its bottle.

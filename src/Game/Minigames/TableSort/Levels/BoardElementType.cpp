@@ -2,15 +2,13 @@
 
 #include <array>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::tablesort {
 
 namespace {
 
-using columnsort::RodEnumJson;
-
-constexpr std::array<RodEnumJson::Entry<BoardElementType>, 5> BoardElementTypeNames{{
+constexpr std::array<NumberedEnumJson::Entry<BoardElementType>, 5> BoardElementTypeNames{{
     {BoardElementType::Item, "Item"},
     {BoardElementType::Ground, "Ground"},
     {BoardElementType::Spawner, "Spawner"},
@@ -20,10 +18,10 @@ constexpr std::array<RodEnumJson::Entry<BoardElementType>, 5> BoardElementTypeNa
 
 }  // namespace
 
-std::string_view BoardElementTypeName(BoardElementType value) { return RodEnumJson::NameOf<BoardElementType>(BoardElementTypeNames, value); }
+std::string_view BoardElementTypeName(BoardElementType value) { return NumberedEnumJson::NameOf<BoardElementType>(BoardElementTypeNames, value); }
 
-void to_json(nlohmann::json& json, const BoardElementType& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const BoardElementType& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, BoardElementType& value) { RodEnumJson::Read<BoardElementType>(json, BoardElementTypeNames, "BoardElementType", value); }
+void from_json(const nlohmann::json& json, BoardElementType& value) { NumberedEnumJson::Read<BoardElementType>(json, BoardElementTypeNames, "BoardElementType", value); }
 
 }  // namespace parlor::tablesort

@@ -2,15 +2,13 @@
 
 #include <array>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::tablesort {
 
 namespace {
 
-using columnsort::RodEnumJson;
-
-constexpr std::array<RodEnumJson::Entry<ItemColor>, 8> ItemColorNames{{
+constexpr std::array<NumberedEnumJson::Entry<ItemColor>, 8> ItemColorNames{{
     {ItemColor::Orange, "Orange"},
     {ItemColor::Brown, "Brown"},
     {ItemColor::Green, "Green"},
@@ -23,10 +21,10 @@ constexpr std::array<RodEnumJson::Entry<ItemColor>, 8> ItemColorNames{{
 
 }  // namespace
 
-std::string_view ItemColorName(ItemColor value) { return RodEnumJson::NameOf<ItemColor>(ItemColorNames, value); }
+std::string_view ItemColorName(ItemColor value) { return NumberedEnumJson::NameOf<ItemColor>(ItemColorNames, value); }
 
-void to_json(nlohmann::json& json, const ItemColor& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const ItemColor& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, ItemColor& value) { RodEnumJson::Read<ItemColor>(json, ItemColorNames, "ItemColor", value); }
+void from_json(const nlohmann::json& json, ItemColor& value) { NumberedEnumJson::Read<ItemColor>(json, ItemColorNames, "ItemColor", value); }
 
 }  // namespace parlor::tablesort

@@ -2,24 +2,22 @@
 
 #include <array>
 
-#include "Game/Minigames/ColumnSort/RodEnumJson.h"
+#include "Utilities/Serialization/NumberedEnumJson.h"
 
 namespace parlor::tablesort {
 
 namespace {
 
-using columnsort::RodEnumJson;
-
-constexpr std::array<RodEnumJson::Entry<ItemType>, 1> ItemTypeNames{{
+constexpr std::array<NumberedEnumJson::Entry<ItemType>, 1> ItemTypeNames{{
     {ItemType::Cupcake, "Cupcake"},
 }};
 
 }  // namespace
 
-std::string_view ItemTypeName(ItemType value) { return RodEnumJson::NameOf<ItemType>(ItemTypeNames, value); }
+std::string_view ItemTypeName(ItemType value) { return NumberedEnumJson::NameOf<ItemType>(ItemTypeNames, value); }
 
-void to_json(nlohmann::json& json, const ItemType& value) { RodEnumJson::Write(json, value); }
+void to_json(nlohmann::json& json, const ItemType& value) { NumberedEnumJson::Write(json, value); }
 
-void from_json(const nlohmann::json& json, ItemType& value) { RodEnumJson::Read<ItemType>(json, ItemTypeNames, "ItemType", value); }
+void from_json(const nlohmann::json& json, ItemType& value) { NumberedEnumJson::Read<ItemType>(json, ItemTypeNames, "ItemType", value); }
 
 }  // namespace parlor::tablesort

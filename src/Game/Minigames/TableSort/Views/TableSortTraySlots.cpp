@@ -19,7 +19,7 @@ int TableSortTraySlots::GetIndexForModel(const ItemDataDto& item) const {
 int TableSortTraySlots::Insert(int at, const ItemDataDto& item) {
     at = std::clamp(at, 0, static_cast<int>(_slots.size()));
     const int id = _nextId++;
-    _slots.insert(_slots.begin() + at, Slot{id, item, TableSortTrayCellState::MovingToTray, at});
+    _slots.insert(_slots.begin() + at, Slot{id, item, TrayCellState::MovingToTray, at});
     return id;
 }
 
@@ -27,7 +27,7 @@ std::vector<int> TableSortTraySlots::ShiftAfter(int at) {
     std::vector<int> moved;
     for (int p = at + 1; p < static_cast<int>(_slots.size()); ++p) {
         Slot& slot = _slots[static_cast<std::size_t>(p)];
-        if (slot.State == TableSortTrayCellState::Merging || slot.State == TableSortTrayCellState::Removed || slot.Index == p) continue;
+        if (slot.State == TrayCellState::Merging || slot.State == TrayCellState::Removed || slot.Index == p) continue;
         ++slot.Index;
         moved.push_back(slot.Id);
     }
@@ -37,9 +37,9 @@ std::vector<int> TableSortTraySlots::ShiftAfter(int at) {
 std::optional<int> TableSortTraySlots::CanBeMatched(int at) const {
     if (at < 0 || at >= static_cast<int>(_slots.size())) return std::nullopt;
     const Slot& slot = _slots[static_cast<std::size_t>(at)];
-    if (slot.State != TableSortTrayCellState::MovingToTray) return std::nullopt;
+    if (slot.State != TrayCellState::MovingToTray) return std::nullopt;
     const auto same = [&](int p) {
-        return p >= 0 && p < static_cast<int>(_slots.size()) && _slots[static_cast<std::size_t>(p)].State == TableSortTrayCellState::InTray &&
+        return p >= 0 && p < static_cast<int>(_slots.size()) && _slots[static_cast<std::size_t>(p)].State == TrayCellState::InTray &&
                _slots[static_cast<std::size_t>(p)].Item == slot.Item;
     };
     int left = 0;
@@ -51,18 +51,11 @@ std::optional<int> TableSortTraySlots::CanBeMatched(int at) const {
     return std::nullopt;
 }
 
-bool TableSortTraySlots::Remove(int id) {
-    const int at = PositionOf(id);
-    if (at < 0) return false;
-    _slots.erase(_slots.begin() + at);
-    return true;
-}
-
 std::vector<int> TableSortTraySlots::Parkable(int maxCount, const std::function<int(const ItemDataDto&)>& counted) const {
     std::vector<int> ids;
     std::vector<std::pair<ItemDataDto, int>> taken;
     for (auto it = _slots.rbegin(); it != _slots.rend() && static_cast<int>(ids.size()) < maxCount; ++it) {
-        if (it->State != TableSortTrayCellState::InTray) continue;
+        if (it->State != TrayCellState::InTray) continue;
         auto kind = std::ranges::find_if(taken, [&](const auto& entry) { return entry.first == it->Item; });
         if (kind == taken.end()) kind = taken.insert(taken.end(), {it->Item, 0});
         if (kind->second >= (counted ? counted(it->Item) : 0)) continue;
@@ -72,33 +65,11 @@ std::vector<int> TableSortTraySlots::Parkable(int maxCount, const std::function<
     return ids;
 }
 
-std::vector<TableSortTraySlots::Move> TableSortTraySlots::Compact() {
-    std::vector<Move> moves;
-    for (int p = 0; p < static_cast<int>(_slots.size()); ++p) {
-        Slot& slot = _slots[static_cast<std::size_t>(p)];
-        if (slot.Index == p || slot.State == TableSortTrayCellState::Merging) continue;
-        moves.push_back({slot.Id, p, slot.Index - p});
-        slot.Index = p;
-    }
-    return moves;
-}
-
 int TableSortTraySlots::DistinctItems() const {
     std::vector<ItemDataDto> seen;
     for (const Slot& slot : _slots)
         if (std::ranges::find(seen, slot.Item) == seen.end()) seen.push_back(slot.Item);
     return static_cast<int>(seen.size());
-}
-
-int TableSortTraySlots::PositionOf(int id) const {
-    for (std::size_t p = 0; p < _slots.size(); ++p)
-        if (_slots[p].Id == id) return static_cast<int>(p);
-    return -1;
-}
-
-TableSortTraySlots::Slot* TableSortTraySlots::Find(int id) {
-    const int at = PositionOf(id);
-    return at < 0 ? nullptr : &_slots[static_cast<std::size_t>(at)];
 }
 
 }  // namespace parlor::tablesort

@@ -116,17 +116,17 @@ engine::Task<void> TableSortTrayView::AttachToCellContainer(std::unique_ptr<Item
     if (const std::optional<int> start = _slots.CanBeMatched(at)) {
         const int ids[3] = {_slots.Slots()[static_cast<std::size_t>(*start)].Id, _slots.Slots()[static_cast<std::size_t>(*start + 1)].Id,
                             _slots.Slots()[static_cast<std::size_t>(*start + 2)].Id};
-        for (const int three : ids) _slots.Find(three)->State = TableSortTrayCellState::ReadyToMerge;
+        for (const int three : ids) _slots.Find(three)->State = TrayCellState::ReadyToMerge;
         for (const int glowing : {ids[2], ids[1]})
             if (TableSortTrayCellView* c = CellOf(glowing)) c->FadeInGlow();
         if (TableSortTrayCellView* c = CellOf(ids[0])) co_await c->FadeInGlow().AwaitCompletion();
         if (!self.Get()) co_return;
         for (const int three : ids)
-            if (TableSortTraySlots::Slot* slot = _slots.Find(three)) slot->State = TableSortTrayCellState::Merging;
+            if (TableSortTraySlots::Slot* slot = _slots.Find(three)) slot->State = TrayCellState::Merging;
         co_await TriggerMatchAnimation(ids[0], ids[1], ids[2], isLastTile).AwaitCompletion();
         co_return;
     }
-    if (TableSortTraySlots::Slot* slot = _slots.Find(id)) slot->State = TableSortTrayCellState::InTray;
+    if (TableSortTraySlots::Slot* slot = _slots.Find(id)) slot->State = TrayCellState::InTray;
     if (view.Get()) view.Get()->ProceedInteraction(InteractionState::End);
     co_await engine::Delay(LandSeconds, false, GetGameObject().GetCancellationTokenOnDestroy());
 }
@@ -195,7 +195,7 @@ void TableSortTrayView::PlayMatchParticles(TableSortItemViewBase& view) {
     particles->SetLayerOrder(_sortingOrder + 1);
     particles->ConfigureLayerOrder(0);
     particles->PlayParticles(true);
-    ++_matchBurstsPlayed;
+    PARLOR_TEST_SEAM(++_matchBurstsPlayed;)
     DestroyAfter(engine::Ref<engine::GameObject>(burst), MatchBurstSeconds).Forget();
 }
 
@@ -226,15 +226,15 @@ engine::Sequence TableSortTrayView::FadeOutTray(bool isLastTile) {
 }
 
 void TableSortTrayView::Compact() {
-    for (const TableSortTraySlots::Move& move : _slots.Compact())
+    for (const TableSortTraySlots::Slide& move : _slots.Compact())
         if (TableSortTrayCellView* cell = CellOf(move.Id)) {
-            cell->PlayTrayMove(GetPosForIndex(move.Index), move.Count);
-            cell->_index = move.Index;
+            cell->PlayTrayMove(GetPosForIndex(move.To), move.Count);
+            cell->_index = move.To;
         }
 }
 
 void TableSortTrayView::PlayClearTrayEffect() {
-    ++_clearEffectsPlayed;
+    PARLOR_TEST_SEAM(++_clearEffectsPlayed;)
     if (engine::GameObject* effect = clearTrayEffect.Get()) effect->SetActive(true);
     if (_matchAudio) _matchAudio->PlayTrayClearSfx();
 }
@@ -259,7 +259,7 @@ bool TableSortTrayView::TryGetItemsToMoveToExtraPool(int maxCount, std::vector<T
 bool TableSortTrayView::RemoveFromTray(TableSortTrayCellView& cell) {
     TableSortTraySlots::Slot* slot = _slots.Find(cell.SlotId);
     if (!slot) return false;
-    slot->State = TableSortTrayCellState::Removed;
+    slot->State = TrayCellState::Removed;
     _slots.Remove(cell.SlotId);
     _cells.erase(cell.SlotId);
     return true;

@@ -9,6 +9,7 @@
 #include "Game/Minigames/Common/BoardItemTypes.h"
 #include "Game/Minigames/TableSort/Views/TableSortTraySlots.h"
 #include "Services/PrefabFactoryService/Prefab.h"
+#include "Utilities/TestSeam.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -60,8 +61,8 @@ public:
     const TableSortTraySlots& Slots() const { return _slots; }
     TableSortTrayCellView* CellOf(int slotId) const;
     bool IsHintShown() const;
-    int ClearEffectsPlayed() const { return _clearEffectsPlayed; }
-    int MatchBurstsPlayed() const { return _matchBurstsPlayed; }
+    PARLOR_TEST_SEAM(int ClearEffectsPlayed() const { return _clearEffectsPlayed; })
+    PARLOR_TEST_SEAM(int MatchBurstsPlayed() const { return _matchBurstsPlayed; })
     bool IsFaded() const { return _faded; }
     int PanelSize() const { return _panelSize; }
 
@@ -99,8 +100,8 @@ private:
     bool _shouldFadeTray = false;
     int _sortingOrder = 0;
     bool _triggerClearTrayEffect = false;
-    int _clearEffectsPlayed = 0;
-    int _matchBurstsPlayed = 0;
+    PARLOR_TEST_SEAM(int _clearEffectsPlayed = 0;)
+    PARLOR_TEST_SEAM(int _matchBurstsPlayed = 0;)
     bool _faded = false;
 };
 

@@ -21,27 +21,6 @@
 #include "engine/tween/Tween.h"
 
 namespace parlor::tilesort {
-namespace {
-
-// Holds the HUD's booster lock for one scope, so an error cannot leave the buttons dead.
-class BoosterLock {
-public:
-    // `alive`: the undo manager's token; the HUD goes with the same scene.
-    BoosterLock(GameMenuScreenPresenter* menu, std::weak_ptr<bool> alive) : _menu(menu), _alive(std::move(alive)) {
-        if (_menu) _menu->LockBoostersUsage(true);
-    }
-    ~BoosterLock() {
-        if (_menu && !_alive.expired()) _menu->LockBoostersUsage(false);
-    }
-    BoosterLock(const BoosterLock&) = delete;
-    BoosterLock& operator=(const BoosterLock&) = delete;
-
-private:
-    GameMenuScreenPresenter* _menu;
-    std::weak_ptr<bool> _alive;
-};
-
-}  // namespace
 
 TileSortUndoManager::TileSortUndoManager() : _boosterConfig(BoosterConfigConstants::Booster_Undo) {}
 
@@ -79,7 +58,7 @@ engine::Task<void> TileSortUndoManager::ApplyAsync() {
         ELog::LogError(std::string(NoTileInTrayMessage) + std::string(TileShapeName(move.Shape)) + " in tray");
         co_return;
     }
-    BoosterLock lock(_menu, _alive);
+    HudBoosterLockHold lock = _menu ? _menu->HoldBoostersUsage() : HudBoosterLockHold();
     co_await RestoreAsync(move);
 }
 

@@ -3,29 +3,16 @@
 #include <optional>
 #include <vector>
 
+#include "Game/Minigames/Common/TraySlotList.h"
 #include "Game/Minigames/TileSort/TileShape.h"
-#include "Game/Minigames/TileSort/Views/TileSortTrayCellState.h"
 
 namespace parlor::tilesort {
 
-// The tray's slot rules, apart from any drawing: where a tile goes in, each slot's state, and
-// how the row closes up. Slots are known by a key the tray view gives them; `Index` is the slot
-// a cell stands in or slides to, which lags its place in the list until it is slid.
-class TileSortTraySlots {
+// Tile sort's slot rules over the tray's slot list, apart from any drawing: where a tile goes in
+// and which cells make a three. Slots are known by a key the tray view gives them; each holds
+// its tile's shape.
+class TileSortTraySlots : public TraySlotList<TileShape> {
 public:
-    struct Slot {
-        int Key = 0;
-        TileShape Shape = TileShape::Random;
-        TileSortTrayCellState State = TileSortTrayCellState::MovingToTray;
-        int Index = 0;
-    };
-    // A slide of a cell to slot `To` over `Count` slots.
-    struct Slide {
-        int Key = 0;
-        int To = 0;
-        int Count = 0;
-    };
-
     // From the right: right after the last cell of the shape, or at the end when there is none
     // or that cell is already matched or merging.
     int GetIndexForShape(TileShape shape) const;
@@ -35,10 +22,7 @@ public:
     void MarkMatch(int position);
     // The shift of a cell pushed right by an insertion: one slot, once its place has moved.
     std::optional<Slide> ShiftRight(int key);
-    // Every cell whose place differs from its slot, merging ones excepted, slides to its place.
-    std::vector<Slide> Compact();
-    bool Remove(int key);
-    void SetState(int key, TileSortTrayCellState state);
+    void SetState(int key, TrayCellState state);
 
     // Whether a cell other than these three is matched or merging.
     bool HasPendingMergeOtherThan(int a, int b, int c) const;
@@ -47,16 +31,6 @@ public:
     std::vector<int> TilesToMoveToBoard(int maxCount) const;
     // The rightmost flying or resting cell of the shape.
     std::optional<int> LastOfShape(TileShape shape) const;
-
-    int PositionOf(int key) const;
-    const Slot* Find(int key) const;
-    const std::vector<Slot>& Slots() const { return _slots; }
-    int Count() const { return static_cast<int>(_slots.size()); }
-    void Clear() { _slots.clear(); }
-
-private:
-    Slot* FindMutable(int key);
-    std::vector<Slot> _slots;
 };
 
 }  // namespace parlor::tilesort

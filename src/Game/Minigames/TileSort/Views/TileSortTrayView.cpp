@@ -102,7 +102,7 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
     const bool wasTrayAtLastSlot = _slots.Count() == _panelSize - 1;
     const int index = _slots.Insert(key, tile->Shape);
     std::vector<int> cellsToMove;
-    for (std::size_t i = static_cast<std::size_t>(index) + 1; i < _slots.Slots().size(); ++i) cellsToMove.push_back(_slots.Slots()[i].Key);
+    for (std::size_t i = static_cast<std::size_t>(index) + 1; i < _slots.Slots().size(); ++i) cellsToMove.push_back(_slots.Slots()[i].Id);
 
     engine::Transform* parent = _cellsParent.Get();
     engine::GameObject* cellObject =
@@ -123,8 +123,8 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
     if (!_triggerClearTrayEffect && _slots.CountUniqueShapes() >= 3) _triggerClearTrayEffect = true;
     int left = 0, middle = 0;
     if (isMatched && index >= 2) {
-        left = _slots.Slots()[static_cast<std::size_t>(index - 2)].Key;
-        middle = _slots.Slots()[static_cast<std::size_t>(index - 1)].Key;
+        left = _slots.Slots()[static_cast<std::size_t>(index - 2)].Id;
+        middle = _slots.Slots()[static_cast<std::size_t>(index - 1)].Id;
         _slots.MarkMatch(index);
     }
 
@@ -159,8 +159,8 @@ engine::Task<void> TileSortTrayView::AddToTrayAsync(TileSortBoardItemView& view,
     co_await engine::Delay(LandDelay);
     if (!_slots.Find(key)) co_return;
     if (TileSortBoardItemView* landed = viewRef.Get()) landed->SetSortingGroupSortingLayers(0);
-    if (const TileSortTraySlots::Slot* slot = _slots.Find(key); slot && slot->State == TileSortTrayCellState::MovingToTray)
-        _slots.SetState(key, TileSortTrayCellState::InTray);
+    if (const TileSortTraySlots::Slot* slot = _slots.Find(key); slot && slot->State == TrayCellState::MovingToTray)
+        _slots.SetState(key, TrayCellState::InTray);
 }
 
 void TileSortTrayView::ResolveMatchEffects(bool isLastTile, bool wasTrayAtLastSlot) {
@@ -178,7 +178,7 @@ engine::Task<void> TileSortTrayView::ScheduleCellShift(std::vector<int> keys, fl
     if (keys.empty()) co_return;
     co_await engine::Delay(delay);
     for (int key : keys)
-        if (auto slide = _slots.ShiftRight(key)) Slide(slide->Key, slide->To, slide->Count);
+        if (auto slide = _slots.ShiftRight(key)) Slide(slide->Id, slide->To, slide->Count);
 }
 
 engine::Task<void> TileSortTrayView::ScheduleGlowFadeIn(int a, int b, int c, float delay) {
@@ -204,12 +204,12 @@ void TileSortTrayView::Slide(int key, int to, int count) {
 }
 
 void TileSortTrayView::PlaySlides(const std::vector<TileSortTraySlots::Slide>& slides) {
-    for (const auto& slide : slides) Slide(slide.Key, slide.To, slide.Count);
+    for (const auto& slide : slides) Slide(slide.Id, slide.To, slide.Count);
 }
 
 engine::Task<void> TileSortTrayView::TriggerMatchAnimationAsync(int left, int middle, int right, bool isLastTile) {
     for (int key : {left, middle, right}) {
-        _slots.SetState(key, TileSortTrayCellState::Merging);
+        _slots.SetState(key, TrayCellState::Merging);
         if (TileSortTrayCellView* cell = Cell(key))
             if (TileSortBoardItemView* view = cell->View()) view->SetSortingGroupSortingLayers(_highestTileLayer + 1);
     }
@@ -229,7 +229,7 @@ engine::Task<void> TileSortTrayView::TriggerMatchAnimationAsync(int left, int mi
     const bool endLevel = isLastTile && _hasReward;
     if (inLevelClear || endLevel) {
         if (_matchAudio) _matchAudio->PlayTrayClearSfx();
-        ++_clearEffectsPlayed;
+        PARLOR_TEST_SEAM(++_clearEffectsPlayed;)
         if (endLevel) {
             if (TileSortTrayProgressView* progress = _progressView.Get()) progress->StopActiveFx();
             if (TileSortClearAnimationView* clear = _clearAnimationView.Get()) clear->PlayEndLevelClearTrayEffect().Forget();

@@ -7,6 +7,7 @@
 
 #include "Game/Minigames/Common/BoardItemTypes.h"
 #include "Game/Minigames/TileSort/Views/TileSortTraySlots.h"
+#include "Utilities/TestSeam.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -69,7 +70,7 @@ public:
     const TileSortTraySlots& Slots() const { return _slots; }
     TileSortTrayCellView* Cell(int key) const;
     bool IsClearEffectArmed() const { return _triggerClearTrayEffect; }
-    int ClearEffectsPlayed() const { return _clearEffectsPlayed; }
+    PARLOR_TEST_SEAM(int ClearEffectsPlayed() const { return _clearEffectsPlayed; })
     bool IsPulsing() const { return _trayPulseSequence.IsActive(); }
     const std::vector<engine::Ref<engine::SpriteRenderer>>& TrayRenderers() const { return _trayRenderers; }
 
@@ -117,7 +118,7 @@ private:
     int _sortingOrder = 0;
     bool _hasReward = true;
     bool _triggerClearTrayEffect = false;
-    int _clearEffectsPlayed = 0;
+    PARLOR_TEST_SEAM(int _clearEffectsPlayed = 0;)
     float _trayScale = 1;
     int _counter = 0;
 };

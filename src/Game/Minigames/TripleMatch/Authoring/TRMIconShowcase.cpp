@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Game/Minigames/TripleMatch/Views/TRMFaceShading.h"
 #include "Game/Minigames/TripleMatch/Views/TRMItemModel3D.h"
 #include "Rendering/RenderPipeline.h"
 #include "Rendering/StencilOutlineFeature.h"
@@ -19,14 +20,10 @@
 #include "engine/text/TextService.h"
 #include "engine/world/Camera.h"
 #include "engine/world/MeshRenderer2D.h"
-#include "Utilities/MathUtils.h"
 
 namespace parlor::triplematch {
 
 namespace {
-
-using MathUtils::Cross;
-using MathUtils::Dot;
 
 // From the upper left front, as the field lights its items.
 const engine::Vector3 LightDirection{-0.4f, 0.7f, 0.6f};
@@ -127,25 +124,12 @@ std::optional<engine::Bitmap> TRMIconShowcase::RenderIcon(const TRMItemModel3D& 
     engine::GameObject* item = root.CreateChild("Showcase Item: " + meshName);
     restore.Temporary(item);
     const std::vector<engine::Vector3> placed = Placed(mesh, rotationDegrees);
-    std::vector<engine::Vector2> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<engine::Color> colors;
-    const float lightLength = LightDirection.Length();
-    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        const engine::Vector3 a = placed[mesh.triangles[i]], b = placed[mesh.triangles[i + 1]], c = placed[mesh.triangles[i + 2]];
-        const engine::Vector3 normal = Cross(b - a, c - a);
-        const float length = normal.Length();
-        if (!(length > 0) || normal.z <= 0) continue;
-        const float shade = 0.5f + 0.5f * std::max(0.0f, Dot(normal, LightDirection) / (length * lightLength));
-        const engine::Color color{mesh.color.r * shade, mesh.color.g * shade, mesh.color.b * shade, mesh.color.a};
-        for (const engine::Vector3& v : {a, b, c}) {
-            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-            vertices.push_back({v.x, v.y});
-            colors.push_back(color);
-        }
-    }
+    // The camera looks down −z: faces whose normal points to +z are seen.
+    TRMFaceShading::Mesh faces = TRMFaceShading::VisibleFaces(
+        mesh, {0, 0, 1}, LightDirection, [&placed](std::uint32_t index) { return placed[index]; },
+        [](engine::Vector3 point) { return engine::Vector2{point.x, point.y}; });
     auto* renderer = item->AddComponent<engine::MeshRenderer2D>();
-    renderer->SetMesh(std::move(vertices), std::move(indices), std::move(colors));
+    renderer->SetMesh(std::move(faces.vertices), std::move(faces.indices), std::move(faces.colors));
     if (_applyOutline) renderer->SetRenderingLayerMask(renderer->RenderingLayerMask() | _outlineRenderingLayerBit);
 
     // The rig's camera alone draws, on a transparent background.

@@ -8,6 +8,7 @@
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Game/Minigames/TripleMatch/Configs/TRMConfig.h"
 #include "Game/Minigames/TripleMatch/Models/GameItemModel.h"
+#include "Game/Minigames/TripleMatch/Views/TRMFaceShading.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMPhysicsItemCaster.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemSelectionWidget.h"
@@ -296,32 +297,17 @@ void TRMGameFieldItemWidget::RebuildMesh() {
     const engine::Vector3 toCamera = -projection.Forward();
     // Once a rebuild, not a walk up the hierarchy for every vertex.
     const engine::Matrix2D toDrawn = renderer->GetTransform().WorldToLocalMatrix();
-    std::vector<engine::Vector2> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<engine::Color> colors;
-    vertices.reserve(_model.triangles.size());
-    const float lightLength = LightDirection.Length();
-    for (std::size_t i = 0; i + 2 < _model.triangles.size(); i += 3) {
-        engine::Vector3 world[3];
-        for (int k = 0; k < 3; ++k) {
-            const engine::Vector3 v = _model.vertices[_model.triangles[i + static_cast<std::size_t>(k)]];
-            world[k] = pose.TransformPoint({v.x * scale.x, v.y * scale.y, v.z * scale.z});
-        }
-        const engine::Vector3 normal = Cross(world[1] - world[0], world[2] - world[0]);
-        const float length = normal.Length();
-        if (!(length > 0) || Dot(normal, toCamera) <= 0) continue;
-        const float light = std::max(0.0f, Dot(normal, LightDirection) / (length * lightLength));
-        const float shade = 0.5f + 0.5f * light;
-        const engine::Color c{_model.color.r * shade, _model.color.g * shade, _model.color.b * shade, _model.color.a};
-        for (const engine::Vector3& w : world) {
-            const engine::Vector2 picture = projection.Picture(w);
-            const engine::Vector3 local = toDrawn.MultiplyPoint(engine::Vector3{picture.x, picture.y, 0});
-            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-            vertices.push_back({local.x, local.y});
-            colors.push_back(c);
-        }
-    }
-    renderer->SetMesh(std::move(vertices), std::move(indices), std::move(colors));
+    auto corner = [&](std::uint32_t index) {
+        const engine::Vector3 v = _model.vertices[index];
+        return pose.TransformPoint({v.x * scale.x, v.y * scale.y, v.z * scale.z});
+    };
+    auto drawn = [&](engine::Vector3 point) {
+        const engine::Vector2 picture = projection.Picture(point);
+        const engine::Vector3 local = toDrawn.MultiplyPoint(engine::Vector3{picture.x, picture.y, 0});
+        return engine::Vector2{local.x, local.y};
+    };
+    TRMFaceShading::Mesh mesh = TRMFaceShading::VisibleFaces(_model, toCamera, LightDirection, corner, drawn);
+    renderer->SetMesh(std::move(mesh.vertices), std::move(mesh.indices), std::move(mesh.colors));
     // Nearer items draw later; a tenth of a millimetre apart still orders.
     renderer->SetOrderInLayer(static_cast<int>(std::lround(-projection.Depth(pose.position) * 10000.0f)));
     RebuildShadow(projection, pose, scale);

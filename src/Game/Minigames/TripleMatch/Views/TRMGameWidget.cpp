@@ -19,7 +19,6 @@
 #include "Game/Minigames/TripleMatch/Views/ITRMHintWidget.h"
 #include "Game/Minigames/TripleMatch/Views/ITRMTimerWidget.h"
 #include "Game/Minigames/TripleMatch/Views/ITRMTutorialWidget.h"
-#include "Game/Minigames/TripleMatch/Views/TRMCommandResults.h"
 #include "Game/Minigames/TripleMatch/Views/TRMFieldCamera.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemsWidget.h"
@@ -85,7 +84,7 @@ void TRMGameWidget::InitInternal() {
         tray->Setup(_sfxWidget.Get());
     }
     if (_gameTimerWidget) {
-        InitSubWidget(_gameTimerWidget, context);
+        InitSubWidget(_gameTimerWidget.Get(), context);
         _gameTimerWidget->Setup(_modelContainer);
     }
     if (TRMLevelObjectivesWidget* objectives = _levelObjectivesWidget.Get()) {
@@ -95,11 +94,11 @@ void TRMGameWidget::InitInternal() {
     if (_gameTutorialWidget) _gameTutorialWidget->Setup(this);
     if (_tutorialWidget) {
         _tutorialWidget->InitAbstract(context);
-        _tutorialWidget->Setup(this, _modelContainer, _gameTutorialWidget);
+        _tutorialWidget->Setup(this, _modelContainer, _gameTutorialWidget.Get());
     }
     if (_cameraManager) _cameraManager->ConfigureAsTutorial(_tutorialWidget && _tutorialWidget->IsTutorialLevel());
     if (_hintWidget) {
-        InitSubWidget(_hintWidget, context);
+        InitSubWidget(_hintWidget.Get(), context);
         _hintWidget->Setup(_modelContainer, _gameFieldWidget.Get(), _trayWidget.Get());
     }
 }
@@ -291,7 +290,7 @@ engine::Task<void> TRMGameWidget::ProceedItemCollected(engine::Ref<TRMGameFieldI
                                                        CommandContext context) {
     const engine::CancellationToken token = GetGameObject().GetCancellationTokenOnDestroy();
     std::function<void()> onMatchJumpStarted;
-    if (const auto* counted = TRMCommandResults::First<TRMRemoveItemFromObjectives::Result>(context)) {
+    if (const auto* counted = context.FirstDescendentResult<TRMRemoveItemFromObjectives::Result>()) {
         if (_hapticsService) _hapticsService->PlayHaptic(HapticEffect::TRM_ObjectiveCollected);
         std::shared_ptr<TRMObjectiveModel> objective = counted->Status.AffectedObjective;
         engine::Ref<TRMLevelObjectivesWidget> objectives = _levelObjectivesWidget;
@@ -309,8 +308,8 @@ engine::Task<void> TRMGameWidget::ProceedItemCollected(engine::Ref<TRMGameFieldI
         std::vector<std::shared_ptr<GameItemModel>> merged = result.MergedModels;
         co_await tray->CollectItem(*item, std::move(merged), std::move(onMatchJumpStarted));
     }
-    if (TRMCommandResults::First<TRMLoseLevelCommand::Result>(context)) ProceedLose(MiniGameFailReason::OutOfAttempts);
-    if (TRMCommandResults::First<TRMWinLevelCommand::Result>(context)) {
+    if (context.FirstDescendentResult<TRMLoseLevelCommand::Result>()) ProceedLose(MiniGameFailReason::OutOfAttempts);
+    if (context.FirstDescendentResult<TRMWinLevelCommand::Result>()) {
         const int frames = _gameManager && _gameManager->HasReward() ? _winDelayInFrames : _winTutorialDelayInFrames;
         if (frames > 0) co_await engine::DelayFrames(frames, token);
         if (_gameManager) _gameManager->TriggerWin();

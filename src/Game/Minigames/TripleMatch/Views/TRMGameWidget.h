@@ -6,6 +6,7 @@
 #include "Game/Minigames/TripleMatch/Views/ITRMItemCollector.h"
 #include "Game/Minigames/TripleMatch/Views/TRMPileFit.h"
 #include "Game/Modules/PlayOn/MiniGameFailReason.h"
+#include "Utilities/InterfaceRef.h"
 #include "Vantor/VoidType.h"
 #include "engine/core/Ref.h"
 
@@ -50,9 +51,9 @@ public:
     TRMTrayWidget* TrayWidget() const { return _trayWidget.Get(); }
     TRMTouchWidget* TouchWidget() const { return _touchWidget.Get(); }
     TRMLevelObjectivesWidget* LevelObjectivesWidget() const { return _levelObjectivesWidget.Get(); }
-    ITRMTimerWidget* GameTimerWidget() const { return _gameTimerWidget; }
-    ITRMHintWidget* HintWidget() const { return _hintWidget; }
-    ITRMTutorialWidget* GameTutorialWidget() const { return _gameTutorialWidget; }
+    ITRMTimerWidget* GameTimerWidget() const { return _gameTimerWidget.Get(); }
+    ITRMHintWidget* HintWidget() const { return _hintWidget.Get(); }
+    ITRMTutorialWidget* GameTutorialWidget() const { return _gameTutorialWidget.Get(); }
 
     // The camera size that shows a field `fieldWidth` wide within the side margins: the largest
     // of the configured size, that fit and the minimum, but never below `current`.
@@ -65,11 +66,11 @@ public:
     // Set by the object template.
     engine::Ref<TRMGameFieldWidget> _gameFieldWidget;
     engine::Ref<TRMTouchWidget> _touchWidget;
-    ITRMTimerWidget* _gameTimerWidget = nullptr;
+    InterfaceRef<ITRMTimerWidget> _gameTimerWidget;
     engine::Ref<TRMTrayWidget> _trayWidget;
     engine::Ref<TRMLevelObjectivesWidget> _levelObjectivesWidget;
-    ITRMHintWidget* _hintWidget = nullptr;
-    ITRMTutorialWidget* _gameTutorialWidget = nullptr;
+    InterfaceRef<ITRMHintWidget> _hintWidget;
+    InterfaceRef<ITRMTutorialWidget> _gameTutorialWidget;
     engine::Ref<TRMSfxWidget> _sfxWidget;
     int _winTutorialDelayInFrames = DefaultWinTutorialDelayInFrames;
     int _winDelayInFrames = DefaultWinDelayInFrames;
@@ -109,7 +110,7 @@ private:
     TRMGameManager* _gameManager = nullptr;
     TRMCameraManager* _cameraManager = nullptr;
     IHapticsService* _hapticsService = nullptr;
-    TRMTutorialWidget* _tutorialWidget = nullptr;
+    engine::Ref<TRMTutorialWidget> _tutorialWidget;
     TRMFieldCamera* _fieldCamera = nullptr;
     TRMPileFit::Screen _pileScreen;
     float _trayBottomOffset = 0;

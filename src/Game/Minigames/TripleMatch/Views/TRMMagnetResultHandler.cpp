@@ -3,7 +3,6 @@
 #include "Game/Minigames/TripleMatch/Commands/TRMRemoveItemFromObjectives.h"
 #include "Game/Minigames/TripleMatch/Commands/TRMWinLevelCommand.h"
 #include "Game/Minigames/TripleMatch/Managers/TRMGameManager.h"
-#include "Game/Minigames/TripleMatch/Views/TRMCommandResults.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMLevelObjectivesWidget.h"
@@ -30,10 +29,10 @@ void TRMMagnetResultHandler::HandleInternal(const TRMMagnetBoosterCommand::Resul
             field->RemoveGameFieldItem(*item);
             item->AnimateCollectedByMagnet();
         }
-    if (const auto* objective = TRMCommandResults::First<TRMRemoveItemFromObjectives::Result>(context))
+    if (const auto* objective = context.FirstDescendentResult<TRMRemoveItemFromObjectives::Result>())
         if (TRMLevelObjectivesWidget* objectives = _objectivesWidget.Get())
             objectives->OnObjectiveUpdated(objective->Status.AffectedObjective.get(), objective->Status.IsObjectiveFinished);
-    if (TRMCommandResults::First<TRMWinLevelCommand::Result>(context))
+    if (context.FirstDescendentResult<TRMWinLevelCommand::Result>())
         if (TRMGameFieldWidget* field = _fieldWidget.Get()) TriggerWinLater(*field, _gameManager).Forget();
 }
 

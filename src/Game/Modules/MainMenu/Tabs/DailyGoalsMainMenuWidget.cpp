@@ -21,6 +21,7 @@
 #include "Services/TimerService/ITimerService.h"
 #include "Ui/Components/DailyGoals/DailyGoalsEntryWidget.h"
 #include "Ui/Components/DailyGoals/DailyGoalsEntryWidgetExtensions.h"
+#include "Ui/PopUps/Framework/FrameworkPopupOpening.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
 #include "Ui/PopUps/Framework/StartMinigamePopupReference.h"
 #include "Utilities/Logging/ELog.h"
@@ -53,15 +54,6 @@ private:
     engine::Ref<engine::Component> _object;
     bool _isObject;
 };
-
-engine::Task<void> OpenStartPopup(MiniGameType game) {
-    try {
-        engine::Task<StartMinigamePopupReference::Handle> open = PopupConstants::StartMinigamePopup.LoadAndOpen(game);
-        co_await open;
-    } catch (const std::exception& error) {
-        ELog::LogError(std::string("[DailyGoalsMainMenuWidget] The start popup failed: ") + error.what());
-    }
-}
 
 }  // namespace
 
@@ -111,14 +103,20 @@ void DailyGoalsMainMenuWidget::RefreshTimer() {
     const std::optional<VTTimestamp::Ticks> remaining = _dgeDataProvider->GetTimeUntilEventEnds(_dateService->UtcNow());
     if (!remaining || *remaining <= VTTimestamp::Ticks::zero() || _timerService->IsTimerActive(TimerId)) return;
     OnEventTimerTick(*remaining);
+    // The timer service outlives the page: its callbacks find the page gone rather than freed.
+    engine::Ref<DailyGoalsMainMenuWidget> self(this);
     _timerService->StartTimer(
         TimerId, *remaining,
-        [this] {
+        [self] {
+            DailyGoalsMainMenuWidget* page = self.Get();
+            if (!page) return;
             // The end reads "0s" before the page learns what follows.
-            OnEventTimerTick(VTTimestamp::Ticks::zero());
-            Refresh();
+            page->OnEventTimerTick(VTTimestamp::Ticks::zero());
+            page->Refresh();
         },
-        [this](VTTimestamp::Ticks left) { OnEventTimerTick(left); });
+        [self](VTTimestamp::Ticks left) {
+            if (DailyGoalsMainMenuWidget* page = self.Get()) page->OnEventTimerTick(left);
+        });
 }
 
 void DailyGoalsMainMenuWidget::OnEventTimerTick(VTTimestamp::Ticks remaining) {
@@ -258,7 +256,9 @@ void DailyGoalsMainMenuWidget::EntryClicked(DailyGoalsEntryWidget& entry) {
     const DGEGoalConfig* config = entry.Config();
     const auto* win = config ? dynamic_cast<const DGEWinLevelGoalConfig*>(config->Goal.get()) : nullptr;
     if (!win || win->AnyMinigame) return;
-    OpenStartPopup(win->MinigameType).Forget();
+    FrameworkPopupOpening::OpenLogged(PopupConstants::StartMinigamePopup.LoadAndOpen(win->MinigameType),
+                                      "[DailyGoalsMainMenuWidget] The start popup failed: ")
+        .Forget();
 }
 
 }  // namespace parlor

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "CaptureCatBootFixture.h"
+#include "CtcBoardShot.h"
 #include "CtcDragFixture.h"
 #include "Game/Minigames/CaptureCat/CaptureCatModelContainer.h"
 #include "Game/Minigames/CaptureCat/Commands/SetupCaptureCatLevelCommand.h"
@@ -273,23 +274,7 @@ protected:
         }
     }
     // The board as the window draws it; kept where PARLOR_SHOT_DIR says, else removed.
-    void SaveShot(const std::string& name) {
-        engine::SpriteLibrary sprites;
-        sprites.AddFolder(std::filesystem::path(PARLOR_ASSETS_DIR) / "Sprites");
-        // The tint is resolved through the drawing library.
-        engine::SpriteLibrary* before = engine::SpriteLibrary::CurrentForLoading();
-        engine::SpriteLibrary::SetCurrent(&sprites);
-        engine::DrawList list;
-        engine::BuildDrawList(*engine, list, 540, 960);
-        engine::SpriteLibrary::SetCurrent(before);
-        engine::TextService text;
-        engine::SoftwareRenderer renderer(sprites, text);
-        renderer.Render(list);
-        const char* keep = std::getenv("PARLOR_SHOT_DIR");
-        const std::filesystem::path png = std::filesystem::path(keep ? keep : ::testing::TempDir()) / (name + ".png");
-        EXPECT_TRUE(renderer.SavePng(png.string()));
-        if (!keep) std::filesystem::remove(png);
-    }
+    void SaveShot(const std::string& name) { SaveCtcBoardShot(*engine, name, 540, 960); }
 
     engine::Camera* camera = nullptr;
     engine::Ref<FixtureBoard> _board;

@@ -314,7 +314,7 @@ TEST_F(TableSortPlayTest, NeighboursRefillOrOpenAndThePanelDecidesTheLevel) {
     TableSortExtraSpaceManager& extra = Scene().Get<TableSortExtraSpaceManager>();
     ASSERT_TRUE(TickUntil([this] {
         const auto& slots = View().TrayView()->Slots().Slots();
-        return slots.size() == 4 && std::ranges::all_of(slots, [](const auto& s) { return s.State == TableSortTrayCellState::InTray; });
+        return slots.size() == 4 && std::ranges::all_of(slots, [](const auto& s) { return s.State == TrayCellState::InTray; });
     }));
     EXPECT_TRUE(extra.CanApply());
     extra.ApplyAsync().Forget();
@@ -361,7 +361,7 @@ TEST_F(TableSortPlayTest, ExtraSpaceParksWhatTheModelParksAndEveryThirdMuffinSti
     const auto settled = [this](std::size_t count) {
         return TickUntil([this, count] {
             const auto& slots = View().TrayView()->Slots().Slots();
-            return slots.size() == count && std::ranges::all_of(slots, [](const auto& s) { return s.State == TableSortTrayCellState::InTray; });
+            return slots.size() == count && std::ranges::all_of(slots, [](const auto& s) { return s.State == TrayCellState::InTray; });
         });
     };
     const auto pooled = [this] {

@@ -10,7 +10,7 @@
 namespace parlor::tablesort {
 namespace {
 
-using State = TableSortTrayCellState;
+using State = TrayCellState;
 
 const ItemDataDto A{ItemType::Cupcake, ItemColor::Red};
 const ItemDataDto B{ItemType::Cupcake, ItemColor::Blue};
@@ -104,9 +104,9 @@ TEST(TableSortTraySlotsTest, TheRowShiftsForAnArrivalAndClosesUpAfterAThreeSkipp
     slots.Find(inserted)->State = State::Merging;
     slots.Remove(slots.Slots()[0].Id);
     slots.Remove(inserted);
-    const std::vector<TableSortTraySlots::Move> moves = slots.Compact();
+    const std::vector<TableSortTraySlots::Slide> moves = slots.Compact();
     ASSERT_EQ(moves.size(), 2u);
-    EXPECT_EQ(moves[0].Index, 0);
+    EXPECT_EQ(moves[0].To, 0);
     EXPECT_EQ(moves[0].Count, 2) << "two slots to the left";
     EXPECT_EQ(slots.Slots()[1].Index, 1);
 }

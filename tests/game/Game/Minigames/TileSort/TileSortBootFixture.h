@@ -94,7 +94,7 @@ protected:
     // Taps a tappable board tile whose shape the tray holds fewer than twice: never a three.
     void TapWithoutMatch() {
         std::map<TileShape, int> inTray;
-        for (const auto& slot : Tray().Slots().Slots()) ++inTray[slot.Shape];
+        for (const auto& slot : Tray().Slots().Slots()) ++inTray[slot.Item];
         for (Tile* tile : Grid().GetCollectibleTiles())
             if (inTray[tile->Shape] < 2) {
                 Tap(tile->Id);

@@ -15,11 +15,11 @@ namespace parlor::tilesort {
 namespace {
 
 using namespace boardfixture;
-using State = TileSortTrayCellState;
+using State = TrayCellState;
 
 std::vector<int> Keys(const TileSortTraySlots& slots) {
     std::vector<int> keys;
-    for (const auto& slot : slots.Slots()) keys.push_back(slot.Key);
+    for (const auto& slot : slots.Slots()) keys.push_back(slot.Id);
     return keys;
 }
 
@@ -60,7 +60,7 @@ TEST(TileSortTraySlotsTest, TheRowClosesUpWithoutMovingMergingCells) {
     const auto slides = slots.Compact();
     // Key 2 merges where it stands; 3, 4 and 5 move one slot left each.
     ASSERT_EQ(slides.size(), 3u);
-    EXPECT_EQ(slides[0].Key, 3);
+    EXPECT_EQ(slides[0].Id, 3);
     EXPECT_EQ(slides[0].To, 1);
     EXPECT_EQ(slides[0].Count, 1);
     EXPECT_EQ(slots.Find(2)->Index, 1);

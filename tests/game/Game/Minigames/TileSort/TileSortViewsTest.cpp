@@ -255,11 +255,11 @@ protected:
     }
     std::vector<TileShape> Row() const {
         std::vector<TileShape> shapes;
-        for (const auto& slot : tray->Slots().Slots()) shapes.push_back(slot.Shape);
+        for (const auto& slot : tray->Slots().Slots()) shapes.push_back(slot.Item);
         return shapes;
     }
     float CellX(int position) const {
-        return tray->Cell(tray->Slots().Slots()[static_cast<std::size_t>(position)].Key)->GetTransform().Position().x;
+        return tray->Cell(tray->Slots().Slots()[static_cast<std::size_t>(position)].Id)->GetTransform().Position().x;
     }
     TileSortTrayView* tray = nullptr;
 };
@@ -279,7 +279,7 @@ TEST_F(TileSortTrayViewTest, TilesFlyInNextToTheirShapeAndTheCellsToTheRightSlid
     // Icon 1 stands at slot 0: the next goes to 1, and the cells from 1 on slide one slot 0.15 s
     // after the tile has lifted off (4 frames), 0.1 s a slot.
     engine::Task<void> second = Add(1);
-    EXPECT_EQ(tray->Slots().Find(tray->Slots().Slots()[1].Key)->Shape, Icon(1));
+    EXPECT_EQ(tray->Slots().Find(tray->Slots().Slots()[1].Id)->Item, Icon(1));
     const float before = CellX(2);
     Tick(13);
     EXPECT_NEAR(CellX(2), before, 1e-5) << "nothing slides before 0.15 s";
@@ -287,7 +287,7 @@ TEST_F(TileSortTrayViewTest, TilesFlyInNextToTheirShapeAndTheCellsToTheRightSlid
     EXPECT_NEAR(CellX(2), tray->GetPosForIndex(2).x, 1e-4) << "one slot in 0.1 s";
     ASSERT_TRUE(TickUntil([&] { return second.IsCompleted(); }));
     for (int position = 0; position < 6; ++position) EXPECT_NEAR(CellX(position), tray->GetPosForIndex(position).x, 1e-4);
-    for (const auto& slot : tray->Slots().Slots()) EXPECT_EQ(slot.State, TileSortTrayCellState::InTray);
+    for (const auto& slot : tray->Slots().Slots()) EXPECT_EQ(slot.State, TrayCellState::InTray);
 }
 
 TEST_F(TileSortTrayViewTest, AThreeMergesAwayTheRowClosesUpAndTheClearEffectPlaysOnceAtThreeShapes) {
@@ -299,7 +299,7 @@ TEST_F(TileSortTrayViewTest, AThreeMergesAwayTheRowClosesUpAndTheClearEffectPlay
     for (int id : {3, 6, 0, 1}) adds.push_back(Add(id));
     EXPECT_TRUE(tray->IsClearEffectArmed());
     engine::Task<void> match = Add(2);
-    EXPECT_EQ(tray->Slots().Find(5)->State, TileSortTrayCellState::ReadyToMerge);
+    EXPECT_EQ(tray->Slots().Find(5)->State, TrayCellState::ReadyToMerge);
     // Each of the three bursts where it lands in the merge.
     ASSERT_TRUE(TickUntil([&] {
         return std::ranges::all_of(bursts, [](const auto& burst) { return burst.Get() && burst->ParticleCount() > 0; });

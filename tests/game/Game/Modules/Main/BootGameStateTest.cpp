@@ -13,6 +13,7 @@
 
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/Main/BootScene.h"
+#include "Game/Modules/DailyGoalsEvent/DGEEventConfigConstants.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
 #include "Game/Modules/Main/MainMenuGameState.h"
 #include "Game/Modules/Mastery/MasteryDataProvider.h"
@@ -33,6 +34,8 @@
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/Satori/LiveOpsFault.h"
+#include "Services/Satori/LiveOpsOperation.h"
 #include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Ui/Screens/BootScreenPresenter.h"
@@ -315,6 +318,35 @@ TEST_F(BootTest, TheMainMenuReadsThePersonalEventScheduleFromTheLiveEvents) {
     ASSERT_EQ(events.GetAllParticipatingEvents().size(), 1u) << "only the daily-goals event is joined";
     EXPECT_NE(events.GetAllParticipatingEvents()[0].EventConfig.Id(), Guid::Parse("0123456789abcdef0123456789abcdef"));
     EXPECT_EQ(events.UtcOffsetSeconds(), 3600) << "the device's offset when the save was created";
+}
+
+// The live events fail while the first main menu is entered: nothing is joined and the schedule
+// stays unloaded, so the next entry fetches again and the player joins the daily-goals event.
+TEST_F(BootTest, LiveEventsThatFailAtTheFirstMenuEntryAreFetchedAgainAtTheNext) {
+    Build();
+    auto& backend = Find<SatoriService>().LocalBackend();
+    backend.SetStandingFault(LiveOpsOperation::GetLiveEvents, LiveOpsFault{LiveOpsFault::Kind::ErrorResponse, 500, 13, "Internal error"});
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    Tick(30);
+    auto& personalEvents = Find<PersonalEventsService>();
+    auto& events = ServiceLocator::Global().Get<GeneralPersonalEventDataProvider>();
+    EXPECT_FALSE(personalEvents.IsScheduleLoaded());
+    EXPECT_TRUE(events.GetAllParticipatingEvents().empty());
+    const int failedRequests = backend.Requests(LiveOpsOperation::GetLiveEvents);
+    EXPECT_GE(failedRequests, 1);
+
+    backend.SetStandingFault(LiveOpsOperation::GetLiveEvents, std::nullopt);
+    auto& states = Find<GameStateService>();
+    for (GameStateType state : {GameStateType::Game_LiquidSort, GameStateType::Main}) {
+        states.ChangeState(state).Forget();
+        for (int i = 0; i < 240 && (states.IsTransitioning() || states.CurrentState() != state); ++i) Tick();
+        ASSERT_EQ(states.CurrentState(), state);
+    }
+    Tick(30);
+    EXPECT_EQ(backend.Requests(LiveOpsOperation::GetLiveEvents), failedRequests + 1);
+    EXPECT_TRUE(personalEvents.IsScheduleLoaded());
+    ASSERT_EQ(events.GetAllParticipatingEvents().size(), 1u);
+    EXPECT_EQ(events.GetAllParticipatingEvents()[0].EventConfig.Id(), DGEEventConfigConstants::DailyGoals.Value());
 }
 
 struct OsCase {

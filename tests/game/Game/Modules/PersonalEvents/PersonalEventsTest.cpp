@@ -26,7 +26,10 @@
 #include "Game/Modules/Tutorial/TutorialDataProvider.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/Satori/ILiveOpsClient.h"
+#include "Services/Satori/LiveOpsFault.h"
 #include "Services/Satori/LocalLiveOpsBackend.h"
+#include "Services/Satori/LocalLiveOpsClient.h"
 #include "Services/Satori/SatoriService.h"
 #include "Utilities/Serialization/FieldJson.h"
 #include "support/MetaSaveFixture.h"
@@ -375,26 +378,159 @@ TEST_F(PersonalEventsTest, TheScheduleIsReadFromTheLiveEvents) {
     EXPECT_EQ((*personalEvents->BackendEvents())[1].EventConfig.Id(), Guid::Parse(SideQuest)) << "any GUID form";
 }
 
-TEST_F(PersonalEventsTest, ABadLiveEventEndsTheFetchKeepingWhatWasRead) {
+TEST_F(PersonalEventsTest, ALiveEventThatDoesNotReadIsLoggedAndTheOthersReplaceTheScheduleWhole) {
     const std::vector<SatoriLiveEvent> bad = {
         {"not json", "0", "1"},
         {R"({"other": 1})", "0", "1"},
         {json{{"config_uuid", "zz"}}.dump(), "0", "1"},
         {json{{"config_uuid", QuestB}}.dump(), "soon", "1"},
         {json{{"config_uuid", QuestB}}.dump(), "0", "12x"},
+        {json{{"config_uuid", QuestB}}.dump(), "0", "9223372036854775807"},  // past the year 9999
     };
     satori->Connect();
+    satori->LocalBackend().SetLiveEvents({LiveEvent(QuestB, dayStart, dayEnd)});
+    personalEvents->FetchEventScheduleAsync();
+    Tick(3);
+    ASSERT_TRUE(personalEvents->IsScheduleLoaded());
     for (const SatoriLiveEvent& event : bad) {
+        SCOPED_TRACE(event.Value + " " + event.ActiveEndTimeSec);
         int updates = 0;
         auto connection = personalEvents->ScheduleUpdated.Connect([&] { ++updates; });
-        satori->LocalBackend().SetLiveEvents({LiveEvent(QuestA, dayStart, dayEnd), event, LiveEvent(QuestA, dayEnd, dayEnd + 24h)});
+        satori->LocalBackend().SetLiveEvents({LiveEvent(QuestA, dayStart, dayEnd), LiveEvent(QuestA, dayEnd, dayEnd + 24h), event});
+        console.Clear();
         personalEvents->FetchEventScheduleAsync();
         Tick(3);
-        EXPECT_FALSE(personalEvents->IsScheduleLoaded()) << event.Value;
-        EXPECT_EQ(updates, 0) << event.Value;
+        EXPECT_TRUE(personalEvents->IsScheduleLoaded());
+        EXPECT_EQ(updates, 1);
         ASSERT_NE(personalEvents->BackendEvents(), nullptr);
-        EXPECT_EQ(personalEvents->BackendEvents()->size(), 1u) << event.Value;
+        EXPECT_EQ(*personalEvents->BackendEvents(),
+                  (std::vector<PersonalEventData>{Run(QuestA, dayStart, dayEnd), Run(QuestA, dayEnd, dayEnd + 24h)}))
+            << "the earlier schedule is gone";
+        EXPECT_TRUE(console.Contains("[PersonalEvents] FetchEventScheduleAsync skipped a live event: "));
     }
+}
+
+// Passes every request to the local client and keeps the live-event requests' arguments.
+class PersonalEventsSpyClient final : public ILiveOpsClient {
+public:
+    struct LiveEventsRequest {
+        std::int32_t past, future;
+        std::string start, end;
+    };
+    PersonalEventsSpyClient(std::shared_ptr<ILiveOpsClient> inner, std::shared_ptr<std::vector<LiveEventsRequest>> requests)
+        : _inner(std::move(inner)), _requests(std::move(requests)) {}
+
+    void SetTimeout(std::int32_t seconds) override { _inner->SetTimeout(seconds); }
+    void SetRetryPolicy(std::shared_ptr<const ExponentialBackoffAndJitter> policy) override { _inner->SetRetryPolicy(std::move(policy)); }
+    std::optional<LiveOpsSession> RestoreSession(const std::string& authToken, const std::string& refreshToken) override {
+        return _inner->RestoreSession(authToken, refreshToken);
+    }
+    engine::Task<LiveOpsSession> AuthenticateAsync(std::string id, Properties defaultProperties) override {
+        return _inner->AuthenticateAsync(std::move(id), std::move(defaultProperties));
+    }
+    engine::Task<LiveOpsSession> SessionRefreshAsync(LiveOpsSession session) override { return _inner->SessionRefreshAsync(std::move(session)); }
+    engine::Task<void> SessionLogoutAsync(LiveOpsSession session) override { return _inner->SessionLogoutAsync(std::move(session)); }
+    engine::Task<std::vector<RemoteConfigFlag>> GetFlagsAsync(LiveOpsSession session) override { return _inner->GetFlagsAsync(std::move(session)); }
+    engine::Task<std::vector<SatoriLiveEvent>> GetLiveEventsAsync(LiveOpsSession session, std::int32_t pastRunCount, std::int32_t futureRunCount,
+                                                                  std::string startTimeSec, std::string endTimeSec) override {
+        _requests->push_back({pastRunCount, futureRunCount, startTimeSec, endTimeSec});
+        return _inner->GetLiveEventsAsync(std::move(session), pastRunCount, futureRunCount, std::move(startTimeSec), std::move(endTimeSec));
+    }
+    engine::Task<void> EventsAsync(LiveOpsSession session, std::vector<SatoriEvent> events) override {
+        return _inner->EventsAsync(std::move(session), std::move(events));
+    }
+    engine::Task<void> UpdatePropertiesAsync(LiveOpsSession session, Properties defaultProperties, Properties customProperties,
+                                             bool recompute) override {
+        return _inner->UpdatePropertiesAsync(std::move(session), std::move(defaultProperties), std::move(customProperties), recompute);
+    }
+    engine::Task<std::optional<std::vector<SatoriExperiment>>> GetAllExperimentsAsync(LiveOpsSession session) override {
+        return _inner->GetAllExperimentsAsync(std::move(session));
+    }
+
+private:
+    std::shared_ptr<ILiveOpsClient> _inner;
+    std::shared_ptr<std::vector<LiveEventsRequest>> _requests;
+};
+
+TEST_F(PersonalEventsTest, TheFetchAsksForThreeDaysAroundTheClockOnceAtATime) {
+    auto requests = std::make_shared<std::vector<PersonalEventsSpyClient::LiveEventsRequest>>();
+    satori->SetClientFactory([this, requests](const BuildProperties::SatoriConfiguration& connection) {
+        return std::make_shared<PersonalEventsSpyClient>(
+            std::make_shared<LocalLiveOpsClient>(connection, satori->LocalBackend().shared_from_this()), requests);
+    });
+    satori->Connect();
+    // Two runs of one live event: two entries of the one config.
+    satori->LocalBackend().SetLiveEvents({LiveEvent(QuestA, dayStart, dayEnd), LiveEvent(QuestA, dayEnd, dayEnd + 24h)});
+    clock->SetUtcNow(std::chrono::sys_days{std::chrono::year{2024} / 3 / 1} + 12h);
+
+    auto first = personalEvents->FetchEventScheduleAsync();
+    auto second = personalEvents->FetchEventScheduleAsync();
+    EXPECT_TRUE(second.IsCompleted()) << "a fetch during a fetch completes at once";
+    EXPECT_FALSE(first.IsCompleted());
+    Tick(3);
+    ASSERT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_EQ(satori->LocalBackend().Requests(LiveOpsOperation::GetLiveEvents), 1);
+    ASSERT_EQ(requests->size(), 1u);
+    const auto unix = [](std::chrono::sys_days day) { return std::to_string(std::chrono::sys_seconds(day).time_since_epoch().count()); };
+    EXPECT_EQ((*requests)[0].start, unix(std::chrono::year{2024} / 2 / 29)) << "from 00:00 UTC the day before";
+    EXPECT_EQ((*requests)[0].end, unix(std::chrono::year{2024} / 3 / 3)) << "to 00:00 UTC the day after tomorrow";
+    EXPECT_EQ((*requests)[0].past, 3);
+    EXPECT_EQ((*requests)[0].future, 20);
+    ASSERT_NE(personalEvents->BackendEvents(), nullptr);
+    EXPECT_EQ(*personalEvents->BackendEvents(),
+              (std::vector<PersonalEventData>{Run(QuestA, dayStart, dayEnd), Run(QuestA, dayEnd, dayEnd + 24h)}));
+
+    // Once it has ended, the next call fetches again.
+    personalEvents->FetchEventScheduleAsync();
+    Tick(3);
+    EXPECT_EQ(requests->size(), 2u);
+}
+
+TEST_F(PersonalEventsTest, AFailedRequestIsLoggedByItsKindAndLeavesTheScheduleUnloaded) {
+    using Kind = LiveOpsFault::Kind;
+    struct Case {
+        const char* name;
+        LiveOpsFault fault;
+        bool standing;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"error response", {Kind::ErrorResponse, 500, 13, "Internal error"}, false,
+         "[PersonalEvents] FetchEventScheduleAsync HTTP 500: getLiveEvents: Internal error"},
+        {"time-out", {Kind::Never}, false, "[PersonalEvents] FetchEventScheduleAsync timed out: getLiveEvents: no answer within 10 s"},
+        {"used-up retries", {Kind::Transport}, true,
+         "[PersonalEvents] FetchEventScheduleAsync exhausted retries: getLiveEvents: gave up after 5 retries | inner: "
+         "getLiveEvents: the connection to the back end failed"},
+        {"cancelled", {Kind::Cancel}, false,
+         "[PersonalEvents] FetchEventScheduleAsync exhausted retries: getLiveEvents: the request was cancelled | inner: "},
+    };
+    satori->Connect();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int updates = 0;
+        auto connection = personalEvents->ScheduleUpdated.Connect([&] { ++updates; });
+        satori->LocalBackend().SetLiveEvents({LiveEvent(QuestA, dayStart, dayEnd)});
+        if (c.standing)
+            satori->LocalBackend().SetStandingFault(LiveOpsOperation::GetLiveEvents, c.fault);
+        else
+            satori->LocalBackend().PlanFaults(LiveOpsOperation::GetLiveEvents, {c.fault});
+        console.Clear();
+        auto fetch = personalEvents->FetchEventScheduleAsync();
+        for (int frame = 0; frame < 120 * 60 && !fetch.IsCompleted(); ++frame) Tick();
+        ASSERT_TRUE(fetch.IsCompletedSuccessfully()) << "nothing escapes the fetch";
+        EXPECT_FALSE(personalEvents->IsScheduleLoaded()) << "the main menu fetches again";
+        EXPECT_EQ(personalEvents->BackendEvents(), nullptr);
+        EXPECT_EQ(updates, 0);
+        EXPECT_TRUE(console.Contains(c.line)) << (console.Lines().empty() ? std::string() : console.Lines().back().text);
+        satori->LocalBackend().SetStandingFault(LiveOpsOperation::GetLiveEvents, std::nullopt);
+    }
+
+    // The next fetch reads the schedule.
+    personalEvents->FetchEventScheduleAsync();
+    Tick(3);
+    EXPECT_TRUE(personalEvents->IsScheduleLoaded());
+    ASSERT_NE(personalEvents->BackendEvents(), nullptr);
+    EXPECT_EQ(personalEvents->BackendEvents()->size(), 1u);
 }
 
 TEST_F(PersonalEventsTest, TakingPartEndsAFinishedEventAndJoinsTheNextTheScheduleAllows) {

@@ -10,7 +10,7 @@ void TileSortMatchStreakCelebrationView::OnMatchResolved(bool isLastTile) {
 }
 
 void TileSortMatchStreakCelebrationView::PlayCelebration() {
-    ++_celebrationsPlayed;
+    PARLOR_TEST_SEAM(++_celebrationsPlayed;)
     if (engine::ParticleEmitter* confetti = _confettiParticles.Get()) confetti->Play();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utilities/TestSeam.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -19,13 +20,13 @@ public:
     void ResetStreak() { _matchStreakCounter = 0; }
     void OnMatchResolved(bool isLastTile);
     void PlayCelebration();
-    int CelebrationsPlayed() const { return _celebrationsPlayed; }
+    PARLOR_TEST_SEAM(int CelebrationsPlayed() const { return _celebrationsPlayed; })
 
     engine::Ref<engine::ParticleEmitter> _confettiParticles;
 
 private:
     int _matchStreakCounter = 0;
-    int _celebrationsPlayed = 0;
+    PARLOR_TEST_SEAM(int _celebrationsPlayed = 0;)
 };
 
 }  // namespace parlor::tilesort

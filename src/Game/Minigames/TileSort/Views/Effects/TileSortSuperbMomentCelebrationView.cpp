@@ -15,7 +15,7 @@ void TileSortSuperbMomentCelebrationView::OnTilePlaced() {
 }
 
 void TileSortSuperbMomentCelebrationView::PlaySuperbMoment() {
-    ++_momentsPlayed;
+    PARLOR_TEST_SEAM(++_momentsPlayed;)
     if (engine::ParticleEmitter* tray = _superbMomentTray.Get()) tray->Play();
     if (engine::ParticleEmitter* confetti = _superbMomentConfetti.Get()) confetti->Play();
 }

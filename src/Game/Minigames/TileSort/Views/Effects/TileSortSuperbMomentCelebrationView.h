@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Utilities/TestSeam.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -23,7 +24,7 @@ public:
     void PlaySuperbMoment();
 
     int CooldownRemaining() const { return _cooldownRemaining; }
-    int MomentsPlayed() const { return _momentsPlayed; }
+    PARLOR_TEST_SEAM(int MomentsPlayed() const { return _momentsPlayed; })
 
     int _cooldownMoves = 10;
     engine::Ref<engine::ParticleEmitter> _superbMomentTray;
@@ -31,7 +32,7 @@ public:
 private:
     engine::Ref<engine::ParticleEmitter> _superbMomentConfetti;
     int _cooldownRemaining = 0;
-    int _momentsPlayed = 0;
+    PARLOR_TEST_SEAM(int _momentsPlayed = 0;)
 };
 
 }  // namespace parlor::tilesort

@@ -34,7 +34,7 @@ void TileSortTrayProgressView::PlayCelebration() {
     if (phase < 0) return;
     if (_currentPhase >= 0) StopInside(_currentPhase);
     _currentPhase = phase;
-    ++_celebrationsPlayed;
+    PARLOR_TEST_SEAM(++_celebrationsPlayed;)
     const ProgressFx& fx = _progressFxs[static_cast<std::size_t>(phase)];
     for (engine::Ref<engine::ParticleEmitter>& debris : _blastBlockerDebrisBases)
         if (engine::ParticleEmitter* base = debris.Get()) base->Config().startColor = fx.BlastBlockerDebrisColor;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Utilities/TestSeam.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -39,7 +40,7 @@ public:
 
     int MatchStreak() const { return _matchStreakCounter; }
     int CurrentPhase() const { return _currentPhase; }
-    int CelebrationsPlayed() const { return _celebrationsPlayed; }
+    PARLOR_TEST_SEAM(int CelebrationsPlayed() const { return _celebrationsPlayed; })
 
     engine::Ref<engine::ParticleEmitter> _blast;
     std::vector<engine::Ref<engine::ParticleEmitter>> _blastBlockerDebrisBases;
@@ -51,7 +52,7 @@ private:
     int _celebrationCadence = 10;
     int _matchStreakCounter = 0;
     int _currentPhase = -1;
-    int _celebrationsPlayed = 0;
+    PARLOR_TEST_SEAM(int _celebrationsPlayed = 0;)
 };
 
 }  // namespace parlor::tilesort

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "../Bottle/BottleFixture.h"
 #include "Game/Minigames/LiquidSort/Bottle/MultiPourReceiver.h"
+#include "Game/Minigames/LiquidSort/Bottle/PourSession.h"
 #include "Game/Minigames/LiquidSort/Prototype/PourPrototypeScene.h"
 #include "Game/Minigames/LiquidSort/Prototype/PrototypeBottleRotationTest.h"
 #include "Game/Minigames/LiquidSort/Prototype/PrototypeChainPourTestHarness.h"
@@ -55,8 +57,7 @@ protected:
     engine::EventSystem* events = nullptr;
 };
 
-TEST_F(PourPrototypesTest, ThreePoursIntoOneLogTheirSessionsAndFillTheBottle) {
-    engine::ConsoleCapture console;
+TEST_F(PourPrototypesTest, ThreePoursIntoOneRunAsOverlappingSessionsAndFillTheBottle) {
     engine::GameObject* object = engine->Scenes().ActiveScene().CreateObject("Harness");
     object->SetActive(false);
     auto* harness = object->AddComponent<PrototypeMultiPourTestHarness>();
@@ -64,44 +65,58 @@ TEST_F(PourPrototypesTest, ThreePoursIntoOneLogTheirSessionsAndFillTheBottle) {
     harness->bottleC = &MakeBottle({kRed, kRed}, Vector3{-3, 0, 0});
     harness->bottleB = &MakeBottle({kRed}, Vector3{6, 0, 0});
     harness->destination = &MakeBottle(Vector3{1, 0, 0});
+    MultiPourReceiver& receiver = *harness->destination->PourReceiver();
+    std::vector<int> started, completed;
+    int mostAtOnce = 0;
+    engine::Connection onStart = receiver.SessionStarted().Connect([&](PourSession& session) {
+        started.push_back(session.PourCount);
+        mostAtOnce = std::max(mostAtOnce, receiver.ActiveSessionCount());
+    });
+    engine::Connection onEnd = receiver.SessionCompleted().Connect([&](PourSession& session) { completed.push_back(session.PourCount); });
     object->SetActive(true);
     Tick();
     ASSERT_TRUE(harness->IsTestInProgress()) << "started on its own";
+    EXPECT_TRUE(harness->bottleA->IsPouring());
+    EXPECT_FALSE(harness->bottleB->IsPouring()) << "B waits its frames";
     harness->StartTest();
-    EXPECT_TRUE(console.Contains("[MultiPourTest] Test already in progress"));
+    Tick(harness->delayFramesB);
+    EXPECT_TRUE(harness->bottleB->IsPouring());
+    EXPECT_FALSE(harness->bottleC->IsPouring());
+    Tick(harness->delayFramesC - harness->delayFramesB);
+    EXPECT_TRUE(harness->bottleC->IsPouring());
     TickWhile([&] { return harness->IsTestInProgress(); });
     ASSERT_FALSE(harness->IsTestInProgress());
 
-    for (const char* line : {"[MultiPourTest] ========== 3-SOURCE MULTI-POUR TEST ==========",
-                             "[MultiPourTest] Setup: A=1, B=1, C=2 units -> Dest (empty)", "[MultiPourTest] Timing: A=0f, B=+16f, C=+25f",
-                             "[MultiPourTest] Expected: Dest fills to 1.00 (4 units)",
-                             "[MultiPourTest]   State (After A.CreateSession): PendingFillUnits=1, ActiveSessions=1, SurfaceRatio=0.000, HasFlowing=False",
-                             "(source=LiquidSort/Bottle, count=2)", "] FlowStarted: Session#1 ", "] SessionCompleted: Session#3 ",
-                             "State (After BeginSessionFlow(Session#1))", "] Pour animation complete: C",
-                             "[MultiPourTest] ========== TEST COMPLETE ==========", "[MultiPourTest] Dest liquidColors.Count: 4",
-                             "[MultiPourTest] Dest fill ratio: 1.00", "[MultiPourTest] Expected fill ratio: 1.00",
-                             "State (Final): PendingFillUnits=0, ActiveSessions=0, SurfaceRatio=1.000, HasFlowing=False"})
-        EXPECT_TRUE(console.Contains(line)) << line;
+    EXPECT_EQ(started, (std::vector<int>{1, 1, 2})) << "a start asked for during the run started no second run";
+    EXPECT_EQ(completed.size(), 3u);
+    EXPECT_GE(mostAtOnce, 2) << "the pours overlap in the one receiver";
     EXPECT_EQ(harness->destination->UnitCount(), 4);
+    EXPECT_FLOAT_EQ(harness->destination->FillRatio(), 1.0f);
+    EXPECT_EQ(receiver.PendingFillUnits(), 0);
+    EXPECT_EQ(receiver.ActiveSessionCount(), 0);
+    EXPECT_FALSE(receiver.HasFlowingSessions());
+    for (BottleController* source : {harness->bottleA.Get(), harness->bottleB.Get(), harness->bottleC.Get()}) EXPECT_TRUE(source->IsEmpty());
 }
 
-TEST_F(PourPrototypesTest, HarnessesWithoutTheirBottlesSayWhatIsMissing) {
+TEST_F(PourPrototypesTest, HarnessesWithoutTheirBottlesReportAnErrorAndPourNothing) {
     engine::ConsoleCapture console;
     engine::GameObject* object = engine->Scenes().ActiveScene().CreateObject("Harnesses");
     object->SetActive(false);
-    object->AddComponent<PrototypeMultiPourTestHarness>();
+    auto* multi = object->AddComponent<PrototypeMultiPourTestHarness>();
     auto* chain = object->AddComponent<PrototypeChainPourTestHarness>();
     chain->bottleA = &MakeBottle(Vector3{0, 0, 0});
-    chain->bottleB = &MakeBottle({kRed}, Vector3{-4, 0, 0});
+    BottleController& b = MakeBottle({kRed}, Vector3{-4, 0, 0});
+    chain->bottleB = &b;
     object->SetActive(true);
-    Tick();
-    EXPECT_TRUE(console.Contains("[MultiPourTest] All four bottles must be assigned!"));
-    EXPECT_TRUE(console.Contains("[ChainPourTest] All three bottles must be assigned!"));
+    Tick(5);
+    EXPECT_EQ(console.Count(engine::LogType::Error), 2u) << "one error each";
+    EXPECT_FALSE(multi->IsTestInProgress());
     EXPECT_FALSE(chain->IsTestInProgress());
+    EXPECT_FALSE(b.IsPouring());
+    EXPECT_EQ(b.UnitCount(), 1);
 }
 
 TEST_F(PourPrototypesTest, AChainPourPoursOnFromABottleStillFilling) {
-    engine::ConsoleCapture console;
     engine::GameObject* object = engine->Scenes().ActiveScene().CreateObject("Chain");
     object->SetActive(false);
     auto* chain = object->AddComponent<PrototypeChainPourTestHarness>();
@@ -113,14 +128,15 @@ TEST_F(PourPrototypesTest, AChainPourPoursOnFromABottleStillFilling) {
     chain->bottleC = &c;
     object->SetActive(true);
     Tick();
-    EXPECT_TRUE(console.Contains("[ChainPourTest] Step 1: Starting B -> A (2 units)"));
-    EXPECT_TRUE(console.Contains("[ChainPourTest] Step 2: Waiting 31 frames..."));
-    Tick(31);
-    EXPECT_TRUE(console.Contains("[ChainPourTest] >>> CHAIN POUR STARTING: A -> C (1 units) <<<"));
-    EXPECT_TRUE(console.Contains("[ChainPourTest] Auto-pausing for frame-by-frame observation..."));
+    EXPECT_TRUE(b.IsPouring()) << "B into A first";
+    EXPECT_FALSE(a.IsPouring());
+    Tick(chain->delayFramesBeforeChainPour - 1);
+    EXPECT_FALSE(a.IsPouring()) << "A waits its frames";
+    Tick();
     EXPECT_TRUE(a.IsPouring());
     EXPECT_TRUE(a.IsReceivingPour()) << "still filling while it pours on";
     TickWhile([&] { return a.IsPouring() || b.IsPouring() || c.IsReceivingPour() || a.IsReceivingPour(); });
+    EXPECT_FALSE(chain->IsTestInProgress());
     EXPECT_TRUE(b.IsEmpty());
     EXPECT_EQ(a.LiquidColors(), (std::vector<Color>{kBlue}));
     EXPECT_EQ(c.LiquidColors(), (std::vector<Color>{kBlue}));
@@ -162,12 +178,15 @@ TEST_F(PourPrototypesTest, TapsSelectAndPourAndAPouringBottleIgnoresThem) {
     EXPECT_EQ(empty.UnitCount(), 2);
     EXPECT_TRUE(red.IsEmpty());
 
-    engine::ConsoleCapture console;
     blue.PourReceiver()->SetEnabled(false);
     Tap({0, -1, 0});
     Tap({3, -1, 0});
-    EXPECT_TRUE(console.Contains("[PourManager] Destination LiquidSort/Bottle has no active MultiPourReceiver"));
-    EXPECT_EQ(manager->SelectedBottle(), nullptr);
+    EXPECT_EQ(manager->SelectedBottle(), nullptr) << "a bottle that cannot receive ends the selection";
+    EXPECT_FALSE(manager->HasActivePours());
+    EXPECT_FALSE(empty.IsPouring());
+    Tick(30);
+    EXPECT_EQ(empty.UnitCount(), 2);
+    EXPECT_EQ(blue.UnitCount(), 1);
 }
 
 TEST_F(PourPrototypesTest, TheTiltFollowsTheKeysAndItsCurve) {
@@ -220,8 +239,17 @@ TEST_F(PourPrototypesTest, TheDevelopmentSceneRunsItsPoursOnItsOwn) {
             if (bottle->IsPouring()) pouring.push_back(bottle);
     EXPECT_GE(pouring.size(), 2u) << "the harnesses pour at once";
     Tick(200);
-    EXPECT_TRUE(console.Contains("[MultiPourTest] Dest fill ratio: 1.00"));
-    EXPECT_TRUE(console.Contains("[ChainPourTest] >>> CHAIN POUR STARTING: A -> C (1 units) <<<"));
+    std::vector<PrototypeMultiPourTestHarness*> multi;
+    std::vector<PrototypeChainPourTestHarness*> chains;
+    for (engine::GameObject* root : load.Result()->RootObjects()) {
+        for (auto* harness : root->GetComponentsInChildren<PrototypeMultiPourTestHarness>()) multi.push_back(harness);
+        for (auto* harness : root->GetComponentsInChildren<PrototypeChainPourTestHarness>()) chains.push_back(harness);
+    }
+    ASSERT_EQ(multi.size(), 1u);
+    ASSERT_EQ(chains.size(), 1u);
+    EXPECT_FALSE(multi[0]->IsTestInProgress());
+    EXPECT_FLOAT_EQ(multi[0]->destination->FillRatio(), 1.0f) << "the three pours filled their bottle";
+    EXPECT_FALSE(chains[0]->bottleC->IsEmpty()) << "the chain reached its last bottle";
     EXPECT_EQ(console.Count(engine::LogType::Error), 0u);
     EXPECT_EQ(console.Count(engine::LogType::Exception), 0u);
 }

@@ -136,7 +136,7 @@ TEST_F(LiquidSortBoardPiecesTest, TheCameraShowsTheWidthAskedNeverLessThanItsMin
 TEST_F(LiquidSortBoardPiecesTest, TheBackdropFollowsTheDifficultyFallingBackToTheFirst) {
     camera->SetOrthographicSize(10);
     auto& backdrop = Make<LiquidSortGameBackgroundWidget>(LiquidSortWidgetTemplates::Background, {}, [this](LiquidSortGameBackgroundWidget& b) {
-        b._cameraStatic = camera;
+        b._camera = camera;
         b._top1->GetTransform().SetPosition({0, 0, 3});
         b.Setup(LevelDifficulty::Hard);
     });

@@ -248,7 +248,7 @@ TEST_F(TileSortBoostersTest, ExtraSpaceLiftsUpToThreeRestingTilesIntoTheRowOverT
     // The tray keeps its tiles in shape order: the three rightmost resting ones go, in tray order.
     std::vector<int> rightmost;
     for (int i = Tray().Slots().Count() - 3; i < Tray().Slots().Count(); ++i)
-        rightmost.push_back(Tray().Cell(Tray().Slots().Slots()[static_cast<std::size_t>(i)].Key)->View()->GetTile()->Id);
+        rightmost.push_back(Tray().Cell(Tray().Slots().Slots()[static_cast<std::size_t>(i)].Id)->View()->GetTile()->Id);
     Apply(extra);
     EXPECT_EQ(Grid().GetTrayTilesCount(), 2);
     EXPECT_EQ(Tray().Slots().Count(), 2);

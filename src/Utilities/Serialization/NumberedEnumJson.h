@@ -12,11 +12,12 @@
 
 #include "Utilities/Serialization/FieldJson.h"
 
-namespace parlor::columnsort {
+namespace parlor {
 
-// The JSON form the rod enumerations share: written as their 32-bit numbers, read from a number
-// (kept as it stands, listed or not) or from a member's name.
-struct RodEnumJson {
+// The JSON form the level files' numbered enumerations share (rods, shelves, tiles, table
+// items): written as their 32-bit numbers, read from a number (kept as it stands, listed or not)
+// or from a member's name.
+struct NumberedEnumJson {
     template <class E>
     struct Entry {
         E value;
@@ -53,4 +54,4 @@ struct RodEnumJson {
     }
 };
 
-}  // namespace parlor::columnsort
+}  // namespace parlor
