@@ -20,7 +20,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/EventSystem.h"
+#include "Services/LocatorService/ServiceLocator.h"
 #include "support/ConfigServiceFixture.h"
+#include "support/OpenWindowsStub.h"
 #include "support/RecordingAnalyticsService.h"
 
 namespace parlor::screentouchtrackerservicetest {
@@ -49,30 +51,9 @@ public:
     engine::Signal<GameStateType> exited;
 };
 
-// Only whether a screen-stack window is open.
-class ScreenTouchFakeScreens final : public VTService<IUiManagerService> {
-public:
-    void Init(ContextBase&) override {}
-    void Activate() override {}
-    engine::Vector2 ScreenSize() const override { return {}; }
-    bool IsAnyWindowOpened() const override { return windowOpen; }
-    void RegisterWindowPrefab(std::string_view, std::string_view) override {}
-    void UnregisterWindow(std::string_view) override {}
-    using IUiManagerService::OpenScreen;
-    void OpenScreen(const std::string&, std::shared_ptr<ScreenPresenterBase<void>>, const ViewType&, WindowCallbacks) override {}
-    void CloseTopWindow(std::optional<WindowOptions>, WindowCallbacks) override {}
-    void CloseWindow(UiScreen&) override {}
-    void CloseAllWindows() override {}
-    bool IsWindowOpen(std::string_view) const override { return false; }
-    UiScreen* TopWindow() const override { return nullptr; }
-    int TopSortingOrder() const override { return 0; }
-
-    bool windowOpen = false;
-};
-
 constexpr const char* ScreenTouchConfigId = "5c7e0a3d9b1f4c26a8e4d0b2f6c8a1e3";
 
-// The tracker over a recording facade, with its config as a loaded singleton (unless a test
+// The tracker over a recording facade and a screen stack that only says whether a window is open, with its config as a loaded singleton (unless a test
 // leaves it out) and an event system whose taps the test injects.
 class ScreenTouchTrackerServiceTest : public test::ConfigServiceFixture {
 protected:
@@ -87,7 +68,7 @@ protected:
         analytics = &AddService<test::RecordingAnalyticsService>();
         AddService<DateService>();
         states = &AddService<ScreenTouchFakeStates>();
-        screens = &AddService<ScreenTouchFakeScreens>();
+        ServiceLocator::Global().Register<IUiManagerService>(static_cast<IUiManagerService&>(screens));
         tracker = &AddService<ScreenTouchTrackerService>();
         events = engine->Scenes().ActiveScene().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
         Boot();
@@ -114,7 +95,7 @@ protected:
 
     test::RecordingAnalyticsService* analytics = nullptr;
     ScreenTouchFakeStates* states = nullptr;
-    ScreenTouchFakeScreens* screens = nullptr;
+    test::OpenWindowsStub screens;
     ScreenTouchTrackerService* tracker = nullptr;
     engine::EventSystem* events = nullptr;
 };
@@ -159,9 +140,9 @@ TEST_F(ScreenTouchTrackerServiceTest, OverABareBoardOnlyAPopupOrAWindowMakesTaps
     states->state = GameStateType::Game_LiquidSort;
     ScreenTouchSignals::RaiseShown("GameMenuScreen");
     Tap({1, 1});
-    screens->windowOpen = true;
+    screens.open = 1;
     Tap({2, 2});
-    screens->windowOpen = false;
+    screens.open = 0;
     ScreenTouchSignals::RaisePopupShown("PausePopup");
     Tap({3, 3});
     ScreenTouchSignals::RaisePopupHidden("PausePopup");

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DevOps/BuildProperties.h"
+#include "Game/Modules/Main/BootGameState.h"
+#include "Services/AdsService/AdServiceConfig.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/Satori/LocalLiveOpsBackend.h"
+#include "Services/Satori/SatoriService.h"
+#include "Services/Satori/SessionManager.h"
+#include "engine/core/Console.h"
+#include "support/FixtureGameTest.h"
+
+namespace parlor::analyticspieceboottest {
+
+using AnalyticsPieceBootTest = ::parlor::test::FixtureGameTest;
+
+TEST_F(AnalyticsPieceBootTest, ABackEndThatNeverAnswersDelaysTheBootOnlyByTheFetchAndTheConsentWait) {
+    Build();
+    Find<SatoriService>().LocalBackend().SetAnswerDelay(std::nullopt);
+    const double took = RunToMainMenu(20);
+    ASSERT_EQ(Find<GameStateService>().CurrentState(), GameStateType::Main);
+    const auto* ads = Find<ConfigService>().GetConfigSingleton<AdServiceConfig>();
+    const double consent = ads ? ads->BootConsentBlockSeconds : 0.0;
+    EXPECT_GE(took, BootGameState::RemoteConfigNetworkTimeout);
+    EXPECT_LT(took, BootGameState::RemoteConfigNetworkTimeout + consent + 0.5) << "the fetch, the consent wait and nothing else";
+    const auto crumbs = Find<CrashlyticsService>().Breadcrumbs();
+    EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "RemoteConfigService timed out."), crumbs.end());
+    EXPECT_TRUE(Reports(BootGameState::StepSkippedTitle).empty()) << "every other step ran";
+}
+
+TEST_F(AnalyticsPieceBootTest, NoLogLineOrBreadcrumbHoldsThePlayerIdOrAToken) {
+    engine::ConsoleCapture console;
+    engine::Console::SetFilter(engine::LogType::Log);
+    BootToMenu();
+    StartLevel();
+    Tick(30);
+    auto& satori = Find<SatoriService>();
+    const std::string playerId = satori.GetPlayerId().value_or("");
+    const auto session = satori.GetSessionManager()->CachedSession();
+    ASSERT_FALSE(playerId.empty());
+    ASSERT_TRUE(session);
+    const std::vector<std::string> secrets{playerId, session->AuthToken(), session->RefreshToken(),
+                                           BuildProperties::Default().Satori.ClientSdkKey};
+    std::vector<std::string> texts;
+    for (const auto& line : console.Lines()) texts.push_back(line.text);
+    auto& crash = Find<CrashlyticsService>();
+    for (const auto& crumb : crash.Breadcrumbs()) texts.push_back(crumb);
+    for (const auto& report : crash.Reports()) texts.push_back(report.Title + " " + report.Text);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts)
+        for (const std::string& secret : secrets) EXPECT_EQ(text.find(secret), std::string::npos) << text;
+}
+
+}  // namespace parlor::analyticspieceboottest
