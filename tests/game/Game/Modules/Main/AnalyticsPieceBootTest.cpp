@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,11 @@
 #include "Services/AdsService/AdServiceConfig.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
+#include "Services/FacebookService/FacebookService.h"
 #include "Services/GameStateService/GameStateService.h"
+#include "Services/PersonalEventsService/PersonalEventsService.h"
+#include "Services/Satori/SatoriAnalytics.h"
+#include "Services/Satori/SatoriEvent.h"
 #include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/Satori/SessionManager.h"
@@ -33,6 +38,32 @@ TEST_F(AnalyticsPieceBootTest, ABackEndThatNeverAnswersDelaysTheBootOnlyByTheFet
     const auto crumbs = Find<CrashlyticsService>().Breadcrumbs();
     EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "RemoteConfigService timed out."), crumbs.end());
     EXPECT_TRUE(Reports(BootGameState::StepSkippedTitle).empty()) << "every other step ran";
+}
+
+TEST_F(AnalyticsPieceBootTest, WithEveryBackEndDownTheBootReachesTheMenuAndTheNextRunWithThemUpDeliversWhatWaited) {
+    Build();
+    Find<SatoriService>().LocalBackend().SetOffline(true);
+    Find<FacebookService>().Sdk().ScriptInit(SocialSdk::InitAnswer::Failed);
+    EXPECT_LT(RunToMainMenu(20), BootGameState::RemoteConfigNetworkTimeout + BootGameState::SdkWaitTimeout + 1.0);
+    ASSERT_EQ(Find<GameStateService>().CurrentState(), GameStateType::Main);
+    EXPECT_FALSE(Find<PersonalEventsService>().IsScheduleLoaded());
+    auto& offline = Find<SatoriService>();
+    ASSERT_NE(offline.GetSatoriAnalytics(), nullptr);
+    offline.SendTrackingEventAsync(SatoriEvent{"boot_probe", std::chrono::system_clock::time_point(std::chrono::hours(490000)), "{}",
+                                               {{"event_id", "waited"}}})
+        .Forget();
+    Tick(10);
+    EXPECT_EQ(offline.GetSatoriAnalytics()->Queue().Count(), 1u);
+
+    Relaunch();
+    ASSERT_LT(RunToMainMenu(), 5.0);
+    Tick(10);
+    auto& satori = Find<SatoriService>();
+    EXPECT_TRUE(Find<PersonalEventsService>().IsScheduleLoaded());
+    EXPECT_EQ(satori.GetSatoriAnalytics()->Queue().Count(), 0u);
+    std::vector<std::string> received;
+    for (const auto& event : satori.LocalBackend().ReceivedEvents()) received.push_back(event.Metadata.at("event_id"));
+    EXPECT_EQ(received, std::vector<std::string>{"waited"});
 }
 
 TEST_F(AnalyticsPieceBootTest, NoLogLineOrBreadcrumbHoldsThePlayerIdOrAToken) {
