@@ -2,20 +2,29 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "DevOps/BuildProperties.h"
 #include "Game/Modules/Main/BootGameState.h"
+#include "Services/AdjustService/AdjustService.h"
 #include "Services/AdsService/AdServiceConfig.h"
+#include "Services/AdsService/AdsService.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/AttService/AttService.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/FacebookService/FacebookService.h"
 #include "Services/GameStateService/GameStateService.h"
+#include "Services/LocalNotificationsService/LocalNotificationsService.h"
 #include "Services/PersonalEventsService/PersonalEventsService.h"
 #include "Services/Satori/SatoriAnalytics.h"
 #include "Services/Satori/SatoriEvent.h"
+#include "Services/Satori/LiveOpsOperation.h"
 #include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/Satori/SessionManager.h"
@@ -25,6 +34,62 @@
 namespace parlor::analyticspieceboottest {
 
 using AnalyticsPieceBootTest = ::parlor::test::FixtureGameTest;
+
+// Each frame of the boot, which of its steps the stand-ins have seen; each step must be seen no
+// earlier than the one before it. The back end answers a quarter of a second late, so that the
+// fetch spreads the steps over frames.
+TEST_F(AnalyticsPieceBootTest, TheStandInsSeeTheStartUpSequenceInItsOrder) {
+    Build();
+    auto& backend = Find<SatoriService>().LocalBackend();
+    backend.SetAnswerDelay(0.25);
+    auto& analytics = Find<AnalyticsService>();
+    auto& configs = Find<ConfigService>();
+    auto& satori = Find<SatoriService>();
+    auto& ads = Find<AdsService>();
+    auto& notifications = Find<LocalNotificationsService>();
+    auto& facebook = Find<FacebookService>();
+    auto& adjust = Find<AdjustService>();
+    // The desktop has no tracking prompt: the consent wait ends "unavailable", which authorizes.
+    auto& att = Find<AttService>();
+    ASSERT_FALSE(att.IsAuthorized());
+    const auto launchComplete = [this] {
+        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"app_launch_complete\"") != std::string::npos) return true;
+        return false;
+    };
+    const std::vector<std::pair<std::string, std::function<bool()>>> steps{
+        {"analytics session", [&] { return !analytics.AnalyticsSessionId().empty(); }},
+        {"config preload", [&] { return configs.HasLoadedConfigs(); }},
+        {"live-ops connect", [&] { return satori.IsConnected(); }},
+        {"ad consent flow", [&] { return ads.IsConsentFlowBegun(); }},
+        {"remote config fetch", [&] { return backend.Requests(LiveOpsOperation::GetFlags) > 0; }},
+        {"consent wait's answer", [&] { return att.IsAuthorized(); }},
+        {"notification permission", [&] { return notifications.IsPermissionRequested(); }},
+        {"social set-up", [&] { return facebook.IsInitialized(); }},
+        {"attribution set-up", [&] { return adjust.IsStarted(); }},
+        {"schedule fetch", [&] { return backend.Requests(LiveOpsOperation::GetLiveEvents) > 0; }},
+        {"launch complete", launchComplete},
+    };
+    std::vector<int> seenAt(steps.size(), -1);
+    for (int frame = 0; frame < 600 && seenAt.back() < 0; ++frame) {
+        Tick();
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (seenAt[i] < 0 && steps[i].second()) seenAt[i] = frame;
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].first);
+        ASSERT_GE(seenAt[i], 0) << "never seen";
+        if (i > 0) {
+            EXPECT_GE(seenAt[i], seenAt[i - 1]) << "before " << steps[i - 1].first;
+        }
+    }
+    std::string frames;
+    for (std::size_t i = 0; i < steps.size(); ++i) frames += steps[i].first + " " + std::to_string(seenAt[i]) + "; ";
+    RecordProperty("frames", frames);
+    EXPECT_GT(seenAt[5], seenAt[2]) << "the fetch's wait comes between the connection and the consent";
+    EXPECT_TRUE(RunToMainMenu() < 5.0);
+}
 
 TEST_F(AnalyticsPieceBootTest, ABackEndThatNeverAnswersDelaysTheBootOnlyByTheFetchAndTheConsentWait) {
     Build();
