@@ -124,7 +124,6 @@ protected:
         return {p.x, p.y};
     }
 
-    // The tutorial funnel so far: "<event> <step number> <step name>" or "<event> <total>".
     // The funnel's records of the tutorial under test, as "<record> <step>/<total> <name>".
     std::vector<std::string> Funnel() {
         MainThreadHelper::Instance().Update();
