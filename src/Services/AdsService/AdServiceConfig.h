@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Framework/Vantor/Configs/VTConfig.h"
+#include "Services/AdsService/AdThresholdData.h"
 
 namespace parlor {
 
@@ -11,6 +14,12 @@ class AdServiceConfig : public VTConfig {
 public:
     using BaseConfig = VTConfig;
 
+    // Rewarded ad units: the plain ones for the live track, the _Dev ones (test ads only) for
+    // every other track.
+    std::string RewardedAdUnitId_iOS;
+    std::string RewardedAdUnitId_Android;
+    std::string RewardedAdUnitId_iOS_Dev;
+    std::string RewardedAdUnitId_Android_Dev;
     bool AdsEnabled = true;
     bool VerboseLogging = false;
     // Cap of the back-off between rewarded load retries.
@@ -22,21 +31,33 @@ public:
     std::int32_t ShowTimeoutSeconds = 300;
     // Bounds the boot's wait for the consent flow (clamped to 0..5 seconds).
     std::int32_t BootConsentBlockSeconds = 2;
+    // Raising it asks for consent again; below 1 nothing about consent is remembered.
+    std::int32_t ConsentVersion = 1;
     // From this many won levels on, a level start asks for the background fill of an ad.
     std::int32_t WarmFillStartLevelIndex = 6;
-    // The win screen's extra-reward ad is offered from this many won levels on (0: always).
-    std::int32_t WinScreenIncreaseRewardMinLevelsWon = 0;
+    std::vector<AdThresholdData> LevelThresholds;
+    // Registered as test devices on the non-live tracks, besides the running device.
+    std::vector<std::string> TestDeviceAdvertisingIds;
+
+    // The first entry for the slot decides; true only when its threshold is above 0.
+    bool TryGetAdLevelThreshold(AdRewardSlotId slotId, std::int32_t& levelThreshold) const;
 
     template <class V>
     void Fields(V& v) {
+        v("RewardedAdUnitId_iOS", RewardedAdUnitId_iOS);
+        v("RewardedAdUnitId_Android", RewardedAdUnitId_Android);
+        v("RewardedAdUnitId_iOS_Dev", RewardedAdUnitId_iOS_Dev);
+        v("RewardedAdUnitId_Android_Dev", RewardedAdUnitId_Android_Dev);
         v("AdsEnabled", AdsEnabled);
         v("VerboseLogging", VerboseLogging);
         v("MaxRetryBackoffSeconds", MaxRetryBackoffSeconds);
         v("InitTimeoutSeconds", InitTimeoutSeconds);
         v("ShowTimeoutSeconds", ShowTimeoutSeconds);
         v("BootConsentBlockSeconds", BootConsentBlockSeconds);
+        v("ConsentVersion", ConsentVersion);
         v("WarmFillStartLevelIndex", WarmFillStartLevelIndex);
-        v("WinScreenIncreaseRewardMinLevelsWon", WinScreenIncreaseRewardMinLevelsWon);
+        v("LevelThresholds", LevelThresholds);
+        v("TestDeviceAdvertisingIds", TestDeviceAdvertisingIds);
     }
 
     void ReadJson(const nlohmann::json& asset) override;

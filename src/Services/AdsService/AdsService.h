@@ -4,9 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Game/Modules/AdsReward/AdRewardSlotId.h"
+#include "Ads/AdAnalyticsReporter.h"
+#include "Ads/AdError.h"
 #include "Ads/AdInitState.h"
 #include "Ads/AdTrackingStatus.h"
 #include "Ads/MaxAdsService.h"
@@ -14,10 +17,16 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Signal.h"
+#include "DevOps/BuildTrack.h"
 
 namespace parlor {
 
+class AdServiceConfig;
+class AdjustService;
 class ConfigService;
+class IAnalyticsService;
+class ICrashlyticsService;
+class IStorageService;
 
 // The rewarded-ads service: the consent flow the start-up waits for, and rewarded ads through the
 // ad stack (started with the consent flow when ads are enabled; its SDK is our stand-in, whose
@@ -29,8 +38,10 @@ class AdsService final : public VTService<> {
 public:
     static constexpr double DefaultConsentBlockSeconds = 2.0;
     static constexpr double MaxConsentBlockSeconds = 5.0;
-    // The stand-in SDK serves every ad unit; no unit ids are configured.
     static constexpr const char* EditorTestAdUnitId = "EDITOR_TEST_REWARDED";
+    static constexpr const char* ZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
+    static constexpr const char* ResolvedConsentVersionKey = "ad_consent_resolved_version";
+    static constexpr const char* ResolvedConsentAttKey = "ad_consent_resolved_att";
 
     AdsService() = default;
     ~AdsService() override;
@@ -43,7 +54,10 @@ public:
     void SetAdOverlayPresenter(std::function<void()> presenter) { _overlayPresenter = std::move(presenter); }
     // Null until the consent flow began with ads enabled.
     IMaxAdsService* AdStack() const { return _maxAds.get(); }
-    AdInitState InitState() const { return _maxAds ? _maxAds->InitState() : AdInitState::NotInitialized; }
+    // Our own failure (no config, no ad unit) wins over the wrapper's state.
+    AdInitState InitState() const;
+    // The error of our own failure, else the wrapper's last init error.
+    std::optional<AdError> LastInitError() const;
 
     // Once; later calls do nothing.
     void BeginConsentFlow();
@@ -54,6 +68,16 @@ public:
     // The bound of that wait in seconds.
     double ConsentBlockSeconds() const;
     AdTrackingStatus CurrentTrackingStatus() const { return _status; }
+    // Consent resolved for the config's ConsentVersion on this or an earlier launch.
+    bool IsConsentResolved() const;
+    // Offline, the boot does not wait for an unresolved consent flow.
+    void SetReachability(std::function<bool()> isReachable) { _isReachable = std::move(isReachable); }
+    // The device's own advertising id, registered as a test device on the non-live tracks.
+    void SetAdvertisingIdSource(std::function<std::optional<std::string>()> source) { _advertisingIdSource = std::move(source); }
+    // The track the ad unit is chosen for; the build's own unless set.
+    void SetBuildTrack(BuildTrack track) { _buildTrack = track; }
+    // The settings the ad stack was last initialised with.
+    const std::optional<MaxAdsSettings>& LastSettings() const { return _lastSettings; }
 
     // A level started: once ads are enabled and `totalLevelsWon` reaches the config's warm-fill
     // level (6 without a config), the background fill is marked as requested.
@@ -63,14 +87,18 @@ public:
     // "restricted", "deny" or "allow"; none for Unavailable and NotDetermined.
     static std::optional<std::string> MapAttChoice(AdTrackingStatus status);
 
-    // The ad config there with ads enabled, and a rewarded ad ready.
+    // The ad config there with ads enabled, the SDK up and a rewarded ad ready; a missing config
+    // or SDK goes to the crash reporter.
     bool IsAdAvailable() const;
     // Why no rewarded ad can be shown now; none when one is ready.
     std::optional<std::string> GetRewardedUnavailableReason() const;
-    static constexpr const char* NoAdConfigReason = "No ad config";
-    static constexpr const char* AdsDisabledReason = "Ads are disabled";
-    static constexpr const char* NoAdReadyReason = "No rewarded ad is ready";
-    static constexpr const char* StackNotStartedReason = "The ad SDK is still starting";
+    static constexpr const char* NoAdConfigReason = "AdConfig not found";
+    static constexpr const char* AdsDisabledReason = "Ads disabled in config";
+    static constexpr const char* InitFailedReason = "MAX init failed";
+    static constexpr const char* NoAdReadyReason = "No ad loaded yet (no fill)";
+    static constexpr const char* StackNotStartedReason = "MAX SDK still initializing";
+    static constexpr const char* NoConfigReport = "AdConfigNotFound";
+    static constexpr const char* NotInitializedReport = "AdServiceNotInitialized";
     // Shows a rewarded ad for the slot's placement; Disabled at once when none can be shown.
     // The simulated ad ends after its delay with the set outcome, or faults when set to fail
     // with an error.
@@ -100,11 +128,29 @@ public:
 private:
     engine::Task<void> RunConsentFlow();
     void StartAdStack();
+    void Fail(const std::string& reason);
+    void OnInitStateChanged(AdInitState state);
+    void MarkConsentResolved();
+    const AdServiceConfig* Config() const;
+    std::optional<std::vector<std::string>> TestDeviceIds(const AdServiceConfig& config) const;
     engine::Task<ShowAdResult> ShowScriptedAsync(AdRewardSlotId slotId, engine::CancellationToken cancellation);
 
     bool AreAdsEnabled() const;
 
     ConfigService* _configService = nullptr;
+    IStorageService* _storageService = nullptr;
+    ICrashlyticsService* _crashlyticsService = nullptr;
+    IAnalyticsService* _analytics = nullptr;
+    AdjustService* _adjustService = nullptr;
+    std::unique_ptr<AdAnalyticsReporter> _adAnalytics;
+    engine::Connection _funnelReported;
+    engine::Connection _revenueReported;
+    std::function<bool()> _isReachable;
+    std::function<std::optional<std::string>()> _advertisingIdSource;
+    std::optional<BuildTrack> _buildTrack;
+    std::optional<MaxAdsSettings> _lastSettings;
+    AdInitState _fallbackState = AdInitState::NotInitialized;
+    std::optional<AdError> _fallbackError;
     std::unique_ptr<MaxAdsService> _maxAds;
     engine::Connection _initStateChanged;
     std::function<void()> _overlayPresenter;

@@ -185,15 +185,8 @@ protected:
     }
     CtcTimerWidget* HudTimer() const { return _timerWidget.Get(); }
 
-private:
-    void OnSettingsMenuDisplayed() {
-        _resumeWhenWindowsClose = false;
-        Pause();
-    }
-    // Resumes at the first frame with no window open, so a popup opened over another one keeps
-    // the clock paused until the last closes.
-    void OnSettingsMenuClosed() { _resumeWhenWindowsClose = true; }
-
+    // Runs the level clock from the container's remaining time; a game without a start command
+    // starts it through this.
     void StartDefaultTimer(bool isExtraTime) {
         const ITimerData* data = TimerData();
         if (!data || !_timerService || data->RemainingTime() <= ITimerService::TimeSpan::zero()) return;
@@ -207,6 +200,15 @@ private:
             LevelTimerName(), data->RemainingTime(), [this] { OnLevelTimerComplete(); },
             [this](ITimerService::TimeSpan remaining) { OnTick(remaining); }, std::chrono::seconds(1));
     }
+
+private:
+    void OnSettingsMenuDisplayed() {
+        _resumeWhenWindowsClose = false;
+        Pause();
+    }
+    // Resumes at the first frame with no window open, so a popup opened over another one keeps
+    // the clock paused until the last closes.
+    void OnSettingsMenuClosed() { _resumeWhenWindowsClose = true; }
 
     void OnTick(ITimerService::TimeSpan remaining) {
         VTCommand<>* command = GetOnTickCommand(remaining);

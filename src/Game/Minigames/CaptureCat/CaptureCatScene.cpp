@@ -10,6 +10,7 @@
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
+#include "Game/Minigames/CaptureCat/Views/ZKPGameTimerWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatTemplates.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/ConfigService/ConfigService.h"
@@ -80,6 +81,7 @@ void BuildView(engine::GameObject& root) {
     root.AddComponent<CaptureCatGameView>();
     root.CreateChild("Board")->AddComponent<CtcBoardLayoutWidget>();
     root.CreateChild("BoardCamera")->AddComponent<CtcBoardCameraWidget>();
+    root.CreateChild("LevelTimer")->AddComponent<ZKPGameTimerWidget>();
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 namespace parlor {
 
+std::string AdRewardSlotIdName(AdRewardSlotId id) {
+    return id == AdRewardSlotId::WinScreenIncreaseReward ? "WinScreenIncreaseReward" : "TestOrCheat";
+}
+
 void to_json(nlohmann::json& json, const AdRewardSlotId& id) { json = static_cast<std::int32_t>(id); }
 
 void from_json(const nlohmann::json& json, AdRewardSlotId& id) {

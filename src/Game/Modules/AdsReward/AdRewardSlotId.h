@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -8,6 +9,9 @@ namespace parlor {
 
 // A rewarded-ad reward slot; its name is also the placement of the ad shown for it.
 enum class AdRewardSlotId : std::int32_t { TestOrCheat = 0, WinScreenIncreaseReward = 1 };
+
+// "TestOrCheat" or "WinScreenIncreaseReward".
+std::string AdRewardSlotIdName(AdRewardSlotId id);
 
 // Saved as its number; a number outside the enumeration fails the read.
 void to_json(nlohmann::json& json, const AdRewardSlotId& id);

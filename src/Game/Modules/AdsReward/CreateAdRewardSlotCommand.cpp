@@ -1,6 +1,7 @@
 #include "Game/Modules/AdsReward/CreateAdRewardSlotCommand.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
@@ -21,7 +22,12 @@ bool CreateAdRewardSlotCommand::CanExecuteInternal(const Params&, Status& status
         return false;
     }
     const auto* config = _configService->GetConfigSingleton<AdServiceConfig>();
-    if (config && !config->AdsEnabled) {
+    // Without its config nothing says ads are on; no offer then.
+    if (!config) {
+        status.ReasonMessage = NoAdConfigMessage;
+        return false;
+    }
+    if (!config->AdsEnabled) {
         status.ReasonMessage = AdsDisabledMessage;
         return false;
     }
@@ -32,7 +38,8 @@ void CreateAdRewardSlotCommand::ExecuteInternal(const Params& params, const Stat
     auto& slots = _gameMetaModelContainer->AdsRewardModel.RewardedAdSlots;
     const auto held = std::find_if(slots.begin(), slots.end(), [&](const AdsRewardSlotEntry& s) { return s.SlotId == params.SlotId; });
     if (held != slots.end()) {
-        if (_crashlyticsService) _crashlyticsService->Log("SlotAlreadyOccupied");
+        if (_crashlyticsService)
+            _crashlyticsService->LogError(SlotAlreadyOccupiedTitle, "We already have a slot with id: " + AdRewardSlotIdName(params.SlotId));
         slots.erase(held);
     }
     slots.push_back({params.SlotId, params.Rewards});

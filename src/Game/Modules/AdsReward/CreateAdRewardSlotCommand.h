@@ -20,6 +20,8 @@ struct CreateAdRewardSlotCommandParams {
 class CreateAdRewardSlotCommand final : public GameMetaCommand<CreateAdRewardSlotCommandParams> {
 public:
     static constexpr const char* AdsDisabledMessage = "Ads is globally disabled";
+    static constexpr const char* NoAdConfigMessage = "AdServiceConfig not found";
+    static constexpr const char* SlotAlreadyOccupiedTitle = "SlotAlreadyOccupied";
     static constexpr const char* NoSaveMessage = "No save to keep the ad reward in.";
 
     using GameMetaCommand::GameMetaCommand;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "Contexts/ContextBase.h"
 #include "Game/Containers/GameMetaModelContainer.h"
@@ -24,9 +25,14 @@ bool GrantAdRewardSlotCommand::CanExecuteInternal(const Params& params, Status& 
         return false;
     }
     const auto* config = _configService->GetConfigSingleton<AdServiceConfig>();
-    if (config && params.SlotId == AdRewardSlotId::WinScreenIncreaseReward &&
-        _levelProgressionDataProvider->TotalLevelsWon() < config->WinScreenIncreaseRewardMinLevelsWon) {
-        status.ReasonMessage = BelowLevelThresholdMessage;
+    if (!config) {
+        status.ReasonMessage = NoAdConfigMessage;
+        return false;
+    }
+    std::int32_t threshold = -1;
+    const int won = _levelProgressionDataProvider->TotalLevelsWon();
+    if (config->TryGetAdLevelThreshold(params.SlotId, threshold) && won < threshold) {
+        status.ReasonMessage = "Level threshold(current: " + std::to_string(threshold) + ") is not reached: " + std::to_string(won);
         return false;
     }
     const auto& slots = _gameMetaModelContainer->AdsRewardModel.RewardedAdSlots;
@@ -40,13 +46,15 @@ bool GrantAdRewardSlotCommand::CanExecuteInternal(const Params& params, Status& 
 }
 
 void GrantAdRewardSlotCommand::ExecuteInternal(const Params& params, const Status& status, Result& result) {
-    auto& slots = _gameMetaModelContainer->AdsRewardModel.RewardedAdSlots;
-    std::erase_if(slots, [&](const AdsRewardSlotEntry& s) { return s.SlotId == params.SlotId; });
     result.GrantedRewards = status.Entry.Rewards;
-    if (status.Entry.Rewards.IsEmpty()) return;
-    ExecuteIfAllowedNow(AddResourcesCommandExtensions::GetAddResourcesCommand(
-        *_commandService, status.Entry.Rewards, ResourceChanged::Source::AdReward,
-        params.ImpressionId.empty() ? std::nullopt : std::optional<std::string>(params.ImpressionId)));
+    // The entry goes only after its rewards are in: a failing add leaves the reward claimable.
+    if (!status.Entry.Rewards.IsEmpty())
+        ExecuteIfAllowedNow(AddResourcesCommandExtensions::GetAddResourcesCommand(
+            *_commandService, status.Entry.Rewards, ResourceChanged::Source::AdReward,
+            params.ImpressionId.empty() ? std::nullopt : std::optional<std::string>(params.ImpressionId)));
+    auto& slots = _gameMetaModelContainer->AdsRewardModel.RewardedAdSlots;
+    const auto held = std::find_if(slots.begin(), slots.end(), [&](const AdsRewardSlotEntry& s) { return s.SlotId == params.SlotId; });
+    if (held != slots.end()) slots.erase(held);
 }
 
 }  // namespace parlor

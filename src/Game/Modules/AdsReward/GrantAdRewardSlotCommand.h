@@ -29,14 +29,14 @@ struct GrantAdRewardSlotCommandResult : VTCommandResult<GrantAdRewardSlotCommand
     ResourceCollection GrantedRewards;
 };
 
-// Pays a watched rewarded ad: removes the slot's pending entry and grants its rewards with the
-// ad's impression. Refused below the slot's level threshold and without a pending entry.
+// Pays a watched rewarded ad: grants the slot's pending rewards with the ad's impression, then
+// removes the entry. Refused below the slot's level threshold and without a pending entry.
 class GrantAdRewardSlotCommand final
     : public GameMetaCommand<GrantAdRewardSlotCommandParams, GrantAdRewardSlotCommandStatus, GrantAdRewardSlotCommandResult> {
 public:
     static constexpr const char* NoSaveMessage = "No save holds the ad reward.";
-    static constexpr const char* NoPendingSlotMessage = "No pending ad reward for the slot";
-    static constexpr const char* BelowLevelThresholdMessage = "Not enough levels won for the ad reward";
+    static constexpr const char* NoPendingSlotMessage = "No reward pending";
+    static constexpr const char* NoAdConfigMessage = "AdServiceConfig not found";
 
     using GameMetaCommand::GameMetaCommand;
     void Init(ContextBase& context) override;

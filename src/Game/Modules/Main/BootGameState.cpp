@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DevOps/BuildProperties.h"
+#include "Game/Modules/AdsReward/DismissAllAdRewardSlotsCommand.h"
 #include "Framework/Vantor/Configs/ConfigOverrideMappingConfig.h"
 #include "Game/Containers/GameMetaModelContainer.h"
 #include "Game/Modules/Main/BootSaveSetup.h"
@@ -18,6 +19,7 @@
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "Services/AttService/IAttService.h"
 #include "Services/ConfigService/ConfigService.h"
+#include "Services/CommandService/CommandService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/DateService/DateService.h"
 #include "Services/FacebookService/FacebookService.h"
@@ -229,7 +231,13 @@ void BootGameState::ClampLifeRegenerationStamp(GameMetaModelContainer& container
 }
 
 void BootGameState::FinishLaunch(Services& services, std::chrono::system_clock::time_point startTime, std::int64_t consentBlockMs) {
-    // Reward slots of an earlier run come with the ads subsystem; none can exist yet.
+    // An ad reward is offered for one run only: last run's unclaimed offers go.
+    Optional(services.crashlytics, "DismissAdRewardSlots", [&] {
+        CommandService* commands = services.locator.TryGet<CommandService>();
+        if (!commands) return;
+        auto& dismiss = DismissAllAdRewardSlotsCommandExtensions::GetDismissAllAdRewardSlotsCommand(*commands);
+        if (dismiss.CanExecute()) dismiss.Execute();
+    });
     Optional(services.crashlytics, "EventScheduleFetch", [&] { services.personalEvents.FetchEventScheduleAsync().Forget(); });
     Optional(services.crashlytics, "LaunchCompleteEvent", [&] { SendLaunchCompleteEvent(services.analytics, startTime, consentBlockMs); });
     // Waits for this entry to return before it changes the state.

@@ -139,11 +139,27 @@ engine::Task<void> RewardedAdButtonWidget::ShowDebugAdAndGrant(engine::Ref<Rewar
 void RewardedAdButtonWidget::Grant(AdRewardSlotId slotId, const std::string& impressionId) {
     CommandService* commands = _commandService.Get();
     if (!commands) return;
+    // Checked again: the slot may have gone or changed while the ad played, and nothing may
+    // throw at a player who has watched it.
+    GrantAdRewardSlotCommand& command = GrantAdRewardSlotCommandExtensions::GetGrantAdRewardSlotCommand(*commands, slotId, impressionId);
+    std::shared_ptr<const GrantAdRewardSlotCommand::Status> status;
+    if (!command.CanExecute(status, true)) {
+        ReportNotGranted(status ? status->ReasonMessage : std::string());
+        return;
+    }
     engine::Ref<RewardedAdButtonWidget> self(this);
-    GrantAdRewardSlotCommandExtensions::ExecuteGrantAdRewardSlotCommand(
-        *commands, slotId, impressionId, [self](const GrantAdRewardSlotCommand::Result& granted, const CommandContext& context) {
+    try {
+        command.Execute([self](const GrantAdRewardSlotCommand::Result& granted, const CommandContext& context) {
             if (RewardedAdButtonWidget* button = self.Get()) button->_rewardGranted.Emit(granted, context);
         });
+    } catch (const std::exception& e) {
+        ReportNotGranted(e.what());
+    }
+}
+
+void RewardedAdButtonWidget::ReportNotGranted(const std::string& reason) {
+    if (_crashlyticsService) _crashlyticsService->LogError(NotGrantedTitle, reason);
+    _rewardNotGranted.Emit(reason);
 }
 
 }  // namespace parlor

@@ -33,6 +33,7 @@ class RewardedAdButtonWidget : public VTWidget<RewardedAdButtonWidgetParam> {
 public:
     using Param = RewardedAdButtonWidgetParam;
     static constexpr const char* AdFailedTitle = "RewardedAdFailed";
+    static constexpr const char* NotGrantedTitle = "AdRewardNotGranted";
     // The impression a simulated ad of the debug popup grants with.
     static constexpr const char* FakeImpressionId = "fakeImpressionId";
 
@@ -57,6 +58,8 @@ public:
     const ResourceCollection& ShownRewards() const { return _shownRewards; }
 
     engine::Signal<const GrantAdRewardSlotCommand::Result&, const CommandContext&>& RewardGranted() { return _rewardGranted; }
+    // A watched ad whose reward was refused or failed; with the reason.
+    engine::Signal<const std::string&>& RewardNotGranted() { return _rewardNotGranted; }
 
 protected:
     void Init(ContextBase& context) override;
@@ -67,6 +70,7 @@ private:
     static engine::Task<void> ShowAdAndGrant(engine::Ref<RewardedAdButtonWidget> self, AdRewardSlotId slotId);
     static engine::Task<void> ShowDebugAdAndGrant(engine::Ref<RewardedAdButtonWidget> self, AdRewardSlotId slotId);
     void Grant(AdRewardSlotId slotId, const std::string& impressionId);
+    void ReportNotGranted(const std::string& reason);
     void SetTappable(bool isTappable);
 
     Views _views;
@@ -78,6 +82,7 @@ private:
     ICrashlyticsService* _crashlyticsService = nullptr;
     int _claimListener = -1;
     engine::Signal<const GrantAdRewardSlotCommand::Result&, const CommandContext&> _rewardGranted;
+    engine::Signal<const std::string&> _rewardNotGranted;
 };
 
 }  // namespace parlor

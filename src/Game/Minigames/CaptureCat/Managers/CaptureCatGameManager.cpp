@@ -6,6 +6,7 @@
 #include "Game/Minigames/CaptureCat/Tutorial/CaptureCatTutorialWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
+#include "Game/Minigames/CaptureCat/Views/ZKPGameTimerWidget.h"
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Services/LocatorService/ServiceLocatorExtensions.h"
@@ -37,6 +38,9 @@ void CaptureCatGameManager::SetUpBoard() {
     if (GameMenuScreenPresenter* hud = MenuPresenter()) hud->GetOffsets(top, bottom);
     for (const auto& ref : Views())
         if (auto* camera = dynamic_cast<CtcBoardCameraWidget*>(ref.Get())) camera->Setup(_levelData, top, bottom);
+    // The HUD countdown shows the level's time from the start; the clock runs from the first move.
+    for (const auto& ref : Views())
+        if (auto* timer = dynamic_cast<ZKPGameTimerWidget*>(ref.Get())) timer->Setup(ModelContainer());
 }
 
 void CaptureCatGameManager::ConfigureLevelData(std::shared_ptr<const IMiniGameLevelData> levelData, bool skipReward) {

@@ -21,8 +21,8 @@
 namespace parlor {
 namespace {
 
-class BoardWidget final : public engine::Component {};
-using FreezeEffect = FreezeBoosterUiEffectWidget<BoardWidget>;
+class FreezeTestBoardWidget final : public engine::Component {};
+using FreezeEffect = FreezeBoosterUiEffectWidget<FreezeTestBoardWidget>;
 constexpr const char* FreezeTemplate = "Test/FreezeEffect";
 
 // The HUD of a timed level: a countdown at the top, the freeze booster's button at the bottom and

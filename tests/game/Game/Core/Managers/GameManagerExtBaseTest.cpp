@@ -52,7 +52,7 @@ protected:
     void OnReset() override { ++resets; }
 };
 
-class BoardWidget final : public GameWidgetBase<VoidType> {
+class ExtBaseBoardWidget final : public GameWidgetBase<VoidType> {
 protected:
     void OnParamsChanged() override {}
 };
@@ -110,8 +110,8 @@ protected:
         BootToMenu();
         engine->Templates().Register(Board::TemplateKey, [](engine::GameObject& root) {
             root.AddComponent<Board>();
-            root.CreateChild("WidgetA")->AddComponent<BoardWidget>();
-            root.CreateChild("WidgetB")->AddComponent<BoardWidget>();
+            root.CreateChild("WidgetA")->AddComponent<ExtBaseBoardWidget>();
+            root.CreateChild("WidgetB")->AddComponent<ExtBaseBoardWidget>();
             engine::GameObject* hidden = root.CreateChild("Hidden");
             hidden->AddComponent<CountingView>();
             hidden->SetActive(false);
@@ -150,7 +150,7 @@ TEST_F(GameManagerExtBaseTest, TheBoardsViewsArePreparedAndTheShownOnesEnterBefo
     ASSERT_TRUE(TickUntil([this] { return Installer() && BoardObject() && Installer()->manager->Views().size() == 4; }));
     ExtManager& manager = *Installer()->manager;
     engine::GameObject* board = BoardObject();
-    auto* widgetA = board->Find("WidgetA")->GetComponent<BoardWidget>();
+    auto* widgetA = board->Find("WidgetA")->GetComponent<ExtBaseBoardWidget>();
     auto* hidden = board->Find("Hidden")->GetComponent<CountingView>();
     auto* entrance = board->Find("Entrance")->GetComponent<EntranceView>();
     auto* tutorial = Installer()->_tutorialWidget.Get();

@@ -40,7 +40,7 @@ protected:
 };
 PARLOR_COMMAND_EXTENSIONS(MoveCommand)
 
-class BoardWidget : public GameWidgetBase<VoidType> {
+class BasesTestBoardWidget : public GameWidgetBase<VoidType> {
 public:
     std::vector<std::string> log;
     using GameWidgetBase::Dispose;
@@ -113,7 +113,7 @@ protected:
 };
 
 TEST_F(BoardWidgetBasesTest, ABoardWidgetHandsExecutedResultsToItsHandlersUntilDisposed) {
-    auto* widget = engine->Scenes().ActiveScene().CreateObject("Board")->AddComponent<BoardWidget>();
+    auto* widget = engine->Scenes().ActiveScene().CreateObject("Board")->AddComponent<BasesTestBoardWidget>();
     widget->InitAbstract(Context());
     EXPECT_TRUE(widget->HasPresenter());
     MoveCommandExtensions::ExecuteMoveCommand(Service<CommandService>(), 3);

@@ -70,6 +70,8 @@ protected:
                                   {{{"Difficulty", "hard"},
                                     {"Rewards", {{{"Config", C::Coins.ToString()}, {"Amount", 25}}}}}}}},
                                 true});
+        // The win's ad offer needs the ads config.
+        extraConfigs.push_back({"AdServiceConfig", "ad5ad5ad5ad5ad5ad5ad5ad5ad5ad5ad", "AdServiceConfig", json::object(), true});
     }
 
     LevelProgressionModel& Levels() { return Meta()->LevelProgressionModel; }

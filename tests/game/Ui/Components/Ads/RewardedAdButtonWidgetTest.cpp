@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         if (withAdConfig)
             extraConfigs.push_back({"AdServiceConfig", "ad5ad5ad5ad5ad5ad5ad5ad5ad5ad5ad", "AdServiceConfig",
-                                    {{"WinScreenIncreaseRewardMinLevelsWon", 3}}, true});
+                                    {{"LevelThresholds", nlohmann::json::parse(R"([{"SlotId": 1, "Threshold": 3}])")}}, true});
         StartWidgets();
         RegisterTemplateAsset(MetaWidgetTemplates::ResourceCellAsset, &MetaWidgetTemplates::BuildResourceCell);
         ads->SetRewardedAdReady(true);
@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(RewardedAdButtonWithoutAdConfigTest, NoAdIsAvailableAndTheButtonStaysTransparent) {
-    CreateSlot(AdRewardSlotId::TestOrCheat, coins);
+    // No slot can be created without the config; one left in the save still shows nothing.
+    Meta()->AdsRewardModel.RewardedAdSlots.push_back({AdRewardSlotId::TestOrCheat, coins});
     EXPECT_FALSE(ads->IsAdAvailable());
     RewardedAdButtonWidget* button = Button(AdRewardSlotId::TestOrCheat);
     ASSERT_NE(button, nullptr);
@@ -147,6 +148,26 @@ TEST_F(RewardedAdButtonWidgetTest, AnAdThatEndsWithoutRewardOrFailsMakesTheButto
     EXPECT_EQ(Amount(C::Coins), before);
     EXPECT_EQ(PendingSlots(), 1u);
     EXPECT_EQ(Reports(RewardedAdButtonWidget::AdFailedTitle).size(), 1u);
+}
+
+TEST_F(RewardedAdButtonWidgetTest, ASlotGoneWhileTheAdPlayedIsReportedAsNotGrantedWithoutThrowing) {
+    CreateSlot(AdRewardSlotId::TestOrCheat, coins);
+    RewardedAdButtonWidget* button = Button(AdRewardSlotId::TestOrCheat);
+    ASSERT_NE(button, nullptr);
+    int granted = 0;
+    std::vector<std::string> notGranted;
+    engine::Connection grants =
+        button->RewardGranted().Connect([&](const GrantAdRewardSlotCommand::Result&, const CommandContext&) { ++granted; });
+    engine::Connection refusals = button->RewardNotGranted().Connect([&](const std::string& reason) { notGranted.push_back(reason); });
+    ads->SetRewardedAnswer(ShowAdOutcome::Rewarded, 0.5);
+    const int before = Amount(C::Coins);
+    button->GetViews().AdClaimButton.Get()->InvokeClick();
+    Meta()->AdsRewardModel.RewardedAdSlots.clear();
+    for (int i = 0; i < 60; ++i) Tick();
+    EXPECT_EQ(granted, 0);
+    EXPECT_EQ(notGranted, std::vector<std::string>{"No reward pending"});
+    EXPECT_EQ(Reports(RewardedAdButtonWidget::NotGrantedTitle), std::vector<std::string>{"No reward pending"});
+    EXPECT_EQ(Amount(C::Coins), before);
 }
 
 }  // namespace parlor::rewardedadbuttonwidgettest
