@@ -27,13 +27,13 @@ std::string AttributionNumber(double value) {
     return error == std::errc() ? std::string(buffer.data(), end) : std::string();
 }
 
-std::string LowerCase(std::string_view text) {
+std::string AttributionLowerCase(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
 }
 
-const char* UnlockMethodName(MinigameUnlocked::UnlockMethod method) {
+const char* AttributionUnlockMethodName(MinigameUnlocked::UnlockMethod method) {
     switch (method) {
         case MinigameUnlocked::UnlockMethod::Event: return "event";
         case MinigameUnlocked::UnlockMethod::Progression: return "progression";
@@ -42,7 +42,7 @@ const char* UnlockMethodName(MinigameUnlocked::UnlockMethod method) {
     return "";
 }
 
-AttributionEvent LevelEvent(const char* token, const SharedAnalyticsMetadata* metadata) {
+AttributionEvent AttributionLevelEvent(const char* token, const SharedAnalyticsMetadata* metadata) {
     AttributionEvent event{token, {}, {}};
     if (!metadata) return event;
     const std::optional<std::string> gameplay =
@@ -59,7 +59,7 @@ AttributionEvent LevelEvent(const char* token, const SharedAnalyticsMetadata* me
 }  // namespace
 
 const std::string& AdjustAnalyticsWrapper::CoinsResourceId() {
-    static const std::string id = LowerCase(ResourceConfigConstants::Coins.ToString());
+    static const std::string id = AttributionLowerCase(ResourceConfigConstants::Coins.ToString());
     return id;
 }
 
@@ -71,17 +71,17 @@ void AdjustAnalyticsWrapper::TrackEvent(const IGeneratedDataSchema& eventData, c
     const auto* metadata = dynamic_cast<const SharedAnalyticsMetadata*>(&sharedMetadata);
     if (const auto* level = dynamic_cast<const LevelEnded*>(&eventData)) {
         if (level->OutcomeValue != LevelEnded::Outcome::Completed) return;
-        sdk.TrackEvent(LevelEvent(AdjustEventTokens::LevelEnded, metadata));
+        sdk.TrackEvent(AttributionLevelEvent(AdjustEventTokens::LevelEnded, metadata));
         if (!metadata || !metadata->LevelGlobalNumber) return;
         const auto& milestones = AdjustEventTokens::LevelMilestoneTokens();
         const auto milestone = milestones.find(static_cast<std::int32_t>(*metadata->LevelGlobalNumber));
-        if (milestone != milestones.end()) sdk.TrackEvent(LevelEvent(milestone->second, metadata));
+        if (milestone != milestones.end()) sdk.TrackEvent(AttributionLevelEvent(milestone->second, metadata));
         return;
     }
     if (const auto* unlocked = dynamic_cast<const MinigameUnlocked*>(&eventData)) {
         const std::string game(MiniGameTypeName(unlocked->MinigameType));
         const auto unlockEvent = [&](const char* token) {
-            return AttributionEvent{token, {{"minigame_type", game}, {"unlock_method", UnlockMethodName(unlocked->UnlockMethodValue)}},
+            return AttributionEvent{token, {{"minigame_type", game}, {"unlock_method", AttributionUnlockMethodName(unlocked->UnlockMethodValue)}},
                                     {{"minigame_type", game}}};
         };
         sdk.TrackEvent(unlockEvent(AdjustEventTokens::MinigameUnlocked));
