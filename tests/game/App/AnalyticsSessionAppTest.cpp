@@ -42,6 +42,30 @@ protected:
         for (std::string text; std::getline(journal, text);) ++lines;
         return lines;
     }
+    // The only session the first run started.
+    std::string FirstRunSession() const {
+        const auto started = Named(Records(), "SessionStarted");
+        EXPECT_EQ(started.size(), 1u);
+        return started.empty() ? std::string() : started[0].at("record").at("session_id").get<std::string>();
+    }
+    // A short next launch: its first reports end `session` under its own id and start another;
+    // the ended session's length in seconds.
+    int NextLaunchEnds(const std::string& session) const {
+        const std::size_t before = JournalLines();
+        const parlor::test::CommandRun next = parlor::test::Shell(Parlor("--frames 30"));
+        EXPECT_EQ(next.status, 0) << next.output;
+        const auto run = Records(before);
+        if (run.size() < 2) {
+            ADD_FAILURE() << "the next launch reported " << run.size() << " records";
+            return -1;
+        }
+        EXPECT_EQ(run[0].at("name"), "SessionEnded");
+        EXPECT_EQ(run[0].at("record").at("session_id"), session);
+        EXPECT_EQ(run[0].at("metadata").at("session_id"), session) << "an end is reported under its own session";
+        EXPECT_EQ(run[1].at("name"), "SessionStarted");
+        EXPECT_NE(run[1].at("record").at("session_id"), session);
+        return run[0].at("record").at("session_length_sec").get<int>();
+    }
     static std::vector<nlohmann::json> Named(const std::vector<nlohmann::json>& records, const std::string& name) {
         std::vector<nlohmann::json> named;
         for (const auto& record : records)
@@ -57,26 +81,13 @@ TEST_F(AnalyticsSessionAppTest, AQuitRunReportsItselfAndTheNextLaunchEndsItsSess
     ASSERT_EQ(first.status, 0) << first.output;
     const auto run1 = Records();
     ASSERT_FALSE(run1.empty());
-    const auto started1 = Named(run1, "SessionStarted");
-    ASSERT_EQ(started1.size(), 1u);
-    const std::string session1 = started1[0].at("record").at("session_id");
+    const std::string session1 = FirstRunSession();
     EXPECT_EQ(run1.back().at("name"), "AppQuitted") << "the quit is the run's last report";
     EXPECT_EQ(run1.back().at("metadata").at("session_id"), session1);
     EXPECT_GT(run1.back().at("record").at("session_duration_sec").get<double>(), 0.0);
-
-    const std::size_t before = JournalLines();
-    const parlor::test::CommandRun second = parlor::test::Shell(Parlor("--frames 30"));
-    ASSERT_EQ(second.status, 0) << second.output;
-    const auto run2 = Records(before);
-    ASSERT_GE(run2.size(), 2u);
-    EXPECT_EQ(run2[0].at("name"), "SessionEnded");
-    EXPECT_EQ(run2[0].at("record").at("session_id"), session1);
-    EXPECT_EQ(run2[0].at("metadata").at("session_id"), session1) << "an end is reported under its own session";
     // 240 frames of 1/60 s: the checkpoint the quit wrote, some four seconds after the start.
-    const int length = run2[0].at("record").at("session_length_sec");
+    const int length = NextLaunchEnds(session1);
     EXPECT_TRUE(length == 3 || length == 4) << length;
-    EXPECT_EQ(run2[1].at("name"), "SessionStarted");
-    EXPECT_NE(run2[1].at("record").at("session_id"), session1);
 }
 
 TEST_F(AnalyticsSessionAppTest, ARunKilledWithSigkillIsEndedAtItsLastCheckpointByTheNextLaunch) {
@@ -86,21 +97,9 @@ TEST_F(AnalyticsSessionAppTest, ARunKilledWithSigkillIsEndedAtItsLastCheckpointB
         Parlor("--frames 100000000 > /dev/null 2>&1 & pid=$!; for i in $(seq 1 600); do grep -q AnalyticsSession.LastSeen '" + prefs +
                "' 2>/dev/null && break; sleep 0.05; done; sleep 1; kill -KILL $pid; wait $pid; echo \"status $?\""));
     ASSERT_NE(killed.output.find("status 137"), std::string::npos) << killed.output;
-    const auto run1 = Records();
-    const auto started1 = Named(run1, "SessionStarted");
-    ASSERT_EQ(started1.size(), 1u);
-    const std::string session1 = started1[0].at("record").at("session_id");
-    EXPECT_TRUE(Named(run1, "AppQuitted").empty()) << "a killed run never quits";
-
-    const std::size_t before = JournalLines();
-    const parlor::test::CommandRun next = parlor::test::Shell(Parlor("--frames 30"));
-    ASSERT_EQ(next.status, 0) << next.output;
-    const auto run2 = Records(before);
-    ASSERT_GE(run2.size(), 2u);
-    EXPECT_EQ(run2[0].at("name"), "SessionEnded");
-    EXPECT_EQ(run2[0].at("record").at("session_id"), session1);
-    EXPECT_GE(run2[0].at("record").at("session_length_sec").get<int>(), 0);
-    EXPECT_EQ(run2[1].at("name"), "SessionStarted");
+    const std::string session1 = FirstRunSession();
+    EXPECT_TRUE(Named(Records(), "AppQuitted").empty()) << "a killed run never quits";
+    EXPECT_GE(NextLaunchEnds(session1), 0);
 }
 
 }  // namespace
