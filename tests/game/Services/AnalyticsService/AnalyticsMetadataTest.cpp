@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Modules/Lives/AddEndlessLivesTimeCommand.h"
+#include "Schemas/GeneratedCode/AppQuitted.h"
 #include "Schemas/GeneratedCode/SharedAnalyticsMetadata.h"
+#include "Services/CommandService/CommandService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/AnalyticsService/LevelContext.h"
 #include "engine/platform/DeviceStatus.h"
@@ -80,6 +83,14 @@ TEST_F(AnalyticsMetadataBootTest, TheBootAndTheMainMenuFillEveryKeyTheyKnow) {
     menu["coins_balance"] = menuMetadata.at("coins_balance");
     menu["lives_count"] = 5;
     EXPECT_EQ(menuMetadata, menu);
+
+    // An hour of infinite lives: the metadata counts its whole seconds down.
+    AddEndlessLivesTimeCommandExtensions::ExecuteAddEndlessLivesTimeCommand(Find<CommandService>(), 3600);
+    Find<AnalyticsService>().TrackEvent(AppQuitted(1.0, 0, 0));
+    Tick(1);
+    const nlohmann::json endless = MetadataOf("AppQuitted", "Main");
+    ASSERT_TRUE(endless.contains("infinite_lives_ttl"));
+    EXPECT_EQ(endless.at("infinite_lives_ttl"), 3600);
 }
 
 TEST(AnalyticsMetadataLevelTest, AnActiveContextFillsEveryLevelKeyAndAnInactiveOneNone) {
