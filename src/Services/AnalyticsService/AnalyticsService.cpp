@@ -13,6 +13,7 @@
 #include "Contexts/ContextBase.h"
 #include "DevOps/BuildProperties.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
+#include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
@@ -28,6 +29,7 @@
 #include "Services/AnalyticsService/FirstSessionRetentionTracker.h"
 #include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
 #include "Services/AnalyticsService/Wrappers/JournalAnalyticsWrapper.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -502,7 +504,15 @@ void AnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t pr
                         {"previous_amount", previousAmount},
                         {"new_amount", previousAmount + delta.Amount},
                         {"event_id", eventId.ToString('D')}});
-    TrackEvent(ResourceChanged(sourceId, source, std::nullopt, resourceId, std::nullopt, std::nullopt,
+    // The config's name when it is loaded; an unknown one is no error of this report.
+    std::optional<std::string> label;
+    if (engine::Engine::TryCurrent()) {
+        ResourceConfig* config = nullptr;
+        if (const auto* configs = ServiceLocator::Global().TryGet<ConfigService>();
+            configs && configs->TryGetConfig(delta.Config.Id(), config) && !config->Name().empty())
+            label = config->Name();
+    }
+    TrackEvent(ResourceChanged(sourceId, source, label, resourceId, std::nullopt, std::nullopt,
                                spent ? ResourceChanged::Flow::Spent : ResourceChanged::Flow::Earned, std::nullopt,
                                std::abs(static_cast<double>(delta.Amount))),
                eventId);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
+#include <nlohmann/json.hpp>
+
 #include "Schemas/GeneratedCode/AdRevenueReceived.h"
 #include "Schemas/GeneratedCode/AppQuitted.h"
 #include "Schemas/GeneratedCode/DailyGoalCompleted.h"
@@ -19,6 +23,7 @@
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/AnalyticsService/Wrappers/AdjustEventTokens.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Utilities/MainThreadHelper.h"
 #include "support/BootSceneFixture.h"
 #include "support/GlobalContextFixture.h"
@@ -196,6 +201,22 @@ TEST_F(AttributionBootTest, ARecordReportedThroughTheFacadeReachesTheAttribution
     EXPECT_EQ(spent.Token, AdjustEventTokens::CoinsSpent);
     ASSERT_FALSE(spent.CallbackParameters.empty());
     EXPECT_EQ(spent.CallbackParameters[0], (std::pair<std::string, std::string>{"amount", "150"}));
+    // The typed record beside the resource channel names the coins' config.
+    analytics.Flush();
+    std::ifstream journal(data.Root() / AnalyticsService::EventsFile);
+    std::vector<nlohmann::json> changes;
+    for (std::string line; std::getline(journal, line);) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        if (event.value("name", "") == "ResourceChanged") changes.push_back(event.at("record"));
+    }
+    ASSERT_GE(changes.size(), 2u);
+    const nlohmann::json& taken = changes[changes.size() - 2];
+    EXPECT_EQ(taken.at("flow"), "spent");
+    EXPECT_EQ(taken.at("resource_id"), AdjustAnalyticsWrapper::CoinsResourceId());
+    ResourceConfig* coins = nullptr;
+    ASSERT_TRUE(Find<ConfigService>().TryGetConfig(ResourceConfigConstants::Coins.Value(), coins));
+    EXPECT_EQ(taken.at("resource_label"), coins->Name());
+    EXPECT_EQ(changes.back().at("flow"), "earned") << "a change of nothing";
 }
 
 }  // namespace parlor::attributionanalyticstest
