@@ -352,6 +352,29 @@ std::string CtcSolver::MovesText(const std::vector<Move>& moves) {
     return text;
 }
 
+std::string CtcSolver::PlayScriptDrags(const CaptureCatLevelData& level, const std::vector<Move>& moves, int spawnFrames) {
+    CtcBoardModel board;
+    board.InitializeFromLevel(level);
+    CtcBlockMovementCalculator calculator;
+    std::string steps;
+    for (const Move& move : moves) {
+        for (std::int32_t i = 1; i <= move.Cells; ++i) {
+            const std::shared_ptr<CtcBlockModel> block = board.GetBlockById(move.Block);
+            if (!block || block->Cells.empty()) return {};
+            const Vector2Int from = block->Cells.front();
+            const StepOutcome outcome = DragStep(board, calculator, move.Block, move.Step);
+            if (outcome == StepOutcome::Blocked) return {};
+            steps += fmt::format("drag id:CtcCell:{}.{} id:CtcCell:{}.{}\n", from.x, from.y, from.x + move.Step.x, from.y + move.Step.y);
+            if (outcome == StepOutcome::Spent) break;
+        }
+        bool spent = false;
+        for (std::int32_t w = 0; w < move.Waits && !spent; ++w) Wait(board, move.Block, spent);
+        // The first cat leaves as the block arrives, each further one a spawn interval later.
+        if (move.Waits > 0) steps += fmt::format("wait {}\n", move.Waits * spawnFrames + spawnFrames / 2);
+    }
+    return steps;
+}
+
 int CtcSolver::Waits(const std::vector<Move>& moves) {
     int waits = 0;
     for (const Move& move : moves) waits += move.Waits;

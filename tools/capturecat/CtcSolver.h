@@ -66,6 +66,12 @@ public:
     static std::string MovesText(const std::vector<Move>& moves);
     // Spawn intervals waited in all.
     static int Waits(const std::vector<Move>& moves);
+
+    // The drags as play-script steps, one a cell: "drag id:CtcCell:x.y id:CtcCell:x'.y'" from the
+    // dragged block's first cell to its next, and a wait of `spawnFrames` (plus a margin) for each
+    // cat a box is waited for. Replayed on the level's board, so the cells are where the block is;
+    // empty when the board refuses a drag.
+    static std::string PlayScriptDrags(const CaptureCatLevelData& level, const std::vector<Move>& moves, int spawnFrames);
 };
 
 }  // namespace parlor::capturecat

@@ -82,6 +82,20 @@ TEST(CtcSolverTest, AnswersWithTheDragsAndTheWaitsAtABox) {
     EXPECT_EQ(CtcSolver::Waits(boxed.Moves), 1);
 }
 
+TEST(CtcSolverTest, WritesItsDragsAsPlayScriptStepsACellEachWithTheWaitsAtABox) {
+    const CaptureCatLevelData level = BoxLevel();
+    const auto boxed = CtcSolver::Solve(level);
+    ASSERT_EQ(boxed.Outcome, CtcSolver::Status::Solved);
+    EXPECT_EQ(CtcSolver::PlayScriptDrags(level, boxed.Moves, 36),
+              "drag id:CtcCell:1.0 id:CtcCell:1.1\n"
+              "drag id:CtcCell:1.1 id:CtcCell:1.2\n"
+              "wait 54\n"
+              "drag id:CtcCell:0.0 id:CtcCell:0.1\n"
+              "drag id:CtcCell:0.1 id:CtcCell:1.2\n");
+    // A drag the board refuses (into the wall) writes nothing.
+    EXPECT_EQ(CtcSolver::PlayScriptDrags(level, {{0, {-1, 0}, 1, 0}}, 36), "");
+}
+
 TEST(CtcSolverTest, UnsolvableOnlyAfterEveryBoardAndUnknownWhenTheBudgetRunsOut) {
     const auto full = CtcSolver::Solve(LockedAwayLevel());
     EXPECT_EQ(full.Outcome, CtcSolver::Status::Unsolvable);

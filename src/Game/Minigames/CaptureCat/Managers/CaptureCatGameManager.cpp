@@ -4,11 +4,6 @@
 #include "Game/Minigames/CaptureCat/Configs/CaptureCatConfig.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
 #include "Game/Minigames/CaptureCat/Tutorial/CaptureCatTutorialWidget.h"
-#include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
-#include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
-#include "Game/Minigames/CaptureCat/Views/ZKPGameTimerWidget.h"
-#include "Ui/Hud/GameMenuScreen.h"
-#include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Services/LocatorService/ServiceLocatorExtensions.h"
 
 namespace parlor::capturecat {
@@ -25,22 +20,7 @@ std::optional<AnalyticsParameters> CaptureCatGameManager::CreateAdditionalParams
 
 engine::Task<void> CaptureCatGameManager::PrepareView() {
     co_await GameManagerExtBase::PrepareView();
-    SetUpBoard();
     if (auto* tutorial = Context ? Context->TryGetService<CaptureCatTutorialWidget>() : nullptr) tutorial->Setup(ModelContainer().get(), nullptr);
-}
-
-void CaptureCatGameManager::SetUpBoard() {
-    if (!_levelData) return;
-    // The board first: the camera frames what it drew.
-    for (const auto& ref : Views())
-        if (auto* layout = dynamic_cast<CtcBoardLayoutWidget*>(ref.Get())) layout->Setup(_levelData);
-    float top = GameMenuScreen::TopOffset, bottom = GameMenuScreen::BottomOffset;
-    if (GameMenuScreenPresenter* hud = MenuPresenter()) hud->GetOffsets(top, bottom);
-    for (const auto& ref : Views())
-        if (auto* camera = dynamic_cast<CtcBoardCameraWidget*>(ref.Get())) camera->Setup(_levelData, top, bottom);
-    // The HUD countdown shows the level's time from the start; the clock runs from the first move.
-    for (const auto& ref : Views())
-        if (auto* timer = dynamic_cast<ZKPGameTimerWidget*>(ref.Get())) timer->Setup(ModelContainer());
 }
 
 void CaptureCatGameManager::ConfigureLevelData(std::shared_ptr<const IMiniGameLevelData> levelData, bool skipReward) {

@@ -18,6 +18,8 @@ public:
     static constexpr const char* Namespace = "CaptureCat";
 
     void Setup(const CaptureCatModelContainer* model, IGameTutorialWidget* gameTutorialWidget);
+    // A block drag began: it finishes the current step.
+    void BlockSelected() { FinishStep(); }
 
 protected:
     std::string TutorialNamespace() const override { return Namespace; }
