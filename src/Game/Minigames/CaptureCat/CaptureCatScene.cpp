@@ -7,6 +7,8 @@
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameInstaller.h"
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameView.h"
 #include "Game/Minigames/CaptureCat/Managers/CtcGameDebugComponent.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CaptureCatGameTutorialWidget.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CtcTutorialPopUpItemConfig.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
@@ -60,7 +62,8 @@ void Build(engine::Scene& scene) {
     if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))
         if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialObject))
             if ((tutorial->_view = view->GetComponent<TutorialView>())) tutorial->_view->PrepareOverWorldBoard(screen);
-    tutorial->Setup(nullptr, nullptr);
+    tutorial->_tutorialPopUpConfigs = CtcTutorialPopUpItemConfig::Shipped();
+    tutorial->Setup(nullptr, nullptr, nullptr);
 
     auto* installer = root.AddComponent<CaptureCatGameInstaller>();
     installer->_tutorialWidget = tutorial;
@@ -82,6 +85,7 @@ void BuildView(engine::GameObject& root) {
     root.CreateChild("Board")->AddComponent<CtcBoardLayoutWidget>();
     root.CreateChild("BoardCamera")->AddComponent<CtcBoardCameraWidget>();
     root.CreateChild("LevelTimer")->AddComponent<ZKPGameTimerWidget>();
+    root.CreateChild("TutorialAnchor")->AddComponent<CaptureCatGameTutorialWidget>();
 }
 
 }  // namespace
@@ -94,6 +98,7 @@ void CaptureCatScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     templates.Register(CaptureCatGameView::TemplateKey, &BuildView);
     templates.Register(CtcBlockWidget::TemplateKey, &CtcBlockWidget::BuildTemplate);
     CtcCatTemplates::Register(templates);
+    templates.Register(CtcLevel1ForcedOnboarding::TickTemplateKey, &CtcLevel1ForcedOnboarding::BuildTickTemplate);
 }
 
 }  // namespace parlor::capturecat

@@ -3,6 +3,7 @@
 #include "Game/Minigames/CaptureCat/Analytics/CtcLevelDataAnalytics.h"
 #include "Game/Minigames/CaptureCat/Configs/CaptureCatConfig.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CaptureCatGameTutorialWidget.h"
 #include "Game/Minigames/CaptureCat/Tutorial/CaptureCatTutorialWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
@@ -26,7 +27,22 @@ std::optional<AnalyticsParameters> CaptureCatGameManager::CreateAdditionalParams
 engine::Task<void> CaptureCatGameManager::PrepareView() {
     co_await GameManagerExtBase::PrepareView();
     SetUpBoard();
-    if (auto* tutorial = Context ? Context->TryGetService<CaptureCatTutorialWidget>() : nullptr) tutorial->Setup(ModelContainer().get(), nullptr);
+    SetUpTutorial();
+}
+
+void CaptureCatGameManager::SetUpTutorial() {
+    auto* tutorial = Context ? Context->TryGetService<CaptureCatTutorialWidget>() : nullptr;
+    if (!tutorial) return;
+    CtcBoardLayoutWidget* board = nullptr;
+    CaptureCatGameTutorialWidget* anchor = nullptr;
+    for (const auto& ref : Views()) {
+        if (!board) board = dynamic_cast<CtcBoardLayoutWidget*>(ref.Get());
+        if (!anchor) anchor = dynamic_cast<CaptureCatGameTutorialWidget*>(ref.Get());
+    }
+    if (anchor) anchor->Setup(board);
+    tutorial->InitAbstract(*Context);
+    tutorial->Setup(board, ModelContainer().get(), anchor);
+    tutorial->TryActivateForcedOnboarding();
 }
 
 void CaptureCatGameManager::SetUpBoard() {

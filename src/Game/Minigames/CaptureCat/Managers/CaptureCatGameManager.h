@@ -29,6 +29,8 @@ public:
 private:
     // Stands in for the game widget's set-up until it exists: the board, then its camera.
     void SetUpBoard();
+    // Stands in for it too: the tutorial over the drawn board, and the first level's onboarding.
+    void SetUpTutorial();
 
     std::shared_ptr<const CaptureCatLevelData> _levelData;
     const CaptureCatConfig* _config = nullptr;
