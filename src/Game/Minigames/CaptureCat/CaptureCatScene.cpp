@@ -15,6 +15,8 @@
 #include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Game/Minigames/CaptureCat/Views/CaptureCatGameWidget.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CaptureCatGameTutorialWidget.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CtcTutorialPopUpItemConfig.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
@@ -69,7 +71,8 @@ void Build(engine::Scene& scene) {
     if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))
         if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialObject))
             if ((tutorial->_view = view->GetComponent<TutorialView>())) tutorial->_view->PrepareOverWorldBoard(screen);
-    tutorial->Setup(nullptr, nullptr);
+    tutorial->_tutorialPopUpConfigs = CtcTutorialPopUpItemConfig::Shipped();
+    tutorial->Setup(nullptr, nullptr, nullptr);
 
     auto* installer = root.AddComponent<CaptureCatGameInstaller>();
     installer->_tutorialWidget = tutorial;
@@ -90,7 +93,6 @@ void Build(engine::Scene& scene) {
     root.GetComponent<ContextBase>()->SetServiceInstallers({&hud, installer});
 }
 
-// The level's root view with the board and its camera; the board's widgets join the board.
 // The game widget sits on the root, first of the views, and the others join it.
 void BuildView(engine::GameObject& root) {
     root.AddComponent<CaptureCatGameView>();
@@ -121,6 +123,7 @@ void BuildView(engine::GameObject& root) {
     flakes->SetActive(false);
     snow->particles = engine::Ref<engine::ParticleEmitter>(emitter);
     game->_snowflakesWidget = snow;
+    root.CreateChild("TutorialAnchor")->AddComponent<CaptureCatGameTutorialWidget>();
 }
 
 }  // namespace
@@ -135,6 +138,7 @@ void CaptureCatScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     CtcCatTemplates::Register(templates);
     ZKPFreezeBoosterUiEffectWidget::RegisterTemplate(templates);
     ZKPMagnetBoosterUiEffectWidget::RegisterTemplate(templates);
+    templates.Register(CtcLevel1ForcedOnboarding::TickTemplateKey, &CtcLevel1ForcedOnboarding::BuildTickTemplate);
 }
 
 }  // namespace parlor::capturecat

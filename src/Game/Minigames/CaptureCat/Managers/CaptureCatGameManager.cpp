@@ -3,7 +3,9 @@
 #include "Game/Minigames/CaptureCat/Analytics/CtcLevelDataAnalytics.h"
 #include "Game/Minigames/CaptureCat/Configs/CaptureCatConfig.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CaptureCatGameTutorialWidget.h"
 #include "Game/Minigames/CaptureCat/Tutorial/CaptureCatTutorialWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
 #include "Services/LocatorService/ServiceLocatorExtensions.h"
 
 namespace parlor::capturecat {
@@ -20,7 +22,22 @@ std::optional<AnalyticsParameters> CaptureCatGameManager::CreateAdditionalParams
 
 engine::Task<void> CaptureCatGameManager::PrepareView() {
     co_await GameManagerExtBase::PrepareView();
-    if (auto* tutorial = Context ? Context->TryGetService<CaptureCatTutorialWidget>() : nullptr) tutorial->Setup(ModelContainer().get(), nullptr);
+    SetUpTutorial();
+}
+
+void CaptureCatGameManager::SetUpTutorial() {
+    auto* tutorial = Context ? Context->TryGetService<CaptureCatTutorialWidget>() : nullptr;
+    if (!tutorial) return;
+    CtcBoardLayoutWidget* board = nullptr;
+    CaptureCatGameTutorialWidget* anchor = nullptr;
+    for (const auto& ref : Views()) {
+        if (!board) board = dynamic_cast<CtcBoardLayoutWidget*>(ref.Get());
+        if (!anchor) anchor = dynamic_cast<CaptureCatGameTutorialWidget*>(ref.Get());
+    }
+    if (anchor) anchor->Setup(board);
+    tutorial->InitAbstract(*Context);
+    tutorial->Setup(board, ModelContainer().get(), anchor);
+    tutorial->TryActivateForcedOnboarding();
 }
 
 void CaptureCatGameManager::ConfigureLevelData(std::shared_ptr<const IMiniGameLevelData> levelData, bool skipReward) {

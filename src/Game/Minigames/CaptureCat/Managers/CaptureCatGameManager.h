@@ -28,6 +28,9 @@ public:
     const CaptureCatConfig* Config() const { return _config; }
 
 private:
+    // The tutorial over the board the game widget drew, and the first level's onboarding.
+    void SetUpTutorial();
+
     std::shared_ptr<const CaptureCatLevelData> _levelData;
     const CaptureCatConfig* _config = nullptr;
 };

@@ -51,6 +51,8 @@ protected:
         std::ofstream(variants) << config.dump(2);
         Build(game);
         ASSERT_LT(RunToMainMenu(), 5.0);
+        // The board's one-time explanations count as seen, so a level opens on its board.
+        for (const char* key : {"BlockWithDirection", "CatBox", "CombinedBlock"}) Meta()->TutorialModel.ViewedTutorialKeys.insert(key);
     }
     std::shared_ptr<GameMetaModelContainer> Meta() { return Find<IModelContainerService>().GetContainer<GameMetaModelContainer>(); }
     std::shared_ptr<CaptureCatModelContainer> Level() { return Find<IModelContainerService>().GetContainer<CaptureCatModelContainer>(); }
