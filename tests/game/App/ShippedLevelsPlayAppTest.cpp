@@ -761,12 +761,24 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
     // after nine table-sort wins.
     test::InstallPlayScriptSave("capture_cat_unlocked.json", dir / "data");
     Stars stars{9, 1, 9};
+    // Each explanation shows once, before the first level it is for, in this order.
+    bool axisLocksExplained = false, boxesExplained = false, groupsExplained = false;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<const CaptureCatLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
         if (!goesOn) script += StartLevel(MiniGameType::CaptureCat, i, stars.won > 0);
-        CtcSolver::Result solved = CtcSolver::Solve(*level);
+        const bool axisLocks = std::ranges::any_of(level->Blocks, [](const CtcBlock& b) {
+            return b.Gimmicks && std::ranges::any_of(*b.Gimmicks, [](const CtcGimmick& g) { return g.Type == CtcGimmickType::AxisLock; });
+        });
+        const bool boxes = !level->CatBoxes.empty();
+        const bool groups = std::ranges::any_of(level->Blocks, [](const CtcBlock& b) { return b.CombinedGroupId >= 1; });
+        script += Explanations((axisLocks && !axisLocksExplained) + (boxes && !boxesExplained) + (groups && !groupsExplained));
+        axisLocksExplained |= axisLocks;
+        boxesExplained |= boxes;
+        groupsExplained |= groups;
+        // Drags a finger can make: a diagonal only past two free sides.
+        CtcSolver::Result solved = CtcSolver::Solve(*level, {}, CtcSolver::Diagonals::BothSidesFree);
         ASSERT_EQ(CtcSolver::StatusName(solved.Outcome), "solved");
         // A blocking step lets only its hand's block be dragged (the block's id in the target's
         // x): that block's drags go first.
@@ -779,11 +791,12 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
                 }
         const std::string drags = CtcSolver::PlayScriptDrags(*level, solved.Moves, CtcCatBoxSpawnController::DefaultSpawnDelayFrames);
         ASSERT_FALSE(drags.empty()) << "the board refuses the drags " << CtcSolver::MovesText(solved.Moves);
-        // The blocks and cats are in once the goal has slid away.
-        script += "wait 0.5s\n" + drags;
+        // The blocks take presses once the goal has slid away.
+        script += "wait 2s\n" + drags;
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
-    Play(script);
+    // The level after the last is shown before the run ends.
+    Play(script + "wait 2s\n");
     ExpectEveryLevelWon(MiniGameType::CaptureCat, sequence.Levels.size(), goesOn, 0, false);
     // Every drag is reported, the win with the time it left.
     std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");

@@ -142,6 +142,8 @@ void CaptureCatGameWidget::OnBlockCapacityDepleted(const std::shared_ptr<CtcBloc
     CtcBoardLayoutWidget* board = _boardWidget.Get();
     if (!board) return;
     board->NotifyBlockStartingDestruction(block);
+    // A block shrinking away takes no press: one on its cells goes to what moves in under it.
+    if (CtcBlockWidget* widget = board->TryGetBlockByModel(block.get())) widget->EnableCollider(false);
     // The last live block's destruction plays out on a stopped clock.
     const std::vector<CtcBlockWidget*> blocks = board->GetActiveBlockWidgets();
     const bool nothingLeft = std::all_of(blocks.begin(), blocks.end(), [](const CtcBlockWidget* widget) {
