@@ -59,8 +59,8 @@ TEST(CaptureCatPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) 
 }
 
 // The shipped sequence, as the game serves it: its first level (the onboarding's) starts from
-// the card. Its board is not drawn yet, so no drag can be played through here.
-TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCard) {
+// the card and is won by drags by id in the onboarding's order; the win's reward is claimed.
+TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCardAndIsWonByDrags) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-capture-shipped-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -71,7 +71,21 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCard) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[GameLevelProvider]"), std::string::npos) << run.output;
-    EXPECT_TRUE(fs::exists(dir / "capture_cat_first_level.png"));
+    for (const char* shot : {"capture_cat_first_level.png", "capture_cat_onboarding.png", "capture_cat_mid_capture.png", "capture_cat_win.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    // The win reports the time it left; every drag is reported.
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    int drags = 0, wins = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        drags += event.value("name", "") == "GameElementDragged";
+        if (event.value("name", "") == "level_complete") {
+            ++wins;
+            EXPECT_NE(line.find("time_remaining_seconds"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(drags, 7);
     fs::remove_all(dir);
 }
 
