@@ -89,6 +89,18 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCardAndIsWonByDr
     fs::remove_all(dir);
 }
 
+// The fixture level's clock waits for the first touch; run out, it loses the level into the play-on.
+TEST(CaptureCatPlayScriptTest, ATimedLevelsClockRunsOutAfterTheFirstTouchIntoThePlayOn) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-time-out-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run = RunScript(dir, AssetsWithFixtureLevels(dir, 1), "capture_cat_unlocked.json", "capture_cat_time_out.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_time_out.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "capture_cat_out_of_time.png"));
+    fs::remove_all(dir);
+}
+
 // At the sixth level the HUD's time freeze, tapped before any block is touched, applies nothing:
 // no booster is reported and the save keeps its free use and its stock.
 TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {

@@ -58,13 +58,8 @@ class CaptureCatGameWidgetBootTest : public CaptureCatBootTest {
 protected:
     void Open() {
         Boot();
-        auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::CaptureCat);
-        ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
-        start.Execute();
-        Find<GameStateService>().ChangeState(GameStateType::Game_CaptureCat).Forget();
-        ASSERT_TRUE(TickUntil([this] { return Game() && Board() && Board()->GetActiveBlockWidgets().size() == 2; }));
-        ASSERT_TRUE(SkipLevelGoals());
-        ASSERT_TRUE(TickUntil([this] { return !Find<IUiManagerService>().IsAnyWindowOpened(); }));
+        StartFromCard([this] { return Game() && Board() && Board()->GetActiveBlockWidgets().size() == 2; });
+        if (HasFatalFailure()) return;
         // The window's host brings one; the booted engine alone has none.
         if (!engine::EventSystem::Current()) engine->Scenes().DontDestroyOnLoadScene().CreateObject("Events")->AddComponent<engine::EventSystem>();
         Tick(30);
