@@ -101,6 +101,20 @@ TEST(CaptureCatPlayScriptTest, ATimedLevelsClockRunsOutAfterTheFirstTouchIntoThe
     fs::remove_all(dir);
 }
 
+// At the sixth level the HUD's magnet, once the clock runs, picks a block tapped by id and pulls
+// its cat in: the block, filled, leaves the board.
+TEST(CaptureCatPlayScriptTest, TheMagnetFromTheHudPicksABlockByIdAndFillsIt) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-magnet-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run = RunScript(dir, AssetsWithFixtureLevels(dir, 6), "capture_cat_sixth_level.json", "capture_cat_boosters.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_boosters.play passed"), std::string::npos) << run.output;
+    for (const char* shot : {"capture_cat_magnet_pick.png", "capture_cat_magnet_pulling.png", "capture_cat_magnet_done.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    fs::remove_all(dir);
+}
+
 // At the sixth level the HUD's time freeze, tapped before any block is touched, applies nothing:
 // no booster is reported and the save keeps its free use and its stock.
 TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {
