@@ -182,8 +182,7 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     // Capture cat's levels start, run their rules and draw their board; nothing takes a press on
     // a block or checks the win yet, so the board cannot be played.
     playable.Add(MiniGameType::CaptureCat, "Capture cat", false);
-    // Arrows away's levels start and run their rules; its grid is not drawn yet.
-    playable.Add(MiniGameType::ArrowsAway, "Arrows away", false);
+    playable.Add(MiniGameType::ArrowsAway, "Arrows away");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {
