@@ -14,6 +14,8 @@
 #include "Game/Minigames/ArrowsAway/Boosters/ARABoosterConfirmationWidget.h"
 #include "Game/Minigames/ArrowsAway/Commands/ARAResetAttemptsCommand.h"
 #include "Game/Minigames/ArrowsAway/Models/ARAGridBuilder.h"
+#include "Game/Minigames/ArrowsAway/Managers/ARAGameManager.h"
+#include "Game/Minigames/ArrowsAway/Views/ARADotsWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAGameWidget.h"
 #include "Game/Modules/Booster/BoosterConfig.h"
@@ -112,8 +114,9 @@ protected:
         ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
         start.Execute();
     }
-    // The started level's container made the test's level, then the scene shown up to its taps.
-    bool ShowStarted(std::shared_ptr<ARALevelData> level) {
+    // The started level's container made the test's level, then the scene opened past its goal
+    // with its lines made.
+    bool OpenStarted(std::shared_ptr<ARALevelData> level) {
         std::shared_ptr<ARAModelContainer> container = Level();
         if (!container) return false;
         container->LevelData = level;
@@ -121,7 +124,11 @@ protected:
         container->SetInitialTimeInSeconds(level->TimeLimit);
         container->SetRemainingTime(std::chrono::duration_cast<ITimerData::TimeSpan>(std::chrono::seconds(level->TimeLimit)));
         Find<GameStateService>().ChangeState(GameStateType::Game_ArrowsAway).Forget();
-        return SkipLevelGoals() && TickUntil([&] { return InScene<ARAGameWidget>() && Widget().AcceptsTaps(); });
+        return SkipLevelGoals() && TickUntil([&] { return InScene<ARAGameWidget>() && Lines() && !Lines()->LineWidgets().empty(); });
+    }
+    // The same, shown up to its taps.
+    bool ShowStarted(std::shared_ptr<ARALevelData> level) {
+        return OpenStarted(std::move(level)) && TickUntil([&] { return Widget().AcceptsTaps(); });
     }
     bool Idle() {
         for (ARALineWidget* line : Lines()->LineWidgets())
@@ -209,6 +216,48 @@ TEST_F(ARAGameWidgetTest, TheFirstExecutedTapStartsTheClockAndTheLastAttemptHold
     EXPECT_TRUE(Level()->IsLevelFailed());
     ASSERT_TRUE(TickUntil([&] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp); }));
     EXPECT_EQ(timer.State(), GameTimerState::Paused) << "the offer holds the clock";
+}
+
+// The wall's launches on a timed level from its sequence, after a tap during the opening that
+// nothing takes: the last one away stops the clock at once, and the win is handed over only once
+// the dots' ripple has run its course.
+TEST_F(ARAGameWidgetTest, TheLastLaunchStopsTheClockAndTheWinComesAfterTheDotsRipple) {
+    StartFromSequence();
+    ASSERT_TRUE(OpenStarted(test::WallLevel(60)));
+    const std::shared_ptr<ARAModelContainer> container = Level();
+    ASSERT_FALSE(Widget().AcceptsTaps());
+    Tap(3);
+    EXPECT_NE(container->Grid->GetArrowById(3), nullptr) << "a tap during the opening is nobody's";
+    ASSERT_TRUE(TickUntil([&] { return Widget().AcceptsTaps(); }));
+
+    ARAGameTimerWidget& timer = *InScene<ARAGameTimerWidget>();
+    for (std::int32_t id : {3, 0, 1}) {
+        Tap(id);
+        ASSERT_TRUE(TickUntil([&] { return Lines()->TryGetArrowWidgetById(id) == nullptr && Idle(); }));
+    }
+    EXPECT_EQ(timer.State(), GameTimerState::Running);
+    auto& manager = ServiceLocator::ForSceneOf(Widget()).Get<ARAGameManager>();
+    std::vector<engine::Transform*> dots;
+    for (auto* dot : InScene<ARADotsWidget>()->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        dots.push_back(&dot->GetGameObject().GetTransform());
+    ASSERT_FALSE(dots.empty());
+    // A dot swells, then shrinks away: the ripple has started once one has left its size of 1 and
+    // ended once every one is gone.
+    const auto started = [&] { return std::ranges::any_of(dots, [](engine::Transform* dot) { return std::abs(dot->LocalScale().x - 1) > 1e-3f; }); };
+    const auto gone = [&] { return std::ranges::all_of(dots, [](engine::Transform* dot) { return dot->LocalScale().x < 1e-3f; }); };
+    Tap(2);
+    EXPECT_EQ(timer.State(), GameTimerState::Stopped) << "the last launch stops the clock";
+    int rippled = 0, rippleEnd = -1, win = -1;
+    for (int frame = 0; frame < 900 && win < 0; ++frame) {
+        Tick();
+        if (started()) ++rippled;
+        if (rippled > 0 && rippleEnd < 0 && gone()) rippleEnd = frame;
+        if (manager.HasTriggeredWinOrLose()) win = frame;
+    }
+    ASSERT_GT(rippled, 0) << "the dots rippled";
+    ASSERT_GE(win, 0) << "the win was handed over";
+    ASSERT_NE(rippleEnd, -1) << "the ripple ended before the win";
+    EXPECT_GE(win, rippleEnd);
 }
 
 // The boosters from their HUD buttons: the hint turns its arrow green under the boosters' lock,
