@@ -38,7 +38,7 @@ namespace {
 // Arrows away offers six boosters: past three, the row narrows and its buttons shrink to fit.
 constexpr int MaxBoosterButtons = 6;
 constexpr float BoosterButtonSpacing = 240;
-constexpr float BoosterRowWidth = 1040;
+constexpr float BoosterRowWidth = 1000;
 constexpr float BoosterButtonSize = 200;
 constexpr float BoosterButtonGap = 10;
 
