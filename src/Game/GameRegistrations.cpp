@@ -182,8 +182,7 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::TableSort, "Table sort");
     playable.Add(MiniGameType::TripleMatch, "Triple match");
     playable.Add(MiniGameType::CaptureCat, "Capture cat");
-    // Arrows away's levels start and run their rules; its grid is not drawn yet.
-    playable.Add(MiniGameType::ArrowsAway, "Arrows away", false);
+    playable.Add(MiniGameType::ArrowsAway, "Arrows away");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {

@@ -19,6 +19,8 @@
 #include "CtcSolver.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatBoxSpawnController.h"
+#include "ARASolver.h"
+#include "Game/Minigames/ArrowsAway/Levels/ARALevelData.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
@@ -80,6 +82,7 @@ protected:
         levels->LevelTypes().Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
         levels->LevelTypes().Register<tablesort::TableSortLevelData>(MiniGameType::TableSort);
         levels->LevelTypes().Register<capturecat::CaptureCatLevelData>(MiniGameType::CaptureCat);
+        levels->LevelTypes().Register<arrowsaway::ARALevelData>(MiniGameType::ArrowsAway);
         StreamingAssetsFileUtil::Initialize(fs::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
         Boot();
         dir = parlor::test::FreshTestFolder("parlor-all-levels");
@@ -258,9 +261,13 @@ protected:
     // (`goesOn`; the home button is played elsewhere). A win that raises the game's mastery
     // badge shows the badge's popup first, dismissed by its tap.
     // `levelAfter`: the game's level index once this one is won.
-    static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn, std::size_t levelAfter) {
+    // `unlockedOutOfTurn`: the star counts of games the save has unlocked already; reaching one
+    // unlocks nothing.
+    static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn, std::size_t levelAfter,
+                                const std::set<int>& unlockedOutOfTurn = {}) {
         static const std::vector<int> unlocks = UnlockStars();
         stars.owned += StarsFor(difficulty);
+        while (stars.unlocked < unlocks.size() && unlockedOutOfTurn.contains(unlocks[stars.unlocked])) ++stars.unlocked;
         const bool unlock = stars.unlocked < unlocks.size() && stars.owned >= unlocks[stars.unlocked];
         if (unlock) ++stars.unlocked;
         std::string steps;
@@ -813,6 +820,54 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
     for (std::size_t at = played.find("drag id:CtcCell"); at != std::string::npos; at = played.find("drag id:CtcCell", at + 1)) ++playedDrags;
     EXPECT_EQ(drags, playedDrags);
     EXPECT_EQ(completes, static_cast<long>(sequence.Levels.size()));
+}
+
+// Arrows away, locked for a new player, from the save that has it unlocked: each level from the
+// win pop-up as a player who keeps playing, its arrows tapped by id in the solver's launch order
+// once the opening has played (the first level's tutorial takes any arrow). The opening bundle's
+// levels carry no reward of their own and go straight on to the next level's goal.
+TEST_F(ShippedLevelsPlayAppTest, EveryShippedArrowsAwayLevelIsWonInSequenceFromTheMainMenu) {
+    using namespace arrowsaway;
+    const LevelSequenceData& sequence = Sequence("ARALevelsSequence");
+    ASSERT_GE(sequence.Levels.size(), 30u);
+    test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
+    std::string script = "timeout 20s\nexpect state Main\n";
+    // The save's stars and wins; arrows away and triple match are unlocked already.
+    Stars stars{9, 1, 9};
+    const std::set<int> unlockedOutOfTurn = {45, 80};
+    bool goesOn = false;
+    std::size_t taps = 0;
+    for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        const auto level = std::dynamic_pointer_cast<const ARALevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
+        ASSERT_NE(level, nullptr);
+        if (!goesOn) script += StartLevel(MiniGameType::ArrowsAway, i, stars.won > 0);
+        const ARASolver::Result solved = ARASolver::Solve(*level);
+        ASSERT_EQ(solved.Outcome, ARASolver::Status::Solved) << solved.Reason;
+        // Taps count once the lines have grown and the camera has zoomed out.
+        script += "wait 3s\n";
+        for (const ARASolver::Move& move : solved.Moves) script += fmt::format("tap id:Arrow:{}\nwait 0.2s\n", move.Arrow);
+        taps += solved.Moves.size();
+        if (sequence.Levels[i].SkipReward) {
+            ++stars.won;
+            goesOn = true;
+            script += SkipGoal();
+        } else {
+            script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1, unlockedOutOfTurn);
+        }
+    }
+    Play(script);
+    const nlohmann::json progression = SavedProgression(MiniGameType::ArrowsAway);
+    EXPECT_EQ(progression.value("CurrentLevelIndex", -1), static_cast<int>(sequence.Levels.size())) << "every win moved the sequence on";
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    std::size_t touches = 0, completed = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event.value("name", "") == "GameElementTouched") ++touches;
+        if (event.value("name", "") == "level_complete" && event.contains("fields") && event["fields"].contains("tries_remaining")) ++completed;
+    }
+    EXPECT_EQ(completed, sequence.Levels.size()) << "each win reports the attempts it left";
+    EXPECT_EQ(touches, taps) << "each tap reported, none lost";
 }
 
 }  // namespace
