@@ -18,6 +18,8 @@
 #include "Game/Core/Tutorial/TutorialStep.h"
 #include "CtcSolver.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Models/CtcBoardModel.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CtcOnboardingPhaseResolver.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatBoxSpawnController.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
@@ -761,6 +763,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
     // after nine table-sort wins.
     test::InstallPlayScriptSave("capture_cat_unlocked.json", dir / "data");
     Stars stars{9, 1, 9};
+    std::set<int> explained;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<const CaptureCatLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
@@ -777,10 +780,32 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
                                           [&step](const CtcSolver::Move& move) { return move.Block == step.handTarget.x; });
                     break;
                 }
+        CtcBoardModel board;
+        board.InitializeFromLevel(*level);
+        // The first level's onboarding lets only its phase's block be dragged, colour by colour.
+        if (i == 0 && level->HasTutorial()) {
+            const std::vector<CtcColor> phases = CtcOnboardingPhaseResolver::ResolvePhaseColors(board.Cats(), board.Blocks());
+            const auto phaseOf = [&](const CtcSolver::Move& move) {
+                const CtcColor color = board.GetBlockById(move.Block)->Color;
+                return std::min<std::ptrdiff_t>(std::find(phases.begin(), phases.end(), color) - phases.begin(), 2);
+            };
+            std::stable_sort(solved.Moves.begin(), solved.Moves.end(),
+                             [&](const CtcSolver::Move& a, const CtcSolver::Move& b) { return phaseOf(a) < phaseOf(b); });
+        }
         const std::string drags = CtcSolver::PlayScriptDrags(*level, solved.Moves, CtcCatBoxSpawnController::DefaultSpawnDelayFrames);
         ASSERT_FALSE(drags.empty()) << "the board refuses the drags " << CtcSolver::MovesText(solved.Moves);
-        // The blocks and cats are in once the goal has slid away.
-        script += "wait 0.5s\n" + drags;
+        // The board takes drags once the goal has slid away and the tutorial (on the first level
+        // its onboarding) has shown.
+        script += "wait 2s\n";
+        // A board element met for the first time is explained first, each in its pop-up.
+        const auto& blocks = board.Blocks();
+        const bool explains[] = {std::any_of(blocks.begin(), blocks.end(), [](const auto& block) { return block->HasAxisLock(); }),
+                                 !board.CatBoxes().empty(),
+                                 std::any_of(blocks.begin(), blocks.end(), [](const auto& block) { return block->IsCombined(); })};
+        for (int kind = 0; kind < 3; ++kind)
+            if (explains[kind] && explained.insert(kind).second)
+                script += "expect screen GameItemTutorialPopUp\nwait 2s\ntap id:GameItemTutorialPopUp.Primary\nwait 1s\n";
+        script += drags;
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
     Play(script);
