@@ -58,9 +58,9 @@ TEST(CaptureCatPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) 
     fs::remove_all(dir);
 }
 
-// The shipped sequence, as the game serves it: its first level (the onboarding's) starts from
-// the card. Its board is not drawn yet, so no drag can be played through here.
-TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCard) {
+// The shipped sequence, as the game serves it: its first level starts from the card and is won
+// by drags in its onboarding's order, a drag of the other colour's block refused meanwhile.
+TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelIsWonThroughItsOnboarding) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-capture-shipped-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -71,7 +71,8 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCard) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[GameLevelProvider]"), std::string::npos) << run.output;
-    EXPECT_TRUE(fs::exists(dir / "capture_cat_first_level.png"));
+    for (const char* shot : {"capture_cat_first_level.png", "capture_cat_onboarding_refused.png", "capture_cat_onboarding_phase2.png", "capture_cat_first_win.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     fs::remove_all(dir);
 }
 
