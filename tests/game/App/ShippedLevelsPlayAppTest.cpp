@@ -18,8 +18,6 @@
 #include "Game/Core/Tutorial/TutorialStep.h"
 #include "CtcSolver.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
-#include "Game/Minigames/CaptureCat/Models/CtcBoardModel.h"
-#include "Game/Minigames/CaptureCat/Tutorial/CtcOnboardingPhaseResolver.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatBoxSpawnController.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
@@ -763,13 +761,24 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
     // after nine table-sort wins.
     test::InstallPlayScriptSave("capture_cat_unlocked.json", dir / "data");
     Stars stars{9, 1, 9};
-    std::set<int> explained;
+    // Each explanation shows once, before the first level it is for, in this order.
+    bool axisLocksExplained = false, boxesExplained = false, groupsExplained = false;
     for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "level " << i + 1);
         const auto level = std::dynamic_pointer_cast<const CaptureCatLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
         ASSERT_NE(level, nullptr);
         if (!goesOn) script += StartLevel(MiniGameType::CaptureCat, i, stars.won > 0);
-        CtcSolver::Result solved = CtcSolver::Solve(*level);
+        const bool axisLocks = std::ranges::any_of(level->Blocks, [](const CtcBlock& b) {
+            return b.Gimmicks && std::ranges::any_of(*b.Gimmicks, [](const CtcGimmick& g) { return g.Type == CtcGimmickType::AxisLock; });
+        });
+        const bool boxes = !level->CatBoxes.empty();
+        const bool groups = std::ranges::any_of(level->Blocks, [](const CtcBlock& b) { return b.CombinedGroupId >= 1; });
+        script += Explanations((axisLocks && !axisLocksExplained) + (boxes && !boxesExplained) + (groups && !groupsExplained));
+        axisLocksExplained |= axisLocks;
+        boxesExplained |= boxes;
+        groupsExplained |= groups;
+        // Drags a finger can make: a diagonal only past two free sides.
+        CtcSolver::Result solved = CtcSolver::Solve(*level, {}, CtcSolver::Diagonals::BothSidesFree);
         ASSERT_EQ(CtcSolver::StatusName(solved.Outcome), "solved");
         // A blocking step lets only its hand's block be dragged (the block's id in the target's
         // x): that block's drags go first.
@@ -780,35 +789,14 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
                                           [&step](const CtcSolver::Move& move) { return move.Block == step.handTarget.x; });
                     break;
                 }
-        CtcBoardModel board;
-        board.InitializeFromLevel(*level);
-        // The first level's onboarding lets only its phase's block be dragged, colour by colour.
-        if (i == 0 && level->HasTutorial()) {
-            const std::vector<CtcColor> phases = CtcOnboardingPhaseResolver::ResolvePhaseColors(board.Cats(), board.Blocks());
-            const auto phaseOf = [&](const CtcSolver::Move& move) {
-                const CtcColor color = board.GetBlockById(move.Block)->Color;
-                return std::min<std::ptrdiff_t>(std::find(phases.begin(), phases.end(), color) - phases.begin(), 2);
-            };
-            std::stable_sort(solved.Moves.begin(), solved.Moves.end(),
-                             [&](const CtcSolver::Move& a, const CtcSolver::Move& b) { return phaseOf(a) < phaseOf(b); });
-        }
         const std::string drags = CtcSolver::PlayScriptDrags(*level, solved.Moves, CtcCatBoxSpawnController::DefaultSpawnDelayFrames);
         ASSERT_FALSE(drags.empty()) << "the board refuses the drags " << CtcSolver::MovesText(solved.Moves);
-        // The board takes drags once the goal has slid away and the tutorial (on the first level
-        // its onboarding) has shown.
-        script += "wait 2s\n";
-        // A board element met for the first time is explained first, each in its pop-up.
-        const auto& blocks = board.Blocks();
-        const bool explains[] = {std::any_of(blocks.begin(), blocks.end(), [](const auto& block) { return block->HasAxisLock(); }),
-                                 !board.CatBoxes().empty(),
-                                 std::any_of(blocks.begin(), blocks.end(), [](const auto& block) { return block->IsCombined(); })};
-        for (int kind = 0; kind < 3; ++kind)
-            if (explains[kind] && explained.insert(kind).second)
-                script += "expect screen GameItemTutorialPopUp\nwait 2s\ntap id:GameItemTutorialPopUp.Primary\nwait 1s\n";
-        script += drags;
+        // The blocks take presses once the goal has slid away.
+        script += "wait 2s\n" + drags;
         script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
     }
-    Play(script);
+    // The level after the last is shown before the run ends.
+    Play(script + "wait 2s\n");
     ExpectEveryLevelWon(MiniGameType::CaptureCat, sequence.Levels.size(), goesOn, 0, false);
     // Every drag is reported, the win with the time it left.
     std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");

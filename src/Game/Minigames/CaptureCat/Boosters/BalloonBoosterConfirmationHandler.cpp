@@ -44,7 +44,9 @@ void BalloonBoosterConfirmationHandler::SetBoardTouches(bool pickRunning) {
         _catConnections.clear();
         return;
     }
-    for (CtcBlockWidget* block : board->GetActiveBlockWidgets()) block->EnableCollider(!pickRunning);
+    // A block already going keeps its collider off.
+    for (CtcBlockWidget* block : board->GetActiveBlockWidgets())
+        if (const auto model = block->Model(); model && model->IsInteractable()) block->EnableCollider(!pickRunning);
     engine::Ref<CaptureCatGameWidget> owner(gameWidget);
     const auto onCat = [owner](CtcCatWidget* cat) {
         if (CaptureCatGameWidget* widget = owner.Get()) widget->OnCatInputStarted(cat);

@@ -37,11 +37,8 @@ void CaptureCatGameWidget::InitInternal() {
     if (auto* containers = context.TryGetService<IModelContainerService>()) _modelContainer = containers->GetContainer<CaptureCatModelContainer>();
     _hasWonLevel = false;
     _hasLostLevel = false;
-    // The sub-widgets are views of the level's game view: the frame initialises each of them.
-    if (ZKPBoosterConfirmationWidget* boosters = _boosterConfirmationWidget.Get()) {
-        boosters->InitAbstract(context);
-        boosters->Setup(this);
-    }
+    // The sub-widgets are views of the level's game view: the frame initialises each of them,
+    // after this one, and Prepare sets them up.
     _timerExpiring.Disconnect();
     _timerComplete.Disconnect();
     if (ZKPGameTimerWidget* timer = _gameTimerWidget.Get()) {
@@ -84,6 +81,8 @@ engine::Task<void> CaptureCatGameWidget::Prepare() {
     }
     SubscribeBlocks();
     if (ZKPGameTimerWidget* timer = _gameTimerWidget.Get()) timer->Setup(_modelContainer);
+    // Registers the balloon's and the magnet's picks.
+    if (ZKPBoosterConfirmationWidget* boosters = _boosterConfirmationWidget.Get()) boosters->Setup(this);
     co_await GameWidgetBase::Prepare();
 }
 
@@ -142,6 +141,8 @@ void CaptureCatGameWidget::OnBlockCapacityDepleted(const std::shared_ptr<CtcBloc
     CtcBoardLayoutWidget* board = _boardWidget.Get();
     if (!board) return;
     board->NotifyBlockStartingDestruction(block);
+    // A block shrinking away takes no press: one on its cells goes to what moves in under it.
+    if (CtcBlockWidget* widget = board->TryGetBlockByModel(block.get())) widget->EnableCollider(false);
     // The last live block's destruction plays out on a stopped clock.
     const std::vector<CtcBlockWidget*> blocks = board->GetActiveBlockWidgets();
     const bool nothingLeft = std::all_of(blocks.begin(), blocks.end(), [](const CtcBlockWidget* widget) {

@@ -10,7 +10,17 @@
 #include "Game/Minigames/CaptureCat/CaptureCatModelContainer.h"
 #include "Game/Minigames/CaptureCat/Commands/AddExtraTimeCommand.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Boosters/ZKPBalloonResultHandler.h"
+#include "Game/Minigames/CaptureCat/Boosters/ZKPMagnetResultHandler.h"
+#include "Game/Minigames/CaptureCat/Commands/ZKPBalloonBoosterCommand.h"
+#include "Game/Minigames/CaptureCat/Commands/ZKPMagnetBoosterCommand.h"
 #include "Game/Minigames/CaptureCat/Views/CaptureCatGameWidget.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Services/BoosterConfirmationService/IBoosterConfirmationService.h"
+#include "Services/CommandService/CommandContext.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "engine/core/Console.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
 #include "Game/Minigames/CaptureCat/Views/Handlers/CtcBlockInputHandler.h"
@@ -48,13 +58,8 @@ class CaptureCatGameWidgetBootTest : public CaptureCatBootTest {
 protected:
     void Open() {
         Boot();
-        auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::CaptureCat);
-        ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
-        start.Execute();
-        Find<GameStateService>().ChangeState(GameStateType::Game_CaptureCat).Forget();
-        ASSERT_TRUE(TickUntil([this] { return Game() && Board() && Board()->GetActiveBlockWidgets().size() == 2; }));
-        ASSERT_TRUE(SkipLevelGoals());
-        ASSERT_TRUE(TickUntil([this] { return !Find<IUiManagerService>().IsAnyWindowOpened(); }));
+        StartFromCard([this] { return Game() && Board() && Board()->GetActiveBlockWidgets().size() == 2; });
+        if (HasFatalFailure()) return;
         // The window's host brings one; the booted engine alone has none.
         if (!engine::EventSystem::Current()) engine->Scenes().DontDestroyOnLoadScene().CreateObject("Events")->AddComponent<engine::EventSystem>();
         Tick(30);
@@ -173,6 +178,51 @@ TEST_F(CaptureCatGameWidgetBootTest, AnUntimedLevelNeverStartsItsClockAndCanOnly
     EXPECT_FALSE(Game()->HasLostLevel());
     for (std::size_t i = 1; i < CaptureCatGameWidgetWinningDrags.size(); ++i) Drag(CaptureCatGameWidgetWinningDrags[i]);
     EXPECT_TRUE(FramesUntil([this] { return Game()->HasWonLevel(); }, 240));
+}
+
+TEST_F(CaptureCatGameWidgetBootTest, DuringTheMagnetsPickABlockPressPicksTheBlockAndStartsNoDrag) {
+    Open();
+    BoosterConfig* magnet = nullptr;
+    ASSERT_TRUE(Find<ConfigService>().TryGetConfig(BoosterConfigConstants::Booster_Magnet.Value(), magnet));
+    // Boosters wait for the clock, which the first drag starts.
+    Drag(CaptureCatGameWidgetWinningDrags[3]);
+    ASSERT_TRUE(level->HasTimerStarted());
+    // The command without a target refuses, naming the blocks it could take.
+    auto& command = ZKPMagnetBoosterCommandExtensions::GetZKPMagnetBoosterCommand(Find<CommandService>(), nullptr);
+    ASSERT_FALSE(command.CanExecute());
+    auto pick = Find<IBoosterConfirmationService>().ConfirmBoosterAsync(*magnet, command.GetStatus());
+    Frames(10);
+    ASSERT_FALSE(pick.IsCompleted());
+    Press({0, 3});
+    Move({0, 3}, {2, 3});
+    EXPECT_EQ(Cells(1), (std::vector<Vector2Int>{{0, 3}})) << "the pick took the press: no drag";
+    EXPECT_EQ(level->Board->GetBlockById(1)->State(), CtcBlockState::Unselected);
+    ASSERT_TRUE(FramesUntil([&] { return pick.IsCompleted(); }, 120));
+    const auto picked = std::dynamic_pointer_cast<ZKPMagnetBoosterAdditionalData>(pick.Result());
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->Data()->Id, 1);
+    // The pick over, the block drags again.
+    Drag(CaptureCatGameWidgetWinningDrags[0]);
+    EXPECT_EQ(Cells(1), (std::vector<Vector2Int>{{1, 3}}));
+}
+
+TEST_F(CaptureCatGameWidgetBootTest, ABoosterResultForABlockWithoutAWidgetIsLoggedAndDoesNothingMore) {
+    Open();
+    engine::ConsoleCapture console;
+    ZKPBalloonBoosterCommand::Result balloon;
+    balloon.Status.TargetBlockId = 3;
+    ZKPBalloonResultHandler(Board()).Handle(balloon, CommandContext{});
+    EXPECT_TRUE(console.Contains("[ZKPBalloonResultHandler] Missing block widget with id: 3"));
+
+    ZKPMagnetBoosterCommand::Result magnet;
+    auto stray = std::make_shared<CtcBlockModel>(*level->Board->GetBlockById(0));
+    stray->Id = 7;
+    magnet.Params.AdditionalData = std::make_shared<ZKPMagnetBoosterAdditionalData>(stray);
+    ZKPMagnetResultHandler(Board(), level, nullptr, nullptr, nullptr).Handle(magnet, CommandContext{});
+    EXPECT_TRUE(console.Contains("[ZKPMagnetResultHandler] Missing block widget with id: 7"));
+    Frames(60);
+    EXPECT_EQ(Board()->GetActiveBlockWidgets().size(), 2u);
+    EXPECT_EQ(Cells(0), (std::vector<Vector2Int>{{0, 0}, {1, 0}}));
 }
 
 }  // namespace parlor::capturecat::test
