@@ -1,11 +1,13 @@
 #include "Game/Minigames/CaptureCat/Tutorial/CaptureCatTutorialWidget.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Contexts/ContextBase.h"
 #include "Game/Core/Camera/CameraManager.h"
 #include "Game/Minigames/CaptureCat/CaptureCatModelContainer.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Models/CtcBoardModel.h"
 #include "Game/Minigames/CaptureCat/Tutorial/CtcBlockWithDirectionTutorialPopUpHandler.h"
 #include "Game/Minigames/CaptureCat/Tutorial/CtcBoxTutorialPopUpHandler.h"
 #include "Game/Minigames/CaptureCat/Tutorial/CtcCombinedBlockTutorialPopUpHandler.h"
@@ -74,6 +76,22 @@ void CaptureCatTutorialWidget::TryActivateForcedOnboarding() {
 void CaptureCatTutorialWidget::FinishForcedOnboardingStep() {
     if (_level1Onboarding) _level1Onboarding->Deactivate();
     FinishStep();
+    // With every block used up no drag can end the steps left, which would stay over the win.
+    if (!HasLiveBlock()) FinishRemainingSteps();
+}
+
+bool CaptureCatTutorialWidget::HasLiveBlock() const {
+    const auto* level = dynamic_cast<const CaptureCatModelContainer*>(ParamModel());
+    if (!level || !level->Board) return false;
+    return std::ranges::any_of(level->Board->Blocks(), [](const auto& block) { return block && !block->IsGone(); });
+}
+
+void CaptureCatTutorialWidget::FinishRemainingSteps() {
+    // A dynamic step does not advance when finished: stop there rather than loop.
+    for (int index = CurrentStepIndex(); IsTutorialActive(); index = CurrentStepIndex()) {
+        FinishStep();
+        if (CurrentStepIndex() == index) return;
+    }
 }
 
 }  // namespace parlor::capturecat

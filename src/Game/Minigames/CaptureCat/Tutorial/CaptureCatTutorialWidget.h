@@ -33,7 +33,8 @@ public:
     void BlockSelected();
     // From the game's preparation of a level.
     void TryActivateForcedOnboarding();
-    // The onboarding ended: it lets go of the steps, and the current one finishes.
+    // The onboarding ended: it lets go of the steps, and the current one finishes (every one left
+    // when no block is left to drag).
     void FinishForcedOnboardingStep();
     // Null until the first level needed it.
     CtcLevel1ForcedOnboarding* ForcedOnboarding() const { return _level1Onboarding.get(); }
@@ -52,6 +53,9 @@ protected:
     bool CheckClickAllowed(const Vector3Int& cell, const Vector3Int& target) const override;
 
 private:
+    bool HasLiveBlock() const;
+    void FinishRemainingSteps();
+
     LevelProgressionDataProvider* _levelProgressionProvider = nullptr;
     std::unique_ptr<CtcLevel1ForcedOnboarding> _level1Onboarding;
 };

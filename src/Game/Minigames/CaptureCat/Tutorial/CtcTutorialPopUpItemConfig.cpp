@@ -2,19 +2,13 @@
 
 #include <memory>
 
-#include "Game/Core/Tutorial/TutorialItemPictures.h"
 
 namespace parlor::capturecat {
 
 namespace {
 
 TutorialPopUpItemConfigScriptable::Ptr CtcPopUp(CtcGameItemTutorial type, const char* header, const char* description, const char* picture) {
-    auto config = std::make_shared<CtcTutorialPopUpItemConfig>(type);
-    config->Header = header;
-    config->Subheader = "New";
-    config->BubbleDescription = description;
-    config->TutorialPrefab = TutorialItemPictures::For(picture);
-    return config;
+    return TutorialPopUpItemConfigScriptable::WithPicture<CtcTutorialPopUpItemConfig>(type, header, description, picture);
 }
 
 }  // namespace

@@ -178,8 +178,12 @@ TEST_F(CtcTutorialBootTest, TheFirstLevelsOnboardingWalksTheTopColourThenTheNext
     EXPECT_TRUE(tutorial.ForcedOnboarding()->IsActive());
     EXPECT_EQ(tutorial.ForcedOnboarding()->AllowedBlockIndex(), 1) << "its red block: the red top cat stands higher";
     SaveCtcBoardShot(*engine, "capture_cat_onboarding_level1", 540, 960);
+    Deplete(1);
+    EXPECT_EQ(tutorial.ForcedOnboarding()->AllowedBlockIndex(), 0) << "then the blue one";
+    Deplete(0);
+    EXPECT_FALSE(tutorial.ForcedOnboarding()->IsActive());
+    EXPECT_FALSE(tutorial.IsTutorialActive()) << "no block left to drag: the steps left go, not over the win";
 
-    tutorial.ForcedOnboarding()->Deactivate();
     const engine::Color ownLook = Overlay().GetColor();
     const bool ownTouch = Overlay().RaycastTarget();
     Draw(CtcTutorialThreeColourLevel(), true);
