@@ -187,18 +187,43 @@ T BlendPixels(T src, T dst, T by, bool scaled) {
     }
 }
 
-// `count` pixels of `row` blended with `from`'s (alpha in their top byte) times `alpha`.
-void BlendRow(uint32_t* row, const uint32_t* from, int count, uint32_t alpha) {
-    const bool scaled = alpha != 255;
+// `src`'s colour times `tint` (0x00RRGGBB), each channel over 255, rounded; its alpha kept.
+template <class T>
+T TintedPixels(T src, T tintRb, T tintG) {
+    if constexpr (std::is_same_v<T, uint32_t>) {
+        auto channel = [&](int shift, uint32_t by) { return ScaledAlpha<uint32_t>((src >> shift) & 0xFF, by) << shift; };
+        return (src & 0xFF000000u) | channel(16, tintRb >> 16) | channel(8, tintG) | channel(0, tintRb & 0xFF);
+    } else {
+        auto lanes = [](T c, T by) {
+            const U16x8 t = (U16x8)c * (U16x8)by + 128;
+            return (T)((t + (t >> 8)) >> 8);
+        };
+        return (src & 0xFF000000u) | lanes(src & 0xFF00FF, tintRb) | (lanes((src >> 8) & 0xFF, tintG) << 8);
+    }
+}
+
+// `count` pixels of `row` blended with `from`'s (alpha in their top byte), their colour times
+// `tint` and their alpha times `alpha`; or, not `blended`, replaced by them.
+void CopyRow(uint32_t* row, const uint32_t* from, int count, uint32_t tint, uint32_t alpha, bool blended) {
+    const bool tinted = tint != 0xFFFFFF, scaled = alpha != 255;
+    if (!blended && !tinted) {
+        std::memcpy(row, from, static_cast<size_t>(count) * 4);
+        return;
+    }
+    const uint32_t rb = tint & 0xFF00FF, g = (tint >> 8) & 0xFF;
+    const U32x4 rb4 = {rb, rb, rb, rb}, g4 = {g, g, g, g}, by = {alpha, alpha, alpha, alpha};
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         U32x4 s, d;
         std::memcpy(&s, from + x, sizeof s), std::memcpy(&d, row + x, sizeof d);
-        const U32x4 by = {alpha, alpha, alpha, alpha};
-        d = BlendPixels<U32x4>(s, d, by, scaled);
+        if (tinted) s = TintedPixels<U32x4>(s, rb4, g4);
+        d = blended ? BlendPixels<U32x4>(s, d, by, scaled) : s;
         std::memcpy(row + x, &d, sizeof d);
     }
-    for (; x < count; ++x) row[x] = BlendPixels<uint32_t>(from[x], row[x], alpha, scaled);
+    for (; x < count; ++x) {
+        const uint32_t s = tinted ? TintedPixels<uint32_t>(from[x], rb, g) : from[x];
+        row[x] = blended ? BlendPixels<uint32_t>(s, row[x], alpha, scaled) : s;
+    }
 }
 
 // `count` pixels of `row` blended with one colour (0x00RRGGBB) of alpha `a`.
@@ -315,6 +340,12 @@ struct SdlRenderer::Impl {
     static constexpr size_t kStretchedBytes = size_t{8} << 20;
     static constexpr int kStretchedIdleFrames = 60;
     std::unordered_map<SDL_Texture*, const Bitmap*> textureImages;  // each sprite texture's texels
+    // With SDL's software renderer, each sprite's and text's texture's texels in the window's layout.
+    struct TexturePixels {
+        std::vector<uint32_t> words;
+        int w = 0, h = 0;
+    };
+    std::unordered_map<SDL_Texture*, TexturePixels> texturePixels;
     std::vector<int> tapX, tapY, weightX, weightY;
     std::vector<uint32_t> columnA, columnB;
     std::string textKey;
@@ -422,7 +453,20 @@ struct SdlRenderer::Impl {
         SDL_UpdateTexture(texture, nullptr, premultipliedRgba.data(), w * 4);
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureScaleMode(texture, scaling);
+        if (keepsPixels) {
+            // Its texels as the window's words, for the copies the renderer writes itself.
+            TexturePixels& kept = texturePixels[texture];
+            kept.w = w, kept.h = h;
+            kept.words.resize(static_cast<size_t>(w) * h);
+            std::memcpy(kept.words.data(), premultipliedRgba.data(), kept.words.size() * 4);
+        }
         return texture;
+    }
+
+    void DestroyTexture(SDL_Texture* texture) {
+        if (!texture) return;
+        texturePixels.erase(texture);
+        SDL_DestroyTexture(texture);
     }
 
     // Straight alpha for SDL's ordinary blend. Where the texture is filtered, fully transparent
@@ -477,7 +521,7 @@ struct SdlRenderer::Impl {
                     s = stretched.erase(s);
                 }
                 textureImages.erase(it->second.texture);
-                SDL_DestroyTexture(it->second.texture);
+                DestroyTexture(it->second.texture);
                 it = spriteTextures.erase(it);
             }
         }
@@ -1202,8 +1246,24 @@ struct SdlRenderer::Impl {
             auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
             const bool oneToOne = whole(sx) && whole(sy) && std::abs(sw - static_cast<float>(src.w)) < 1e-3f &&
                                   std::abs(sh - static_cast<float>(src.h)) < 1e-3f;
+            const bool blended = batch.mode != SDL_BLENDMODE_NONE;
+            if (oneToOne) {
+                // Texels one to a pixel (text, pictures drawn at their size): written from the texture's own.
+                const auto kept = texturePixels.find(batch.texture);
+                const int tx = static_cast<int>(std::lround(sx)), ty = static_cast<int>(std::lround(sy));
+                if (kept != texturePixels.end() && tx >= 0 && ty >= 0 && tx + src.w <= kept->second.w && ty + src.h <= kept->second.h &&
+                    CopyPixels(&kept->second.words[static_cast<size_t>(ty) * kept->second.w + tx], kept->second.w, src.w, src.h, cell, c,
+                               blended))
+                    continue;
+            }
             StretchedEntry* stretchedCopy = oneToOne ? nullptr : Stretched(batch.texture, cell, c);
-            if (stretchedCopy && CopyPixels(*stretchedCopy, cell, c.a, batch.mode != SDL_BLENDMODE_NONE)) continue;
+            if (stretchedCopy) {
+                // Tinted already: only its alpha is the tint's.
+                const SDL_Color alpha{255, 255, 255, c.a};
+                const bool over = blended && !(stretchedCopy->opaque && c.a == 255);  // else a copy of rows
+                if (CopyPixels(stretchedCopy->pixels.data(), stretchedCopy->w, stretchedCopy->w, stretchedCopy->h, cell, alpha, over))
+                    continue;
+            }
             SDL_Texture* copy = stretchedCopy ? TextureOf(*stretchedCopy) : nullptr;
             SDL_Color mod = c;
             if (oneToOne) {
@@ -1409,22 +1469,23 @@ struct SdlRenderer::Impl {
         return x0 < x1 && y0 < y1;
     }
 
-    // Writes a stretched copy into the window's pixels where `cell` lands (within the clip),
-    // its alpha times `alpha`, blended or not, as SDL's straight blend would; false when it cannot,
-    // for SDL to copy. SDL's blended copies go a pixel or two at a time.
-    bool CopyPixels(const StretchedEntry& entry, const RectCell& cell, uint8_t alpha, bool blended) {
+    // Writes `w` x `h` texels of `words` (rows `stride` apart) into the window's pixels where
+    // `cell` lands (within the clip), tinted by `c` (its colour and its alpha), blended or not, as
+    // SDL's straight blend would; false when it cannot, for SDL to copy. SDL's blended and tinted
+    // copies go a pixel or two at a time.
+    bool CopyPixels(const uint32_t* words, int stride, int w, int h, const RectCell& cell, SDL_Color c, bool blended) {
         SDL_Surface* surface = WritableSurface();
-        if (!surface || entry.w != cell.across.count || entry.h != cell.down.count) return false;
-        int x0 = cell.across.first, y0 = cell.down.first, x1 = x0 + entry.w, y1 = y0 + entry.h;
+        if (!surface || w != cell.across.count || h != cell.down.count) return false;
+        const uint32_t tint = static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+        if (!blended && tint != 0xFFFFFF) return false;
+        int x0 = cell.across.first, y0 = cell.down.first, x1 = x0 + w, y1 = y0 + h;
         if (!ClipPixels(*surface, x0, y0, x1, y1)) return true;
-        if (alpha == 0 && blended) return true;
+        if (c.a == 0 && blended) return true;
         SDL_RenderFlush(renderer);  // what SDL has queued lies under this
-        const bool plain = !blended || (entry.opaque && alpha == 255);
         for (int y = y0; y < y1; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
-            const uint32_t* from = &entry.pixels[static_cast<size_t>(y - cell.down.first) * entry.w + (x0 - cell.across.first)];
-            if (plain) std::memcpy(row + x0, from, static_cast<size_t>(x1 - x0) * 4);
-            else BlendRow(row + x0, from, x1 - x0, alpha);
+            const uint32_t* from = words + static_cast<ptrdiff_t>(y - cell.down.first) * stride + (x0 - cell.across.first);
+            CopyRow(row + x0, from, x1 - x0, tint, c.a, blended);
         }
         return true;
     }
@@ -2004,7 +2065,7 @@ struct SdlRenderer::Impl {
                 ++it;
                 continue;
             }
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            DestroyTexture(it->second.texture);
             it = textTextures.erase(it);
         }
     }

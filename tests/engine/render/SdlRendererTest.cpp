@@ -921,10 +921,20 @@ TEST_F(SdlSoftwareRendererTest, AnItemOutsideThePictureOrItsClipIsNotDrawn) {
     EXPECT_GT(renderer->LastFrameDrawCalls(), calls);
 }
 
-// A stretched copy is written into the window by the renderer itself, blended four pixels at a
-// time and the rest one by one: at every width, cut by a clip at any pixel, translucent or
-// faded, each pixel is what the rasteriser draws there.
-TEST_F(SdlSoftwareRendererTest, StretchedCopiesWrittenIntoTheWindowBlendEveryPixelAsTheRasteriser) {
+// Copies are written into the window by the renderer itself, blended four pixels at a time and
+// the rest one by one: stretched ones, pictures drawn texel for pixel and text, at every width,
+// cut by a clip at any pixel, tinted, translucent or faded, each pixel is what the rasteriser
+// draws there.
+TEST_F(SdlSoftwareRendererTest, CopiesWrittenIntoTheWindowBlendEveryPixelAsTheRasteriser) {
+    for (int w = 1; w <= 12; ++w) {
+        Bitmap picture(w, 24);  // see-through and opaque texels, drawn at their size
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t a = static_cast<uint8_t>(y < 12 ? 40 + 17 * x + 5 * y : 255);
+                picture.SetPixel(x, y, {static_cast<uint8_t>(a * 3 / 4), static_cast<uint8_t>(a / 2), static_cast<uint8_t>(a / 5), a});
+            }
+        sprites.Add("texels " + std::to_string(w), picture);
+    }
     struct Case {
         const char* name;
         float alpha;  // the tint's
@@ -943,8 +953,13 @@ TEST_F(SdlSoftwareRendererTest, StretchedCopiesWrittenIntoTheWindowBlendEveryPix
         for (int w = 1; w <= 12; ++w) {
             list.Add(AxisQuad(x, 120, x + w, 300, {0.2f, 0.7f, 0.9f, c.alpha}, "circle"));
             list.Add(AxisQuad(x + 3, 320, x + 3 + 3 * w, 480, {0.9f, 0.9f, 0.4f, c.alpha}, "ring"));
+            list.Add(AxisQuad(x, 200, x + w, 224, {0.5f, 1, 0.7f, c.alpha}, "texels " + std::to_string(w)));
+            list.Add(AxisQuad(x + 4, 240, x + 4 + w, 264, {1, 1, 1, c.alpha}, "texels " + std::to_string(w)));
             x += 3.0f * w + 6;
         }
+        DrawItem label = TextItem("Parlor 1234567890", 25, 400, 515, 460);
+        label.color = {0.95f, 0.9f, 0.3f, c.alpha};
+        list.Add(label);
         if (c.clipped) {
             DrawItem pop;
             pop.kind = DrawKind::PopClip;
