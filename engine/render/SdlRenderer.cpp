@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -154,6 +155,98 @@ struct TextEntry {
     int lastUsed = 0;
 };
 
+// Rows of the window's pixels (0x00RRGGBB words), four at a time where the compiler's vectors
+// allow: red and blue of a pixel in two 16-bit lanes, green in a third, each lane multiplied on
+// its own. A pixel blended with alpha a is (src w + dst (256 - w)) / 256, w = a + a / 128.
+typedef uint32_t U32x4 __attribute__((vector_size(16)));
+typedef uint16_t U16x8 __attribute__((vector_size(16)));
+
+// `alpha` (0..255) times `by` (0..255) over 255, rounded.
+template <class T>
+T ScaledAlpha(T alpha, T by) {
+    const T t = alpha * by + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// `src` (alpha in the top byte) over `dst`, its alpha times `by`.
+template <class T>
+T BlendPixels(T src, T dst, T by, bool scaled) {
+    T a = src >> 24;
+    if (scaled) a = ScaledAlpha(a, by);
+    const T w = a + (a >> 7);
+    if constexpr (std::is_same_v<T, uint32_t>) {
+        const uint32_t rest = 256 - w;
+        return ((((src & 0xFF00FF) * w + (dst & 0xFF00FF) * rest) >> 8) & 0xFF00FF) |
+               ((((src & 0xFF00) * w + (dst & 0xFF00) * rest) >> 8) & 0xFF00);
+    } else {
+        const T w2 = w | (w << 16), rest2 = 0x01000100u - w2;
+        auto lanes = [&](T s, T d) { return (T)(((U16x8)s * (U16x8)w2 + (U16x8)d * (U16x8)rest2) >> 8); };
+        const T rb = lanes(src & 0xFF00FF, dst & 0xFF00FF) & 0xFF00FF;
+        const T g = lanes((src >> 8) & 0xFF, (dst >> 8) & 0xFF) & 0xFF;
+        return rb | (g << 8);
+    }
+}
+
+// `src`'s colour times `tint` (0x00RRGGBB), each channel over 255, rounded; its alpha kept.
+template <class T>
+T TintedPixels(T src, T tintRb, T tintG) {
+    if constexpr (std::is_same_v<T, uint32_t>) {
+        auto channel = [&](int shift, uint32_t by) { return ScaledAlpha<uint32_t>((src >> shift) & 0xFF, by) << shift; };
+        return (src & 0xFF000000u) | channel(16, tintRb >> 16) | channel(8, tintG) | channel(0, tintRb & 0xFF);
+    } else {
+        auto lanes = [](T c, T by) {
+            const U16x8 t = (U16x8)c * (U16x8)by + 128;
+            return (T)((t + (t >> 8)) >> 8);
+        };
+        return (src & 0xFF000000u) | lanes(src & 0xFF00FF, tintRb) | (lanes((src >> 8) & 0xFF, tintG) << 8);
+    }
+}
+
+// `count` pixels of `row` blended with `from`'s (alpha in their top byte), their colour times
+// `tint` and their alpha times `alpha`; or, not `blended`, replaced by them.
+void CopyRow(uint32_t* row, const uint32_t* from, int count, uint32_t tint, uint32_t alpha, bool blended) {
+    const bool tinted = tint != 0xFFFFFF, scaled = alpha != 255;
+    if (!blended && !tinted) {
+        std::memcpy(row, from, static_cast<size_t>(count) * 4);
+        return;
+    }
+    const uint32_t rb = tint & 0xFF00FF, g = (tint >> 8) & 0xFF;
+    const U32x4 rb4 = {rb, rb, rb, rb}, g4 = {g, g, g, g}, by = {alpha, alpha, alpha, alpha};
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        U32x4 s, d;
+        std::memcpy(&s, from + x, sizeof s), std::memcpy(&d, row + x, sizeof d);
+        if (tinted) s = TintedPixels<U32x4>(s, rb4, g4);
+        d = blended ? BlendPixels<U32x4>(s, d, by, scaled) : s;
+        std::memcpy(row + x, &d, sizeof d);
+    }
+    for (; x < count; ++x) {
+        const uint32_t s = tinted ? TintedPixels<uint32_t>(from[x], rb, g) : from[x];
+        row[x] = blended ? BlendPixels<uint32_t>(s, row[x], alpha, scaled) : s;
+    }
+}
+
+// `count` pixels of `row` blended with one colour (0x00RRGGBB) of alpha `a`.
+void BlendRow(uint32_t* row, int count, uint32_t color, uint32_t a) {
+    const uint32_t src = a << 24 | color;
+    int x = 0;
+    const U32x4 s = {src, src, src, src}, by = {255, 255, 255, 255};
+    for (; x + 4 <= count; x += 4) {
+        U32x4 d;
+        std::memcpy(&d, row + x, sizeof d);
+        d = BlendPixels<U32x4>(s, d, by, false);
+        std::memcpy(row + x, &d, sizeof d);
+    }
+    for (; x < count; ++x) row[x] = BlendPixels<uint32_t>(src, row[x], 255, false);
+}
+
+void FillRow(uint32_t* row, int count, uint32_t color) {
+    const U32x4 c = {color, color, color, color};
+    int x = 0;
+    for (; x + 4 <= count; x += 4) std::memcpy(row + x, &c, sizeof c);
+    for (; x < count; ++x) row[x] = color;
+}
+
 // Level of the sprite's mip chain whose texels are closest to one per screen pixel, never
 // smaller than it: the software renderer's choice, so both sample the same image.
 int MipLevel(const Sprite& sprite, float texelsPerPixel) {
@@ -232,7 +325,12 @@ struct SdlRenderer::Impl {
                                            static_cast<size_t>(k.r) << 16 ^ static_cast<size_t>(k.g) << 8 ^ k.b);
         }
     };
+    // The copy's pixels in the window's layout (alpha, red, green, blue; straight), written into
+    // the window by the renderer itself; an SDL texture of them is made only when SDL draws it.
     struct StretchedEntry {
+        std::vector<uint32_t> pixels;
+        int w = 0, h = 0;
+        bool opaque = false;
         SDL_Texture* texture = nullptr;
         int lastUsed = 0;
         size_t bytes = 0;
@@ -242,8 +340,13 @@ struct SdlRenderer::Impl {
     static constexpr size_t kStretchedBytes = size_t{8} << 20;
     static constexpr int kStretchedIdleFrames = 60;
     std::unordered_map<SDL_Texture*, const Bitmap*> textureImages;  // each sprite texture's texels
+    // With SDL's software renderer, each sprite's and text's texture's texels in the window's layout.
+    struct TexturePixels {
+        std::vector<uint32_t> words;
+        int w = 0, h = 0;
+    };
+    std::unordered_map<SDL_Texture*, TexturePixels> texturePixels;
     std::vector<int> tapX, tapY, weightX, weightY;
-    std::vector<uint8_t> stretchedPixels;
     std::vector<uint32_t> columnA, columnB;
     std::string textKey;
     bool reportedBadMesh = false;
@@ -350,7 +453,20 @@ struct SdlRenderer::Impl {
         SDL_UpdateTexture(texture, nullptr, premultipliedRgba.data(), w * 4);
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureScaleMode(texture, scaling);
+        if (keepsPixels) {
+            // Its texels as the window's words, for the copies the renderer writes itself.
+            TexturePixels& kept = texturePixels[texture];
+            kept.w = w, kept.h = h;
+            kept.words.resize(static_cast<size_t>(w) * h);
+            std::memcpy(kept.words.data(), premultipliedRgba.data(), kept.words.size() * 4);
+        }
         return texture;
+    }
+
+    void DestroyTexture(SDL_Texture* texture) {
+        if (!texture) return;
+        texturePixels.erase(texture);
+        SDL_DestroyTexture(texture);
     }
 
     // Straight alpha for SDL's ordinary blend. Where the texture is filtered, fully transparent
@@ -400,12 +516,12 @@ struct SdlRenderer::Impl {
                         ++s;
                         continue;
                     }
-                    SDL_DestroyTexture(s->second.texture);
+                    if (s->second.texture) SDL_DestroyTexture(s->second.texture);
                     stretchedBytes -= s->second.bytes;
                     s = stretched.erase(s);
                 }
                 textureImages.erase(it->second.texture);
-                SDL_DestroyTexture(it->second.texture);
+                DestroyTexture(it->second.texture);
                 it = spriteTextures.erase(it);
             }
         }
@@ -1065,39 +1181,18 @@ struct SdlRenderer::Impl {
     // window's own surface in the window's layout, the picture filling the window; false when it
     // cannot, for SDL to fill.
     bool FillPixels(SDL_Rect pixels, SDL_Color c, bool blended) {
-        if (!keepsPixels || drawingLayer) return false;
-        SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
-        if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || surface->w != outputW || surface->h != outputH ||
-            SDL_MUSTLOCK(surface))
-            return false;
-        // Within the clip as SDL keeps it: its edges scaled and cut down to whole pixels.
+        SDL_Surface* surface = WritableSurface();
+        if (!surface) return false;
         int x0 = pixels.x, y0 = pixels.y, x1 = pixels.x + pixels.w, y1 = pixels.y + pixels.h;
-        if (!clips.empty()) {
-            const SDL_Rect& k = clips.back();
-            const double s = scale;
-            const int cx = static_cast<int>(std::floor(k.x * s)), cy = static_cast<int>(std::floor(k.y * s));
-            x0 = std::max(x0, cx), y0 = std::max(y0, cy);
-            x1 = std::min(x1, cx + static_cast<int>(std::floor(k.w * s))), y1 = std::min(y1, cy + static_cast<int>(std::floor(k.h * s)));
-        }
-        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, surface->w), y1 = std::min(y1, surface->h);
-        if (x0 >= x1 || y0 >= y1) return true;
+        if (!ClipPixels(*surface, x0, y0, x1, y1)) return true;
         SDL_RenderFlush(renderer);  // what SDL has queued lies under this
         const uint32_t a = blended ? c.a : 255;
         if (a == 0) return true;
         const uint32_t color = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
-        // Red and blue side by side in one multiply, green in another: (src a + dst (256 - a)) / 256.
-        const uint32_t weight = a + (a >> 7), rest = 256 - weight;
-        const uint32_t rb = (color & 0xFF00FF) * weight, g = (color & 0x00FF00) * weight;
         for (int y = y0; y < y1; ++y) {
             uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
-            if (a == 255) {
-                std::fill(row + x0, row + x1, color);
-                continue;
-            }
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t d = row[x];
-                row[x] = (((rb + (d & 0xFF00FF) * rest) >> 8) & 0xFF00FF) | (((g + (d & 0x00FF00) * rest) >> 8) & 0x00FF00);
-            }
+            if (a == 255) FillRow(row + x0, x1 - x0, color);
+            else BlendRow(row + x0, x1 - x0, color, a);
         }
         return true;
     }
@@ -1151,7 +1246,25 @@ struct SdlRenderer::Impl {
             auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
             const bool oneToOne = whole(sx) && whole(sy) && std::abs(sw - static_cast<float>(src.w)) < 1e-3f &&
                                   std::abs(sh - static_cast<float>(src.h)) < 1e-3f;
-            SDL_Texture* copy = oneToOne ? nullptr : Stretched(batch.texture, cell, c);
+            const bool blended = batch.mode != SDL_BLENDMODE_NONE;
+            if (oneToOne) {
+                // Texels one to a pixel (text, pictures drawn at their size): written from the texture's own.
+                const auto kept = texturePixels.find(batch.texture);
+                const int tx = static_cast<int>(std::lround(sx)), ty = static_cast<int>(std::lround(sy));
+                if (kept != texturePixels.end() && tx >= 0 && ty >= 0 && tx + src.w <= kept->second.w && ty + src.h <= kept->second.h &&
+                    CopyPixels(&kept->second.words[static_cast<size_t>(ty) * kept->second.w + tx], kept->second.w, src.w, src.h, cell, c,
+                               blended))
+                    continue;
+            }
+            StretchedEntry* stretchedCopy = oneToOne ? nullptr : Stretched(batch.texture, cell, c);
+            if (stretchedCopy) {
+                // Tinted already: only its alpha is the tint's.
+                const SDL_Color alpha{255, 255, 255, c.a};
+                const bool over = blended && !(stretchedCopy->opaque && c.a == 255);  // else a copy of rows
+                if (CopyPixels(stretchedCopy->pixels.data(), stretchedCopy->w, stretchedCopy->w, stretchedCopy->h, cell, alpha, over))
+                    continue;
+            }
+            SDL_Texture* copy = stretchedCopy ? TextureOf(*stretchedCopy) : nullptr;
             SDL_Color mod = c;
             if (oneToOne) {
                 src.x = static_cast<int>(std::lround(sx)), src.y = static_cast<int>(std::lround(sy));
@@ -1229,7 +1342,7 @@ struct SdlRenderer::Impl {
     // between texel centres, edges clamped, the cell's edges on its pixels' outer edges wherever
     // it lies, so that a moving sprite reuses its copy. Kept while it is drawn; let go after
     // kStretchedIdleFrames without, or at once when the copies hold more than kStretchedBytes.
-    SDL_Texture* Stretched(SDL_Texture* source, const RectCell& cell, SDL_Color tint) {
+    StretchedEntry* Stretched(SDL_Texture* source, const RectCell& cell, SDL_Color tint) {
         // A texture that scrolls across its quad reads past its edges, its copy differing every
         // frame: left to SDL's own stretching.
         auto inside = [](float f) { return f >= 0 && f <= 1; };
@@ -1238,14 +1351,14 @@ struct SdlRenderer::Impl {
         auto found = stretched.find(key);
         if (found != stretched.end()) {
             found->second.lastUsed = frames;
-            return found->second.texture;
+            return &found->second;
         }
         auto image = textureImages.find(source);
         if (image == textureImages.end()) return nullptr;
         const Bitmap& from = *image->second;
         const int w = cell.across.count, h = cell.down.count, fw = from.Width(), fh = from.Height();
         if (fw <= 0 || fh <= 0) return nullptr;
-        stretchedPixels.resize(static_cast<size_t>(w) * h * 4);
+        std::vector<uint32_t> copyPixels(static_cast<size_t>(w) * h);
         // For each output column (row): the first of the two texels read and the second's weight.
         auto taps = [](float f0, float f1, int count, int size, std::vector<int>& first, std::vector<int>& weight) {
             first.resize(static_cast<size_t>(count)), weight.resize(static_cast<size_t>(count));
@@ -1265,6 +1378,7 @@ struct SdlRenderer::Impl {
             return table;
         }();
         const uint32_t tr = tint.r, tg = tint.g, tb = tint.b;
+        const bool white = tr == 255 && tg == 255 && tb == 255;
         bool opaque = true;
         // Each column's two texels; the pixels read as words, red and blue (green and alpha)
         // filtered side by side in one multiply.
@@ -1282,7 +1396,7 @@ struct SdlRenderer::Impl {
             const int ya = std::clamp(tapY[static_cast<size_t>(y)], 0, fh - 1), yb = std::clamp(tapY[static_cast<size_t>(y)] + 1, 0, fh - 1);
             const uint32_t wy = static_cast<uint32_t>(weightY[static_cast<size_t>(y)]);
             const uint8_t *rowA = from.At(0, ya), *rowB = from.At(0, yb);
-            uint32_t* out = reinterpret_cast<uint32_t*>(&stretchedPixels[static_cast<size_t>(y) * w * 4]);
+            uint32_t* out = &copyPixels[static_cast<size_t>(y) * w];
             for (size_t x = 0; x < static_cast<size_t>(w); ++x) {
                 uint32_t p00, p10, p01, p11;  // premultiplied, red in the low byte
                 std::memcpy(&p00, rowA + columnA[x] * 4, 4), std::memcpy(&p10, rowA + columnB[x] * 4, 4);
@@ -1291,6 +1405,15 @@ struct SdlRenderer::Impl {
                 const uint32_t px = lerp(lerp(p00, p10, wx), lerp(p01, p11, wx), wy);
                 // Premultiplied and tinted to straight, in the window's layout (alpha, red, green, blue).
                 const uint32_t a = px >> 24;
+                if (a == 0) {
+                    out[x] = 0;
+                    opaque = false;
+                    continue;
+                }
+                if (a == 255 && white) {  // straight already, untinted
+                    out[x] = 0xFF000000u | (px & 0xFF) << 16 | (px & 0xFF00) | ((px >> 16) & 0xFF);
+                    continue;
+                }
                 auto straight = [&](uint32_t c, uint32_t t) {
                     return static_cast<uint32_t>(std::min<uint64_t>(255, (static_cast<uint64_t>(c * t) * inverse[a] + (1u << 23)) >> 24));
                 };
@@ -1298,16 +1421,73 @@ struct SdlRenderer::Impl {
                 opaque = opaque && a == 255;
             }
         }
+        StretchedEntry entry;
+        entry.pixels = std::move(copyPixels);
+        entry.w = w, entry.h = h, entry.opaque = opaque, entry.lastUsed = frames;
+        entry.bytes = entry.pixels.size() * 4;
+        stretchedBytes += entry.bytes;
+        return &stretched.emplace(key, std::move(entry)).first->second;
+    }
+
+    // The copy as an SDL texture, made the first time SDL draws it (into the kept picture, or a
+    // window whose surface the renderer does not write itself).
+    SDL_Texture* TextureOf(StretchedEntry& entry) {
+        if (entry.texture) return entry.texture;
         // Opaque, in the window's own layout: copied unblended, that is a copy of rows.
         const Uint32 window = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer));
-        const Uint32 format = opaque && window == SDL_PIXELFORMAT_RGB888 ? window : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!texture) return nullptr;
-        SDL_UpdateTexture(texture, nullptr, stretchedPixels.data(), w * 4);
-        const size_t bytes = stretchedPixels.size();
-        stretchedBytes += bytes;
-        stretched.emplace(key, StretchedEntry{texture, frames, bytes});
-        return texture;
+        const Uint32 format = entry.opaque && window == SDL_PIXELFORMAT_RGB888 ? window : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        entry.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, entry.w, entry.h);
+        if (!entry.texture) return nullptr;
+        SDL_UpdateTexture(entry.texture, nullptr, entry.pixels.data(), entry.w * 4);
+        entry.bytes += entry.pixels.size() * 4;
+        stretchedBytes += entry.pixels.size() * 4;
+        return entry.texture;
+    }
+
+    // The window's own surface when the renderer may write its pixels itself: its layout the
+    // window's (no alpha), the picture filling it, drawing into the window and not the kept picture.
+    SDL_Surface* WritableSurface() const {
+        if (!keepsPixels || drawingLayer) return nullptr;
+        SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer));
+        if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || surface->w != outputW || surface->h != outputH ||
+            SDL_MUSTLOCK(surface))
+            return nullptr;
+        return surface;
+    }
+
+    // Window pixels x0..x1, y0..y1 cut to the clip in force as SDL keeps it (its edges scaled and
+    // cut down to whole pixels) and to `surface`; false when nothing is left.
+    bool ClipPixels(const SDL_Surface& surface, int& x0, int& y0, int& x1, int& y1) const {
+        if (!clips.empty()) {
+            const SDL_Rect& k = clips.back();
+            const double s = scale;
+            const int cx = static_cast<int>(std::floor(k.x * s)), cy = static_cast<int>(std::floor(k.y * s));
+            x0 = std::max(x0, cx), y0 = std::max(y0, cy);
+            x1 = std::min(x1, cx + static_cast<int>(std::floor(k.w * s))), y1 = std::min(y1, cy + static_cast<int>(std::floor(k.h * s)));
+        }
+        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, surface.w), y1 = std::min(y1, surface.h);
+        return x0 < x1 && y0 < y1;
+    }
+
+    // Writes `w` x `h` texels of `words` (rows `stride` apart) into the window's pixels where
+    // `cell` lands (within the clip), tinted by `c` (its colour and its alpha), blended or not, as
+    // SDL's straight blend would; false when it cannot, for SDL to copy. SDL's blended and tinted
+    // copies go a pixel or two at a time.
+    bool CopyPixels(const uint32_t* words, int stride, int w, int h, const RectCell& cell, SDL_Color c, bool blended) {
+        SDL_Surface* surface = WritableSurface();
+        if (!surface || w != cell.across.count || h != cell.down.count) return false;
+        const uint32_t tint = static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+        if (!blended && tint != 0xFFFFFF) return false;
+        int x0 = cell.across.first, y0 = cell.down.first, x1 = x0 + w, y1 = y0 + h;
+        if (!ClipPixels(*surface, x0, y0, x1, y1)) return true;
+        if (c.a == 0 && blended) return true;
+        SDL_RenderFlush(renderer);  // what SDL has queued lies under this
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+            const uint32_t* from = words + static_cast<ptrdiff_t>(y - cell.down.first) * stride + (x0 - cell.across.first);
+            CopyRow(row + x0, from, x1 - x0, tint, c.a, blended);
+        }
+        return true;
     }
 
     void SweepStretched() {
@@ -1319,14 +1499,15 @@ struct SdlRenderer::Impl {
                 ++it;
                 continue;
             }
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             stretchedBytes -= it->second.bytes;
             it = stretched.erase(it);
         }
     }
 
     void ForgetStretched() {
-        for (auto& [key, entry] : stretched) SDL_DestroyTexture(entry.texture);
+        for (auto& [key, entry] : stretched)
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
         stretched.clear();
         stretchedBytes = 0;
     }
@@ -1884,7 +2065,7 @@ struct SdlRenderer::Impl {
                 ++it;
                 continue;
             }
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            DestroyTexture(it->second.texture);
             it = textTextures.erase(it);
         }
     }

@@ -921,4 +921,67 @@ TEST_F(SdlSoftwareRendererTest, AnItemOutsideThePictureOrItsClipIsNotDrawn) {
     EXPECT_GT(renderer->LastFrameDrawCalls(), calls);
 }
 
+// Copies are written into the window by the renderer itself, blended four pixels at a time and
+// the rest one by one: stretched ones, pictures drawn texel for pixel and text, at every width,
+// cut by a clip at any pixel, tinted, translucent or faded, each pixel is what the rasteriser
+// draws there.
+TEST_F(SdlSoftwareRendererTest, CopiesWrittenIntoTheWindowBlendEveryPixelAsTheRasteriser) {
+    for (int w = 1; w <= 12; ++w) {
+        Bitmap picture(w, 24);  // see-through and opaque texels, drawn at their size
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t a = static_cast<uint8_t>(y < 12 ? 40 + 17 * x + 5 * y : 255);
+                picture.SetPixel(x, y, {static_cast<uint8_t>(a * 3 / 4), static_cast<uint8_t>(a / 2), static_cast<uint8_t>(a / 5), a});
+            }
+        sprites.Add("texels " + std::to_string(w), picture);
+    }
+    struct Case {
+        const char* name;
+        float alpha;  // the tint's
+        bool clipped;  // by a clip whose edges fall inside the copies
+    };
+    const Case cases[] = {{"opaque", 1, false}, {"faded", 0.55f, false}, {"opaque, clipped", 1, true}, {"faded, clipped", 0.4f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.Clear();
+        list.Add(AxisQuad(20, 100, 520, 500, {0.8f, 0.3f, 0.2f, 1}));  // what they blend over
+        DrawItem clip = AxisQuad(53, 100, 487, 433, Color::White());
+        clip.kind = DrawKind::PushClip;
+        if (c.clipped) list.Add(clip);
+        // Widths 1 to 12 pixels across the tail of four, in rows of stretched see-through sprites.
+        float x = 30;
+        for (int w = 1; w <= 12; ++w) {
+            list.Add(AxisQuad(x, 120, x + w, 300, {0.2f, 0.7f, 0.9f, c.alpha}, "circle"));
+            list.Add(AxisQuad(x + 3, 320, x + 3 + 3 * w, 480, {0.9f, 0.9f, 0.4f, c.alpha}, "ring"));
+            list.Add(AxisQuad(x, 200, x + w, 224, {0.5f, 1, 0.7f, c.alpha}, "texels " + std::to_string(w)));
+            list.Add(AxisQuad(x + 4, 240, x + 4 + w, 264, {1, 1, 1, c.alpha}, "texels " + std::to_string(w)));
+            x += 3.0f * w + 6;
+        }
+        DrawItem label = TextItem("Parlor 1234567890", 25, 400, 515, 460);
+        label.color = {0.95f, 0.9f, 0.3f, c.alpha};
+        list.Add(label);
+        if (c.clipped) {
+            DrawItem pop;
+            pop.kind = DrawKind::PopClip;
+            list.Add(pop);
+        }
+        renderer->Invalidate();
+        renderer->Render(list);
+        const Bitmap shown = Shown();
+        SoftwareRenderer reference(sprites, text);
+        reference.Render(list);
+        const Bitmap& expected = reference.GetBitmap();
+        ASSERT_EQ(shown.Width(), expected.Width());
+        int worst = 0, far = 0;
+        for (int py = 0; py < shown.Height(); ++py)
+            for (int px = 0; px < shown.Width(); ++px) {
+                const Rgba8 p = shown.Pixel(px, py), q = expected.Pixel(px, py);
+                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                worst = std::max(worst, d);
+                far += d > 3 ? 1 : 0;
+            }
+        EXPECT_EQ(far, 0) << "pixels more than a rounding apart; the worst by " << worst;
+    }
+}
+
 }  // namespace
