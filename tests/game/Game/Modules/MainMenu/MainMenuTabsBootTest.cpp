@@ -63,6 +63,7 @@
 #include "support/FixtureGameTest.h"
 #include "support/FrameworkPopupProbe.h"
 #include "support/PlayScriptSaves.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor {
 namespace {
@@ -514,10 +515,7 @@ TEST_F(MainMenuTabsBootTest, TheDailyGoalsIntroductionShowsOnceWhileInTheEvent) 
     auto started = [this] {
         int count = 0;
         MainThreadHelper::Instance().Update();
-        Find<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line);
+        for (const nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
             count += event.value("name", "") == "tutorial_started" &&
                      event["fields"].value("tutorial_type", "") == MainMenuTutorialWidget::DailyGoalsIntroType;
         }

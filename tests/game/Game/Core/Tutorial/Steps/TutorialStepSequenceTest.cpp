@@ -39,6 +39,7 @@
 #include "engine/ui/Text.h"
 #include "support/BootSceneFixture.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::tutorialstepsequencetest {
 
@@ -126,12 +127,8 @@ protected:
     // The tutorial funnel so far: "<event> <step number> <step name>" or "<event> <total>".
     std::vector<std::string> Funnel() {
         MainThreadHelper::Instance().Update();
-        Find<AnalyticsService>().Flush();
         std::vector<std::string> funnel;
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        std::string line;
-        while (std::getline(in, line)) {
-            const json event = json::parse(line, nullptr, false);
+        for (const json& event : ::parlor::test::JournalLines(data.Root())) {
             const std::string name = event.is_object() ? event.value("name", "") : "";
             if (name.rfind("tutorial_", 0) != 0) continue;
             const json& f = event["fields"];
