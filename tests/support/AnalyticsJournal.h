@@ -20,6 +20,7 @@
 #include "Services/Satori/SatoriEventRow.h"
 #include "Services/Satori/SatoriService.h"
 #include "engine/storage/SqliteQueue.h"
+#include "support/RecordingAnalyticsWrapper.h"
 
 namespace parlor::test {
 
@@ -64,11 +65,9 @@ inline nlohmann::json GameAnalyticsLine(const engine::QueuedRow& row) {
 }
 
 // A live-ops event as its typed record: {"name","event_id","record","metadata"}, the metadata the
-// flattened texts the back end received.
+// flattened texts the back end received, read back.
 inline nlohmann::json LiveOpsLine(const CachedSatoriEvent& event) {
-    nlohmann::json metadata = nlohmann::json::object();
-    if (event.Metadata)
-        for (const auto& [key, value] : *event.Metadata) metadata[key] = value;
+    nlohmann::json metadata = event.Metadata ? RecordingAnalyticsWrapper::Unflattened(*event.Metadata) : nlohmann::json::object();
     nlohmann::json line = {{"name", event.Name}, {"record", ParsedOrText(event.Value)}};
     line["event_id"] = metadata.contains("event_id") ? metadata["event_id"] : nlohmann::json(nullptr);
     line["metadata"] = std::move(metadata);

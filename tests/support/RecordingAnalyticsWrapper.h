@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,10 +49,9 @@ public:
                            {"score", score},
                            {"fields", FieldsOrEmpty(fields)}});
     }
-    // The metadata flattened, as the live-ops back end receives it.
+    // The metadata flattened, as the live-ops back end receives it, and read back.
     void TrackEvent(const IGeneratedDataSchema& eventData, const IGeneratedDataSchema& sharedMetadata) override {
-        nlohmann::json metadata = nlohmann::json::object();
-        for (const auto& [key, value] : sharedMetadata.GetStringDictionary(false)) metadata[key] = value;
+        const nlohmann::json metadata = Unflattened(sharedMetadata.GetStringDictionary(false));
         nlohmann::json line = {{"name", eventData.GetName()}, {"record", nlohmann::json::parse(eventData.ToJson())}};
         line["event_id"] = metadata.contains("event_id") ? metadata["event_id"] : nlohmann::json(nullptr);
         line["metadata"] = std::move(metadata);
@@ -68,6 +68,17 @@ public:
                            {"value", value}});
     }
     void Init() override {}
+
+    // Flattened texts as values again: "" null, a number, boolean, list or object as such, any
+    // other text as text.
+    static nlohmann::json Unflattened(const std::map<std::string, std::string>& flat) {
+        nlohmann::json values = nlohmann::json::object();
+        for (const auto& [key, text] : flat) {
+            nlohmann::json value = text.empty() ? nlohmann::json(nullptr) : nlohmann::json::parse(text, nullptr, false);
+            values[key] = value.is_discarded() || value.is_string() ? nlohmann::json(text) : value;
+        }
+        return values;
+    }
 
 private:
     static nlohmann::json FieldsOrEmpty(const nlohmann::json& fields) { return fields.is_object() ? fields : nlohmann::json::object(); }

@@ -13,6 +13,7 @@
 #include "Contexts/ContextBase.h"
 #include "DevOps/BuildProperties.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
+#include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
@@ -27,9 +28,11 @@
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
 #include "Services/AnalyticsService/FirstSessionRetentionTracker.h"
 #include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Services/PlayerSettings/IPlayerSettingsService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
@@ -247,6 +250,7 @@ void AnalyticsService::Init(ContextBase& context) {
     _storageService = context.TryGetService<IStorageService>();
     _gameStateService = context.TryGetService<IGameStateService>();
     _crashlyticsService = context.TryGetService<ICrashlyticsService>();
+    _playerSettings = context.TryGetService<IPlayerSettingsService>();
 }
 
 bool AnalyticsService::SetAttributionAuthorization(bool) {
@@ -422,6 +426,15 @@ SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optiona
         const auto* inventory = ServiceLocator::Global().TryGet<InventoryDataProvider>();
         metadata.CoinsBalance = inventory ? inventory->GetResourceAmount(ResourceConfigConstants::Coins) : 0;
         metadata.LivesCount = CurrentLives();
+        if (const auto* lives = ServiceLocator::Global().TryGet<LivesDataProvider>(); lives && lives->IsInfiniteLivesModeActive()) {
+            if (const auto left = lives->GetTimeUntilInfiniteLivesEnd())
+                metadata.InfiniteLivesTtl = std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(*left).count());
+        }
+    }
+    ApplyLevelContext(metadata, CurrentLevelContext());
+    if (_playerSettings) {
+        metadata.IsMusicMuted = _playerSettings->IsMusicMuted();
+        metadata.IsSfxMuted = _playerSettings->IsSoundsMuted();
     }
     // The build's properties are an asset: without a running engine there is none to read.
     if (engine::Engine::TryCurrent()) {
@@ -435,19 +448,49 @@ SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optiona
     metadata.NetworkTypeValue = NetworkTypeOf(engine::DeviceStatus::Reachability());
     metadata.ScreenOrientation = std::string(engine::ScreenOrientationName(engine::DeviceStatus::Orientation()));
     metadata.MemoryUsedMb = engine::DeviceStatus::ProcessMemoryBytes() / 1048576;
+    metadata.GcHeapMb = engine::DeviceStatus::HeapBytesInUse() / 1048576;
+    metadata.GraphicsQuality = std::string(engine::DeviceStatus::GraphicsQualityName());
     return metadata;
+}
+
+void AnalyticsService::ApplyLevelContext(SharedAnalyticsMetadata& metadata, const LevelContext& context) {
+    if (!context.IsActive) return;
+    metadata.Gameplay = context.Gameplay;
+    if (context.LevelAttemptNumber >= 1) metadata.LevelAttemptNumber = context.LevelAttemptNumber;
+    metadata.LevelGameplayNumber = context.LevelGameplayNumber;
+    metadata.LevelGlobalNumber = context.LevelGlobalNumber;
+    if (!context.LevelId.empty()) metadata.LevelId = Guid::TryParse(context.LevelId);
+    if (!context.LevelLayoutId.empty()) metadata.LevelLayoutId = Guid::TryParse(context.LevelLayoutId);
+    metadata.LevelSequenceName = context.LevelSequenceName;
+    metadata.LevelSequenceNumber = context.LevelSequenceNumber;
+    metadata.LevelSessionNumber = context.LevelSessionNumber;
 }
 
 void AnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t previousAmount, ResourceChanged::Source source,
                                       const std::optional<std::string>& sourceId) {
     IAnalyticsService::ResourceChange(delta, previousAmount, source, sourceId);
     const std::string resourceId = delta.Config.ToStringId();
+    const Guid eventId = Guid::NewGuid();
     // Nothing taken is nothing spent: a zero change counts as earned.
-    TrackResourceEvent(delta.Amount < 0 ? ResourceFlow::Sink : ResourceFlow::Source, "consumable",
-                       static_cast<float>(std::abs(delta.Amount)), "resource", resourceId,
+    const bool spent = delta.Amount < 0;
+    TrackResourceEvent(spent ? ResourceFlow::Sink : ResourceFlow::Source, "consumable", static_cast<float>(std::abs(delta.Amount)),
+                       "resource", resourceId,
                        {{"resource_id", resourceId},
                         {"previous_amount", previousAmount},
-                        {"new_amount", previousAmount + delta.Amount}});
+                        {"new_amount", previousAmount + delta.Amount},
+                        {"event_id", eventId.ToString('D')}});
+    // The config's name when it is loaded; an unknown one is no error of this report.
+    std::optional<std::string> label;
+    if (engine::Engine::TryCurrent()) {
+        ResourceConfig* config = nullptr;
+        if (const auto* configs = ServiceLocator::Global().TryGet<ConfigService>();
+            configs && configs->TryGetConfig(delta.Config.Id(), config) && !config->Name().empty())
+            label = config->Name();
+    }
+    TrackEvent(ResourceChanged(sourceId, source, label, resourceId, std::nullopt, std::nullopt,
+                               spent ? ResourceChanged::Flow::Spent : ResourceChanged::Flow::Earned, std::nullopt,
+                               std::abs(static_cast<double>(delta.Amount))),
+               eventId);
 }
 
 void AnalyticsService::ReportError(const std::string& title, const std::string& message, std::exception_ptr failure) const {

@@ -64,7 +64,7 @@ TEST(AnalyticsServiceTest, TypedRecordIsDeliveredUnderTheGivenEventIdOrAFreshOne
     EXPECT_EQ(events[0], nlohmann::json::parse(R"({"name":"SampleRecord","event_id":"0f8fad5b-d9cb-469f-a165-70867728950e",
                                                    "record":{"level":3,"schema_version":1}})"));
     EXPECT_EQ(metadata.at("event_id"), events[0]["event_id"]) << "the delivered id is the metadata's";
-    EXPECT_EQ(metadata.at("session_id"), "") << "no analytics session before StartSession";
+    EXPECT_TRUE(metadata.at("session_id").is_null()) << "no analytics session before StartSession";
     EXPECT_NE(events[1]["event_id"], events[0]["event_id"]);
     EXPECT_EQ(events[1]["event_id"].get<std::string>().size(), 36u);
 }
