@@ -80,9 +80,9 @@ inline nlohmann::json LiveOpsLine(const CachedSatoriEvent& event) {
 // (by their time stamps): custom, progression and resource reports from the game-analytics
 // queue, typed records from what the live-ops back end received and what still waits for it,
 // and the ad impressions from the app-analytics queue ({"name":"ad_impression", its parameters}).
-inline std::vector<nlohmann::json> JournalLines(const std::filesystem::path& dataDir) {
+// Without the queues (a run not started yet), none.
+inline std::vector<nlohmann::json> JournalLinesIfAny(const std::filesystem::path& dataDir) {
     const auto snapshot = engine::SqliteQueue::Read(dataDir / SatoriService::QueueFileName);
-    EXPECT_TRUE(snapshot) << "no analytics queues in " << dataDir;
     if (!snapshot) return {};
     std::vector<std::pair<schemas::TimeStamp::UtcTime, nlohmann::json>> stamped;
     const auto add = [&stamped](const std::string& stamp, nlohmann::json line) {
@@ -107,6 +107,11 @@ inline std::vector<nlohmann::json> JournalLines(const std::filesystem::path& dat
     return lines;
 }
 
+inline std::vector<nlohmann::json> JournalLines(const std::filesystem::path& dataDir) {
+    EXPECT_TRUE(engine::SqliteQueue::Read(dataDir / SatoriService::QueueFileName)) << "no analytics queues in " << dataDir;
+    return JournalLinesIfAny(dataDir);
+}
+
 // The lines named `name`, in order.
 inline std::vector<nlohmann::json> JournalEvents(const std::vector<nlohmann::json>& lines, const std::string& name) {
     std::vector<nlohmann::json> events;
@@ -114,6 +119,9 @@ inline std::vector<nlohmann::json> JournalEvents(const std::vector<nlohmann::jso
         if (line.value("name", "") == name) events.push_back(line);
     return events;
 }
+
+// Every report, in order (JournalLines).
+inline std::vector<nlohmann::json> JournalEvents(const std::filesystem::path& dataDir) { return JournalLines(dataDir); }
 
 // The reports named `name`, in order.
 inline std::vector<nlohmann::json> JournalEvents(const std::filesystem::path& dataDir, const std::string& name) {

@@ -63,13 +63,14 @@ void FirebaseAnalyticsWrapper::TrackEvent(const IGeneratedDataSchema& eventData,
         // The live-ops adapter reports a record that does not serialise.
         return;
     }
+    if (name == IdentityRecordName) {
+        // A crash log is read by people: the player's and the device's ids stay out of it.
+        nlohmann::json record = nlohmann::json::parse(json, nullptr, false);
+        if (!record.is_object()) return;
+        for (const char* key : IdentityKeys) record.erase(key);
+        json = record.dump();
+    }
     _crashlyticsService->Log(name + " " + json);
-    if (name != IdentityRecordName) return;
-    // The player's ids are what a crash log is read by.
-    const nlohmann::json record = nlohmann::json::parse(json, nullptr, false);
-    if (!record.is_object()) return;
-    for (const auto& [key, value] : record.items())
-        if (value.is_string() && key.size() > 3 && key.ends_with("_id")) _crashlyticsService->SetCustomKey(key, value.get<std::string>());
 }
 
 void FirebaseAnalyticsWrapper::TrackAdImpression(const std::string& adPlatform, const std::string& adSource, const std::string& adFormat,

@@ -19,14 +19,16 @@ class FirebaseService;
 
 // The app-analytics adapter: custom, resource, progression and ad-impression reports become
 // named events with typed parameters; a typed record becomes a breadcrumb of the crash log, its
-// name and JSON. Events made before the SDK is ready wait in a bounded buffer (the oldest
+// name and JSON (the identity record's without its ids). Events made before the SDK is ready wait in a bounded buffer (the oldest
 // dropped, counted) and go out in their order the moment it is.
 class FirebaseAnalyticsWrapper final : public IAnalyticsWrapper {
 public:
     static constexpr const char* WrapperName = "FirebaseAnalytics";
     static constexpr std::size_t MaxWaiting = 256;
-    // The record whose id keys also become custom keys of the crash log.
+    // The record whose breadcrumb leaves out the player's and the device's ids.
     static constexpr const char* IdentityRecordName = "UserIdentified";
+    static constexpr const char* IdentityKeys[] = {"adjust_adid", "firebase_app_instance_id", "ga_custom_user_id", "ga_internal_user_id", "google_ad_id",
+                                                   "idfa", "idfv", "satori_identity_id", "satori_player_id"};
 
     ~FirebaseAnalyticsWrapper() override;
 

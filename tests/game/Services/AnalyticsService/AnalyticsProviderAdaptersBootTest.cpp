@@ -100,17 +100,4 @@ TEST_F(AnalyticsProviderAdaptersBootTest, TheBootsFirstAppAnalyticsEventsArriveA
         EXPECT_TRUE(snapshot->Rows.contains(table)) << table;
 }
 
-TEST_F(AnalyticsProviderAdaptersBootTest, TheIdentityRecordsIdsReachTheCrashLog) {
-    Build();
-    ASSERT_LT(RunToMainMenu(), 5.0);
-    auto& crash = Find<CrashlyticsService>();
-    ASSERT_TRUE(TickUntil([&] { return crash.CustomKeys().contains("satori_player_id"); }, 300)) << "the identity report reached the crash log";
-    const auto keys = crash.CustomKeys();
-    EXPECT_EQ(keys.at("ga_custom_user_id"), keys.at("ga_internal_user_id")) << "the game-analytics SDK reports the id it was given";
-    EXPECT_EQ(keys.at("ga_custom_user_id").size(), 36u);
-    bool breadcrumb = false;
-    for (const auto& line : crash.Breadcrumbs()) breadcrumb |= line.rfind("UserIdentified {", 0) == 0 && line.find(keys.at("satori_player_id")) != std::string::npos;
-    EXPECT_TRUE(breadcrumb) << "the record's breadcrumb names it and holds its ids";
-}
-
 }  // namespace parlor::analyticsprovideradaptersboottest

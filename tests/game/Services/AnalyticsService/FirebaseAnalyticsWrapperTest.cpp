@@ -134,12 +134,12 @@ TEST_F(FirebaseAnalyticsWrapperTest, EventsBeforeTheSdkIsReadyWaitBoundedAndGoOu
     EXPECT_EQ(firebase->Received()[1].Name, "e2");
 }
 
-TEST_F(FirebaseAnalyticsWrapperTest, ATypedRecordIsABreadcrumbOfItsNameAndJsonAndTheIdentityIdsBecomeCrashKeys) {
+TEST_F(FirebaseAnalyticsWrapperTest, ATypedRecordIsABreadcrumbOfItsNameAndJsonAndTheIdentityRecordsLeavesItsIdsOut) {
     const FirebaseWrapperTestRecord metadata("SharedAnalyticsMetadata", "{}");
     wrapper.TrackEvent(FirebaseWrapperTestRecord("LevelStarted", R"({"level_number":4})"), metadata);
     wrapper.TrackEvent(FirebaseWrapperTestRecord("Broken", ""), metadata);
     wrapper.TrackEvent(FirebaseWrapperTestRecord(FirebaseAnalyticsWrapper::IdentityRecordName,
-                                                 R"({"ga_custom_user_id":"ga-1","satori_player_id":"p-9","schema_version":1,"session_id":"s-2"})"),
+                                                 R"({"ga_custom_user_id":"ga-1","idfv":"v-3","satori_player_id":"p-9","schema_version":1,"session_id":"s-2"})"),
                        metadata);
     EXPECT_TRUE(Logged().empty()) << "nothing of a record goes to the app-analytics SDK";
     MakeReady();
@@ -148,12 +148,8 @@ TEST_F(FirebaseAnalyticsWrapperTest, ATypedRecordIsABreadcrumbOfItsNameAndJsonAn
         if (line.rfind("LevelStarted", 0) == 0 || line.rfind("Broken", 0) == 0 || line.rfind("UserIdentified", 0) == 0) records.push_back(line);
     ASSERT_EQ(records.size(), 2u) << "a record that does not serialise leaves no breadcrumb";
     EXPECT_EQ(records[0], R"(LevelStarted {"level_number":4})");
-    EXPECT_NE(records[1].find(R"("satori_player_id":"p-9")"), std::string::npos) << records[1];
-    const auto keys = crash->CustomKeys();
-    EXPECT_EQ(keys.at("satori_player_id"), "p-9");
-    EXPECT_EQ(keys.at("ga_custom_user_id"), "ga-1");
-    EXPECT_EQ(keys.at("session_id"), "s-2");
-    EXPECT_FALSE(keys.contains("schema_version"));
+    EXPECT_EQ(records[1], R"(UserIdentified {"schema_version":1,"session_id":"s-2"})");
+    EXPECT_TRUE(crash->CustomKeys().empty() || !crash->CustomKeys().contains("satori_player_id"));
 }
 
 }  // namespace parlor::firebaseanalyticswrappertest
