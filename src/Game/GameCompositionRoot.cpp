@@ -15,7 +15,9 @@
 #include "Services/AnalyticsService/AnalyticsService.h"
 #include "Services/AnalyticsService/ScreenTouch/ScreenTouchTrackerService.h"
 #include "Services/AnalyticsService/Wrappers/AdjustAnalyticsWrapper.h"
+#include "Services/AnalyticsService/Wrappers/FirebaseAnalyticsWrapper.h"
 #include "Services/AnalyticsService/Wrappers/GameAnalyticsWrapper.h"
+#include "Services/AnalyticsService/Wrappers/SatoriAnalyticsWrapper.h"
 #include "Services/ApplicationPlatformService/ApplicationPlatformService.h"
 #include "Services/AssetReference/AssetReferenceService.h"
 #include "Services/AttService/AttService.h"
@@ -88,9 +90,11 @@ private:
 
 void GameCompositionRoot::AddCoreServices(ServiceComposition& composition, const GlobalServicesSetup& setup) {
     composition.Add<CrashlyticsService>();
-    composition.Add<AnalyticsService>();
     if (setup.dataDirectory)
-        composition.Configure<AnalyticsService>([dir = *setup.dataDirectory](AnalyticsService& analytics) { analytics.SetDataDirectory(dir); });
+        composition.Configure<CrashlyticsService>([directory = *setup.dataDirectory](CrashlyticsService& crash) {
+            crash.SetQueueFile(directory / SatoriService::QueueFileName);
+        });
+    composition.Add<AnalyticsService>();
     std::shared_ptr<engine::IPreferences> preferences = setup.preferences;
     if (!preferences) preferences = std::make_shared<engine::MemoryPreferences>();
     composition.Add<PrefsStorageService>(ServiceComposition::Make<PrefsStorageService>(preferences));
@@ -167,16 +171,20 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
         composition.Configure<GameAnalyticsService>([directory = *setup.dataDirectory](GameAnalyticsService& gameAnalytics) {
             gameAnalytics.SetQueueFile(directory / SatoriService::QueueFileName);
         });
-    // The provider adapters ahead of the journal, which stays last while checks still read it.
-    // The live-ops adapter waits: its event sends during the boot shift when the first menu's
-    // tutorial opens, and the shipped play scripts tap through that moment.
+    // The provider adapters, in the order every report reaches them.
     composition.Configure<AnalyticsService>([](AnalyticsService& analytics) {
         analytics.InsertWrapper(0, std::make_unique<GameAnalyticsWrapper>());
-        analytics.InsertWrapper(1, std::make_unique<AdjustAnalyticsWrapper>());
+        analytics.InsertWrapper(1, std::make_unique<FirebaseAnalyticsWrapper>());
+        analytics.InsertWrapper(2, std::make_unique<SatoriAnalyticsWrapper>());
+        analytics.InsertWrapper(3, std::make_unique<AdjustAnalyticsWrapper>());
     });
     composition.Add<AttService>();
     composition.Add<GlimmerandContextService>();
     composition.Add<FirebaseService>();
+    if (setup.dataDirectory)
+        composition.Configure<FirebaseService>([directory = *setup.dataDirectory](FirebaseService& firebase) {
+            firebase.SetQueueFile(directory / SatoriService::QueueFileName);
+        });
     composition.Add<FacebookService>();
     composition.Add<AdjustService>();
     if (setup.attributionFixture)

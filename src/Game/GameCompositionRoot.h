@@ -26,7 +26,7 @@ class TransitionScreen;
 struct GlobalServicesSetup {
     // The key-value store; null keeps the values in memory.
     std::shared_ptr<engine::IPreferences> preferences;
-    // Where the analytics journal and the notification schedule go; none keeps them in memory.
+    // Where the analytics queues and the notification schedule go; none keeps them in memory.
     std::optional<std::filesystem::path> dataDirectory;
     // The catalogue the configs and asset references come from; it must outlive the services.
     const engine::AssetCatalog* catalog = nullptr;

@@ -96,7 +96,7 @@ void BoosterGameTest::StartGame() {
     extraConfigs.push_back({"Booster_Hint", B::Booster_Hint.ToString(), "BoosterConfig", hint});
     extraConfigs.push_back({"Booster_RestoreAttempts", B::Booster_RestoreAttempts.ToString(), "BoosterConfig", restore});
     Start();
-    Service<AnalyticsService>().SetDataDirectory(_data.Root());
+    Service<AnalyticsService>().InsertWrapper(0, std::make_unique<RecordingAnalyticsWrapper>(_journal));
     Service<AnalyticsService>().SetAttributionAuthorization(true);
 }
 
@@ -130,12 +130,8 @@ BoosterDataProvider& BoosterGameTest::Boosters() { return Service<BoosterDataPro
 std::vector<nlohmann::json> BoosterGameTest::Events(const std::string& name) const {
     // The events reach the journal through the main-thread queue, as at the start of a frame.
     MainThreadHelper::Instance().Update();
-    ServiceLocator::Global().Get<AnalyticsService>().Flush();
     std::vector<nlohmann::json> found;
-    std::ifstream in(_data.Root() / AnalyticsService::EventsFile);
-    std::string line;
-    while (std::getline(in, line)) {
-        auto event = nlohmann::json::parse(line, nullptr, false);
+    for (nlohmann::json& event : *_journal) {
         if (event.is_object() && event.value("name", "") == name) found.push_back(event["fields"]);
     }
     return found;

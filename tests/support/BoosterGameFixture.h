@@ -13,6 +13,7 @@
 #include "Game/Modules/Booster/IGameItemModel.h"
 #include "support/MetaGameFixture.h"
 #include "support/TempAssetFolder.h"
+#include "support/RecordingAnalyticsWrapper.h"
 
 namespace parlor {
 class BoosterDispatchService;
@@ -94,7 +95,8 @@ public:
     nlohmann::json undo, shuffle, extraTime, timeFreeze, hint, restore;
 
 private:
-    TempAssetFolder _data{"booster-analytics"};
+    // What the reports would leave in the providers' queues.
+    std::shared_ptr<RecordingAnalyticsWrapper::Lines> _journal = std::make_shared<RecordingAnalyticsWrapper::Lines>();
 };
 
 }  // namespace parlor::test

@@ -23,6 +23,7 @@
 #include "Ui/Components/UiButton.h"
 #include "Utilities/MainThreadHelper.h"
 #include "support/FrameworkPopupProbe.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::test {
 
@@ -127,11 +128,7 @@ int FixtureGameTest::EventCount(const std::string& name) {
 
 std::vector<nlohmann::json> FixtureGameTest::JournalLines() {
     MainThreadHelper::Instance().Update();
-    ServiceLocator::Global().Get<AnalyticsService>().Flush();
-    std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
+    return ::parlor::test::JournalLines(data.Root());
 }
 
 std::vector<nlohmann::json> FixtureGameTest::Records(const std::string& name) {

@@ -20,6 +20,7 @@
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::test {
 
@@ -67,11 +68,8 @@ UiButton* HudBootTest::HudSettingsButton() {
 bool HudBootTest::LevelPlaying() { return Meta()->LevelProgressionModel.CurrentlyPlayingSequenceEntry.has_value(); }
 
 std::vector<nlohmann::json> HudBootTest::Journal(const std::string& name, bool typed) {
-    Find<AnalyticsService>().Flush();
     std::vector<nlohmann::json> found;
-    std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-    for (std::string line; std::getline(in, line);) {
-        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    for (nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
         if (event.is_object() && event.value("name", "") == name && event.contains("record") == typed) found.push_back(event);
     }
     return found;

@@ -15,6 +15,7 @@
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/ui/Text.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::test {
 
@@ -56,11 +57,8 @@ std::string LevelEndPopUpsTest::TextOf(const engine::Text* text) { return text ?
 
 int LevelEndPopUpsTest::EventsNamed(const std::string& name, const std::string& field, const std::string& value) {
     MainThreadHelper::Instance().Update();
-    ServiceLocator::Global().Get<AnalyticsService>().Flush();
-    std::ifstream in(data.Root() / AnalyticsService::EventsFile);
     int count = 0;
-    for (std::string line; std::getline(in, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
         if (event.value("name", "") != name) continue;
         if (!field.empty() && event["fields"].value(field, "") != value) continue;
         ++count;

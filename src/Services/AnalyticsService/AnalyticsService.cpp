@@ -28,7 +28,6 @@
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
 #include "Services/AnalyticsService/FirstSessionRetentionTracker.h"
 #include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
-#include "Services/AnalyticsService/Wrappers/JournalAnalyticsWrapper.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/GameStateService/IGameStateService.h"
@@ -103,7 +102,6 @@ AnalyticsService::~AnalyticsService() {
     _pauseConnection.Disconnect();
     _quitConnection.Disconnect();
     _deliveries->RunAll();
-    Flush();
 }
 
 void AnalyticsService::SetClocks(Clocks clocks) { _clocks = std::move(clocks); }
@@ -129,25 +127,6 @@ std::int64_t AnalyticsService::BatteryPercent(float level) {
 
 bool AnalyticsService::IsFirstSession() const { return _retentionTracker && _retentionTracker->IsFirstSession(); }
 
-void AnalyticsService::SetDataDirectory(std::filesystem::path dataDirectory, std::uintmax_t maxJournalBytes) {
-    if (_isAuthorizationSet) throw std::logic_error("The analytics adapters are fixed once SetAttributionAuthorization ran");
-    _dataDirectory = std::move(dataDirectory);
-    auto journal = std::make_unique<JournalAnalyticsWrapper>(*_dataDirectory / EventsFile, maxJournalBytes);
-    JournalAnalyticsWrapper* created = journal.get();
-    auto previous = std::find_if(_wrappersToAdd.begin(), _wrappersToAdd.end(),
-                                 [this](const auto& wrapper) { return _journal && wrapper.get() == _journal; });
-    if (previous != _wrappersToAdd.end())
-        *previous = std::move(journal);
-    else
-        _wrappersToAdd.push_back(std::move(journal));
-    _journal = created;
-}
-
-std::optional<std::filesystem::path> AnalyticsService::EventsPath() const {
-    if (!_dataDirectory) return std::nullopt;
-    return *_dataDirectory / EventsFile;
-}
-
 void AnalyticsService::InsertWrapper(std::size_t position, std::unique_ptr<IAnalyticsWrapper> wrapper) {
     if (_isAuthorizationSet) throw std::logic_error("The analytics adapters are fixed once SetAttributionAuthorization ran");
     if (!wrapper) throw std::invalid_argument("An analytics adapter must not be null");
@@ -155,16 +134,11 @@ void AnalyticsService::InsertWrapper(std::size_t position, std::unique_ptr<IAnal
     _wrappersToAdd.insert(_wrappersToAdd.begin() + static_cast<std::ptrdiff_t>(position), std::move(wrapper));
 }
 
-void AnalyticsService::Flush() {
-    if (_journal) _journal->Flush();
-}
-
 void AnalyticsService::UpdateService(float) {
     if (_retentionTracker) _retentionTracker->Tick();
     const std::int64_t now = NowUnixMs();
     if (!_analyticsSessionId.empty() && now - _lastCheckpointWriteUnixMs > CheckpointIntervalMs - 1) WriteCheckpoint();
     if (_pendingEndClearAtUnixMs > 0 && now >= _pendingEndClearAtUnixMs) ClearPendingEnd();
-    Flush();
 }
 
 void AnalyticsService::OnApplicationPause(bool paused) {
@@ -190,6 +164,8 @@ void AnalyticsService::OnApplicationQuit() {
     WriteCheckpoint();
     // Completed levels are not counted per run yet.
     TrackEvent(AppQuitted(SecondsSinceStart(), SessionLevelsPlayed(), 0));
+    // Now, while the providers' services are still there to take them.
+    _deliveries->RunAll();
 }
 
 std::int64_t AnalyticsService::ReadInt64(const char* key) const {
@@ -291,7 +267,6 @@ bool AnalyticsService::SetAttributionAuthorization(bool) {
             started.push_back(std::move(wrapper));
         } catch (...) {
             ReportError(WrapperInitFailedTitle, "[Analytics] Init failed for " + wrapper->GetWrapperName(), std::current_exception());
-            if (wrapper.get() == _journal) _journal = nullptr;
         }
     }
     _wrappers = std::move(started);

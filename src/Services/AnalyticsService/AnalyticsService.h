@@ -21,18 +21,15 @@ class ICrashlyticsService;
 class IGameStateService;
 class IPlayerSettingsService;
 class IStorageService;
-class JournalAnalyticsWrapper;
 class SharedAnalyticsMetadata;
 
 // The analytics facade. Each report travels on one of five channels (custom event, typed record,
 // progression, resource, ad impression): the call queues it on the main-thread queue, and at the
 // next drain the provider adapters receive it in list order, each call guarded so that a failing
 // adapter costs only its own delivery. A typed record's metadata is taken at the call. The list
-// is empty until SetAttributionAuthorization; until real providers exist it holds the journal
-// writer, "analytics/events.jsonl" in the data directory (none without one).
+// is empty until SetAttributionAuthorization.
 class AnalyticsService final : public VTService<IAnalyticsService> {
 public:
-    static constexpr const char* EventsFile = "analytics/events.jsonl";
     // The key of the one id per run that older versions kept; a store holding it has seen a run.
     static constexpr const char* SessionIdKey = "Analytics_SessionId";
     // The running analytics session (the checkpoint) and an ended one whose end is still being
@@ -46,7 +43,6 @@ public:
     static constexpr std::int64_t CheckpointIntervalMs = 5000;
     static constexpr std::int64_t PendingEndDeliveryWindowMs = 30000;
     static constexpr double ReturnThresholdSec = 1800.0;
-    static constexpr std::uintmax_t DefaultMaxJournalBytes = 8u * 1024 * 1024;
     // Crash-report titles of an adapter whose Init failed and of a record whose metadata could
     // not be built.
     static constexpr const char* WrapperInitFailedTitle = "AnalyticsWrapperInitFailed";
@@ -63,17 +59,13 @@ public:
     };
     void SetClocks(Clocks clocks);
 
-    // The journal writer joins the adapters SetAttributionAuthorization adds.
-    void SetDataDirectory(std::filesystem::path dataDirectory, std::uintmax_t maxJournalBytes = DefaultMaxJournalBytes);
-    std::optional<std::filesystem::path> EventsPath() const;
     // An adapter SetAttributionAuthorization adds at `position` of its list (past the end: last).
     // Afterwards the list never changes: a later call is std::logic_error.
     void InsertWrapper(std::size_t position, std::unique_ptr<IAnalyticsWrapper> wrapper);
-    // Writes what the delivered reports left in the journal's buffer.
-    void Flush();
-    // The session checkpoint and the retention checkpoints, then the journal's flush.
+    // The session checkpoint and the retention checkpoints.
     void UpdateService(float dt) override;
-    // The engine's background and quit moments; nothing happens before any adapter exists.
+    // The engine's background and quit moments; nothing happens before any adapter exists. The
+    // quit hands every report still queued to the adapters at once, while their services stand.
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
     // A battery level of 0..1 in whole percent; -1 for an unknown (negative) level.
@@ -143,10 +135,8 @@ private:
     std::vector<std::unique_ptr<IAnalyticsWrapper>> _wrappersToAdd;
     std::vector<std::unique_ptr<IAnalyticsWrapper>> _wrappers;
     bool _isAuthorizationSet = false;
-    JournalAnalyticsWrapper* _journal = nullptr;  // one of the two lists' own
     struct Deliveries;
     std::shared_ptr<Deliveries> _deliveries;
-    std::optional<std::filesystem::path> _dataDirectory;
     IStorageService* _storageService = nullptr;
     IGameStateService* _gameStateService = nullptr;
     ICrashlyticsService* _crashlyticsService = nullptr;

@@ -13,6 +13,8 @@
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
+#include "engine/core/Application.h"
+#include "engine/storage/SqliteQueue.h"
 
 namespace parlor {
 
@@ -55,7 +57,26 @@ CrashlyticsService::~CrashlyticsService() = default;
 void CrashlyticsService::Init(ContextBase& context) {
     _storageService = context.TryGetService<IStorageService>();
     _firebaseService = context.TryGetService<FirebaseService>();
+    if (!_standIn) return;
+    // Its own problems go to the console only: reporting them here would come back round.
+    const auto onStoreProblem = [](const std::string& code, const std::string& reason) { ELog::LogError("[Crashlytics] " + code + ": " + reason); };
+    _standIn->OpenOutbox(_queueFile, onStoreProblem);
+    _backend.Open(_queueFile, onStoreProblem);
+    _pauseConnection = engine::Application::PauseChanged().Connect([this](bool paused) {
+        if (paused) Drain();
+    });
+    _quitConnection = engine::Application::Quitting().Connect([this] { Drain(); });
 }
+
+void CrashlyticsService::UpdateService(float dt) {
+    if (_standIn) _backend.Tick(_standIn->Outbox(), dt);
+}
+
+void CrashlyticsService::Drain() {
+    if (_standIn) _backend.Drain(_standIn->Outbox());
+}
+
+std::vector<engine::QueuedRow> CrashlyticsService::Received() const { return _backend.Received(); }
 
 void CrashlyticsService::Activate() {
     if (!_firebaseService || _firebaseService->IsReady()) {

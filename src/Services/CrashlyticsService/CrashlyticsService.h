@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,7 +12,12 @@
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
+#include "Utilities/LocalSdkBackend.h"
 #include "engine/core/Signal.h"
+
+namespace engine {
+struct QueuedRow;
+}
 
 namespace parlor {
 
@@ -22,9 +28,12 @@ class IStorageService;
 
 // The crash reporter over a crash-reporting SDK (by default the in-process stand-in). What
 // arrives before the SDK is ready (the app-analytics set-up) waits in bounded buffers and is
-// handed over once, keys first, then breadcrumbs, then errors, each in its order.
+// handed over once, keys first, then breadcrumbs, then errors, each in its order. The stand-in's
+// local back end takes its outbox every few seconds, going to the background and at the quit.
 class CrashlyticsService final : public VTService<ICrashlyticsService> {
 public:
+    static constexpr const char* ReceivedTable = "crash_backend_received";
+    static constexpr std::size_t ReceivedCapacity = 20000;
     static constexpr const char* KEY_GAME_STATE = "game_state";
     static constexpr const char* KEY_LEVEL_UUID = "level_uuid";
     static constexpr const char* KEY_MINIGAME_TYPE = "minigame_type";
@@ -46,10 +55,14 @@ public:
     explicit CrashlyticsService(std::unique_ptr<ICrashSdk> sdk);
     ~CrashlyticsService() override;
 
+    // Before Init: the stand-in SDK's outbox and its back end in this file; none (the default):
+    // in memory. Another SDK keeps its own.
+    void SetQueueFile(std::optional<std::filesystem::path> file) { _queueFile = std::move(file); }
     // Finds the key-value store and the app-analytics service when there are; without the
     // latter the SDK counts as ready from Activate on.
     void Init(ContextBase& context) override;
     void Activate() override;
+    void UpdateService(float dt) override;
 
     void Setup() override;
     void SetGameState(GameStateType state) override;
@@ -72,6 +85,9 @@ public:
     std::deque<std::string> Breadcrumbs() const;
     std::map<std::string, std::string> CustomKeys() const;
     std::string UserId() const;
+    // The stand-in's back end: takes what waits in the outbox now; what it received, oldest first.
+    void Drain();
+    std::vector<engine::QueuedRow> Received() const;
 
 private:
     void RecordException(const std::string& name, const std::string& text);
@@ -91,6 +107,10 @@ private:
     std::optional<std::string> _pendingUserId;
     std::size_t _droppedLogs = 0;
     std::size_t _droppedErrors = 0;
+    std::optional<std::filesystem::path> _queueFile;
+    LocalSdkBackend _backend{ReceivedTable, ReceivedCapacity};
+    engine::Connection _pauseConnection;
+    engine::Connection _quitConnection;
 };
 
 }  // namespace parlor

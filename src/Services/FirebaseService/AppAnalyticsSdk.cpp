@@ -1,6 +1,31 @@
 #include "Services/FirebaseService/AppAnalyticsSdk.h"
 
+#include <nlohmann/json.hpp>
+
+#include "Utilities/LocalSdkBackend.h"
+#include "engine/storage/SqliteQueue.h"
+
 namespace parlor {
+
+AppAnalyticsSdk::AppAnalyticsSdk() : _outbox(LocalSdkBackend::OpenQueue(std::nullopt, OutboxTable, OutboxCapacity)) {}
+
+AppAnalyticsSdk::~AppAnalyticsSdk() = default;
+
+void AppAnalyticsSdk::OpenOutbox(std::optional<std::filesystem::path> file, engine::StorageErrorReporter onError) {
+    _outbox = LocalSdkBackend::OpenQueue(file, OutboxTable, OutboxCapacity, std::move(onError));
+}
+
+void AppAnalyticsSdk::LogEvent(std::string name, const Parameters& parameters) {
+    nlohmann::ordered_json value = nlohmann::ordered_json::object();
+    for (const auto& [key, parameter] : parameters)
+        std::visit([&value, &key](const auto& v) { value[key] = v; }, parameter);
+    engine::QueuedRow row;
+    row.Name = name;
+    row.Value = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    row.Stamp = LocalSdkBackend::RowStamp();
+    _outbox->Append({row});
+    if (_events.size() < OutboxCapacity) _events.push_back(std::move(name));
+}
 
 std::string_view AppAnalyticsSdk::Name(DependencyStatus status) {
     switch (status) {

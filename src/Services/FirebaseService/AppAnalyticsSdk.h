@@ -1,19 +1,40 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
+
+#include "engine/storage/StorageError.h"
+
+namespace engine {
+class SqliteQueue;
+}
 
 namespace parlor {
 
 // In-process stand-in for the app-analytics and crash-reporting SDK: its dependency check answers
 // after a number of frames (available, a status that is not, or a failure), and the instance id
-// one frame after it is asked for.
+// one frame after it is asked for. Every logged event waits in its outbox, a bounded queue of
+// its own in the queues file (in memory without one), until its back end takes it; a full
+// outbox drops its oldest event, counted as evicted.
 class AppAnalyticsSdk {
 public:
+    static constexpr const char* OutboxTable = "app_analytics_events";
+    static constexpr std::size_t OutboxCapacity = 5000;
+
+    // A parameter's value: text, integer or floating point.
+    using ParameterValue = std::variant<std::string, std::int64_t, double>;
+    using Parameters = std::vector<std::pair<std::string, ParameterValue>>;
+
     enum class DependencyStatus {
         Available,
         UnavailableDisabled,
@@ -43,7 +64,8 @@ public:
     void CheckAndFixDependencies(CheckCallback callback);
     void SetAnalyticsCollectionEnabled(bool enabled) { _collectionEnabled = enabled; }
     void SetReportUncaughtExceptionsAsFatal(bool fatal) { _uncaughtAsFatal = fatal; }
-    void LogEvent(std::string name) { _events.push_back(std::move(name)); }
+    // The row keeps the name and the parameters as one JSON object, in their order.
+    void LogEvent(std::string name, const Parameters& parameters = {});
     void SetUserId(std::string userId) { _userId = std::move(userId); }
     void GetAppInstanceId(InstanceIdCallback callback);
     // The default application object once the check has passed.
@@ -51,8 +73,15 @@ public:
 
     void Tick();
 
+    AppAnalyticsSdk();
+    ~AppAnalyticsSdk();
+    // Before the first event; none: in memory.
+    void OpenOutbox(std::optional<std::filesystem::path> file, engine::StorageErrorReporter onError = {});
+    engine::SqliteQueue& Outbox() { return *_outbox; }
+
     bool IsCollectionEnabled() const { return _collectionEnabled; }
     bool ReportsUncaughtAsFatal() const { return _uncaughtAsFatal; }
+    // The names logged in this run, in order (the first OutboxCapacity).
     const std::vector<std::string>& Events() const { return _events; }
     const std::string& UserId() const { return _userId; }
     int Checks() const { return _checks; }
@@ -69,6 +98,7 @@ private:
     bool _collectionEnabled = false;
     bool _uncaughtAsFatal = false;
     std::vector<std::string> _events;
+    std::unique_ptr<engine::SqliteQueue> _outbox;
     std::string _userId;
     int _checks = 0;
 };

@@ -5,6 +5,8 @@
 #include "Utilities/Guid.h"
 #include "Utilities/Logging/ELog.h"
 #include "Utilities/MainThreadHop.h"
+#include "engine/core/Application.h"
+#include "engine/storage/SqliteQueue.h"
 
 namespace parlor {
 
@@ -17,9 +19,23 @@ void FirebaseService::Init(ContextBase& context) {
         if (storage) storage->Set<std::string>(InstanceIdKey, id);
     }
     _sdk.SetInstanceId(id);
+    const auto onStoreProblem = [](const std::string& code, const std::string& reason) { ELog::LogError("[Firebase] " + code + ": " + reason); };
+    _sdk.OpenOutbox(_queueFile, onStoreProblem);
+    _backend.Open(_queueFile, onStoreProblem);
+    _pauseConnection = engine::Application::PauseChanged().Connect([this](bool paused) {
+        if (paused) Drain();
+    });
+    _quitConnection = engine::Application::Quitting().Connect([this] { Drain(); });
 }
 
-void FirebaseService::UpdateService(float /*dt*/) { _sdk.Tick(); }
+void FirebaseService::UpdateService(float dt) {
+    _sdk.Tick();
+    _backend.Tick(_sdk.Outbox(), dt);
+}
+
+void FirebaseService::Drain() { _backend.Drain(_sdk.Outbox()); }
+
+std::vector<engine::QueuedRow> FirebaseService::Received() const { return _backend.Received(); }
 
 void FirebaseService::Setup() {
     if (_isSetUp) return;

@@ -2,19 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Utilities/LocalSdkBackend.h"
 #include "engine/storage/SqliteQueue.h"
 
 namespace parlor {
 
-GameAnalyticsSdk::GameAnalyticsSdk() : _outbox(std::make_unique<engine::SqliteQueue>(OutboxTable, OutboxCapacity)) {}
+GameAnalyticsSdk::GameAnalyticsSdk() : _outbox(LocalSdkBackend::OpenQueue(std::nullopt, OutboxTable, OutboxCapacity)) {}
 
 GameAnalyticsSdk::~GameAnalyticsSdk() = default;
 
 void GameAnalyticsSdk::OpenOutbox(std::optional<std::filesystem::path> file, engine::StorageErrorReporter onError) {
-    if (file)
-        _outbox = std::make_unique<engine::SqliteQueue>(std::move(*file), OutboxTable, OutboxCapacity, std::move(onError));
-    else
-        _outbox = std::make_unique<engine::SqliteQueue>(OutboxTable, OutboxCapacity);
+    _outbox = LocalSdkBackend::OpenQueue(file, OutboxTable, OutboxCapacity, std::move(onError));
 }
 
 void GameAnalyticsSdk::AddDesignEvent(const std::string& eventId, float value, const nlohmann::json& fields) {
@@ -47,6 +45,7 @@ void GameAnalyticsSdk::Append(const char* kind, const nlohmann::json& event) {
     row.Name = kind;
     row.Value = event.dump();
     row.Metadata = nlohmann::json{{"user_id", _customId}}.dump();
+    row.Stamp = LocalSdkBackend::RowStamp();
     _outbox->Append({row});
 }
 

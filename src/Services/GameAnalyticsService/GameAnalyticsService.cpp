@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Utilities/Logging/ELog.h"
+#include "engine/core/Application.h"
 #include "engine/storage/SqliteQueue.h"
 
 namespace parlor {
@@ -21,26 +22,17 @@ GameAnalyticsService::~GameAnalyticsService() = default;
 
 void GameAnalyticsService::Init(ContextBase&) {
     _sdk.OpenOutbox(_queueFile, GameAnalyticsStoreProblem);
-    if (_queueFile)
-        _received = std::make_unique<engine::SqliteQueue>(*_queueFile, ReceivedTable, ReceivedCapacity, GameAnalyticsStoreProblem);
-    else
-        _received = std::make_unique<engine::SqliteQueue>(ReceivedTable, ReceivedCapacity);
+    _backend.Open(_queueFile, GameAnalyticsStoreProblem);
+    _pauseConnection = engine::Application::PauseChanged().Connect([this](bool paused) {
+        if (paused) Drain();
+    });
+    _quitConnection = engine::Application::Quitting().Connect([this] { Drain(); });
 }
 
-void GameAnalyticsService::UpdateService(float) { Drain(); }
+void GameAnalyticsService::UpdateService(float dt) { _backend.Tick(_sdk.Outbox(), dt); }
 
-void GameAnalyticsService::Drain() {
-    if (!_received) return;
-    for (auto batch = _sdk.Outbox().Peek(BatchSize); !batch.empty(); batch = _sdk.Outbox().Peek(BatchSize)) {
-        std::vector<std::int64_t> ids;
-        for (const auto& row : batch) ids.push_back(row.Id);
-        _received->Append(batch);
-        _sdk.Outbox().Remove(ids);
-    }
-}
+void GameAnalyticsService::Drain() { _backend.Drain(_sdk.Outbox()); }
 
-std::vector<engine::QueuedRow> GameAnalyticsService::Received() const {
-    return _received ? _received->Peek(ReceivedCapacity) : std::vector<engine::QueuedRow>{};
-}
+std::vector<engine::QueuedRow> GameAnalyticsService::Received() const { return _backend.Received(); }
 
 }  // namespace parlor

@@ -2,28 +2,26 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "Framework/Vantor/Services/VTService.h"
 #include "Services/GameAnalyticsService/GameAnalyticsSdk.h"
+#include "Utilities/LocalSdkBackend.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
-class SqliteQueue;
 struct QueuedRow;
 }
 
 namespace parlor {
 
-// Holds the game-analytics SDK and its local back end: each frame the back end takes a batch
-// from the SDK's outbox, records it as received (beside the outbox in the queues file) and only
-// then removes it, so an event killed in between is received twice rather than lost.
+// Holds the game-analytics SDK and its local back end, which takes the SDK's outbox every few
+// seconds, going to the background and at the quit, into its received table beside the outbox.
 class GameAnalyticsService final : public VTService<> {
 public:
     static constexpr const char* ReceivedTable = "game_analytics_backend_received";
     static constexpr std::size_t ReceivedCapacity = 20000;
-    static constexpr std::size_t BatchSize = 50;
 
     GameAnalyticsService();
     ~GameAnalyticsService() override;
@@ -43,7 +41,9 @@ public:
 private:
     GameAnalyticsSdk _sdk;
     std::optional<std::filesystem::path> _queueFile;
-    std::unique_ptr<engine::SqliteQueue> _received;
+    LocalSdkBackend _backend{ReceivedTable, ReceivedCapacity};
+    engine::Connection _pauseConnection;
+    engine::Connection _quitConnection;
 };
 
 }  // namespace parlor

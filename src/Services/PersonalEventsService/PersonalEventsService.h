@@ -32,6 +32,8 @@ public:
 
     // Set by the first fetch that read the live events; never cleared in the run.
     bool IsScheduleLoaded() const { return _isScheduleLoaded; }
+    // A fetch started and not yet answered (its request may still wait for the request gate).
+    bool IsFetching() const { return _isFetching; }
     // None until a fetch has read the live events.
     const PersonalEventSchedule& BackendEvents() const { return _backendEvents; }
     // After each fetch that read the live events.

@@ -9,6 +9,7 @@
 
 #include "support/Shell.h"
 #include "support/TestFolder.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -26,22 +27,15 @@ protected:
     }
     // The typed records of the journal from line `from` on: name, record and metadata.
     std::vector<nlohmann::json> Records(std::size_t from = 0) const {
-        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
         std::vector<nlohmann::json> records;
         std::size_t line = 0;
-        for (std::string text; std::getline(journal, text); ++line) {
-            if (line < from) continue;
-            nlohmann::json event = nlohmann::json::parse(text, nullptr, false);
+        for (nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
+            if (line++ < from) continue;
             if (event.is_object() && event.contains("record")) records.push_back(std::move(event));
         }
         return records;
     }
-    std::size_t JournalLines() const {
-        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-        std::size_t lines = 0;
-        for (std::string text; std::getline(journal, text);) ++lines;
-        return lines;
-    }
+    std::size_t JournalLines() const { return ::parlor::test::JournalLines(dir / "data").size(); }
     // The only session the first run started.
     std::string FirstRunSession() const {
         const auto started = Named(Records(), "SessionStarted");

@@ -10,6 +10,7 @@
 #include "support/Shell.h"
 #include "support/TestFolder.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::attributionfixtureapptest {
 
@@ -28,13 +29,7 @@ protected:
         return dir / name;
     }
     std::vector<nlohmann::json> Events(const std::string& name) {
-        std::vector<nlohmann::json> found;
-        std::ifstream events(dir / "data/analytics/events.jsonl");
-        for (std::string line; std::getline(events, line);) {
-            auto event = nlohmann::json::parse(line);
-            if (event.value("name", "") == name) found.push_back(std::move(event));
-        }
-        return found;
+        return ::parlor::test::JournalEvents(dir / "data", name);
     }
     fs::path dir;
 };

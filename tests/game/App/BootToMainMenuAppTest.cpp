@@ -16,6 +16,7 @@
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 #include "support/TestFolder.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ AppRun Parlor(const fs::path& dataDir, int frames) {
 }
 
 std::vector<json> Events(const fs::path& dataDir) {
-    std::vector<json> events;
-    std::ifstream in(dataDir / "analytics/events.jsonl");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) events.push_back(json::parse(line));
-    return events;
+    return ::parlor::test::JournalLines(dataDir);
 }
 
 std::vector<json> Named(const std::vector<json>& events, const std::string& name) {

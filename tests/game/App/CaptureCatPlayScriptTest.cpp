@@ -11,6 +11,7 @@
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -125,12 +126,10 @@ TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {
         RunScript(dir, AssetsWithFixtureLevels(dir, 6), "capture_cat_sixth_level.json", "capture_cat_time_freeze_refused.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_time_freeze_refused.play passed"), std::string::npos) << run.output;
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal);
     int starts = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const std::string name = nlohmann::json::parse(line).value("name", "");
-        EXPECT_NE(name, "booster_activated") << line;
+    for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(dir / "data")) {
+        const std::string name = journalLine.value("name", "");
+        EXPECT_NE(name, "booster_activated") << journalLine.dump();
         starts += name == "level_start";
     }
     EXPECT_EQ(starts, 1);

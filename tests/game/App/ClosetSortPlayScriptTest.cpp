@@ -10,6 +10,7 @@
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -28,11 +29,8 @@ TEST(ClosetSortPlayScriptTest, TheFirstShippedLevelIsPlayedFromTheMenuToItsWin) 
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("closet_sort_first_level.play passed (31 steps)"), std::string::npos) << run.output;
 
-    std::ifstream journal(data / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     int clicks = 0, moves = 0, touches = 0, completed = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(data)) {
         const std::string name = event.value("name", "");
         clicks += name == "level_item_click";
         moves += name == "level_move_done";

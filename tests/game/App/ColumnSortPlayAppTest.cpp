@@ -11,6 +11,7 @@
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 #include "support/TestFolder.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -40,11 +41,7 @@ protected:
     }
     // The free-form analytics events of that name the runs wrote.
     int EventCount(const std::string& name) {
-        std::ifstream in(dir / "data" / "analytics" / "events.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(in, line);)
-            if (nlohmann::json::parse(line).value("name", "") == name) ++count;
-        return count;
+        return static_cast<int>(::parlor::test::JournalEvents(dir / "data", name).size());
     }
     nlohmann::json& ColumnSortProgress(nlohmann::json& meta) {
         for (nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])

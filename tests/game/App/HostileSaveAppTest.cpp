@@ -20,6 +20,7 @@
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 #include "support/TestFolder.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -44,12 +45,11 @@ std::string ReadText(const fs::path& path) {
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary | std::ios::trunc) << text; }
 
+// The live-ops queue and the stand-in SDKs' outboxes, each with its back end's received table.
+constexpr std::size_t HostileSaveQueuesInTheFile = 8;
+
 int MainMenuEntries(const fs::path& dataDir) {
-    int count = 0;
-    std::istringstream lines(ReadText(dataDir / "analytics/events.jsonl"));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && json::parse(line).at("name") == "GameStateEntered:Main") ++count;
-    return count;
+    return static_cast<int>(::parlor::test::JournalEvents(dataDir, "GameStateEntered:Main").size());
 }
 
 json Entries(const fs::path& dataDir) { return json::parse(ReadText(dataDir / "prefs.json")).at("entries"); }
@@ -286,14 +286,14 @@ TEST_F(HostileSaveAppTest, AStartOnADiskThatRefusesWritesReachesTheMainMenu) {
     }
 }
 
-// The analytics journal in a FIFO's hands: the start neither blocks nor fails.
-TEST_F(HostileSaveAppTest, AFifoInPlaceOfTheAnalyticsJournalDoesNotBlockTheStart) {
+// The analytics queues in a FIFO's hands: the start neither blocks nor fails.
+TEST_F(HostileSaveAppTest, AFifoInPlaceOfTheAnalyticsQueuesDoesNotBlockTheStart) {
     const fs::path dir = ReturningPlayer("journal");
-    fs::remove(dir / "analytics/events.jsonl");
-    ASSERT_EQ(::mkfifo((dir / "analytics/events.jsonl").c_str(), 0600), 0);
+    fs::remove(dir / "queues.db");
+    ASSERT_EQ(::mkfifo((dir / "queues.db").c_str(), 0600), 0);
     const auto run = Parlor(dir);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("AnalyticsWriteError"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("QueueStoreUnwritable"), std::string::npos) << run.output;
     fs::remove_all(dir);
 }
 
@@ -474,15 +474,16 @@ TEST_F(HostileSaveAppTest, FoldersAndKeptCopiesAreTheOwnersOnly) {
     WriteText(dir / "prefs.json", "damaged");
     fs::permissions(dir / "prefs.json", fs::perms(0644));
     fs::permissions(dir, fs::perms(0755));
-    fs::permissions(dir / "analytics", fs::perms(0755));
+    fs::permissions(dir / "queues.db", fs::perms(0644));
     const auto run = Parlor(dir);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(fs::status(dir).permissions(), fs::perms(0700));
-    EXPECT_EQ(fs::status(dir / "analytics").permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(dir / "queues.db").permissions(), fs::perms(0600));
     EXPECT_EQ(fs::status(dir / "prefs.json.corrupt-1").permissions(), fs::perms(0600));
 }
 
-// A disk that refuses every analytics flush for the same reason is reported once, not once a frame.
+// A disk that refuses every analytics write for the same reason is reported once per queue, not
+// once a frame: each queue of the file goes on in memory.
 TEST_F(HostileSaveAppTest, AWriteErrorThatRepeatsIsReportedOnce) {
     const fs::path dir = ReturningPlayer("full");
     // A file size limit stands in for a full disk: every append past it fails with one reason.
@@ -490,9 +491,10 @@ TEST_F(HostileSaveAppTest, AWriteErrorThatRepeatsIsReportedOnce) {
                                          "' --headless --frames 120 --data-dir '" + dir.string() + "' 2>&1");
     ASSERT_EQ(run.status, 0) << run.output;
     std::size_t reports = 0;
-    for (auto at = run.output.find("AnalyticsWriteError"); at != std::string::npos; at = run.output.find("AnalyticsWriteError", at + 1))
+    for (auto at = run.output.find("QueueStoreUnwritable"); at != std::string::npos; at = run.output.find("QueueStoreUnwritable", at + 1))
         ++reports;
-    EXPECT_EQ(reports, 1u) << run.output;
+    EXPECT_GE(reports, 1u) << run.output;
+    EXPECT_LE(reports, HostileSaveQueuesInTheFile) << run.output;
     EXPECT_NE(run.output.find("File too large"), std::string::npos) << run.output;
 }
 

@@ -30,6 +30,7 @@
 #include "support/PlayScriptSaves.h"
 #include "support/TempAssetFolder.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor {
 namespace {
@@ -52,10 +53,8 @@ protected:
     // The board's taps the level took, as its analytics journal has them.
     int BoardClicks() {
         MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
         int count = 0;
-        for (std::string line; std::getline(in, line);) count += nlohmann::json::parse(line).value("name", "") == "level_item_click";
+        for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(data.Root())) count += journalLine.value("name", "") == "level_item_click";
         return count;
     }
 };

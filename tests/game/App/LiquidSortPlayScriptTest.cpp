@@ -10,6 +10,7 @@
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -37,12 +38,9 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThr
         }
     }
 
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     int clicks = 0, moves = 0, touches = 0, starts = 0, completed = 0;
     std::string startLine;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         const std::string name = event.value("name", "");
         clicks += name == "level_item_click";
         moves += name == "level_move_done";
@@ -50,7 +48,7 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThr
         completed += name == "level_complete";
         if (name == "level_start") {
             ++starts;
-            startLine = line;
+            startLine = event.dump();
         }
     }
     EXPECT_EQ(clicks, 4);
@@ -59,7 +57,6 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThr
     EXPECT_EQ(starts, 2) << "the win pop-up's next button started the second level";
     EXPECT_EQ(completed, 1);
     EXPECT_NE(startLine.find("\"liquidSortTotalRods\""), std::string::npos) << startLine;
-    journal.close();
 
     // Then the sixth level, lost in five pours: the play-on offer declined, the lose pop-up home.
     const fs::path prefsPath = dir / "data" / "prefs.json";
@@ -105,18 +102,14 @@ TEST(LiquidSortPlayScriptTest, TheFirstVeiledLevelExplainsTheVeilAndABoosterIsBo
     for (const char* picture : {"liquid_sort_veil_popup.png", "liquid_sort_buy_booster_popup.png", "liquid_sort_booster_bought.png"})
         EXPECT_TRUE(fs::exists(dir / picture)) << picture;
 
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     int purchases = 0, activations = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         const std::string name = event.value("name", "");
         purchases += name == "booster:purchased";
         activations += name == "booster_activated";
     }
     EXPECT_EQ(purchases, 1);
     EXPECT_EQ(activations, 2) << "the free use and the bought one";
-    journal.close();
 
     // Again without coins and without stock: the buy pop-up leads to the shop and buys nothing.
     prefs = nlohmann::json::parse(std::ifstream(prefsPath));
@@ -149,11 +142,9 @@ TEST(LiquidSortPlayScriptTest, InAWindowTheMouseWinsTheFirstLevelAndComesBackToT
                                                        "' --script '" + script + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("liquid_sort_first_level.play passed"), std::string::npos) << run.output;
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     int touches = 0, completed = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const std::string name = nlohmann::json::parse(line).value("name", "");
+    for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(dir / "data")) {
+        const std::string name = journalLine.value("name", "");
         touches += name == "GameElementTouched";
         completed += name == "level_complete";
     }

@@ -9,6 +9,7 @@
 #include "support/Shell.h"
 #include "support/TestFolder.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::liveopsfixtureapptest {
 
@@ -37,12 +38,8 @@ TEST_F(LiveOpsFixtureAppTest, TheGameAnswersLiveOpsFromTheFixtureAndRefusesABadO
     // The player's experiments come from the fixture into the identity report of the main menu.
     const auto good = Parlor(Write("good.json", R"({"experiments": [{"name": "exp_fixture", "variant": "green"}]})"));
     ASSERT_EQ(good.status, 0) << good.output;
-    std::ifstream events(dir / "data/analytics/events.jsonl");
     nlohmann::json experiments;
-    for (std::string line; std::getline(events, line);) {
-        const auto event = nlohmann::json::parse(line);
-        if (event.value("name", "") == "UserIdentified") experiments = event["record"]["satori_experiments"];
-    }
+    for (const auto& event : ::parlor::test::JournalEvents(dir / "data", "UserIdentified")) experiments = event["record"]["satori_experiments"];
     EXPECT_EQ(experiments, nlohmann::json::parse(R"([{"experiment_id": "exp_fixture", "variant": "green"}])"));
 }
 

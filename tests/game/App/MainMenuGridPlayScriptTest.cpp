@@ -9,6 +9,7 @@
 
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -36,11 +37,8 @@ TEST(MainMenuGridPlayScriptTest, ColumnSortsCardStartsItsLevelThroughTheStartPop
         }
     }
 
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     int selected = 0, completed = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         const std::string name = event.value("name", "");
         completed += name == "level_complete";
         if (name != "MinigameSelected") continue;
@@ -50,7 +48,6 @@ TEST(MainMenuGridPlayScriptTest, ColumnSortsCardStartsItsLevelThroughTheStartPop
     }
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(completed, 1);
-    journal.close();
     std::ifstream prefsFile(dir / "data" / "prefs.json");
     const nlohmann::json prefs = nlohmann::json::parse(prefsFile);
     const nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());

@@ -9,6 +9,7 @@
 
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -23,11 +24,8 @@ TEST(MainMenuPlayScriptTest, TheGameBootsToTheMainMenuScreenAndJournalsItsOpenin
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("reach_main_menu.play passed (3 steps)"), std::string::npos) << run.output;
 
-    std::ifstream journal(data / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     int opened = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(data)) {
         if (event.value("name", "") == "ScreenOpened" && event["record"].value("screen_id", "") == "MainMenu") ++opened;
     }
     EXPECT_EQ(opened, 1);

@@ -11,6 +11,7 @@
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -39,18 +40,14 @@ TEST(MainMenuTabsPlayScriptTest, EveryTabOfTheBottomBarIsVisitedAndPictured) {
         }
     }
 
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     std::vector<std::string> switches;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         if (event.value("name", "") != "MainMenuInteracted") continue;
         const nlohmann::json& record = event["record"];
         switches.push_back(record.value("from_tab", "-") + ">" + record.value("to_tab", ""));
     }
     EXPECT_EQ(switches, (std::vector<std::string>{"->Main", "Main>Shop", "Shop>DailyGoals", "DailyGoals>StarGallery", "StarGallery>Main"}))
         << "coming soon never becomes the current tab";
-    journal.close();
     fs::remove_all(dir);
 }
 

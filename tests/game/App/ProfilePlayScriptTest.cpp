@@ -10,6 +10,7 @@
 
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -57,11 +58,8 @@ TEST(ProfilePlayScriptTest, TheMenusProfileButtonLeadsToARenameThatIsSavedTrimme
     EXPECT_EQ(meta["PlayerProfileModel"]["SelectedAvatarId"].value("serializedString", ""), "5a7a0000000040008000000000000006")
         << "the owl";
 
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     int saves = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         if (event.value("name", "") != "SettingsChanged") continue;
         ++saves;
         EXPECT_EQ(event["record"].value("setting_id", ""), "player_profile");

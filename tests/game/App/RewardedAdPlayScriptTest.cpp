@@ -10,6 +10,7 @@
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestFolder.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -32,10 +33,8 @@ protected:
                                    (dir / "data").string() + "' " + options + " --script '" + path + "'");
     }
     std::vector<nlohmann::json> Journal(const std::string& name) {
-        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
         std::vector<nlohmann::json> events;
-        for (std::string line; std::getline(journal, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
+        for (nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
             if (event.value("name", "") == name) events.push_back(std::move(event));
         }
         return events;

@@ -60,6 +60,7 @@
 #include "tools/tablesort/TableSortBoard.h"
 #include "tools/tablesort/TableSortSolver.h"
 #include "support/TestFolder.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor {
 namespace {
@@ -128,10 +129,8 @@ protected:
 
     // The names of the journalled analytics events, in order.
     std::vector<std::string> JournalledEvents() {
-        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-        EXPECT_TRUE(journal) << "no analytics journal";
         std::vector<std::string> names;
-        for (std::string line; std::getline(journal, line);) names.push_back(nlohmann::json::parse(line).value("name", ""));
+        for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(dir / "data")) names.push_back(journalLine.value("name", ""));
         return names;
     }
 

@@ -9,6 +9,7 @@
 
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ struct Journal {
 
 Journal Read(const fs::path& data) {
     Journal journal;
-    std::ifstream in(data / "analytics" / "events.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        const std::string name = nlohmann::json::parse(line).value("name", "");
+    for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(data)) {
+        const std::string name = journalLine.value("name", "");
         journal.touches += name == "GameElementTouched";
         journal.moves += name == "level_move_done";
         journal.completed += name == "level_complete";

@@ -59,18 +59,15 @@ TEST(TripleMatchPlayScriptTest, ShippedLevelsAreWonByTapsOnItemsAndAFullTrayReac
             }
         }
     }
-    std::ifstream journal(dir / "triple_match_win.play" / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     int wins = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "triple_match_win.play")) {
         if (event.value("name", "") != "level_complete") continue;
         ++wins;
         const nlohmann::json& fields = event.at("fields");
-        ASSERT_TRUE(fields.contains("time_left")) << line;
-        ASSERT_TRUE(fields.at("time_left").is_number_integer()) << line;
-        EXPECT_GT(fields.at("time_left").get<int>(), 0) << line;
-        EXPECT_LE(fields.at("time_left").get<int>(), 120) << line;
+        ASSERT_TRUE(fields.contains("time_left")) << event.dump();
+        ASSERT_TRUE(fields.at("time_left").is_number_integer()) << event.dump();
+        EXPECT_GT(fields.at("time_left").get<int>(), 0) << event.dump();
+        EXPECT_LE(fields.at("time_left").get<int>(), 120) << event.dump();
     }
     EXPECT_EQ(wins, 1);
     fs::remove_all(dir);

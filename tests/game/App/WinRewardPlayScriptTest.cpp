@@ -11,6 +11,7 @@
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestFolder.h"
+#include "support/AnalyticsJournal.h"
 
 namespace {
 
@@ -36,10 +37,8 @@ protected:
                                    (dir / "data").string() + "' --script '" + path + "'");
     }
     std::vector<nlohmann::json> Actions() {
-        std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
         std::vector<nlohmann::json> actions;
-        for (std::string line; std::getline(journal, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
+        for (nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
             if (event.value("name", "") == "level_result:action_taken") actions.push_back(event["fields"]);
         }
         return actions;
@@ -84,9 +83,8 @@ TEST_F(WinRewardPlayScriptTest, TheUnlockChoiceGoesHomeWithoutStartingALevel) {
     const parlor::test::CommandRun run = Play("win_reward_unlock_home.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("win_reward_unlock_home.play passed"), std::string::npos) << run.output;
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
     int starts = 0;
-    for (std::string line; std::getline(journal, line);) starts += nlohmann::json::parse(line).value("name", "") == "level_start";
+    for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(dir / "data")) starts += journalLine.value("name", "") == "level_start";
     EXPECT_EQ(starts, 1) << "the won level only";
     const auto actions = Actions();
     ASSERT_EQ(actions.size(), 1u);

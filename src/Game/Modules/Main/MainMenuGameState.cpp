@@ -4,6 +4,7 @@
 #include "Game/Modules/PlayerProfile/PlayerProfileNameSync.h"
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/AnalyticsService/Wrappers/GameAnalyticsWrapper.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/FirebaseService/FirebaseService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -84,8 +85,8 @@ engine::Task<void> MainMenuGameState::SendIdentityEvent() {
     record.Idfv = known(ValueOrEmpty(idfv));
     record.Idfa = known(ValueOrEmpty(idfa));
     record.GoogleAdId = known(ValueOrEmpty(googleAdId));
-    // The game-analytics SDK comes with the analytics providers; its id is empty until then.
     record.GaCustomUserId = known(gaUserId);
+    record.GaInternalUserId = known(GameAnalyticsWrapper::InternalUserId());
     record.FirebaseAppInstanceId = known(ValueOrEmpty(instanceId));
     record.AdjustAdid = known(ValueOrEmpty(adid));
     analytics.TrackEvent(record);

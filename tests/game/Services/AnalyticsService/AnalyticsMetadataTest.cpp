@@ -13,6 +13,7 @@
 #include "Services/AnalyticsService/LevelContext.h"
 #include "engine/platform/DeviceStatus.h"
 #include "support/BootSceneFixture.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::analyticsmetadatatest {
 
@@ -32,10 +33,7 @@ protected:
 
     // The first journalled record of `name` in `gameState`, its run's values blanked.
     nlohmann::json MetadataOf(const std::string& name, const std::string& gameState) {
-        Find<AnalyticsService>().Flush();
-        std::ifstream journal(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(journal, line);) {
-            const auto event = nlohmann::json::parse(line);
+        for (const nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
             if (!event.contains("metadata") || event.at("name") != name) continue;
             nlohmann::json metadata = event.at("metadata");
             if (metadata.value("game_state", "") != gameState) continue;

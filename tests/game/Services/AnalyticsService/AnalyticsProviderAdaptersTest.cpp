@@ -18,26 +18,16 @@
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/GameAnalyticsService/GameAnalyticsService.h"
 #include "Services/Satori/SatoriEvent.h"
+#include "Utilities/LocalSdkBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/storage/SqliteQueue.h"
+#include "support/FixedJsonRecord.h"
 #include "support/SatoriServiceFixture.h"
 
 namespace parlor::analyticsprovideradapterstest {
 
-// A record, or a metadata block, whose JSON is given; an empty text makes ToJson throw.
-class AdapterTestRecord final : public IGeneratedDataSchema {
-public:
-    AdapterTestRecord(std::string name, std::string json) : _name(std::move(name)), _json(std::move(json)) {}
-    std::string ToJson() const override {
-        if (_json.empty()) throw std::runtime_error("level_number out of range");
-        return _json;
-    }
-    std::string GetName() const override { return _name; }
-
-private:
-    std::string _name;
-    std::string _json;
-};
+using AdapterTestRecord = ::parlor::test::FixedJsonRecord;
 
 const AdapterTestRecord AdapterTestMetadata{"SharedAnalyticsMetadata", R"({"app_version":"1.2.0","event_id":"e-1","session_number":3})"};
 
@@ -246,6 +236,26 @@ TEST_F(AnalyticsProviderAdaptersGameAnalyticsTest, ReportsBecomeDesignResourceAn
     }
     EXPECT_EQ(Service<GameAnalyticsService>().Received().size(), 6u) << "the typed record is not the SDK's";
     EXPECT_EQ(Sdk().Outbox().Count(), 0u) << "the back end drained the outbox";
+}
+
+TEST_F(AnalyticsProviderAdaptersGameAnalyticsTest, TheBackEndTakesTheOutboxOnItsTimerAndGoingToTheBackgroundNotEveryFrame) {
+    Boot();
+    wrapper.Init();
+    nlohmann::json fields = nlohmann::json::object();
+    wrapper.TrackCustomEvent("first", 0.0f, fields);
+    Tick(2);
+    EXPECT_EQ(Sdk().Outbox().Count(), 1u) << "a frame writes nothing to the back end";
+    Tick(static_cast<int>(LocalSdkBackend::DrainIntervalSec * 60) + 1);
+    EXPECT_EQ(Sdk().Outbox().Count(), 0u);
+    ASSERT_EQ(Service<GameAnalyticsService>().Received().size(), 1u);
+    wrapper.TrackCustomEvent("second", 0.0f, fields);
+    engine::Application::SetPaused(true);
+    EXPECT_EQ(Sdk().Outbox().Count(), 0u) << "going to the background drains";
+    engine::Application::SetPaused(false);
+    wrapper.TrackCustomEvent("third", 0.0f, fields);
+    engine::Application::Quitting().Emit();
+    EXPECT_EQ(Sdk().Outbox().Count(), 0u) << "so does the quit";
+    EXPECT_EQ(Service<GameAnalyticsService>().Received().size(), 3u);
 }
 
 TEST_F(AnalyticsProviderAdaptersGameAnalyticsTest, AFullOutboxDropsItsOldestEventsAndCountsThem) {

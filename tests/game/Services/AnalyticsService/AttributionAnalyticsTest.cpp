@@ -27,6 +27,7 @@
 #include "Utilities/MainThreadHelper.h"
 #include "support/BootSceneFixture.h"
 #include "support/GlobalContextFixture.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::attributionanalyticstest {
 
@@ -202,11 +203,8 @@ TEST_F(AttributionBootTest, ARecordReportedThroughTheFacadeReachesTheAttribution
     ASSERT_FALSE(spent.CallbackParameters.empty());
     EXPECT_EQ(spent.CallbackParameters[0], (std::pair<std::string, std::string>{"amount", "150"}));
     // The typed record beside the resource channel names the coins' config.
-    analytics.Flush();
-    std::ifstream journal(data.Root() / AnalyticsService::EventsFile);
     std::vector<nlohmann::json> changes;
-    for (std::string line; std::getline(journal, line);) {
-        nlohmann::json event = nlohmann::json::parse(line);
+    for (nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
         if (event.value("name", "") == "ResourceChanged") changes.push_back(event.at("record"));
     }
     ASSERT_GE(changes.size(), 2u);

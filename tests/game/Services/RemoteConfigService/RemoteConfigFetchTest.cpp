@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -15,8 +17,9 @@
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/Satori/SatoriConfig.h"
 #include "engine/async/CancellationToken.h"
-#include "support/AnalyticsJournal.h"
 #include "support/SatoriServiceFixture.h"
+#include "support/AnalyticsJournal.h"
+#include "support/RecordingAnalyticsWrapper.h"
 
 namespace parlor::remoteconfigfetchtest {
 
@@ -43,7 +46,7 @@ protected:
     void Start(bool earlierCopy) {
         if (earlierCopy) prefs->SetString(RemoteConfigService::StorageKey, RemoteConfigFetchEarlierCopy);
         Boot();
-        Service<AnalyticsService>().SetDataDirectory(analyticsDir.Root());
+        Service<AnalyticsService>().InsertWrapper(0, std::make_unique<::parlor::test::RecordingAnalyticsWrapper>(journal));
         Service<AnalyticsService>().SetAttributionAuthorization(true);
         satori->Connect();
     }
@@ -66,7 +69,7 @@ protected:
     std::vector<json> Records(const std::string& name) {
         Tick();  // the reports reach the journal through the main-thread queue
         std::vector<json> records;
-        for (const json& event : ::parlor::test::JournalEvents(analyticsDir.Root(), name)) records.push_back(event["record"]);
+        for (const json& event : ::parlor::test::JournalEvents(*journal, name)) records.push_back(event["record"]);
         return records;
     }
     std::vector<std::string> FailureReasons() {
@@ -85,7 +88,8 @@ protected:
         return std::find(crumbs.begin(), crumbs.end(), text) != crumbs.end();
     }
 
-    ::parlor::test::TempAssetFolder analyticsDir{"remote-config-fetch"};
+    // What the reports would leave in the providers' queues.
+    std::shared_ptr<::parlor::test::RecordingAnalyticsWrapper::Lines> journal = std::make_shared<::parlor::test::RecordingAnalyticsWrapper::Lines>();
     RemoteConfigService* remote = nullptr;
     engine::CancellationTokenSource timeout;
     engine::Task<bool> fetch;

@@ -92,10 +92,17 @@ TEST_F(SatoriBootTest, AFreshInstallationAuthenticatesOnceAndTheNextRunRestoresI
 }
 
 TEST_F(SatoriBootTest, EventsLeftQueuedOfflineInTheDataDirectoryGoOutAtTheNextLaunch) {
+    // The probes only: the game's own records go the same way.
     const auto ids = [](const std::vector<SatoriEvent>& events) {
         std::vector<std::string> found;
-        for (const auto& event : events) found.push_back(event.Metadata.at("event_id"));
+        for (const auto& event : events)
+            if (event.Name == "boot_probe") found.push_back(event.Metadata.at("event_id"));
         return found;
+    };
+    const auto queuedProbes = [](SatoriService& satori) {
+        std::size_t count = 0;
+        for (const auto& entry : satori.GetSatoriAnalytics()->Queue().PeekBatch(1000)) count += entry.Event.Name == "boot_probe";
+        return count;
     };
     const auto event = [](const std::string& id) {
         return SatoriEvent{"boot_probe", std::chrono::system_clock::time_point(std::chrono::hours(490000)), "{}", {{"event_id", id}}};
@@ -111,7 +118,7 @@ TEST_F(SatoriBootTest, EventsLeftQueuedOfflineInTheDataDirectoryGoOutAtTheNextLa
         satori.SendTrackingEventAsync(event("offline-1")).Forget();
         satori.SendTrackingEventAsync(event("offline-2")).Forget();
         Tick(10);
-        EXPECT_EQ(satori.GetSatoriAnalytics()->Queue().Count(), 2u);
+        EXPECT_EQ(queuedProbes(satori), 2u);
     }
     const fs::path queues = data.Root() / SatoriService::QueueFileName;
     ASSERT_TRUE(fs::exists(queues));
@@ -119,7 +126,7 @@ TEST_F(SatoriBootTest, EventsLeftQueuedOfflineInTheDataDirectoryGoOutAtTheNextLa
 
     BootToMenu(true);
     auto& satori = Find<SatoriService>();
-    EXPECT_EQ(satori.GetSatoriAnalytics()->Queue().Count(), 0u);
+    EXPECT_EQ(queuedProbes(satori), 0u);
     EXPECT_EQ(ids(satori.LocalBackend().ReceivedEvents()), (std::vector<std::string>{"offline-1", "offline-2"}));
     EXPECT_EQ(ids(satori.LocalBackend().StoredReceivedEvents()), (std::vector<std::string>{"online", "offline-1", "offline-2"}));
 }

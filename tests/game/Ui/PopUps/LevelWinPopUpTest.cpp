@@ -36,6 +36,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/FixtureGameTest.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor {
 namespace {
@@ -74,11 +75,8 @@ protected:
 
     std::vector<nlohmann::json> Events(const std::string& name) {
         MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
         std::vector<nlohmann::json> found;
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line);
+        for (nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
             if (event.value("name", "") == name) found.push_back(event["fields"]);
         }
         return found;

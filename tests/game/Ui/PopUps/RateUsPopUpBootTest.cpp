@@ -18,6 +18,7 @@
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/ui/Text.h"
 #include "support/BootSceneFixture.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor {
 namespace {
@@ -50,11 +51,8 @@ protected:
 
     // The free-form events of this name in the analytics journal, oldest first.
     std::vector<nlohmann::json> Events(const std::string& name) {
-        Find<AnalyticsService>().Flush();
         std::vector<nlohmann::json> found;
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        for (nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
             if (event.is_object() && event.value("name", "") == name) found.push_back(event);
         }
         return found;

@@ -223,14 +223,19 @@ TEST_F(SettingsPopUpsBootTest, TheVersionLineTheSupportMailAndTheLegalLinksComeF
     for (const Case& c : {Case{"", "", version, "Player%20ID%3A%20-%0ASatori%20ID%3A%20-%0A"},
                           Case{"p-42", "ga-7", version + "\nPlayerId: p-42", "Player%20ID%3A%20ga-7%0ASatori%20ID%3A%20p-42%0A"}}) {
         SCOPED_TRACE(c.playerId);
-        if (*c.playerId) Storage().Set<std::string>(PlayerIdHelper::PlayerIdKey, c.playerId);
-        else Storage().DeleteKey(PlayerIdHelper::PlayerIdKey);
-        if (*c.gaUserId) Storage().Set<std::string>(CrashlyticsService::PREF_GA_USER_ID, c.gaUserId);
-        else Storage().DeleteKey(CrashlyticsService::PREF_GA_USER_ID);
+        // Again before the tap: the live-ops session makes a player id whenever it needs one.
+        const auto storeIds = [&] {
+            if (*c.playerId) Storage().Set<std::string>(PlayerIdHelper::PlayerIdKey, c.playerId);
+            else Storage().DeleteKey(PlayerIdHelper::PlayerIdKey);
+            if (*c.gaUserId) Storage().Set<std::string>(CrashlyticsService::PREF_GA_USER_ID, c.gaUserId);
+            else Storage().DeleteKey(CrashlyticsService::PREF_GA_USER_ID);
+        };
+        storeIds();
         MainMenuSettingsPopUp* view = OpenMainMenuSettings();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->AppVersion()->GetText(), c.versionText);
 
+        storeIds();
         view->SupportButton()->InvokeClick();
         ASSERT_FALSE(Urls().Opened().empty());
         const std::string mail = Urls().Opened().back();

@@ -26,6 +26,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "support/FixtureGameTest.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor {
 namespace {
@@ -56,11 +57,8 @@ protected:
     // The menu's first-entry flags of its visits so far, in order (null: the key is left out).
     std::vector<nlohmann::json> MenuFirstEntries() {
         MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
         std::vector<nlohmann::json> flags;
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line);
+        for (const nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
             if (event.value("name", "") == "ScreenOpened" && event["record"].value("screen_id", "") == ScreenIds::MainMenu)
                 flags.push_back(event["record"].value("is_first_entry", nlohmann::json()));
         }

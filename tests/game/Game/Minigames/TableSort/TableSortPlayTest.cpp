@@ -61,6 +61,7 @@
 #include "support/FixtureGameTest.h"
 #include "support/FrameShot.h"
 #include "engine/world/Tilemap.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::tablesort {
 namespace {
@@ -91,13 +92,10 @@ protected:
     // The journalled analytics lines from `from` on: (name, fields or record).
     std::vector<std::pair<std::string, nlohmann::json>> Records(std::size_t from = 0) {
         MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
         std::vector<std::pair<std::string, nlohmann::json>> lines;
         std::size_t i = 0;
-        for (std::string line; std::getline(in, line); ++i) {
-            if (i < from) continue;
-            const nlohmann::json record = nlohmann::json::parse(line);
+        for (nlohmann::json& record : ::parlor::test::JournalLines(data.Root())) {
+            if (i++ < from) continue;
             const std::string name = record.value("name", "");
             lines.emplace_back(name, name == "GameElementTouched" ? record["record"] : record["fields"]);
         }
@@ -105,11 +103,7 @@ protected:
     }
     std::size_t JournalSize() {
         MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        std::size_t count = 0;
-        for (std::string line; std::getline(in, line);) ++count;
-        return count;
+        return ::parlor::test::JournalLines(data.Root()).size();
     }
     bool IsEmpty(Vector2Int position) {
         const CellModel* cell = nullptr;

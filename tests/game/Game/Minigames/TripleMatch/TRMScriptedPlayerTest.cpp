@@ -53,6 +53,7 @@
 #include "support/Sanitizers.h"
 #include "support/Shell.h"
 #include "support/ShippedAssets.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::triplematch {
 namespace {
@@ -217,12 +218,9 @@ protected:
     // The journalled lines that carry "time_left" (the win's).
     std::vector<nlohmann::json> WinLines() {
         MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
         std::vector<nlohmann::json> lines;
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"time_left\"") != std::string::npos)
-                lines.push_back(nlohmann::json::parse(line));
+        for (nlohmann::json& line : ::parlor::test::JournalLines(data.Root()))
+            if (line.dump().find("\"time_left\"") != std::string::npos) lines.push_back(std::move(line));
         return lines;
     }
 };
@@ -490,11 +488,9 @@ TEST_P(TRMShippedLevelParlorTest, IsWonFromTheMainMenuByTheExecutableTappingTheS
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("level.play passed"), std::string::npos) << run.output;
 
-    std::ifstream journal(_dir / "data" / "analytics" / "events.jsonl");
-    ASSERT_TRUE(journal) << "no analytics journal";
     std::vector<nlohmann::json> wins;
-    for (std::string text; std::getline(journal, text);)
-        if (text.find("\"time_left\"") != std::string::npos) wins.push_back(nlohmann::json::parse(text));
+    for (nlohmann::json& line : ::parlor::test::JournalLines(_dir / "data"))
+        if (line.dump().find("\"time_left\"") != std::string::npos) wins.push_back(std::move(line));
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins.front().value("name", ""), "level_complete");
     const auto left = wins.front().at("fields").at("time_left").get<int>();
@@ -662,10 +658,8 @@ protected:
 
     // The journalled events' names, a win's with the seconds its clock had left.
     static std::vector<std::string> Journal(const fs::path& data) {
-        std::ifstream journal(data / "analytics" / "events.jsonl");
         std::vector<std::string> events;
-        for (std::string text; std::getline(journal, text);) {
-            const nlohmann::json line = nlohmann::json::parse(text);
+        for (const nlohmann::json& line : ::parlor::test::JournalLines(data)) {
             std::string event = line.value("name", "");
             if (line.contains("fields") && line["fields"].contains("time_left")) event += " " + line["fields"]["time_left"].dump();
             events.push_back(event);
@@ -685,7 +679,6 @@ TEST_P(TRMShippedRunParlorTest, PlaysItsStretchOnThroughNextWithItsRetryAndReEnt
     EXPECT_EQ(_left, _stretch.left > 0);
     EXPECT_EQ(_nexts, _stretch.last - _stretch.first) << "each level after the first from the win pop-up";
     MainThreadHelper::Instance().Update();
-    ServiceLocator::Global().Get<AnalyticsService>().Flush();
     _load.reset();
     _host.reset();
     const std::vector<std::string> played = Journal(_dir / "line-data");

@@ -29,6 +29,7 @@
 #include "support/ConfigServiceFixture.h"
 #include "support/MetaGameFixture.h"
 #include "support/TempAssetFolder.h"
+#include "support/RecordingAnalyticsWrapper.h"
 
 namespace parlor {
 namespace {
@@ -75,7 +76,7 @@ protected:
     void Start() {
         extraConfigs.push_back({"Event", EventId, "DGEEventConfig", {{"DurationSeconds", 86400}, {"GoalPool", pool}}});
         MetaGameTest::Start();
-        Service<AnalyticsService>().SetDataDirectory(analyticsDir.Root());
+        Service<AnalyticsService>().InsertWrapper(0, std::make_unique<::parlor::test::RecordingAnalyticsWrapper>(journal));
         Service<AnalyticsService>().SetAttributionAuthorization(true);
         // Today's run on the save's wall clock, which is an hour ahead of UTC.
         const VTTimestamp now(Service<IDateService>().UtcNow());
@@ -122,9 +123,7 @@ protected:
     std::vector<json> Records(const std::string& name) {
         Tick();  // the events reach the journal through the main-thread queue, once a frame
         std::vector<json> found;
-        std::ifstream in(analyticsDir.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            const json event = json::parse(line);
+        for (const nlohmann::json& event : *journal) {
             if (event["name"] == name) found.push_back(event["record"]);
         }
         return found;
@@ -132,7 +131,8 @@ protected:
 
     std::vector<std::string> pool;
     PersonalEventData run;
-    test::TempAssetFolder analyticsDir{"daily-goals"};
+    // What the reports would leave in the providers' queues.
+    std::shared_ptr<::parlor::test::RecordingAnalyticsWrapper::Lines> journal = std::make_shared<::parlor::test::RecordingAnalyticsWrapper::Lines>();
 };
 
 // A scripted random source: hands out `draws` in turn and notes each total it was asked for.

@@ -32,16 +32,8 @@ namespace parlor::analyticskilledruntest {
 
 namespace fs = std::filesystem;
 
-// The journal's lines so far; a line still being written is left out.
-std::vector<nlohmann::json> KilledRunLines(const fs::path& dataDir) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(dataDir / AnalyticsService::EventsFile);
-    for (std::string line; std::getline(in, line);) {
-        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (!event.is_discarded()) lines.push_back(std::move(event));
-    }
-    return lines;
-}
+// The reports in the queues so far; none before the run has made them.
+std::vector<nlohmann::json> KilledRunLines(const fs::path& dataDir) { return ::parlor::test::JournalLinesIfAny(dataDir); }
 
 bool KilledRunHas(const std::vector<nlohmann::json>& lines, const std::string& name) {
     for (const auto& line : lines)
@@ -93,7 +85,6 @@ TEST_F(AnalyticsKilledRunTest, ARunKilledMidLevelIsEndedAtTheNextStartWithItsQue
     ASSERT_LT(RunToMainMenu(), 5.0);
     Tick(30);
     MainThreadHelper::Instance().Update();
-    Find<AnalyticsService>().Flush();
 
     const auto lines = ::parlor::test::JournalEvents(data.Root());
     int ends = 0;
@@ -102,7 +93,8 @@ TEST_F(AnalyticsKilledRunTest, ARunKilledMidLevelIsEndedAtTheNextStartWithItsQue
     EXPECT_EQ(ends, 1) << "the killed session is ended once";
 
     auto& gameAnalytics = Find<GameAnalyticsService>();
-    EXPECT_EQ(gameAnalytics.Sdk().Outbox().Count(), 0u) << "the outbox is flushed";
+    // Its back end takes the outbox on its timer.
+    EXPECT_TRUE(TickUntil([&] { return gameAnalytics.Sdk().Outbox().Count() == 0u; }, 180)) << "the outbox is flushed";
     EXPECT_EQ(Find<SatoriService>().GetSatoriAnalytics()->Queue().Count(), 0u);
     std::map<std::string, int> received;
     for (const auto& row : gameAnalytics.Received()) {

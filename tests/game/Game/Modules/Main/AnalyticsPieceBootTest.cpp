@@ -30,6 +30,7 @@
 #include "Services/Satori/SessionManager.h"
 #include "engine/core/Console.h"
 #include "support/FixtureGameTest.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::analyticspieceboottest {
 
@@ -52,12 +53,7 @@ TEST_F(AnalyticsPieceBootTest, TheStandInsSeeTheStartUpSequenceInItsOrder) {
     // The desktop has no tracking prompt: the consent wait ends "unavailable", which authorizes.
     auto& att = Find<AttService>();
     ASSERT_FALSE(att.IsAuthorized());
-    const auto launchComplete = [this] {
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);)
-            if (line.find("\"app_launch_complete\"") != std::string::npos) return true;
-        return false;
-    };
+    const auto launchComplete = [this] { return !::parlor::test::JournalEvents(::parlor::test::JournalLinesIfAny(data.Root()), "app_launch_complete").empty(); };
     const std::vector<std::pair<std::string, std::function<bool()>>> steps{
         {"analytics session", [&] { return !analytics.AnalyticsSessionId().empty(); }},
         {"config preload", [&] { return configs.HasLoadedConfigs(); }},
@@ -68,11 +64,12 @@ TEST_F(AnalyticsPieceBootTest, TheStandInsSeeTheStartUpSequenceInItsOrder) {
         {"notification permission", [&] { return notifications.IsPermissionRequested(); }},
         {"social set-up", [&] { return facebook.IsInitialized(); }},
         {"attribution set-up", [&] { return adjust.IsStarted(); }},
-        {"schedule fetch", [&] { return backend.Requests(LiveOpsOperation::GetLiveEvents) > 0; }},
+        // Started: its request waits at the gate behind the live-ops event sends.
+        {"schedule fetch", [&] { return Find<PersonalEventsService>().IsFetching() || backend.Requests(LiveOpsOperation::GetLiveEvents) > 0; }},
         {"launch complete", launchComplete},
     };
     std::vector<int> seenAt(steps.size(), -1);
-    for (int frame = 0; frame < 600 && seenAt.back() < 0; ++frame) {
+    for (int frame = 0; frame < 600 && std::find(seenAt.begin(), seenAt.end(), -1) != seenAt.end(); ++frame) {
         Tick();
         for (std::size_t i = 0; i < steps.size(); ++i)
             if (seenAt[i] < 0 && steps[i].second()) seenAt[i] = frame;
@@ -118,16 +115,23 @@ TEST_F(AnalyticsPieceBootTest, WithEveryBackEndDownTheBootReachesTheMenuAndTheNe
                                                {{"event_id", "waited"}}})
         .Forget();
     Tick(10);
-    EXPECT_EQ(offline.GetSatoriAnalytics()->Queue().Count(), 1u);
+    // The probe only: the game's own records wait the same way.
+    const auto probes = [](SatoriService& satori) {
+        std::size_t count = 0;
+        for (const auto& entry : satori.GetSatoriAnalytics()->Queue().PeekBatch(1000)) count += entry.Event.Name == "boot_probe";
+        return count;
+    };
+    EXPECT_EQ(probes(offline), 1u);
 
     Relaunch();
     ASSERT_LT(RunToMainMenu(), 5.0);
     Tick(10);
     auto& satori = Find<SatoriService>();
     EXPECT_TRUE(Find<PersonalEventsService>().IsScheduleLoaded());
-    EXPECT_EQ(satori.GetSatoriAnalytics()->Queue().Count(), 0u);
+    EXPECT_EQ(probes(satori), 0u);
     std::vector<std::string> received;
-    for (const auto& event : satori.LocalBackend().ReceivedEvents()) received.push_back(event.Metadata.at("event_id"));
+    for (const auto& event : satori.LocalBackend().ReceivedEvents())
+        if (event.Name == "boot_probe") received.push_back(event.Metadata.at("event_id"));
     EXPECT_EQ(received, std::vector<std::string>{"waited"});
 }
 

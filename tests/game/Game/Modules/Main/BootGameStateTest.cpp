@@ -162,9 +162,7 @@ TEST_F(BootTest, TheMainMenuReportsIdentitiesOncePerRunAndGivesUpOnSilentSdksAft
     RunToMainMenu();
     auto events = [&] {
         std::vector<nlohmann::json> found;
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            auto e = nlohmann::json::parse(line);
+        for (nlohmann::json& e : ::parlor::test::JournalLines(data.Root())) {
             if (e["name"] == "UserIdentified") found.push_back(e["record"]);
         }
         return found;
@@ -217,7 +215,6 @@ TEST_F(BootTest, AnAnalyticsAdapterThatCannotStartCostsOnlyItselfAndRecordsCarry
     Find<AnalyticsService>().InsertWrapper(0, std::make_unique<BootFailingInitWrapper>(firstReports));
     RunToMainMenu();
     Tick();  // the last reports are delivered at the next drain
-    Find<AnalyticsService>().Flush();
 
     const auto initFailures = Reports(AnalyticsService::WrapperInitFailedTitle);
     ASSERT_EQ(initFailures.size(), 1u);

@@ -31,7 +31,11 @@ TEST_F(BootOutsideSdksTest, TheBootSetsUpEverySdkAndTheOrganicInstallIsReportedO
     RunToMainMenu();
     ASSERT_TRUE(TickUntil([&] { return !Journal("AttributionReceived").empty(); }, 60));
     EXPECT_TRUE(Find<FirebaseService>().IsReady());
-    EXPECT_EQ(Find<FirebaseService>().Sdk().Events(), std::vector<std::string>{"login"});
+    // The boot's first app-analytics events waited for the SDK: they follow its own "login".
+    const auto appEvents = Find<FirebaseService>().Sdk().Events();
+    ASSERT_GE(appEvents.size(), 2u);
+    EXPECT_EQ(appEvents[0], "login");
+    EXPECT_EQ(appEvents[1], "app_launch_started");
     // The desktop has no tracking prompt: Unavailable counts as authorised, and nothing is reported.
     EXPECT_TRUE(Find<AttService>().IsAuthorized());
     EXPECT_TRUE(Journal("consent_prompt_shown").empty());

@@ -64,6 +64,7 @@
 #include "support/FixtureGameTest.h"
 #include "support/FrameworkPopupProbe.h"
 #include "support/PlayScriptSaves.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor {
 namespace {
@@ -515,7 +516,6 @@ TEST_F(MainMenuTabsBootTest, TheDailyGoalsIntroductionShowsOnceWhileInTheEvent) 
     auto started = [this] {
         int count = 0;
         MainThreadHelper::Instance().Update();
-        Find<AnalyticsService>().Flush();
         for (const nlohmann::json& event : ::parlor::test::JournalEvents(data.Root(), "TutorialStarted"))
             count += event["record"].value("tutorial_type", "") == MainMenuTutorialWidget::DailyGoalsIntroType;
         return count;

@@ -34,6 +34,7 @@
 #include "Utilities/Serialization/FieldJson.h"
 #include "support/MetaSaveFixture.h"
 #include "support/TempAssetFolder.h"
+#include "support/RecordingAnalyticsWrapper.h"
 
 namespace parlor {
 namespace {
@@ -77,7 +78,7 @@ protected:
                         {"SideQuest", SideQuest, "SideQuestEventConfig", json::object()}};
         Boot();
         StartNewGame(Offset);
-        Service<AnalyticsService>().SetDataDirectory(analyticsDir.Root());
+        Service<AnalyticsService>().InsertWrapper(0, std::make_unique<::parlor::test::RecordingAnalyticsWrapper>(journal));
         Service<AnalyticsService>().SetAttributionAuthorization(true);
     }
 
@@ -112,9 +113,7 @@ protected:
     std::vector<json> Records(const std::string& name) {
         Tick();  // the events reach the journal through the main-thread queue, once a frame
         std::vector<json> found;
-        std::ifstream in(analyticsDir.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            const json event = json::parse(line);
+        for (const nlohmann::json& event : *journal) {
             if (event["name"] == name) found.push_back(event["record"]);
         }
         return found;
@@ -122,7 +121,8 @@ protected:
 
     const VTTimestamp dayStart{Day};
     const VTTimestamp dayEnd{Day + 24h};
-    test::TempAssetFolder analyticsDir{"personal-events"};
+    // What the reports would leave in the providers' queues.
+    std::shared_ptr<::parlor::test::RecordingAnalyticsWrapper::Lines> journal = std::make_shared<::parlor::test::RecordingAnalyticsWrapper::Lines>();
     SatoriService* satori = nullptr;
     PersonalEventsService* personalEvents = nullptr;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "support/MetaSaveFixture.h"
 #include "support/TempAssetFolder.h"
 #include "Utilities/MainThreadHelper.h"
+#include "support/RecordingAnalyticsWrapper.h"
 
 namespace parlor {
 namespace {
@@ -39,7 +42,7 @@ protected:
     }
     void StartGame() {
         Boot();
-        Service<AnalyticsService>().SetDataDirectory(_data.Root());
+        Service<AnalyticsService>().InsertWrapper(0, std::make_unique<::parlor::test::RecordingAnalyticsWrapper>(journal));
         Service<AnalyticsService>().SetAttributionAuthorization(true);
         StartNewGame();
     }
@@ -55,11 +58,8 @@ protected:
     std::vector<nlohmann::json> SettingsRecords() const {
         // The records reach the journal through the main-thread queue, as at the start of a frame.
         MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
         std::vector<nlohmann::json> records;
-        std::ifstream in(_data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            auto json = nlohmann::json::parse(line);
+        for (nlohmann::json& json : *journal) {
             if (json.value("name", "") == "SettingsChanged") records.push_back(json["record"]);
         }
         return records;
@@ -68,7 +68,8 @@ protected:
     SatoriService* satori = nullptr;
 
 private:
-    test::TempAssetFolder _data{"profile-analytics"};
+    // What the reports would leave in the providers' queues.
+    std::shared_ptr<::parlor::test::RecordingAnalyticsWrapper::Lines> journal = std::make_shared<::parlor::test::RecordingAnalyticsWrapper::Lines>();
 };
 
 TEST_F(PlayerProfileTest, InitialisationGivesTheGeneratedNameOnceAndKeepsAChosenAvatar) {

@@ -58,7 +58,6 @@ protected:
     }
     std::vector<nlohmann::json> Touched() {
         MainThreadHelper::Instance().Update();
-        Find<AnalyticsService>().Flush();
         return ::parlor::test::JournalEvents(data.Root(), "ScreenTouched");
     }
 

@@ -47,6 +47,7 @@
 #include "support/FixtureGameTest.h"
 #include "support/FrameShot.h"
 #include "support/FrameworkPopupProbe.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor {
 namespace {
@@ -138,11 +139,8 @@ protected:
     // The reported exits of won levels, as "action/mini-game/toward/needed".
     std::vector<std::string> WinActions() {
         MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
         std::vector<std::string> actions;
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line);
+        for (const nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
             if (event.value("name", "") != "level_result:action_taken") continue;
             const nlohmann::json& p = event.contains("fields") ? event["fields"] : event;
             if (p.value("outcome", "") != "win") continue;

@@ -127,7 +127,6 @@ protected:
     // The funnel's records of the tutorial under test, as "<record> <step>/<total> <name>".
     std::vector<std::string> Funnel() {
         MainThreadHelper::Instance().Update();
-        Find<AnalyticsService>().Flush();
         std::vector<std::string> funnel;
         for (const json& event : ::parlor::test::JournalEvents(data.Root())) {
             const std::string name = event.value("name", "");

@@ -36,6 +36,7 @@
 #include "game/Game/Minigames/LiquidSort/LiquidSortDrawnBoard.h"
 #include "game/Game/Minigames/LiquidSort/LiquidSortSceneFind.h"
 #include "support/BootSceneFixture.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor::liquidsort::test {
 
@@ -121,10 +122,8 @@ protected:
     bool Pouring(int index) { return Bottle(index).Controller()->IsPouring(); }
     // Every analytics line written so far, oldest first.
     std::vector<nlohmann::json> Events() {
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
         std::vector<nlohmann::json> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(data.Root())) lines.push_back(journalLine);
         return lines;
     }
 

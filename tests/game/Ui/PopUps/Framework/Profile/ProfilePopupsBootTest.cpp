@@ -40,6 +40,7 @@
 #include "support/FrameworkPopupProbe.h"
 #include "support/FrameShot.h"
 #include "support/TestPaths.h"
+#include "support/AnalyticsJournal.h"
 
 namespace parlor {
 namespace {
@@ -82,11 +83,8 @@ protected:
     // The "RedDotShown" records sent so far.
     std::vector<nlohmann::json> RedDotRecords() {
         MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
         std::vector<nlohmann::json> records;
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line);
+        for (const nlohmann::json& event : ::parlor::test::JournalLines(data.Root())) {
             if (event.value("name", "") == "RedDotShown") records.push_back(event["record"]);
         }
         return records;
