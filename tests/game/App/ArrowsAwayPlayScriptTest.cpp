@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
@@ -71,10 +72,10 @@ TEST(ArrowsAwayPlayScriptTest, TapsOnTheLinesInASolvingOrderWinTheLevel) {
     EXPECT_TRUE(fs::exists(dir / "arrows_away_win_ripple.png"));
     EXPECT_TRUE(fs::exists(dir / "arrows_away_won.png"));
     // Each tap is reported, and the win with the attempts it left.
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
     int touches = 0;
     std::string complete;
-    for (std::string line; std::getline(journal, line);) {
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
+        const std::string line = event.dump();
         if (line.find("\"name\":\"GameElementTouched\"") != std::string::npos) ++touches;
         if (line.find("\"name\":\"level_complete\"") != std::string::npos) complete = line;
     }

@@ -75,10 +75,9 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCardAndIsWonByDr
     for (const char* shot : {"capture_cat_first_level.png", "capture_cat_onboarding.png", "capture_cat_mid_capture.png", "capture_cat_win.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     // The win reports the time it left; every drag is reported.
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
     int drags = 0, wins = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
+        const std::string line = event.dump();
         drags += event.value("name", "") == "GameElementDragged";
         if (event.value("name", "") == "level_complete") {
             ++wins;

@@ -805,10 +805,9 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
     Play(script + "wait 2s\n");
     ExpectEveryLevelWon(MiniGameType::CaptureCat, sequence.Levels.size(), goesOn, 0, false);
     // Every drag is reported, the win with the time it left.
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
     long drags = 0, completes = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
+        const std::string line = event.dump();
         drags += event.value("name", "") == "GameElementDragged";
         if (event.value("name", "") == "level_complete") {
             ++completes;
@@ -858,10 +857,9 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedArrowsAwayLevelIsWonInSequenceFromT
     Play(script);
     const nlohmann::json progression = SavedProgression(MiniGameType::ArrowsAway);
     EXPECT_EQ(progression.value("CurrentLevelIndex", -1), static_cast<int>(sequence.Levels.size())) << "every win moved the sequence on";
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
     std::size_t touches = 0, completed = 0;
-    for (std::string line; std::getline(journal, line);) {
-        const nlohmann::json event = nlohmann::json::parse(line);
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
+        const std::string line = event.dump();
         if (event.value("name", "") == "GameElementTouched") ++touches;
         if (event.value("name", "") == "level_complete" && event.contains("fields") && event["fields"].contains("tries_remaining")) ++completed;
     }

@@ -31,6 +31,8 @@
 #include "Ui/Components/UiButton.h"
 #include "Ui/Hud/AttemptItemView.h"
 #include "Ui/Hud/AttemptsView.h"
+#include "Utilities/MainThreadHelper.h"
+#include "support/AnalyticsJournal.h"
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -75,12 +77,8 @@ protected:
     }
     // The touch reports written so far, oldest first.
     std::vector<nlohmann::json> Touches() {
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        std::vector<nlohmann::json> touches;
-        for (std::string line; std::getline(in, line);)
-            if (nlohmann::json event = nlohmann::json::parse(line); event.value("name", "") == "GameElementTouched") touches.push_back(event);
-        return touches;
+        MainThreadHelper::Instance().Update();
+        return ::parlor::test::JournalEvents(data.Root(), "GameElementTouched");
     }
     static nlohmann::json Record(const nlohmann::json& event) {
         return event.contains("record") ? event["record"] : event.contains("data") ? event["data"] : event;
