@@ -29,6 +29,7 @@
 #include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
 #include "Services/AnalyticsService/Wrappers/JournalAnalyticsWrapper.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
+#include "Services/GameStateService/GameStateTypeExtensions.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/StorageService/IStorageService.h"
@@ -38,6 +39,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SystemClock.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/world/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/platform/DeviceStatus.h"
 
 namespace parlor {
@@ -97,6 +102,7 @@ AnalyticsService::AnalyticsService() : _deliveries(std::make_shared<Deliveries>(
 }
 
 AnalyticsService::~AnalyticsService() {
+    _stateExitedConnection.Disconnect();
     _pauseConnection.Disconnect();
     _quitConnection.Disconnect();
     _deliveries->RunAll();
@@ -161,6 +167,7 @@ void AnalyticsService::UpdateService(float) {
     const std::int64_t now = NowUnixMs();
     if (!_analyticsSessionId.empty() && now - _lastCheckpointWriteUnixMs > CheckpointIntervalMs - 1) WriteCheckpoint();
     if (_pendingEndClearAtUnixMs > 0 && now >= _pendingEndClearAtUnixMs) ClearPendingEnd();
+    SampleLevelTouch();
     Flush();
 }
 
@@ -185,8 +192,7 @@ void AnalyticsService::OnApplicationPause(bool paused) {
 void AnalyticsService::OnApplicationQuit() {
     if (_wrappers.empty()) return;
     WriteCheckpoint();
-    // Completed levels are not counted per run yet.
-    TrackEvent(AppQuitted(SecondsSinceStart(), SessionLevelsPlayed(), 0));
+    TrackEvent(AppQuitted(SecondsSinceStart(), SessionLevelsPlayed(), SessionLevelsCompleted()));
 }
 
 std::int64_t AnalyticsService::ReadInt64(const char* key) const {
@@ -271,6 +277,13 @@ void AnalyticsService::Init(ContextBase& context) {
     _storageService = context.TryGetService<IStorageService>();
     _gameStateService = context.TryGetService<IGameStateService>();
     _crashlyticsService = context.TryGetService<ICrashlyticsService>();
+}
+
+void AnalyticsService::Activate() {
+    if (!_gameStateService) return;
+    _stateExitedConnection = _gameStateService->StateExited().Connect([this](GameStateType exited) {
+        if (GameStateTypeExtensions::IsMiniGameState(exited)) ResetLevelContext();
+    });
 }
 
 bool AnalyticsService::SetAttributionAuthorization(bool) {
@@ -372,7 +385,7 @@ void AnalyticsService::TrackProgressionEvent(ProgressionStatus progressionStatus
                                              std::int32_t value, const nlohmann::json& fields) {
     // Taken now, like a typed record's metadata: the lives when the level's step was reported,
     // and no provider is read while the service goes.
-    const std::int32_t lives = CurrentLives();
+    const std::int32_t lives = ReportedAttemptLives();
     Queue([this, progressionStatus, progression01, progression02, progression03, value, lives,
            fields = fields.is_null() ? nlohmann::json::object() : fields]() mutable {
         ForEachWrapper("progression event", "", [&](IAnalyticsWrapper& wrapper) {
@@ -423,10 +436,21 @@ void AnalyticsService::TrackEventWithSessionId(const IGeneratedDataSchema& event
     });
 }
 
-std::int32_t AnalyticsService::CurrentLives() const {
-    // Until levels keep the lives their attempt started with, the lives held now.
-    const auto* lives = ServiceLocator::Global().TryGet<LivesDataProvider>();
-    return lives ? lives->GetCurrentLives() : 0;
+void AnalyticsService::SampleLevelTouch() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return;
+    const engine::Input& input = events->GetInput();
+    const unsigned long presses = input.PressCount();
+    const bool pressed = presses != _lastPressCount;
+    _lastPressCount = presses;
+    if (!pressed || !IsPlayingLevel()) return;
+    engine::Engine* running = engine::Engine::TryCurrent();
+    engine::Camera* camera = running ? engine::Camera::Main(*running) : nullptr;
+    const engine::Vector2 screen = camera ? camera->ScreenSize() : engine::Canvas::DefaultScreenSize;
+    if (screen.x <= 0 || screen.y <= 0) return;
+    // Input positions are window pixels from the top left already.
+    const engine::Vector2 at = input.PointerPosition(input.LastPressedPointer());
+    RecordScreenTouch(at.x / screen.x, at.y / screen.y, NowUnixMs());
 }
 
 SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optional<std::string>& sessionIdOverride,
@@ -446,7 +470,19 @@ SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optiona
     } else if (engine::Engine::TryCurrent()) {
         const auto* inventory = ServiceLocator::Global().TryGet<InventoryDataProvider>();
         metadata.CoinsBalance = inventory ? inventory->GetResourceAmount(ResourceConfigConstants::Coins) : 0;
-        metadata.LivesCount = CurrentLives();
+        metadata.LivesCount = ReportedAttemptLives();
+    }
+    const LevelContext level = CurrentLevelContext();
+    if (level.IsActive) {
+        metadata.Gameplay = level.Gameplay;
+        if (level.LevelAttemptNumber >= 1) metadata.LevelAttemptNumber = level.LevelAttemptNumber;
+        metadata.LevelGameplayNumber = level.LevelGameplayNumber;
+        metadata.LevelGlobalNumber = level.LevelGlobalNumber;
+        if (!level.LevelId.empty()) metadata.LevelId = Guid::TryParse(level.LevelId);
+        if (!level.LevelLayoutId.empty()) metadata.LevelLayoutId = Guid::TryParse(level.LevelLayoutId);
+        metadata.LevelSequenceName = level.LevelSequenceName;
+        metadata.LevelSequenceNumber = level.LevelSequenceNumber;
+        metadata.LevelSessionNumber = level.LevelSessionNumber;
     }
     // The build's properties are an asset: without a running engine there is none to read.
     if (engine::Engine::TryCurrent()) {
@@ -461,18 +497,6 @@ SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optiona
     metadata.ScreenOrientation = std::string(engine::ScreenOrientationName(engine::DeviceStatus::Orientation()));
     metadata.MemoryUsedMb = engine::DeviceStatus::ProcessMemoryBytes() / 1048576;
     return metadata;
-}
-
-void AnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t previousAmount, ResourceChanged::Source source,
-                                      const std::optional<std::string>& sourceId) {
-    IAnalyticsService::ResourceChange(delta, previousAmount, source, sourceId);
-    const std::string resourceId = delta.Config.ToStringId();
-    // Nothing taken is nothing spent: a zero change counts as earned.
-    TrackResourceEvent(delta.Amount < 0 ? ResourceFlow::Sink : ResourceFlow::Source, "consumable",
-                       static_cast<float>(std::abs(delta.Amount)), "resource", resourceId,
-                       {{"resource_id", resourceId},
-                        {"previous_amount", previousAmount},
-                        {"new_amount", previousAmount + delta.Amount}});
 }
 
 void AnalyticsService::ReportError(const std::string& title, const std::string& message, std::exception_ptr failure) const {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/GamesWithoutBoard.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
@@ -90,8 +91,8 @@ TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {
     int starts = 0;
     for (std::string line; std::getline(journal, line);) {
         const std::string name = nlohmann::json::parse(line).value("name", "");
-        EXPECT_NE(name, "booster_activated") << line;
-        starts += name == "level_start";
+        EXPECT_NE(name, "booster:activated") << line;
+        starts += parlor::test::IsLevelReport(nlohmann::json::parse(line), "start");
     }
     EXPECT_EQ(starts, 1);
     const nlohmann::json prefs = nlohmann::json::parse(std::ifstream(dir / "data" / "prefs.json"));

@@ -49,14 +49,10 @@ protected:
         auto* screens = ServiceLocator::Global().TryGet<IUiManagerService>();
         return screens && screens->TryGetTopWindow(ScreenIds::LevelGoalsPopUp, view) ? view : nullptr;
     }
-    // The board's taps the level took, as its analytics journal has them.
+    // The board's taps the level took, as the analytics keeps them until the level's end.
     int BoardClicks() {
-        MainThreadHelper::Instance().Update();
-        ServiceLocator::Global().Get<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        int count = 0;
-        for (std::string line; std::getline(in, line);) count += nlohmann::json::parse(line).value("name", "") == "level_item_click";
-        return count;
+        const auto& level = ServiceLocator::Global().Get<AnalyticsService>().LevelProgression();
+        return level ? static_cast<int>(level->itemClicks.size()) : 0;
     }
 };
 

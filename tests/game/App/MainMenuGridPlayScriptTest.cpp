@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 
@@ -42,7 +43,7 @@ TEST(MainMenuGridPlayScriptTest, ColumnSortsCardStartsItsLevelThroughTheStartPop
     for (std::string line; std::getline(journal, line);) {
         const nlohmann::json event = nlohmann::json::parse(line);
         const std::string name = event.value("name", "");
-        completed += name == "level_complete";
+        completed += parlor::test::IsLevelReport(event, "complete");
         if (name != "MinigameSelected") continue;
         ++selected;
         EXPECT_EQ(event["record"].value("gameplay", ""), "column_sort");

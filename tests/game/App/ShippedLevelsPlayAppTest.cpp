@@ -46,6 +46,7 @@
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
+#include "support/AnalyticsJournal.h"
 #include "support/GlobalContextFixture.h"
 #include "support/LosingWalk.h"
 #include "support/Sanitizers.h"
@@ -124,7 +125,16 @@ protected:
         std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
         EXPECT_TRUE(journal) << "no analytics journal";
         std::vector<std::string> names;
-        for (std::string line; std::getline(journal, line);) names.push_back(nlohmann::json::parse(line).value("name", ""));
+        // A level's progression report stands as "level_start" or "level_complete".
+        for (std::string line; std::getline(journal, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line);
+            if (parlor::test::IsLevelReport(event, "start"))
+                names.push_back("level_start");
+            else if (parlor::test::IsLevelReport(event, "complete"))
+                names.push_back("level_complete");
+            else
+                names.push_back(event.value("name", ""));
+        }
         return names;
     }
 

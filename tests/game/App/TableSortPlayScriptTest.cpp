@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 
@@ -20,14 +21,10 @@ struct Journal {
 
 Journal Read(const fs::path& data) {
     Journal journal;
-    std::ifstream in(data / "analytics" / "events.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        const std::string name = nlohmann::json::parse(line).value("name", "");
-        journal.touches += name == "GameElementTouched";
-        journal.moves += name == "level_move_done";
-        journal.completed += name == "level_complete";
-        journal.boosters += name == "booster_activated";
-    }
+    journal.touches = static_cast<int>(parlor::test::JournalEvents(data, "GameElementTouched").size());
+    journal.moves = parlor::test::JournalLevelEndTotal(data, "numberOfMoves");
+    journal.completed = static_cast<int>(parlor::test::JournalLevelReports(data, "complete").size());
+    journal.boosters = static_cast<int>(parlor::test::JournalEvents(data, "booster:activated").size());
     return journal;
 }
 

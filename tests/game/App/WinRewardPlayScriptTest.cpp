@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestFolder.h"
@@ -84,10 +85,7 @@ TEST_F(WinRewardPlayScriptTest, TheUnlockChoiceGoesHomeWithoutStartingALevel) {
     const parlor::test::CommandRun run = Play("win_reward_unlock_home.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("win_reward_unlock_home.play passed"), std::string::npos) << run.output;
-    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
-    int starts = 0;
-    for (std::string line; std::getline(journal, line);) starts += nlohmann::json::parse(line).value("name", "") == "level_start";
-    EXPECT_EQ(starts, 1) << "the won level only";
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "start").size(), 1u) << "the won level only";
     const auto actions = Actions();
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].value("action", ""), "home");

@@ -212,16 +212,12 @@ TEST_F(ClosetSortPlayTest, RefusedTapsGiveTheWrongTapFeedbackAndReportWhatTheyDi
         {{1, 0}, false, false, 2}, {{0, 2}, false, false, 2}, {{0, 0}, true, true, 1}, {{0, 0}, true, true, 2},
         {{0, 1}, true, true, 1},   {{2, 0}, true, false, 0}, {{0, 0}, true, true, 1}, {{0, 2}, true, true, 0},
     };
-    std::vector<nlohmann::json> clicks;
+    const std::vector<nlohmann::json> clicks = LevelItemClicks();
+    const std::vector<nlohmann::json> moves = LevelMoves();
     std::vector<nlohmann::json> touches;
-    std::vector<nlohmann::json> moves;
     const auto records = JournalLines();
-    for (std::size_t i = journalFrom; i < records.size(); ++i) {
-        const std::string name = records[i].value("name", "");
-        if (name == "level_item_click") clicks.push_back(records[i]["fields"]);
-        if (name == "GameElementTouched") touches.push_back(records[i]["record"]);
-        if (name == "level_move_done") moves.push_back(records[i]["fields"]);
-    }
+    for (std::size_t i = journalFrom; i < records.size(); ++i)
+        if (records[i].value("name", "") == "GameElementTouched") touches.push_back(records[i]["record"]);
     ASSERT_EQ(clicks.size(), std::size(expected));
     ASSERT_EQ(touches.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

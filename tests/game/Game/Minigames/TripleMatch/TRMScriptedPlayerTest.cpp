@@ -49,6 +49,7 @@
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
 #include "game/Game/Minigames/TripleMatch/TRMTrayPlanner.h"
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Sanitizers.h"
 #include "support/Shell.h"
@@ -221,8 +222,8 @@ protected:
         std::ifstream in(data.Root() / AnalyticsService::EventsFile);
         std::vector<nlohmann::json> lines;
         for (std::string line; std::getline(in, line);)
-            if (line.find("\"time_left\"") != std::string::npos)
-                lines.push_back(nlohmann::json::parse(line));
+            if (nlohmann::json event = nlohmann::json::parse(line); parlor::test::IsLevelReport(event, "complete"))
+                lines.push_back(std::move(event));
         return lines;
     }
 };
@@ -251,7 +252,6 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
     // The win's line: the seconds the clock had left, none on an untimed level.
     const std::vector<nlohmann::json> wins = WinLines();
     ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins.front().value("name", ""), "level_complete");
     const auto left = wins.front().at("fields").at("time_left").get<int>();
     if (timed) {
         EXPECT_GT(left, 0);
@@ -494,9 +494,8 @@ TEST_P(TRMShippedLevelParlorTest, IsWonFromTheMainMenuByTheExecutableTappingTheS
     ASSERT_TRUE(journal) << "no analytics journal";
     std::vector<nlohmann::json> wins;
     for (std::string text; std::getline(journal, text);)
-        if (text.find("\"time_left\"") != std::string::npos) wins.push_back(nlohmann::json::parse(text));
+        if (nlohmann::json event = nlohmann::json::parse(text); parlor::test::IsLevelReport(event, "complete")) wins.push_back(std::move(event));
     ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins.front().value("name", ""), "level_complete");
     const auto left = wins.front().at("fields").at("time_left").get<int>();
     if (timed)
         EXPECT_GT(left, 0);
@@ -667,7 +666,17 @@ protected:
         for (std::string text; std::getline(journal, text);) {
             const nlohmann::json line = nlohmann::json::parse(text);
             std::string event = line.value("name", "");
-            if (line.contains("fields") && line["fields"].contains("time_left")) event += " " + line["fields"]["time_left"].dump();
+            // A level's progression report stands as its step, a win with the clock it left.
+            if (parlor::test::IsLevelReport(line, "start")) {
+                event = "level_start";
+            } else if (parlor::test::IsLevelReport(line, "complete")) {
+                event = "level_complete";
+                if (line["fields"].contains("time_left")) event += " " + line["fields"]["time_left"].dump();
+            } else if (line.value("name", "") == "progression_event") {
+                event = "level_" + line["fields"].value("outcome", "");
+            } else if (line.contains("fields") && line["fields"].contains("time_left")) {
+                event += " " + line["fields"]["time_left"].dump();
+            }
             events.push_back(event);
         }
         return events;
