@@ -75,7 +75,7 @@ TEST_F(WinRewardPlayScriptTest, TheWinThatUnlocksLiquidSortTakesTryNewIntoIt) {
     const auto actions = Actions();
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].value("action", ""), "newMode");
-    EXPECT_EQ(actions[0].value("mini_game_type", ""), "LiquidSort");
+    EXPECT_EQ(actions[0].value("unlocking_game_id", ""), "LiquidSort");
 }
 
 // The unlock choice's home button leaves without a level: keep going and try new each start one,

@@ -355,14 +355,16 @@ TEST_P(AnalyticsSessionLaterRunTest, IsNoFirstRunAndReportsNoRetention) {
 INSTANTIATE_TEST_SUITE_P(StoredKeys, AnalyticsSessionLaterRunTest,
                          ::testing::Values(FirstSessionRetentionTracker::FirstSessionStartedKey, AnalyticsService::SessionIdKey));
 
-TEST_F(AnalyticsSessionTest, NothingTakenIsNothingSpent) {
+// A change of nothing gains nothing: it goes out as spent, on the resource channel and as its
+// record.
+TEST_F(AnalyticsSessionTest, NothingGainedCountsAsSpent) {
     Start();
     reports.clear();
     ResourceData none;
     none.Amount = 0;
     analytics->ResourceChange(none, 10, ResourceChanged::Source::Cheat, std::nullopt);
     Drain();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"custom resource_changed", "resource source"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"resource sink", "ResourceChanged"}));
 }
 
 TEST(AnalyticsMetadataBatteryTest, IsWholePercentWithHalvesToEven) {
