@@ -68,6 +68,11 @@ TEST_F(LevelReportsPlayScriptTest, AWinAWinAfterAPlayOnAndAQuitEachReportTheirLe
     EXPECT_GT(won[0]["fields"].value("numberOfMoves", 0), 0);
     EXPECT_TRUE(won[0]["fields"].contains("moveHistory_0"));
     EXPECT_EQ(won[0]["fields"]["numberOfItemClicks"], ends[0]["record"]["item_click_count"]);
+    // The screen's touches of the level, sampled each frame, with the time since the previous one.
+    EXPECT_GT(won[0]["fields"].value("numberOfScreenClicks", 0), 0);
+    EXPECT_EQ(won[0]["fields"]["numberOfScreenClicks"], ends[0]["record"]["screen_click_count"]);
+    EXPECT_TRUE(won[0]["fields"].contains("screenClickHistory_0"));
+    EXPECT_TRUE(won[0]["fields"].contains("screenClickIntervalMsHistory_0"));
 
     const auto quit = parlor::test::JournalLevelReports(column, "abandon");
     ASSERT_EQ(quit.size(), 1u);

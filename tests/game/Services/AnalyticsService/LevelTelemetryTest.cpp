@@ -254,7 +254,6 @@ TEST(LevelTelemetryTest, EveryBoardTapIsKeptWithItsMovableAndPlayableCode) {
     using T = LevelClickType;
     using columnsort::RodType;
     using closetsort::ShelfElementType;
-    const T unknown = static_cast<T>(7);
     struct Case {
         const char* name;
         std::function<void(IAnalyticsService&)> tap;
@@ -272,7 +271,7 @@ TEST(LevelTelemetryTest, EveryBoardTapIsKeptWithItsMovableAndPlayableCode) {
         {"column: puts it back", [](IAnalyticsService& a) { a.LevelColumnSortItemClick(2, true, true, false, T::Deselection); }, "2,0,3"},
         {"column: a move", [](IAnalyticsService& a) { a.LevelColumnSortItemClick(3, true, true, true, T::Move); }, "3,0,3"},
         {"column: a refused move", [](IAnalyticsService& a) { a.LevelColumnSortItemClick(3, false, true, false, T::Move); }, "3,0,1"},
-        {"column: an unknown type", [unknown](IAnalyticsService& a) { a.LevelColumnSortItemClick(3, true, true, false, unknown); }, "3,0,0"},
+        {"column: an unknown type", [](IAnalyticsService& a) { a.LevelColumnSortItemClick(3, true, true, false, static_cast<T>(7)); }, "3,0,0"},
         {"liquid: a veiled bottle", [](IAnalyticsService& a) { a.LevelLiquidSortItemClick(1, false, RodType::Covered, false, T::Selection); },
          "1,0,1"},
         {"liquid: a pour", [](IAnalyticsService& a) { a.LevelLiquidSortItemClick(1, true, RodType::Normal, false, T::Move); }, "1,0,3"},
@@ -286,7 +285,7 @@ TEST(LevelTelemetryTest, EveryBoardTapIsKeptWithItsMovableAndPlayableCode) {
          "1,0,1"},
         {"closet: puts it back", [](IAnalyticsService& a) { a.LevelClosetSortItemClick({1, 0}, ShelfElementType::Item, true, T::Deselection); },
          "1,0,3"},
-        {"closet: an unknown type", [unknown](IAnalyticsService& a) { a.LevelClosetSortItemClick({1, 0}, ShelfElementType::Item, true, unknown); },
+        {"closet: an unknown type", [](IAnalyticsService& a) { a.LevelClosetSortItemClick({1, 0}, ShelfElementType::Item, true, static_cast<T>(7)); },
          "1,0,0"},
     };
     for (const Case& c : cases) {
