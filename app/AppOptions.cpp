@@ -44,6 +44,7 @@ std::string UsageText(const std::string& program) {
            "      --attribution-fixture FILE\n"
            "                        answer the attribution SDK from FILE (JSON: deferred deep link,\n"
            "                        attribution, frames, worker thread); without it an organic install\n"
+           "      --ad-no-fill      the in-process ad SDK has no rewarded ad to fill any load\n"
            "      --assets DIR      read the game's assets from DIR\n"
            "      --size WxH        window size in pixels (default 540x960)\n"
            "      --device NAME     device profile: screen size, density and safe area\n"
@@ -126,6 +127,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!value(o.script)) return result;
         } else if (a == "--liveops-fixture") {
             if (!value(o.liveOpsFixture)) return result;
+        } else if (a == "--ad-no-fill") {
+            o.adNoFill = true;
         } else if (a == "--attribution-fixture") {
             if (!value(o.attributionFixture)) return result;
         } else if (a == "--data-dir") {

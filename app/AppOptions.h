@@ -26,6 +26,7 @@ struct AppOptions {
     std::string script;          // play script to run
     std::string liveOpsFixture;  // what the in-process live-ops back end answers
     std::string attributionFixture;  // what the in-process attribution SDK answers for this install
+    bool adNoFill = false;       // the in-process ad SDK never fills a rewarded ad
     std::string device;          // device profile name
     engine::RendererChoice renderer = engine::RendererChoice::Auto;  // what the window draws with
     int width = 540;

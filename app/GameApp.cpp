@@ -23,6 +23,7 @@
 #include "engine/assets/AssetPaths.h"
 #include "engine/async/Task.h"
 #include "engine/core/Application.h"
+#include "engine/sdk/ads/AdMediationSimulator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -101,6 +102,7 @@ int GameApp::Loop(engine::EngineHost& host) {
             return 2;
         }
     }
+    if (_options.adNoFill) engine::AdMediationSimulator::Instance().SetDefaultLoadAnswer({false, {204, "No Fill"}, 0.0});
 
     auto& engine = host.GetEngine();
     // Counted runs (tests, tools) and scripts step a fixed 1/60 s so they repeat exactly; an

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <fstream>
 
@@ -15,6 +18,7 @@ struct DeviceStatusOverrides {
     std::optional<NetworkReachability> reachability;
     std::optional<ScreenOrientation> orientation;
     std::optional<std::int64_t> memoryBytes;
+    std::optional<std::int64_t> heapBytes;
 };
 
 DeviceStatusOverrides& Overrides() {
@@ -93,11 +97,23 @@ std::int64_t DeviceStatus::ProcessMemoryBytes() {
     return page > 0 ? resident * page : 0;
 }
 
+std::int64_t DeviceStatus::HeapBytesInUse() {
+    if (Overrides().heapBytes) return *Overrides().heapBytes;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    // The arena's and the mapped blocks' bytes in use; nothing is collected to tell.
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+#else
+    return 0;
+#endif
+}
+
 void DeviceStatus::SetBatteryLevel(std::optional<float> level) { Overrides().batteryLevel = level; }
 void DeviceStatus::SetBattery(std::optional<BatteryState> state) { Overrides().battery = state; }
 void DeviceStatus::SetReachability(std::optional<NetworkReachability> reachability) { Overrides().reachability = reachability; }
 void DeviceStatus::SetOrientation(std::optional<ScreenOrientation> orientation) { Overrides().orientation = orientation; }
 void DeviceStatus::SetProcessMemoryBytes(std::optional<std::int64_t> bytes) { Overrides().memoryBytes = bytes; }
+void DeviceStatus::SetHeapBytesInUse(std::optional<std::int64_t> bytes) { Overrides().heapBytes = bytes; }
 void DeviceStatus::Reset() { Overrides() = {}; }
 
 }  // namespace engine

@@ -27,12 +27,17 @@ public:
     static ScreenOrientation Orientation();
     // The process's resident memory in bytes; 0 when it cannot be read.
     static std::int64_t ProcessMemoryBytes();
+    // The bytes the allocator has handed out and not taken back; 0 when it cannot tell.
+    static std::int64_t HeapBytesInUse();
+    // Our renderer draws at one quality level.
+    static std::string_view GraphicsQualityName() { return "Default"; }
 
     static void SetBatteryLevel(std::optional<float> level);
     static void SetBattery(std::optional<BatteryState> state);
     static void SetReachability(std::optional<NetworkReachability> reachability);
     static void SetOrientation(std::optional<ScreenOrientation> orientation);
     static void SetProcessMemoryBytes(std::optional<std::int64_t> bytes);
+    static void SetHeapBytesInUse(std::optional<std::int64_t> bytes);
     static void Reset();
 };
 

@@ -85,7 +85,7 @@ void AdMediationSimulator::LoadRewarded(const std::string& adUnitId) {
         _loadThrows.reset();
         throw std::runtime_error(message);
     }
-    LoadAnswer answer;
+    LoadAnswer answer = _defaultLoadAnswer;
     if (!_loadAnswers.empty()) {
         answer = _loadAnswers.front();
         _loadAnswers.pop_front();

@@ -106,8 +106,10 @@ public:
     // --- Scripting
     void ScriptInit(InitMode mode, double delaySeconds, Configuration configuration);
     void ScriptInit(InitMode mode, double delaySeconds = 0.0) { ScriptInit(mode, delaySeconds, Configuration()); }
-    // Answers of the next loads, in order; once they run out every load fills at once.
+    // Answers of the next loads, in order; once they run out every load gets the default answer.
     void QueueLoadAnswer(LoadAnswer answer) { _loadAnswers.push_back(answer); }
+    // The answer of a load with none queued: a fill at once unless set.
+    void SetDefaultLoadAnswer(LoadAnswer answer) { _defaultLoadAnswer = answer; }
     void SetShowScript(ShowScript script) { _showScript = std::move(script); }
     // Makes a loaded ad available without a load request (the SDK cached one).
     void HoldLoadedAd(const std::string& adUnitId) { _readyUnits[adUnitId] = true; }
@@ -160,6 +162,7 @@ private:
     bool _fromWorkerThread = false;
 
     InitMode _initMode = InitMode::AfterDelay;
+    LoadAnswer _defaultLoadAnswer;
     double _initDelay = 0.0;
     Configuration _configuration;
     bool _isInitialized = false;

@@ -44,4 +44,11 @@ void AttributionSdk::Tick() {
         Answer([&] { config.AttributionChangedDelegate(*_fixture.Attribution); });
 }
 
+void AttributionSdk::TrackEvent(AttributionEvent event) {
+    if (event.Token.empty()) return;
+    _trackedEvents.push_back(std::move(event));
+}
+
+void AttributionSdk::TrackAdRevenue(AttributionAdRevenue revenue) { _trackedAdRevenues.push_back(std::move(revenue)); }
+
 }  // namespace parlor

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Services/AdjustService/AttributionAdRevenue.h"
 #include "Services/AdjustService/AttributionData.h"
+#include "Services/AdjustService/AttributionEvent.h"
 #include "Services/AdjustService/AttributionFixture.h"
 
 namespace parlor {
@@ -13,8 +15,13 @@ namespace parlor {
 // In-process stand-in for the attribution SDK: once started it answers its fixture's deferred
 // deep link and attribution after the fixture's frames (from a worker thread when the fixture
 // says so, as the SDK may), and the device-id getters; callbacks run on the thread that answers.
+// Tracked events and ad-revenue reports wait in its queue, in the order tracked, as the SDK's
+// own queue holds them before sending.
 class AttributionSdk {
 public:
+    // The source of revenue that the ad mediation SDK reported.
+    static constexpr const char* MediationAdRevenueSource = "ad_mediation_sdk";
+
     enum class Environment { Sandbox, Production };
     enum class LogLevel { Verbose, Error };
 
@@ -44,6 +51,13 @@ public:
 
     void Tick();
 
+    // Taken before the start too: the SDK sends them once it has started. An event without a
+    // token is not taken.
+    void TrackEvent(AttributionEvent event);
+    void TrackAdRevenue(AttributionAdRevenue revenue);
+    const std::vector<AttributionEvent>& TrackedEvents() const { return _trackedEvents; }
+    const std::vector<AttributionAdRevenue>& TrackedAdRevenues() const { return _trackedAdRevenues; }
+
 private:
     void Answer(const std::function<void()>& action) const;
 
@@ -54,6 +68,8 @@ private:
     int _framesSinceStart = 0;
     bool _installAnswered = false;
     std::vector<std::function<void()>> _idQueries;
+    std::vector<AttributionEvent> _trackedEvents;
+    std::vector<AttributionAdRevenue> _trackedAdRevenues;
 };
 
 }  // namespace parlor

@@ -16,8 +16,11 @@
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/Logging/ELog.h"
 #include "Vantor/PlayerIdHelper.h"
-#include "Utilities/BoundedWait.h"
 #include "Utilities/SimulatedAnswer.h"
+#include "engine/async/Awaitables.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/DeviceStatus.h"
 #include "engine/sdk/ads/AdMediationSimulator.h"
 
 namespace parlor {
@@ -71,9 +74,19 @@ void AdsService::Fail(const std::string& reason) {
 }
 
 void AdsService::BeginConsentFlow() {
-    if (_consentFlow.IsValid()) return;
-    _consentFlow = RunConsentFlow();
+    if (_isConsentFlowBegun) return;
+    _isConsentFlowBegun = true;
     StartAdStack();
+}
+
+bool AdsService::IsConsentFlowSettled() const {
+    const AdInitState state = InitState();
+    return state == AdInitState::Initialized || state == AdInitState::Failed;
+}
+
+bool AdsService::IsOnline() const {
+    if (_isReachable) return _isReachable();
+    return engine::DeviceStatus::Reachability() != engine::NetworkReachability::NotReachable;
 }
 
 void AdsService::StartAdStack() {
@@ -143,7 +156,7 @@ void AdsService::MarkConsentResolved() {
     const auto* config = Config();
     if (!config || config->ConsentVersion < 1 || !_storageService) return;
     _storageService->Set<std::int32_t>(ResolvedConsentVersionKey, config->ConsentVersion);
-    _storageService->Set<std::int32_t>(ResolvedConsentAttKey, static_cast<std::int32_t>(_maxAds->AppTrackingStatus()));
+    _storageService->Set<std::int32_t>(ResolvedConsentAttKey, static_cast<std::int32_t>(AppTrackingStatus()));
     _storageService->Save();
 }
 
@@ -160,12 +173,6 @@ void AdsService::UpdateService(float dt) {
     const bool isOverlayUp = sdk.CurrentOverlay().has_value();
     if (isOverlayUp && !_isOverlayUp && _overlayPresenter) _overlayPresenter();
     _isOverlayUp = isOverlayUp;
-}
-
-engine::Task<void> AdsService::RunConsentFlow() {
-    co_await SimulatedAnswer::Wait(_answerDelay);
-    _status = _answer;
-    _isConsentResolved = true;
 }
 
 bool AdsService::AreAdsEnabled() const {
@@ -251,13 +258,24 @@ double AdsService::ConsentBlockSeconds() const {
 }
 
 engine::Task<AdTrackingStatus> AdsService::WaitForConsentAsync() {
-    if (!_consentFlow.IsValid() || _isConsentResolved) co_return _status;
-    // Resolved on an earlier launch: no wait (the stored status is only read back on iOS).
-    if (IsConsentResolved()) co_return _status;
+    const AdTrackingStatus status = AppTrackingStatus();
+    // Resolved on an earlier launch: no wait (the stored status is only read back where a
+    // tracking prompt exists).
+    if (!_isConsentFlowBegun || IsConsentResolved()) co_return status;
     // Offline no consent form can load; it is asked again on a later launch.
-    if (_isReachable && !_isReachable()) co_return _status;
-    co_await BoundedWait::ForVoid(_consentFlow, ConsentBlockSeconds());
-    co_return _status;
+    if (!IsConsentFlowSettled() && !IsOnline()) co_return status;
+    engine::Ref<AdsService> self(this);
+    co_await WaitForSettledAsync(ConsentBlockSeconds());
+    if (!self || self->IsConsentFlowSettled() || !self->IsOnline()) co_return status;
+    co_await self->WaitForSettledAsync(OnlineConsentMaxBlockSeconds);
+    co_return status;
+}
+
+engine::Task<void> AdsService::WaitForSettledAsync(double seconds) {
+    auto& time = engine::Engine::Current().GetTime();
+    const double deadline = time.UnscaledTime() + seconds;
+    engine::Ref<AdsService> self(this);
+    co_await engine::WaitUntil([self, &time, deadline] { return !self || self->IsConsentFlowSettled() || time.UnscaledTime() >= deadline; });
 }
 
 std::optional<std::string> AdsService::MapAttChoice(AdTrackingStatus status) {

@@ -30,10 +30,10 @@ class IStorageService;
 
 // The rewarded-ads service: the consent flow the start-up waits for, and rewarded ads through the
 // ad stack (started with the consent flow when ads are enabled; its SDK is our stand-in, whose
-// clock this service moves every frame). The consent flow is still simulated: it resolves after
-// its delay with the set status (Unavailable by default: no consent form on our platforms).
-// Tests and the development build may script the rewarded ad instead (SetRewardedAdReady,
-// SetRewardedAnswer), which then bypasses the stack.
+// clock this service moves every frame). The SDK runs its consent flow inside its start, so the
+// flow has settled once the stack is initialised or has failed. Tests and the development build
+// may script the rewarded ad instead (SetRewardedAdReady, SetRewardedAnswer), which then
+// bypasses the stack.
 class AdsService final : public VTService<> {
 public:
     static constexpr double DefaultConsentBlockSeconds = 2.0;
@@ -61,16 +61,23 @@ public:
 
     // Once; later calls do nothing.
     void BeginConsentFlow();
-    bool IsConsentFlowBegun() const { return _consentFlow.IsValid(); }
-    // The current status at once when the flow was never begun or has resolved; otherwise waits
-    // for it at most the config's BootConsentBlockSeconds (clamped to 0..5; 2 without a config).
+    bool IsConsentFlowBegun() const { return _isConsentFlowBegun; }
+    // The stack initialised or failed: the SDK's consent flow is over for this run.
+    bool IsConsentFlowSettled() const;
+    // The tracking status at once when the flow was never begun, was resolved for this consent
+    // version, or is unsettled while offline; otherwise waits for the flow to settle, at most the
+    // grace (BootConsentBlockSeconds clamped to 0..5; 2 without a config), and then, still online
+    // and unsettled, at most OnlineConsentMaxBlockSeconds more. Checked once a frame.
     engine::Task<AdTrackingStatus> WaitForConsentAsync();
-    // The bound of that wait in seconds.
+    static constexpr double OnlineConsentMaxBlockSeconds = 5.0;
+    // The grace of that wait in seconds.
     double ConsentBlockSeconds() const;
-    AdTrackingStatus CurrentTrackingStatus() const { return _status; }
+    // Our platforms have no tracking-consent prompt.
+    AdTrackingStatus AppTrackingStatus() const { return AdTrackingStatus::Unavailable; }
     // Consent resolved for the config's ConsentVersion on this or an earlier launch.
     bool IsConsentResolved() const;
-    // Offline, the boot does not wait for an unresolved consent flow.
+    // Offline, the boot does not wait for an unsettled consent flow. The device's reachability
+    // unless set.
     void SetReachability(std::function<bool()> isReachable) { _isReachable = std::move(isReachable); }
     // The device's own advertising id, registered as a test device on the non-live tracks.
     void SetAdvertisingIdSource(std::function<std::optional<std::string>()> source) { _advertisingIdSource = std::move(source); }
@@ -120,13 +127,10 @@ public:
         _rewardedFailsWithError = failWithError;
     }
 
-    void SetConsentAnswer(AdTrackingStatus status, std::optional<double> delaySeconds) {
-        _answer = status;
-        _answerDelay = delaySeconds;
-    }
-
 private:
-    engine::Task<void> RunConsentFlow();
+    bool IsOnline() const;
+    // Until the flow settles, the service goes or `seconds` of real time pass.
+    engine::Task<void> WaitForSettledAsync(double seconds);
     void StartAdStack();
     void Fail(const std::string& reason);
     void OnInitStateChanged(AdInitState state);
@@ -162,12 +166,8 @@ private:
     std::optional<double> _rewardedDelay = 0.0;
     bool _rewardedFailsWithError = false;
     std::int32_t _rewardedAdsShown = 0;
-    engine::Task<void> _consentFlow;
-    bool _isConsentResolved = false;
+    bool _isConsentFlowBegun = false;
     bool _isWarmFillRequested = false;
-    AdTrackingStatus _status = AdTrackingStatus::NotDetermined;
-    AdTrackingStatus _answer = AdTrackingStatus::Unavailable;
-    std::optional<double> _answerDelay = 0.0;
 };
 
 }  // namespace parlor

@@ -13,6 +13,7 @@
 #include "Contexts/ContextBase.h"
 #include "DevOps/BuildProperties.h"
 #include "Game/Modules/Inventory/InventoryDataProvider.h"
+#include "Game/Modules/Inventory/ResourceConfig.h"
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
@@ -28,10 +29,12 @@
 #include "Services/AnalyticsService/FirstSessionRetentionTracker.h"
 #include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
 #include "Services/AnalyticsService/Wrappers/JournalAnalyticsWrapper.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/GameStateService/GameStateTypeExtensions.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Services/PlayerSettings/IPlayerSettingsService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
@@ -277,6 +280,7 @@ void AnalyticsService::Init(ContextBase& context) {
     _storageService = context.TryGetService<IStorageService>();
     _gameStateService = context.TryGetService<IGameStateService>();
     _crashlyticsService = context.TryGetService<ICrashlyticsService>();
+    _playerSettings = context.TryGetService<IPlayerSettingsService>();
 }
 
 void AnalyticsService::Activate() {
@@ -471,18 +475,15 @@ SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optiona
         const auto* inventory = ServiceLocator::Global().TryGet<InventoryDataProvider>();
         metadata.CoinsBalance = inventory ? inventory->GetResourceAmount(ResourceConfigConstants::Coins) : 0;
         metadata.LivesCount = ReportedAttemptLives();
+        if (const auto* lives = ServiceLocator::Global().TryGet<LivesDataProvider>(); lives && lives->IsInfiniteLivesModeActive()) {
+            if (const auto left = lives->GetTimeUntilInfiniteLivesEnd())
+                metadata.InfiniteLivesTtl = std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(*left).count());
+        }
     }
-    const LevelContext level = CurrentLevelContext();
-    if (level.IsActive) {
-        metadata.Gameplay = level.Gameplay;
-        if (level.LevelAttemptNumber >= 1) metadata.LevelAttemptNumber = level.LevelAttemptNumber;
-        metadata.LevelGameplayNumber = level.LevelGameplayNumber;
-        metadata.LevelGlobalNumber = level.LevelGlobalNumber;
-        if (!level.LevelId.empty()) metadata.LevelId = Guid::TryParse(level.LevelId);
-        if (!level.LevelLayoutId.empty()) metadata.LevelLayoutId = Guid::TryParse(level.LevelLayoutId);
-        metadata.LevelSequenceName = level.LevelSequenceName;
-        metadata.LevelSequenceNumber = level.LevelSequenceNumber;
-        metadata.LevelSessionNumber = level.LevelSessionNumber;
+    ApplyLevelContext(metadata, CurrentLevelContext());
+    if (_playerSettings) {
+        metadata.IsMusicMuted = _playerSettings->IsMusicMuted();
+        metadata.IsSfxMuted = _playerSettings->IsSoundsMuted();
     }
     // The build's properties are an asset: without a running engine there is none to read.
     if (engine::Engine::TryCurrent()) {
@@ -496,7 +497,22 @@ SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optiona
     metadata.NetworkTypeValue = NetworkTypeOf(engine::DeviceStatus::Reachability());
     metadata.ScreenOrientation = std::string(engine::ScreenOrientationName(engine::DeviceStatus::Orientation()));
     metadata.MemoryUsedMb = engine::DeviceStatus::ProcessMemoryBytes() / 1048576;
+    metadata.GcHeapMb = engine::DeviceStatus::HeapBytesInUse() / 1048576;
+    metadata.GraphicsQuality = std::string(engine::DeviceStatus::GraphicsQualityName());
     return metadata;
+}
+
+void AnalyticsService::ApplyLevelContext(SharedAnalyticsMetadata& metadata, const LevelContext& context) {
+    if (!context.IsActive) return;
+    metadata.Gameplay = context.Gameplay;
+    if (context.LevelAttemptNumber >= 1) metadata.LevelAttemptNumber = context.LevelAttemptNumber;
+    metadata.LevelGameplayNumber = context.LevelGameplayNumber;
+    metadata.LevelGlobalNumber = context.LevelGlobalNumber;
+    if (!context.LevelId.empty()) metadata.LevelId = Guid::TryParse(context.LevelId);
+    if (!context.LevelLayoutId.empty()) metadata.LevelLayoutId = Guid::TryParse(context.LevelLayoutId);
+    metadata.LevelSequenceName = context.LevelSequenceName;
+    metadata.LevelSequenceNumber = context.LevelSequenceNumber;
+    metadata.LevelSessionNumber = context.LevelSessionNumber;
 }
 
 void AnalyticsService::ReportError(const std::string& title, const std::string& message, std::exception_ptr failure) const {

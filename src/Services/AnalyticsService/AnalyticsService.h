@@ -19,6 +19,7 @@ class FirstSessionRetentionTracker;
 class IAnalyticsWrapper;
 class ICrashlyticsService;
 class IGameStateService;
+class IPlayerSettingsService;
 class IStorageService;
 class JournalAnalyticsWrapper;
 class SharedAnalyticsMetadata;
@@ -77,6 +78,8 @@ public:
     void OnApplicationQuit();
     // A battery level of 0..1 in whole percent; -1 for an unknown (negative) level.
     static std::int64_t BatteryPercent(float level);
+    // The level keys of a record's metadata: those of an active context, none otherwise.
+    static void ApplyLevelContext(SharedAnalyticsMetadata& metadata, const LevelContext& context);
     // The running analytics session's id; empty before the first StartSession.
     const std::string& AnalyticsSessionId() const { return _analyticsSessionId; }
 
@@ -148,6 +151,7 @@ private:
     IStorageService* _storageService = nullptr;
     IGameStateService* _gameStateService = nullptr;
     ICrashlyticsService* _crashlyticsService = nullptr;
+    IPlayerSettingsService* _playerSettings = nullptr;
     const std::string _sessionId;
     std::string _analyticsSessionId;
     std::int64_t _sessionStartUnixMs = 0;

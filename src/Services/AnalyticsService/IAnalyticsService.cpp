@@ -34,6 +34,7 @@
 #include "Schemas/GeneratedCode/LivesInteracted.h"
 #include "Schemas/GeneratedCode/MinigameUnlocked.h"
 #include "Schemas/GeneratedCode/PlayOnActivated.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Utilities/ExceptionText.h"
 #include "Utilities/Logging/ELog.h"
@@ -814,7 +815,11 @@ void IAnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t p
         return;
     }
     const std::string resourceId = delta.Config.ToStringId();
-    const ResourceConfig* config = engine::Engine::TryCurrent() ? delta.Config.Get() : nullptr;
+    // The config's name when it is loaded; an unknown one is no error of this report.
+    std::optional<std::string> label;
+    ResourceConfig* config = nullptr;
+    if (const auto* configs = TryGlobal<ConfigService>(); configs && configs->TryGetConfig(delta.Config.Id(), config))
+        label = NonEmpty(config->Name());
     const Guid eventId = Guid::NewGuid();
     const nlohmann::json fields{{"resource_id", resourceId},
                                 {"source", sourceText},
@@ -826,7 +831,7 @@ void IAnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t p
     const auto amount = std::abs(static_cast<std::int64_t>(delta.Amount));
     TrackResourceEvent(spent ? ResourceFlow::Sink : ResourceFlow::Source, "consumable", static_cast<float>(amount), "resource",
                        resourceId, fields);
-    TrackEvent(ResourceChanged(sourceId, source, config ? NonEmpty(config->Name()) : std::nullopt, resourceId, std::nullopt,
+    TrackEvent(ResourceChanged(sourceId, source, label, resourceId, std::nullopt,
                                std::nullopt, spent ? ResourceChanged::Flow::Spent : ResourceChanged::Flow::Earned, std::nullopt,
                                static_cast<double>(amount)),
                eventId);

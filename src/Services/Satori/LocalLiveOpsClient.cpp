@@ -5,6 +5,7 @@
 #include "Services/Satori/LiveOpsRequestException.h"
 #include "Services/Satori/LocalLiveOpsBackend.h"
 #include "engine/async/Awaitables.h"
+#include "engine/async/OneShotSignal.h"
 
 namespace parlor {
 
@@ -24,11 +25,17 @@ engine::Task<T> LocalLiveOpsClient::WithTimeout(std::shared_ptr<State> state, Li
     engine::CancellationTokenSource stop;
     engine::Task<T> answer = attempt(stop.Token());
     if (!answer.IsCompleted() && state->timeoutSeconds > 0) {
-        engine::TaskCompletionSource<void> settled;
-        answer.OnCompleted([settled]() mutable { settled.TrySetResult(); });
-        engine::Task<void> timer = LocalClientTimer(state->timeoutSeconds, stop.Token());
-        timer.OnCompleted([settled]() mutable { settled.TrySetResult(); });
-        co_await settled.GetTask();
+        // The frame keeps only the signal's task: when shutdown drops both the answer and the
+        // timer, the signal goes with their callbacks and drops this frame too.
+        engine::Task<void> settled;
+        {
+            engine::OneShotSignal signal;
+            settled = signal.GetTask();
+            answer.OnCompleted([signal] { signal.Set(); });
+            engine::Task<void> timer = LocalClientTimer(state->timeoutSeconds, stop.Token());
+            timer.OnCompleted([signal] { signal.Set(); });
+        }
+        co_await settled;
         stop.Cancel();  // ends the timer, or an answer still on its way
         if (!answer.IsCompleted())
             throw LiveOpsRequestException(LiveOpsRequestException::Kind::TimedOut, std::string(LiveOpsOperationName(operation)) +

@@ -9,15 +9,20 @@ engine::Task<void> SatoriRequestGate::Acquire(std::shared_ptr<State> state) {
         state->taken = true;
         co_return;
     }
-    engine::TaskCompletionSource<void> turn;
-    state->waiting.push_back(turn);
+    engine::Task<void> turn;
+    {
+        engine::OneShotSignal signal;
+        turn = signal.GetTask();
+        state->waiting.push_back(signal);
+    }
     // Release hands the gate over still taken, so no one slips in between.
-    co_await turn.GetTask();
+    co_await turn;
 }
 
 engine::Task<void> SatoriRequestGate::RunVoid(std::shared_ptr<State> state, std::function<engine::Task<void>()> clientCall) {
-    auto turn = Acquire(state);
-    co_await turn;
+    auto acquire = Acquire(state);
+    co_await acquire;
+    Turn turn(state);
     std::exception_ptr failure;
     try {
         co_await ToMainThread();
@@ -25,17 +30,26 @@ engine::Task<void> SatoriRequestGate::RunVoid(std::shared_ptr<State> state, std:
     } catch (...) {
         failure = std::current_exception();
     }
-    Release(state);
+    turn.Release();
     if (failure) std::rethrow_exception(failure);
 }
 
 void SatoriRequestGate::Release(const std::shared_ptr<State>& state) {
     while (!state->waiting.empty()) {
-        engine::TaskCompletionSource<void> next = state->waiting.front();
+        engine::OneShotSignal next = state->waiting.front();
         state->waiting.pop_front();
-        if (next.TrySetResult()) return;
+        if (next.Set()) return;
     }
     state->taken = false;
+}
+
+void SatoriRequestGate::Abandon(const std::shared_ptr<State>& state) {
+    auto waiting = std::move(state->waiting);
+    state->waiting.clear();
+    state->taken = false;
+    // Their signals go with this list: the waiters are destroyed without running, as the
+    // scheduler's own waits are at shutdown.
+    waiting.clear();
 }
 
 engine::Task<void> SatoriRequestGate::ToMainThread() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/async/OneShotSignal.h"
 #include "engine/async/Task.h"
 
 namespace parlor {
@@ -32,19 +33,41 @@ public:
 private:
     struct State {
         bool taken = false;
-        std::deque<engine::TaskCompletionSource<void>> waiting;
+        // Signals, not completion sources: a waiter dropped from here is dropped, not run (see
+        // Abandon).
+        std::deque<engine::OneShotSignal> waiting;
+    };
+
+    // Held while a request runs. A request whose frame is destroyed before it ends (the engine's
+    // shutdown drops it) never reaches Release: the waiters behind it are dropped the same way,
+    // or they and the state they hold would wait on each other for ever.
+    struct Turn {
+        std::shared_ptr<State> state;
+        bool released = false;
+        explicit Turn(std::shared_ptr<State> s) : state(std::move(s)) {}
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        void Release() {
+            released = true;
+            SatoriRequestGate::Release(state);
+        }
+        ~Turn() {
+            if (!released) Abandon(state);
+        }
     };
 
     static engine::Task<void> Acquire(std::shared_ptr<State> state);
     static void Release(const std::shared_ptr<State>& state);
+    static void Abandon(const std::shared_ptr<State>& state);
     // Resumes on the main thread: at once when already there, else at its next turn.
     static engine::Task<void> ToMainThread();
 
     static engine::Task<void> RunVoid(std::shared_ptr<State> state, std::function<engine::Task<void>()> clientCall);
     template <class T>
     static engine::Task<T> Run(std::shared_ptr<State> state, std::function<engine::Task<T>()> clientCall) {
-        auto turn = Acquire(state);
-        co_await turn;
+        auto acquire = Acquire(state);
+        co_await acquire;
+        Turn turn(state);
         std::optional<T> result;
         std::exception_ptr failure;
         try {
@@ -53,7 +76,7 @@ private:
         } catch (...) {
             failure = std::current_exception();
         }
-        Release(state);
+        turn.Release();
         if (failure) std::rethrow_exception(failure);
         co_return std::move(*result);
     }

@@ -5,14 +5,21 @@
 #include <string>
 
 #include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
+#include "engine/core/Ref.h"
 
 namespace parlor {
 
-// The attribution adapter. Attribution events and ad-revenue reports are not made yet: every
+class AdjustService;
+
+// The attribution adapter: a few typed records become attribution events under their tokens
+// (completed levels and their milestones, unlocks, coins spent, the out-of-lives prompt, completed
+// daily goals) and ad revenue an ad-revenue report, all handed to the attribution SDK. Every other
 // report returns at once.
 class AdjustAnalyticsWrapper final : public IAnalyticsWrapper {
 public:
     static constexpr const char* WrapperName = "Adjust";
+    // The coins resource's id as the facade writes a record's "resource_id".
+    static const std::string& CoinsResourceId();
 
     std::string GetWrapperName() const override { return WrapperName; }
     void TrackCustomEvent(const std::string&, std::optional<float>, nlohmann::json&) override {}
@@ -20,10 +27,14 @@ public:
                             nlohmann::json&) override {}
     void TrackProgressionEvent(IAnalyticsService::ProgressionStatus, const std::string&, const std::string&, const std::string&,
                                std::int32_t, std::int32_t, nlohmann::json&) override {}
-    void TrackEvent(const IGeneratedDataSchema&, const IGeneratedDataSchema&) override {}
+    void TrackEvent(const IGeneratedDataSchema& eventData, const IGeneratedDataSchema& sharedMetadata) override;
     void TrackAdImpression(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
                            double) override {}
-    void Init() override {}
+    // Finds the attribution service in the global locator; without one nothing is sent.
+    void Init() override;
+
+private:
+    engine::Ref<AdjustService> _service;
 };
 
 }  // namespace parlor

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Services/AdsService/AdServiceConfig.h"
 #include "Services/AdsService/AdsService.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/StorageService/IStorageService.h"
 #include "engine/sdk/ads/AdMediationSimulator.h"
@@ -129,24 +131,74 @@ TEST_F(AdsServiceTest, AConsentVersionBelowOneStoresNothing) {
     EXPECT_FALSE(Storage().HasKey(AdsService::ResolvedConsentVersionKey));
 }
 
-TEST_F(AdsServiceTest, TheBootWaitEndsAtOnceWhenOfflineOrAlreadyResolvedAndIsClampedOtherwise) {
-    StartAds(WithUnits({{"BootConsentBlockSeconds", 30}}));
-    EXPECT_DOUBLE_EQ(ads->ConsentBlockSeconds(), 5.0);
-    EXPECT_TRUE(ads->WaitForConsentAsync().IsCompleted()) << "never started";
-    ads->SetConsentAnswer(AdTrackingStatus::Authorized, 60.0);
-    ads->SetReachability([] { return false; });
-    ads->BeginConsentFlow();
-    EXPECT_TRUE(ads->WaitForConsentAsync().IsCompleted()) << "offline";
-    ads->SetReachability([] { return true; });
-    Storage().Set<std::int32_t>(AdsService::ResolvedConsentVersionKey, 1);
-    EXPECT_TRUE(ads->WaitForConsentAsync().IsCompleted()) << "resolved on an earlier launch";
-    Storage().Set<std::int32_t>(AdsService::ResolvedConsentVersionKey, 0);
-    EXPECT_FALSE(ads->WaitForConsentAsync().IsCompleted()) << "online and unresolved: the boot waits";
+// One boot's consent wait: the config, whether the flow begins, the SDK's start, the network and
+// a version resolved on an earlier launch; the frames after which the wait ends (0: at once).
+struct AdsConsentWaitCase {
+    const char* name;
+    nlohmann::json fields;
+    bool begins;
+    AdsServiceTestSdk::InitMode init;
+    double initDelay;
+    bool online;
+    std::int32_t storedVersion;
+    int endsAfterFrames;
+};
+
+TEST_F(AdsServiceTest, TheBootWaitEndsWhenTheFlowSettlesOrAtItsBounds) {
+    const std::vector<AdsConsentWaitCase> cases{
+        {"never begun", WithUnits(), false, AdsServiceTestSdk::InitMode::Never, 0.0, true, 0, 0},
+        {"offline", WithUnits(), true, AdsServiceTestSdk::InitMode::Never, 0.0, false, 0, 0},
+        {"resolved on an earlier launch", WithUnits({{"ConsentVersion", 2}}), true, AdsServiceTestSdk::InitMode::Never, 0.0, true, 2, 0},
+        {"resolved for an older version", WithUnits({{"ConsentVersion", 2}}), true, AdsServiceTestSdk::InitMode::AfterDelay, 1.0, true, 1, 60},
+        {"version 0 waits every launch", WithUnits({{"ConsentVersion", 0}}), true, AdsServiceTestSdk::InitMode::AfterDelay, 1.0, true, 0, 60},
+        {"settles within the grace", WithUnits(), true, AdsServiceTestSdk::InitMode::AfterDelay, 1.0, true, 0, 60},
+        {"settles after the grace", WithUnits(), true, AdsServiceTestSdk::InitMode::AfterDelay, 4.0, true, 0, 240},
+        {"never settles: grace and five seconds", WithUnits(), true, AdsServiceTestSdk::InitMode::Never, 0.0, true, 0, 420},
+        {"a grace of 30 counts as 5", WithUnits({{"BootConsentBlockSeconds", 30}}), true, AdsServiceTestSdk::InitMode::Never, 0.0, true, 0, 600},
+        {"a grace of -3 counts as 0", WithUnits({{"BootConsentBlockSeconds", -3}}), true, AdsServiceTestSdk::InitMode::Never, 0.0, true, 0, 300},
+        {"failed at once", {{"RewardedAdUnitId_Android", "unit-live"}, {"RewardedAdUnitId_Android_Dev", ""}}, true, AdsServiceTestSdk::InitMode::Never, 0.0, true, 0, 0},
+    };
+    StartAds(WithUnits());
+    for (const AdsConsentWaitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsServiceTestSdk::Instance().Reset();
+        AdsServiceTestSdk::Instance().ScriptInit(c.init, c.initDelay);
+        Storage().Set<std::int32_t>(AdsService::ResolvedConsentVersionKey, c.storedVersion);
+        nlohmann::json fields{{"ConsentVersion", 1}, {"BootConsentBlockSeconds", 2}, {"InitTimeoutSeconds", 10}};
+        fields.update(c.fields);
+        Service<ConfigService>().GetConfigSingleton<AdServiceConfig>()->ApplyOverrides(fields);
+        // A fresh service per case: each launch begins its flow once.
+        AdsService fresh;
+        fresh.Init(Context());
+        fresh.SetBuildTrack(BuildTrack::Dev);
+        fresh.SetReachability([online = c.online] { return online; });
+        if (c.begins) fresh.BeginConsentFlow();
+        auto wait = fresh.WaitForConsentAsync();
+        int frames = 0;
+        while (!wait.IsCompleted() && frames < 700) {
+            // The fresh service moves its SDK's clock, as the registered one would.
+            fresh.UpdateService(kFrame);
+            Tick();
+            ++frames;
+        }
+        ASSERT_TRUE(wait.IsCompleted());
+        EXPECT_NEAR(frames, c.endsAfterFrames, 2);
+        EXPECT_EQ(wait.Result(), AdTrackingStatus::Unavailable);
+    }
 }
 
-TEST_F(AdsServiceTest, ANegativeGraceCountsAsNone) {
-    StartAds(WithUnits({{"BootConsentBlockSeconds", -3}}));
-    EXPECT_DOUBLE_EQ(ads->ConsentBlockSeconds(), 0.0);
+TEST_F(AdsServiceTest, ATimedOutStartIsRememberedOnlyOnceALateEventPromotesIt) {
+    StartAds(WithUnits({{"ConsentVersion", 4}, {"InitTimeoutSeconds", 1}}));
+    AdsServiceTestSdk::Instance().ScriptInit(AdsServiceTestSdk::InitMode::AfterDelay, 3.0);
+    ads->BeginConsentFlow();
+    Tick(90);
+    ASSERT_EQ(ads->InitState(), AdInitState::Failed) << "timed out";
+    EXPECT_TRUE(ads->IsConsentFlowSettled());
+    EXPECT_FALSE(Storage().HasKey(AdsService::ResolvedConsentVersionKey));
+    Tick(120);
+    ASSERT_EQ(ads->InitState(), AdInitState::Initialized) << "the late start promoted it";
+    EXPECT_EQ(Storage().Get<std::int32_t>(AdsService::ResolvedConsentVersionKey, 0), 4);
+    EXPECT_EQ(Storage().Get<std::int32_t>(AdsService::ResolvedConsentAttKey, -1), static_cast<std::int32_t>(AdTrackingStatus::Unavailable));
 }
 
 TEST_F(AdsServiceTest, WarmFillStartsFromItsLevelAndWaitsForTheSdk) {

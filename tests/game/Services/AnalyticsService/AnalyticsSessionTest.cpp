@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Schemas/GeneratedCode/SharedAnalyticsMetadata.h"
 #include "Schemas/Interfaces/IGeneratedDataSchema.h"
@@ -365,6 +366,22 @@ TEST_F(AnalyticsSessionTest, NothingGainedCountsAsSpent) {
     analytics->ResourceChange(none, 10, ResourceChanged::Source::Cheat, std::nullopt);
     Drain();
     EXPECT_EQ(Names(), (std::vector<std::string>{"resource sink", "ResourceChanged"}));
+    EXPECT_EQ(reports.back().body.at("flow"), "spent");
+    EXPECT_EQ(reports.back().body.at("amount"), 0);
+}
+
+TEST_F(AnalyticsSessionTest, ATakenResourceIsReportedSpentWithItsSourceInBothForms) {
+    Start();
+    reports.clear();
+    ResourceData taken(ResourceConfigConstants::Coins, -150);
+    analytics->ResourceChange(taken, 400, ResourceChanged::Source::BoosterPurchase, std::nullopt);
+    Drain();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"resource sink", "ResourceChanged"}));
+    const nlohmann::json& record = reports.back().body;
+    EXPECT_EQ(record.at("flow"), "spent");
+    EXPECT_EQ(record.at("amount"), 150);
+    EXPECT_EQ(record.at("source"), "booster_purchase");
+    EXPECT_EQ(record.at("resource_id"), "49b19bdaf362b4cbd880f352a4c98d7d");
 }
 
 TEST(AnalyticsMetadataBatteryTest, IsWholePercentWithHalvesToEven) {

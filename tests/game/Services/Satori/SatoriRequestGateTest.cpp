@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/async/Awaitables.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/core/Engine.h"
 #include "support/EngineFixture.h"
 
 namespace parlor::requestgatetest {
@@ -50,6 +54,30 @@ TEST_F(SatoriRequestGateTest, RequestsOfOneFrameRunOneAfterTheOtherInTheOrderThe
     EXPECT_EQ(second.Result(), 20);
     EXPECT_EQ(third.Result(), 30);
     EXPECT_FALSE(gate.IsBusy());
+}
+
+TEST_F(SatoriRequestGateTest, AShutdownDestroysTheRunningRequestAndEveryoneWaitingBehindIt) {
+    // Each request's frames hold a copy; once they are all gone only the test's are left.
+    auto held = std::make_shared<int>(0);
+    auto neverAnswered = [held]() -> engine::Task<int> {
+        co_await engine::WaitUntil([] { return false; });
+        co_return *held;
+    };
+    const long ownCopies = held.use_count();
+    auto running = gate.RunExclusiveAsync<int>(neverAnswered);
+    auto second = gate.RunExclusiveAsync<int>(neverAnswered);
+    auto third = gate.RunExclusiveAsync([held]() -> engine::Task<void> { return engine::Task<void>::CompletedTask(); });
+    Tick();
+    ASSERT_EQ(gate.WaitingCount(), 2u);
+    ASSERT_GT(held.use_count(), ownCopies);
+
+    engine->Tasks().Shutdown();
+    EXPECT_EQ(held.use_count(), ownCopies) << "a waiter left behind and the gate's state would keep each other for ever";
+    EXPECT_EQ(gate.WaitingCount(), 0u);
+    EXPECT_FALSE(gate.IsBusy());
+    EXPECT_TRUE(running.IsCanceled());
+    EXPECT_TRUE(second.IsCanceled());
+    EXPECT_TRUE(third.IsCanceled());
 }
 
 TEST_F(SatoriRequestGateTest, AFailureReleasesTheGateAndReachesItsCaller) {
