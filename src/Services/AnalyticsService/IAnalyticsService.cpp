@@ -275,7 +275,7 @@ void IAnalyticsService::TrackSucceededRemoteConfigSetup(std::int32_t durationMs,
 namespace {
 
 // What a report's custom fields call a resource source; a value outside them cannot be written.
-const char* SourceText(ResourceChanged::Source source) {
+const char* AnalyticsSourceText(ResourceChanged::Source source) {
     switch (source) {
         case ResourceChanged::Source::AdReward: return "ad_reward";
         case ResourceChanged::Source::BoosterPurchase: return "booster_purchase";
@@ -295,11 +295,11 @@ const char* SourceText(ResourceChanged::Source source) {
 
 // A global service when the game runs; none in a bare test of the facade.
 template <class T>
-T* TryGlobal() {
+T* AnalyticsTryGlobal() {
     return engine::Engine::TryCurrent() ? ServiceLocator::Global().TryGet<T>() : nullptr;
 }
 
-const char* VariantText(LevelVariantType type) {
+const char* AnalyticsVariantText(LevelVariantType type) {
     switch (type) {
         case LevelVariantType::IconSet: return "icon_set";
         case LevelVariantType::ColorReshuffle: return "color_reshuffle";
@@ -307,41 +307,41 @@ const char* VariantText(LevelVariantType type) {
     throw std::out_of_range("variantType: no level variant " + std::to_string(static_cast<int>(type)));
 }
 
-std::string EventIdText(const Guid& id) { return id.ToString('D'); }
+std::string AnalyticsEventIdText(const Guid& id) { return id.ToString('D'); }
 
-schemas::TimeStamp StampOfUnixMs(std::int64_t unixMs) {
+schemas::TimeStamp AnalyticsStampOfUnixMs(std::int64_t unixMs) {
     return schemas::TimeStamp(schemas::TimeStamp::UtcTime(std::chrono::duration_cast<schemas::TimeStamp::Ticks>(std::chrono::milliseconds(unixMs))));
 }
 
 // The whole seconds until infinite lives end, while they run and their end is known.
-std::optional<std::int64_t> InfiniteLivesTtl(const LivesDataProvider* lives) {
+std::optional<std::int64_t> AnalyticsInfiniteLivesTtl(const LivesDataProvider* lives) {
     if (!lives || !lives->IsInfiniteLivesModeActive()) return std::nullopt;
     const auto left = lives->GetTimeUntilInfiniteLivesEnd();
     if (!left) return std::nullopt;
     return std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(*left).count());
 }
 
-std::string BoosterIdText(const BoosterConfig* booster) { return booster ? booster->ToStringId() : std::string(); }
-std::string BoosterNameText(const BoosterConfig* booster) { return booster ? booster->Name() : std::string(); }
-std::optional<std::string> NonEmpty(std::string text) {
+std::string AnalyticsBoosterId(const BoosterConfig* booster) { return booster ? booster->ToStringId() : std::string(); }
+std::string AnalyticsBoosterName(const BoosterConfig* booster) { return booster ? booster->Name() : std::string(); }
+std::optional<std::string> AnalyticsNonEmpty(std::string text) {
     if (text.empty()) return std::nullopt;
     return text;
 }
 
 // A custom event's level values read back from the last started level's progression fields.
-std::string FieldText(const LevelProgressionEvent* progression, const char* key) {
+std::string AnalyticsFieldText(const LevelProgressionEvent* progression, const char* key) {
     const AnalyticsValue* value = progression ? progression->FindField(key) : nullptr;
     const auto* text = value ? std::get_if<std::string>(value) : nullptr;
     return text ? *text : std::string();
 }
-std::int32_t FieldInt(const LevelProgressionEvent* progression, const char* key) {
+std::int32_t AnalyticsFieldInt(const LevelProgressionEvent* progression, const char* key) {
     const AnalyticsValue* value = progression ? progression->FindField(key) : nullptr;
     const auto* number = value ? std::get_if<std::int64_t>(value) : nullptr;
     return number && *number >= INT32_MIN && *number <= INT32_MAX ? static_cast<std::int32_t>(*number) : 0;
 }
 
 template <class TEnum>
-std::optional<TEnum> ParseIgnoringCase(const std::string& text, std::optional<TEnum> (*fromWire)(std::string_view)) {
+std::optional<TEnum> AnalyticsParseIgnoringCase(const std::string& text, std::optional<TEnum> (*fromWire)(std::string_view)) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     // The wire forms are lower camel case: compare them lowered.
@@ -367,7 +367,7 @@ std::int64_t IAnalyticsService::LevelClockUnixMs() const {
 
 void IAnalyticsService::ReportDroppedReport(const std::string& what, std::exception_ptr failure) const {
     const std::string message = "[Analytics] " + what + " could not be written and was dropped";
-    if (auto* crashlytics = TryGlobal<ICrashlyticsService>())
+    if (auto* crashlytics = AnalyticsTryGlobal<ICrashlyticsService>())
         crashlytics->LogError(DroppedReportTitle, message, failure);
     else
         ELog::LogError(message + ": " + ExceptionText(failure));
@@ -389,7 +389,7 @@ void IAnalyticsService::ResetLevelContext() { _lastLevelContext = LevelContext{}
 
 std::int32_t IAnalyticsService::ReportedAttemptLives() const {
     if (_attemptEnteringLives) return *_attemptEnteringLives;
-    const auto* lives = TryGlobal<LivesDataProvider>();
+    const auto* lives = AnalyticsTryGlobal<LivesDataProvider>();
     return lives ? lives->GetCurrentLives() : 0;
 }
 
@@ -418,7 +418,7 @@ std::optional<IAnalyticsService::LevelVariant> IAnalyticsService::ResolveLevelVa
     std::optional<LevelVariant> pending = std::move(_pendingLevelVariant);
     _pendingLevelVariant.reset();
     if (pending && pending->LevelId == levelId && pending->AttemptNumber == attempt) return pending;
-    const auto* colours = TryGlobal<SeedColorVariantDataProvider>();
+    const auto* colours = AnalyticsTryGlobal<SeedColorVariantDataProvider>();
     if (!colours) return std::nullopt;
     if (std::optional<std::string> map = colours->TryGetAppliedColorVariant(levelId, attempt))
         return LevelVariant{LevelVariantType::ColorReshuffle, std::move(*map), levelId, attempt};
@@ -428,7 +428,7 @@ std::optional<IAnalyticsService::LevelVariant> IAnalyticsService::ResolveLevelVa
 void IAnalyticsService::LevelStart(MiniGameType gameplay, const IMiniGameLevelData& levelData,
                                    const ResourceCollection& inventoryData,
                                    const std::optional<AnalyticsParameters>& additionalParams) {
-    const auto* levels = TryGlobal<LevelProgressionDataProvider>();
+    const auto* levels = AnalyticsTryGlobal<LevelProgressionDataProvider>();
     const std::string levelIdText = levelData.LevelGuid().ToString('D');
     const Guid layout = levelData.LayoutParentGuid();
     const std::string layoutText = layout == Guid() ? std::string() : layout.ToString('D');
@@ -464,7 +464,7 @@ void IAnalyticsService::LevelStart(MiniGameType gameplay, const IMiniGameLevelDa
     // more, unless lives are infinite.
     if (BootGameState::IsUsingLevelEditor) {
         _attemptEnteringLives.reset();
-    } else if (const auto* lives = TryGlobal<LivesDataProvider>()) {
+    } else if (const auto* lives = AnalyticsTryGlobal<LivesDataProvider>()) {
         _attemptEnteringLives = lives->GetCurrentLives() + (lives->IsInfiniteLivesModeActive() ? 0 : 1);
     }
 
@@ -483,7 +483,7 @@ void IAnalyticsService::LevelStart(MiniGameType gameplay, const IMiniGameLevelDa
     std::optional<LevelVariant> variant = ResolveLevelVariant(levelData.LevelGuid(), attempt);
     try {
         if (variant) {
-            progression.SetField("level_variant_type", std::string(VariantText(variant->VariantType)));
+            progression.SetField("level_variant_type", std::string(AnalyticsVariantText(variant->VariantType)));
             progression.SetField("level_variant_map", variant->MapPairs);
         }
     } catch (...) {
@@ -501,10 +501,10 @@ void IAnalyticsService::LevelStart(MiniGameType gameplay, const IMiniGameLevelDa
         for (const auto& [key, value] : *additionalParams) progression.SetField(key, value);
 
     const Guid eventId = Guid::NewGuid();
-    progression.SetField("event_id", EventIdText(eventId));
+    progression.SetField("event_id", AnalyticsEventIdText(eventId));
     TrackProgressionEvent(ProgressionStatus::Start, progression.EventName(), std::string(), std::string(), 0,
                           progression.FieldsJson());
-    TrackEvent(LevelStarted(StampOfUnixMs(nowMs), variant ? std::optional<LevelVariantType>(variant->VariantType) : std::nullopt,
+    TrackEvent(LevelStarted(AnalyticsStampOfUnixMs(nowMs), variant ? std::optional<LevelVariantType>(variant->VariantType) : std::nullopt,
                             variant ? std::optional<std::string>(variant->MapPairs) : std::nullopt, gameplay, std::nullopt),
                eventId);
 }
@@ -534,8 +534,8 @@ void IAnalyticsService::FireLevelEnded(LevelStatus outcome, std::optional<MiniGa
     const std::int64_t nowMs = LevelClockUnixMs();
     const std::int64_t startMs = _levelProgression ? _levelProgression->startAtSeconds * 1000 : nowMs;
     LevelEnded record;
-    record.StartTime = StampOfUnixMs(startMs);
-    record.EndTime = StampOfUnixMs(nowMs);
+    record.StartTime = AnalyticsStampOfUnixMs(startMs);
+    record.EndTime = AnalyticsStampOfUnixMs(nowMs);
     record.DurationSeconds = std::max(0.0, static_cast<double>(nowMs - startMs) / 1000.0);
     record.OutcomeValue = ended;
     record.FailureReason = reason;
@@ -562,12 +562,12 @@ void IAnalyticsService::LevelAbandon(const std::optional<AnalyticsParameters>& a
 }
 
 void IAnalyticsService::ReportLifeConsumed(bool failed) {
-    const auto* lives = TryGlobal<LivesDataProvider>();
+    const auto* lives = AnalyticsTryGlobal<LivesDataProvider>();
     LivesInteracted record;
     record.ActionValue = LivesInteracted::Action::LifeConsumed;
     record.ReasonValue = failed ? LivesInteracted::Reason::LevelFailed : LivesInteracted::Reason::LevelAbandoned;
     record.LivesCount = lives ? lives->GetCurrentLives() : 0;
-    record.InfiniteLivesTtl = InfiniteLivesTtl(lives);
+    record.InfiniteLivesTtl = AnalyticsInfiniteLivesTtl(lives);
     TrackEvent(record);
 }
 
@@ -623,7 +623,7 @@ void IAnalyticsService::EndLevel(LevelEnd end, const std::optional<AnalyticsPara
         ELog::LogError("[Analytics] FireLevelEnded was not called before LevelComplete/LevelFail/LevelAbandon");
         eventId = Guid::NewGuid();
     }
-    progression.SetField("event_id", EventIdText(eventId));
+    progression.SetField("event_id", AnalyticsEventIdText(eventId));
     const ProgressionStatus status = end == LevelEnd::Complete ? ProgressionStatus::Complete : ProgressionStatus::Fail;
     const std::int32_t score = end == LevelEnd::Complete ? 1 : end == LevelEnd::Fail ? 0 : -1;
     TrackProgressionEvent(status, progression.EventName(), std::string(), std::string(), score, progression.FieldsJson());
@@ -721,8 +721,8 @@ void IAnalyticsService::RecordScreenTouch(double x, double yFromTop, std::int64_
 
 IAnalyticsService::LastLevelValues IAnalyticsService::LastStartedLevelValues() const {
     const LevelProgressionEvent* progression = _levelProgression ? &*_levelProgression : nullptr;
-    return {FieldText(progression, "gameplayId"), FieldText(progression, "levelIdInGameplay"),
-            FieldInt(progression, "levelIdInPlayerProgress"), FieldInt(progression, "attemptNumber")};
+    return {AnalyticsFieldText(progression, "gameplayId"), AnalyticsFieldText(progression, "levelIdInGameplay"),
+            AnalyticsFieldInt(progression, "levelIdInPlayerProgress"), AnalyticsFieldInt(progression, "attemptNumber")};
 }
 
 void IAnalyticsService::TrackLevelResultAction(const std::string& outcome, const std::string& action, std::int32_t levelInSequence,
@@ -743,9 +743,9 @@ void IAnalyticsService::TrackLevelResultAction(const std::string& outcome, const
                       {"stars_needed_for_unlock", starsNeededForUnlock},
                       {"new_game_unlocked", newGameUnlocked},
                       {"session_levels_played", SessionLevelsPlayed()},
-                      {"event_id", EventIdText(eventId)}});
-    const auto parsedAction = ParseIgnoringCase<LevelResultInteracted::Action>(action, LevelResultInteracted::ActionFromWireString);
-    const auto parsedOutcome = ParseIgnoringCase<LevelResultInteracted::Outcome>(outcome, LevelResultInteracted::OutcomeFromWireString);
+                      {"event_id", AnalyticsEventIdText(eventId)}});
+    const auto parsedAction = AnalyticsParseIgnoringCase<LevelResultInteracted::Action>(action, LevelResultInteracted::ActionFromWireString);
+    const auto parsedOutcome = AnalyticsParseIgnoringCase<LevelResultInteracted::Outcome>(outcome, LevelResultInteracted::OutcomeFromWireString);
     if (!parsedAction || !parsedOutcome) return;
     TrackEvent(LevelResultInteracted(starsTowardUnlock, *parsedOutcome, newGameUnlocked, std::nullopt, *parsedAction), eventId);
 }
@@ -754,14 +754,14 @@ void IAnalyticsService::TrackBoosterActivated(const BoosterConfig& boosterConfig
                                               std::int32_t remainingInventory, BoosterAcquisitionSource acquisitionSource) {
     nlohmann::json fields = LevelContextFields();
     const Guid eventId = Guid::NewGuid();
-    fields["booster_id"] = BoosterIdText(&boosterConfig);
-    fields["booster_name"] = BoosterNameText(&boosterConfig);
+    fields["booster_id"] = AnalyticsBoosterId(&boosterConfig);
+    fields["booster_name"] = AnalyticsBoosterName(&boosterConfig);
     fields["usage_count_before"] = usageCountBefore;
     fields["remaining_inventory"] = remainingInventory;
     fields["source"] = acquisitionSource == BoosterAcquisitionSource::Inventory ? "inventory" : "purchase";
-    fields["event_id"] = EventIdText(eventId);
+    fields["event_id"] = AnalyticsEventIdText(eventId);
     TrackCustomEvent("booster:activated", 0.0f, fields);
-    TrackEvent(BoosterActivated(usageCountBefore, remainingInventory, BoosterNameText(&boosterConfig), 1, BoosterIdText(&boosterConfig),
+    TrackEvent(BoosterActivated(usageCountBefore, remainingInventory, AnalyticsBoosterName(&boosterConfig), 1, AnalyticsBoosterId(&boosterConfig),
                                 acquisitionSource == BoosterAcquisitionSource::Inventory ? BoosterActivated::AcquisitionSource::Inventory
                                                                                          : BoosterActivated::AcquisitionSource::Purchase),
                eventId);
@@ -771,16 +771,16 @@ void IAnalyticsService::TrackBoosterPurchased(const BoosterConfig& boosterConfig
                                               std::int32_t newInventoryCount) {
     nlohmann::json fields = LevelContextFields();
     const Guid eventId = Guid::NewGuid();
-    fields["booster_id"] = BoosterIdText(&boosterConfig);
-    fields["booster_name"] = BoosterNameText(&boosterConfig);
+    fields["booster_id"] = AnalyticsBoosterId(&boosterConfig);
+    fields["booster_name"] = AnalyticsBoosterName(&boosterConfig);
     fields["cost_amount"] = costPaid.Amount;
     fields["cost_resource_id"] = costPaid.Config.ToStringId();
     fields["new_inventory_count"] = newInventoryCount;
     fields["source"] = "purchase";
-    fields["event_id"] = EventIdText(eventId);
+    fields["event_id"] = AnalyticsEventIdText(eventId);
     TrackCustomEvent("booster:purchased", static_cast<float>(costPaid.Amount), fields);
-    TrackEvent(BoosterPurchased(std::nullopt, costPaid.Config.ToStringId(), costPaid.Amount, BoosterNameText(&boosterConfig),
-                                BoosterIdText(&boosterConfig)),
+    TrackEvent(BoosterPurchased(std::nullopt, costPaid.Config.ToStringId(), costPaid.Amount, AnalyticsBoosterName(&boosterConfig),
+                                AnalyticsBoosterId(&boosterConfig)),
                eventId);
 }
 
@@ -794,12 +794,12 @@ void IAnalyticsService::TrackPlayOnActivated(const ResourceData& cost, const Boo
     fields["cost_amount"] = cost.Amount;
     fields["activation_method"] = free ? "Free" : "Purchase";
     fields["fail_reason"] = std::string(MiniGameFailReasonName(failReason));
-    fields["event_id"] = EventIdText(eventId);
+    fields["event_id"] = AnalyticsEventIdText(eventId);
     TrackCustomEvent("play_on:activated", 0.0f, fields);
     TrackEvent(PlayOnActivated(useCountInAttempt, std::nullopt,
                                failReason == MiniGameFailReason::OutOfTime ? PlayOnActivated::FailReason::OutOfTime
                                                                            : PlayOnActivated::FailReason::OutOfAttempts,
-                               cost.Config.ToStringId(), cost.Amount, boosterConfig ? NonEmpty(boosterConfig->ToStringId()) : std::nullopt,
+                               cost.Config.ToStringId(), cost.Amount, boosterConfig ? AnalyticsNonEmpty(boosterConfig->ToStringId()) : std::nullopt,
                                std::nullopt, free ? PlayOnActivated::ActivationMethod::Free : PlayOnActivated::ActivationMethod::Purchase),
                eventId);
 }
@@ -808,7 +808,7 @@ void IAnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t p
                                        const std::optional<std::string>& sourceId) {
     const char* sourceText = nullptr;
     try {
-        sourceText = SourceText(source);
+        sourceText = AnalyticsSourceText(source);
     } catch (...) {
         // The grant or spend that called goes on; only its report is lost.
         ReportDroppedReport("A resource change", std::current_exception());
@@ -818,14 +818,14 @@ void IAnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t p
     // The config's name when it is loaded; an unknown one is no error of this report.
     std::optional<std::string> label;
     ResourceConfig* config = nullptr;
-    if (const auto* configs = TryGlobal<ConfigService>(); configs && configs->TryGetConfig(delta.Config.Id(), config))
-        label = NonEmpty(config->Name());
+    if (const auto* configs = AnalyticsTryGlobal<ConfigService>(); configs && configs->TryGetConfig(delta.Config.Id(), config))
+        label = AnalyticsNonEmpty(config->Name());
     const Guid eventId = Guid::NewGuid();
     const nlohmann::json fields{{"resource_id", resourceId},
                                 {"source", sourceText},
                                 {"previous_amount", previousAmount},
                                 {"new_amount", static_cast<std::int64_t>(previousAmount) + delta.Amount},
-                                {"event_id", EventIdText(eventId)}};
+                                {"event_id", AnalyticsEventIdText(eventId)}};
     // Nothing gained is counted as spent.
     const bool spent = delta.Amount < 1;
     const auto amount = std::abs(static_cast<std::int64_t>(delta.Amount));
@@ -856,7 +856,7 @@ void IAnalyticsService::TrackOutOfLivesPopupEvent(std::int32_t coins, bool isFre
                       {"level_ordinal", level.ordinal},
                       {"level_in_sequence", levelIndex},
                       {"attempt_number", level.attempt},
-                      {"event_id", EventIdText(eventId)}});
+                      {"event_id", AnalyticsEventIdText(eventId)}});
     LivesInteracted record;
     record.ActionValue = LivesInteracted::Action::OutOfLivesPromptShown;
     record.IsInfiniteLivesGiftActive = isFreeInfiniteGiftAvailable;
@@ -873,7 +873,7 @@ void IAnalyticsService::TrackLivesGiftClaimed(bool isTutorialGift, std::int32_t 
                       {"level_ordinal", level.ordinal},
                       {"level_in_sequence", levelInSequence},
                       {"attempt_number", level.attempt},
-                      {"event_id", EventIdText(eventId)}});
+                      {"event_id", AnalyticsEventIdText(eventId)}});
     LivesInteracted record;
     record.ActionValue =
         isTutorialGift ? LivesInteracted::Action::TutorialCompletionGiftClaimed : LivesInteracted::Action::InfiniteLivesClaimed;
@@ -897,7 +897,7 @@ void IAnalyticsService::TrackMinigameUnlocked(MiniGameType unlockedGame, std::in
                       {"stars_required", starsRequired},
                       {"total_stars_earned", totalStarsEarned},
                       {"levels_played_total", levelsPlayedTotal},
-                      {"event_id", EventIdText(eventId)}});
+                      {"event_id", AnalyticsEventIdText(eventId)}});
     TrackEvent(MinigameUnlocked(unlockOrdinal, MinigameUnlocked::UnlockMethod::Progression, starsRequired, totalStarsEarned,
                                 unlockedGame, levelsPlayedTotal),
                eventId);
@@ -914,7 +914,7 @@ void IAnalyticsService::GameDayProgress(std::int32_t currentDayId, std::int32_t 
                       {"dayLevelIndex", dayLevelIndex},
                       {"totalLevels", totalLevels},
                       {"playerProgress", playerProgress},
-                      {"event_id", EventIdText(eventId)}});
+                      {"event_id", AnalyticsEventIdText(eventId)}});
     TrackEvent(DailyProgressTracked(totalLevels, ratio, playerProgress, dayLevelIndex, dayId), eventId);
 }
 
