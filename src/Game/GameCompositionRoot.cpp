@@ -13,6 +13,7 @@
 #include "Services/AdjustService/AdjustService.h"
 #include "Services/AdsService/AdsService.h"
 #include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/AnalyticsService/ScreenTouch/ScreenTouchTrackerService.h"
 #include "Services/AnalyticsService/Wrappers/AdjustAnalyticsWrapper.h"
 #include "Services/AnalyticsService/Wrappers/GameAnalyticsWrapper.h"
 #include "Services/ApplicationPlatformService/ApplicationPlatformService.h"
@@ -191,6 +192,7 @@ void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const
     composition.Add<BoosterDispatchService>();
     composition.Add<PlayableMiniGamesService>();
     composition.Add<PersonalEventsService>();
+    composition.Add<ScreenTouchTrackerService>();
     composition.Add<GameShopService>();
     composition.Add<TransitionScreenPresenter>();
     composition.Configure<TransitionScreenPresenter>(

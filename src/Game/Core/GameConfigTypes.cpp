@@ -42,6 +42,7 @@
 #include "Game/Modules/StarGallery/StarGalleryConfig.h"
 #include "Game/Modules/StarGallery/StarGallerySectionConfig.h"
 #include "Services/AdsService/AdServiceConfig.h"
+#include "Services/AnalyticsService/ScreenTouch/ScreenTouchAnalyticsConfig.h"
 
 namespace parlor {
 
@@ -64,6 +65,7 @@ void GameConfigTypes::Register(ConfigTypeRegistry& registry) {
     registry.Register<LosePopUpConfig>(Requirement::Optional);
     registry.Register<AdServiceConfig>(Requirement::Optional);
     registry.Register<SatoriConfig>(Requirement::Optional);
+    registry.Register<ScreenTouchAnalyticsConfig>(Requirement::Optional);
     registry.Register<MasteryProgressionConfig>(Requirement::Optional);
     registry.Register<TutorialFlowConfig>(Requirement::Optional);
     registry.Register<TutorialStepCollection>(Requirement::Optional);

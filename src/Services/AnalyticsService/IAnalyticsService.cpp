@@ -5,7 +5,9 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -53,7 +55,13 @@
 #include "Schemas/GeneratedCode/RemoteConfigSucceeded.h"
 #include "Schemas/GeneratedCode/ScreenTouched.h"
 #include "Schemas/GeneratedCode/SettingsChanged.h"
+#include "Schemas/GeneratedCode/TutorialCompleted.h"
+#include "Schemas/GeneratedCode/TutorialStarted.h"
+#include "Schemas/GeneratedCode/TutorialStepCompleted.h"
+#include "Schemas/GeneratedCode/TutorialStepStarted.h"
+#include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Utilities/Logging/ELog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SystemClock.h"
 
@@ -61,7 +69,32 @@ namespace parlor {
 
 namespace {
 void RequireKnownEventKind(const AbstractPersonalEventConfig& config) {
-    if (!dynamic_cast<const DGEEventConfig*>(&config)) throw std::invalid_argument("Unknown personal event config type");
+    if (!dynamic_cast<const DGEEventConfig*>(&config))
+        throw std::out_of_range("config: " + config.ToString() + ": Unknown personal event config type");
+}
+
+// A record that cannot be made is reported and left out: the command that asked for it goes on.
+void ReportDroppedRecord(const char* record, const std::exception& error) {
+    const std::string message = std::string("[Analytics] ") + record + " not reported: " + error.what();
+    if (auto* crashlytics = ServiceLocator::Global().TryGet<ICrashlyticsService>())
+        crashlytics->LogError(IAnalyticsService::RecordDroppedTitle, message);
+    else
+        ELog::LogError(std::string(IAnalyticsService::RecordDroppedTitle) + ": " + message);
+}
+
+// Builds and reports one record; a build that throws costs only that record.
+template <class Build>
+void TrackGuarded(IAnalyticsService& analytics, const char* record, Build&& build) {
+    std::optional<decltype(build())> made;
+    try {
+        made.emplace(build());
+        // Checked here, so that a bad record is reported once rather than by every adapter.
+        (void)made->ToJson();
+    } catch (const std::exception& error) {
+        ReportDroppedRecord(record, error);
+        return;
+    }
+    analytics.TrackEvent(*made);
 }
 
 // The daily-goals provider: the goal records need the goals' configs and targets.
@@ -76,21 +109,32 @@ schemas::TimeStamp Stamp(const VTTimestamp& time) {
     return schemas::TimeStamp(schemas::TimeStamp::UtcTime(schemas::TimeStamp::Ticks(time.TicksSinceEpochTime)));
 }
 
-// The goal fields every goal record carries.
+// The record's buckets share the goal configs' numbers; any other number is no bucket.
+template <class TBucket>
+TBucket RecordBucket(DGEBucketType bucket) {
+    const auto value = static_cast<std::int32_t>(bucket);
+    if (value < static_cast<std::int32_t>(DGEBucketType::Breadth) || value > static_cast<std::int32_t>(DGEBucketType::Unique))
+        throw std::out_of_range("bucketType: " + std::to_string(value));
+    return static_cast<TBucket>(value);
+}
+
+// The goal fields every goal record carries. A goal part of neither known kind is no goal type.
 template <class TRecord>
 TRecord GoalRecord(const DGEGoalConfig& config, const Guid& eventConfigId, const VTTimestamp& eventStartTime) {
     TRecord record;
     record.GoalConfigId = config.Id();
-    // The record's buckets share the goal configs' numbers.
-    record.BucketValue = static_cast<typename TRecord::Bucket>(config.BucketType);
+    record.BucketValue = RecordBucket<typename TRecord::Bucket>(config.BucketType);
     const auto* win = dynamic_cast<const DGEWinLevelGoalConfig*>(config.Goal.get());
+    if (!win && !dynamic_cast<const DGECompleteGoalsGoalConfig*>(config.Goal.get()))
+        throw std::out_of_range("goalConfig: " + std::string(config.Goal ? config.Goal->KindName() : "no goal"));
     record.GoalTypeValue = win ? TRecord::GoalType::WinLevel : TRecord::GoalType::CompleteGoals;
     if (win && !win->AnyMinigame) record.MinigameType = win->MinigameType;
     record.EventConfigId = eventConfigId;
     record.EventStartTime = Stamp(eventStartTime);
     return record;
 }
-// The event and the state of each sorted goal, as the records that list the goals carry them.
+// The event and the state of each sorted goal, as the records that list the goals carry them; a
+// goal whose config is gone is left out, of the counts too.
 template <class TRecord>
 TRecord GoalStatesRecord(const DGEDataProvider& goals, const PersonalEventData& eventData) {
     TRecord record;
@@ -98,10 +142,11 @@ TRecord GoalStatesRecord(const DGEDataProvider& goals, const PersonalEventData& 
     record.EventStartTime = Stamp(eventData.StartTime);
     std::vector<typename TRecord::GoalState> states;
     for (const DGEActiveGoalData& goal : goals.GetSortedGoals()) {
-        const DGEGoalConfig& config = goals.GetGoalConfig(goal);
-        states.emplace_back(goals.GetGoalTarget(config),
+        const DGEGoalConfig* config = goals.TryGetGoalConfig(goal);
+        if (!config) continue;
+        states.emplace_back(goals.GetGoalTarget(*config),
                             goal.IsComplete() ? TRecord::State::Complete : TRecord::State::Incomplete, goal.Progress,
-                            config.Id(), static_cast<typename TRecord::Bucket>(config.BucketType));
+                            config->Id(), RecordBucket<typename TRecord::Bucket>(config->BucketType));
         ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
     }
     record.TotalCount = static_cast<std::int64_t>(states.size());
@@ -111,93 +156,108 @@ TRecord GoalStatesRecord(const DGEDataProvider& goals, const PersonalEventData& 
 }  // namespace
 
 void IAnalyticsService::TrackTutorialStarted(const std::string& tutorialType, std::int32_t totalSteps) {
-    TrackCustomEvent("tutorial_started", std::nullopt, {{"tutorial_type", tutorialType}, {"total_steps", totalSteps}});
+    TrackGuarded(*this, "TutorialStarted", [&] { return TutorialStarted(tutorialType, totalSteps); });
 }
 
 void IAnalyticsService::TrackTutorialStepStarted(const std::string& tutorialType, const std::string& stepName,
                                                  std::int32_t stepNumber, std::int32_t totalSteps) {
-    TrackCustomEvent("tutorial_step_started", std::nullopt,
-                     {{"tutorial_type", tutorialType}, {"step_name", stepName}, {"step_number", stepNumber}, {"total_steps", totalSteps}});
+    TrackGuarded(*this, "TutorialStepStarted",
+                 [&] { return TutorialStepStarted(tutorialType, totalSteps, stepNumber, stepName); });
 }
 
 void IAnalyticsService::TrackTutorialStepCompleted(const std::string& tutorialType, const std::string& stepName,
                                                    std::int32_t stepNumber, std::int32_t totalSteps) {
-    TrackCustomEvent("tutorial_step_completed", std::nullopt,
-                     {{"tutorial_type", tutorialType}, {"step_name", stepName}, {"step_number", stepNumber}, {"total_steps", totalSteps}});
+    TrackGuarded(*this, "TutorialStepCompleted",
+                 [&] { return TutorialStepCompleted(tutorialType, totalSteps, stepNumber, stepName); });
 }
 
 void IAnalyticsService::TrackTutorialCompleted(const std::string& tutorialType, std::int32_t totalSteps) {
-    TrackCustomEvent("tutorial_completed", std::nullopt, {{"tutorial_type", tutorialType}, {"total_steps", totalSteps}});
+    TrackGuarded(*this, "TutorialCompleted", [&] { return TutorialCompleted(tutorialType, totalSteps); });
 }
 
 void IAnalyticsService::TrackPersonalEventStarted(const AbstractPersonalEventConfig& config,
                                                   const PersonalEventData& eventData) {
-    RequireKnownEventKind(config);
-    TrackEvent(PersonalEventStarted(Stamp(eventData.StartTime), PersonalEventStarted::EventType::DailyGoalsEvent,
-                                    config.Id(), Stamp(eventData.EndTime), config.DurationSeconds));
+    TrackGuarded(*this, "PersonalEventStarted", [&] {
+        RequireKnownEventKind(config);
+        return PersonalEventStarted(Stamp(eventData.StartTime), PersonalEventStarted::EventType::DailyGoalsEvent, config.Id(),
+                                    Stamp(eventData.EndTime), config.DurationSeconds);
+    });
 }
 
 void IAnalyticsService::TrackPersonalEventEnded(const AbstractPersonalEventConfig& config,
                                                 const PersonalEventData& eventData, PersonalEventEndTrigger trigger) {
-    RequireKnownEventKind(config);
-    TrackEvent(PersonalEventEnded(trigger == PersonalEventEndTrigger::Forced ? PersonalEventEnded::Trigger::Forced
+    TrackGuarded(*this, "PersonalEventEnded", [&] {
+        RequireKnownEventKind(config);
+        return PersonalEventEnded(trigger == PersonalEventEndTrigger::Forced ? PersonalEventEnded::Trigger::Forced
                                                                              : PersonalEventEnded::Trigger::Expired,
-                                  Stamp(eventData.StartTime), PersonalEventEnded::EventType::DailyGoalsEvent,
-                                  config.Id(), Stamp(eventData.EndTime)));
+                                  Stamp(eventData.StartTime), PersonalEventEnded::EventType::DailyGoalsEvent, config.Id(),
+                                  Stamp(eventData.EndTime));
+    });
 }
 
 void IAnalyticsService::TrackDailyGoalsEventEnded(const PersonalEventData& eventData) {
-    auto record = GoalStatesRecord<DailyGoalsEventEnded>(DailyGoals(), eventData);
-    record.AllGoalsCompleted = record.TotalCount > 0 && record.IncompleteCount == 0;
-    TrackEvent(record);
+    TrackGuarded(*this, "DailyGoalsEventEnded", [&] {
+        auto record = GoalStatesRecord<DailyGoalsEventEnded>(DailyGoals(), eventData);
+        record.AllGoalsCompleted = record.TotalCount > 0 && record.IncompleteCount == 0;
+        return record;
+    });
 }
 
 void IAnalyticsService::TrackDailyGoalsScreenOpened() {
     const DGEDataProvider* goals = ServiceLocator::Global().TryGet<DGEDataProvider>();
     std::optional<PersonalEventData> event;
     if (!goals || !goals->IsParticipating(event)) return;
-    TrackEvent(GoalStatesRecord<DailyGoalsScreenOpened>(*goals, *event));
+    TrackGuarded(*this, "DailyGoalsScreenOpened", [&] { return GoalStatesRecord<DailyGoalsScreenOpened>(*goals, *event); });
 }
 
 void IAnalyticsService::TrackDailyGoalCompletedGoals() {
     const DGEDataProvider* goals = ServiceLocator::Global().TryGet<DGEDataProvider>();
     std::optional<PersonalEventData> event;
     if (!goals || !goals->IsParticipating(event)) return;
-    DailyGoalsSessionSnapshot record;
-    record.EventConfigId = event->EventConfig.Id();
-    record.EventStartTime = Stamp(event->StartTime);
-    for (const DGEActiveGoalData& goal : goals->GetGoals()) ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
-    record.TotalCount = record.CompleteCount + record.IncompleteCount;
-    record.AllGoalsCompleted = record.TotalCount > 0 && record.IncompleteCount == 0;
-    TrackEvent(record);
+    TrackGuarded(*this, "DailyGoalsSessionSnapshot", [&] {
+        DailyGoalsSessionSnapshot record;
+        record.EventConfigId = event->EventConfig.Id();
+        record.EventStartTime = Stamp(event->StartTime);
+        // Every goal counts here, a goal whose config is gone too.
+        for (const DGEActiveGoalData& goal : goals->GetGoals()) ++(goal.IsComplete() ? record.CompleteCount : record.IncompleteCount);
+        record.TotalCount = record.CompleteCount + record.IncompleteCount;
+        record.AllGoalsCompleted = record.TotalCount > 0 && record.IncompleteCount == 0;
+        return record;
+    });
 }
 
 void IAnalyticsService::TrackDailyGoalServed(const DGEGoalConfig& config, std::int32_t slotNumber,
                                              const Guid& eventConfigId, const VTTimestamp& eventStartTime) {
-    auto record = GoalRecord<DailyGoalServed>(config, eventConfigId, eventStartTime);
-    record.SlotNumber = slotNumber;
-    record.TargetCount = DailyGoals().GetGoalTarget(config);
-    TrackEvent(record);
+    TrackGuarded(*this, "DailyGoalServed", [&] {
+        auto record = GoalRecord<DailyGoalServed>(config, eventConfigId, eventStartTime);
+        record.SlotNumber = slotNumber;
+        record.TargetCount = DailyGoals().GetGoalTarget(config);
+        return record;
+    });
 }
 
 void IAnalyticsService::TrackDailyGoalProgressUpdated(const DGEActiveGoalData& goal, std::int32_t previousProgress,
                                                       std::int32_t targetCount, const Guid& eventConfigId,
                                                       const VTTimestamp& eventStartTime) {
-    auto record = GoalRecord<DailyGoalProgressUpdated>(DailyGoals().GetGoalConfig(goal), eventConfigId, eventStartTime);
-    record.PreviousProgress = previousProgress;
-    record.NewProgress = goal.Progress;
-    record.TargetCount = targetCount;
-    TrackEvent(record);
+    TrackGuarded(*this, "DailyGoalProgressUpdated", [&] {
+        auto record = GoalRecord<DailyGoalProgressUpdated>(DailyGoals().GetGoalConfig(goal), eventConfigId, eventStartTime);
+        record.PreviousProgress = previousProgress;
+        record.NewProgress = goal.Progress;
+        record.TargetCount = targetCount;
+        return record;
+    });
 }
 
 void IAnalyticsService::TrackDailyGoalCompleted(const DGEActiveGoalData& goal, const Guid& eventConfigId,
                                                 const VTTimestamp& eventStartTime) {
-    const DGEGoalConfig& config = DailyGoals().GetGoalConfig(goal);
-    auto record = GoalRecord<DailyGoalCompleted>(config, eventConfigId, eventStartTime);
-    record.IsCompletionGoal = dynamic_cast<const DGECompleteGoalsGoalConfig*>(config.Goal.get()) != nullptr;
-    record.RewardResourceId = config.Reward.Config.Uuid();
-    record.RewardAmount = config.Reward.Amount;
-    TrackEvent(record);
+    TrackGuarded(*this, "DailyGoalCompleted", [&] {
+        const DGEGoalConfig& config = DailyGoals().GetGoalConfig(goal);
+        auto record = GoalRecord<DailyGoalCompleted>(config, eventConfigId, eventStartTime);
+        record.IsCompletionGoal = dynamic_cast<const DGECompleteGoalsGoalConfig*>(config.Goal.get()) != nullptr;
+        record.RewardResourceId = config.Reward.Config.Uuid();
+        record.RewardAmount = config.Reward.Amount;
+        return record;
+    });
 }
 
 void IAnalyticsService::TrackProfileSaved(const ResourceConfig* avatar, bool nameChanged) {
@@ -368,7 +428,7 @@ std::int64_t IAnalyticsService::LevelClockUnixMs() const {
 void IAnalyticsService::ReportDroppedReport(const std::string& what, std::exception_ptr failure) const {
     const std::string message = "[Analytics] " + what + " could not be written and was dropped";
     if (auto* crashlytics = AnalyticsTryGlobal<ICrashlyticsService>())
-        crashlytics->LogError(DroppedReportTitle, message, failure);
+        crashlytics->LogError(RecordDroppedTitle, message, failure);
     else
         ELog::LogError(message + ": " + ExceptionText(failure));
 }

@@ -53,9 +53,10 @@ enum class PlayOnActivationMethod { Free = 0, Purchase = 1 };
 class IAnalyticsService {
 public:
     // The message of a RemoteConfigFailed record whose fields hold no reason.
-    static constexpr const char* RemoteConfigFailedNoReason = "No reason given";
-    // The crash-report title of a report that could not be written.
-    static constexpr const char* DroppedReportTitle = "AnalyticsReportDropped";
+    static constexpr const char* RemoteConfigFailedNoReason = "unknown";
+    // Crash-report title of a record an operation could not make (an unknown goal kind, bucket or
+    // event kind, a value out of its record's range): it is left out and the caller goes on.
+    static constexpr const char* RecordDroppedTitle = "AnalyticsRecordDropped";
 
     // The level report a mini-game's own parameters are built for.
     enum class LevelStatus : std::int32_t { Start = 0, Win = 1, Lose = 2, Abandon = 3 };
@@ -215,14 +216,16 @@ public:
                                       MiniGameFailReason failReason);
     // The "PersonalEventStarted" and "PersonalEventEnded" records of a run: the config's id, the
     // run's start and end, and the config's duration or what ended the run. Only daily-goals
-    // configs are events of a known kind: any other is std::invalid_argument.
+    // configs are events of a known kind: any other is reported (RecordDroppedTitle) and sent not.
     virtual void TrackPersonalEventStarted(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData);
     virtual void TrackPersonalEventEnded(const AbstractPersonalEventConfig& config, const PersonalEventData& eventData,
                                          PersonalEventEndTrigger trigger);
     // The snapshot of the daily-goals event's completed goals; nothing without such an event.
     virtual void TrackDailyGoalCompletedGoals();
     // The daily-goals records. They read the goals' configs and targets through the daily-goals
-    // provider, so the end of a run is reported before its goals are dropped.
+    // provider, so the end of a run is reported before its goals are dropped. A goal whose config
+    // is gone is left out of the goal states and their counts (the snapshot counts it); a goal of
+    // an unknown kind or bucket drops the record, reported as RecordDroppedTitle.
     virtual void TrackDailyGoalsEventEnded(const PersonalEventData& eventData);
     // The daily-goals tab was shown: the running event's goal states; nothing without such an event.
     virtual void TrackDailyGoalsScreenOpened();
@@ -233,9 +236,9 @@ public:
                                                const VTTimestamp& eventStartTime);
     virtual void TrackDailyGoalCompleted(const DGEActiveGoalData& goal, const Guid& eventConfigId,
                                          const VTTimestamp& eventStartTime);
-    // The funnel of a tutorial step sequence, as the free-form events "tutorial_started",
-    // "tutorial_completed", "tutorial_step_started" and "tutorial_step_completed"; step numbers
-    // count from 1.
+    // The funnel of a tutorial step sequence, as the records TutorialStarted, TutorialCompleted,
+    // TutorialStepStarted and TutorialStepCompleted; step numbers count from 1, and a tutorial
+    // has at least one step (a record out of range is reported as RecordDroppedTitle, not sent).
     virtual void TrackTutorialStarted(const std::string& tutorialType, std::int32_t totalSteps);
     virtual void TrackTutorialCompleted(const std::string& tutorialType, std::int32_t totalSteps);
     virtual void TrackTutorialStepStarted(const std::string& tutorialType, const std::string& stepName, std::int32_t stepNumber,

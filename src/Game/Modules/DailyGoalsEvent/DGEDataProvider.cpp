@@ -1,6 +1,7 @@
 #include "Game/Modules/DailyGoalsEvent/DGEDataProvider.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -22,10 +23,15 @@ const std::vector<DGEActiveGoalData>& DGEDataProvider::GetGoals() const {
 }
 
 const DGEGoalConfig& DGEDataProvider::GetGoalConfig(const DGEActiveGoalData& goal) const {
-    DGEGoalConfig* config = nullptr;
-    if (!_configService || !_configService->TryGetConfig(goal.Config.Id(), config))
-        throw std::logic_error("The daily goal " + goal.Config.Uuid().ToString() + " has no loaded config");
+    const DGEGoalConfig* config = TryGetGoalConfig(goal);
+    if (!config) throw std::logic_error("The daily goal " + goal.Config.Uuid().ToString() + " has no loaded config");
     return *config;
+}
+
+const DGEGoalConfig* DGEDataProvider::TryGetGoalConfig(const DGEActiveGoalData& goal) const {
+    DGEGoalConfig* config = nullptr;
+    if (!_configService || !_configService->TryGetConfig(goal.Config.Id(), config)) return nullptr;
+    return config;
 }
 
 std::int32_t DGEDataProvider::GetGoalTarget(const DGEGoalConfig& config) const {
@@ -57,8 +63,13 @@ std::vector<DGEActiveGoalData> DGEDataProvider::GetSortedGoals() const {
         std::int32_t key;
     };
     std::vector<Keyed> keyed;
-    for (const DGEActiveGoalData& goal : GetGoals())
-        keyed.push_back({goal, GetGoalConfig(goal).BucketType == DGEBucketType::Unique, GetProgressPercent(goal)});
+    for (const DGEActiveGoalData& goal : GetGoals()) {
+        const DGEGoalConfig* config = TryGetGoalConfig(goal);
+        if (config)
+            keyed.push_back({goal, config->BucketType == DGEBucketType::Unique, GetProgressPercent(goal)});
+        else
+            keyed.push_back({goal, false, std::numeric_limits<std::int32_t>::min()});
+    }
     // A strict order, so that two unique goals (never served together, but possible in a save)
     // are ordered like any others rather than both claiming first place.
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {

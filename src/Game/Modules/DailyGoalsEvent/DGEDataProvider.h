@@ -25,13 +25,16 @@ public:
     // The goals in serving order; empty without an event.
     const std::vector<DGEActiveGoalData>& GetGoals() const;
     // A copy of the goals in display order: the unique goal first, then incomplete before
-    // complete, then the one furthest from its target first; ties keep the serving order.
+    // complete, then the one furthest from its target first; ties keep the serving order. A goal
+    // whose config is gone comes last among those of its completion state.
     std::vector<DGEActiveGoalData> GetSortedGoals() const;
     // The count at which the goal completes. std::logic_error "Invalid goal type: ..." for a
     // config without a goal part.
     std::int32_t GetGoalTarget(const DGEGoalConfig& config) const;
     // The goal's config; std::logic_error when it is not loaded (load drops such goals).
     const DGEGoalConfig& GetGoalConfig(const DGEActiveGoalData& goal) const;
+    // The goal's config; null when it is not loaded.
+    const DGEGoalConfig* TryGetGoalConfig(const DGEActiveGoalData& goal) const;
 
     bool AreAllGoalsComplete() const;
     bool HasAnyCompletedGoal() const;

@@ -16,6 +16,7 @@ struct GameSingletonConfigs {
     static inline const SerializableGuid RateUsConfigId{"2d7b9e1f3a5c4b6d8e0f1a3b5c7d9e24"};
     static inline const SerializableGuid TransitionScreenConfigId{"cc4273f3b77a41fd9b108e37486fecfe"};
     static inline const SerializableGuid AdServiceConfigId{"c41e7a9d2b6f4e38a05d1f7c3b9e6a24"};
+    static inline const SerializableGuid ScreenTouchAnalyticsConfigId{"5c7e0a3d9b1f4c26a8e4d0b2f6c8a1e3"};
     // The main menu's shop page.
     static inline const SerializableGuid ShopPageLayoutConfigId{"1861505e1ef646dfb763d77f185c7ce1"};
 
@@ -39,7 +40,7 @@ struct GameSingletonConfigs {
                 PlayOnConfigId,             SeedColorVariantConfigId,     PlayerProfileConfigId,
                 RateUsConfigId,             AdServiceConfigId,            ShopPageLayoutConfigId,
                 ColumnSortLayoutConfigId,   LiquidSortViewConfigId,       LiquidSortLayoutConfigId,
-                TransitionScreenConfigId,
+                TransitionScreenConfigId,   ScreenTouchAnalyticsConfigId,
                 LosePopUpConfigId,          TRMConfigId,
                 CaptureCatConfigId,         ARAConfigId};
     }

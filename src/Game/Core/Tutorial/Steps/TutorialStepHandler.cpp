@@ -44,7 +44,8 @@ engine::Task<void> TutorialStepHandler::Run(TutorialView& view, TutorialStepHand
     HideHelpers(view);
     const auto& steps = handler._stepCollection.Steps;
     const auto total = static_cast<std::int32_t>(steps.size());
-    analytics.TrackTutorialStarted(type, total);
+    // A sequence without steps has no funnel: its records count at least one step.
+    if (total > 0) analytics.TrackTutorialStarted(type, total);
     AbstractTutorialStep* current = nullptr;
     std::exception_ptr failure;
     try {
@@ -74,7 +75,7 @@ engine::Task<void> TutorialStepHandler::Run(TutorialView& view, TutorialStepHand
     }
     view.GetGameObject().SetActive(false);
     HideHelpers(view);
-    analytics.TrackTutorialCompleted(type, total);
+    if (total > 0) analytics.TrackTutorialCompleted(type, total);
     handler.Widget.OnPassedTutorial(handler);
 }
 

@@ -355,6 +355,56 @@ TEST_F(DailyGoalsProgressTest, TheGoalsEndWithTheEventAndAreReportedFirst) {
     EXPECT_EQ(ended[0]["goal_states"].size(), 3u);
 }
 
+TEST_F(DailyGoalsProgressTest, TheGoalStateRecordsCountCompleteAndIncompleteGoalsAndServedGoalsTheirSlots) {
+    std::vector<int> slots;
+    for (const json& served : Records("DailyGoalServed")) slots.push_back(served["slot_number"].get<int>());
+    EXPECT_EQ(slots, (std::vector{1, 2, 3}));
+
+    struct Case {
+        std::vector<bool> complete;
+        int total, done, left;
+        bool all;
+    };
+    const Case cases[] = {{{true, false, false}, 3, 1, 2, false}, {{true, true, true}, 3, 3, 0, true}, {{}, 0, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.total * 10 + c.done);
+        Stored().resize(c.complete.size());
+        for (std::size_t i = 0; i < c.complete.size(); ++i)
+            Stored()[i].State = c.complete[i] ? DGEGoalCompletionState::Complete : DGEGoalCompletionState::Incomplete;
+        Service<AnalyticsService>().TrackDailyGoalsEventEnded(run);
+        const auto ended = Records("DailyGoalsEventEnded");
+        ASSERT_FALSE(ended.empty());
+        EXPECT_EQ(ended.back()["total_count"], c.total);
+        EXPECT_EQ(ended.back()["complete_count"], c.done);
+        EXPECT_EQ(ended.back()["incomplete_count"], c.left);
+        EXPECT_EQ(ended.back()["all_goals_completed"], c.all);
+    }
+}
+
+TEST_F(DailyGoalsProgressTest, AGoalWhoseConfigIsGoneIsLeftOutOfTheGoalStatesButCountedByTheSnapshot) {
+    Stored()[0].State = DGEGoalCompletionState::Complete;
+    Stored()[1].Config = DGEGoalConfigReference(SerializableGuid(GoalId(77)));
+    auto& analytics = Service<AnalyticsService>();
+    analytics.TrackDailyGoalsEventEnded(run);
+    analytics.TrackDailyGoalsScreenOpened();
+    analytics.TrackDailyGoalCompletedGoals();
+    for (const char* name : {"DailyGoalsEventEnded", "DailyGoalsScreenOpened"}) {
+        SCOPED_TRACE(name);
+        const auto records = Records(name);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]["total_count"], 2);
+        EXPECT_EQ(records[0]["complete_count"], 1);
+        EXPECT_EQ(records[0]["incomplete_count"], 1);
+        ASSERT_EQ(records[0]["goal_states"].size(), 2u);
+        for (const json& state : records[0]["goal_states"]) EXPECT_NE(state["goal_config_id"], Guid::Parse(GoalId(77)).ToString('D'));
+    }
+    const auto snapshot = Records("DailyGoalsSessionSnapshot");
+    ASSERT_EQ(snapshot.size(), 1u);
+    EXPECT_EQ(snapshot[0]["total_count"], 3);
+    EXPECT_EQ(snapshot[0]["complete_count"], 1);
+    EXPECT_EQ(snapshot[0]["incomplete_count"], 2);
+}
+
 TEST_F(DailyGoalsTest, ACompletionGoalAskingForNoGoalsIsReportedAndPaidWhenItCompletes) {
     AddGoal(5, Breadth, WinGoal(M::ColumnSort, 5));
     AddGoal(7, Unique, CompleteGoals(0));

@@ -60,6 +60,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderSystem.h"
+#include "support/AnalyticsJournal.h"
 #include "support/FixtureGameTest.h"
 #include "support/FrameworkPopupProbe.h"
 #include "support/PlayScriptSaves.h"
@@ -515,12 +516,8 @@ TEST_F(MainMenuTabsBootTest, TheDailyGoalsIntroductionShowsOnceWhileInTheEvent) 
         int count = 0;
         MainThreadHelper::Instance().Update();
         Find<AnalyticsService>().Flush();
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line);
-            count += event.value("name", "") == "tutorial_started" &&
-                     event["fields"].value("tutorial_type", "") == MainMenuTutorialWidget::DailyGoalsIntroType;
-        }
+        for (const nlohmann::json& event : ::parlor::test::JournalEvents(data.Root(), "TutorialStarted"))
+            count += event["record"].value("tutorial_type", "") == MainMenuTutorialWidget::DailyGoalsIntroType;
         return count;
     };
     EXPECT_TRUE(TickUntil([&] { return viewed(); }, 400));

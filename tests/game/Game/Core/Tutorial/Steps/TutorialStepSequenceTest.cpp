@@ -37,6 +37,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/AnalyticsJournal.h"
 #include "support/BootSceneFixture.h"
 #include "support/TestPaths.h"
 
@@ -123,18 +124,15 @@ protected:
         return {p.x, p.y};
     }
 
-    // The tutorial funnel so far: "<event> <step number> <step name>" or "<event> <total>".
+    // The funnel's records of the tutorial under test, as "<record> <step>/<total> <name>".
     std::vector<std::string> Funnel() {
         MainThreadHelper::Instance().Update();
         Find<AnalyticsService>().Flush();
         std::vector<std::string> funnel;
-        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
-        std::string line;
-        while (std::getline(in, line)) {
-            const json event = json::parse(line, nullptr, false);
-            const std::string name = event.is_object() ? event.value("name", "") : "";
-            if (name.rfind("tutorial_", 0) != 0) continue;
-            const json& f = event["fields"];
+        for (const json& event : ::parlor::test::JournalEvents(data.Root())) {
+            const std::string name = event.value("name", "");
+            if (name.rfind("Tutorial", 0) != 0 || !event.contains("record")) continue;
+            const json& f = event["record"];
             // The menu's own tutorials run beside the one under test.
             if (f["tutorial_type"] != "MenuTour") continue;
             funnel.push_back(f.contains("step_number") ? name + " " + std::to_string(f["step_number"].get<int>()) + "/" +
@@ -188,8 +186,8 @@ TEST_F(TutorialStepSequenceTest, ASequenceRunsItsStepsInOrderWithTheFunnelAndIsR
                                               Mask("press-play", "PlayButton")}));
     EXPECT_TRUE(view->GetGameObject().ActiveSelf());
     Tick(8);
-    EXPECT_EQ(Funnel(), (std::vector<std::string>{"tutorial_started 3", "tutorial_step_started 1/3 welcome",
-                                                  "tutorial_step_completed 1/3 welcome", "tutorial_step_started 2/3 explain"}));
+    EXPECT_EQ(Funnel(), (std::vector<std::string>{"TutorialStarted 3", "TutorialStepStarted 1/3 welcome",
+                                                  "TutorialStepCompleted 1/3 welcome", "TutorialStepStarted 2/3 explain"}));
     // The multi step's box stays while its wait runs.
     EXPECT_TRUE(Active(view->Bubble()));
     EXPECT_EQ(view->BubbleText()->GetText(), "Pick a game");
@@ -217,10 +215,10 @@ TEST_F(TutorialStepSequenceTest, ASequenceRunsItsStepsInOrderWithTheFunnelAndIsR
 
     ASSERT_TRUE(run.IsCompleted());
     EXPECT_TRUE(run.IsCompletedSuccessfully());
-    EXPECT_EQ(Funnel(), (std::vector<std::string>{"tutorial_started 3", "tutorial_step_started 1/3 welcome",
-                                                  "tutorial_step_completed 1/3 welcome", "tutorial_step_started 2/3 explain",
-                                                  "tutorial_step_completed 2/3 explain", "tutorial_step_started 3/3 press-play",
-                                                  "tutorial_step_completed 3/3 press-play", "tutorial_completed 3"}));
+    EXPECT_EQ(Funnel(), (std::vector<std::string>{"TutorialStarted 3", "TutorialStepStarted 1/3 welcome",
+                                                  "TutorialStepCompleted 1/3 welcome", "TutorialStepStarted 2/3 explain",
+                                                  "TutorialStepCompleted 2/3 explain", "TutorialStepStarted 3/3 press-play",
+                                                  "TutorialStepCompleted 3/3 press-play", "TutorialCompleted 3"}));
     EXPECT_TRUE(Viewed());
     EXPECT_FALSE(view->GetGameObject().ActiveSelf());
     EXPECT_EQ(view->Overlay()->CutoutCount(), 0u);
@@ -236,9 +234,9 @@ TEST_F(TutorialStepSequenceTest, AMaskWhoseElementNeverAppearsTimesOutLogsAndSki
     ASSERT_TRUE(run.IsCompleted()) << "the step was skipped and the sequence went on";
     EXPECT_TRUE(console.Contains(ShowUiClickMaskStep::ElementMissingTitle));
     EXPECT_TRUE(console.Contains("MissingButton"));
-    EXPECT_EQ(Funnel(), (std::vector<std::string>{"tutorial_started 2", "tutorial_step_started 1/2 press-missing",
-                                                  "tutorial_step_completed 1/2 press-missing", "tutorial_step_started 2/2 after",
-                                                  "tutorial_step_completed 2/2 after", "tutorial_completed 2"}));
+    EXPECT_EQ(Funnel(), (std::vector<std::string>{"TutorialStarted 2", "TutorialStepStarted 1/2 press-missing",
+                                                  "TutorialStepCompleted 1/2 press-missing", "TutorialStepStarted 2/2 after",
+                                                  "TutorialStepCompleted 2/2 after", "TutorialCompleted 2"}));
     EXPECT_FALSE(view->GetGameObject().ActiveSelf()) << "nothing is left over the screen";
     EXPECT_TRUE(Viewed());
 }
@@ -291,19 +289,19 @@ TEST_F(TutorialStepSequenceTest, TheLockHoldsTheNextStepBeforeItsStartEventUntil
     engine::Task<void> run = Run(json::array({Wait("first", 0.1), InfoBox("second", "Hi")}));
     widget->AcquireTutorialLock();
     Tick(30);
-    EXPECT_EQ(Funnel().back(), "tutorial_step_completed 1/2 first");
+    EXPECT_EQ(Funnel().back(), "TutorialStepCompleted 1/2 first");
     widget->ReleaseTutorialLock();
     Tick();
-    EXPECT_EQ(Funnel().back(), "tutorial_step_started 2/2 second");
+    EXPECT_EQ(Funnel().back(), "TutorialStepStarted 2/2 second");
     Tick(10);
     EXPECT_TRUE(run.IsCompleted());
 }
 
-TEST_F(TutorialStepSequenceTest, AnEmptySequenceReportsNoStepsAndIsRecorded) {
+TEST_F(TutorialStepSequenceTest, AnEmptySequenceHasNoFunnelAndIsRecorded) {
     engine::Task<void> run = Run(json::array());
     Tick(2);
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(Funnel(), (std::vector<std::string>{"tutorial_started 0", "tutorial_completed 0"}));
+    EXPECT_TRUE(Funnel().empty()) << "the records count at least one step";
     EXPECT_TRUE(Viewed());
 }
 
