@@ -27,6 +27,7 @@
 // Capture cat.
 #include "Game/Minigames/CaptureCat/CaptureCatScene.h"
 #include "Game/Minigames/CaptureCat/Extensions/CaptureCatBoosterCommands.h"
+#include "Game/Minigames/CaptureCat/Views/CtcPopUpContent.h"
 // Arrows away.
 #include "Game/Minigames/ArrowsAway/ArrowsAwayScene.h"
 #include "Game/Minigames/ArrowsAway/Extensions/ARABoosterCommands.h"
@@ -123,7 +124,8 @@ void GameRegistrations::RegisterTemplates(engine::TemplateRegistry& templates) {
                                                   {MiniGameType::LiquidSort,
                                                    {{MiniGameType::LiquidSort, MiniGameFailReason::OutOfAttempts,
                                                      liquidsort::LiquidSortWidgetTemplates::PlayOnContent, "+1 bottle"}}},
-                                                  triplematch::TRMPopUpContent::Register(templates)});
+                                                  triplematch::TRMPopUpContent::Register(templates),
+                                                  capturecat::CtcPopUpContent::Register(templates)});
     MetaWidgetTemplates::Register(templates);
     LevelWinTemplates::Register(templates);
     PopUpView::RegisterTemplate(templates);
@@ -179,11 +181,8 @@ void GameRegistrations::RegisterPlayableGames(PlayableMiniGamesService& playable
     playable.Add(MiniGameType::LiquidSort, "Liquid sort");
     playable.Add(MiniGameType::TableSort, "Table sort");
     playable.Add(MiniGameType::TripleMatch, "Triple match");
-    // Capture cat's levels start, run their rules and draw their board; nothing takes a press on
-    // a block or checks the win yet, so the board cannot be played.
-    playable.Add(MiniGameType::CaptureCat, "Capture cat", false);
-    // Arrows away's levels start and run their rules; its grid is not drawn yet.
-    playable.Add(MiniGameType::ArrowsAway, "Arrows away", false);
+    playable.Add(MiniGameType::CaptureCat, "Capture cat");
+    playable.Add(MiniGameType::ArrowsAway, "Arrows away");
 }
 
 void GameRegistrations::RegisterScenes(engine::SceneRegistry& scenes) {

@@ -105,7 +105,7 @@ public:
         int Score = 0;
     };
 
-    explicit Game(const CaptureCatLevelData& level) : _level(level), _scratch(level) {
+    Game(const CaptureCatLevelData& level, CtcSolver::Diagonals diagonals) : _level(level), _scratch(level), _diagonals(diagonals) {
         // Built once; each board is then written over them in place (floors and boxes stay).
         _model.InitializeFromLevel(level);
         _rest.InitializeFromLevel(level);
@@ -173,7 +173,7 @@ public:
 
     bool Play(SearchBoard& board, const CtcSolver::Move& move) {
         Materialize(board, _model);
-        if (!CtcSolver::PlayDrag(_model, _calculator, move)) return false;
+        if (!CtcSolver::PlayDrag(_model, _calculator, move, _diagonals)) return false;
         ReadBack(_model, board);
         return true;
     }
@@ -195,7 +195,7 @@ private:
         const int away = Distance(_model, Moved(_model, _model.GetBlockById(id)));
         SearchBoard at = board;
         for (std::int32_t cells = 1;; ++cells) {
-            const CtcSolver::StepOutcome outcome = CtcSolver::DragStep(_model, _calculator, id, step);
+            const CtcSolver::StepOutcome outcome = CtcSolver::DragStep(_model, _calculator, id, step, _diagonals);
             if (outcome == CtcSolver::StepOutcome::Blocked) return;
             ReadBack(_model, at);
             CtcSolver::Move move{id, step, cells, 0};
@@ -274,19 +274,26 @@ private:
     CtcBoardModel _model;
     CtcBoardModel _rest;
     CtcBlockMovementCalculator _calculator;
+    CtcSolver::Diagonals _diagonals;
 };
 
 }  // namespace
 
-CtcSolver::StepOutcome CtcSolver::DragStep(CtcBoardModel& board, CtcBlockMovementCalculator& calculator, std::int32_t blockId, Vector2Int step) {
+CtcSolver::StepOutcome CtcSolver::DragStep(CtcBoardModel& board, CtcBlockMovementCalculator& calculator, std::int32_t blockId, Vector2Int step,
+                                           Diagonals diagonals) {
     const auto block = board.GetBlockById(blockId);
     if (!block || !block->IsInteractable()) return StepOutcome::Blocked;
     const CtcBoardModel::BlockList members = Moved(board, block);
-    const MovementResult result = block->IsCombined() ? calculator.CalculateGroupMovement(&members, step, board)
-                                  : CtcBlockMovementCalculator::ApplyAxisLock(step, block->LockedAxis()) != step
-                                      ? MovementResult::Blocked()
-                                      : calculator.CalculateMovement(*block, block->Cells, step, board);
-    if (result.ActualDelta != step) return StepOutcome::Blocked;
+    const auto allows = [&](Vector2Int delta) {
+        const MovementResult result = block->IsCombined() ? calculator.CalculateGroupMovement(&members, delta, board)
+                                      : CtcBlockMovementCalculator::ApplyAxisLock(delta, block->LockedAxis()) != delta
+                                          ? MovementResult::Blocked()
+                                          : calculator.CalculateMovement(*block, block->Cells, delta, board);
+        return result.ActualDelta == delta;
+    };
+    const bool diagonal = step.x != 0 && step.y != 0;
+    if (!allows(step) || (diagonals == Diagonals::BothSidesFree && diagonal && (!allows({step.x, 0}) || !allows({0, step.y}))))
+        return StepOutcome::Blocked;
     std::vector<std::set<std::int32_t>> before;
     for (const auto& member : members) {
         before.push_back(CoveredBoxes(board, *member));
@@ -321,10 +328,10 @@ bool CtcSolver::Wait(CtcBoardModel& board, std::int32_t blockId, bool& spent) {
     return took;
 }
 
-bool CtcSolver::PlayDrag(CtcBoardModel& board, CtcBlockMovementCalculator& calculator, const Move& move) {
+bool CtcSolver::PlayDrag(CtcBoardModel& board, CtcBlockMovementCalculator& calculator, const Move& move, Diagonals diagonals) {
     if (move.Cells < 1 || move.Waits < 0) return false;
     for (std::int32_t i = 1; i <= move.Cells; ++i) {
-        const StepOutcome outcome = DragStep(board, calculator, move.Block, move.Step);
+        const StepOutcome outcome = DragStep(board, calculator, move.Block, move.Step, diagonals);
         if (outcome == StepOutcome::Blocked) return false;
         if (outcome == StepOutcome::Spent) return i == move.Cells && move.Waits == 0;
     }
@@ -337,8 +344,8 @@ bool CtcSolver::PlayDrag(CtcBoardModel& board, CtcBlockMovementCalculator& calcu
     return !Wait(board, move.Block, spent);
 }
 
-CtcSolver::Result CtcSolver::Solve(const CaptureCatLevelData& level, const DepthFirstSearchOptions& options) {
-    Game game(level);
+CtcSolver::Result CtcSolver::Solve(const CaptureCatLevelData& level, const DepthFirstSearchOptions& options, Diagonals diagonals) {
+    Game game(level, diagonals);
     const SearchBoard start = game.Start();
     return DepthFirstSearch<SearchBoard, Game::Candidate>(start, options, game);
 }
@@ -350,6 +357,33 @@ std::string CtcSolver::MovesText(const std::vector<Move>& moves) {
         if (move.Waits > 0) text += fmt::format("+{}", move.Waits);
     }
     return text;
+}
+
+std::string CtcSolver::PlayScriptDrags(const CaptureCatLevelData& level, const std::vector<Move>& moves, int spawnFrames) {
+    CtcBoardModel board;
+    board.InitializeFromLevel(level);
+    CtcBlockMovementCalculator calculator;
+    std::string steps;
+    for (const Move& move : moves) {
+        for (std::int32_t i = 1; i <= move.Cells; ++i) {
+            const std::shared_ptr<CtcBlockModel> block = board.GetBlockById(move.Block);
+            if (!block || block->Cells.empty()) return {};
+            const Vector2Int from = block->Cells.front();
+            const StepOutcome outcome = DragStep(board, calculator, move.Block, move.Step, Diagonals::BothSidesFree);
+            if (outcome == StepOutcome::Blocked) return {};
+            steps += fmt::format("drag id:CtcCell:{}.{} id:CtcCell:{}.{}\n", from.x, from.y, from.x + move.Step.x, from.y + move.Step.y);
+            // A spent block stands in its cells until its cats have fallen in and it has shrunk away.
+            if (outcome == StepOutcome::Spent) {
+                steps += fmt::format("wait {}\n", DestructionFrames);
+                break;
+            }
+        }
+        bool spent = false;
+        for (std::int32_t w = 0; w < move.Waits && !spent; ++w) Wait(board, move.Block, spent);
+        // The first cat leaves as the block arrives, each further one a spawn interval later.
+        if (move.Waits > 0) steps += fmt::format("wait {}\n", move.Waits * spawnFrames + spawnFrames / 2);
+    }
+    return steps;
 }
 
 int CtcSolver::Waits(const std::vector<Move>& moves) {

@@ -7,7 +7,8 @@
 //       (CaptureCatLevelsSequence) under ASSETS/StreamingAssets/Configs.
 //   parlor_capturecat_levels --solve LEVEL.json [--budget B]
 //       Solves the level and prints the answer and its drags ("block:direction cells", "+waits"
-//       for the spawns waited for at a box), or "refused:" and the reasons the checker gives.
+//       for the spawns waited for at a box), then drags a finger can make (diagonals only past
+//       two free sides) as play-script steps, or "refused:" and the reasons the checker gives.
 //   parlor_capturecat_levels --convert OUTSIDE.json NUMBER FOLDER
 //       Writes the outside level as FOLDER/ctc_NNNN.json; malformed input writes nothing.
 #include <iostream>
@@ -18,6 +19,7 @@
 
 #include "CtcLevelChecker.h"
 #include "CtcLevelGenerator.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCatBoxSpawnController.h"
 #include "LevelTool.h"
 #include "PouncewellLevelConverter.h"
 
@@ -57,7 +59,12 @@ int main(int argc, char** argv) {
         refused = CtcLevelChecker::Check(level, CtcLevelChecker::ShippedCatalog());
         if (!refused.empty()) return leveltools::PrintRefusal(refused);
         const CtcSolver::Result result = CtcSolver::Solve(level, options.Solver);
-        return leveltools::PrintSolution<CtcSolver, CtcLevelGenerator>(result, CtcLevelGenerator::Difficulty(level, result));
+        const int status = leveltools::PrintSolution<CtcSolver, CtcLevelGenerator>(result, CtcLevelGenerator::Difficulty(level, result));
+        // Drags a finger can make, as play-script steps, for a script that plays the level.
+        const CtcSolver::Result playable = CtcSolver::Solve(level, options.Solver, CtcSolver::Diagonals::BothSidesFree);
+        if (playable.Outcome == CtcSolver::Status::Solved)
+            std::cout << CtcSolver::PlayScriptDrags(level, playable.Moves, CtcCatBoxSpawnController::DefaultSpawnDelayFrames);
+        return status;
     };
     return leveltools::RunLevelTool(tool, argc, argv);
 }

@@ -180,10 +180,18 @@ PlayScriptStep ParseLine(const std::vector<std::string>& w, const std::vector<bo
             step.from = ParsePoint(w[1]);
         }
     } else if (verb == "drag") {
-        Expect(w.size(), 3, "drag X,Y X,Y");
-        step.kind = Kind::Drag;
-        step.from = ParsePoint(w[1]);
-        step.to = ParsePoint(w[2]);
+        Expect(w.size(), 3, "drag X,Y X,Y or drag id:NAME id:NAME");
+        const bool fromId = w[1].rfind("id:", 0) == 0, toId = w[2].rfind("id:", 0) == 0;
+        if (fromId != toId) throw SyntaxError("a drag goes from a point to a point or from an id to an id");
+        if (fromId) {
+            step.kind = Kind::DragElements;
+            step.element = ParseElement(w[1]);
+            step.toElement = ParseElement(w[2]);
+        } else {
+            step.kind = Kind::Drag;
+            step.from = ParsePoint(w[1]);
+            step.to = ParsePoint(w[2]);
+        }
     } else if (verb == "screenshot") {
         Expect(w.size(), 2, "screenshot FILE.png");
         step.kind = Kind::Screenshot;

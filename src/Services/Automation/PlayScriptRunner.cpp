@@ -150,6 +150,7 @@ PlayScriptRunner::Outcome PlayScriptRunner::Run(const PlayScriptStep& step) {
             if (_phase == 0) _point = ToWindow(step.from);
             return Tap(_point);
         case Kind::Drag: return Drag(step);
+        case Kind::DragElements: return DragElements(step);
         case Kind::Screenshot: {
             std::string error;
             if (!_host.SaveScreenshot(step.text, error)) return Fail(error);
@@ -219,8 +220,43 @@ PlayScriptRunner::Outcome PlayScriptRunner::Tap(engine::Vector2 window) {
     }
 }
 
-PlayScriptRunner::Outcome PlayScriptRunner::Drag(const PlayScriptStep& step) {
-    engine::Vector2 from = ToWindow(step.from), to = ToWindow(step.to);
+PlayScriptRunner::Outcome PlayScriptRunner::Drag(const PlayScriptStep& step) { return DragBetween(ToWindow(step.from), ToWindow(step.to)); }
+
+// Both ends are found when the drag starts; what moves under the finger does not move them.
+PlayScriptRunner::Outcome PlayScriptRunner::DragElements(const PlayScriptStep& step) {
+    if (_phase == 0) {
+        std::string reason;
+        const std::optional<engine::Vector2> from = ElementCentre(step.element, reason);
+        if (!from) return WaitOrFail(reason);
+        const std::optional<engine::Vector2> to = ElementCentre(step.toElement, reason);
+        if (!to) return WaitOrFail(reason);
+        _point = *from;
+        _toPoint = *to;
+    }
+    return DragBetween(_point, _toPoint);
+}
+
+std::optional<engine::Vector2> PlayScriptRunner::ElementCentre(const InteractionId& id, std::string& reason) const {
+    const engine::Vector2 frame{static_cast<float>(_host.FrameWidth()), static_cast<float>(_host.FrameHeight())};
+    std::size_t inactive = 0, outside = 0;
+    for (auto& element : AutomatedInteractionService::Find(_host.GetEngine(), id)) {
+        if (!element) continue;
+        engine::GameObject& object = element->GetGameObject();
+        if (!object.ActiveInHierarchy() || IsUnsized(object)) {
+            ++inactive;
+            continue;
+        }
+        const std::optional<engine::Vector2> centre = ScreenCentre(_host.GetEngine(), object);
+        if (centre && centre->x >= 0 && centre->y >= 0 && centre->x < frame.x && centre->y < frame.y) return centre;
+        ++outside;
+    }
+    reason = "no active element has the automation id " + Quote(id.Id + (id.RuntimeSubId.empty() ? "" : ":" + id.RuntimeSubId));
+    if (inactive > 0) reason += " (" + std::to_string(inactive) + " inactive)";
+    if (outside > 0) reason += " (" + std::to_string(outside) + " with its centre outside the visible frame)";
+    return std::nullopt;
+}
+
+PlayScriptRunner::Outcome PlayScriptRunner::DragBetween(engine::Vector2 from, engine::Vector2 to) {
     int phase = _phase++;
     if (phase == 0) {
         _host.PressMouse(from);

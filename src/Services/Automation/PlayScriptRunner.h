@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Services/Automation/PlayScript.h"
@@ -40,6 +41,10 @@ private:
     Outcome TapElement(const PlayScriptStep& step);
     Outcome Tap(engine::Vector2 window);
     Outcome Drag(const PlayScriptStep& step);
+    Outcome DragElements(const PlayScriptStep& step);
+    // The window point of the first active element with the id whose centre lies in the frame.
+    std::optional<engine::Vector2> ElementCentre(const InteractionId& id, std::string& reason) const;
+    Outcome DragBetween(engine::Vector2 from, engine::Vector2 to);
     Outcome ExpectText(const PlayScriptStep& step);
     Outcome ExpectState(const PlayScriptStep& step);
     Outcome ExpectScreen(const PlayScriptStep& step);
@@ -63,6 +68,7 @@ private:
     double _elapsed = 0;   // frame time since it was entered; a float sum drifts over an hour
     int _phase = 0;
     engine::Vector2 _point;
+    engine::Vector2 _toPoint;
 };
 
 }  // namespace parlor

@@ -17,6 +17,7 @@ struct PlayScriptStep {
         TapElement,    // tap id:PlayButton
         TapPoint,      // tap 540,960
         Drag,          // drag 100,200 300,400
+        DragElements,  // drag id:CtcCell:1.2 id:CtcCell:1.4
         Screenshot,    // screenshot out.png
         ExpectText,    // expect text "Tapped 1 time"
         ExpectState,   // expect state Main
@@ -33,6 +34,7 @@ struct PlayScriptStep {
     int frames = 0;  // also the erase count; -1: all
     float seconds = 0;
     InteractionId element;
+    InteractionId toElement;  // where a drag by ids ends
     engine::Vector2 from, to;
     std::string text;  // the screenshot path, the expected text, state or screen id, the typed text
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ class AttemptsView : public engine::Component {
 public:
     static constexpr float NormalOy = -160;
     static constexpr float TutorialOy = -250;
+    static constexpr engine::Color AttemptLeftColor{0.92f, 0.3f, 0.4f, 1};
+    static constexpr engine::Color AttemptUsedColor{0.55f, 0.55f, 0.6f, 1};
 
     AttemptsView() { _receivesUpdates = false; }
 

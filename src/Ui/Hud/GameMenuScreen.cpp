@@ -35,8 +35,12 @@ namespace parlor {
 
 namespace {
 
-constexpr int MaxBoosterButtons = 3;
+// Arrows away offers six boosters: past three, the row narrows and its buttons shrink to fit.
+constexpr int MaxBoosterButtons = 6;
 constexpr float BoosterButtonSpacing = 240;
+constexpr float BoosterRowWidth = 1000;
+constexpr float BoosterButtonSize = 200;
+constexpr float BoosterButtonGap = 10;
 
 engine::RectTransform* Stretched(engine::GameObject& object) {
     auto* rect = object.EnsureRectTransform();
@@ -114,10 +118,11 @@ AttemptsView* BuildAttempts(engine::GameObject& parent) {
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* icon = PopUpLayout::Box(*row, "Attempt", {(i - 1) * 80.0f, -35}, {64, 64});
         auto* item = icon->AddComponent<AttemptItemView>();
+        // A whole heart for an attempt still there; a lost one is covered by a grey heart.
         engine::GameObject* placeholder = PopUpLayout::Box(*icon, "Placeholder", {0, 0}, {64, 64});
-        Fill(*placeholder, "heart", {1, 1, 1, 0.35f});
-        engine::GameObject* used = PopUpLayout::Box(*icon, "Used", {0, 0}, {56, 56});
-        Fill(*used, "cross", {0.9f, 0.3f, 0.35f, 1});
+        Fill(*placeholder, "heart", AttemptsView::AttemptLeftColor);
+        engine::GameObject* used = PopUpLayout::Box(*icon, "Used", {0, 0}, {64, 64});
+        Fill(*used, "heart", AttemptsView::AttemptUsedColor);
         used->SetActive(false);
         item->SetParts(placeholder, used);
         items.push_back(item);
@@ -203,12 +208,15 @@ void GameMenuScreen::Build(engine::GameObject& root, int boosterButtons) {
     auto* boostersRect = boosters->EnsureRectTransform();
     boostersRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     boostersRect->SetAnchoredPosition({0, 120});
+    const float spacing = boosterButtons > 0 ? std::min(BoosterButtonSpacing, BoosterRowWidth / static_cast<float>(boosterButtons))
+                                             : BoosterButtonSpacing;
+    const float scale = std::min(1.0f, (spacing - BoosterButtonGap) / BoosterButtonSize);
     for (int i = 0; i < boosterButtons; ++i) {
         engine::GameObject* slot = boosters->CreateChild("BoosterButton");
         // Built in place from the button's own template, so the HUD's buttons are the HUD kit's.
         BoosterButtonWidget::Build(*slot);
-        slot->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-            {(i - (boosterButtons - 1) / 2.0f) * BoosterButtonSpacing, 0});
+        slot->GetComponent<engine::RectTransform>()->SetAnchoredPosition({(i - (boosterButtons - 1) / 2.0f) * spacing, 0});
+        if (scale < 1) slot->GetTransform().SetLocalScale({scale, scale, 1});
         parts.boosterButtons.push_back(slot->GetComponent<BoosterButtonWidget>());
     }
     view->SetParts(parts);

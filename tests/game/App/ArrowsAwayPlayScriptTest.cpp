@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "support/PlayScriptSaves.h"
-#include "support/GamesWithoutBoard.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 
@@ -23,19 +22,22 @@ parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, 
                                "' --data-dir '" + (dir / "data").string() + "' --script '" + path + "'");
 }
 
-// A copy of the shipped assets in `dir` whose only arrows-away level is the fixture level: three
-// arrows pointing right at a fourth that leaves at once.
-fs::path FixtureLevelAssets(const fs::path& dir) {
+constexpr const char* WallLevel = "a7a00000-0000-4000-8000-000000000101";
+// The wall with a clock of three seconds.
+constexpr const char* TimedWallLevel = "a7a00000-0000-4000-8000-000000000102";
+
+// A copy of the shipped assets in `dir` whose only arrows-away level is the fixture level `uuid`
+// (by default the wall: three arrows pointing right at a fourth that leaves at once).
+fs::path FixtureLevelAssets(const fs::path& dir, const std::string& uuid = WallLevel) {
     const fs::path assets = dir / "assets";
     fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
-    parlor::test::ShowGamesWithoutBoard(assets);
-    const std::string level = "ArrowsAway_a7a00000-0000-4000-8000-000000000101.json";
+    const std::string level = "ArrowsAway_" + uuid + ".json";
     fs::create_directories(assets / "StreamingAssets/Configs/ArrowsAway");
     fs::copy_file(fs::path(PARLOR_TEST_FIXTURES) / "Levels/ArrowsAway" / level, assets / "StreamingAssets/Configs/ArrowsAway" / level,
                   fs::copy_options::overwrite_existing);
     std::ofstream sequence(assets / "StreamingAssets/Configs/Sequences/ARALevelsSequence.json");
     sequence << R"({"sequence_name": "ARALevelsSequence", "loop_from_level": 1, "levels": [
-        {"difficulty": "normal", "mini_game_type": "arrows_away", "skip_reward": false, "uuid": "a7a00000-0000-4000-8000-000000000101"}]})";
+        {"difficulty": "normal", "mini_game_type": "arrows_away", "skip_reward": false, "uuid": ")" << uuid << R"("}]})";
     return assets;
 }
 
@@ -64,8 +66,46 @@ TEST(ArrowsAwayPlayScriptTest, TapsOnTheLinesInASolvingOrderWinTheLevel) {
     const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_win.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("arrows_away_win.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "arrows_away_start.png"));
+    EXPECT_TRUE(fs::exists(dir / "arrows_away_bumped.png"));
+    EXPECT_TRUE(fs::exists(dir / "arrows_away_win_ripple.png"));
     EXPECT_TRUE(fs::exists(dir / "arrows_away_won.png"));
+    // Each tap is reported, and the win with the attempts it left.
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    int touches = 0;
+    std::string complete;
+    for (std::string line; std::getline(journal, line);) {
+        if (line.find("\"name\":\"GameElementTouched\"") != std::string::npos) ++touches;
+        if (line.find("\"name\":\"level_complete\"") != std::string::npos) complete = line;
+    }
+    EXPECT_EQ(touches, 5);
+    EXPECT_NE(complete.find("\"tries_remaining\":2"), std::string::npos) << complete;
     fs::remove_all(dir);
+}
+
+// The fixture lost by three blocked taps, and the timed one by its clock after a blocked tap
+// started it: each reaches the play-on offer that fits the loss.
+TEST(ArrowsAwayPlayScriptTest, ALevelLostByItsAttemptsOrItsClockOffersThePlayOnThatFits) {
+    const struct {
+        const char* script;
+        const char* level;
+        const char* shot;
+    } cases[] = {
+        {"arrows_away_lose.play", WallLevel, "arrows_away_out_of_attempts.png"},
+        {"arrows_away_out_of_time.play", TimedWallLevel, "arrows_away_out_of_time.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-lost-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path assets = FixtureLevelAssets(dir, c.level);
+        const parlor::test::CommandRun run = RunScript(dir, assets, c.script);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(std::string(c.script) + " passed"), std::string::npos) << run.output;
+        EXPECT_TRUE(fs::exists(dir / c.shot));
+        fs::remove_all(dir);
+    }
 }
 
 // The shipped first level won by taps through its tutorial (whose steps hold the HUD until they
@@ -77,7 +117,6 @@ TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelIsWonThroughItsTutorial) {
     fs::create_directories(dir);
     const fs::path assets = dir / "assets";
     fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
-    parlor::test::ShowGamesWithoutBoard(assets);
     const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_shipped_first_level_win.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("arrows_away_shipped_first_level_win.play passed"), std::string::npos) << run.output;

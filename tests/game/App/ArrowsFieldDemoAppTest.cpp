@@ -79,10 +79,10 @@ TEST_F(ArrowsFieldDemoAppTest, TappedArrowsOfTheFirstLevelBumpOrFlyOff) {
                              "wait 150\n"
                              "expect pictures\n"
                              "screenshot " << before.string() << "\n"
-                             "tap id:ARALine:0\n"
+                             "tap id:Arrow:0\n"
                              "wait 8\n"
                              "screenshot " << bumped.string() << "\n"
-                             "tap id:ARALine:1\n"
+                             "tap id:Arrow:1\n"
                              "wait 60\n"
                              "screenshot " << after.string() << "\n";
     const CommandRun run = Shell("cd '" + dir.string() + "' && '" + std::string(PARLOR_APP_PATH) + "' --headless --demo-field arrows:1 --data-dir '" +

@@ -60,8 +60,8 @@ TEST(CaptureCatPlayScriptTest, TheCardStartsTheLevelAndLeavingLetsItStartAgain) 
 }
 
 // The shipped sequence, as the game serves it: its first level (the onboarding's) starts from
-// the card. Its board is not drawn yet, so no drag can be played through here.
-TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCard) {
+// the card and is won by drags by id in the onboarding's order; the win's reward is claimed.
+TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCardAndIsWonByDrags) {
     const fs::path dir = fs::temp_directory_path() / ("parlor-capture-shipped-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -72,7 +72,47 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCard) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[GameLevelProvider]"), std::string::npos) << run.output;
-    EXPECT_TRUE(fs::exists(dir / "capture_cat_first_level.png"));
+    for (const char* shot : {"capture_cat_first_level.png", "capture_cat_onboarding.png", "capture_cat_mid_capture.png", "capture_cat_win.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    // The win reports the time it left; every drag is reported.
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    int drags = 0, wins = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        drags += event.value("name", "") == "GameElementDragged";
+        if (event.value("name", "") == "level_complete") {
+            ++wins;
+            EXPECT_NE(line.find("time_remaining_seconds"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(drags, 7);
+    fs::remove_all(dir);
+}
+
+// The fixture level's clock waits for the first touch; run out, it loses the level into the play-on.
+TEST(CaptureCatPlayScriptTest, ATimedLevelsClockRunsOutAfterTheFirstTouchIntoThePlayOn) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-time-out-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run = RunScript(dir, AssetsWithFixtureLevels(dir, 1), "capture_cat_unlocked.json", "capture_cat_time_out.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_time_out.play passed"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(dir / "capture_cat_out_of_time.png"));
+    fs::remove_all(dir);
+}
+
+// At the sixth level the HUD's magnet, once the clock runs, picks a block tapped by id and pulls
+// its cat in: the block, filled, leaves the board.
+TEST(CaptureCatPlayScriptTest, TheMagnetFromTheHudPicksABlockByIdAndFillsIt) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-magnet-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run = RunScript(dir, AssetsWithFixtureLevels(dir, 6), "capture_cat_sixth_level.json", "capture_cat_boosters.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_boosters.play passed"), std::string::npos) << run.output;
+    for (const char* shot : {"capture_cat_magnet_pick.png", "capture_cat_magnet_pulling.png", "capture_cat_magnet_done.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
     fs::remove_all(dir);
 }
 

@@ -16,6 +16,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Core/Tutorial/TutorialStep.h"
+#include "CtcSolver.h"
+#include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCatBoxSpawnController.h"
+#include "ARASolver.h"
+#include "Game/Minigames/ArrowsAway/Levels/ARALevelData.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelData.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelModel.h"
 #include "Game/Minigames/ClosetSort/ClosetSortLevelReader.h"
@@ -77,6 +82,8 @@ protected:
         tilesort::TileSortLevelReader::Register(levels->LevelTypes());
         levels->LevelTypes().Register<liquidsort::LiquidSortLevelData>(MiniGameType::LiquidSort);
         levels->LevelTypes().Register<tablesort::TableSortLevelData>(MiniGameType::TableSort);
+        levels->LevelTypes().Register<capturecat::CaptureCatLevelData>(MiniGameType::CaptureCat);
+        levels->LevelTypes().Register<arrowsaway::ARALevelData>(MiniGameType::ArrowsAway);
         StreamingAssetsFileUtil::Initialize(fs::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
         Boot();
         dir = parlor::test::FreshTestFolder("parlor-all-levels");
@@ -156,11 +163,12 @@ protected:
                SkipGoal();
     }
     // Below the menu's next-game bar the grid shows two rows whole: a card further down is
-    // dragged up into view first. The fixture saves keep the shipped order of the cards.
+    // dragged up into view first, one on the fourth row further. The fixture saves keep the shipped order of the cards.
     static std::string CardIntoView(MiniGameType game) {
         static const std::vector<MiniGameType> order = ShippedCardOrder();
         const auto at = std::find(order.begin(), order.end(), game);
         EXPECT_NE(at, order.end()) << MiniGameTypeName(game) << " has no card";
+        if (at - order.begin() >= 3 * GridColumns) return "drag 540,1500 540,900\nwait 1s\n";
         return at - order.begin() >= 2 * GridColumns ? "drag 540,1300 540,1000\nwait 1s\n" : "";
     }
     static constexpr long GridColumns = 2;
@@ -263,9 +271,13 @@ protected:
     // (`goesOn`; the home button is played elsewhere). A win that raises the game's mastery
     // badge shows the badge's popup first, dismissed by its tap.
     // `levelAfter`: the game's level index once this one is won.
-    static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn, std::size_t levelAfter) {
+    // `unlockedOutOfTurn`: the star counts of games the save has unlocked already; reaching one
+    // unlocks nothing.
+    static std::string EndLevel(LevelDifficulty difficulty, Stars& stars, bool& goesOn, std::size_t levelAfter,
+                                const std::set<int>& unlockedOutOfTurn = {}) {
         static const std::vector<int> unlocks = UnlockStars();
         stars.owned += StarsFor(difficulty);
+        while (stars.unlocked < unlocks.size() && unlockedOutOfTurn.contains(unlocks[stars.unlocked])) ++stars.unlocked;
         const bool unlock = stars.unlocked < unlocks.size() && stars.owned >= unlocks[stars.unlocked];
         if (unlock) ++stars.unlocked;
         std::string steps;
@@ -754,6 +766,118 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedTableSortLevelIsWonInSequenceFromTh
     EXPECT_EQ(retried, 1) << "no level could be lost by taps";
     Play(script);
     ExpectEveryLevelWon(MiniGameType::TableSort, sequence.Levels.size(), goesOn, retried);
+}
+
+TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromTheMainMenu) {
+    using namespace capturecat;
+    const LevelSequenceData& sequence = Sequence("CaptureCatLevelsSequence");
+    ASSERT_GE(sequence.Levels.size(), 30u);
+    std::string script = "timeout 20s\nexpect state Main\n";
+    bool goesOn = false;
+    // Capture cat is locked for a new player: the run starts from the save that has it unlocked
+    // after nine table-sort wins.
+    test::InstallPlayScriptSave("capture_cat_unlocked.json", dir / "data");
+    Stars stars{9, 1, 9};
+    // Each explanation shows once, before the first level it is for, in this order.
+    bool axisLocksExplained = false, boxesExplained = false, groupsExplained = false;
+    for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        const auto level = std::dynamic_pointer_cast<const CaptureCatLevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
+        ASSERT_NE(level, nullptr);
+        if (!goesOn) script += StartLevel(MiniGameType::CaptureCat, i, stars.won > 0);
+        const bool axisLocks = std::ranges::any_of(level->Blocks, [](const CtcBlock& b) {
+            return b.Gimmicks && std::ranges::any_of(*b.Gimmicks, [](const CtcGimmick& g) { return g.Type == CtcGimmickType::AxisLock; });
+        });
+        const bool boxes = !level->CatBoxes.empty();
+        const bool groups = std::ranges::any_of(level->Blocks, [](const CtcBlock& b) { return b.CombinedGroupId >= 1; });
+        script += Explanations((axisLocks && !axisLocksExplained) + (boxes && !boxesExplained) + (groups && !groupsExplained));
+        axisLocksExplained |= axisLocks;
+        boxesExplained |= boxes;
+        groupsExplained |= groups;
+        // Drags a finger can make: a diagonal only past two free sides.
+        CtcSolver::Result solved = CtcSolver::Solve(*level, {}, CtcSolver::Diagonals::BothSidesFree);
+        ASSERT_EQ(CtcSolver::StatusName(solved.Outcome), "solved");
+        // A blocking step lets only its hand's block be dragged (the block's id in the target's
+        // x): that block's drags go first.
+        if (level->HasTutorial())
+            for (const TutorialStep& step : *level->TutorialSteps())
+                if (step.isBlocking) {
+                    std::stable_partition(solved.Moves.begin(), solved.Moves.end(),
+                                          [&step](const CtcSolver::Move& move) { return move.Block == step.handTarget.x; });
+                    break;
+                }
+        const std::string drags = CtcSolver::PlayScriptDrags(*level, solved.Moves, CtcCatBoxSpawnController::DefaultSpawnDelayFrames);
+        ASSERT_FALSE(drags.empty()) << "the board refuses the drags " << CtcSolver::MovesText(solved.Moves);
+        // The blocks take presses once the goal has slid away.
+        script += "wait 2s\n" + drags;
+        script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1);
+    }
+    // The level after the last is shown before the run ends.
+    Play(script + "wait 2s\n");
+    ExpectEveryLevelWon(MiniGameType::CaptureCat, sequence.Levels.size(), goesOn, 0, false);
+    // Every drag is reported, the win with the time it left.
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    long drags = 0, completes = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        drags += event.value("name", "") == "GameElementDragged";
+        if (event.value("name", "") == "level_complete") {
+            ++completes;
+            EXPECT_TRUE(event.dump().find("time_remaining_seconds") != std::string::npos) << line;
+        }
+    }
+    long playedDrags = 0;
+    for (std::size_t at = played.find("drag id:CtcCell"); at != std::string::npos; at = played.find("drag id:CtcCell", at + 1)) ++playedDrags;
+    EXPECT_EQ(drags, playedDrags);
+    EXPECT_EQ(completes, static_cast<long>(sequence.Levels.size()));
+}
+
+// Arrows away, locked for a new player, from the save that has it unlocked: each level from the
+// win pop-up as a player who keeps playing, its arrows tapped by id in the solver's launch order
+// once the opening has played (the first level's tutorial takes any arrow). The opening bundle's
+// levels carry no reward of their own and go straight on to the next level's goal.
+TEST_F(ShippedLevelsPlayAppTest, EveryShippedArrowsAwayLevelIsWonInSequenceFromTheMainMenu) {
+    using namespace arrowsaway;
+    const LevelSequenceData& sequence = Sequence("ARALevelsSequence");
+    ASSERT_GE(sequence.Levels.size(), 30u);
+    test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
+    std::string script = "timeout 20s\nexpect state Main\n";
+    // The save's stars and wins; arrows away and triple match are unlocked already.
+    Stars stars{9, 1, 9};
+    const std::set<int> unlockedOutOfTurn = {45, 80};
+    bool goesOn = false;
+    std::size_t taps = 0;
+    for (std::size_t i = 0; i < sequence.Levels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "level " << i + 1);
+        const auto level = std::dynamic_pointer_cast<const ARALevelData>(levels->GetLevelData(static_cast<int>(i), sequence, 0));
+        ASSERT_NE(level, nullptr);
+        if (!goesOn) script += StartLevel(MiniGameType::ArrowsAway, i, stars.won > 0);
+        const ARASolver::Result solved = ARASolver::Solve(*level);
+        ASSERT_EQ(solved.Outcome, ARASolver::Status::Solved) << solved.Reason;
+        // Taps count once the lines have grown and the camera has zoomed out.
+        script += "wait 3s\n";
+        for (const ARASolver::Move& move : solved.Moves) script += fmt::format("tap id:Arrow:{}\nwait 0.2s\n", move.Arrow);
+        taps += solved.Moves.size();
+        if (sequence.Levels[i].SkipReward) {
+            ++stars.won;
+            goesOn = true;
+            script += SkipGoal();
+        } else {
+            script += EndLevel(sequence.Levels[i].Difficulty, stars, goesOn, i + 1, unlockedOutOfTurn);
+        }
+    }
+    Play(script);
+    const nlohmann::json progression = SavedProgression(MiniGameType::ArrowsAway);
+    EXPECT_EQ(progression.value("CurrentLevelIndex", -1), static_cast<int>(sequence.Levels.size())) << "every win moved the sequence on";
+    std::ifstream journal(dir / "data" / "analytics" / "events.jsonl");
+    std::size_t touches = 0, completed = 0;
+    for (std::string line; std::getline(journal, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event.value("name", "") == "GameElementTouched") ++touches;
+        if (event.value("name", "") == "level_complete" && event.contains("fields") && event["fields"].contains("tries_remaining")) ++completed;
+    }
+    EXPECT_EQ(completed, sequence.Levels.size()) << "each win reports the attempts it left";
+    EXPECT_EQ(touches, taps) << "each tap reported, none lost";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include "Game/Core/GameLevelTypes.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Models/CtcBoardModel.h"
+#include "Game/Minigames/CaptureCat/Utils/CtcBlockMovementCalculator.h"
 #include "Services/JsonConfigService/GameLevelProvider.h"
 #include "Services/JsonConfigService/LevelTypeMap.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
@@ -80,6 +82,34 @@ TEST(CtcSolverTest, AnswersWithTheDragsAndTheWaitsAtABox) {
     // goes up and across to take the box's last cat.
     EXPECT_EQ(CtcSolver::MovesText(boxed.Moves), "1:U2+1 0:U1 0:UR1");
     EXPECT_EQ(CtcSolver::Waits(boxed.Moves), 1);
+}
+
+TEST(CtcSolverTest, WritesPlayableDragsAsPlayScriptStepsACellEachWithTheWaitsAtABox) {
+    const CaptureCatLevelData level = BoxLevel();
+    const auto boxed = CtcSolver::Solve(level, {}, CtcSolver::Diagonals::BothSidesFree);
+    ASSERT_EQ(boxed.Outcome, CtcSolver::Status::Solved);
+    EXPECT_EQ(CtcSolver::PlayScriptDrags(level, boxed.Moves, 36),
+              "drag id:CtcCell:1.0 id:CtcCell:1.1\n"
+              "drag id:CtcCell:1.1 id:CtcCell:1.2\n"
+              "wait 54\n"
+              "drag id:CtcCell:0.0 id:CtcCell:0.1\n"
+              "drag id:CtcCell:0.1 id:CtcCell:1.2\n"
+              "wait 40\n")
+        << "each spent block is let shrink away";
+    // A drag the board refuses (into the wall) writes nothing.
+    EXPECT_EQ(CtcSolver::PlayScriptDrags(level, {{0, {-1, 0}, 1, 0}}, 36), "");
+}
+
+TEST(CtcSolverTest, AFingersDiagonalNeedsBothStraightSidesFree) {
+    // Red goes up-right past a blue cat beside it: the rules free the diagonal cell, a finger's
+    // drag stops at the cat.
+    CaptureCatLevelData level = DrawLevel({"..r", ".b.", "..."});
+    level.Blocks = {Block({{1, 0}}, R, 1), Block({{0, 0}}, B, 1)};
+    CtcBoardModel board;
+    board.InitializeFromLevel(level);
+    CtcBlockMovementCalculator calculator;
+    EXPECT_EQ(CtcSolver::DragStep(board, calculator, 0, {1, 1}, CtcSolver::Diagonals::BothSidesFree), CtcSolver::StepOutcome::Blocked);
+    EXPECT_EQ(CtcSolver::DragStep(board, calculator, 0, {1, 1}), CtcSolver::StepOutcome::Moved);
 }
 
 TEST(CtcSolverTest, UnsolvableOnlyAfterEveryBoardAndUnknownWhenTheBudgetRunsOut) {

@@ -12,7 +12,8 @@ Prefab<TutorialGameItemView> TutorialItemPictures::For(const std::string& sprite
 
 const std::vector<std::string>& TutorialItemPictures::Sprites() {
     static const std::vector<std::string> sprites = {"item_veiled_rod",    "item_hidden_box",  "item_veiled_bottle", "item_frozen_bottle",
-                                                     "item_hidden_colour", "item_mystery_box", "item_dispenser"};
+                                                     "item_hidden_colour", "item_mystery_box", "item_dispenser",
+                                                     "item_ctc_axis_block", "item_ctc_cat_box", "item_ctc_combined_block"};
     return sprites;
 }
 

@@ -1,5 +1,7 @@
 #include "Game/Core/Tutorial/TutorialPopUpItemConfigScriptable.h"
 
+#include "Game/Core/Tutorial/TutorialItemPictures.h"
+
 namespace parlor {
 
 TutorialPopUpItemConfigScriptable::Ptr TutorialPopUpItemConfigScriptable::Find(const std::vector<Ptr>& configs,
@@ -8,5 +10,7 @@ TutorialPopUpItemConfigScriptable::Ptr TutorialPopUpItemConfigScriptable::Find(c
         if (config && config->TutorialType() == type) return config;
     return nullptr;
 }
+
+Prefab<TutorialGameItemView> TutorialPopUpItemConfigScriptable::PictureOf(const std::string& sprite) { return TutorialItemPictures::For(sprite); }
 
 }  // namespace parlor

@@ -23,6 +23,18 @@ public:
 
     // The first of `configs` whose key equals `type` exactly; null when there is none.
     static Ptr Find(const std::vector<Ptr>& configs, const std::string& type);
+    // A shipped explanation: a game's `TConfig` of `type`, headed "New", showing `sprite`'s picture.
+    template <class TConfig, class TType>
+    static Ptr WithPicture(TType type, const char* header, const char* description, const char* sprite) {
+        auto config = std::make_shared<TConfig>(type);
+        config->Header = header;
+        config->Subheader = "New";
+        config->BubbleDescription = description;
+        config->TutorialPrefab = PictureOf(sprite);
+        return config;
+    }
+    // The template of a shipped item picture.
+    static Prefab<TutorialGameItemView> PictureOf(const std::string& sprite);
 
     std::string Header = "New Item";
     std::string Subheader = "Unlocked";

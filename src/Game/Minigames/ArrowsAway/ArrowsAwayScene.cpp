@@ -3,13 +3,17 @@
 #include "Contexts/ContextBase.h"
 #include "Extensions/MiniGameTypeExtensions.h"
 #include "Game/Core/Tutorial/TutorialView.h"
+#include "Game/Minigames/ArrowsAway/Boosters/ARAMagicWandBoosterUiEffectWidget.h"
 #include "Game/Minigames/ArrowsAway/Configs/ARAConfig.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameInstaller.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameView.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAViewTemplates.h"
 #include "Game/Modules/Main/GameStateScenes.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
+#include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
+#include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenInstaller.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +26,9 @@
 namespace parlor::arrowsaway {
 
 namespace {
+
+// Hint, show grid, restore attempts, eraser, magic wand and extra time each have a button.
+constexpr int Boosters = 6;
 
 void Build(engine::Scene& scene) {
     engine::GameObject& content = GameStateScenes::BuildSceneRoot(scene, false);
@@ -54,7 +61,10 @@ void Build(engine::Scene& scene) {
     installer->_cameraStatic = cameraStatic;
     installer->_cameraDynamic = cameraDynamic;
     // The HUD goes before the game installer, which finds its facade registered.
-    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 3);
+    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, Boosters);
+    if (GameMenuScreen* view = hud._view.Get())
+        if (BoosterUiEffectsWidget* effects = view->BoosterEffects())
+            effects->AddEffect(BoosterConfigConstants::Booster_MagicWand.Value(), {ARAMagicWandBoosterUiEffectWidget::TemplateKey});
     root.GetComponent<ContextBase>()->SetServiceInstallers({&hud, installer});
 }
 

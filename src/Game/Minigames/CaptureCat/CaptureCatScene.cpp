@@ -7,6 +7,16 @@
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameInstaller.h"
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameView.h"
 #include "Game/Minigames/CaptureCat/Managers/CtcGameDebugComponent.h"
+#include "Game/Minigames/CaptureCat/Boosters/ZKPBoosterConfirmationWidget.h"
+#include "Game/Minigames/CaptureCat/Boosters/ZKPFreezeBoosterUiEffectWidget.h"
+#include "Game/Minigames/CaptureCat/Boosters/ZKPMagnetBoosterUiEffectWidget.h"
+#include "Game/Core/Views/SnowflakesWidget.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
+#include "Ui/Hud/GameMenuScreen.h"
+#include "Game/Minigames/CaptureCat/Views/CaptureCatGameWidget.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CaptureCatGameTutorialWidget.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CtcTutorialPopUpItemConfig.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
@@ -23,6 +33,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/world/Camera.h"
+#include "engine/world/ParticleEmitter.h"
 
 namespace parlor::capturecat {
 
@@ -60,7 +71,8 @@ void Build(engine::Scene& scene) {
     if (scene.GetEngine().Templates().Has(TutorialView::TemplateKey))
         if (engine::GameObject* view = scene.GetEngine().Templates().Instantiate(TutorialView::TemplateKey, tutorialObject))
             if ((tutorial->_view = view->GetComponent<TutorialView>())) tutorial->_view->PrepareOverWorldBoard(screen);
-    tutorial->Setup(nullptr, nullptr);
+    tutorial->_tutorialPopUpConfigs = CtcTutorialPopUpItemConfig::Shipped();
+    tutorial->Setup(nullptr, nullptr, nullptr);
 
     auto* installer = root.AddComponent<CaptureCatGameInstaller>();
     installer->_tutorialWidget = tutorial;
@@ -73,15 +85,45 @@ void Build(engine::Scene& scene) {
     installer->_cameraHighlightDynamic = cameraHighlight;
     // The HUD goes before the game installer, which finds its facade registered.
     GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 3);
+    if (GameMenuScreen* view = hud._view.Get())
+        if (BoosterUiEffectsWidget* effects = view->BoosterEffects()) {
+            effects->AddEffect(BoosterConfigConstants::Booster_TimeFreeze.Value(), {ZKPFreezeBoosterUiEffectWidget::TemplateKey});
+            effects->AddEffect(BoosterConfigConstants::Booster_Magnet.Value(), {ZKPMagnetBoosterUiEffectWidget::TemplateKey});
+        }
     root.GetComponent<ContextBase>()->SetServiceInstallers({&hud, installer});
 }
 
-// The level's root view with the board and its camera; the board's widgets join the board.
+// The game widget sits on the root, first of the views, and the others join it.
 void BuildView(engine::GameObject& root) {
     root.AddComponent<CaptureCatGameView>();
-    root.CreateChild("Board")->AddComponent<CtcBoardLayoutWidget>();
-    root.CreateChild("BoardCamera")->AddComponent<CtcBoardCameraWidget>();
-    root.CreateChild("LevelTimer")->AddComponent<ZKPGameTimerWidget>();
+    auto* game = root.AddComponent<CaptureCatGameWidget>();
+    game->_boardWidget = root.CreateChild("Board")->AddComponent<CtcBoardLayoutWidget>();
+    game->_cameraWidget = root.CreateChild("BoardCamera")->AddComponent<CtcBoardCameraWidget>();
+    game->_gameTimerWidget = root.CreateChild("LevelTimer")->AddComponent<ZKPGameTimerWidget>();
+    game->_boosterConfirmationWidget = root.CreateChild("BoosterConfirmation")->AddComponent<ZKPBoosterConfirmationWidget>();
+    // Snow drifting in from the board's edges while the clock is frozen.
+    engine::GameObject* snowObject = root.CreateChild("Snowflakes");
+    auto* snow = snowObject->AddComponent<SnowflakesWidget>();
+    engine::GameObject* flakes = snowObject->CreateChild("Flakes");
+    auto* emitter = flakes->AddComponent<engine::ParticleEmitter>();
+    engine::ParticleEmitter::Settings& config = emitter->Config();
+    config.rate = 24;
+    config.minLifetime = 2.5f;
+    config.maxLifetime = 4;
+    config.minSpeed = 0.3f;
+    config.maxSpeed = 0.8f;
+    config.direction = 270;
+    config.spread = 60;
+    config.startSize = 0.22f;
+    config.endSize = 0.12f;
+    config.startColor = {1, 1, 1, 0.95f};
+    config.endColor = {0.85f, 0.95f, 1, 0};
+    config.sprite = "circle";
+    emitter->SetOrderInLayer(5000);
+    flakes->SetActive(false);
+    snow->particles = engine::Ref<engine::ParticleEmitter>(emitter);
+    game->_snowflakesWidget = snow;
+    root.CreateChild("TutorialAnchor")->AddComponent<CaptureCatGameTutorialWidget>();
 }
 
 }  // namespace
@@ -94,6 +136,9 @@ void CaptureCatScene::RegisterTemplates(engine::TemplateRegistry& templates) {
     templates.Register(CaptureCatGameView::TemplateKey, &BuildView);
     templates.Register(CtcBlockWidget::TemplateKey, &CtcBlockWidget::BuildTemplate);
     CtcCatTemplates::Register(templates);
+    ZKPFreezeBoosterUiEffectWidget::RegisterTemplate(templates);
+    ZKPMagnetBoosterUiEffectWidget::RegisterTemplate(templates);
+    templates.Register(CtcLevel1ForcedOnboarding::TickTemplateKey, &CtcLevel1ForcedOnboarding::BuildTickTemplate);
 }
 
 }  // namespace parlor::capturecat

@@ -1,6 +1,5 @@
 #include "Game/Minigames/ColumnSort/ColumnSortStage.h"
 
-#include "Game/Core/Tutorial/TutorialItemPictures.h"
 #include "Game/Minigames/ColumnSort/Audio/ColumnSortAudioInstaller.h"
 #include "Game/Minigames/ColumnSort/Audio/ColumnSortAudioView.h"
 #include "Game/Minigames/ColumnSort/Tutorial/ColumnSortTutorialPopUpItemConfig.h"
@@ -25,14 +24,8 @@ engine::SpriteRenderer* Backdrop(engine::GameObject& parent, const char* name, c
     return sprite;
 }
 
-std::shared_ptr<const TutorialPopUpItemConfigScriptable> PopUp(ColumnSortGameItemTutorial type, const char* header,
-                                                               const char* description, const char* picture) {
-    auto config = std::make_shared<ColumnSortTutorialPopUpItemConfig>(type);
-    config->Header = header;
-    config->Subheader = "New";
-    config->BubbleDescription = description;
-    config->TutorialPrefab = TutorialItemPictures::For(picture);
-    return config;
+TutorialPopUpItemConfigScriptable::Ptr PopUp(ColumnSortGameItemTutorial type, const char* header, const char* description, const char* picture) {
+    return TutorialPopUpItemConfigScriptable::WithPicture<ColumnSortTutorialPopUpItemConfig>(type, header, description, picture);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameView.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortGameTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialPopUpItemConfig.h"
-#include "Game/Core/Tutorial/TutorialItemPictures.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/ViewConfigs/LiquidSortViewConfig.h"
 #include "Game/Minigames/LiquidSort/Views/LiquidSortCameraGameWidget.h"
@@ -36,14 +35,8 @@ namespace parlor::liquidsort {
 
 namespace {
 
-std::shared_ptr<const TutorialPopUpItemConfigScriptable> PopUp(LiquidSortGameItemTutorial type, const char* header,
-                                                               const char* description, const char* picture) {
-    auto config = std::make_shared<LiquidSortTutorialPopUpItemConfig>(type);
-    config->Header = header;
-    config->Subheader = "New";
-    config->BubbleDescription = description;
-    config->TutorialPrefab = TutorialItemPictures::For(picture);
-    return config;
+TutorialPopUpItemConfigScriptable::Ptr PopUp(LiquidSortGameItemTutorial type, const char* header, const char* description, const char* picture) {
+    return TutorialPopUpItemConfigScriptable::WithPicture<LiquidSortTutorialPopUpItemConfig>(type, header, description, picture);
 }
 
 // Half the visible height of the board's cameras.

@@ -19,6 +19,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/EventHandlers.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/platform/EngineHost.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Button.h"
@@ -77,6 +79,19 @@ public:
 
 // A headless host (540 x 960 frame) showing a button with automation id "Counter" whose label
 // counts its clicks, and the runner's frames stepped as the app steps them.
+// Where a drag pressed, how often it moved and where it let go, in window pixels.
+class PlayScriptRunnerDragRecorder : public engine::Component,
+                                     public engine::IPointerDownHandler,
+                                     public engine::IDragHandler,
+                                     public engine::IPointerUpHandler {
+public:
+    void OnPointerDown(engine::PointerEventData& data) override { down = data.position; }
+    void OnDrag(engine::PointerEventData&) override { ++moves; }
+    void OnPointerUp(engine::PointerEventData& data) override { up = data.position; }
+    engine::Vector2 down{-1, -1}, up{-1, -1};
+    int moves = 0;
+};
+
 class PlayScriptRunnerTest : public ::testing::Test {
 public:
     PlayScriptRunnerTest() {
@@ -169,6 +184,37 @@ TEST_F(PlayScriptRunnerTest, ADragIsNoTap) {
     Run("drag 500,1400 580,1420\nexpect text \"Tap me\"\n");
     EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(PlayScriptRunnerTest, ADragByIdsGoesFromTheFirstElementsCentreToTheSecondsAndWaitsForBoth) {
+    engine::GameObject* canvas = counter->Parent();
+    engine::GameObject* pad = canvas->CreateChild("Pad");
+    auto* rect = pad->EnsureRectTransform();
+    rect->SetAnchoredPosition({-300, 600});  // centre 240,360 in the reference frame
+    rect->SetSizeDelta({600, 300});
+    pad->AddComponent<engine::Image>();
+    pad->AddComponent<AutomatedInteractionId>("Pad");
+    auto* recorder = pad->AddComponent<PlayScriptRunnerDragRecorder>();
+    // The end is a mark inside the pad, under no one's press: it only names a place.
+    engine::GameObject* mark = pad->CreateChild("Mark");
+    mark->EnsureRectTransform()->SetAnchoredPosition({200, 0});
+    mark->GetComponent<engine::RectTransform>()->SetSizeDelta({10, 10});
+    mark->AddComponent<AutomatedInteractionId>("Mark")->SetRuntimeSubId("1");
+
+    const int frames = Run("drag id:Pad id:Mark:1\n");
+    EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Finished) << runner->Error();
+    EXPECT_EQ(frames, PlayScriptRunner::DragFrames + 3) << "press, the moves, release, and a frame to handle it";
+    const float sx = static_cast<float>(host->FrameWidth()) / 1080, sy = static_cast<float>(host->FrameHeight()) / 1920;
+    EXPECT_NEAR(recorder->down.x, 240 * sx, 1);
+    EXPECT_NEAR(recorder->down.y, 360 * sy, 1);
+    EXPECT_NEAR(recorder->up.x, 440 * sx, 1);
+    EXPECT_NEAR(recorder->up.y, 360 * sy, 1);
+    EXPECT_GE(recorder->moves, PlayScriptRunner::DragFrames - 1);
+
+    // An end that is not there waits, and at the timeout says which.
+    Run("timeout 0.1s\ndrag id:Pad id:Hidden\n");
+    EXPECT_EQ(runner->GetStatus(), PlayScriptRunner::Status::Failed);
+    EXPECT_EQ(runner->Error(), "test.play:2: drag id:Pad id:Hidden: no active element has the automation id \"Hidden\" (1 inactive) after 0.1s");
 }
 
 TEST_F(PlayScriptRunnerTest, TheFirstFailingStepStopsTheRunWithItsLine) {

@@ -26,6 +26,7 @@ tap id:Cell:3
 tap id:Cell:*
 tap 540,960
 drag 100,200 300.5,400
+drag id:CtcCell:1.2 id:CtcCell:1.3
 screenshot "out dir/shot.png"
 expect text "Tapped \"1\" time"
 expect state Main
@@ -38,7 +39,7 @@ erase all
                                      "smoke.play");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& steps = parsed.script->Steps();
-    ASSERT_EQ(steps.size(), 16u);
+    ASSERT_EQ(steps.size(), 17u);
     EXPECT_EQ(steps[0].kind, Kind::WaitFrames);
     EXPECT_EQ(steps[0].frames, 30);
     EXPECT_EQ(steps[0].line, 3);
@@ -56,19 +57,22 @@ erase all
     EXPECT_EQ(steps[6].from, engine::Vector2(540, 960));
     EXPECT_EQ(steps[7].kind, Kind::Drag);
     EXPECT_EQ(steps[7].to, engine::Vector2(300.5f, 400));
-    EXPECT_EQ(steps[8].text, "out dir/shot.png");
-    EXPECT_EQ(steps[9].kind, Kind::ExpectText);
-    EXPECT_EQ(steps[9].text, "Tapped \"1\" time");
-    EXPECT_EQ(steps[10].kind, Kind::ExpectState);
-    EXPECT_EQ(steps[10].text, "Main");
-    EXPECT_EQ(steps[11].kind, Kind::ExpectScreen);
-    EXPECT_EQ(steps[11].text, "SettingsPopup");
-    EXPECT_EQ(steps[12].kind, Kind::ExpectPictures);
-    EXPECT_EQ(steps[13].kind, Kind::Type);
-    EXPECT_EQ(steps[13].text, " Ann 2 ") << "blanks inside the quotes are typed";
-    EXPECT_EQ(steps[14].kind, Kind::Erase);
-    EXPECT_EQ(steps[14].frames, 3);
-    EXPECT_EQ(steps[15].frames, -1) << "all";
+    EXPECT_EQ(steps[8].kind, Kind::DragElements);
+    EXPECT_EQ(steps[8].element.ToString(), "Id: CtcCell, RuntimeSubId: 1.2");
+    EXPECT_EQ(steps[8].toElement.ToString(), "Id: CtcCell, RuntimeSubId: 1.3");
+    EXPECT_EQ(steps[9].text, "out dir/shot.png");
+    EXPECT_EQ(steps[10].kind, Kind::ExpectText);
+    EXPECT_EQ(steps[10].text, "Tapped \"1\" time");
+    EXPECT_EQ(steps[11].kind, Kind::ExpectState);
+    EXPECT_EQ(steps[11].text, "Main");
+    EXPECT_EQ(steps[12].kind, Kind::ExpectScreen);
+    EXPECT_EQ(steps[12].text, "SettingsPopup");
+    EXPECT_EQ(steps[13].kind, Kind::ExpectPictures);
+    EXPECT_EQ(steps[14].kind, Kind::Type);
+    EXPECT_EQ(steps[14].text, " Ann 2 ") << "blanks inside the quotes are typed";
+    EXPECT_EQ(steps[15].kind, Kind::Erase);
+    EXPECT_EQ(steps[15].frames, 3);
+    EXPECT_EQ(steps[16].frames, -1) << "all";
 }
 
 TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
@@ -90,7 +94,10 @@ TEST(PlayScriptTest, AMalformedLineIsReportedByNumber) {
         {"tap 10", "s.play:2: \"10\" is not a point X,Y"},
         {"tap 2000,10", "s.play:2: the point 2000,10 lies outside the 1080 x 1920 reference frame"},
         {"tap id:", "s.play:2: \"id:\" names no automation id"},
-        {"drag 1,2", "s.play:2: expected drag X,Y X,Y"},
+        {"drag 1,2", "s.play:2: expected drag X,Y X,Y or drag id:NAME id:NAME"},
+        {"drag id:CtcCell:1.2 3,4", "s.play:2: a drag goes from a point to a point or from an id to an id"},
+        {"drag 3,4 id:CtcCell:1.2", "s.play:2: a drag goes from a point to a point or from an id to an id"},
+        {"drag id:CtcCell:1.2 id:", "s.play:2: \"id:\" names no automation id"},
         {"expect text Tapped", "s.play:2: expect text needs its text in double quotes"},
         {"expect text \"open", "s.play:2: a quoted text is not closed"},
         {"expect state Menu", "s.play:2: unknown game state \"Menu\" (one of Boot, Loading, Main, Game_TableSort, "

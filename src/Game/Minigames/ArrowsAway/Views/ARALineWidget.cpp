@@ -22,7 +22,7 @@ namespace parlor::arrowsaway {
 
 namespace {
 
-constexpr const char* LineAutomationId = "ARALine";
+constexpr const char* LineAutomationId = "Arrow";
 constexpr int LineOrder = 10;
 
 float Seconds(int frames) { return static_cast<float>(frames) / 60.0f; }

@@ -1,10 +1,12 @@
 #include "Game/Minigames/ArrowsAway/Views/ARAViewTemplates.h"
 
+#include "Game/Minigames/ArrowsAway/Boosters/ARABoosterConfirmationWidget.h"
+#include "Game/Minigames/ArrowsAway/Boosters/ARAMagicWandBoosterUiEffectWidget.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameView.h"
 #include "Game/Minigames/ArrowsAway/Tutorial/ARAGameTutorialWidget.h"
-#include "Game/Minigames/ArrowsAway/Views/ARABoardView.h"
 #include "Game/Minigames/ArrowsAway/Views/ARACameraWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARADotsWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAGameWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
@@ -13,6 +15,7 @@
 #include "Game/Minigames/ArrowsAway/Views/ARAUserTouchWidget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace parlor::arrowsaway {
 
@@ -28,21 +31,31 @@ void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     auto* sfx = root.CreateChild("Sfx")->AddComponent<ARASfxWidget>();
     auto* gameTutorial = root.CreateChild("GameTutorial")->AddComponent<ARAGameTutorialWidget>();
     sfx->UseDefaultClips();
+    auto* confirmation = root.CreateChild("BoosterConfirmation")->AddComponent<ARABoosterConfirmationWidget>();
+    // Covers the board in the scene's background colour until the opening fades it out.
+    auto* overlay = root.CreateChild("Overlay")->AddComponent<engine::SpriteRenderer>();
+    overlay->SetSize({OverlaySize, OverlaySize});
+    overlay->SetColor({0.93f, 0.9f, 0.84f, 1});
+    overlay->SetOrderInLayer(OverlayOrder);
     // Last, so that the widgets it sets up are initialised before it.
-    auto* board = root.CreateChild("Board")->AddComponent<ARABoardView>();
+    auto* board = root.CreateChild("Board")->AddComponent<ARAGameWidget>();
     board->_cameraWidget = camera;
     board->_linesWidget = lines;
     board->_touchWidget = touch;
-    board->_timerWidget = timer;
+    board->_gameTimerWidget = timer;
     board->_sfxWidget = sfx;
     board->_dotsWidget = dots;
     board->_gameTutorialWidget = gameTutorial;
     board->_touchIndicatorWidget = indicatorObject->GetComponent<ARAUserTouchIndicatorWidget>();
+    board->_boosterConfirmationWidget = confirmation;
+    board->_overlay = overlay;
+    board->_shakeRoot = &root;
 }
 
 void ARAViewTemplates::Register(engine::TemplateRegistry& templates) {
     templates.Register(ARAGameView::TemplateKey, &BuildGameView);
     templates.Register(ARALineWidget::TemplateKey, &ARALineWidget::BuildTemplate);
+    ARAMagicWandBoosterUiEffectWidget::RegisterTemplate(templates);
 }
 
 }  // namespace parlor::arrowsaway

@@ -8,8 +8,12 @@ class TemplateRegistry;
 namespace parlor::arrowsaway {
 
 // The object templates of arrows away's board: the level's root view with its camera, lines and
-// board view, and one arrow line.
+// game widget, and one arrow line.
 struct ARAViewTemplates {
+    // World units the opening's cover spans, past any board the camera frames; it hides the dots
+    // (drawn at 5) while the lines (from 10) grow over it.
+    static constexpr float OverlaySize = 400;
+    static constexpr int OverlayOrder = 7;
     static void Register(engine::TemplateRegistry& templates);
     static void BuildGameView(engine::GameObject& root);
 };

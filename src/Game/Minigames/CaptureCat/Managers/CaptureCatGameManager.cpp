@@ -3,12 +3,9 @@
 #include "Game/Minigames/CaptureCat/Analytics/CtcLevelDataAnalytics.h"
 #include "Game/Minigames/CaptureCat/Configs/CaptureCatConfig.h"
 #include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Tutorial/CaptureCatGameTutorialWidget.h"
 #include "Game/Minigames/CaptureCat/Tutorial/CaptureCatTutorialWidget.h"
-#include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
-#include "Game/Minigames/CaptureCat/Views/ZKPGameTimerWidget.h"
-#include "Ui/Hud/GameMenuScreen.h"
-#include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Services/LocatorService/ServiceLocatorExtensions.h"
 
 namespace parlor::capturecat {
@@ -25,22 +22,22 @@ std::optional<AnalyticsParameters> CaptureCatGameManager::CreateAdditionalParams
 
 engine::Task<void> CaptureCatGameManager::PrepareView() {
     co_await GameManagerExtBase::PrepareView();
-    SetUpBoard();
-    if (auto* tutorial = Context ? Context->TryGetService<CaptureCatTutorialWidget>() : nullptr) tutorial->Setup(ModelContainer().get(), nullptr);
+    SetUpTutorial();
 }
 
-void CaptureCatGameManager::SetUpBoard() {
-    if (!_levelData) return;
-    // The board first: the camera frames what it drew.
-    for (const auto& ref : Views())
-        if (auto* layout = dynamic_cast<CtcBoardLayoutWidget*>(ref.Get())) layout->Setup(_levelData);
-    float top = GameMenuScreen::TopOffset, bottom = GameMenuScreen::BottomOffset;
-    if (GameMenuScreenPresenter* hud = MenuPresenter()) hud->GetOffsets(top, bottom);
-    for (const auto& ref : Views())
-        if (auto* camera = dynamic_cast<CtcBoardCameraWidget*>(ref.Get())) camera->Setup(_levelData, top, bottom);
-    // The HUD countdown shows the level's time from the start; the clock runs from the first move.
-    for (const auto& ref : Views())
-        if (auto* timer = dynamic_cast<ZKPGameTimerWidget*>(ref.Get())) timer->Setup(ModelContainer());
+void CaptureCatGameManager::SetUpTutorial() {
+    auto* tutorial = Context ? Context->TryGetService<CaptureCatTutorialWidget>() : nullptr;
+    if (!tutorial) return;
+    CtcBoardLayoutWidget* board = nullptr;
+    CaptureCatGameTutorialWidget* anchor = nullptr;
+    for (const auto& ref : Views()) {
+        if (!board) board = dynamic_cast<CtcBoardLayoutWidget*>(ref.Get());
+        if (!anchor) anchor = dynamic_cast<CaptureCatGameTutorialWidget*>(ref.Get());
+    }
+    if (anchor) anchor->Setup(board);
+    tutorial->InitAbstract(*Context);
+    tutorial->Setup(board, ModelContainer().get(), anchor);
+    tutorial->TryActivateForcedOnboarding();
 }
 
 void CaptureCatGameManager::ConfigureLevelData(std::shared_ptr<const IMiniGameLevelData> levelData, bool skipReward) {

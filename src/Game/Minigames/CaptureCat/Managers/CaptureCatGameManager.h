@@ -19,7 +19,8 @@ public:
     bool UseOldTutorial() const override { return false; }
     // "time_remaining_seconds" on a win; the board's counts on a loss or an abandon.
     std::optional<AnalyticsParameters> CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus status) override;
-    // The views, the board and its camera, then the tutorial over the level's steps (hidden until its first step).
+    // The views (the game widget sets the board, its camera and the clock up), then the tutorial
+    // over the level's steps (hidden until its first step).
     engine::Task<void> PrepareView() override;
     void ConfigureLevelData(std::shared_ptr<const IMiniGameLevelData> levelData, bool skipReward) override;
 
@@ -27,8 +28,8 @@ public:
     const CaptureCatConfig* Config() const { return _config; }
 
 private:
-    // Stands in for the game widget's set-up until it exists: the board, then its camera.
-    void SetUpBoard();
+    // The tutorial over the board the game widget drew, and the first level's onboarding.
+    void SetUpTutorial();
 
     std::shared_ptr<const CaptureCatLevelData> _levelData;
     const CaptureCatConfig* _config = nullptr;

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "Game/Core/Tutorial/TutorialWidgetBase.h"
+#include "engine/core/Ref.h"
 
 namespace parlor::capturecat {
 
-// The capture-cat tutorial's parameters: the level's container as `Model` and the board's
-// placement answers as `GameTutorialWidget`.
-struct CaptureCatTutorialWidgetParam : TutorialWidgetBaseParam {};
+class CtcBoardLayoutWidget;
+
+// The capture-cat tutorial's parameters: the level's container as `Model`, the board's placement
+// answers as `GameTutorialWidget` and the drawn board the forced onboarding walks through.
+struct CaptureCatTutorialWidgetParam : TutorialWidgetBaseParam {
+    engine::Ref<CtcBoardLayoutWidget> Board;
+};
 
 }  // namespace parlor::capturecat

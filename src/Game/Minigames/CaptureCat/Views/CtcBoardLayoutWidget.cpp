@@ -24,6 +24,7 @@
 #include "Game/Minigames/CaptureCat/Views/CtcTileLooks.h"
 #include "Game/Minigames/CaptureCat/Views/Handlers/CtcBlockInputHandler.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
+#include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/AudioService/IAudioService.h"
 #include "Services/CommandService/CommandService.h"
 #include "Services/LocatorService/ServiceLocatorExtensions.h"
@@ -107,6 +108,7 @@ void CtcBoardLayoutWidget::GenerateBoard(const CaptureCatLevelData& level) {
     _wallPositions = CtcWallPatternMatcher::ComputeWallPositions(_floorPositions);
     _innerSpacePositions = CtcWallPatternMatcher::ComputeInnerSpacePositions(_floorPositions);
     PaintTiles();
+    CreateCellAnchors();
 
     for (std::size_t i = 0; i < level.Blocks.size(); ++i) CreateBlock(level.Blocks[i], static_cast<std::int32_t>(i));
 
@@ -172,6 +174,22 @@ void CtcBoardLayoutWidget::PaintTiles() {
     }
 }
 
+void CtcBoardLayoutWidget::CreateCellAnchors() {
+    if (_floorPositions.empty()) return;
+    Vector2Int low = *_floorPositions.begin(), high = low;
+    for (const Vector2Int cell : _floorPositions) {
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    }
+    engine::GameObject& cells = Container(_cellAnchorsContainer, "Cells");
+    for (int y = low.y - CellAnchorMargin; y <= high.y + CellAnchorMargin; ++y)
+        for (int x = low.x - CellAnchorMargin; x <= high.x + CellAnchorMargin; ++x) {
+            engine::GameObject* anchor = cells.CreateChild("Cell");
+            anchor->GetTransform().SetPosition(GetWorldPosition({x, y}));
+            anchor->AddComponent<AutomatedInteractionId>(CellAutomationId)->SetRuntimeSubId(std::to_string(x) + "." + std::to_string(y));
+        }
+}
+
 void CtcBoardLayoutWidget::CreateBlock(const CtcBlock& block, std::int32_t index) {
     const CtcBlockCatalog* catalog = BlockCatalog();
     CtcBlockCatalog::BlockShapeEntry entry;
@@ -225,6 +243,8 @@ void CtcBoardLayoutWidget::ClearBoard() {
     if (_combinedChainsController) _combinedChainsController->Clear();
     _combinedChainsController.reset();
     engine::Engine& engine = GetEngine();
+    if (_cellAnchorsContainer) engine.Destroy(_cellAnchorsContainer.Get());
+    _cellAnchorsContainer.Reset();
     for (auto& block : _activeBlocks)
         if (block) engine.Destroy(&block->GetGameObject());
     for (auto& cat : _activeCats)

@@ -61,6 +61,10 @@ public:
 
     static constexpr const char* NoContainerError = "[CtcBoardLayout] The level has no board to draw; nothing is built.";
     static constexpr float ShakeSeconds = 2.0f;
+    // Every cell of the floor's box, and a ring around it, carries an automation id, so a script
+    // can press on a block's cell and drag it to the next.
+    static constexpr const char* CellAutomationId = "CtcCell";
+    static constexpr int CellAnchorMargin = 1;
 
     CtcBoardLayoutWidget();
     ~CtcBoardLayoutWidget() override;
@@ -142,6 +146,7 @@ protected:
 private:
     void GenerateBoard(const CaptureCatLevelData& level);
     void PaintTiles();
+    void CreateCellAnchors();
     void CreateBlock(const CtcBlock& block, std::int32_t index);
     void ClearBoard();
     engine::GameObject& Container(engine::Ref<engine::GameObject>& kept, const char* name);
@@ -158,6 +163,7 @@ private:
     engine::Ref<engine::GameObject> _blocksContainer;
     engine::Ref<engine::GameObject> _catsContainer;
     engine::Ref<engine::GameObject> _catBoxesContainer;
+    engine::Ref<engine::GameObject> _cellAnchorsContainer;
     Cells _floorPositions;
     Cells _wallPositions;
     Cells _innerSpacePositions;

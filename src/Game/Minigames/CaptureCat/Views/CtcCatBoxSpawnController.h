@@ -47,7 +47,8 @@ public:
     engine::Signal<std::shared_ptr<CtcCatBoxModel>, std::shared_ptr<CtcCatModel>>& OnCatSpawnedAndCaptured() { return _onCatSpawnedAndCaptured; }
     engine::Signal<std::shared_ptr<CtcCatBoxModel>>& OnSpawnSequenceEnded() { return _onSpawnSequenceEnded; }
 
-    std::int32_t _spawnDelayFrames = 35;
+    static constexpr std::int32_t DefaultSpawnDelayFrames = 35;
+    std::int32_t _spawnDelayFrames = DefaultSpawnDelayFrames;
 
 protected:
     void LateUpdate(float dt) override;

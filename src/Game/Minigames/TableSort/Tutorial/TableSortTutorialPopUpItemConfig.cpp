@@ -1,17 +1,11 @@
 #include "Game/Minigames/TableSort/Tutorial/TableSortTutorialPopUpItemConfig.h"
-#include "Game/Core/Tutorial/TutorialItemPictures.h"
 
 namespace parlor::tablesort {
 
 namespace {
 
 TutorialPopUpItemConfigScriptable::Ptr PopUp(TableSortGameStateTutorial type, const char* header, const char* description, const char* picture) {
-    auto config = std::make_shared<TableSortTutorialPopUpItemConfig>(type);
-    config->Header = header;
-    config->Subheader = "New";
-    config->BubbleDescription = description;
-    config->TutorialPrefab = TutorialItemPictures::For(picture);
-    return config;
+    return TutorialPopUpItemConfigScriptable::WithPicture<TableSortTutorialPopUpItemConfig>(type, header, description, picture);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class TutorialItemPicturesTest : public test::EngineTest {};
 // sort's explanations name theirs.
 TEST_F(TutorialItemPicturesTest, EveryShippedItemIsItsPictureAndTableSortsExplanationsShowOne) {
     TutorialItemPictures::Register(engine->Templates());
-    ASSERT_EQ(TutorialItemPictures::Sprites().size(), 7u);
+    ASSERT_EQ(TutorialItemPictures::Sprites().size(), 10u);
     for (const std::string& sprite : TutorialItemPictures::Sprites()) {
         SCOPED_TRACE(sprite);
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PARLOR_ASSETS_DIR) / "Sprites" / (sprite + ".png")));

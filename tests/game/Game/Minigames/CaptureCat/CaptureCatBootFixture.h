@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -12,7 +13,11 @@
 #include "Game/Minigames/CaptureCat/CaptureCatModelContainer.h"
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameInstaller.h"
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameManager.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
 #include "Game/Modules/Main/GameStateScenes.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -51,6 +56,18 @@ protected:
         std::ofstream(variants) << config.dump(2);
         Build(game);
         ASSERT_LT(RunToMainMenu(), 5.0);
+        // The board's one-time explanations count as seen, so a level opens on its board.
+        for (const char* key : {"BlockWithDirection", "CatBox", "CombinedBlock"}) Meta()->TutorialModel.ViewedTutorialKeys.insert(key);
+    }
+    // The card's start of the level, into the scene until `drawn` holds, past the level's goal.
+    void StartFromCard(const std::function<bool()>& drawn) {
+        auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::CaptureCat);
+        ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
+        start.Execute();
+        Find<GameStateService>().ChangeState(GameStateType::Game_CaptureCat).Forget();
+        ASSERT_TRUE(TickUntil(drawn));
+        ASSERT_TRUE(SkipLevelGoals());
+        ASSERT_TRUE(TickUntil([this] { return !Find<IUiManagerService>().IsAnyWindowOpened(); }));
     }
     std::shared_ptr<GameMetaModelContainer> Meta() { return Find<IModelContainerService>().GetContainer<GameMetaModelContainer>(); }
     std::shared_ptr<CaptureCatModelContainer> Level() { return Find<IModelContainerService>().GetContainer<CaptureCatModelContainer>(); }

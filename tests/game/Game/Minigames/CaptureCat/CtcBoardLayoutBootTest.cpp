@@ -63,13 +63,7 @@ class CtcBoardLayoutBootTest : public CaptureCatBootTest {
 protected:
     void Open() {
         Boot();
-        auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::CaptureCat);
-        ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
-        start.Execute();
-        Find<GameStateService>().ChangeState(GameStateType::Game_CaptureCat).Forget();
-        ASSERT_TRUE(TickUntil([this] { return Layout() && Layout()->GetActiveBlockWidgets().size() == Level()->Board->Blocks().size(); }));
-        ASSERT_TRUE(SkipLevelGoals());
-        ASSERT_TRUE(TickUntil([this] { return !Find<IUiManagerService>().IsAnyWindowOpened(); }));
+        StartFromCard([this] { return Layout() && Layout()->GetActiveBlockWidgets().size() == Level()->Board->Blocks().size(); });
     }
     void Draw(CaptureCatLevelData level) {
         Find<IModelContainerService>().DestroyContainer<CaptureCatModelContainer>();

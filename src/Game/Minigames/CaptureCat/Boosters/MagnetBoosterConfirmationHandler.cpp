@@ -1,0 +1,22 @@
+#include "Game/Minigames/CaptureCat/Boosters/MagnetBoosterConfirmationHandler.h"
+
+#include "Game/Minigames/CaptureCat/Boosters/BlockWidgetProvider.h"
+#include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
+
+namespace parlor::capturecat {
+
+MagnetBoosterConfirmationHandler::MagnetBoosterConfirmationHandler(const BoosterConfig& config, CtcBoardLayoutWidget* layoutWidget,
+                                                                   GameMenuScreenPresenter* menuPresenter, CameraManager* cameraManager)
+    : BoosterConfirmationHandlerBase(config, menuPresenter, cameraManager), _layoutWidget(layoutWidget) {}
+
+std::shared_ptr<BoosterAdditionalDataBase> MagnetBoosterConfirmationHandler::CreateResult(const std::shared_ptr<const IGameItemModel>& item) {
+    auto block = std::const_pointer_cast<CtcBlockModel>(std::dynamic_pointer_cast<const CtcBlockModel>(item));
+    if (!block) return nullptr;
+    return std::make_shared<ZKPMagnetBoosterAdditionalData>(std::move(block));
+}
+
+std::unique_ptr<IHighlightableProvider> MagnetBoosterConfirmationHandler::CreateHighlightableProvider() {
+    return std::make_unique<BlockWidgetProvider>(_layoutWidget.Get());
+}
+
+}  // namespace parlor::capturecat

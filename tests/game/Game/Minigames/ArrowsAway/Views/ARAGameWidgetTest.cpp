@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ARABoardFixture.h"
+#include "Game/Core/Views/GameTimerState.h"
+#include "Game/Minigames/ArrowsAway/Boosters/ARABoosterConfirmationWidget.h"
+#include "Game/Minigames/ArrowsAway/Commands/ARAResetAttemptsCommand.h"
+#include "Game/Minigames/ArrowsAway/Models/ARAGridBuilder.h"
+#include "Game/Minigames/ArrowsAway/Managers/ARAGameManager.h"
+#include "Game/Minigames/ArrowsAway/Views/ARADotsWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAGameTimerWidget.h"
+#include "Game/Minigames/ArrowsAway/Views/ARAGameWidget.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Game/Modules/Inventory/AddResourcesCommand.h"
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Game/Containers/GameMetaModelContainer.h"
+#include "Services/AnalyticsService/AnalyticsService.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Components/BoosterButtonWidget.h"
+#include "Ui/Components/UiButton.h"
+#include "Ui/Hud/AttemptItemView.h"
+#include "Ui/Hud/AttemptsView.h"
+#include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/ui/Image.h"
+
+namespace parlor::arrowsaway {
+namespace {
+
+TEST(ARAGameWidgetBoardStateTest, TheDumpListsTheGridTheAttemptsAndEachArrowLeftInLevelOrder) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<ARALevelData> level;
+        int attemptsLeft;
+        int removed;  // arrows taken off the grid first, from the first
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"one arrow up", test::MakeLevel(4, 3, {{{1, 0}, {1, 1}}}), 3, 0,
+         R"({"grid_w":4,"grid_h":3,"attempts_left":3,"arrows":[{"id":0,"x":1,"y":0,"dx":0,"dy":-1}]})"},
+        {"the wall, arrow 0 gone", test::WallLevel(), 1, 1,
+         R"({"grid_w":5,"grid_h":3,"attempts_left":1,"arrows":[{"id":1,"x":1,"y":1,"dx":1,"dy":0},)"
+         R"({"id":2,"x":1,"y":2,"dx":1,"dy":0},{"id":3,"x":4,"y":0,"dx":0,"dy":-1}]})"},
+        {"an empty board", test::MakeLevel(4, 3, {{{1, 0}, {1, 1}}}), 0, 1, R"({"grid_w":4,"grid_h":3,"attempts_left":0,"arrows":[]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ARAModelContainer container;
+        container.Grid = ARAGridBuilder::Build(*c.level);
+        container.AttemptsLeft = c.attemptsLeft;
+        for (int i = 0; i < c.removed; ++i) container.Grid->RemoveArrow(container.Grid->Arrows().front());
+        EXPECT_EQ(ARAGameWidget::SerializeBoardState(container), c.expected);
+    }
+}
+
+// The booted game with a level of the test's on its board, the real game widget over it.
+class ARAGameWidgetTest : public test::ARABoardTest {
+protected:
+    ARAGameWidget& Widget() { return *InScene<ARAGameWidget>(); }
+    void Tap(std::int32_t id) {
+        ARALineWidget& line = Line(id);
+        line.OnClicked().Emit(&line, {540, 960});
+    }
+    // The touch reports written so far, oldest first.
+    std::vector<nlohmann::json> Touches() {
+        ServiceLocator::Global().Get<AnalyticsService>().Flush();
+        std::ifstream in(data.Root() / AnalyticsService::EventsFile);
+        std::vector<nlohmann::json> touches;
+        for (std::string line; std::getline(in, line);)
+            if (nlohmann::json event = nlohmann::json::parse(line); event.value("name", "") == "GameElementTouched") touches.push_back(event);
+        return touches;
+    }
+    static nlohmann::json Record(const nlohmann::json& event) {
+        return event.contains("record") ? event["record"] : event.contains("data") ? event["data"] : event;
+    }
+    float Rotation() { return Widget()._shakeRoot->GetTransform().LocalRotation(); }
+    GameMenuScreenPresenter& Hud() { return ServiceLocator::ForSceneOf(Widget()).Get<GameMenuScreenPresenter>(); }
+    // The HUD's button of a booster, pressed as a player does.
+    void Press(const SerializableGuid& booster) {
+        BoosterConfig* config = nullptr;
+        ASSERT_TRUE(Find<ConfigService>().TryGetConfig(booster.Value(), config));
+        BoosterButtonWidget* button = Hud().GetButtonForBooster(config);
+        ASSERT_NE(button, nullptr) << booster.ToString();
+        button->GetGameObject().GetComponent<UiButton>()->InvokeClick();
+        Tick();
+    }
+    // Started from the game's sequence as the menu starts it, at `levelIndex` (past the boosters'
+    // locked first levels by default) and with two of each inventory booster; the test's level
+    // then replaces the shipped one.
+    void StartFromSequence(int levelIndex = 10) {
+        Build();
+        ASSERT_LT(RunToMainMenu(), 10.0);
+        auto meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
+        meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ArrowsAway)->CurrentLevelIndex = levelIndex;
+        ResourceCollection boosters;
+        for (const SerializableGuid& id : {ResourceConfigConstants::Booster_Hint, ResourceConfigConstants::Booster_ShowGrid,
+                                           ResourceConfigConstants::Booster_Eraser, ResourceConfigConstants::Booster_MagicWand})
+            boosters.Set(ResourceData(id, 2));
+        AddResourcesCommandExtensions::ExecuteAddResourcesCommand(Commands(), boosters, ResourceChanged::Source::Cheat,
+                                                                  std::optional<std::string>());
+        auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Commands(), MiniGameType::ArrowsAway);
+        ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
+        start.Execute();
+    }
+    // The started level's container made the test's level, then the scene opened past its goal
+    // with its lines made.
+    bool OpenStarted(std::shared_ptr<ARALevelData> level) {
+        std::shared_ptr<ARAModelContainer> container = Level();
+        if (!container) return false;
+        container->LevelData = level;
+        container->Grid = ARAGridBuilder::Build(*level);
+        container->SetInitialTimeInSeconds(level->TimeLimit);
+        container->SetRemainingTime(std::chrono::duration_cast<ITimerData::TimeSpan>(std::chrono::seconds(level->TimeLimit)));
+        Find<GameStateService>().ChangeState(GameStateType::Game_ArrowsAway).Forget();
+        return SkipLevelGoals() && TickUntil([&] { return InScene<ARAGameWidget>() && Lines() && !Lines()->LineWidgets().empty(); });
+    }
+    // The same, shown up to its taps.
+    bool ShowStarted(std::shared_ptr<ARALevelData> level) {
+        return OpenStarted(std::move(level)) && TickUntil([&] { return Widget().AcceptsTaps(); });
+    }
+    bool Idle() {
+        for (ARALineWidget* line : Lines()->LineWidgets())
+            if (line->IsAnimating()) return false;
+        return Hud().BoosterLockCount() == 0;
+    }
+};
+
+// Taps in their order on the wall: a blocked tap is reported with the board before it, costs an
+// attempt, shakes the board and greys a heart; the same arrow again is rejected, costs nothing
+// and does not shake; a free arrow flies off. Each report counts from 1.
+TEST_F(ARAGameWidgetTest, OnlyTheFirstBlockedTapOnAnArrowCostsAnAttemptAndEveryTapIsReportedWithTheBoardBeforeIt) {
+    ASSERT_TRUE(Show(test::WallLevel()));
+    ASSERT_TRUE(TickUntil([&] { return Widget().AcceptsTaps(); }));
+    EXPECT_FALSE(Widget()._overlay->GetGameObject().ActiveSelf()) << "the cover has faded out";
+    const std::string fresh = Widget().SerializeBoardState();
+
+    // The hearts are whole from the start.
+    GameMenuScreen& screen = *Hud().View();
+    AttemptsView& attempts = *screen.Attempts();
+    ASSERT_EQ(attempts.Attempts().size(), 3u);
+    for (const auto& heart : attempts.Attempts()) {
+        EXPECT_FALSE(heart->Item()->ActiveSelf()) << "no attempt is lost yet";
+        const engine::Image* whole = heart->GetGameObject().GetComponentsInChildren<engine::Image>(true).front();
+        EXPECT_TRUE(test::Near(whole->GetColor(), AttemptsView::AttemptLeftColor));
+    }
+
+    Tap(0);
+    EXPECT_EQ(Level()->AttemptsLeft, 2);
+    std::vector<float> turns;
+    ASSERT_TRUE(TickUntil([&] {
+        turns.push_back(Rotation());
+        return turns.size() > 40 && std::abs(Rotation()) < 1e-5f;
+    }));
+    EXPECT_NEAR(*std::max_element(turns.begin(), turns.end()), 0.8f, 1e-3f);
+    EXPECT_NEAR(*std::min_element(turns.begin(), turns.end()), -0.5f, 0.05f);
+    EXPECT_TRUE(attempts.Attempts()[0]->Item()->ActiveSelf()) << "the first heart is lost";
+    EXPECT_TRUE(TickUntil([&] { return Idle(); }));
+
+    Tap(0);
+    EXPECT_EQ(Level()->AttemptsLeft, 2) << "the same arrow blocked again costs nothing";
+    for (int i = 0; i < 30; ++i) {
+        Tick();
+        EXPECT_EQ(Rotation(), 0.0f) << "and shakes nothing";
+    }
+    EXPECT_FALSE(attempts.Attempts()[1]->Item()->ActiveSelf());
+
+    Tap(3);
+    EXPECT_EQ(Level()->Grid->GetArrowById(3), nullptr) << "the free arrow left";
+
+    Tick();
+    const std::vector<nlohmann::json> touches = Touches();
+    ASSERT_EQ(touches.size(), 3u) << nlohmann::json(touches).dump();
+    const std::vector<std::string> outcomes = {"completed", "rejected", "completed"};
+    const std::vector<int> attemptsBefore = {3, 2, 2};
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        SCOPED_TRACE(i);
+        const nlohmann::json record = Record(touches[i]);
+        EXPECT_EQ(record.value("touch_number", 0), static_cast<int>(i) + 1);
+        EXPECT_EQ(record.value("outcome", ""), outcomes[i]);
+        EXPECT_EQ(record.value("gameplay", ""), "arrows_away");
+        const nlohmann::json board = nlohmann::json::parse(record.value("board_state", "{}"));
+        EXPECT_EQ(board.value("attempts_left", -1), attemptsBefore[i]);
+        EXPECT_EQ(board["arrows"].size(), 4u) << "the tapped arrow is still listed";
+    }
+    EXPECT_EQ(Record(touches[0]).value("board_state", ""), fresh);
+    EXPECT_EQ(Record(touches[2]).value("cell_x", -1), 4);
+    EXPECT_EQ(Record(touches[2]).value("cell_y", -1), 0);
+    EXPECT_EQ(Level()->TouchNumber, 3);
+}
+
+// A timed wall: the clock starts at the first executed tap, even a blocked one; the third lost
+// attempt pauses it while the play-on is offered.
+TEST_F(ARAGameWidgetTest, TheFirstExecutedTapStartsTheClockAndTheLastAttemptHoldsItForThePlayOn) {
+    StartFromSequence();
+    ASSERT_TRUE(ShowStarted(test::WallLevel(60)));
+    ARAGameTimerWidget& timer = *InScene<ARAGameTimerWidget>();
+    EXPECT_FALSE(Level()->HasTimerStarted());
+    Tap(0);
+    EXPECT_TRUE(Level()->HasTimerStarted()) << "a blocked tap starts the clock";
+    for (std::int32_t id : {1, 2}) {
+        ASSERT_TRUE(TickUntil([&] { return Idle(); }));
+        Tap(id);
+    }
+    EXPECT_TRUE(Level()->IsLevelFailed());
+    ASSERT_TRUE(TickUntil([&] { return Find<IUiManagerService>().IsWindowOpen(ScreenIds::PlayOnPopUp); }));
+    EXPECT_EQ(timer.State(), GameTimerState::Paused) << "the offer holds the clock";
+}
+
+// The wall's launches on a timed level from its sequence, after a tap during the opening that
+// nothing takes: the last one away stops the clock at once, and the win is handed over only once
+// the dots' ripple has run its course.
+TEST_F(ARAGameWidgetTest, TheLastLaunchStopsTheClockAndTheWinComesAfterTheDotsRipple) {
+    StartFromSequence();
+    ASSERT_TRUE(OpenStarted(test::WallLevel(60)));
+    const std::shared_ptr<ARAModelContainer> container = Level();
+    ASSERT_FALSE(Widget().AcceptsTaps());
+    Tap(3);
+    EXPECT_NE(container->Grid->GetArrowById(3), nullptr) << "a tap during the opening is nobody's";
+    ASSERT_TRUE(TickUntil([&] { return Widget().AcceptsTaps(); }));
+
+    ARAGameTimerWidget& timer = *InScene<ARAGameTimerWidget>();
+    for (std::int32_t id : {3, 0, 1}) {
+        Tap(id);
+        ASSERT_TRUE(TickUntil([&] { return Lines()->TryGetArrowWidgetById(id) == nullptr && Idle(); }));
+    }
+    EXPECT_EQ(timer.State(), GameTimerState::Running);
+    auto& manager = ServiceLocator::ForSceneOf(Widget()).Get<ARAGameManager>();
+    std::vector<engine::Transform*> dots;
+    for (auto* dot : InScene<ARADotsWidget>()->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+        dots.push_back(&dot->GetGameObject().GetTransform());
+    ASSERT_FALSE(dots.empty());
+    // A dot swells, then shrinks away: the ripple has started once one has left its size of 1 and
+    // ended once every one is gone.
+    const auto started = [&] { return std::ranges::any_of(dots, [](engine::Transform* dot) { return std::abs(dot->LocalScale().x - 1) > 1e-3f; }); };
+    const auto gone = [&] { return std::ranges::all_of(dots, [](engine::Transform* dot) { return dot->LocalScale().x < 1e-3f; }); };
+    Tap(2);
+    EXPECT_EQ(timer.State(), GameTimerState::Stopped) << "the last launch stops the clock";
+    int rippled = 0, rippleEnd = -1, win = -1;
+    for (int frame = 0; frame < 900 && win < 0; ++frame) {
+        Tick();
+        if (started()) ++rippled;
+        if (rippled > 0 && rippleEnd < 0 && gone()) rippleEnd = frame;
+        if (manager.HasTriggeredWinOrLose()) win = frame;
+    }
+    ASSERT_GT(rippled, 0) << "the dots rippled";
+    ASSERT_GE(win, 0) << "the win was handed over";
+    ASSERT_NE(rippleEnd, -1) << "the ripple ended before the win";
+    EXPECT_GE(win, rippleEnd);
+}
+
+// The boosters from their HUD buttons: the hint turns its arrow green under the boosters' lock,
+// the grid's guide lines stay until the next launch, restored attempts bring the mistake colours
+// back, the eraser's pick only picks (nothing is tapped or reported) and dissolves its arrow, and
+// the wand strikes the rest, its last line taking the level to its win.
+TEST_F(ARAGameWidgetTest, EachBoosterPlaysItsEffectAndTheWandsLastStrikeWinsTheLevel) {
+    StartFromSequence();
+    ASSERT_TRUE(ShowStarted(test::WallLevel()));
+
+    Press(BoosterConfigConstants::Booster_Hint);
+    EXPECT_TRUE(Level()->Grid->GetArrowById(3)->IsHintUsed);
+    Tick(10);
+    EXPECT_EQ(Hud().BoosterLockCount(), 0) << "the hint gave the boosters back";
+    EXPECT_TRUE(test::Near(Line(3).Line()->GetColor(), Colors().HintColor())) << "the free arrow is shown";
+
+    Press(BoosterConfigConstants::Booster_ShowGrid);
+    EXPECT_TRUE(Line(0).IsLineHelperShown());
+
+    Tap(1);
+    ASSERT_TRUE(TickUntil([&] { return Idle(); }, 300));
+    ARAResetAttemptsCommandExtensions::ExecuteARAResetAttemptsCommand(Commands());
+    EXPECT_EQ(Level()->AttemptsLeft, 3);
+    Tick(10);
+    EXPECT_TRUE(test::Near(Line(1).Line()->GetColor(), Colors().Color())) << "the mistake colour is gone";
+
+    const std::size_t reported = Touches().size();
+    Press(BoosterConfigConstants::Booster_Eraser);
+    ARABoosterConfirmationWidget& confirmation = *Widget().BoosterConfirmationWidget();
+    ASSERT_TRUE(confirmation.IsWaitingForConfirmation());
+    Tick(30);
+    Tap(0);
+    ASSERT_TRUE(TickUntil([&] { return !confirmation.IsWaitingForConfirmation(); }));
+    EXPECT_EQ(Level()->Grid->GetArrowById(0), nullptr) << "the pick was erased";
+    EXPECT_EQ(Level()->AttemptsLeft, 3) << "and not tapped";
+    EXPECT_EQ(Touches().size(), reported) << "nor reported";
+    ARALineWidget* erased = nullptr;
+    ASSERT_TRUE(TickUntil([&] {
+        erased = Lines()->TryGetArrowWidgetById(0);
+        return erased == nullptr && Idle();
+    }, 300));
+    EXPECT_TRUE(Line(1).IsLineHelperShown()) << "the guide lines wait for a launch";
+
+    // The win lets the level's state go at once; the board keeps playing from its own.
+    const std::shared_ptr<ARAModelContainer> played = Level();
+    Press(BoosterConfigConstants::Booster_MagicWand);
+    EXPECT_TRUE(played->Grid->Arrows().empty()) << "the wand takes the three left";
+    ASSERT_TRUE(TickUntil([&] { return IsWinPopupOpen(); }, 900));
+    EXPECT_TRUE(Lines()->LineWidgets().empty());
+    EXPECT_EQ(Hud().BoosterLockCount(), 0) << "the wand finished";
+}
+
+}  // namespace
+}  // namespace parlor::arrowsaway

@@ -1,0 +1,228 @@
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CaptureCatBootFixture.h"
+#include "Game/Minigames/CaptureCat/CaptureCatModelContainer.h"
+#include "Game/Minigames/CaptureCat/Commands/AddExtraTimeCommand.h"
+#include "Game/Minigames/CaptureCat/Levels/CaptureCatLevelData.h"
+#include "Game/Minigames/CaptureCat/Boosters/ZKPBalloonResultHandler.h"
+#include "Game/Minigames/CaptureCat/Boosters/ZKPMagnetResultHandler.h"
+#include "Game/Minigames/CaptureCat/Commands/ZKPBalloonBoosterCommand.h"
+#include "Game/Minigames/CaptureCat/Commands/ZKPMagnetBoosterCommand.h"
+#include "Game/Minigames/CaptureCat/Views/CaptureCatGameWidget.h"
+#include "Game/Modules/Booster/BoosterConfig.h"
+#include "Game/Modules/Booster/BoosterConfigConstants.h"
+#include "Services/BoosterConfirmationService/IBoosterConfirmationService.h"
+#include "Services/CommandService/CommandContext.h"
+#include "Services/ConfigService/ConfigService.h"
+#include "engine/core/Console.h"
+#include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
+#include "Game/Minigames/CaptureCat/Views/Handlers/CtcBlockInputHandler.h"
+#include "Game/Minigames/CaptureCat/Views/ZKPGameTimerWidget.h"
+#include "Game/Modules/LevelProgression/StartMinigameCommand.h"
+#include "Services/CommandService/CommandService.h"
+#include "Services/GameStateService/GameStateService.h"
+#include "Services/Popup/PopupService.h"
+#include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/Framework/WinMinigamePopup.h"
+#include "Ui/Screens/ScreenIds.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
+#include "engine/world/Camera.h"
+
+namespace parlor::capturecat::test {
+
+namespace {
+
+// The fixture level's winning drags, a cell each: the blue block right onto its cat, the red one
+// right onto its cat and then up onto the box's opening, where the box's red cat fills it.
+struct CaptureCatGameWidgetDrag {
+    Vector2Int from, to;
+};
+const std::vector<CaptureCatGameWidgetDrag> CaptureCatGameWidgetWinningDrags = {
+    {{0, 3}, {1, 3}}, {{1, 3}, {2, 3}}, {{2, 3}, {3, 3}}, {{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, {{2, 0}, {2, 1}},
+};
+
+}  // namespace
+
+// The booted game in the capture-cat scene over the fixture level (timed, 60 s), played by
+// injected fingers through the scene's own game widget.
+class CaptureCatGameWidgetBootTest : public CaptureCatBootTest {
+protected:
+    void Open() {
+        Boot();
+        StartFromCard([this] { return Game() && Board() && Board()->GetActiveBlockWidgets().size() == 2; });
+        if (HasFatalFailure()) return;
+        // The window's host brings one; the booted engine alone has none.
+        if (!engine::EventSystem::Current()) engine->Scenes().DontDestroyOnLoadScene().CreateObject("Events")->AddComponent<engine::EventSystem>();
+        Tick(30);
+        ASSERT_NE(engine::EventSystem::Current(), nullptr);
+        level = Level();
+    }
+    CaptureCatGameWidget* Game() {
+        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
+            for (engine::GameObject* object : scene->RootObjects())
+                if (auto* game = object->GetComponentInChildren<CaptureCatGameWidget>(true)) return game;
+        return nullptr;
+    }
+    CtcBoardLayoutWidget* Board() { return Game() ? Game()->BoardWidget() : nullptr; }
+    engine::Vector2 Screen(Vector2Int cell) { return engine::Camera::Main(*engine)->WorldToScreenPoint(Board()->GetWorldPosition(cell)); }
+    engine::Input& Pointers() { return engine::EventSystem::Current()->GetInput(); }
+    // Frames with the wall clock moving along, as the level's clock reads it.
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            clock->Advance(std::chrono::microseconds(16667));
+            Tick();
+        }
+    }
+    bool FramesUntil(const std::function<bool()>& condition, int most) {
+        for (int i = 0; i < most; ++i) {
+            if (condition()) return true;
+            Frames();
+        }
+        return condition();
+    }
+    void Press(Vector2Int cell) {
+        Pointers().InjectPointerDown(0, Screen(cell));
+        Frames();
+    }
+    // The finger moves over ten frames; `release` lifts it at the end.
+    void Move(Vector2Int from, Vector2Int to, bool release = true) {
+        const engine::Vector2 a = Screen(from), b = Screen(to);
+        for (int i = 1; i <= 10; ++i) {
+            Pointers().InjectPointerMove(0, a + (b - a) * (static_cast<float>(i) / 10));
+            Frames();
+        }
+        if (!release) return;
+        Pointers().InjectPointerUp(0, b);
+        Frames();
+    }
+    void Drag(const CaptureCatGameWidgetDrag& drag) {
+        Press(drag.from);
+        Move(drag.from, drag.to);
+    }
+    std::vector<Vector2Int> Cells(std::int32_t id) { return level->Board->GetBlockById(id)->Cells; }
+    ZKPGameTimerWidget& Timer() { return *Game()->TimerWidget(); }
+    bool IsOpen(const std::string& screen) {
+        return Find<IUiManagerService>().IsWindowOpen(screen) || Find<PopupService>().IsPopupOpen(screen);
+    }
+
+    // Held: a won level's container leaves the container service.
+    std::shared_ptr<CaptureCatModelContainer> level;
+};
+
+TEST_F(CaptureCatGameWidgetBootTest, DragsWinTheLevelOnceAndTheClockStartsAtTheFirstTouch) {
+    Open();
+    EXPECT_FALSE(level->HasTimerStarted()) << "shown, the level's clock waits for a block";
+    Frames(60);
+    EXPECT_EQ(level->RemainingTimeInSeconds(), 60);
+    Press({0, 3});
+    EXPECT_TRUE(level->HasTimerStarted());
+    Move({0, 3}, {1, 3});
+    ASSERT_EQ(Cells(1), (std::vector<Vector2Int>{{1, 3}}));
+    for (std::size_t i = 1; i < CaptureCatGameWidgetWinningDrags.size(); ++i) {
+        SCOPED_TRACE(i);
+        Drag(CaptureCatGameWidgetWinningDrags[i]);
+        EXPECT_FALSE(Game()->HasLostLevel());
+    }
+    ASSERT_TRUE(FramesUntil([this] { return Game()->HasWonLevel(); }, 240));
+    EXPECT_NE(Timer().State(), GameTimerState::Running) << "the clock stops with the last block's destruction";
+    EXPECT_GT(level->RemainingTimeInSeconds(), 50);
+    EXPECT_TRUE(FramesUntil([this] { return IsOpen(WinMinigamePopup::ScreenIdText); }, 400));
+}
+
+TEST_F(CaptureCatGameWidgetBootTest, TimeRunningOutMidDragCommitsItLosesAndExtraTimeOpensTheLevelToASecondLoss) {
+    Open();
+    level->SetRemainingTime(std::chrono::seconds(1));
+    // The red block held on its way right as the clock runs out.
+    const std::vector<Vector2Int> start = Cells(0);
+    Press({0, 0});
+    Move({0, 0}, {2, 0}, false);
+    ASSERT_TRUE(FramesUntil([this] { return Game()->HasLostLevel(); }, 240));
+    EXPECT_EQ(level->RemainingTimeInSeconds(), 0);
+    const std::vector<Vector2Int> committed = Cells(0);
+    EXPECT_NE(committed, start) << "the held drag is committed where it was";
+    EXPECT_EQ(level->Board->GetBlockById(0)->State(), CtcBlockState::Unselected);
+    EXPECT_FALSE(Game()->BoardWidget()->DragLockHolder());
+    Pointers().InjectPointerUp(0, Screen({2, 0}));
+    Tick();
+    EXPECT_EQ(Cells(0), committed) << "the late release moves nothing";
+    ASSERT_TRUE(FramesUntil([this] { return IsOpen(ScreenIds::PlayOnPopUp); }, 400));
+
+    // Extra time as the play-on gives it: the level is open again and its clock runs.
+    auto& extra = AddExtraTimeCommandExtensions::GetAddExtraTimeCommand(Find<CommandService>(), 1.0f);
+    ASSERT_TRUE(extra.CanExecute());
+    extra.Execute();
+    EXPECT_FALSE(Game()->HasLostLevel());
+    EXPECT_EQ(Timer().State(), GameTimerState::Running);
+    ASSERT_TRUE(FramesUntil([this] { return Game()->HasLostLevel(); }, 240)) << "a second expiry loses again";
+    EXPECT_FALSE(Game()->HasWonLevel());
+}
+
+TEST_F(CaptureCatGameWidgetBootTest, AnUntimedLevelNeverStartsItsClockAndCanOnlyBeWon) {
+    Open();
+    level->LevelData->TimeLimit = 0;
+    level->SetRemainingTime(ITimerData::TimeSpan::zero());
+    ASSERT_FALSE(level->IsTimeBasedLevel());
+    Drag(CaptureCatGameWidgetWinningDrags[0]);
+    EXPECT_FALSE(level->HasTimerStarted());
+    EXPECT_EQ(Timer().State(), GameTimerState::NotStarted);
+    Frames(120);
+    EXPECT_FALSE(Game()->HasLostLevel());
+    for (std::size_t i = 1; i < CaptureCatGameWidgetWinningDrags.size(); ++i) Drag(CaptureCatGameWidgetWinningDrags[i]);
+    EXPECT_TRUE(FramesUntil([this] { return Game()->HasWonLevel(); }, 240));
+}
+
+TEST_F(CaptureCatGameWidgetBootTest, DuringTheMagnetsPickABlockPressPicksTheBlockAndStartsNoDrag) {
+    Open();
+    BoosterConfig* magnet = nullptr;
+    ASSERT_TRUE(Find<ConfigService>().TryGetConfig(BoosterConfigConstants::Booster_Magnet.Value(), magnet));
+    // Boosters wait for the clock, which the first drag starts.
+    Drag(CaptureCatGameWidgetWinningDrags[3]);
+    ASSERT_TRUE(level->HasTimerStarted());
+    // The command without a target refuses, naming the blocks it could take.
+    auto& command = ZKPMagnetBoosterCommandExtensions::GetZKPMagnetBoosterCommand(Find<CommandService>(), nullptr);
+    ASSERT_FALSE(command.CanExecute());
+    auto pick = Find<IBoosterConfirmationService>().ConfirmBoosterAsync(*magnet, command.GetStatus());
+    Frames(10);
+    ASSERT_FALSE(pick.IsCompleted());
+    Press({0, 3});
+    Move({0, 3}, {2, 3});
+    EXPECT_EQ(Cells(1), (std::vector<Vector2Int>{{0, 3}})) << "the pick took the press: no drag";
+    EXPECT_EQ(level->Board->GetBlockById(1)->State(), CtcBlockState::Unselected);
+    ASSERT_TRUE(FramesUntil([&] { return pick.IsCompleted(); }, 120));
+    const auto picked = std::dynamic_pointer_cast<ZKPMagnetBoosterAdditionalData>(pick.Result());
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->Data()->Id, 1);
+    // The pick over, the block drags again.
+    Drag(CaptureCatGameWidgetWinningDrags[0]);
+    EXPECT_EQ(Cells(1), (std::vector<Vector2Int>{{1, 3}}));
+}
+
+TEST_F(CaptureCatGameWidgetBootTest, ABoosterResultForABlockWithoutAWidgetIsLoggedAndDoesNothingMore) {
+    Open();
+    engine::ConsoleCapture console;
+    ZKPBalloonBoosterCommand::Result balloon;
+    balloon.Status.TargetBlockId = 3;
+    ZKPBalloonResultHandler(Board()).Handle(balloon, CommandContext{});
+    EXPECT_TRUE(console.Contains("[ZKPBalloonResultHandler] Missing block widget with id: 3"));
+
+    ZKPMagnetBoosterCommand::Result magnet;
+    auto stray = std::make_shared<CtcBlockModel>(*level->Board->GetBlockById(0));
+    stray->Id = 7;
+    magnet.Params.AdditionalData = std::make_shared<ZKPMagnetBoosterAdditionalData>(stray);
+    ZKPMagnetResultHandler(Board(), level, nullptr, nullptr, nullptr).Handle(magnet, CommandContext{});
+    EXPECT_TRUE(console.Contains("[ZKPMagnetResultHandler] Missing block widget with id: 7"));
+    Frames(60);
+    EXPECT_EQ(Board()->GetActiveBlockWidgets().size(), 2u);
+    EXPECT_EQ(Cells(0), (std::vector<Vector2Int>{{0, 0}, {1, 0}}));
+}
+
+}  // namespace parlor::capturecat::test
