@@ -80,7 +80,7 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCardAndIsWonByDr
     for (std::string line; std::getline(journal, line);) {
         const nlohmann::json event = nlohmann::json::parse(line);
         drags += event.value("name", "") == "GameElementDragged";
-        if (event.value("name", "") == "level_complete") {
+        if (parlor::test::IsLevelReport(event, "complete")) {
             ++wins;
             EXPECT_NE(line.find("time_remaining_seconds"), std::string::npos) << line;
         }
