@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
@@ -76,7 +77,7 @@ TEST(ArrowsAwayPlayScriptTest, TapsOnTheLinesInASolvingOrderWinTheLevel) {
     std::string complete;
     for (std::string line; std::getline(journal, line);) {
         if (line.find("\"name\":\"GameElementTouched\"") != std::string::npos) ++touches;
-        if (line.find("\"name\":\"level_complete\"") != std::string::npos) complete = line;
+        if (parlor::test::IsLevelReport(nlohmann::json::parse(line), "complete")) complete = line;
     }
     EXPECT_EQ(touches, 5);
     EXPECT_NE(complete.find("\"tries_remaining\":2"), std::string::npos) << complete;

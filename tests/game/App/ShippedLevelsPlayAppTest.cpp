@@ -821,7 +821,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
     for (std::string line; std::getline(journal, line);) {
         const nlohmann::json event = nlohmann::json::parse(line);
         drags += event.value("name", "") == "GameElementDragged";
-        if (event.value("name", "") == "level_complete") {
+        if (parlor::test::IsLevelReport(event, "complete")) {
             ++completes;
             EXPECT_TRUE(event.dump().find("time_remaining_seconds") != std::string::npos) << line;
         }
@@ -874,7 +874,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedArrowsAwayLevelIsWonInSequenceFromT
     for (std::string line; std::getline(journal, line);) {
         const nlohmann::json event = nlohmann::json::parse(line);
         if (event.value("name", "") == "GameElementTouched") ++touches;
-        if (event.value("name", "") == "level_complete" && event.contains("fields") && event["fields"].contains("tries_remaining")) ++completed;
+        if (parlor::test::IsLevelReport(event, "complete") && event["fields"].contains("tries_remaining")) ++completed;
     }
     EXPECT_EQ(completed, sequence.Levels.size()) << "each win reports the attempts it left";
     EXPECT_EQ(touches, taps) << "each tap reported, none lost";
