@@ -15,7 +15,7 @@ struct PointerEventData;
 
 namespace parlor {
 class BoosterConfig;
-class CommandContext;
+struct CommandContext;
 class SnowflakesWidget;
 }  // namespace parlor
 
