@@ -81,7 +81,7 @@ engine::Task<void> LevelQuitPopUpCommand::ExecuteCommandAsync() {
     ContextBase* context = Context();
     if (!context || !_gameManager) throw std::logic_error("[LevelQuitPopUpCommand] The game scene is gone");
     GameManagerBase* manager = _gameManager;
-    _analyticsService->FireLevelAbandoned();
+    _analyticsService->FireLevelEnded(IAnalyticsService::LevelStatus::Abandon, std::nullopt);
     _analyticsService->LevelAbandon(manager->CreateAdditionalParamsForAnalytics(IAnalyticsService::LevelStatus::Abandon));
     auto& end = EndMinigameCommandExtensions::GetEndMinigameCommand(*_commandService);
     if (end.CanExecute()) end.Execute();

@@ -127,12 +127,16 @@ void BoosterGameTest::RegisterEveryGameCommand() {
 BoosterDispatchService& BoosterGameTest::Dispatch() { return Service<BoosterDispatchService>(); }
 BoosterDataProvider& BoosterGameTest::Boosters() { return Service<BoosterDataProvider>(); }
 
-std::vector<nlohmann::json> BoosterGameTest::Events(const std::string& name) const {
+std::vector<nlohmann::json> BoosterGameTest::Events(const std::string& name) const { return Reported(name, "fields"); }
+
+std::vector<nlohmann::json> BoosterGameTest::Records(const std::string& name) const { return Reported(name, "record"); }
+
+std::vector<nlohmann::json> BoosterGameTest::Reported(const std::string& name, const char* part) const {
     // The events reach the journal through the main-thread queue, as at the start of a frame.
     MainThreadHelper::Instance().Update();
     std::vector<nlohmann::json> found;
     for (nlohmann::json& event : *_journal) {
-        if (event.is_object() && event.value("name", "") == name) found.push_back(event["fields"]);
+        if (event.is_object() && event.value("name", "") == name) found.push_back(part ? event[part] : event);
     }
     return found;
 }

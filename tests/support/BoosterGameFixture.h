@@ -90,11 +90,17 @@ public:
     BoosterDataProvider& Boosters();
     // The analytics events of that name written so far, oldest first.
     std::vector<nlohmann::json> Events(const std::string& name) const;
+    // The typed records of that name.
+    std::vector<nlohmann::json> Records(const std::string& name) const;
+    // The whole journal lines of that name (a typed record with its metadata, say).
+    std::vector<nlohmann::json> Lines(const std::string& name) const { return Reported(name, nullptr); }
 
     // Booster config JSON by well-known name, adjustable before StartGame().
     nlohmann::json undo, shuffle, extraTime, timeFreeze, hint, restore;
 
 private:
+    std::vector<nlohmann::json> Reported(const std::string& name, const char* part) const;
+
     // What the reports would leave in the providers' queues.
     std::shared_ptr<RecordingAnalyticsWrapper::Lines> _journal = std::make_shared<RecordingAnalyticsWrapper::Lines>();
 };

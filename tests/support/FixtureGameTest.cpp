@@ -1,5 +1,7 @@
 #include "support/FixtureGameTest.h"
 
+#include "support/AnalyticsJournal.h"
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -126,6 +128,12 @@ int FixtureGameTest::EventCount(const std::string& name) {
     return count;
 }
 
+int FixtureGameTest::LevelReportCount(const std::string& step) {
+    int count = 0;
+    for (const nlohmann::json& event : JournalLines()) count += IsLevelReport(event, step) ? 1 : 0;
+    return count;
+}
+
 std::vector<nlohmann::json> FixtureGameTest::JournalLines() {
     MainThreadHelper::Instance().Update();
     return ::parlor::test::JournalLines(data.Root());
@@ -136,6 +144,26 @@ std::vector<nlohmann::json> FixtureGameTest::Records(const std::string& name) {
     for (nlohmann::json& event : JournalLines())
         if (event.value("name", "") == name) records.push_back(std::move(event["record"]));
     return records;
+}
+
+std::vector<nlohmann::json> FixtureGameTest::LevelItemClicks() {
+    std::vector<nlohmann::json> clicks;
+    if (const auto& level = ServiceLocator::Global().Get<AnalyticsService>().LevelProgression())
+        for (const LevelItemClick& click : level->itemClicks)
+            clicks.push_back({{"position", {click.position.x, click.position.y}},
+                              {"is_movable", click.isMovable},
+                              {"is_playable", click.isPlayable}});
+    return clicks;
+}
+
+std::vector<nlohmann::json> FixtureGameTest::LevelMoves() {
+    std::vector<nlohmann::json> moves;
+    const auto& level = ServiceLocator::Global().Get<AnalyticsService>().LevelProgression();
+    if (!level) return moves;
+    for (const Vector2Int& cell : level->tableMoves) moves.push_back({{"from", {cell.x, cell.y}}, {"to", {cell.x, cell.y}}});
+    for (const auto& [from, to] : level->columnMoves) moves.push_back({{"from", from}, {"to", to}});
+    for (const auto& [from, to] : level->closetMoves) moves.push_back({{"from", {from.x, from.y}}, {"to", {to.x, to.y}}});
+    return moves;
 }
 
 }  // namespace parlor::test

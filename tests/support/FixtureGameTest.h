@@ -50,10 +50,18 @@ protected:
     bool PlayFromCard(MiniGameType game);
     // The free-form analytics events of that name sent so far.
     int EventCount(const std::string& name);
+    // The level progression reports of one step: "start", or the end's "complete", "fail" or
+    // "abandon".
+    int LevelReportCount(const std::string& step);
     // Every journalled analytics line so far, oldest first, the pending ones flushed.
     std::vector<nlohmann::json> JournalLines();
     // The typed records of that name sent so far.
     std::vector<nlohmann::json> Records(const std::string& name);
+    // The running (or last) level's taps and moves as the analytics keeps them until the level
+    // ends: each tap as {"position": [x, y], "is_movable", "is_playable"}, each move as
+    // {"from", "to"} (a cell move from the cell to itself).
+    std::vector<nlohmann::json> LevelItemClicks();
+    std::vector<nlohmann::json> LevelMoves();
     // The game-state scene root's component T (a game's installer, say) in any loaded scene.
     template <class T>
     T* SceneRootComponent() {

@@ -30,6 +30,7 @@
 #include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
+#include "Services/GameStateService/GameStateTypeExtensions.h"
 #include "Services/GameStateService/IGameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/PlayerSettings/IPlayerSettingsService.h"
@@ -40,6 +41,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SystemClock.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/world/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/platform/DeviceStatus.h"
 
 namespace parlor {
@@ -99,6 +104,7 @@ AnalyticsService::AnalyticsService() : _deliveries(std::make_shared<Deliveries>(
 }
 
 AnalyticsService::~AnalyticsService() {
+    _stateExitedConnection.Disconnect();
     _pauseConnection.Disconnect();
     _quitConnection.Disconnect();
     _deliveries->RunAll();
@@ -139,6 +145,7 @@ void AnalyticsService::UpdateService(float) {
     const std::int64_t now = NowUnixMs();
     if (!_analyticsSessionId.empty() && now - _lastCheckpointWriteUnixMs > CheckpointIntervalMs - 1) WriteCheckpoint();
     if (_pendingEndClearAtUnixMs > 0 && now >= _pendingEndClearAtUnixMs) ClearPendingEnd();
+    SampleLevelTouch();
 }
 
 void AnalyticsService::OnApplicationPause(bool paused) {
@@ -162,8 +169,7 @@ void AnalyticsService::OnApplicationPause(bool paused) {
 void AnalyticsService::OnApplicationQuit() {
     if (_wrappers.empty()) return;
     WriteCheckpoint();
-    // Completed levels are not counted per run yet.
-    TrackEvent(AppQuitted(SecondsSinceStart(), SessionLevelsPlayed(), 0));
+    TrackEvent(AppQuitted(SecondsSinceStart(), SessionLevelsPlayed(), SessionLevelsCompleted()));
     // Now, while the providers' services are still there to take them.
     _deliveries->RunAll();
 }
@@ -251,6 +257,13 @@ void AnalyticsService::Init(ContextBase& context) {
     _gameStateService = context.TryGetService<IGameStateService>();
     _crashlyticsService = context.TryGetService<ICrashlyticsService>();
     _playerSettings = context.TryGetService<IPlayerSettingsService>();
+}
+
+void AnalyticsService::Activate() {
+    if (!_gameStateService) return;
+    _stateExitedConnection = _gameStateService->StateExited().Connect([this](GameStateType exited) {
+        if (GameStateTypeExtensions::IsMiniGameState(exited)) ResetLevelContext();
+    });
 }
 
 bool AnalyticsService::SetAttributionAuthorization(bool) {
@@ -351,7 +364,7 @@ void AnalyticsService::TrackProgressionEvent(ProgressionStatus progressionStatus
                                              std::int32_t value, const nlohmann::json& fields) {
     // Taken now, like a typed record's metadata: the lives when the level's step was reported,
     // and no provider is read while the service goes.
-    const std::int32_t lives = CurrentLives();
+    const std::int32_t lives = ReportedAttemptLives();
     Queue([this, progressionStatus, progression01, progression02, progression03, value, lives,
            fields = fields.is_null() ? nlohmann::json::object() : fields]() mutable {
         ForEachWrapper("progression event", "", [&](IAnalyticsWrapper& wrapper) {
@@ -402,10 +415,21 @@ void AnalyticsService::TrackEventWithSessionId(const IGeneratedDataSchema& event
     });
 }
 
-std::int32_t AnalyticsService::CurrentLives() const {
-    // Until levels keep the lives their attempt started with, the lives held now.
-    const auto* lives = ServiceLocator::Global().TryGet<LivesDataProvider>();
-    return lives ? lives->GetCurrentLives() : 0;
+void AnalyticsService::SampleLevelTouch() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return;
+    const engine::Input& input = events->GetInput();
+    const unsigned long presses = input.PressCount();
+    const bool pressed = presses != _lastPressCount;
+    _lastPressCount = presses;
+    if (!pressed || !IsPlayingLevel()) return;
+    engine::Engine* running = engine::Engine::TryCurrent();
+    engine::Camera* camera = running ? engine::Camera::Main(*running) : nullptr;
+    const engine::Vector2 screen = camera ? camera->ScreenSize() : engine::Canvas::DefaultScreenSize;
+    if (screen.x <= 0 || screen.y <= 0) return;
+    // Input positions are window pixels from the top left already.
+    const engine::Vector2 at = input.PointerPosition(input.LastPressedPointer());
+    RecordScreenTouch(at.x / screen.x, at.y / screen.y, NowUnixMs());
 }
 
 SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optional<std::string>& sessionIdOverride,
@@ -425,7 +449,7 @@ SharedAnalyticsMetadata AnalyticsService::BuildSharedMetadata(const std::optiona
     } else if (engine::Engine::TryCurrent()) {
         const auto* inventory = ServiceLocator::Global().TryGet<InventoryDataProvider>();
         metadata.CoinsBalance = inventory ? inventory->GetResourceAmount(ResourceConfigConstants::Coins) : 0;
-        metadata.LivesCount = CurrentLives();
+        metadata.LivesCount = ReportedAttemptLives();
         if (const auto* lives = ServiceLocator::Global().TryGet<LivesDataProvider>(); lives && lives->IsInfiniteLivesModeActive()) {
             if (const auto left = lives->GetTimeUntilInfiniteLivesEnd())
                 metadata.InfiniteLivesTtl = std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(*left).count());
@@ -464,33 +488,6 @@ void AnalyticsService::ApplyLevelContext(SharedAnalyticsMetadata& metadata, cons
     metadata.LevelSequenceName = context.LevelSequenceName;
     metadata.LevelSequenceNumber = context.LevelSequenceNumber;
     metadata.LevelSessionNumber = context.LevelSessionNumber;
-}
-
-void AnalyticsService::ResourceChange(const ResourceData& delta, std::int32_t previousAmount, ResourceChanged::Source source,
-                                      const std::optional<std::string>& sourceId) {
-    IAnalyticsService::ResourceChange(delta, previousAmount, source, sourceId);
-    const std::string resourceId = delta.Config.ToStringId();
-    const Guid eventId = Guid::NewGuid();
-    // Nothing taken is nothing spent: a zero change counts as earned.
-    const bool spent = delta.Amount < 0;
-    TrackResourceEvent(spent ? ResourceFlow::Sink : ResourceFlow::Source, "consumable", static_cast<float>(std::abs(delta.Amount)),
-                       "resource", resourceId,
-                       {{"resource_id", resourceId},
-                        {"previous_amount", previousAmount},
-                        {"new_amount", previousAmount + delta.Amount},
-                        {"event_id", eventId.ToString('D')}});
-    // The config's name when it is loaded; an unknown one is no error of this report.
-    std::optional<std::string> label;
-    if (engine::Engine::TryCurrent()) {
-        ResourceConfig* config = nullptr;
-        if (const auto* configs = ServiceLocator::Global().TryGet<ConfigService>();
-            configs && configs->TryGetConfig(delta.Config.Id(), config) && !config->Name().empty())
-            label = config->Name();
-    }
-    TrackEvent(ResourceChanged(sourceId, source, label, resourceId, std::nullopt, std::nullopt,
-                               spent ? ResourceChanged::Flow::Spent : ResourceChanged::Flow::Earned, std::nullopt,
-                               std::abs(static_cast<double>(delta.Amount))),
-               eventId);
 }
 
 void AnalyticsService::ReportError(const std::string& title, const std::string& message, std::exception_ptr failure) const {

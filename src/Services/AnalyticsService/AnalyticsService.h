@@ -77,7 +77,8 @@ public:
 
     // Finds the key-value store, the game states and the crash reporter when there are.
     void Init(ContextBase& context) override;
-    void Activate() override {}
+    // Leaving a mini-game state lets go of the last level's context.
+    void Activate() override;
 
     std::string SessionId() const override { return _sessionId; }
     bool IsFirstSession() const override;
@@ -100,11 +101,11 @@ public:
                                  std::optional<Guid> eventIdOverride);
     void TrackAdImpression(const std::string& adPlatform, const std::string& adSource, const std::string& adFormat,
                            const std::string& adUnitName, const std::string& currency, double value) override;
-    // The resource channel, and the free-form stand-in of the typed record beside it.
-    void ResourceChange(const ResourceData& delta, std::int32_t previousAmount, ResourceChanged::Source source,
-                        const std::optional<std::string>& sourceId) override;
     void TrackResourceEvent(ResourceFlow flowType, const std::string& currency, float amount, const std::string& itemType,
-                            const std::string& itemId, const nlohmann::json& fields);
+                            const std::string& itemId, const nlohmann::json& fields) override;
+
+protected:
+    std::int64_t LevelClockUnixMs() const override { return NowUnixMs(); }
 
 private:
     // Queues one delivery; the closures wait here too, so none is lost when the service goes.
@@ -112,8 +113,8 @@ private:
     // Calls `call` on every adapter in list order; a throw is logged as `what` + " with " + the
     // adapter's name + ": " + `detail` + the message, and the next adapter still receives.
     void ForEachWrapper(const char* what, const std::string& detail, const std::function<void(IAnalyticsWrapper&)>& call);
-    // The lives a progression report carries; none without the lives provider.
-    std::int32_t CurrentLives() const;
+    // A touch of the screen pressed since the last frame, while a level plays.
+    void SampleLevelTouch();
     SharedAnalyticsMetadata BuildSharedMetadata(const std::optional<std::string>& sessionIdOverride,
                                                 std::optional<Guid> eventIdOverride) const;
     void WriteCheckpoint();
@@ -149,6 +150,8 @@ private:
     std::int64_t _backgroundedAt = -1;
     Clocks _clocks;
     std::unique_ptr<FirstSessionRetentionTracker> _retentionTracker;
+    unsigned long _lastPressCount = 0;
+    engine::Connection _stateExitedConnection;
     engine::Connection _pauseConnection;
     engine::Connection _quitConnection;
 };

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Game/Core/LevelVariantType.h"
 #include "Game/Core/MiniGameType.h"
 #include "Game/Minigames/ClosetSort/ShelfElementType.h"
 #include "Game/Minigames/ColumnSort/RodType.h"
@@ -14,7 +16,9 @@
 #include "Services/AnalyticsService/AnalyticsParameters.h"
 #include "Services/AnalyticsService/LevelClickType.h"
 #include "Services/AnalyticsService/LevelContext.h"
+#include "Services/AnalyticsService/LevelProgressionEvent.h"
 #include "Services/AnalyticsService/RemoteConfigEntryInfo.h"
+#include "Services/AnalyticsService/StringPacker.h"
 #include "Schemas/GeneratedCode/RedDotShown.h"
 #include "Schemas/GeneratedCode/ResourceChanged.h"
 #include "Services/GameStateService/GameStateType.h"
@@ -65,10 +69,13 @@ public:
     virtual bool IsFirstSession() const { return false; }
     // The levels won or failed since the process started.
     virtual std::int32_t SessionLevelsPlayed() const { return _sessionLevelsPlayed; }
+    // The levels won since the process started.
+    std::int32_t SessionLevelsCompleted() const { return _sessionLevelsCompleted; }
     // The run's identity: one GUID text, the same for the whole run.
     virtual std::string SessionId() const { return {}; }
-    // The level being played or last played; the default context until levels keep one.
-    virtual LevelContext CurrentLevelContext() const { return {}; }
+    // The level being played, else the one last played until its mini-game state was left, else
+    // the default (inactive) context.
+    virtual LevelContext CurrentLevelContext() const;
 
     // The start-up sequence's calls. The defaults suit sinks without sessions or providers
     // (recorders in tests); the analytics service itself overrides them.
@@ -94,13 +101,16 @@ public:
     // One paid ad impression.
     virtual void TrackAdImpression(const std::string& adPlatform, const std::string& adSource, const std::string& adFormat,
                                    const std::string& adUnitName, const std::string& currency, double value) = 0;
+    // A resource earned or spent; reached only through ResourceChange. A sink may leave it out.
+    virtual void TrackResourceEvent(ResourceFlow /*flowType*/, const std::string& /*currency*/, float /*amount*/,
+                                    const std::string& /*itemType*/, const std::string& /*itemId*/, const nlohmann::json& /*fields*/) {}
 
-    // "booster_activated": the booster, its uses in the level before this one and the stock
-    // before paying.
+    // "booster:activated" and its BoosterActivated record: the booster, its uses in the level
+    // before this one and the stock before paying; inside a level with the level's context.
     virtual void TrackBoosterActivated(const BoosterConfig& boosterConfig, std::int32_t usageCountBefore,
                                        std::int32_t remainingInventory, BoosterAcquisitionSource acquisitionSource);
-    // "booster:purchased": a booster pack bought, the first cost of its price as paid and the
-    // booster's stock after the purchase.
+    // "booster:purchased" and its BoosterPurchased record: a booster pack bought, the first cost
+    // of its price as paid and the booster's stock after the purchase.
     virtual void TrackBoosterPurchased(const BoosterConfig& boosterConfig, const ResourceData& costPaid,
                                        std::int32_t newInventoryCount);
     // The "SettingsChanged" record of a saved profile: the chosen avatar's id (none without one)
@@ -110,33 +120,33 @@ public:
     // what it stands for.
     virtual void TrackRedDotShown(const std::string& screenId, RedDotShown::Category category, const std::string& detail);
 
-    // The level reports of the game frame. Until their typed records exist they go out as the
-    // free-form events "level_start" (the game, the level's id, the resources held and the
-    // game's own parameters), "level_end" (outcome "win" or "lose", a loss with its reason),
-    // "level_complete" and "level_fail" (the game's own parameters).
-    virtual void LevelStart(MiniGameType minigame, const IMiniGameLevelData& levelData, const ResourceCollection& resources,
+    // The level reports of the game frame. LevelStart opens the level's context and its
+    // progression report ("Level_" + the global number) with the LevelStarted record; the board
+    // games' moves and taps are only kept in memory and packed into the end report.
+    virtual void LevelStart(MiniGameType gameplay, const IMiniGameLevelData& levelData, const ResourceCollection& inventoryData,
                             const std::optional<AnalyticsParameters>& additionalParams);
-    // The layout variant a level was set up with, kept for that level's reports: the next
-    // "level_start" of that level carries it.
-    virtual void ReportLevelVariantApplied(std::string variantType, std::string mapPairs, const Guid& levelId,
+    // The layout variant a level was set up with: the next start uses it when it is that level's
+    // and that attempt's, and forgets it either way.
+    virtual void ReportLevelVariantApplied(LevelVariantType variantType, std::string mapPairs, const Guid& levelId,
                                            std::int32_t attemptNumber);
-    virtual void FireLevelEnded(bool isWin, std::optional<MiniGameFailReason> failReason);
-    // Each counts one level played this session (SessionLevelsPlayed); an abandon does not.
+    // The LevelEnded record of a win, a loss (with its reason) or an abandon; it may run several
+    // times in one attempt, and the next end report carries the latest one's event id.
+    virtual void FireLevelEnded(LevelStatus outcome, std::optional<MiniGameFailReason> failReason);
+    // The end of the level's progression report, with its packed telemetry. A completion or a
+    // failure counts one level played this session (SessionLevelsPlayed); an abandon does not.
+    // A failure and an abandon report the life they cost.
     virtual void LevelComplete(const std::optional<AnalyticsParameters>& additionalParams);
     virtual void LevelFail(const std::optional<AnalyticsParameters>& additionalParams);
-    // A level the player left: "level_abandon" with the game's own parameters.
     virtual void LevelAbandon(const std::optional<AnalyticsParameters>& additionalParams);
-    // A mini-game's board moves, as the free-form event "level_move_done" (from and to; a cell
-    // move goes from the cell to itself).
-    virtual void LevelMoveDone(Vector2Int clicked) { LevelMoveDone(clicked, clicked); }
+    // A mini-game's board moves while a level plays: a cell, a column's (from, to), a swap.
+    virtual void LevelMoveDone(Vector2Int clicked);
     virtual void LevelMoveDone(std::int32_t from, std::int32_t to);
     virtual void LevelMoveDone(Vector2Int from, Vector2Int to);
-    // A board interaction that is a move of its own (a capture-cat drag's cell), while a level
-    // plays: "level_move_done" at the cell and a movable, playable "level_item_click" there.
+    // A board interaction that is a move of its own (a capture-cat drag's start cell, an arrow's
+    // cell): a cell move and a movable, playable tap there.
     virtual void LevelInteractionDone(Vector2Int cell);
-    // The board taps, as the free-form event "level_item_click": the item's position, whether it
-    // could move and whether the tap was a real play. The tray games' count only while a level
-    // plays; a tap on an item is movable, and playable when the item could be taken.
+    // The board taps while a level plays: the item's position, whether it could move and whether
+    // the tap was a real play. A tap on an item is movable, and playable when it could be taken.
     virtual void LevelTableSortItemClick(Vector2Int position, bool isItem, bool isClickable);
     virtual void LevelColumnSortItemClick(std::int32_t position, bool atLeastOneItemMoved, bool isNormalRod,
                                           bool rodIsEmptyOrSolved, LevelClickType clickType);
@@ -150,8 +160,7 @@ public:
     virtual void LevelClosetSortItemClick(Vector2Int position, closetsort::ShelfElementType elementType, bool shelfIsInteractable,
                                           LevelClickType clickType);
     virtual void LevelTileSortItemClick(Vector2Int position, bool isClickable, bool isItem);
-    // One field of the current level's progression fields: the level's next completion, failure
-    // or abandon carries it beside the game's own parameters; a level start forgets them.
+    // One field of the current level's progression report; nothing before the first level.
     virtual void SetLevelProgressionField(const std::string& key, AnalyticsValue value);
     // "DailyProgress:<day>" (day counted from 1) and its DailyProgressTracked record: the levels
     // of the day done out of its total and the player's progress; the value and ratio are the
@@ -173,31 +182,36 @@ public:
     // The "RemoteConfigSucceeded" record: how long it took and the flags applied (none for none).
     virtual void TrackSucceededRemoteConfigSetup(std::int32_t durationMs, const std::vector<RemoteConfigEntryInfo>& configs);
 
-    // "out_of_lives_popup": the coins held, whether the free infinite-lives gift was offered, the
-    // playing level and game, and the game state it was asked for in.
+    // "lives:out_of_lives_popup" and its LivesInteracted record: the coins held, whether the free
+    // infinite-lives gift was offered, and the last started level's values (empty and zeros
+    // before the first level of the run).
     virtual void TrackOutOfLivesPopupEvent(std::int32_t coins, bool isFreeInfiniteGiftAvailable, std::int32_t levelIndex,
                                            MiniGameType miniGame, GameStateType gameState);
-    // "lives:claim_infinite_lives_gift" and "lives:claim_tutorial_completion_gift": a gift of
-    // infinite lives claimed, with the playing level, game and game state.
+    // "lives:claim_infinite_lives_gift" and "lives:claim_tutorial_completion_gift" with their
+    // LivesInteracted records: a gift of infinite lives claimed, with the last started level.
     virtual void TrackClaimInfiniteLivesEvent(std::int32_t levelInSequence, MiniGameType miniGameType, GameStateType gameState);
     virtual void TrackClaimTutorialCompletionGiftEvent(std::int32_t levelInSequence, MiniGameType miniGameType,
                                                        GameStateType gameState);
-    // The meta-game's reports. Until their typed records exist they go out as the free-form
-    // events "minigame_unlocked", "resource_changed" and "infinite_life_gift".
+    // "minigame:unlocked" and its MinigameUnlocked record; the progression level is not reported.
     virtual void TrackMinigameUnlocked(MiniGameType unlockedGame, std::int32_t unlockOrdinal, std::int32_t starsRequired,
                                        std::int32_t totalStarsEarned, std::int32_t levelsPlayedTotal,
                                        std::int32_t progressionLevel);
     // "level_result:action_taken": a button of a level-result popup; outcome "win" or "lose",
-    // action "home", "nextLevel", "tryAgain" or "newMode".
+    // action "home", "nextLevel", "tryAgain" or "newMode", read in any letter case for the
+    // LevelResultInteracted record, which an unknown text does not get.
     virtual void TrackLevelResultAction(const std::string& outcome, const std::string& action, std::int32_t levelInSequence,
                                         std::optional<MiniGameType> miniGameType, std::int32_t starsTowardUnlock,
                                         std::int32_t starsNeededForUnlock, bool newGameUnlocked);
-    // One change of a resource (a grant is positive, a spend negative) and what was held before.
+    // One change of a resource (a grant is positive, a spend negative) and what was held before:
+    // the resource channel and the ResourceChanged record. Nothing gained counts as spent. A
+    // source that cannot be written is reported to the crash reporter and the report dropped.
     virtual void ResourceChange(const ResourceData& delta, std::int32_t previousAmount, ResourceChanged::Source source,
                                 const std::optional<std::string>& sourceId);
+    // The ResourceChanged record of the endless-life gift, its length in seconds as the amount.
     virtual void TrackInfiniteLifeGift(std::int32_t durationSeconds);
-    // "play_on:activated": one bought continue of the level.
-    virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig& boosterConfig,
+    // "play_on:activated" and its PlayOnActivated record: one continue of the level, with the
+    // play-on's booster when it has one.
+    virtual void TrackPlayOnActivated(const ResourceData& cost, const BoosterConfig* boosterConfig,
                                       std::int32_t useCountInAttempt, PlayOnActivationMethod activationMethod,
                                       MiniGameFailReason failReason);
     // The "PersonalEventStarted" and "PersonalEventEnded" records of a run: the config's id, the
@@ -233,10 +247,8 @@ public:
                                             std::int32_t stepNumber, std::int32_t totalSteps);
 
     // Not operations of the facade's own: the state the level reports share.
-    // "level_end" with outcome "abandon".
-    virtual void FireLevelAbandoned();
     struct LevelVariant {
-        std::string VariantType;
+        LevelVariantType VariantType = LevelVariantType::IconSet;
         std::string MapPairs;
         Guid LevelId;
         std::int32_t AttemptNumber = 0;
@@ -244,19 +256,55 @@ public:
     const std::optional<LevelVariant>& PendingLevelVariant() const { return _pendingLevelVariant; }
     // Between a level's start and its completion, failure or abandon.
     bool IsPlayingLevel() const { return _isPlayingLevel; }
+    // The last level attempt's report and telemetry; none before the first level start.
+    const std::optional<LevelProgressionEvent>& LevelProgression() const { return _levelProgression; }
+    // The lives on entering the last level attempt once one started in this run, else the lives
+    // held now.
+    std::int32_t ReportedAttemptLives() const;
+    // The level context as custom-event fields; empty while no context is active.
+    nlohmann::json LevelContextFields() const;
+    // Column sort's command-based variant is reported as column sort.
+    static std::string NormalizedGameplayName(MiniGameType gameplay);
+    // One touch of the screen while a level plays: its position from the top left, each
+    // coordinate of 0..1, and when it happened in Unix milliseconds.
+    void RecordScreenTouch(double x, double yFromTop, std::int64_t nowUnixMs);
+    // A mini-game state was left: the last level's context goes with it.
+    void ResetLevelContext();
 
 protected:
-    void CountLevelPlayed() { ++_sessionLevelsPlayed; }
+    // The device's UTC clock in Unix milliseconds; the service gives its own, which tests set.
+    virtual std::int64_t LevelClockUnixMs() const;
+    // A report that cannot be written goes to the crash reporter, never into the game.
+    void ReportDroppedReport(const std::string& what, std::exception_ptr failure) const;
 
 private:
-    void TrackTrayItemClick(Vector2Int position, bool isMovable, bool isPlayable);
-    // The game's own parameters of a level's end and the progression fields set since its start.
-    nlohmann::json LevelEndFields(const std::optional<AnalyticsParameters>& additionalParams) const;
+    void TrackLivesGiftClaimed(bool isTutorialGift, std::int32_t levelInSequence);
+    void RecordItemClick(Vector2Int position, bool isMovable, bool isPlayable);
+    void RecordColumnClick(std::int32_t position, bool atLeastOneItemMoved, bool isNormalRod, bool isEmptyOrSolved,
+                           LevelClickType clickType);
+    enum class LevelEnd { Complete, Fail, Abandon };
+    void EndLevel(LevelEnd end, const std::optional<AnalyticsParameters>& additionalParams);
+    void ReportLifeConsumed(bool failed);
+    // The values of the last level started in this run that the lives and result reports carry.
+    struct LastLevelValues {
+        std::string gameplayId, levelId;
+        std::int32_t ordinal = 0, attempt = 0;
+    };
+    LastLevelValues LastStartedLevelValues() const;
+    // The LevelStarted record's variant: the pending one when it is this level's and attempt's,
+    // else the colour reshuffle applied to it.
+    std::optional<LevelVariant> ResolveLevelVariant(const Guid& levelId, std::int32_t attempt);
 
     std::int32_t _sessionLevelsPlayed = 0;
-    AnalyticsParameters _levelProgressionFields;
+    std::int32_t _sessionLevelsCompleted = 0;
     bool _isPlayingLevel = false;
+    LevelContext _currentLevel;
+    LevelContext _lastLevelContext;
+    std::optional<std::int32_t> _attemptEnteringLives;
+    std::optional<Guid> _levelEndedEventId;
+    std::optional<LevelProgressionEvent> _levelProgression;
     std::optional<LevelVariant> _pendingLevelVariant;
+    StringPacker _stringPacker;
 };
 
 }  // namespace parlor

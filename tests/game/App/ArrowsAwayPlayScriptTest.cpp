@@ -77,7 +77,7 @@ TEST(ArrowsAwayPlayScriptTest, TapsOnTheLinesInASolvingOrderWinTheLevel) {
     for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         const std::string line = event.dump();
         if (line.find("\"name\":\"GameElementTouched\"") != std::string::npos) ++touches;
-        if (line.find("\"name\":\"level_complete\"") != std::string::npos) complete = line;
+        if (parlor::test::IsLevelReport(nlohmann::json::parse(line), "complete")) complete = line;
     }
     EXPECT_EQ(touches, 5);
     EXPECT_NE(complete.find("\"tries_remaining\":2"), std::string::npos) << complete;

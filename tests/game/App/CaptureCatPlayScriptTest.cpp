@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/GamesWithoutBoard.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
@@ -79,7 +80,7 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCardAndIsWonByDr
     for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         const std::string line = event.dump();
         drags += event.value("name", "") == "GameElementDragged";
-        if (event.value("name", "") == "level_complete") {
+        if (parlor::test::IsLevelReport(event, "complete")) {
             ++wins;
             EXPECT_NE(line.find("time_remaining_seconds"), std::string::npos) << line;
         }
@@ -128,8 +129,8 @@ TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {
     int starts = 0;
     for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(dir / "data")) {
         const std::string name = journalLine.value("name", "");
-        EXPECT_NE(name, "booster_activated") << journalLine.dump();
-        starts += name == "level_start";
+        EXPECT_NE(name, "booster:activated") << journalLine.dump();
+        starts += parlor::test::IsLevelReport(journalLine, "start");
     }
     EXPECT_EQ(starts, 1);
     const nlohmann::json prefs = nlohmann::json::parse(std::ifstream(dir / "data" / "prefs.json"));

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
@@ -29,18 +30,10 @@ TEST(ClosetSortPlayScriptTest, TheFirstShippedLevelIsPlayedFromTheMenuToItsWin) 
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("closet_sort_first_level.play passed (31 steps)"), std::string::npos) << run.output;
 
-    int clicks = 0, moves = 0, touches = 0, completed = 0;
-    for (const nlohmann::json& event : ::parlor::test::JournalLines(data)) {
-        const std::string name = event.value("name", "");
-        clicks += name == "level_item_click";
-        moves += name == "level_move_done";
-        touches += name == "GameElementTouched";
-        completed += name == "level_complete";
-    }
-    EXPECT_EQ(clicks, 4);
-    EXPECT_EQ(moves, 2);
-    EXPECT_EQ(touches, 4);
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(parlor::test::JournalLevelEndTotal(data, "numberOfItemClicks"), 4);
+    EXPECT_EQ(parlor::test::JournalLevelEndTotal(data, "numberOfMoves"), 2);
+    EXPECT_EQ(parlor::test::JournalEvents(data, "GameElementTouched").size(), 4u);
+    EXPECT_EQ(parlor::test::JournalLevelReports(data, "complete").size(), 1u);
     fs::remove_all(data);
 }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
+#include "support/AnalyticsJournal.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 #include "support/TestFolder.h"
@@ -42,6 +43,9 @@ protected:
     // The free-form analytics events of that name the runs wrote.
     int EventCount(const std::string& name) {
         return static_cast<int>(::parlor::test::JournalEvents(dir / "data", name).size());
+    }
+    int LevelReports(const std::string& step) {
+        return static_cast<int>(parlor::test::JournalLevelReports(dir / "data", step).size());
     }
     nlohmann::json& ColumnSortProgress(nlohmann::json& meta) {
         for (nlohmann::json& sequence : meta["LevelProgressionModel"]["LevelSequenceModels"])
@@ -142,10 +146,10 @@ TEST_F(ColumnSortPlayAppTest, AWonLevelGoesOnToTheNextALostOneIsRetriedAndBothAr
     meta = ReadMeta();
     EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 5);
     EXPECT_EQ(ColumnSortProgress(meta)["AttemptCount"], attempts + 2) << "the loss and its retry";
-    EXPECT_EQ(EventCount("level_start"), 4);
-    EXPECT_EQ(EventCount("level_complete"), 1);
-    EXPECT_EQ(EventCount("level_fail"), 1);
-    EXPECT_EQ(EventCount("level_abandon"), 2) << "each quit";
+    EXPECT_EQ(LevelReports("start"), 4);
+    EXPECT_EQ(LevelReports("complete"), 1);
+    EXPECT_EQ(LevelReports("fail"), 1);
+    EXPECT_EQ(LevelReports("abandon"), 2) << "each quit";
 }
 
 TEST_F(ColumnSortPlayAppTest, TheHudsSettingsSwitchMusicOffAndGivingUpLandsOnTheLosePopUp) {
@@ -161,7 +165,7 @@ TEST_F(ColumnSortPlayAppTest, TheHudsSettingsSwitchMusicOffAndGivingUpLandsOnThe
     nlohmann::json prefs = nlohmann::json::parse(in);
     EXPECT_EQ(prefs["entries"]["PlayerSettings_MuteMusic"]["v"], 1) << "music stays off";
     EXPECT_EQ(EventCount("music_toggle"), 1);
-    EXPECT_EQ(EventCount("level_abandon"), 1);
+    EXPECT_EQ(LevelReports("abandon"), 1);
     nlohmann::json meta = ReadMeta();
     EXPECT_EQ(ColumnSortProgress(meta)["CurrentLevelIndex"], 5) << "a level given up is not won";
 }

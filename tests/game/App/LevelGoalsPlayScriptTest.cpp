@@ -50,12 +50,10 @@ protected:
         auto* screens = ServiceLocator::Global().TryGet<IUiManagerService>();
         return screens && screens->TryGetTopWindow(ScreenIds::LevelGoalsPopUp, view) ? view : nullptr;
     }
-    // The board's taps the level took, as its analytics journal has them.
+    // The board's taps the level took, as the analytics keeps them until the level's end.
     int BoardClicks() {
-        MainThreadHelper::Instance().Update();
-        int count = 0;
-        for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(data.Root())) count += journalLine.value("name", "") == "level_item_click";
-        return count;
+        const auto& level = ServiceLocator::Global().Get<AnalyticsService>().LevelProgression();
+        return level ? static_cast<int>(level->itemClicks.size()) : 0;
     }
 };
 

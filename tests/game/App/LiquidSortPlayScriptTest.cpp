@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
@@ -38,24 +39,14 @@ TEST(LiquidSortPlayScriptTest, TheFirstShippedLevelIsWonByTapsAndTheSixthLostThr
         }
     }
 
-    int clicks = 0, moves = 0, touches = 0, starts = 0, completed = 0;
-    std::string startLine;
-    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
-        const std::string name = event.value("name", "");
-        clicks += name == "level_item_click";
-        moves += name == "level_move_done";
-        touches += name == "GameElementTouched";
-        completed += name == "level_complete";
-        if (name == "level_start") {
-            ++starts;
-            startLine = event.dump();
-        }
-    }
-    EXPECT_EQ(clicks, 4);
-    EXPECT_EQ(moves, 2);
-    EXPECT_EQ(touches, 4);
-    EXPECT_EQ(starts, 2) << "the win pop-up's next button started the second level";
-    EXPECT_EQ(completed, 1);
+    const fs::path data = dir / "data";
+    const auto starts = parlor::test::JournalLevelReports(data, "start");
+    EXPECT_EQ(parlor::test::JournalLevelEndTotal(data, "numberOfItemClicks"), 4);
+    EXPECT_EQ(parlor::test::JournalLevelEndTotal(data, "numberOfMoves"), 2);
+    EXPECT_EQ(parlor::test::JournalEvents(data, "GameElementTouched").size(), 4u);
+    ASSERT_EQ(starts.size(), 2u) << "the win pop-up's next button started the second level";
+    EXPECT_EQ(parlor::test::JournalLevelReports(data, "complete").size(), 1u);
+    const std::string startLine = starts.back().dump();
     EXPECT_NE(startLine.find("\"liquidSortTotalRods\""), std::string::npos) << startLine;
 
     // Then the sixth level, lost in five pours: the play-on offer declined, the lose pop-up home.
@@ -102,14 +93,8 @@ TEST(LiquidSortPlayScriptTest, TheFirstVeiledLevelExplainsTheVeilAndABoosterIsBo
     for (const char* picture : {"liquid_sort_veil_popup.png", "liquid_sort_buy_booster_popup.png", "liquid_sort_booster_bought.png"})
         EXPECT_TRUE(fs::exists(dir / picture)) << picture;
 
-    int purchases = 0, activations = 0;
-    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
-        const std::string name = event.value("name", "");
-        purchases += name == "booster:purchased";
-        activations += name == "booster_activated";
-    }
-    EXPECT_EQ(purchases, 1);
-    EXPECT_EQ(activations, 2) << "the free use and the bought one";
+    EXPECT_EQ(parlor::test::JournalEvents(dir / "data", "booster:purchased").size(), 1u);
+    EXPECT_EQ(parlor::test::JournalEvents(dir / "data", "booster:activated").size(), 2u) << "the free use and the bought one";
 
     // Again without coins and without stock: the buy pop-up leads to the shop and buys nothing.
     prefs = nlohmann::json::parse(std::ifstream(prefsPath));
@@ -142,14 +127,8 @@ TEST(LiquidSortPlayScriptTest, InAWindowTheMouseWinsTheFirstLevelAndComesBackToT
                                                        "' --script '" + script + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("liquid_sort_first_level.play passed"), std::string::npos) << run.output;
-    int touches = 0, completed = 0;
-    for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(dir / "data")) {
-        const std::string name = journalLine.value("name", "");
-        touches += name == "GameElementTouched";
-        completed += name == "level_complete";
-    }
-    EXPECT_EQ(touches, 4) << "every tap on a bottle came through the mouse";
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(parlor::test::JournalEvents(dir / "data", "GameElementTouched").size(), 4u) << "every tap on a bottle came through the mouse";
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "complete").size(), 1u);
     fs::remove_all(dir);
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/AnalyticsJournal.h"
@@ -40,7 +41,7 @@ TEST(MainMenuGridPlayScriptTest, ColumnSortsCardStartsItsLevelThroughTheStartPop
     int selected = 0, completed = 0;
     for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         const std::string name = event.value("name", "");
-        completed += name == "level_complete";
+        completed += parlor::test::IsLevelReport(event, "complete");
         if (name != "MinigameSelected") continue;
         ++selected;
         EXPECT_EQ(event["record"].value("gameplay", ""), "column_sort");

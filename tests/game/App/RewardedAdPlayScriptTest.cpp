@@ -42,9 +42,10 @@ protected:
     // The sources of the coins the run earned, in order.
     std::vector<std::string> CoinSources() {
         std::vector<std::string> sources;
-        for (const auto& event : Journal("resource_changed")) {
-            const auto& fields = event.at("fields");
-            if (fields.at("resource_id") == "49b19bdaf362b4cbd880f352a4c98d7d") sources.push_back(fields.at("source"));
+        for (const auto& event : Journal("ResourceChanged")) {
+            const auto& record = event.at("record");
+            if (record.value("resource_id", "") == "49b19bdaf362b4cbd880f352a4c98d7d" && record.at("flow") == "earned")
+                sources.push_back(record.at("source"));
         }
         return sources;
     }
@@ -74,10 +75,10 @@ TEST_F(RewardedAdPlayScriptTest, TheWatchedAdGrantsTheSlotAndEveryStepAndTheReve
     ASSERT_EQ(revenue.size(), 1u);
     EXPECT_EQ(revenue[0].at("record").at("impression_id"), impression);
     EXPECT_EQ(revenue[0].at("record").at("currency"), "USD");
-    EXPECT_EQ(CoinSources(), (std::vector<std::string>{"LevelReward", "AdReward"})) << "the level's coins, then the slot's";
-    for (const auto& event : Journal("resource_changed")) {
-        if (event.at("fields").at("source") == "AdReward") {
-            EXPECT_EQ(event.at("fields").at("source_id"), impression) << "the grant names its show";
+    EXPECT_EQ(CoinSources(), (std::vector<std::string>{"level_reward", "ad_reward"})) << "the level's coins, then the slot's";
+    for (const auto& event : Journal("ResourceChanged")) {
+        if (event.at("record").at("source") == "ad_reward") {
+            EXPECT_EQ(event.at("record").at("source_id"), impression) << "the grant names its show";
         }
     }
 }
@@ -88,7 +89,7 @@ TEST_F(RewardedAdPlayScriptTest, WithoutFillThereIsNoOfferAndNoShow) {
     ExpectScreenshot("rewarded_ad_no_fill.png");
     EXPECT_TRUE(Journal("AdInteracted").empty()) << "no show was asked for";
     EXPECT_TRUE(Journal("AdRevenueReceived").empty());
-    EXPECT_EQ(CoinSources(), (std::vector<std::string>{"LevelReward"}));
+    EXPECT_EQ(CoinSources(), (std::vector<std::string>{"level_reward"}));
 }
 
 }  // namespace

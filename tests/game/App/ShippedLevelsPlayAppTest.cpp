@@ -51,6 +51,7 @@
 #include "Ui/Screens/LevelWin/LevelWinTemplates.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
+#include "support/AnalyticsJournal.h"
 #include "support/GlobalContextFixture.h"
 #include "support/LosingWalk.h"
 #include "support/Sanitizers.h"
@@ -130,7 +131,15 @@ protected:
     // The names of the journalled analytics events, in order.
     std::vector<std::string> JournalledEvents() {
         std::vector<std::string> names;
-        for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(dir / "data")) names.push_back(journalLine.value("name", ""));
+        // A level's progression report stands as "level_start" or "level_complete".
+        for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
+            if (parlor::test::IsLevelReport(event, "start"))
+                names.push_back("level_start");
+            else if (parlor::test::IsLevelReport(event, "complete"))
+                names.push_back("level_complete");
+            else
+                names.push_back(event.value("name", ""));
+        }
         return names;
     }
 
@@ -809,7 +818,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedCaptureCatLevelIsWonInSequenceFromT
     for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         const std::string line = event.dump();
         drags += event.value("name", "") == "GameElementDragged";
-        if (event.value("name", "") == "level_complete") {
+        if (parlor::test::IsLevelReport(event, "complete")) {
             ++completes;
             EXPECT_TRUE(event.dump().find("time_remaining_seconds") != std::string::npos) << line;
         }
@@ -861,7 +870,7 @@ TEST_F(ShippedLevelsPlayAppTest, EveryShippedArrowsAwayLevelIsWonInSequenceFromT
     for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
         const std::string line = event.dump();
         if (event.value("name", "") == "GameElementTouched") ++touches;
-        if (event.value("name", "") == "level_complete" && event.contains("fields") && event["fields"].contains("tries_remaining")) ++completed;
+        if (parlor::test::IsLevelReport(event, "complete") && event["fields"].contains("tries_remaining")) ++completed;
     }
     EXPECT_EQ(completed, sequence.Levels.size()) << "each win reports the attempts it left";
     EXPECT_EQ(touches, taps) << "each tap reported, none lost";

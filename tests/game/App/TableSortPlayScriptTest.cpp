@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/AnalyticsJournal.h"
@@ -21,13 +22,10 @@ struct Journal {
 
 Journal Read(const fs::path& data) {
     Journal journal;
-    for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(data)) {
-        const std::string name = journalLine.value("name", "");
-        journal.touches += name == "GameElementTouched";
-        journal.moves += name == "level_move_done";
-        journal.completed += name == "level_complete";
-        journal.boosters += name == "booster_activated";
-    }
+    journal.touches = static_cast<int>(parlor::test::JournalEvents(data, "GameElementTouched").size());
+    journal.moves = parlor::test::JournalLevelEndTotal(data, "numberOfMoves");
+    journal.completed = static_cast<int>(parlor::test::JournalLevelReports(data, "complete").size());
+    journal.boosters = static_cast<int>(parlor::test::JournalEvents(data, "booster:activated").size());
     return journal;
 }
 

@@ -52,15 +52,15 @@ TEST_F(TileSortPlayScriptTest, TheFirstShippedLevelIsWonByTappingItsTilesInTheTu
     ExpectScreenshot("tile_sort_reveal.png");
     ExpectScreenshot("tile_sort_merge.png");
 
-    const auto starts = Events("level_start");
+    const auto starts = parlor::test::JournalLevelReports(dir / "data", "start");
     ASSERT_GE(starts.size(), 1u);
     const std::string start = starts.front().dump();
     EXPECT_NE(start.find("\"tileSortTotalTiles\":6"), std::string::npos) << start;
     EXPECT_NE(start.find("tileSortUniqueSets"), std::string::npos) << start;
     EXPECT_NE(start.find("\"tileSortLayers\":1"), std::string::npos) << start;
-    EXPECT_EQ(Events("level_complete").size(), 1u);
-    EXPECT_EQ(Events("level_item_click").size(), 6u);
-    EXPECT_EQ(Events("level_move_done").size(), 6u);
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "complete").size(), 1u);
+    EXPECT_EQ(parlor::test::JournalLevelEndTotal(dir / "data", "numberOfItemClicks"), 6);
+    EXPECT_EQ(parlor::test::JournalLevelEndTotal(dir / "data", "numberOfMoves"), 6);
     EXPECT_EQ(Events("GameElementTouched").size(), 6u);
 }
 
@@ -75,8 +75,8 @@ TEST_F(TileSortPlayScriptTest, SevenDifferentIconsFillTheTrayAndTheLevelOffersTo
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("tile_sort_seven_apart.play passed"), std::string::npos) << run.output;
     ExpectScreenshot("tile_sort_almost_full.png");
-    EXPECT_EQ(Events("level_move_done").size(), 7u);
-    EXPECT_EQ(Events("level_complete").size(), 0u);
+    EXPECT_EQ(Events("GameElementTouched").size(), 7u) << "seven taps, each a move";
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "complete").size(), 0u);
 }
 
 TEST_F(TileSortPlayScriptTest, TheFirstShippedLevelIsWonByTappingWhereTheTutorialsHandPoints) {
@@ -84,8 +84,8 @@ TEST_F(TileSortPlayScriptTest, TheFirstShippedLevelIsWonByTappingWhereTheTutoria
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("tile_sort_tutorial_hand.play passed"), std::string::npos) << run.output;
     ExpectScreenshot("tile_sort_tutorial_hand.png");
-    EXPECT_EQ(Events("level_move_done").size(), 6u) << "three taps on the hand, three after";
-    EXPECT_EQ(Events("level_complete").size(), 1u);
+    EXPECT_EQ(parlor::test::JournalLevelEndTotal(dir / "data", "numberOfMoves"), 6) << "three taps on the hand, three after";
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "complete").size(), 1u);
 }
 
 TEST_F(TileSortPlayScriptTest, EachHudBoosterIsUsedFromItsButtonAndUndoIsBoughtWithCoinsOnceItsFreeUseIsGone) {
@@ -97,11 +97,10 @@ TEST_F(TileSortPlayScriptTest, EachHudBoosterIsUsedFromItsButtonAndUndoIsBoughtW
     for (const char* shot : {"tile_sort_undo.png", "tile_sort_tornado.png", "tile_sort_extra_space.png", "tile_sort_undo_bought.png"})
         ExpectScreenshot(shot);
     std::vector<std::string> used;
-    for (const nlohmann::json& event : Events("booster_activated")) used.push_back(event["fields"].value("booster_name", ""));
+    for (const nlohmann::json& event : Events("booster:activated")) used.push_back(event["fields"].value("booster_name", ""));
     EXPECT_EQ(used, (std::vector<std::string>{"Booster_Undo", "Booster_Shuffle", "Booster_ExtraSpace", "Booster_Undo"}));
-    // Two taps, the row's tile tapped back into the tray; no booster counts as a move.
-    EXPECT_EQ(Events("level_move_done").size(), 3u);
-    EXPECT_EQ(Events("level_complete").size(), 0u);
+    // The level is left unfinished: its moves are never reported.
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "complete").size(), 0u);
 }
 
 }  // namespace

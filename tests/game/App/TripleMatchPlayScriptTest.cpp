@@ -60,9 +60,9 @@ TEST(TripleMatchPlayScriptTest, ShippedLevelsAreWonByTapsOnItemsAndAFullTrayReac
         }
     }
     int wins = 0;
-    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "triple_match_win.play")) {
-        if (event.value("name", "") != "level_complete") continue;
+    for (const nlohmann::json& event : parlor::test::JournalLevelReports(dir / "triple_match_win.play", "complete")) {
         ++wins;
+        const std::string line = event.dump();
         const nlohmann::json& fields = event.at("fields");
         ASSERT_TRUE(fields.contains("time_left")) << event.dump();
         ASSERT_TRUE(fields.at("time_left").is_number_integer()) << event.dump();
@@ -118,7 +118,7 @@ constexpr const char* MagnetStock = "7b5e0fc452b114a7f94b71eb79594675";
 TEST_F(TripleMatchScriptRun, EachHudBoosterReachesTheLevelAndASpentFreeUseIsBoughtFromTheButton) {
     Play("triple_match_level_27.json", "triple_match_boosters.play");
     std::vector<std::string> used;
-    for (const nlohmann::json& event : Events("booster_activated")) used.push_back(event["fields"].value("booster_name", ""));
+    for (const nlohmann::json& event : Events("booster:activated")) used.push_back(event["fields"].value("booster_name", ""));
     EXPECT_EQ(used, (std::vector<std::string>{"Booster_Shuffle", "Booster_Magnet", "Booster_TimeFreeze", "Booster_Magnet"}));
 
     const nlohmann::json meta = Meta();
@@ -158,21 +158,26 @@ TEST_F(TripleMatchScriptRun, RunningOutOfTimeOffersMoreTimeWhichPlaysOnToAWinOrI
         fs::remove_all(dir / "data");
         Play("triple_match_second_level.json", c.script);
         EXPECT_TRUE(fs::exists(dir / c.picture)) << c.picture;
-        const std::vector<nlohmann::json> ends = Events("level_end");
+        const std::vector<nlohmann::json> ends = Events("LevelEnded");
         ASSERT_FALSE(ends.empty());
-        EXPECT_EQ(ends.front()["fields"].value("fail_reason", ""), "OutOfTime");
-        const std::vector<nlohmann::json> playOns = Events("play_on:activated");
-        const std::vector<nlohmann::json> wins = Events("level_complete");
+        EXPECT_EQ(ends.front()["record"].value("failure_reason", ""), "time_ran_out");
+        EXPECT_EQ(ends.front()["record"].value("outcome", ""), "failed");
+        const std::vector<nlohmann::json> playOns = Events("PlayOnActivated");
+        const std::vector<nlohmann::json> wins = parlor::test::JournalLevelReports(dir / "data", "complete");
         if (c.accepted) {
             ASSERT_EQ(playOns.size(), 1u);
-            EXPECT_EQ(playOns[0]["fields"].value("booster_id", ""), "9e62c28bb376c47739bfea023735b1f4") << "extra time";
-            EXPECT_EQ(playOns[0]["fields"].value("cost_amount", 0), 900);
+            EXPECT_EQ(playOns[0]["record"].value("booster_id", ""), "9e62c28bb376c47739bfea023735b1f4") << "extra time";
+            EXPECT_EQ(playOns[0]["record"].value("cost_amount", 0), 900);
+            EXPECT_EQ(playOns[0]["record"].value("fail_reason", ""), "out_of_time");
             ASSERT_EQ(wins.size(), 1u);
             EXPECT_GT(wins[0]["fields"].value("time_left", 0), 0) << "won on the added half minute";
+            ASSERT_EQ(ends.size(), 2u) << "the loss before the play-on, then the win";
+            EXPECT_EQ(ends[1]["record"].value("outcome", ""), "completed");
+            EXPECT_EQ(wins[0]["fields"].value("event_id", ""), ends[1].value("event_id", "")) << "the win carries the second end's id";
         } else {
             EXPECT_TRUE(playOns.empty());
             EXPECT_TRUE(wins.empty());
-            EXPECT_EQ(Events("level_fail").size(), 1u);
+            EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "fail").size(), 1u);
         }
     }
 }
@@ -193,7 +198,7 @@ TEST_F(TripleMatchScriptRun, TheNextLevelAfterAWinATryAgainAfterALossAndALevelLe
         SCOPED_TRACE(run.script);
         fs::remove_all(dir / "data");
         Play(run.save, run.script);
-        EXPECT_EQ(Events("level_start").size(), run.starts);
+        EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "start").size(), run.starts);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
 #include "support/TestFolder.h"
@@ -73,7 +74,7 @@ TEST_F(WinRewardPlayScriptTest, TheWinThatUnlocksLiquidSortTakesTryNewIntoIt) {
     const auto actions = Actions();
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].value("action", ""), "newMode");
-    EXPECT_EQ(actions[0].value("mini_game_type", ""), "LiquidSort");
+    EXPECT_EQ(actions[0].value("unlocking_game_id", ""), "LiquidSort");
 }
 
 // The unlock choice's home button leaves without a level: keep going and try new each start one,
@@ -83,9 +84,7 @@ TEST_F(WinRewardPlayScriptTest, TheUnlockChoiceGoesHomeWithoutStartingALevel) {
     const parlor::test::CommandRun run = Play("win_reward_unlock_home.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("win_reward_unlock_home.play passed"), std::string::npos) << run.output;
-    int starts = 0;
-    for (const nlohmann::json& journalLine : ::parlor::test::JournalLines(dir / "data")) starts += journalLine.value("name", "") == "level_start";
-    EXPECT_EQ(starts, 1) << "the won level only";
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "start").size(), 1u) << "the won level only";
     const auto actions = Actions();
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].value("action", ""), "home");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,7 +127,7 @@ TEST_F(LevelFlowCommandsTest, TheNextLevelIsCheckedBeforeTheLevelIsTornDown) {
     EXPECT_EQ(Installer()->journal->back().find("DeInit"), std::string::npos) << "not torn down";
     EXPECT_EQ(Manager().launches, launches);
     EXPECT_TRUE(IsState(GameStateType::Game_ColumnSort));
-    EXPECT_EQ(EventCount("out_of_lives_popup"), 1);
+    EXPECT_EQ(EventCount("lives:out_of_lives_popup"), 1);
 }
 
 // Out of lives after a win, the out-of-lives popup is not the end: once it closes the next level
@@ -164,7 +166,7 @@ TEST_P(LevelStartOrLivesTest, StartsOpensTheLivesPopUpOrRefuses) {
     BootToMenu();
     if (c.playing) StartLevel();
     if (!c.lives) SpendLives();
-    const int popUpsBefore = EventCount("out_of_lives_popup");
+    const int popUpsBefore = EventCount("lives:out_of_lives_popup");
     int started = 0;
     int afterPopUp = 0;
     std::string reason;
@@ -186,12 +188,12 @@ TEST_P(LevelStartOrLivesTest, StartsOpensTheLivesPopUpOrRefuses) {
     }
     if (c.answer != Answer::LivesPopUp) {
         Tick(30);
-        EXPECT_EQ(EventCount("out_of_lives_popup"), popUpsBefore) << "no out-of-lives popup";
+        EXPECT_EQ(EventCount("lives:out_of_lives_popup"), popUpsBefore) << "no out-of-lives popup";
         EXPECT_EQ(afterPopUp, 0);
         return;
     }
     ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LivesGiftPopUp) != nullptr; }));
-    EXPECT_EQ(EventCount("out_of_lives_popup"), popUpsBefore + 1);
+    EXPECT_EQ(EventCount("lives:out_of_lives_popup"), popUpsBefore + 1);
     EXPECT_EQ(afterPopUp, 0) << "nothing follows before the close";
     ASSERT_TRUE(Click(ScreenIds::LivesGiftPopUp, false));
     ASSERT_TRUE(TickUntil([&] { return afterPopUp == 1; })) << "the close runs what follows, once";
@@ -252,7 +254,7 @@ TEST_F(LevelFlowCommandsTest, ALostLevelReportsItsFailureAndOpensTheLosePopUpWho
     Manager().TriggerLose();
     ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LevelLosePopUp) != nullptr; }));
     EXPECT_THAT(Message(ScreenIds::LevelLosePopUp), testing::HasSubstr("Out of moves!|"));
-    EXPECT_EQ(EventCount("level_fail"), 1);
+    EXPECT_EQ(LevelReportCount("fail"), 1);
     const int starts = Manager().starts;
     ASSERT_TRUE(Click(ScreenIds::LevelLosePopUp, true));
     ASSERT_TRUE(TickUntil([&] { return Manager().starts == starts + 1; }));
@@ -274,7 +276,7 @@ TEST_F(LevelFlowCommandsTest, TheBackButtonsConfirmationQuitsToTheMenuWithTheAba
     StartLevel();
     int abandonsAtEnd = -1;
     auto listener = EndMinigameCommandExtensions::RegisterEndMinigameCommand(
-        Commands(), [&](const EndMinigameCommand::Result&, const CommandContext&) { abandonsAtEnd = EventCount("level_abandon"); });
+        Commands(), [&](const EndMinigameCommand::Result&, const CommandContext&) { abandonsAtEnd = LevelReportCount("abandon"); });
     CommandExtensions::ExecuteCommand(CommandBase::Create<AreYouSurePopUpCommand>(Scene()));
     AreYouSurePopUpView* question = nullptr;
     ASSERT_TRUE(TickUntil([&] { return Screens().TryGetTopWindow(ScreenIds::AreYouSurePopUp, question) && question->IsShown(); }));
@@ -283,7 +285,7 @@ TEST_F(LevelFlowCommandsTest, TheBackButtonsConfirmationQuitsToTheMenuWithTheAba
     Commands().UnregisterCommand(typeid(EndMinigameCommand), listener);
     EXPECT_EQ(abandonsAtEnd, 1) << "the abandon went out before the level ended";
     EXPECT_FALSE(IsPlaying());
-    EXPECT_EQ(EventCount("level_end"), 1);
+    EXPECT_EQ(static_cast<int>(Records("LevelEnded").size()), 1);
     for (const char* popUp : {ScreenIds::LevelLosePopUp, ScreenIds::LevelQuitPopUp})
         EXPECT_FALSE(Screens().IsWindowOpen(popUp)) << popUp;
 }
@@ -331,7 +333,7 @@ TEST_F(LevelFlowCommandsTest, TheOutOfLivesPopUpOffersTheGiftExceptFromTheShopBu
     ASSERT_TRUE(TickUntil([this] { return !Screens().IsWindowOpen(ScreenIds::LivesCenterPopUp); }));
     CommandExtensions::ExecuteCommand(CommandBase::Create<LivesCenterPopUpCommand>(Scene(), Source::LevelQuit));
     ASSERT_TRUE(TickUntil([this] { return PopUp(ScreenIds::LivesGiftPopUp) != nullptr; }));
-    EXPECT_EQ(EventCount("out_of_lives_popup"), 2);
+    EXPECT_EQ(EventCount("lives:out_of_lives_popup"), 2);
 }
 
 TEST_F(LevelFlowCommandsTest, TheGoalsPopUpRunsTheLevelStartOnlyAfterItsCloseAndAtOnceWhenItCannotOpen) {

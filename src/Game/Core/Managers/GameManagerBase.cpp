@@ -152,7 +152,7 @@ void GameManagerBase::TriggerWin() {
         return;
     }
     _hasTriggeredWinOrLose = true;
-    _analyticsService->FireLevelEnded(true, std::nullopt);
+    _analyticsService->FireLevelEnded(IAnalyticsService::LevelStatus::Win, std::nullopt);
     if (IsPreCommandArchGame()) {
         try {
             WinPreCommandArchitectureMinigameCommandExtensions::ExecuteWinPreCommandArchitectureMinigameCommand(*CommandService);
@@ -192,7 +192,7 @@ void GameManagerBase::TriggerLose() {
 }
 
 engine::Task<bool> GameManagerBase::ProceedLose(MiniGameFailReason failReason, BoosterFilter legacyCanUseBooster) {
-    _analyticsService->FireLevelEnded(false, failReason);
+    _analyticsService->FireLevelEnded(IAnalyticsService::LevelStatus::Lose, failReason);
     PlayOnUserDecisionResult decision = co_await TriggerPlayOnFlow(failReason, std::move(legacyCanUseBooster));
     if (decision.DidActivatePlayOn && decision.Command) {
         bool playedOn = false;

@@ -89,10 +89,10 @@ void PlayOnCommand::ExecuteInternal(const Params& params, const Status& status, 
     auto& apply = ApplyBoosterCommandExtensions::GetApplyBoosterCommand(*_commandService, entry.BoosterConfig.Uuid(),
                                                                         std::shared_ptr<BoosterAdditionalDataBase>());
     apply.Execute();
-    if (const BoosterConfig* booster = entry.BoosterConfig.Get(_configService))
-        _analyticsService->TrackPlayOnActivated(status.Cost, *booster, useCount,
-                                                status.Cost.Amount == 0 ? PlayOnActivationMethod::Free : PlayOnActivationMethod::Purchase,
-                                                params.FailReason);
+    // A play-on without a booster is reported too.
+    _analyticsService->TrackPlayOnActivated(status.Cost, entry.BoosterConfig.Get(_configService), useCount,
+                                            status.Cost.Amount == 0 ? PlayOnActivationMethod::Free : PlayOnActivationMethod::Purchase,
+                                            params.FailReason);
 }
 
 }  // namespace parlor

@@ -356,15 +356,17 @@ TEST_P(AnalyticsSessionLaterRunTest, IsNoFirstRunAndReportsNoRetention) {
 INSTANTIATE_TEST_SUITE_P(StoredKeys, AnalyticsSessionLaterRunTest,
                          ::testing::Values(FirstSessionRetentionTracker::FirstSessionStartedKey, AnalyticsService::SessionIdKey));
 
-TEST_F(AnalyticsSessionTest, NothingTakenIsNothingSpent) {
+// A change of nothing gains nothing: it goes out as spent, on the resource channel and as its
+// record.
+TEST_F(AnalyticsSessionTest, NothingGainedCountsAsSpent) {
     Start();
     reports.clear();
     ResourceData none;
     none.Amount = 0;
     analytics->ResourceChange(none, 10, ResourceChanged::Source::Cheat, std::nullopt);
     Drain();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"custom resource_changed", "resource source", "ResourceChanged"}));
-    EXPECT_EQ(reports.back().body.at("flow"), "earned");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"resource sink", "ResourceChanged"}));
+    EXPECT_EQ(reports.back().body.at("flow"), "spent");
     EXPECT_EQ(reports.back().body.at("amount"), 0);
 }
 
@@ -374,7 +376,7 @@ TEST_F(AnalyticsSessionTest, ATakenResourceIsReportedSpentWithItsSourceInBothFor
     ResourceData taken(ResourceConfigConstants::Coins, -150);
     analytics->ResourceChange(taken, 400, ResourceChanged::Source::BoosterPurchase, std::nullopt);
     Drain();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"custom resource_changed", "resource sink", "ResourceChanged"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"resource sink", "ResourceChanged"}));
     const nlohmann::json& record = reports.back().body;
     EXPECT_EQ(record.at("flow"), "spent");
     EXPECT_EQ(record.at("amount"), 150);

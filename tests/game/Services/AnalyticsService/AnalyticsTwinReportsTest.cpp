@@ -107,9 +107,12 @@ TEST(AnalyticsTwinReportsTest, ProgressionFieldsJoinTheLevelsEndUntilTheNextStar
     analytics.LevelComplete(AnalyticsParameters{{"stars", std::int64_t{3}}});
     analytics.LevelStart(MiniGameType::ClosetSort, level, ResourceCollection(), std::nullopt);
     analytics.LevelFail(std::nullopt);
-    ASSERT_EQ(analytics.Custom("level_complete").size(), 1u);
-    EXPECT_EQ(analytics.Custom("level_complete")[0].fields, (nlohmann::json{{"moves", 7}, {"stars", 3}}));
-    EXPECT_EQ(analytics.Custom("level_fail")[0].fields, nlohmann::json::object()) << "a level start forgets them";
+    ASSERT_EQ(analytics.progression.size(), 4u) << "two starts and two ends";
+    const nlohmann::json& won = analytics.progression[1].fields;
+    EXPECT_EQ(won.at("moves"), 7);
+    EXPECT_EQ(won.at("stars"), 3);
+    EXPECT_FALSE(analytics.progression[3].fields.contains("moves")) << "a level start forgets them";
+    EXPECT_FALSE(analytics.progression[3].fields.contains("stars"));
 }
 
 }  // namespace parlor::analyticstwinreportstest

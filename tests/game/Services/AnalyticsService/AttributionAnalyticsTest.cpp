@@ -214,7 +214,9 @@ TEST_F(AttributionBootTest, ARecordReportedThroughTheFacadeReachesTheAttribution
     ResourceConfig* coins = nullptr;
     ASSERT_TRUE(Find<ConfigService>().TryGetConfig(ResourceConfigConstants::Coins.Value(), coins));
     EXPECT_EQ(taken.at("resource_label"), coins->Name());
-    EXPECT_EQ(changes.back().at("flow"), "earned") << "a change of nothing";
+    // Nothing gained counts as spent, yet spends no coins.
+    EXPECT_EQ(changes.back().at("flow"), "spent") << "a change of nothing";
+    EXPECT_EQ(changes.back().at("amount"), 0);
 }
 
 }  // namespace parlor::attributionanalyticstest

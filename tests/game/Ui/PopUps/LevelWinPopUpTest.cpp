@@ -209,7 +209,7 @@ TEST_F(LevelWinPopUpTest, NextIsReportedWithTheUnlockProgressAndASecondTapDoesNo
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["outcome"], "win");
     EXPECT_EQ(events[0]["action"], "nextLevel");
-    EXPECT_EQ(events[0]["mini_game_type"], "ClosetSort");
+    EXPECT_EQ(events[0]["unlocking_game_id"], "ClosetSort");
     EXPECT_EQ(events[0]["stars_toward_unlock"], 1);
     EXPECT_EQ(events[0]["stars_needed_for_unlock"], 4);
     EXPECT_EQ(events[0]["new_game_unlocked"], false);

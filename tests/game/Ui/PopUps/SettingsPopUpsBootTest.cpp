@@ -354,9 +354,15 @@ TEST_F(SettingsPopUpsBootTest, ConfirmingTheGiveUpReportsTheAbandonWhileTheLevel
     // Records what the level's quit reports, in order with the end of the level.
     auto* recorder = Hud()->GetGameObject().AddComponent<test::RecordingAnalyticsService>();
     ServiceLocatorExtensions::RegisterAsSceneService<IAnalyticsService>(*Hud(), *recorder);
+    // An abandon's progression report scores -1.
+    const auto abandons = [recorder] {
+        std::size_t count = 0;
+        for (const auto& report : recorder->progression) count += report.value == -1 ? 1 : 0;
+        return count;
+    };
     std::vector<std::size_t> abandonsWhenEnded;
     engine::Connection ended = Find<CommandService>().CommandExecuted.Connect([&](const VTCommand<>::Result& result, const CommandContext&) {
-        if (dynamic_cast<const EndMinigameCommand::Result*>(&result)) abandonsWhenEnded.push_back(recorder->Custom("level_abandon").size());
+        if (dynamic_cast<const EndMinigameCommand::Result*>(&result)) abandonsWhenEnded.push_back(abandons());
     });
     HudSettingsButton()->InvokeClick();
     Tick(60);
@@ -369,9 +375,13 @@ TEST_F(SettingsPopUpsBootTest, ConfirmingTheGiveUpReportsTheAbandonWhileTheLevel
     EXPECT_FALSE(Screens().IsWindowOpen(ScreenIds::GameMenuSettingsScreen));
     EXPECT_FALSE(LevelPlaying());
     EXPECT_EQ(abandonsWhenEnded, (std::vector<std::size_t>{1})) << "reported before the level ended";
-    ASSERT_EQ(recorder->Custom("level_abandon").size(), 1u);
-    ASSERT_EQ(recorder->Custom("level_end").size(), 1u);
-    EXPECT_EQ(recorder->Custom("level_end")[0].fields["outcome"], "abandon");
+    ASSERT_EQ(abandons(), 1u);
+    EXPECT_EQ(recorder->progression.back().fields["outcome"], "abandon");
+    ASSERT_EQ(recorder->Typed("LevelEnded").size(), 1u);
+    EXPECT_EQ(recorder->Typed("LevelEnded")[0].record["outcome"], "abandoned");
+    EXPECT_EQ(recorder->progression.back().fields["event_id"], recorder->Typed("LevelEnded")[0].eventId->ToString('D'));
+    ASSERT_EQ(recorder->Typed("LivesInteracted").size(), 1u);
+    EXPECT_EQ(recorder->Typed("LivesInteracted")[0].record["reason"], "levelAbandoned");
     ServiceLocatorExtensions::UnregisterAsSceneService<IAnalyticsService>(*Hud());
 }
 

@@ -71,7 +71,7 @@ ILevelModel* TileSortGameManager::CreateLevelModel() {
     auto randomizer = std::make_shared<TileRandomizer>(std::make_shared<ConstantSeedGenerator>(_levelData->Seed()));
     _grid = std::make_unique<TileGrid>(_levelData, remapper ? *remapper : TileShapeRemapper::Disabled(), true, randomizer, false);
     if (remapper && !remapper->LastAppliedMap().empty() && _analyticsService) {
-        _analyticsService->ReportLevelVariantApplied(IconSetVariant, VariantMapPairs(remapper->LastAppliedMap()),
+        _analyticsService->ReportLevelVariantApplied(LevelVariantType::IconSet, VariantMapPairs(remapper->LastAppliedMap()),
                                                      _levelData->LevelGuid(), attempt);
     }
     _tilesInFlight = 0;
@@ -124,7 +124,7 @@ void TileSortGameManager::HandleValidMove(Tile& tile) {
     _grid->RemoveTile(tile);
     RefreshViews();
     if (_analyticsService)
-        _analyticsService->TrackCustomEvent("level_move_done", std::nullopt, {{"from", {tile.Position.x, tile.Position.y}}});
+        _analyticsService->LevelMoveDone(tile.Position);
     if (_tutorialManager) _tutorialManager->FinishStep();
 
     const bool isLastTile = _grid->AllTiles().empty();

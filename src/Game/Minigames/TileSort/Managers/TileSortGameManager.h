@@ -37,8 +37,6 @@ public:
     static constexpr int MatchCount = 3;
     static constexpr int TraySize = 7;
     static constexpr int TraySortingOrder = 16;
-    // The variant type an icon remap is reported under.
-    static constexpr const char* IconSetVariant = "IconSet";
 
     explicit TileSortGameManager(std::shared_ptr<const TileSortConfig> config);
 

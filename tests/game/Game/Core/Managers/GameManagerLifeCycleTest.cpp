@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -64,13 +66,13 @@ TEST_F(GameManagerLifeCycleTest, ALaunchRunsTheHandlerTutorialsBeforeTheStartWit
     Tick(10);
     EXPECT_TRUE(Manager().IsLaunchingGame());
     EXPECT_EQ(Manager().starts, 0) << "the start waits for the handler tutorials";
-    EXPECT_EQ(EventCount("level_start"), 0);
+    EXPECT_EQ(LevelReportCount("start"), 0);
 
     tutorial()->gate->SetResult();
     Tick();
     EXPECT_EQ(Manager().starts, 1);
     EXPECT_FALSE(Manager().IsLaunchingGame());
-    EXPECT_EQ(EventCount("level_start"), 1);
+    EXPECT_EQ(LevelReportCount("start"), 1);
     EXPECT_EQ(Lives(), 4) << "the start took a life";
 
     const std::vector<std::string> installed(Installer()->journal->begin(), Installer()->journal->end());
@@ -124,8 +126,8 @@ TEST_F(GameManagerLifeCycleTest, ASolvedLevelRunsTheWinFlowOnceAndItsPopUpGoesBa
 
     ASSERT_TRUE(LeaveWinPopup(false));
     ASSERT_TRUE(TickUntil([this] { return IsState(GameStateType::Main); }));
-    EXPECT_EQ(EventCount("level_end"), 1);
-    EXPECT_EQ(EventCount("level_complete"), 1);
+    EXPECT_EQ(static_cast<int>(Records("LevelEnded").size()), 1);
+    EXPECT_EQ(LevelReportCount("complete"), 1);
     EXPECT_EQ(Progression().TotalLevelsWon(), 1);
     EXPECT_NE(std::find(journal->begin(), journal->end(), "Won level 0"), journal->end())
         << "the win's result reached the manager";
@@ -154,8 +156,8 @@ TEST_F(GameManagerLifeCycleTest, AFailedLevelOffersPlayOnThenTheConfirmationThen
     EXPECT_TRUE(Manager().HasTriggeredWinOrLose());
     EXPECT_TRUE(Manager().HasInitiatedCondition()) << "a lost level is not evaluated again";
     EXPECT_FALSE(IsPlaying());
-    EXPECT_EQ(EventCount("level_end"), 2) << "one per failure, also when the player played on";
-    EXPECT_EQ(EventCount("level_fail"), 1);
+    EXPECT_EQ(static_cast<int>(Records("LevelEnded").size()), 2) << "one per failure, also when the player played on";
+    EXPECT_EQ(LevelReportCount("fail"), 1);
     EXPECT_EQ(Lives(), 4);
 
     // Retry: the same manager launches the next attempt, which takes a life.

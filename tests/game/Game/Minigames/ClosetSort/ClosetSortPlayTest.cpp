@@ -186,6 +186,8 @@ TEST_F(ClosetSortPlayTest, RefusedTapsGiveTheWrongTapFeedbackAndReportWhatTheyDi
     Shelves().Launch();
     Tick();
     const auto journalFrom = JournalLines().size();
+    const auto clicksFrom = LevelItemClicks().size();
+    const auto movesFrom = LevelMoves().size();
 
     Tap({1, 0});  // glass, nothing picked: refused
     EXPECT_EQ(Shelves().SelectedGameItem(), ClosetSortShelvesManager::NO_SELECTED_GAME_ITEM);
@@ -212,16 +214,13 @@ TEST_F(ClosetSortPlayTest, RefusedTapsGiveTheWrongTapFeedbackAndReportWhatTheyDi
         {{1, 0}, false, false, 2}, {{0, 2}, false, false, 2}, {{0, 0}, true, true, 1}, {{0, 0}, true, true, 2},
         {{0, 1}, true, true, 1},   {{2, 0}, true, false, 0}, {{0, 0}, true, true, 1}, {{0, 2}, true, true, 0},
     };
-    std::vector<nlohmann::json> clicks;
+    std::vector<nlohmann::json> clicks = LevelItemClicks(), moves = LevelMoves();
+    clicks.erase(clicks.begin(), clicks.begin() + static_cast<std::ptrdiff_t>(clicksFrom));
+    moves.erase(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(movesFrom));
     std::vector<nlohmann::json> touches;
-    std::vector<nlohmann::json> moves;
     const auto records = JournalLines();
-    for (std::size_t i = journalFrom; i < records.size(); ++i) {
-        const std::string name = records[i].value("name", "");
-        if (name == "level_item_click") clicks.push_back(records[i]["fields"]);
-        if (name == "GameElementTouched") touches.push_back(records[i]["record"]);
-        if (name == "level_move_done") moves.push_back(records[i]["fields"]);
-    }
+    for (std::size_t i = journalFrom; i < records.size(); ++i)
+        if (records[i].value("name", "") == "GameElementTouched") touches.push_back(records[i]["record"]);
     ASSERT_EQ(clicks.size(), std::size(expected));
     ASSERT_EQ(touches.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -13,6 +13,7 @@
 #include "Game/Minigames/ColumnSort/Views/GlassView.h"
 #include "Game/Minigames/ColumnSort/Views/RodHintItemView.h"
 #include "Game/Minigames/ColumnSort/Views/VeilView.h"
+#include "Game/Modules/Inventory/ResourceCollection.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "engine/input/PointerEventData.h"
 #include "support/RecordingAnalyticsService.h"
@@ -76,6 +77,8 @@ protected:
         Tick(40);
         rods->Launch();
         board = rods->BoardView();
+        // The level's taps are kept while it plays.
+        analytics->LevelStart(MiniGameType::ColumnSort, flow->level, ResourceCollection(), std::nullopt);
     }
     void Tap(int rod) {
         board->GetRodView(rod)->OnPointerDown(pointer);
@@ -87,9 +90,10 @@ protected:
         return static_cast<int>(GameElementTouched::OutcomeFromWireString(wire).value());
     }
     std::pair<bool, bool> LastClick() {
-        auto click = analytics->Custom("level_item_click").back().fields;
-        return {click["is_movable"], click["is_playable"]};
+        const LevelItemClick click = analytics->LevelProgression()->itemClicks.back();
+        return {click.isMovable, click.isPlayable};
     }
+    const std::vector<std::pair<std::int32_t, std::int32_t>>& Moves() { return analytics->LevelProgression()->columnMoves; }
     std::vector<int> HintedRods() {
         std::vector<int> hinted;
         for (int i = 0; i < board->RodsCount(); ++i)
@@ -144,7 +148,7 @@ TEST_F(ColumnSortRodsManagerTest, TapsSelectDeselectAndRetargetWithTheirOutcomes
     EXPECT_FALSE(board->GetRodView(2)->IsLifted());
     EXPECT_EQ(LastOutcome(), 0);
     EXPECT_TRUE(flow->evaluations.empty());
-    EXPECT_TRUE(analytics->Custom("level_move_done").empty());
+    EXPECT_TRUE(Moves().empty());
 
     // Every tap sent its numbered touch record for this level and rod.
     auto touches = analytics->Typed("GameElementTouched");
@@ -167,10 +171,8 @@ TEST_F(ColumnSortRodsManagerTest, APartialMoveIsRecordedPlayedAndFollowedByTheEv
     EXPECT_EQ(RodNotation::Describe(*model), RodNotation::Describe(ColumnSortLevelModel(RodNotation::Rods({"rb..", "bbbb", "...."}))));
     ASSERT_EQ(flow->evaluations.size(), 1u);
     EXPECT_GT(flow->evaluations[0], 1.0f) << "the completed rod's glass is part of the wait";
-    auto moves = analytics->Custom("level_move_done");
-    ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0].fields["from"], 0);
-    EXPECT_EQ(moves[0].fields["to"], 1);
+    ASSERT_EQ(Moves().size(), 1u);
+    EXPECT_EQ(Moves()[0], std::make_pair(0, 1));
     EXPECT_EQ(undo->History(), (std::vector<ColumnSortMoveRecord>{{0, 1, 2, true}}));
     EXPECT_EQ(board->GetRodView(0)->ItemsCount(), 2);
     EXPECT_FALSE(board->GetRodView(0)->IsLifted());

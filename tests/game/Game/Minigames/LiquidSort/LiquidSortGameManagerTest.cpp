@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Minigames/LiquidSort/Levels/LiquidSortLevelData.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortGameManager.h"
 #include "Game/Minigames/LiquidSort/Managers/LiquidSortLevelDataAnalytics.h"
 #include "Game/Minigames/LiquidSort/Models/LiquidSortModelContainer.h"
@@ -12,6 +13,7 @@
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialPopUpItemConfig.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortTutorialWidget.h"
 #include "Game/Minigames/LiquidSort/Tutorial/LiquidSortVeilTutorialPopUpHandler.h"
+#include "Game/Modules/Inventory/ResourceCollection.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -114,12 +116,14 @@ TEST(LiquidSortItemClickTest, ABottleTapIsMovableAndARealPlayAsColumnSortsRodTap
         {LevelClickType::Move, false, RodType::Covered, true, false, false},
         {LevelClickType::Deselection, false, RodType::Normal, false, true, true},
     };
+    const LiquidSortLevelData level;
+    analytics->LevelStart(MiniGameType::LiquidSort, level, ResourceCollection(), std::nullopt);
     for (const Case& c : cases) {
         analytics->LevelLiquidSortItemClick(3, c.moved, c.bottle, c.emptyOrSolved, c.type);
-        const nlohmann::json fields = analytics->Custom("level_item_click").back().fields;
-        EXPECT_EQ(fields["position"], 3);
-        EXPECT_EQ(fields["is_movable"], c.movable) << static_cast<int>(c.type) << " " << static_cast<int>(c.bottle);
-        EXPECT_EQ(fields["is_playable"], c.playable) << static_cast<int>(c.type) << " " << static_cast<int>(c.bottle);
+        const LevelItemClick click = analytics->LevelProgression()->itemClicks.back();
+        EXPECT_EQ(click.position, (Vector2Int{3, 0}));
+        EXPECT_EQ(click.isMovable, c.movable) << static_cast<int>(c.type) << " " << static_cast<int>(c.bottle);
+        EXPECT_EQ(click.isPlayable, c.playable) << static_cast<int>(c.type) << " " << static_cast<int>(c.bottle);
     }
 }
 

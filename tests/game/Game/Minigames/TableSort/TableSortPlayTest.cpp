@@ -443,16 +443,23 @@ TEST_F(TableSortPlayTest, AcceptingThePlayOnOfferAfterAFullPanelParksThreeAndPla
 // tap adds its click entry and an accepted one its move; a pooled tap only its touch.
 TEST_F(TableSortPlayTest, TapsAreReportedAsTouchesClicksAndMoves) {
     StartFromTheMenu();
-    std::size_t from = JournalSize();
-    ASSERT_TRUE(Tap({0, 2})) << "the first level's hand cell";
-    const auto names = [](const std::vector<std::pair<std::string, nlohmann::json>>& records) {
+    // Since a mark: the taps and moves the level keeps for its end report, then the touch records.
+    struct Mark {
+        std::size_t journal, clicks, moves;
+    };
+    const auto mark = [this] { return Mark{JournalSize(), LevelItemClicks().size(), LevelMoves().size()}; };
+    Mark from = mark();
+    const auto names = [this](const Mark& since, const std::vector<std::pair<std::string, nlohmann::json>>& records) {
         std::vector<std::string> kept;
+        for (std::size_t i = since.clicks; i < LevelItemClicks().size(); ++i) kept.push_back("level_item_click");
+        for (std::size_t i = since.moves; i < LevelMoves().size(); ++i) kept.push_back("level_move_done");
         for (const auto& [name, body] : records)
-            if (name == "GameElementTouched" || name == "level_item_click" || name == "level_move_done") kept.push_back(name);
+            if (name == "GameElementTouched") kept.push_back(name);
         return kept;
     };
-    auto records = Records(from);
-    EXPECT_EQ(names(records), (std::vector<std::string>{"level_item_click", "level_move_done", "GameElementTouched"}));
+    ASSERT_TRUE(Tap({0, 2})) << "the first level's hand cell";
+    auto records = Records(from.journal);
+    EXPECT_EQ(names(from, records), (std::vector<std::string>{"level_item_click", "level_move_done", "GameElementTouched"}));
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back().second["touch_number"], 1);
     EXPECT_EQ(records.back().second["outcome"], "completed");
@@ -474,11 +481,11 @@ TEST_F(TableSortPlayTest, TapsAreReportedAsTouchesClicksAndMoves) {
     int touch = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        from = JournalSize();
+        from = mark();
         Scene().Get<ItemSelectionManager>().HandleCellClicked(c.cell, CellView(c.cell));
-        records = Records(from);
-        ASSERT_EQ(names(records), c.reported);
-        const nlohmann::json& click = records.front().second;
+        records = Records(from.journal);
+        ASSERT_EQ(names(from, records), c.reported);
+        const nlohmann::json click = LevelItemClicks().back();
         EXPECT_EQ(click["position"], nlohmann::json({c.cell.x, c.cell.y}));
         EXPECT_EQ(click["is_movable"], c.isMovable);
         EXPECT_EQ(click["is_playable"], c.isPlayable);
@@ -492,13 +499,13 @@ TEST_F(TableSortPlayTest, TapsAreReportedAsTouchesClicksAndMoves) {
     Scene().Get<TableSortExtraSpaceManager>().ApplyAsync().Forget();
     TickUntil([] { return false; }, 20);
     ASSERT_EQ(View().PoolView()->Count(), 1);
-    from = JournalSize();
+    from = mark();
     // Tapped as the player's pointer taps it: the pool passes the tap on.
     engine::PointerEventData pointer;
     View().PoolView()->GetCellView(0)->View()->OnPointerDown(pointer);
     View().PoolView()->GetCellView(0)->View()->OnPointerUp(pointer);
-    records = Records(from);
-    ASSERT_EQ(names(records), (std::vector<std::string>{"GameElementTouched"}));
+    records = Records(from.journal);
+    ASSERT_EQ(names(from, records), (std::vector<std::string>{"GameElementTouched"}));
     EXPECT_EQ(records.back().second["touch_number"], ++touch);
     EXPECT_EQ(records.back().second["cell_x"], 0);
     EXPECT_EQ(records.back().second["cell_y"], 0);

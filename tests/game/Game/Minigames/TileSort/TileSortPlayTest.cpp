@@ -99,13 +99,11 @@ TEST_F(TileSortPlayTest, ACoveredTileShakesAndIsReportedAsARejectedTouchLeavingT
     const bool left = grid.HasTileAtPosition({cell.x - 1, cell.y}), right = grid.HasTileAtPosition({cell.x + 2, cell.y});
     EXPECT_TRUE(animator->IsTriggerSet(left && !right ? "HintL" : right && !left ? "HintR" : "HintF"));
 
-    std::vector<nlohmann::json> clicks, touches;
+    const std::vector<nlohmann::json> clicks = LevelItemClicks();
+    std::vector<nlohmann::json> touches;
     const auto records = JournalLines();
-    for (std::size_t i = journalFrom; i < records.size(); ++i) {
-        const std::string name = records[i].value("name", "");
-        if (name == "level_item_click") clicks.push_back(records[i]["fields"]);
-        if (name == "GameElementTouched") touches.push_back(records[i]["record"]);
-    }
+    for (std::size_t i = journalFrom; i < records.size(); ++i)
+        if (records[i].value("name", "") == "GameElementTouched") touches.push_back(records[i]["record"]);
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0]["position"], nlohmann::json({cell.x, cell.y}));
     // As in table sort: a tap on an item is movable, and playable only when it could be taken.

@@ -49,6 +49,7 @@
 #include "engine/world/Camera.h"
 #include "game/Game/Minigames/TripleMatch/TRMFieldBootFixture.h"
 #include "game/Game/Minigames/TripleMatch/TRMTrayPlanner.h"
+#include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Sanitizers.h"
 #include "support/Shell.h"
@@ -220,7 +221,7 @@ protected:
         MainThreadHelper::Instance().Update();
         std::vector<nlohmann::json> lines;
         for (nlohmann::json& line : ::parlor::test::JournalLines(data.Root()))
-            if (line.dump().find("\"time_left\"") != std::string::npos) lines.push_back(std::move(line));
+            if (parlor::test::IsLevelReport(line, "complete")) lines.push_back(std::move(line));
         return lines;
     }
 };
@@ -249,7 +250,6 @@ TEST_P(TRMScriptedPlayerTest, WinsTheShippedLevelByTapsOnItemsTheFieldCameraSees
     // The win's line: the seconds the clock had left, none on an untimed level.
     const std::vector<nlohmann::json> wins = WinLines();
     ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins.front().value("name", ""), "level_complete");
     const auto left = wins.front().at("fields").at("time_left").get<int>();
     if (timed) {
         EXPECT_GT(left, 0);
@@ -490,9 +490,8 @@ TEST_P(TRMShippedLevelParlorTest, IsWonFromTheMainMenuByTheExecutableTappingTheS
 
     std::vector<nlohmann::json> wins;
     for (nlohmann::json& line : ::parlor::test::JournalLines(_dir / "data"))
-        if (line.dump().find("\"time_left\"") != std::string::npos) wins.push_back(std::move(line));
+        if (parlor::test::IsLevelReport(line, "complete")) wins.push_back(std::move(line));
     ASSERT_EQ(wins.size(), 1u);
-    EXPECT_EQ(wins.front().value("name", ""), "level_complete");
     const auto left = wins.front().at("fields").at("time_left").get<int>();
     if (timed)
         EXPECT_GT(left, 0);
@@ -661,7 +660,17 @@ protected:
         std::vector<std::string> events;
         for (const nlohmann::json& line : ::parlor::test::JournalLines(data)) {
             std::string event = line.value("name", "");
-            if (line.contains("fields") && line["fields"].contains("time_left")) event += " " + line["fields"]["time_left"].dump();
+            // A level's progression report stands as its step, a win with the clock it left.
+            if (parlor::test::IsLevelReport(line, "start")) {
+                event = "level_start";
+            } else if (parlor::test::IsLevelReport(line, "complete")) {
+                event = "level_complete";
+                if (line["fields"].contains("time_left")) event += " " + line["fields"]["time_left"].dump();
+            } else if (line.value("name", "") == "progression_event") {
+                event = "level_" + line["fields"].value("outcome", "");
+            } else if (line.contains("fields") && line["fields"].contains("time_left")) {
+                event += " " + line["fields"]["time_left"].dump();
+            }
             events.push_back(event);
         }
         return events;

@@ -109,8 +109,12 @@ TEST_F(BoosterCommandsTest, AUseReportsTheUsesAndTheStockBeforeIt) {
     Play(G::ColumnSort);
     ASSERT_TRUE(TryUse(G::ColumnSort, UndoStock));
     ASSERT_TRUE(TryUse(G::ColumnSort, UndoStock));
-    const auto events = Events("booster_activated");
+    const auto events = Events("booster:activated");
     ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(Records("BoosterActivated").size(), 2u);
+    EXPECT_EQ(Records("BoosterActivated")[1]["usage_count_before"], 1);
+    EXPECT_EQ(events[0]["source"], "inventory");
+    EXPECT_FALSE(events[0].contains("gameplay")) << "no level was started";
     EXPECT_EQ(events[0]["usage_count_before"], 0);
     EXPECT_EQ(events[0]["remaining_inventory"], 2);
     EXPECT_EQ(events[1]["usage_count_before"], 1);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +62,7 @@ TEST_F(AnalyticsKilledRunTest, ARunKilledMidLevelIsEndedAtTheNextStartWithItsQue
     // Killed once the level has started, and a little later, in the middle of its frames.
     std::vector<nlohmann::json> killed;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    while (std::chrono::steady_clock::now() < deadline && !KilledRunHas(killed, "level_start")) {
+    while (std::chrono::steady_clock::now() < deadline && !KilledRunHas(killed, "LevelStarted")) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         killed = KilledRunLines(data.Root());
     }
@@ -71,7 +72,7 @@ TEST_F(AnalyticsKilledRunTest, ARunKilledMidLevelIsEndedAtTheNextStartWithItsQue
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
     killed = KilledRunLines(data.Root());
-    ASSERT_TRUE(KilledRunHas(killed, "level_start")) << "the level never started";
+    ASSERT_TRUE(KilledRunHas(killed, "LevelStarted")) << "the level never started";
     std::string killedSession;
     std::map<std::string, int> killedCustom;
     for (const auto& line : killed) {
@@ -79,7 +80,8 @@ TEST_F(AnalyticsKilledRunTest, ARunKilledMidLevelIsEndedAtTheNextStartWithItsQue
         if (line.contains("fields") && line.contains("value")) ++killedCustom[line["name"].get<std::string>()];
     }
     ASSERT_FALSE(killedSession.empty());
-    ASSERT_EQ(killedCustom.count("level_start"), 1u);
+    ASSERT_EQ(std::count_if(killed.begin(), killed.end(), [](const nlohmann::json& line) { return ::parlor::test::IsLevelReport(line, "start"); }),
+              1);
 
     Build();
     ASSERT_LT(RunToMainMenu(), 5.0);

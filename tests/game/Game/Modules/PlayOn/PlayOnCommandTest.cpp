@@ -86,9 +86,12 @@ TEST_F(PlayOnCommandTest, ATokenGoesFirstAndTheLimitHoldsEvenWithOne) {
     EXPECT_EQ(Check()->ReasonMessage, "Reached limit behaviour after 2 play ons.");
 
     const auto events = Events("play_on:activated");
+    const auto records = Records("PlayOnActivated");
     ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(events[0]["activation_method"], "Purchase") << "a token continue is reported as a purchase";
-    EXPECT_EQ(events[0]["cost_resource"], C::PlayOnToken.ToString());
+    EXPECT_EQ(records[0]["cost_resource_id"], C::PlayOnToken.ToString());
+    EXPECT_EQ(records[0]["booster_id"], B::Booster_Undo.ToString());
     EXPECT_EQ(events[0]["cost_amount"], 1);
     EXPECT_EQ(events[1]["use_count_in_attempt"], 2);
     EXPECT_EQ(events[1]["fail_reason"], "OutOfAttempts");

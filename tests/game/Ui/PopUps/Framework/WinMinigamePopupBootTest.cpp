@@ -144,8 +144,8 @@ protected:
             if (event.value("name", "") != "level_result:action_taken") continue;
             const nlohmann::json& p = event.contains("fields") ? event["fields"] : event;
             if (p.value("outcome", "") != "win") continue;
-            const nlohmann::json game = p.value("mini_game_type", nlohmann::json());
-            actions.push_back(p.value("action", "") + "/" + (game.is_string() ? game.get<std::string>() : "none") + "/" +
+            const std::string game = p.value("unlocking_game_id", "");
+            actions.push_back(p.value("action", "") + "/" + (game.empty() ? "none" : game) + "/" +
                               std::to_string(p.value("stars_toward_unlock", -1)) + "/" + std::to_string(p.value("stars_needed_for_unlock", -1)));
         }
         return actions;

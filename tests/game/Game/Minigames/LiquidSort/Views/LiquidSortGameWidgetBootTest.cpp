@@ -230,34 +230,39 @@ TEST_F(LiquidSortGameWidgetBootTest, EveryRowOfTheTapTableReportsItsItemClickAnd
     ASSERT_EQ(level->Moves.size(), 1u);
     Tick();
 
-    std::vector<nlohmann::json> reports;
+    // The touches go out as records; the taps and the pour are kept for the level's end report.
+    std::vector<nlohmann::json> touchRecords;
     const std::vector<nlohmann::json> events = Events();
     for (std::size_t i = before; i < events.size(); ++i)
-        if (const std::string name = events[i]["name"]; name == "level_item_click" || name == "GameElementTouched" || name == "level_move_done")
-            reports.push_back(events[i]);
-    ASSERT_EQ(reports.size(), expected.size());
-    int touches = 0;
+        if (events[i]["name"] == "GameElementTouched") touchRecords.push_back(events[i]["record"]);
+    const auto& telemetry = ServiceLocator::Global().Get<AnalyticsService>().LevelProgression();
+    ASSERT_TRUE(telemetry.has_value());
+    std::size_t touches = 0, clicks = 0, moves = 0;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         const Report& want = expected[i];
-        const nlohmann::json& got = reports[i];
-        ASSERT_EQ(got["name"], want.name);
         if (want.name == "GameElementTouched") {
-            const nlohmann::json& record = got["record"];
-            EXPECT_EQ(record["touch_number"], ++touches) << "the first tap reports 1";
+            ASSERT_LT(touches, touchRecords.size());
+            const nlohmann::json& record = touchRecords[touches++];
+            EXPECT_EQ(record["touch_number"], touches) << "the first tap reports 1";
             EXPECT_EQ(record["cell_x"], want.cell);
             EXPECT_EQ(record["outcome"], *GameElementTouched::WireString(static_cast<GameElementTouched::Outcome>(want.outcome)));
             EXPECT_EQ(record["gameplay"], "liquid_sort");
             EXPECT_EQ(record["level_id"], level->LevelData->LevelGuid().ToString('D'));
         } else if (want.name == "level_move_done") {
-            EXPECT_EQ(got["fields"]["from"], 1);
-            EXPECT_EQ(got["fields"]["to"], want.cell);
+            ASSERT_LT(moves, telemetry->columnMoves.size());
+            EXPECT_EQ(telemetry->columnMoves[moves++], std::make_pair(1, want.cell));
         } else {
-            EXPECT_EQ(got["fields"]["position"], want.cell);
-            EXPECT_EQ(got["fields"]["is_movable"], want.movable);
-            EXPECT_EQ(got["fields"]["is_playable"], want.playable);
+            ASSERT_LT(clicks, telemetry->itemClicks.size());
+            const LevelItemClick& click = telemetry->itemClicks[clicks++];
+            EXPECT_EQ(click.position, (Vector2Int{want.cell, 0}));
+            EXPECT_EQ(click.isMovable, want.movable);
+            EXPECT_EQ(click.isPlayable, want.playable);
         }
     }
+    EXPECT_EQ(touches, touchRecords.size());
+    EXPECT_EQ(clicks, telemetry->itemClicks.size());
+    EXPECT_EQ(moves, telemetry->columnMoves.size());
 }
 
 TEST_F(LiquidSortGameWidgetBootTest, TheWinWaitsForTheCompletionAnimationThenTenFramesAndIsTriggeredOnce) {
@@ -282,7 +287,7 @@ TEST_F(LiquidSortGameWidgetBootTest, TheWinWaitsForTheCompletionAnimationThenTen
     int wins = 0;
     const std::vector<nlohmann::json> events = Events();
     for (std::size_t i = before; i < events.size(); ++i)
-        if (events[i]["name"] == "level_end") ++wins;
+        if (events[i]["name"] == "LevelEnded") ++wins;
     EXPECT_EQ(wins, 1);
 }
 
