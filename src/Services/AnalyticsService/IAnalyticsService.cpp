@@ -641,8 +641,10 @@ void IAnalyticsService::EndLevel(LevelEnd end, const std::optional<AnalyticsPara
     LevelProgressionEvent& progression = *_levelProgression;
 
     const std::int64_t now = LevelClockUnixMs() / 1000;
-    const AnalyticsValue* startAt = progression.FindField("startAt");
-    const auto* startSeconds = startAt ? std::get_if<std::int64_t>(startAt) : nullptr;
+    // Read before the fields grow: a pointer into them would not survive the next SetField.
+    std::optional<std::int64_t> startSeconds;
+    if (const AnalyticsValue* startAt = progression.FindField("startAt"))
+        if (const auto* seconds = std::get_if<std::int64_t>(startAt)) startSeconds = *seconds;
     progression.SetField("endAt", now);
     progression.SetField("durationSeconds", startSeconds ? now - *startSeconds : 0);
     progression.SetField("outcome", std::string(end == LevelEnd::Complete ? "complete" : end == LevelEnd::Fail ? "fail" : "abandon"));
