@@ -503,7 +503,9 @@ void IAnalyticsService::LevelStart(MiniGameType gameplay, const IMiniGameLevelDa
         levelsWon = levels->TotalLevelsWon();
         attempt = levels->CurrentlyPlayingAttemptCount();
     }
-    const std::int32_t globalNumber = levelsWon + 1;
+    // A save may hold the counters at their top; the next level's number stays there too.
+    const auto next = [](std::int32_t count) { return count < INT32_MAX ? count + 1 : INT32_MAX; };
+    const std::int32_t globalNumber = next(levelsWon);
     const std::int64_t nowMs = LevelClockUnixMs();
     const std::int64_t startAt = nowMs / 1000;
 
@@ -512,8 +514,8 @@ void IAnalyticsService::LevelStart(MiniGameType gameplay, const IMiniGameLevelDa
     _currentLevel.Gameplay = gameplay;
     _currentLevel.LevelId = levelIdText;
     _currentLevel.LevelLayoutId = layoutText;
-    _currentLevel.LevelGameplayNumber = progressInGameplay + 1;
-    _currentLevel.LevelSequenceNumber = indexInSequence + 1;
+    _currentLevel.LevelGameplayNumber = next(progressInGameplay);
+    _currentLevel.LevelSequenceNumber = next(indexInSequence);
     _currentLevel.LevelSequenceName = sequenceName;
     _currentLevel.LevelGlobalNumber = globalNumber;
     _currentLevel.LevelSessionNumber = _sessionLevelsPlayed + 1;
