@@ -62,7 +62,8 @@ protected:
 };
 
 TEST_F(AnalyticsQueuesKillAppTest, ARunKilledAfterALevelLosesNothingFromAnyQueueByTheNextStart) {
-    // Column sort's first level won, then the win pop-up left standing until the kill.
+    // Column sort's first level won (its level report says so), then the win pop-up left standing
+    // until the kill.
     std::ifstream won(fs::path(PARLOR_TEST_FIXTURES) / "PlayScripts" / "column_sort_win.play");
     std::string script;
     for (std::string line; std::getline(won, line);) {
@@ -83,7 +84,7 @@ TEST_F(AnalyticsQueuesKillAppTest, ARunKilledAfterALevelLosesNothingFromAnyQueue
         const auto snapshot = engine::SqliteQueue::Read(Data() / SatoriService::QueueFileName);
         if (!snapshot) continue;
         for (const char* table : {GameAnalyticsSdk::OutboxTable, GameAnalyticsService::ReceivedTable})
-            for (const auto& [name, value, stamp] : KilledRunRows(*snapshot, table)) won_ |= value.find("\"level_complete\"") != std::string::npos;
+            for (const auto& [name, value, stamp] : KilledRunRows(*snapshot, table)) won_ |= value.find("\"outcome\":\"complete\"") != std::string::npos;
     }
     ::parlor::test::Shell("kill -9 " + pid + "; while kill -0 " + pid + " 2>/dev/null; do sleep 0.05; done");
     std::ifstream logFile(dir / "run.log");
@@ -116,7 +117,7 @@ TEST_F(AnalyticsQueuesKillAppTest, ARunKilledAfterALevelLosesNothingFromAnyQueue
         EXPECT_EQ(left, 0u) << outbox;
     }
     // The won level's reports, custom and typed: its win and the taps on its rods.
-    EXPECT_EQ(::parlor::test::JournalEvents(Data(), "level_complete").size(), 1u);
+    EXPECT_EQ(::parlor::test::JournalLevelReports(Data(), "complete").size(), 1u);
     EXPECT_EQ(::parlor::test::JournalEvents(Data(), "GameElementTouched").size(), 4u);
 }
 
