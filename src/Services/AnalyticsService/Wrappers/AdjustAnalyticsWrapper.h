@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
+#include "Services/AnalyticsService/Wrappers/TypedRecordAnalyticsWrapper.h"
 #include "engine/core/Ref.h"
 
 namespace parlor {
@@ -15,21 +15,14 @@ class AdjustService;
 // (completed levels and their milestones, unlocks, coins spent, the out-of-lives prompt, completed
 // daily goals) and ad revenue an ad-revenue report, all handed to the attribution SDK. Every other
 // report returns at once.
-class AdjustAnalyticsWrapper final : public IAnalyticsWrapper {
+class AdjustAnalyticsWrapper final : public TypedRecordAnalyticsWrapper {
 public:
     static constexpr const char* WrapperName = "Adjust";
     // The coins resource's id as the facade writes a record's "resource_id".
     static const std::string& CoinsResourceId();
 
     std::string GetWrapperName() const override { return WrapperName; }
-    void TrackCustomEvent(const std::string&, std::optional<float>, nlohmann::json&) override {}
-    void TrackResourceEvent(IAnalyticsService::ResourceFlow, const std::string&, float, const std::string&, const std::string&,
-                            nlohmann::json&) override {}
-    void TrackProgressionEvent(IAnalyticsService::ProgressionStatus, const std::string&, const std::string&, const std::string&,
-                               std::int32_t, std::int32_t, nlohmann::json&) override {}
     void TrackEvent(const IGeneratedDataSchema& eventData, const IGeneratedDataSchema& sharedMetadata) override;
-    void TrackAdImpression(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
-                           double) override {}
     // Finds the attribution service in the global locator; without one nothing is sent.
     void Init() override;
 

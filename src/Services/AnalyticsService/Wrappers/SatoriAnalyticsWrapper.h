@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Services/AnalyticsService/Wrappers/IAnalyticsWrapper.h"
+#include "Services/AnalyticsService/Wrappers/TypedRecordAnalyticsWrapper.h"
 #include "engine/core/Ref.h"
 
 namespace parlor {
@@ -16,21 +16,14 @@ class SatoriService;
 // name, the device's UTC time, its JSON and the flattened metadata); the other reports are not
 // its business. A record that does not serialise or metadata that does not flatten is reported
 // to the crash reporter and not queued.
-class SatoriAnalyticsWrapper final : public IAnalyticsWrapper {
+class SatoriAnalyticsWrapper final : public TypedRecordAnalyticsWrapper {
 public:
     static constexpr const char* WrapperName = "SatoriAnalytics";
     static constexpr const char* EventValidationFailedTitle = "AnalyticsEventValidationFailed";
     static constexpr const char* MetadataValidationFailedTitle = "AnalyticsMetadataValidationFailed";
 
     std::string GetWrapperName() const override { return WrapperName; }
-    void TrackCustomEvent(const std::string&, std::optional<float>, nlohmann::json&) override {}
-    void TrackResourceEvent(IAnalyticsService::ResourceFlow, const std::string&, float, const std::string&, const std::string&,
-                            nlohmann::json&) override {}
-    void TrackProgressionEvent(IAnalyticsService::ProgressionStatus, const std::string&, const std::string&, const std::string&,
-                               std::int32_t, std::int32_t, nlohmann::json&) override {}
     void TrackEvent(const IGeneratedDataSchema& eventData, const IGeneratedDataSchema& sharedMetadata) override;
-    void TrackAdImpression(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
-                           double) override {}
     // Finds the live-ops service and the crash reporter in the global locator; throws without them.
     void Init() override;
 
