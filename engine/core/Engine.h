@@ -19,6 +19,7 @@ class TemplateRegistry;
 class TaskScheduler;
 class TweenManager;
 class ISystemClock;
+class DrawList;
 
 // The fixed order of one frame.
 enum class FramePhase { Input, Update, Tweens, Tasks, LateUpdate, Destroy, Render };
@@ -53,6 +54,12 @@ public:
     // Systems of other layers (input, rendering, audio) hook into the frame at their phase.
     int AddPhaseHandler(FramePhase phase, std::function<void(float dt)> handler);
     void RemovePhaseHandler(int id);
+
+    // Builds a frame's draw list in place of the world-then-UI order of BuildDrawList (a render
+    // pipeline with passes between them); empty restores that order.
+    using FrameBuilder = std::function<void(Engine&, DrawList&, int widthPx, int heightPx)>;
+    void SetFrameBuilder(FrameBuilder builder) { _frameBuilder = std::move(builder); }
+    const FrameBuilder& GetFrameBuilder() const { return _frameBuilder; }
 
     // Deferred to the destroy phase of this frame.
     void Destroy(GameObject* object);
@@ -92,6 +99,7 @@ private:
     };
     std::vector<PhaseHandler> _phaseHandlers;
     int _nextHandlerId = 1;
+    FrameBuilder _frameBuilder;
 
     std::vector<Component*> _running;  // null slots are compacted after each pass
     bool _runListDirty = false;

@@ -9,6 +9,10 @@
 namespace engine {
 
 void BuildDrawList(Engine& engine, DrawList& list, int widthPx, int heightPx) {
+    if (const Engine::FrameBuilder& builder = engine.GetFrameBuilder()) {
+        builder(engine, list, widthPx, heightPx);
+        return;
+    }
     list.Clear();
     list.width = widthPx;
     list.height = heightPx;

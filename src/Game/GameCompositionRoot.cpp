@@ -31,6 +31,7 @@
 #include "Services/CrashlyticsService/CrashlyticsService.h"
 #include "Services/DateService/DateService.h"
 #include "Services/DeviceDetectionService/DeviceDetectionService.h"
+#include "Services/RenderPipelineService/RenderPipelineService.h"
 #include "Services/FacebookService/FacebookService.h"
 #include "Services/FirebaseService/FirebaseService.h"
 #include "Services/GameAnalyticsService/GameAnalyticsService.h"
@@ -143,6 +144,7 @@ void GameCompositionRoot::AddPresentationServices(ServiceComposition& compositio
     composition.Add<BoosterConfirmationService>();
     composition.Add<AutomatedInteractionService>();
     composition.Add<DeviceDetectionService>();
+    composition.Add<RenderPipelineService>();
 }
 
 void GameCompositionRoot::AddGameServices(ServiceComposition& composition, const GlobalServicesSetup& setup) {

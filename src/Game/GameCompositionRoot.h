@@ -55,7 +55,8 @@ public:
     static void AddCoreServices(ServiceComposition& composition, const GlobalServicesSetup& setup);
     // What puts things on screen and makes them heard and felt: safe area (before the screen
     // stack), screen stack, template factory, asset references, popups, audio, global audio,
-    // haptics, local notifications, booster confirmation, automation ids, device detection.
+    // haptics, local notifications, booster confirmation, automation ids, device detection, the
+    // render pipeline that frames are built through.
     static void AddPresentationServices(ServiceComposition& composition, const GlobalServicesSetup& setup);
     // The game's own: save migrations, the outside SDKs' stand-ins, the transition curtain, the
     // boot screen and the game states (last, since activating them starts the game); then the

@@ -41,7 +41,7 @@ void RenderPipeline::BuildFrame(engine::Engine& engine, engine::DrawList& list, 
     for (IRenderFeature* feature : _features) feature->AddRenderPasses(passes);
     auto record = [&](RenderPassEvent event) {
         if (!camera) return;
-        RenderFrame frame{engine, *camera, list, _sprites, _text};
+        RenderFrame frame{engine, *camera, list, *_sprites, *_text};
         for (IRenderPass* pass : passes)
             if (pass->Event() == event) pass->RecordRenderGraph(frame);
     };

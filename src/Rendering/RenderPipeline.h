@@ -18,7 +18,14 @@ class IRenderFeature;
 // be removed first.
 class RenderPipeline {
 public:
-    RenderPipeline(engine::SpriteLibrary& sprites, const engine::TextService& text) : _sprites(sprites), _text(text) {}
+    RenderPipeline(engine::SpriteLibrary& sprites, const engine::TextService& text) : _sprites(&sprites), _text(&text) {}
+
+    // What the passes draw with from the next frame on (a screenshot draws with a library of
+    // its own).
+    void SetSources(engine::SpriteLibrary& sprites, const engine::TextService& text) {
+        _sprites = &sprites;
+        _text = &text;
+    }
 
     // Calls the feature's Create.
     void AddFeature(IRenderFeature& feature);
@@ -29,8 +36,8 @@ public:
     void BuildFrame(engine::Engine& engine, engine::DrawList& list, int widthPx, int heightPx);
 
 private:
-    engine::SpriteLibrary& _sprites;
-    const engine::TextService& _text;
+    engine::SpriteLibrary* _sprites;
+    const engine::TextService* _text;
     std::vector<IRenderFeature*> _features;
 };
 

@@ -22,6 +22,8 @@
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
 #include "Game/Minigames/CaptureCat/Views/ZKPGameTimerWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatTemplates.h"
+#include "Game/Minigames/CaptureCat/Views/FreezeShaderAnimator.h"
+#include "Services/RenderPipelineService/RenderPipelineService.h"
 #include "Game/Modules/Main/GameStateScenes.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
@@ -123,6 +125,14 @@ void BuildView(engine::GameObject& root) {
     flakes->SetActive(false);
     snow->particles = engine::Ref<engine::ParticleEmitter>(emitter);
     game->_snowflakesWidget = snow;
+    // The frozen look over the whole screen: its object is the freeze's effect object, shown by
+    // the freeze and hidden at its end, which turns the app's full-screen freeze on and off.
+    engine::GameObject* lookObject = root.CreateChild("FreezeLook");
+    auto* look = lookObject->AddComponent<FreezeShaderAnimator>();
+    look->freezeEffectObject = engine::Ref<engine::GameObject>(lookObject);
+    if (auto* pipeline = ServiceLocator::Global().TryGet<RenderPipelineService>()) look->SetTargetFeature(pipeline->FreezeFeature());
+    lookObject->SetActive(false);
+    game->_freezeShaderAnimator = look;
     root.CreateChild("TutorialAnchor")->AddComponent<CaptureCatGameTutorialWidget>();
 }
 

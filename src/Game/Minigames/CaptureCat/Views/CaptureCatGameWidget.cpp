@@ -11,6 +11,8 @@
 #include "Game/Minigames/CaptureCat/Commands/ZKPTimeFreezeCommand.h"
 #include "Game/Minigames/CaptureCat/Commands/ZKPTimeFreezeEndedCommand.h"
 #include "Game/Core/Views/SnowflakesWidget.h"
+#include "Game/Minigames/CaptureCat/Views/FreezeShaderAnimator.h"
+#include "engine/core/GameObject.h"
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameManager.h"
 #include "Game/Minigames/CaptureCat/Tutorial/CaptureCatTutorialWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBlockWidget.h"
@@ -62,10 +64,13 @@ void CaptureCatGameWidget::InitializeResultHandlers(CommandResultDispatcher& dis
     dispatcher.Register<ZKPTimeFreezeCommand::Result>([this](const ZKPTimeFreezeCommand::Result& result, const CommandContext&) {
         if (_timeFreeze && MenuPresenter) MenuPresenter->ApplyBooster(*_timeFreeze, result, false).Forget();
         if (SnowflakesWidget* snow = _snowflakesWidget.Get()) snow->Show();
+        if (FreezeShaderAnimator* look = _freezeShaderAnimator.Get()) look->ActivateBooster();
     });
     dispatcher.Register<ZKPTimeFreezeEndedCommand::Result>([this](const ZKPTimeFreezeEndedCommand::Result&, const CommandContext&) {
         if (_timeFreeze && MenuPresenter) MenuPresenter->FinishBooster(*_timeFreeze, false).Forget();
         if (SnowflakesWidget* snow = _snowflakesWidget.Get()) snow->Hide();
+        if (FreezeShaderAnimator* look = _freezeShaderAnimator.Get())
+            if (engine::GameObject* effect = look->freezeEffectObject.Get()) effect->SetActive(false);
     });
     dispatcher.Register(std::make_shared<ZKPMagnetResultHandler>(_boardWidget.Get(), _modelContainer, MenuPresenter, Context, magnet));
     dispatcher.Register(std::make_shared<ZKPBalloonResultHandler>(_boardWidget.Get()));

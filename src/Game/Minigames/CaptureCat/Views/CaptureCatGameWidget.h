@@ -16,6 +16,7 @@ struct PointerEventData;
 namespace parlor {
 class BoosterConfig;
 struct CommandContext;
+class FreezeShaderAnimator;
 class SnowflakesWidget;
 }  // namespace parlor
 
@@ -62,6 +63,8 @@ public:
     engine::Ref<ZKPGameTimerWidget> _gameTimerWidget;
     engine::Ref<ZKPBoosterConfirmationWidget> _boosterConfirmationWidget;
     engine::Ref<SnowflakesWidget> _snowflakesWidget;
+    // The full-screen frozen look, on an object hidden until a freeze shows it.
+    engine::Ref<FreezeShaderAnimator> _freezeShaderAnimator;
 
 protected:
     void InitInternal() override;

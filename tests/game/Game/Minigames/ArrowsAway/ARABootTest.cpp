@@ -25,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/world/Camera.h"
 #include "support/BootSceneFixture.h"
+#include "support/LevelGoalsCheck.h"
 #include "support/TestPaths.h"
 
 namespace parlor::arrowsaway {
@@ -102,6 +103,17 @@ TEST_F(ARABootTest, TheStartOpensTheSceneWhoseManagerShowsTheAttemptsAndTheEndDr
     again.Execute();
     ASSERT_NE(Level(), nullptr);
     EXPECT_EQ(Level()->AttemptsLeft, 3) << "a new level starts with full attempts";
+}
+
+// The goals pop-up before an arrows-away level tells the game's goal, not the template's "Goal".
+TEST_F(ARABootTest, TheGoalsPopUpTellsArrowsAwaysGoal) {
+    Boot();
+    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::ArrowsAway);
+    ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
+    start.Execute();
+    Find<GameStateService>().ChangeState(GameStateType::Game_ArrowsAway).Forget();
+    ::parlor::test::ExpectLevelGoals(*engine, Find<IUiManagerService>(), [this] { Tick(); }, "Arrows away", "Tap every arrow off the board",
+                                     "arrows_away_level_goals");
 }
 
 }  // namespace

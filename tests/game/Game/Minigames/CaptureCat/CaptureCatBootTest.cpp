@@ -35,6 +35,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/world/Camera.h"
 #include "support/BootSceneFixture.h"
+#include "support/LevelGoalsCheck.h"
 #include "support/TestPaths.h"
 
 namespace parlor::capturecat {
@@ -116,6 +117,17 @@ TEST_F(CaptureCatBootTest, ATimeFreezeBeforeTheClockStartsIsRefusedAndCostsNothi
     ASSERT_TRUE(use.CanExecute(status, true)) << status->ReasonMessage;
     use.Execute();
     EXPECT_TRUE(Level()->IsFrozen()) << "once the clock runs, the freeze goes through the dispatch";
+}
+
+// The goals pop-up before a capture-cat level tells the game's goal, not the template's "Goal".
+TEST_F(CaptureCatBootTest, TheGoalsPopUpTellsCaptureCatsGoal) {
+    Boot();
+    auto& start = StartMinigameCommandExtensions::GetStartMinigameCommand(Find<CommandService>(), MiniGameType::CaptureCat);
+    ASSERT_TRUE(start.CanExecute()) << start.GetStatus()->ReasonMessage;
+    start.Execute();
+    Find<GameStateService>().ChangeState(GameStateType::Game_CaptureCat).Forget();
+    ::parlor::test::ExpectLevelGoals(*engine, Find<IUiManagerService>(), [this] { Tick(); }, "Capture cat", "Slide the blocks over their cats",
+                                     "capture_cat_level_goals");
 }
 
 }  // namespace
