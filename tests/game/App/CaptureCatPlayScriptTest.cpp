@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Bitmap.h"
 #include "support/AnalyticsJournal.h"
 #include "support/GamesWithoutBoard.h"
 #include "support/PlayScriptSaves.h"
@@ -113,6 +116,30 @@ TEST(CaptureCatPlayScriptTest, TheMagnetFromTheHudPicksABlockByIdAndFillsIt) {
     EXPECT_NE(run.output.find("capture_cat_boosters.play passed"), std::string::npos) << run.output;
     for (const char* shot : {"capture_cat_magnet_pick.png", "capture_cat_magnet_pulling.png", "capture_cat_magnet_done.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    fs::remove_all(dir);
+}
+
+// The executable, headless: the time freeze tapped on the HUD once the clock runs frosts the
+// screen's edges; once the freeze is over the frost is gone.
+TEST(CaptureCatPlayScriptTest, TheTimeFreezeFrostsTheScreenEdgesUntilItIsOver) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-frost-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run = RunScript(dir, AssetsWithFixtureLevels(dir, 6), "capture_cat_sixth_level.json", "capture_cat_freeze_look.play");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_freeze_look.play passed"), std::string::npos) << run.output;
+    const auto before = engine::Bitmap::Load((dir / "capture_cat_before_freeze.png").string());
+    const auto frozen = engine::Bitmap::Load((dir / "capture_cat_freeze_look.png").string());
+    const auto over = engine::Bitmap::Load((dir / "capture_cat_freeze_over.png").string());
+    ASSERT_TRUE(before && frozen && over);
+    const auto distance = [](engine::Rgba8 a, engine::Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+    const int w = before->Width(), h = before->Height();
+    for (const auto& [x, y] : {std::pair{4, h / 2}, std::pair{w - 5, h / 2}, std::pair{w / 2, h - 3}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_GT(distance(frozen->Pixel(x, y), before->Pixel(x, y)), 90) << "frosted at the edge";
+        EXPECT_GT(frozen->Pixel(x, y).b, frozen->Pixel(x, y).r) << "icy blue";
+        EXPECT_LE(distance(over->Pixel(x, y), before->Pixel(x, y)), 12) << "gone with the freeze";
+    }
     fs::remove_all(dir);
 }
 
