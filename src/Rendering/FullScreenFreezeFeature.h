@@ -21,6 +21,22 @@ public:
     static constexpr const char* ColorProperty = "_Color";
     static constexpr const char* WaveProperty = "_Wave";
 
+    // The eight properties' ids, looked up once.
+    struct PropertyIds {
+        int enabled = ShaderMaterial::PropertyToId(EnabledProperty);
+        int pulseSpeed = ShaderMaterial::PropertyToId(PulseSpeedProperty);
+        int maskNoise = ShaderMaterial::PropertyToId(MaskNoiseProperty);
+        int maskSize = ShaderMaterial::PropertyToId(MaskSizeProperty);
+        int maskContrast = ShaderMaterial::PropertyToId(MaskContrastProperty);
+        int alpha = ShaderMaterial::PropertyToId(AlphaProperty);
+        int color = ShaderMaterial::PropertyToId(ColorProperty);
+        int wave = ShaderMaterial::PropertyToId(WaveProperty);
+    };
+    static const PropertyIds& Ids() {
+        static const PropertyIds ids;
+        return ids;
+    }
+
     void SetActive(bool active) { _active = active; }
     bool IsActive() const { return _active; }
     ShaderMaterial& PassMaterial() { return _material; }

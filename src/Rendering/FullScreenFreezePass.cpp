@@ -12,28 +12,8 @@
 
 namespace parlor {
 
-namespace {
-
-struct FreezePassIds {
-    int enabled = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::EnabledProperty);
-    int pulseSpeed = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::PulseSpeedProperty);
-    int maskNoise = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::MaskNoiseProperty);
-    int maskSize = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::MaskSizeProperty);
-    int maskContrast = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::MaskContrastProperty);
-    int alpha = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::AlphaProperty);
-    int color = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::ColorProperty);
-    int wave = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::WaveProperty);
-};
-
-const FreezePassIds& FreezeIds() {
-    static const FreezePassIds ids;
-    return ids;
-}
-
-}  // namespace
-
 void FullScreenFreezePass::RecordRenderGraph(RenderFrame& frame) {
-    const FreezePassIds& ids = FreezeIds();
+    const FullScreenFreezeFeature::PropertyIds& ids = FullScreenFreezeFeature::Ids();
     if (_material.GetFloat(ids.enabled, 1) < 0.5f) return;
     const int width = frame.list.width;
     const int height = frame.list.height;

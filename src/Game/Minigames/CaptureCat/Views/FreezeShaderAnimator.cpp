@@ -12,22 +12,6 @@ namespace parlor {
 
 namespace {
 
-struct FreezeShaderIds {
-    int enabled = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::EnabledProperty);
-    int pulseSpeed = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::PulseSpeedProperty);
-    int maskNoise = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::MaskNoiseProperty);
-    int maskSize = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::MaskSizeProperty);
-    int maskContrast = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::MaskContrastProperty);
-    int alpha = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::AlphaProperty);
-    int color = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::ColorProperty);
-    int wave = ShaderMaterial::PropertyToId(FullScreenFreezeFeature::WaveProperty);
-};
-
-const FreezeShaderIds& ShaderIds() {
-    static const FreezeShaderIds ids;
-    return ids;
-}
-
 void PushIfChanged(ShaderMaterial& material, int id, float value, float& cached) {
     if (FreezeShaderAnimator::Approximately(value, cached)) return;
     material.SetFloat(id, value);
@@ -63,7 +47,7 @@ ShaderMaterial* FreezeShaderAnimator::FreezeMaterial() const {
 }
 
 void FreezeShaderAnimator::Update(float /*dt*/) {
-    const FreezeShaderIds& ids = ShaderIds();
+    const FullScreenFreezeFeature::PropertyIds& ids = FullScreenFreezeFeature::Ids();
     if (_targetFeature && _isEnabled != _prevEnabled) _targetFeature->SetActive(_isEnabled);
     ShaderMaterial* material = FreezeMaterial();
     if (!material) {
