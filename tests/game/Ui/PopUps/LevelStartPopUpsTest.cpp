@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Commands/ActionCommand.h"
 #include "Commands/OpenLevelGoalsPopUpCommand.h"
@@ -11,12 +12,14 @@
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Game/Modules/LevelProgression/MinigameConfig.h"
+#include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/PlayMinigame/PlayMinigameLevelButtonWidget.h"
 #include "Ui/PopUps/LevelGoalsPopUpView.h"
 #include "Ui/PopUps/StartMinigamePopUpPresenter.h"
+#include "Ui/Screens/Configs/TransitionScreenConfigScriptable.h"
 #include "Ui/Screens/ScreenIds.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -65,6 +68,10 @@ TEST_F(LevelStartPopUpsTest, ASkipDuringTheSlideInEndsTheGoalsPopUpEarlyAndASeco
 }
 
 TEST_F(LevelStartPopUpsTest, AGameWithoutGoalDataOpensTheTemplatesGoalsThatCannotBeSkipped) {
+    // Every shipped game has its goal: arrows away's is taken out here.
+    auto* screens = Find<ConfigService>().GetConfigSingleton<TransitionScreenConfigScriptable>();
+    ASSERT_NE(screens, nullptr);
+    std::erase_if(screens->goalData, [](const TransitionScreenConfigScriptable::GoalData& goal) { return goal.gameType == MiniGameType::ArrowsAway; });
     int started = 0;
     engine::Task<void> run = OpenGoals(MiniGameType::ArrowsAway, started);
     ASSERT_TRUE(TickUntil([this] { return Window<LevelGoalsPopUpView>() != nullptr; }));

@@ -12,7 +12,7 @@ namespace parlor {
 
 namespace {
 
-void PushIfChanged(ShaderMaterial& material, int id, float value, float& cached) {
+void FreezeShaderPushIfChanged(ShaderMaterial& material, int id, float value, float& cached) {
     if (FreezeShaderAnimator::Approximately(value, cached)) return;
     material.SetFloat(id, value);
     cached = value;
@@ -59,11 +59,11 @@ void FreezeShaderAnimator::Update(float /*dt*/) {
         _prevEnabled = _isEnabled;
     }
     if (!_isEnabled) return;
-    PushIfChanged(*material, ids.pulseSpeed, pulseSpeed, _prevPulseSpeed);
-    PushIfChanged(*material, ids.maskNoise, maskNoise, _prevMaskNoise);
-    PushIfChanged(*material, ids.maskSize, maskSize, _prevMaskSize);
-    PushIfChanged(*material, ids.maskContrast, maskContrast, _prevMaskContrast);
-    PushIfChanged(*material, ids.alpha, alpha, _prevAlpha);
+    FreezeShaderPushIfChanged(*material, ids.pulseSpeed, pulseSpeed, _prevPulseSpeed);
+    FreezeShaderPushIfChanged(*material, ids.maskNoise, maskNoise, _prevMaskNoise);
+    FreezeShaderPushIfChanged(*material, ids.maskSize, maskSize, _prevMaskSize);
+    FreezeShaderPushIfChanged(*material, ids.maskContrast, maskContrast, _prevMaskContrast);
+    FreezeShaderPushIfChanged(*material, ids.alpha, alpha, _prevAlpha);
     const float dr = freezeColor.r - _prevFreezeColor.r;
     const float dg = freezeColor.g - _prevFreezeColor.g;
     const float db = freezeColor.b - _prevFreezeColor.b;
@@ -72,7 +72,7 @@ void FreezeShaderAnimator::Update(float /*dt*/) {
         material->SetColor(ids.color, freezeColor);
         _prevFreezeColor = freezeColor;
     }
-    PushIfChanged(*material, ids.wave, wave, _prevWave);
+    FreezeShaderPushIfChanged(*material, ids.wave, wave, _prevWave);
 }
 
 void FreezeShaderAnimator::ClearFeature() {

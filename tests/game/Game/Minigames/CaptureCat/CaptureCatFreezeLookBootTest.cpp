@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "CaptureCatBootFixture.h"
+#include "Game/Minigames/CaptureCat/Commands/AddExtraTimeCommand.h"
 #include "Game/Minigames/CaptureCat/Views/CaptureCatGameWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
 #include "Game/Minigames/CaptureCat/Views/ZKPGameTimerWidget.h"
@@ -15,6 +16,7 @@
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Rendering/FullScreenFreezePass.h"
 #include "Services/Automation/AutomatedInteractionService.h"
+#include "Services/CommandService/CommandService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/RenderPipelineService/RenderPipelineService.h"
 #include "Ui/Components/BoosterButtonWidget.h"
@@ -120,6 +122,14 @@ protected:
             if (list.Items()[i].sprite == FullScreenFreezePass::SpriteKey) return i;
         return list.Items().size();
     }
+    // Taps the HUD's time freeze; whether the clock froze.
+    bool FreezeFromHud() {
+        engine::GameObject* button = FreezeButton();
+        EXPECT_NE(button, nullptr) << "the HUD offers the time freeze";
+        if (!button) return false;
+        Tap(::parlor::test::ScreenRectOf(button).Center());
+        return TickUntil([&] { return Level()->IsFrozen(); }, 10);
+    }
     FullScreenFreezeFeature& Feature() { return *ServiceLocator::Global().Get<RenderPipelineService>().FreezeFeature(); }
 
     engine::SpriteLibrary sprites;
@@ -137,10 +147,7 @@ TEST_F(CaptureCatFreezeLookBootTest, TheFreezeTappedOnTheHudFrostsTheScreenEdges
     EXPECT_EQ(FrostIndex(), list.Items().size()) << "no frost before the freeze";
     EXPECT_FALSE(Feature().IsActive());
 
-    engine::GameObject* button = FreezeButton();
-    ASSERT_NE(button, nullptr) << "the HUD offers the time freeze";
-    Tap(::parlor::test::ScreenRectOf(button).Center());
-    ASSERT_TRUE(TickUntil([&] { return Level()->IsFrozen(); }, 10)) << "the tap froze the clock";
+    ASSERT_TRUE(FreezeFromHud()) << "the tap froze the clock";
     Frames(20);
     EXPECT_TRUE(Feature().IsActive());
     const engine::Bitmap frozen = Shot("capture_cat_freeze_look");
@@ -172,6 +179,32 @@ TEST_F(CaptureCatFreezeLookBootTest, TheFreezeTappedOnTheHudFrostsTheScreenEdges
     EXPECT_FALSE(Feature().IsActive());
     Shot("capture_cat_after_freeze");
     EXPECT_EQ(FrostIndex(), list.Items().size()) << "the frost goes with the freeze";
+}
+
+// Extra time bought while frozen ends the freeze through its ended command: the frost goes with
+// the snow and the HUD's effect, and does not come back.
+TEST_F(CaptureCatFreezeLookBootTest, ExtraTimeDuringTheFreezeEndsTheFrostWithTheRestOfTheFreeze) {
+    Open();
+    ASSERT_NE(Game(), nullptr);
+    StartClock();
+    ASSERT_TRUE(FreezeFromHud());
+    Frames(20);
+    ASSERT_TRUE(Feature().IsActive());
+    auto& extra = AddExtraTimeCommandExtensions::GetAddExtraTimeCommand(Find<CommandService>(), 10.0f);
+    ASSERT_TRUE(extra.CanExecute());
+    extra.Execute();
+    Frames(2);
+    EXPECT_EQ(Game()->TimerWidget()->State(), GameTimerState::Running);
+    EXPECT_FALSE(Level()->IsFrozen());
+    EXPECT_FALSE(Feature().IsActive());
+    // Well past the freeze's own seconds.
+    for (int i = 0; i < 80; ++i) {
+        clock->Advance(std::chrono::milliseconds(250));
+        Tick();
+    }
+    EXPECT_FALSE(Feature().IsActive());
+    Shot("capture_cat_frost_after_extra_time");
+    EXPECT_EQ(FrostIndex(), list.Items().size());
 }
 
 }  // namespace parlor::capturecat::test
