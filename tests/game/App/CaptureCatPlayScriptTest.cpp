@@ -11,6 +11,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "support/AnalyticsJournal.h"
+#include "support/BitmapCompare.h"
 #include "support/GamesWithoutBoard.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
@@ -139,6 +140,37 @@ TEST(CaptureCatPlayScriptTest, TheTimeFreezeFrostsTheScreenEdgesUntilItIsOver) {
         EXPECT_GT(distance(frozen->Pixel(x, y), before->Pixel(x, y)), 90) << "frosted at the edge";
         EXPECT_GT(frozen->Pixel(x, y).b, frozen->Pixel(x, y).r) << "icy blue";
         EXPECT_LE(distance(over->Pixel(x, y), before->Pixel(x, y)), 12) << "gone with the freeze";
+    }
+    fs::remove_all(dir);
+}
+
+// The frost as a window shows it, drawn by the software and by the GPU renderer, is the frost of
+// the headless screenshot.
+TEST(CaptureCatPlayScriptTest, TheFrostInAWindowIsTheHeadlessOne) {
+    if (parlor::test::Shell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-frost-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path assets = AssetsWithFixtureLevels(dir, 6);
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/capture_cat_freeze_window.play";
+    auto run = [&](const std::string& name, const std::string& how, const std::string& args) {
+        const fs::path folder = dir / name;
+        fs::create_directories(folder);
+        parlor::test::InstallPlayScriptSave("capture_cat_sixth_level.json", folder / "data");
+        const parlor::test::CommandRun r = parlor::test::Shell("cd '" + folder.string() + "' && " + how + " '" + PARLOR_APP_PATH + "' --assets '" +
+                                                               assets.string() + "' --data-dir data " + args + " --script '" + script + "'");
+        EXPECT_EQ(r.status, 0) << name << "\n" << r.output;
+        return engine::Bitmap::Load((folder / "capture_cat_freeze_look.png").string());
+    };
+    const auto headless = run("headless", "", "--headless");
+    const std::string window = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24'";
+    for (const char* renderer : {"software", "gpu"}) {
+        SCOPED_TRACE(renderer);
+        const auto shown = run(renderer, window, std::string("--renderer ") + renderer);
+        ASSERT_TRUE(headless && shown);
+        ASSERT_EQ(shown->Width(), headless->Width());
+        ASSERT_EQ(shown->Height(), headless->Height());
+        EXPECT_LT(parlor::test::MeanDifference(*headless, *shown), 2.0);
     }
     fs::remove_all(dir);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/platform/RendererChoice.h"
 #include "engine/render/Bitmap.h"
+#include "support/BitmapCompare.h"
 #include "support/Shell.h"
 #include "support/TestPaths.h"
 
@@ -18,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using parlor::test::CommandRun;
+using parlor::test::MeanDifference;
 using parlor::test::Shell;
 
 std::string App() { return std::string("'") + PARLOR_APP_PATH + "'"; }
@@ -26,17 +28,6 @@ fs::path TempDir(const std::string& name) {
     fs::path dir = fs::temp_directory_path() / ("parlor-app-" + name + "-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     return dir;
-}
-
-// Mean absolute difference per channel, 0..255.
-double MeanDifference(const engine::Bitmap& a, const engine::Bitmap& b) {
-    double sum = 0;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x) {
-            auto p = a.Pixel(x, y), q = b.Pixel(x, y);
-            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-        }
-    return sum / (3.0 * a.Width() * a.Height());
 }
 
 TEST(ParlorAppTest, CommandLineHelpAndErrors) {
