@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ARABoardFixture.h"
 #include "Game/Core/Views/GameTimerState.h"
 #include "Game/Minigames/ArrowsAway/Boosters/ARABoosterConfirmationWidget.h"
+#include "Game/Minigames/ArrowsAway/Boosters/ARAMagicWandBoosterUiEffectWidget.h"
 #include "Game/Minigames/ArrowsAway/Commands/ARAResetAttemptsCommand.h"
 #include "Game/Minigames/ArrowsAway/Models/ARAGridBuilder.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameManager.h"
@@ -28,6 +30,7 @@
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BoosterButtonWidget.h"
+#include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/Hud/AttemptItemView.h"
 #include "Ui/Hud/AttemptsView.h"
@@ -36,7 +39,11 @@
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParticleEmitter.h"
+#include "engine/world/Camera.h"
 
 namespace parlor::arrowsaway {
 namespace {
@@ -306,6 +313,79 @@ TEST_F(ARAGameWidgetTest, EachBoosterPlaysItsEffectAndTheWandsLastStrikeWinsTheL
     ASSERT_TRUE(TickUntil([&] { return IsWinPopupOpen(); }, 900));
     EXPECT_TRUE(Lines()->LineWidgets().empty());
     EXPECT_EQ(Hud().BoosterLockCount(), 0) << "the wand finished";
+}
+
+// The wand over a board zoomed in and panned off its centre: each stream's attractor sits on its
+// struck arrow as the stream's own rectangle sees it, the sparks are spread along the way to it
+// rather than heaped in the middle, and the streams past the struck count stay hidden.
+TEST_F(ARAGameWidgetTest, TheWandsSparksFlyToTheStruckArrowsOnAZoomedAndPannedBoard) {
+    StartFromSequence();
+    ASSERT_TRUE(ShowStarted(test::TallWallLevel(7)));
+    if (!engine::EventSystem::Current()) engine->Scenes().ActiveScene().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::Input& input = engine::EventSystem::Current()->GetInput();
+    engine::Camera& camera = *Manager()->Camera();
+    Camera()->AnimateCameraTo(Camera()->VerticalCameraSize() * 0.6f);
+    Tick(40);
+    // A drag from the empty middle of the board pans it.
+    const engine::Vector2 from = camera.WorldToScreenPoint({0.5f, Line(1).GetGameObject().GetTransform().Position().y, 0});
+    input.InjectPointerDown(0, from);
+    Tick();
+    for (int i = 1; i <= 20; ++i) {
+        input.InjectPointerMove(0, from + engine::Vector2{-8.0f * static_cast<float>(i), 4.0f * static_cast<float>(i)});
+        Tick();
+    }
+    input.InjectPointerUp(0, from + engine::Vector2{-160, 80});
+    Tick(60);
+    const engine::Vector3 eye = camera.GetTransform().Position();
+    ASSERT_GT(std::abs(eye.x) + std::abs(eye.y), 0.2f) << "the board is panned";
+    ASSERT_EQ(Level()->AttemptsLeft, 3) << "the drag tapped nothing";
+
+    std::map<std::int32_t, engine::Vector3> arrows;
+    for (ARALineWidget* line : Lines()->LineWidgets()) arrows[line->Arrow()->Id] = line->GetGameObject().GetTransform().Position();
+    Press(BoosterConfigConstants::Booster_MagicWand);
+    const std::size_t struck = arrows.size() - Level()->Grid->Arrows().size();
+    for (const auto& left : Level()->Grid->Arrows()) arrows.erase(left->Id);
+    ASSERT_EQ(struck, 5u) << "the wall and four it held";
+    BoosterConfig* wand = nullptr;
+    ASSERT_TRUE(Find<ConfigService>().TryGetConfig(BoosterConfigConstants::Booster_MagicWand.Value(), wand));
+    auto* effect = dynamic_cast<ARAMagicWandBoosterUiEffectWidget*>(Hud().View()->BoosterEffects()->RunningEffect(*wand));
+    ASSERT_NE(effect, nullptr);
+    // The streams in full flow, the strikes under way.
+    engine::Ref<ARAMagicWandBoosterUiEffectWidget> shown(effect);
+    Tick(34);
+    ASSERT_TRUE(shown) << "the effect lasts until the strikes end";
+    ASSERT_EQ(effect->Particles().size(), effect->Attractors().size());
+    std::size_t streams = 0;
+    for (std::size_t i = 0; i < effect->Particles().size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* stream = effect->Particles()[i].Get();
+        ASSERT_NE(stream, nullptr);
+        if (!stream->ActiveSelf()) continue;
+        ++streams;
+        const auto& sparks = *stream->GetComponent<engine::UiParticleEmitter>();
+        const engine::RectTransform& space = sparks.Rect();
+        const engine::Vector2 target = space.InverseTransformPoint(effect->Attractors()[i]->Position()).XY();
+        // The struck arrow nearest the attractor, both in the stream's space.
+        float nearest = 1e9f;
+        for (const auto& [id, world] : arrows) nearest = std::min(nearest, (space.ScreenToLocal(camera.WorldToScreenPoint(world)) - target).Length());
+        EXPECT_LT(nearest, 2.0f) << "attractor at " << target.x << "," << target.y;
+        ASSERT_GT(target.Length(), 100.0f) << "not the screen's middle";
+        // Where the sparks show, as a share of the way to the attractor, on average.
+        const engine::ParticleSimulation& simulation = sparks.Simulation();
+        ASSERT_GT(simulation.ParticleCount(), 5u);
+        float along = 0, aside = 0;
+        for (const auto& particle : simulation.Particles()) {
+            const engine::Vector2 at = simulation.DrawnPosition(particle);
+            along += (at.x * target.x + at.y * target.y) / (target.Length() * target.Length());
+            aside += std::abs(at.x * target.y - at.y * target.x) / (target.Length() * target.Length());
+        }
+        const float count = static_cast<float>(simulation.ParticleCount());
+        EXPECT_GT(along / count, 0.45f) << "the sparks are on their way";
+        EXPECT_LT(aside / count, 0.15f) << "and keep to it";
+    }
+    EXPECT_EQ(streams, struck) << "one stream a struck arrow";
+    Screenshot("arrows-away-wand-sparks");
+    EXPECT_TRUE(TickUntil([&] { return Idle() && Lines()->LineWidgets().size() == 3u; }, 600)) << "the wand finished";
 }
 
 }  // namespace
