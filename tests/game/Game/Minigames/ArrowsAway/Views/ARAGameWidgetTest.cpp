@@ -14,6 +14,7 @@
 #include "Game/Core/Views/GameTimerState.h"
 #include "Game/Minigames/ArrowsAway/Boosters/ARABoosterConfirmationWidget.h"
 #include "Game/Minigames/ArrowsAway/Boosters/ARAMagicWandBoosterUiEffectWidget.h"
+#include "Game/Core/Boosters/GameObjectLayers.h"
 #include "Game/Minigames/ArrowsAway/Commands/ARAResetAttemptsCommand.h"
 #include "Game/Minigames/ArrowsAway/Models/ARAGridBuilder.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameManager.h"
@@ -44,6 +45,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParticleEmitter.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace parlor::arrowsaway {
 namespace {
@@ -386,6 +389,61 @@ TEST_F(ARAGameWidgetTest, TheWandsSparksFlyToTheStruckArrowsOnAZoomedAndPannedBo
     EXPECT_EQ(streams, struck) << "one stream a struck arrow";
     Screenshot("arrows-away-wand-sparks");
     EXPECT_TRUE(TickUntil([&] { return Idle() && Lines()->LineWidgets().size() == 3u; }, 600)) << "the wand finished";
+}
+
+// The eraser's pick: every arrow left moves to the highlight layer and draws over the board's
+// dim (a line keeps its brightness while the empty board between them darkens), and the pick puts
+// the rest back under a board without its dim.
+TEST_F(ARAGameWidgetTest, TheErasersCandidatesDrawOverThePicksDimUntilThePick) {
+    StartFromSequence();
+    ASSERT_TRUE(ShowStarted(test::WallLevel()));
+    engine::Camera& camera = *Manager()->Camera();
+    // The mean brightness of a few pixels around a world point, in the frame as drawn.
+    const auto brightness = [&](const engine::Bitmap& frame, engine::Vector3 world) {
+        const engine::Vector2 at = camera.WorldToScreenPoint(world);
+        float sum = 0;
+        int count = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const auto p = frame.Pixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                sum += (p.r + p.g + p.b) / 3.0f;
+                ++count;
+            }
+        return sum / static_cast<float>(count);
+    };
+    // The middle of arrow 1's line, and the empty cell two to its right.
+    const engine::Vector3 head = Line(1).GetGameObject().GetTransform().Position();
+    const engine::Vector3 candidate = head + engine::Vector3{-0.5f, 0, 0};
+    const engine::Vector3 empty = head + engine::Vector3{1.5f, 0, 0};
+    const engine::Bitmap before = Screenshot("arrows-away-eraser-before");
+    const float lineBefore = brightness(before, candidate), emptyBefore = brightness(before, empty);
+    ASSERT_GT(lineBefore, emptyBefore + 60) << "the line shows on the board";
+
+    Press(BoosterConfigConstants::Booster_Eraser);
+    ARABoosterConfirmationWidget& confirmation = *Widget().BoosterConfirmationWidget();
+    ASSERT_TRUE(confirmation.IsWaitingForConfirmation());
+    Tick(ARAGameWidget::PickDimFadeFrames + 20);
+    for (ARALineWidget* line : Lines()->LineWidgets()) {
+        EXPECT_EQ(line->GameObjectLayer(), GameObjectLayers::GameHighlighted) << line->Arrow()->Id;
+        EXPECT_EQ(line->Line()->SortingLayer(), GameObjectLayers::GameHighlighted);
+        EXPECT_EQ(line->Head()->SortingLayer(), GameObjectLayers::GameHighlighted);
+    }
+    ASSERT_TRUE(Widget()._pickDim->GetGameObject().ActiveSelf());
+    const engine::Bitmap picking = Screenshot("arrows-away-eraser-pick");
+    EXPECT_NEAR(brightness(picking, candidate), lineBefore, 8) << "the candidate draws over the dim";
+    EXPECT_LT(brightness(picking, empty), emptyBefore * 0.6f) << "the board under it is dimmed";
+    EXPECT_GT(brightness(picking, candidate), brightness(picking, empty) + 100);
+
+    Tap(0);
+    ASSERT_TRUE(TickUntil([&] { return !confirmation.IsWaitingForConfirmation() && Idle(); }, 300));
+    EXPECT_EQ(Level()->Grid->GetArrowById(0), nullptr) << "the pick was erased";
+    for (ARALineWidget* line : Lines()->LineWidgets()) {
+        EXPECT_EQ(line->GameObjectLayer(), GameObjectLayers::Default) << line->Arrow()->Id;
+        EXPECT_EQ(line->Line()->SortingLayer(), GameObjectLayers::Default);
+    }
+    EXPECT_FALSE(Widget()._pickDim->GetGameObject().ActiveSelf());
+    const engine::Bitmap after = Screenshot("arrows-away-eraser-after");
+    EXPECT_NEAR(brightness(after, empty), emptyBefore, 8) << "the dim has gone";
 }
 
 }  // namespace
