@@ -185,4 +185,27 @@ TEST(ArrowsAwayPlayScriptTest, TheRestoreOfferTakenRunsTheClockOnAndDeclinedLeav
     fs::remove_all(dir);
 }
 
+// The fixture level in a window under a virtual display: the script's taps reach the lines as the
+// window's mouse events, through the touch input as a player's clicks do, to the win.
+TEST(ArrowsAwayPlayScriptTest, InAWindowTheMouseWinsTheLevel) {
+    if (parlor::test::Shell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed: no window to play in";
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path assets = FixtureLevelAssets(dir);
+    parlor::test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/arrows_away_win.play";
+    // SDL's X11 start-up leaks inside the system libraries; that is not ours to report. A small
+    // window without vertical sync keeps the run from waiting out the display's frames.
+    const parlor::test::CommandRun run = parlor::test::Shell(
+        "cd '" + dir.string() + "' && SDL_RENDER_VSYNC=0 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+        PARLOR_APP_PATH + "' --size 270x480 --assets '" + assets.string() + "' --data-dir '" + (dir / "data").string() + "' --script '" +
+        script + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("arrows_away_win.play passed"), std::string::npos) << run.output;
+    EXPECT_EQ(parlor::test::JournalEvents(dir / "data", "GameElementTouched").size(), 5u) << "every click on a line came through the mouse";
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "complete").size(), 1u);
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -320,7 +320,8 @@ TEST_F(ARAGameWidgetTest, EachBoosterPlaysItsEffectAndTheWandsLastStrikeWinsTheL
 
 // The wand over a board zoomed in and panned off its centre: each stream's attractor sits on its
 // struck arrow as the stream's own rectangle sees it, the sparks are spread along the way to it
-// rather than heaped in the middle, and the streams past the struck count stay hidden.
+// rather than heaped in the middle, and the streams past the struck count stay hidden. The
+// strikes come two frames apart once the effect is in, each line going at its own end.
 TEST_F(ARAGameWidgetTest, TheWandsSparksFlyToTheStruckArrowsOnAZoomedAndPannedBoard) {
     StartFromSequence();
     ASSERT_TRUE(ShowStarted(test::TallWallLevel(7)));
@@ -344,18 +345,39 @@ TEST_F(ARAGameWidgetTest, TheWandsSparksFlyToTheStruckArrowsOnAZoomedAndPannedBo
     ASSERT_EQ(Level()->AttemptsLeft, 3) << "the drag tapped nothing";
 
     std::map<std::int32_t, engine::Vector3> arrows;
-    for (ARALineWidget* line : Lines()->LineWidgets()) arrows[line->Arrow()->Id] = line->GetGameObject().GetTransform().Position();
+    std::map<std::int32_t, engine::Ref<ARALineWidget>> lines;
+    for (ARALineWidget* line : Lines()->LineWidgets()) {
+        arrows[line->Arrow()->Id] = line->GetGameObject().GetTransform().Position();
+        lines[line->Arrow()->Id] = engine::Ref<ARALineWidget>(line);
+    }
     Press(BoosterConfigConstants::Booster_MagicWand);
     const std::size_t struck = arrows.size() - Level()->Grid->Arrows().size();
-    for (const auto& left : Level()->Grid->Arrows()) arrows.erase(left->Id);
+    for (const auto& left : Level()->Grid->Arrows()) {
+        arrows.erase(left->Id);
+        lines.erase(left->Id);
+    }
     ASSERT_EQ(struck, 5u) << "the wall and four it held";
     BoosterConfig* wand = nullptr;
     ASSERT_TRUE(Find<ConfigService>().TryGetConfig(BoosterConfigConstants::Booster_MagicWand.Value(), wand));
     auto* effect = dynamic_cast<ARAMagicWandBoosterUiEffectWidget*>(Hud().View()->BoosterEffects()->RunningEffect(*wand));
     ASSERT_NE(effect, nullptr);
+    // Frame by frame from the press: when each struck line takes the wand's colour and when it goes.
+    std::map<std::int32_t, int> hitAt, goneAt;
+    const auto follow = [&](int frame) {
+        for (const auto& [id, line] : lines) {
+            if (!line) {
+                goneAt.emplace(id, frame);
+                continue;
+            }
+            if (!test::Near(line->Line()->GetColor(), Colors().Color())) hitAt.emplace(id, frame);
+        }
+    };
     // The streams in full flow, the strikes under way.
     engine::Ref<ARAMagicWandBoosterUiEffectWidget> shown(effect);
-    Tick(34);
+    for (int frame = 1; frame <= 34; ++frame) {
+        Tick();
+        follow(frame);
+    }
     ASSERT_TRUE(shown) << "the effect lasts until the strikes end";
     ASSERT_EQ(effect->Particles().size(), effect->Attractors().size());
     std::size_t streams = 0;
@@ -388,6 +410,24 @@ TEST_F(ARAGameWidgetTest, TheWandsSparksFlyToTheStruckArrowsOnAZoomedAndPannedBo
     }
     EXPECT_EQ(streams, struck) << "one stream a struck arrow";
     Screenshot("arrows-away-wand-sparks");
+    for (int frame = 35; frame < 600 && goneAt.size() < lines.size(); ++frame) {
+        Tick();
+        follow(frame);
+    }
+    // Once the effect has appeared, one strike every two frames; every line but the last goes at
+    // its own animation's end, before the last one.
+    std::vector<std::pair<int, std::int32_t>> strikes;
+    for (const auto& [id, frame] : hitAt) strikes.emplace_back(frame, id);
+    std::sort(strikes.begin(), strikes.end());
+    ASSERT_EQ(strikes.size(), struck);
+    EXPECT_GE(strikes.front().first, ARAMagicWandBoosterUiEffectWidget::AppearFrames);
+    for (std::size_t i = 1; i < strikes.size(); ++i) EXPECT_EQ(strikes[i].first - strikes[i - 1].first, 2) << i;
+    ASSERT_EQ(goneAt.size(), struck) << "every struck line went";
+    const int last = goneAt[strikes.back().second];
+    for (std::size_t i = 0; i + 1 < strikes.size(); ++i) {
+        EXPECT_GT(goneAt[strikes[i].second], strikes[i].first) << "struck before it went";
+        EXPECT_LE(goneAt[strikes[i].second], last) << "not held for the last";
+    }
     EXPECT_TRUE(TickUntil([&] { return Idle() && Lines()->LineWidgets().size() == 3u; }, 600)) << "the wand finished";
 }
 
