@@ -173,6 +173,13 @@ TEST_F(ARAGameWidgetTest, OnlyTheFirstBlockedTapOnAnArrowCostsAnAttemptAndEveryT
     }));
     EXPECT_NEAR(*std::max_element(turns.begin(), turns.end()), 0.8f, 1e-3f);
     EXPECT_NEAR(*std::min_element(turns.begin(), turns.end()), -0.5f, 0.05f);
+    // Each step ends on its angle five frames after the one before: −0.2°, +0.8°, −0.5°, 0°.
+    const auto peak = static_cast<std::size_t>(std::max_element(turns.begin(), turns.end()) - turns.begin());
+    ASSERT_GE(peak, 5u);
+    ASSERT_LT(peak + 10, turns.size());
+    EXPECT_NEAR(turns[peak - 5], -0.2f, 1e-3f);
+    EXPECT_NEAR(turns[peak + 5], -0.5f, 1e-3f);
+    EXPECT_NEAR(turns[peak + 10], 0.0f, 1e-3f);
     EXPECT_TRUE(attempts.Attempts()[0]->Item()->ActiveSelf()) << "the first heart is lost";
     EXPECT_TRUE(TickUntil([&] { return Idle(); }));
 
