@@ -145,6 +145,33 @@ protected:
     }
 };
 
+// The opening: the cover fades out over 10 frames while the lines grow and the camera zooms out,
+// and taps reach the arrows only once all three have ended.
+TEST_F(ARAGameWidgetTest, TheOpeningFadesTheCoverIn10FramesAndTakesTapsOnlyOnceItHasEnded) {
+    ASSERT_TRUE(Open(test::WallLevel()));
+    ASSERT_TRUE(TickUntil([&] { return InScene<ARAGameWidget>() != nullptr; }));
+    engine::SpriteRenderer& cover = *Widget()._overlay;
+    int started = -1, faded = -1, taps = -1, zoomed = -1;
+    for (int frame = 0; frame < 300 && taps < 0; ++frame) {
+        const float alpha = cover.GetGameObject().ActiveSelf() ? cover.GetColor().a : 0.0f;
+        if (started < 0 && alpha < 1 - 1e-4f) started = frame;
+        if (faded < 0 && alpha < 1e-4f) faded = frame;
+        const ARACameraWidget* camera = Camera();
+        if (zoomed < 0 && camera && std::abs(camera->VerticalCameraSize() - camera->VerticalCameraSizeForLevel() *
+                                                                            camera->CameraViewConfig().ZoomOutPaddingMultiplier()) < 1e-4f)
+            zoomed = frame;
+        if (Widget().AcceptsTaps()) taps = frame;
+        Tick();
+    }
+    ASSERT_GE(started, 0) << "the cover faded";
+    EXPECT_NEAR(faded - started, ARAGameWidget::OverlayFadeFrames - 1, 1) << "in 10 frames";
+    ASSERT_GE(taps, 0) << "taps were taken in the end";
+    ASSERT_GE(zoomed, 0) << "the camera zoomed out";
+    EXPECT_GE(taps, zoomed) << "only once the camera had zoomed out";
+    EXPECT_GE(taps, faded);
+    EXPECT_TRUE(GrownIn()) << "and the lines had grown";
+}
+
 // Taps in their order on the wall: a blocked tap is reported with the board before it, costs an
 // attempt, shakes the board and greys a heart; the same arrow again is rejected, costs nothing
 // and does not shake; a free arrow flies off. Each report counts from 1.
