@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Ui/Components/BackgroundScreenFitter.h"
 #include "Ui/Components/ExtendToScreenEdges.h"
 #include "Ui/Components/RawImageFixedSize.h"
