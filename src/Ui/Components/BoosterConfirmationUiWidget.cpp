@@ -1,6 +1,5 @@
 #include "Ui/Components/BoosterConfirmationUiWidget.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Contexts/ContextBase.h"
@@ -65,24 +64,6 @@ void BoosterConfirmationUiWidget::SetParts(const Parts& parts) {
     _description = parts.description;
     _image = parts.image;
     _closeButton = parts.closeButton;
-    _icon = parts.image ? parts.image->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-}
-
-void BoosterConfirmationUiWidget::FitInTopBand(float band) {
-    engine::RectTransform* bubble = _bubbleContainer.Get();
-    if (!bubble) return;
-    const float height = std::clamp(band - 2 * BandMargin, MinBandBubbleHeight, bubble->SizeDelta().y);
-    bubble->SetSizeDelta({bubble->SizeDelta().x, height});
-    _bubbleInitialPosition = -BandMargin;
-    if (engine::RectTransform* icon = _icon.Get()) {
-        const float side = std::min(icon->SizeDelta().y, height - 2 * BandMargin);
-        icon->SetSizeDelta({side, side});
-    }
-    if (UiButton* close = _closeButton.Get())
-        if (auto* rect = close->GetGameObject().GetComponent<engine::RectTransform>()) {
-            const float half = rect->SizeDelta().y / 2;
-            rect->SetAnchoredPosition({rect->AnchoredPosition().x, std::max(0.0f, height / 2 - half - BandMargin)});
-        }
 }
 
 void BoosterConfirmationUiWidget::Setup(std::string icon, std::string description, engine::GameObject* button,

@@ -51,16 +51,11 @@ public:
         engine::Image* image = nullptr;
         UiButton* closeButton = nullptr;
     };
-    static constexpr float BandMargin = 10;
-    static constexpr float MinBandBubbleHeight = 120;
     static void RegisterTemplate(engine::TemplateRegistry& templates);
     void SetParts(const Parts& parts);
 
     void Setup(std::string icon, std::string description, engine::GameObject* button, bool hasOverlay,
                std::function<void()> closeCallback);
-    // Shrinks the bubble into the top `band` (reference pixels) and hangs it there, for a game
-    // whose pick candidates fill the screen right below the HUD's header.
-    void FitInTopBand(float band);
     engine::Task<void> AppearAnimation();
     engine::Task<void> HideAnimation();
 
@@ -91,7 +86,6 @@ private:
     engine::Ref<engine::Text> _description;
     engine::Ref<engine::Image> _image;
     engine::Ref<UiButton> _closeButton;
-    engine::Ref<engine::RectTransform> _icon;
     SafeAreaService* _safeAreaService = nullptr;
     float _safeAreaTop = 0;
     float _bubbleInitialPosition = 0;

@@ -276,13 +276,6 @@ engine::Task<void> GameMenuScreenPresenter::BoosterConfirmationStarted(const Boo
     bubble->Setup(std::move(icon), booster.GetDescriptionForMinigame(game, true), &button->GetGameObject(), hasOverlay, [tapped] {
                       if (BoosterButtonWidget* alive = tapped.Get()) alive->CancelConfirmation();
                   });
-    if (game == MiniGameType::CaptureCat) {
-        // The board is framed right under the header, a box's cats at its top edge: the bubble
-        // goes over the header, where it hides no candidate.
-        float top = GameMenuScreen::TopOffset, bottom = GameMenuScreen::BottomOffset;
-        view->GetOffsets(top, bottom);
-        bubble->FitInTopBand(top);
-    }
     _boosterConfirmation = bubble;
     return bubble->AppearAnimation();
 }

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/AnalyticsJournal.h"
 #include "support/GamesWithoutBoard.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
@@ -113,6 +112,34 @@ TEST(CaptureCatPlayScriptTest, TheMagnetFromTheHudPicksABlockByIdAndFillsIt) {
     EXPECT_NE(run.output.find("capture_cat_boosters.play passed"), std::string::npos) << run.output;
     for (const char* shot : {"capture_cat_magnet_pick.png", "capture_cat_magnet_pulling.png", "capture_cat_magnet_done.png"})
         EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    fs::remove_all(dir);
+}
+
+// At the tenth shipped level, the first with a cat box, the HUD's balloon, once the clock runs,
+// lifts the box's front cat tapped by id into its block; the level is still won by drags, and
+// the balloon's free use is spent.
+TEST(CaptureCatPlayScriptTest, TheBalloonFromTheHudLiftsABoxsFrontCatByIdAndTheLevelIsStillWon) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-balloon-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path assets = dir / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    parlor::test::ShowGamesWithoutBoard(assets);
+    parlor::test::InstallPlayScriptSave("capture_cat_unlocked.json", dir / "data");
+    parlor::test::SetSavedLevelIndex(dir / "data", 7, 9);
+    const parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" +
+                                                             assets.string() + "' --data-dir '" + (dir / "data").string() + "' --script '" +
+                                                             PARLOR_TEST_FIXTURES + "/PlayScripts/capture_cat_balloon.play'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_balloon.play passed"), std::string::npos) << run.output;
+    for (const char* shot : {"capture_cat_balloon_pick.png", "capture_cat_balloon_flight.png", "capture_cat_balloon_done.png", "capture_cat_balloon_win.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    int wins = 0;
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) wins += parlor::test::IsLevelReport(event, "complete");
+    EXPECT_EQ(wins, 1);
+    const nlohmann::json prefs = nlohmann::json::parse(std::ifstream(dir / "data" / "prefs.json"));
+    const nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    EXPECT_EQ(meta["BoosterModel"]["BoosterUsageDict"].value("8df7603eb27684d15bdac60b9b7cc53e", 0), 1) << meta["BoosterModel"];
     fs::remove_all(dir);
 }
 

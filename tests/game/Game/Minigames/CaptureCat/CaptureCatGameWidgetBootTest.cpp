@@ -51,7 +51,6 @@
 #include "Game/Minigames/CaptureCat/Views/CtcCatBoxWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatWidget.h"
 #include "Ui/Components/BoosterConfirmationUiWidget.h"
-#include "Ui/Hud/GameMenuScreen.h"
 #include "support/TestPaths.h"
 
 namespace parlor::capturecat::test {
@@ -199,23 +198,20 @@ protected:
         EXPECT_GT(CaptureCatGameWidgetLightness(*engine, screen, at), 0.9f * candidateBefore) << "the candidate keeps its light";
         EXPECT_LT(CaptureCatGameWidgetLightness(*engine, screen, floor), 0.6f * floorBefore) << "the rest is dimmed";
 
-        // The bubble hangs inside the header's band, above the board's field.
+        // The bubble hides nothing of the board: every block, cat and box stands below it.
         BoosterConfirmationUiWidget* bubble = nullptr;
         for (engine::Scene* scene : engine->Scenes().LoadedScenes())
             for (engine::GameObject* object : scene->RootObjects())
                 if (!bubble) bubble = object->GetComponentInChildren<BoosterConfirmationUiWidget>();
         ASSERT_NE(bubble, nullptr);
-        GameMenuScreen* hud = nullptr;
-        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
-            for (engine::GameObject* object : scene->RootObjects())
-                if (!hud) hud = object->GetComponentInChildren<GameMenuScreen>();
-        ASSERT_NE(hud, nullptr);
-        float top = 0, bottom = 0;
-        hud->GetOffsets(top, bottom);
         float bubbleBottom = 0;
         for (const engine::Vector2 corner : bubble->BubbleContainer()->GetWorldCorners()) bubbleBottom = std::max(bubbleBottom, corner.y);
-        EXPECT_LE(bubbleBottom, top * screen.y / 1920 + 1) << "the bubble reaches down onto the board";
-        EXPECT_FALSE(bubble->BubbleContainer()->ContainsScreenPoint(at));
+        std::vector<engine::GameObject*> items;
+        for (auto* block : Board()->GetActiveBlockWidgets()) items.push_back(&block->GetGameObject());
+        for (auto* cat : Board()->GetActiveCatWidgets()) items.push_back(&cat->GetGameObject());
+        for (auto* catBox : Board()->GetActiveCatBoxesWidgets()) items.push_back(&catBox->GetGameObject());
+        for (engine::GameObject* item : items)
+            EXPECT_GT(engine::Camera::Main(*engine)->WorldToScreenPoint(item->GetTransform().Position()).y, bubbleBottom) << item->Name();
 
         Pointers().InjectPointerDown(0, at);
         Frames();
@@ -344,6 +340,34 @@ TEST_F(CaptureCatGameWidgetBootTest, TheBalloonsPickLightsTheBoxsFrontCatOverThe
 
 TEST_F(CaptureCatGameWidgetBootTest, TheMagnetsPickLightsItsBlocksOverTheDimmedBoardAndLeavesTheFramingAsItWas) {
     ExpectAPickLightsItsCandidateAndLeavesTheFraming(false);
+}
+
+// A bubble reaching down over the board's top frames the board below it for the pick; the pick's
+// end frames it as the level had it. A board already below the bubble stays where it is.
+TEST_F(CaptureCatGameWidgetBootTest, APickFramesTheBoardBelowABubbleOverItsTopAndBackAfter) {
+    Open();
+    CtcBoardCameraWidget& camera = *Game()->CameraWidget();
+    engine::Camera& board = *engine::Camera::Main(*engine);
+    const CtcCameraFrameResult level = camera.LastFrame();
+    const float scale = board.ScreenSize().y / 1920;
+    const auto topmost = [&] {
+        float top = board.ScreenSize().y;
+        for (auto* catBox : Board()->GetActiveCatBoxesWidgets()) top = std::min(top, board.WorldToScreenPoint(catBox->GetTransform().Position()).y);
+        for (auto* block : Board()->GetActiveBlockWidgets()) top = std::min(top, board.WorldToScreenPoint(block->GetTransform().Position()).y);
+        return top;
+    };
+    camera.FrameBelow(topmost() / scale - 200);
+    EXPECT_FALSE(camera.IsFramedBelowBubble());
+    EXPECT_EQ(board.GetTransform().Position(), level.CameraPosition);
+
+    const float bubbleBottom = topmost() / scale + 100;
+    camera.FrameBelow(bubbleBottom);
+    EXPECT_TRUE(camera.IsFramedBelowBubble());
+    EXPECT_GT(topmost(), (bubbleBottom + CtcBoardCameraWidget::BubbleMargin) * scale);
+    camera.RestoreFraming();
+    EXPECT_FALSE(camera.IsFramedBelowBubble());
+    EXPECT_EQ(board.GetTransform().Position(), level.CameraPosition);
+    EXPECT_EQ(board.OrthographicSize(), level.OrthographicSize);
 }
 
 }  // namespace parlor::capturecat::test
