@@ -167,4 +167,26 @@ TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {
     fs::remove_all(dir);
 }
 
+// The shipped first level in a window under a virtual display: the script's taps and drags reach
+// the game as the window's mouse events, from the card through the onboarding to the win.
+TEST(CaptureCatPlayScriptTest, InAWindowTheMouseWinsTheShippedFirstLevel) {
+    if (parlor::test::Shell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed: no window to play in";
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    parlor::test::InstallPlayScriptSave("capture_cat_unlocked.json", dir / "data");
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/capture_cat_shipped_start.play";
+    // As the other window runs: SDL's X11 start-up leaks inside the system libraries, and a small
+    // window without vertical sync keeps the run from waiting out the display's frames.
+    const parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() +
+                                                             "' && SDL_RENDER_VSYNC=0 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+                                                             PARLOR_APP_PATH + "' --size 270x480 --data-dir '" + (dir / "data").string() +
+                                                             "' --script '" + script + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
+    EXPECT_EQ(parlor::test::JournalEvents(dir / "data", "GameElementDragged").size(), 7u) << "every drag came through the mouse";
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "complete").size(), 1u);
+    fs::remove_all(dir);
+}
+
 }  // namespace
