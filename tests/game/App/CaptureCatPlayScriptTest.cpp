@@ -39,8 +39,19 @@ fs::path AssetsWithFixtureLevels(const fs::path& dir, int count) {
     return assets;
 }
 
-parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, const std::string& save, const std::string& name) {
+// The shipped assets, with the games that have no board of their own yet shown.
+fs::path ShippedAssets(const fs::path& dir) {
+    const fs::path assets = dir / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    parlor::test::ShowGamesWithoutBoard(assets);
+    return assets;
+}
+
+// The save, with capture cat moved to `levelIndex` when one is given.
+parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, const std::string& save, const std::string& name,
+                                   int levelIndex = -1) {
     parlor::test::InstallPlayScriptSave(save, dir / "data");
+    if (levelIndex >= 0) parlor::test::SetSavedLevelIndex(dir / "data", 7, levelIndex);
     const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + name;
     return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + assets.string() + "' --data-dir '" +
                                (dir / "data").string() + "' --script '" + script + "'");
@@ -65,10 +76,7 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCardAndIsWonByDr
     const fs::path dir = fs::temp_directory_path() / ("parlor-capture-shipped-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path assets = dir / "assets";
-    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
-    parlor::test::ShowGamesWithoutBoard(assets);
-    const parlor::test::CommandRun run = RunScript(dir, assets, "capture_cat_unlocked.json", "capture_cat_shipped_start.play");
+    const parlor::test::CommandRun run = RunScript(dir, ShippedAssets(dir), "capture_cat_unlocked.json", "capture_cat_shipped_start.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[GameLevelProvider]"), std::string::npos) << run.output;
@@ -122,14 +130,7 @@ TEST(CaptureCatPlayScriptTest, TheBalloonFromTheHudLiftsABoxsFrontCatByIdAndTheL
     const fs::path dir = fs::temp_directory_path() / ("parlor-capture-balloon-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path assets = dir / "assets";
-    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
-    parlor::test::ShowGamesWithoutBoard(assets);
-    parlor::test::InstallPlayScriptSave("capture_cat_unlocked.json", dir / "data");
-    parlor::test::SetSavedLevelIndex(dir / "data", 7, 9);
-    const parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" +
-                                                             assets.string() + "' --data-dir '" + (dir / "data").string() + "' --script '" +
-                                                             PARLOR_TEST_FIXTURES + "/PlayScripts/capture_cat_balloon.play'");
+    const parlor::test::CommandRun run = RunScript(dir, ShippedAssets(dir), "capture_cat_unlocked.json", "capture_cat_balloon.play", 9);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_balloon.play passed"), std::string::npos) << run.output;
     for (const char* shot : {"capture_cat_balloon_pick.png", "capture_cat_balloon_flight.png", "capture_cat_balloon_done.png", "capture_cat_balloon_win.png"})
@@ -176,12 +177,7 @@ TEST(CaptureCatPlayScriptTest, InAWindowTheMouseWinsTheShippedFirstLevel) {
     fs::create_directories(dir);
     parlor::test::InstallPlayScriptSave("capture_cat_unlocked.json", dir / "data");
     const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/capture_cat_shipped_start.play";
-    // As the other window runs: SDL's X11 start-up leaks inside the system libraries, and a small
-    // window without vertical sync keeps the run from waiting out the display's frames.
-    const parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() +
-                                                             "' && SDL_RENDER_VSYNC=0 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
-                                                             PARLOR_APP_PATH + "' --size 270x480 --data-dir '" + (dir / "data").string() +
-                                                             "' --script '" + script + "'");
+    const parlor::test::CommandRun run = parlor::test::RunInVirtualWindow(dir.string(), (dir / "data").string(), script);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
     EXPECT_EQ(parlor::test::JournalEvents(dir / "data", "GameElementDragged").size(), 7u) << "every drag came through the mouse";

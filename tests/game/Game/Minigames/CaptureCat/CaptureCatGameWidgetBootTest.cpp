@@ -46,7 +46,6 @@
 #include "engine/world/BuildDrawList.h"
 #include "engine/world/Renderer2D.h"
 #include "Game/Core/Boosters/GameObjectLayers.h"
-#include "Game/Minigames/CaptureCat/CaptureCatScene.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatBoxWidget.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatWidget.h"
@@ -348,7 +347,7 @@ TEST_F(CaptureCatGameWidgetBootTest, APickFramesTheBoardBelowABubbleOverItsTopAn
     Open();
     CtcBoardCameraWidget& camera = *Game()->CameraWidget();
     engine::Camera& board = *engine::Camera::Main(*engine);
-    const CtcCameraFrameResult level = camera.LastFrame();
+    const CtcCameraFrameResult own = camera.LastFrame();
     const float scale = board.ScreenSize().y / 1920;
     const auto topmost = [&] {
         float top = board.ScreenSize().y;
@@ -358,7 +357,7 @@ TEST_F(CaptureCatGameWidgetBootTest, APickFramesTheBoardBelowABubbleOverItsTopAn
     };
     camera.FrameBelow(topmost() / scale - 200);
     EXPECT_FALSE(camera.IsFramedBelowBubble());
-    EXPECT_EQ(board.GetTransform().Position(), level.CameraPosition);
+    EXPECT_EQ(board.GetTransform().Position(), own.CameraPosition);
 
     const float bubbleBottom = topmost() / scale + 100;
     camera.FrameBelow(bubbleBottom);
@@ -366,8 +365,8 @@ TEST_F(CaptureCatGameWidgetBootTest, APickFramesTheBoardBelowABubbleOverItsTopAn
     EXPECT_GT(topmost(), (bubbleBottom + CtcBoardCameraWidget::BubbleMargin) * scale);
     camera.RestoreFraming();
     EXPECT_FALSE(camera.IsFramedBelowBubble());
-    EXPECT_EQ(board.GetTransform().Position(), level.CameraPosition);
-    EXPECT_EQ(board.OrthographicSize(), level.OrthographicSize);
+    EXPECT_EQ(board.GetTransform().Position(), own.CameraPosition);
+    EXPECT_EQ(board.OrthographicSize(), own.OrthographicSize);
 }
 
 }  // namespace parlor::capturecat::test
