@@ -40,7 +40,7 @@ fs::path AssetsWithFixtureLevels(const fs::path& dir, int count) {
 }
 
 // The shipped assets, with the games that have no board of their own yet shown.
-fs::path ShippedAssets(const fs::path& dir) {
+fs::path CaptureCatShippedAssets(const fs::path& dir) {
     const fs::path assets = dir / "assets";
     fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
     parlor::test::ShowGamesWithoutBoard(assets);
@@ -76,7 +76,7 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCardAndIsWonByDr
     const fs::path dir = fs::temp_directory_path() / ("parlor-capture-shipped-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const parlor::test::CommandRun run = RunScript(dir, ShippedAssets(dir), "capture_cat_unlocked.json", "capture_cat_shipped_start.play");
+    const parlor::test::CommandRun run = RunScript(dir, CaptureCatShippedAssets(dir), "capture_cat_unlocked.json", "capture_cat_shipped_start.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[GameLevelProvider]"), std::string::npos) << run.output;
@@ -130,7 +130,7 @@ TEST(CaptureCatPlayScriptTest, TheBalloonFromTheHudLiftsABoxsFrontCatByIdAndTheL
     const fs::path dir = fs::temp_directory_path() / ("parlor-capture-balloon-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const parlor::test::CommandRun run = RunScript(dir, ShippedAssets(dir), "capture_cat_unlocked.json", "capture_cat_balloon.play", 9);
+    const parlor::test::CommandRun run = RunScript(dir, CaptureCatShippedAssets(dir), "capture_cat_unlocked.json", "capture_cat_balloon.play", 9);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_balloon.play passed"), std::string::npos) << run.output;
     for (const char* shot : {"capture_cat_balloon_pick.png", "capture_cat_balloon_flight.png", "capture_cat_balloon_done.png", "capture_cat_balloon_win.png"})
