@@ -215,7 +215,20 @@ void CopyRow(uint32_t* row, const uint32_t* from, int count, uint32_t tint, uint
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         U32x4 s, d;
-        std::memcpy(&s, from + x, sizeof s), std::memcpy(&d, row + x, sizeof d);
+        std::memcpy(&s, from + x, sizeof s);
+        if (blended) {
+            // Four transparent texels leave their pixels as the blend would; four opaque ones at
+            // full alpha replace them (a sprite's clear surround, its solid inside).
+            const uint32_t any = (s[0] | s[1] | s[2] | s[3]) >> 24, all = (s[0] & s[1] & s[2] & s[3]) >> 24;
+            if (any == 0) continue;
+            if (all == 255 && !scaled) {
+                if (tinted) s = TintedPixels<U32x4>(s, rb4, g4);
+                d = s & 0xFFFFFF;
+                std::memcpy(row + x, &d, sizeof d);
+                continue;
+            }
+        }
+        std::memcpy(&d, row + x, sizeof d);
         if (tinted) s = TintedPixels<U32x4>(s, rb4, g4);
         d = blended ? BlendPixels<U32x4>(s, d, by, scaled) : s;
         std::memcpy(row + x, &d, sizeof d);
