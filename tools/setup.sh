@@ -6,7 +6,7 @@ packages=(
   build-essential g++ cmake ninja-build ccache pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   nlohmann-json3-dev libfmt-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev librsvg2-dev libsqlite3-dev
+  libbullet-dev librsvg2-dev libsqlite3-dev zlib1g-dev
   fonts-dejavu-core xvfb xauth
   clang-16 libclang-rt-16-dev lld-16 lld
   python3

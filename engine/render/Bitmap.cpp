@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,23 +25,63 @@ namespace {
 struct ImageLibrary {
     SharedLibrary library{PARLOR_SDL2_IMAGE_SONAME};
     decltype(&::IMG_Load) Load = library.Function<decltype(::IMG_Load)>("IMG_Load");
-    decltype(&::IMG_SavePNG_RW) SavePNG = library.Function<decltype(::IMG_SavePNG_RW)>("IMG_SavePNG_RW");
 };
 
-// An SDL stream that collects what is written to it.
-Sint64 BufferSize(SDL_RWops* stream) { return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1)->size()); }
-Sint64 BufferSeek(SDL_RWops* stream, Sint64 offset, int whence) {
-    // Only asked where it stands: the encoder writes straight through.
-    return offset == 0 && whence != RW_SEEK_SET ? BufferSize(stream) : -1;
+// Big-endian, as PNG stores its numbers.
+void PutWord(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
 }
-size_t BufferRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-size_t BufferWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
-    auto& bytes = *static_cast<std::vector<uint8_t>*>(stream->hidden.unknown.data1);
-    const auto* from = static_cast<const uint8_t*>(data);
-    bytes.insert(bytes.end(), from, from + size * count);
-    return count;
+
+void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const uint8_t* data, size_t size) {
+    PutWord(out, static_cast<uint32_t>(size));
+    const size_t at = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size > 0) out.insert(out.end(), data, data + size);
+    PutWord(out, static_cast<uint32_t>(::crc32(0, out.data() + at, static_cast<uInt>(size + 4))));
 }
-int BufferClose(SDL_RWops*) { return 0; }
+
+// A PNG of `pixels` (straight RGBA rows), as RGB when every pixel is opaque. Each row is filtered
+// by its left neighbour (flat interface art packs well that way) and deflated at zlib's fastest
+// level: screenshots are written on every run of a script and read rarely, and any level decodes
+// to the same pixels. "" or why it failed.
+std::string EncodePng(const uint8_t* pixels, int width, int height, bool opaque, std::vector<uint8_t>& png) {
+    const size_t channels = opaque ? 3 : 4;
+    const size_t rowBytes = static_cast<size_t>(width) * channels;
+    std::vector<uint8_t> rows(static_cast<size_t>(height) * (rowBytes + 1));
+    for (int y = 0; y < height; ++y) {
+        uint8_t* out = rows.data() + static_cast<size_t>(y) * (rowBytes + 1);
+        *out++ = 1;  // Sub: each byte less the same channel of the pixel before it
+        const uint8_t* in = pixels + static_cast<size_t>(y) * width * 4;
+        uint8_t last[4] = {0, 0, 0, 0};
+        for (int x = 0; x < width; ++x, in += 4, out += channels)
+            for (size_t c = 0; c < channels; ++c) {
+                out[c] = static_cast<uint8_t>(in[c] - last[c]);
+                last[c] = in[c];
+            }
+    }
+    std::vector<uint8_t> packed(::compressBound(static_cast<uLong>(rows.size())));
+    z_stream stream{};
+    if (::deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return "cannot start zlib";
+    stream.next_in = rows.data();
+    stream.avail_in = static_cast<uInt>(rows.size());
+    stream.next_out = packed.data();
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int result = ::deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    ::deflateEnd(&stream);
+    if (result != Z_STREAM_END) return "zlib could not compress the image";
+
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    png.assign(std::begin(kSignature), std::end(kSignature));
+    std::vector<uint8_t> header;
+    PutWord(header, static_cast<uint32_t>(width));
+    PutWord(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, static_cast<uint8_t>(opaque ? 2 : 6), 0, 0, 0});  // 8 bits; RGB or RGBA
+    PutChunk(png, "IHDR", header.data(), header.size());
+    PutChunk(png, "IDAT", packed.data(), packed.size());
+    PutChunk(png, "IEND", nullptr, 0);
+    return "";
+}
 
 // The whole file, checked to its close; "" or the system's reason. A file that was not
 // completed is removed, so no empty or cut picture is left behind.
@@ -159,34 +200,10 @@ bool Bitmap::SavePng(const std::string& path, std::string* reason) const {
             straight[i + 3] = a;
         }
     }
-    // The surface only lends the pixels to the encoder, which reads them.
-    void* pixels = opaque ? const_cast<uint8_t*>(_data.data()) : straight.data();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return fail(SDL_GetError());
-    ImageLibrary& library = Image();
-    if (!library.SavePNG) {
-        SDL_FreeSurface(surface);
-        return fail(library.library.Error());
-    }
-    // Encoded in memory, then written with every write and the close checked: the library's own
-    // file writes do not report a full disk.
+    // Encoded in memory, then written with every write and the close checked.
     std::vector<uint8_t> png;
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) {
-        SDL_FreeSurface(surface);
-        return fail(SDL_GetError());
-    }
-    stream->size = BufferSize;
-    stream->seek = BufferSeek;
-    stream->read = BufferRead;
-    stream->write = BufferWrite;
-    stream->close = BufferClose;
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &png;
-    const bool encoded = library.SavePNG(surface, stream, 0) == 0;
-    SDL_FreeRW(stream);
-    SDL_FreeSurface(surface);
-    if (!encoded) return fail(SDL_GetError());
+    const std::string why = EncodePng(opaque ? _data.data() : straight.data(), _width, _height, opaque, png);
+    if (!why.empty()) return fail(why);
     const std::string error = WriteWhole(path, png);
     if (!error.empty()) return fail(error);
     return true;

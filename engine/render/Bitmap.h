@@ -37,9 +37,9 @@ public:
     // Half the size in each direction (at least 1), each pixel the mean of its 2x2 block.
     Bitmap Downsampled() const;
 
-    // PNG through SDL2_image. Save returns false (with a "PngWriteFailed" log and why in
-    // `reason`: the system's own words for a disk that refuses the write) and leaves no partial
-    // file behind.
+    // PNG, written with zlib and read through SDL2_image. Save returns false (with a
+    // "PngWriteFailed" log and why in `reason`: the system's own words for a disk that refuses
+    // the write) and leaves no partial file behind.
     bool SavePng(const std::string& path, std::string* reason = nullptr) const;
     // Any format SDL2_image reads; nothing (with a "PngReadFailed" log) on failure.
     static std::optional<Bitmap> Load(const std::string& path);

@@ -215,7 +215,20 @@ void CopyRow(uint32_t* row, const uint32_t* from, int count, uint32_t tint, uint
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         U32x4 s, d;
-        std::memcpy(&s, from + x, sizeof s), std::memcpy(&d, row + x, sizeof d);
+        std::memcpy(&s, from + x, sizeof s);
+        if (blended) {
+            // Four transparent texels leave their pixels as the blend would; four opaque ones at
+            // full alpha replace them (a sprite's clear surround, its solid inside).
+            const uint32_t any = (s[0] | s[1] | s[2] | s[3]) >> 24, all = (s[0] & s[1] & s[2] & s[3]) >> 24;
+            if (any == 0) continue;
+            if (all == 255 && !scaled) {
+                if (tinted) s = TintedPixels<U32x4>(s, rb4, g4);
+                d = s & 0xFFFFFF;
+                std::memcpy(row + x, &d, sizeof d);
+                continue;
+            }
+        }
+        std::memcpy(&d, row + x, sizeof d);
         if (tinted) s = TintedPixels<U32x4>(s, rb4, g4);
         d = blended ? BlendPixels<U32x4>(s, d, by, scaled) : s;
         std::memcpy(row + x, &d, sizeof d);
@@ -302,6 +315,7 @@ struct SdlRenderer::Impl {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<SDL_Rect> clips;
+    std::vector<SDL_Rect> damageBoxes, presented;
     std::vector<int> flatIndices;
     std::vector<SDL_Vertex> grid;
     std::vector<int> texturedIndices;
@@ -741,6 +755,37 @@ struct SdlRenderer::Impl {
 
     void ResetCounts() { drawCalls = 0, area = 0, texturedArea = 0; }
 
+    // The output pixels a box of list pixels, a list pixel wider on each side, covers: every
+    // pixel drawing clipped to the box can reach, whichever way its edges round.
+    SDL_Rect PixelsAround(const SDL_Rect& box) const {
+        auto down = [&](int v) { return static_cast<int>(std::floor(static_cast<float>(v) * scale)); };
+        auto up = [&](int v) { return static_cast<int>(std::ceil(static_cast<float>(v) * scale)); };
+        const int x0 = down(box.x - 1), y0 = down(box.y - 1);
+        return {x0, y0, up(box.x + box.w + 1) - x0, up(box.y + box.h + 1) - y0};
+    }
+
+    // Shows the frame: on a window surface the picture fills, only the pixels `boxes` (list
+    // pixels) cover are sent to the display, the rest of it shows what it showed.
+    void Present(const std::vector<SDL_Rect>* boxes) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer);
+        SDL_Surface* surface = keepsPixels && boxes && window ? SDL_GetWindowSurface(window) : nullptr;
+        if (!surface || surface->w != outputW || surface->h != outputH) {
+            SDL_RenderPresent(renderer);
+            return;
+        }
+        presented.clear();
+        const SDL_Rect all{0, 0, surface->w, surface->h};
+        for (const SDL_Rect& box : *boxes) {
+            const SDL_Rect pixels = PixelsAround(box);
+            SDL_Rect inside;
+            if (SDL_IntersectRect(&pixels, &all, &inside)) presented.push_back(inside);
+        }
+        SDL_RenderFlush(renderer);
+        if (presented.empty()) return;
+        if (SDL_UpdateWindowSurfaceRects(window, presented.data(), static_cast<int>(presented.size())) != 0)
+            SDL_RenderPresent(renderer);
+    }
+
     // List pixels past an item's geometry that drawing it can touch: edges, whole-pixel rounding.
     float DamagePad() const { return std::max(2.0f, 2 / scale); }
 
@@ -869,10 +914,7 @@ struct SdlRenderer::Impl {
             // The clear ignores the clip: only the damaged box is filled, a pixel wider than it
             // so that no rounding of the scaled fill leaves its edge unpainted inside the clip.
             SDL_Rect wider{damage->x - 1, damage->y - 1, damage->w + 2, damage->h + 2};
-            auto down = [&](int v) { return static_cast<int>(std::floor(static_cast<float>(v) * scale)); };
-            auto up = [&](int v) { return static_cast<int>(std::ceil(static_cast<float>(v) * scale)); };
-            const SDL_Rect pixels{down(wider.x), down(wider.y), up(wider.x + wider.w) - down(wider.x), up(wider.y + wider.h) - down(wider.y)};
-            if (!FillPixels(pixels, clear, false)) {
+            if (!FillPixels(PixelsAround(*damage), clear, false)) {
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
                 SDL_RenderFillRect(renderer, &wider);
@@ -2178,15 +2220,17 @@ void SdlRenderer::Render(const DrawList& list) {
         d.Draw(list, nullptr, d.layerItems);
         d.damagedArea = static_cast<double>(d.outputW) * d.outputH;
     } else {
+        d.damageBoxes.clear();
         for (const DamageBox& box : damage.boxes) {
             SDL_Rect rect{static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.x1 - box.x0),
                           static_cast<int>(box.y1 - box.y0)};
             if (d.layerItems > 0) d.CopyLayer(&rect);
             d.Draw(list, &rect, d.layerItems);
+            d.damageBoxes.push_back(rect);
         }
         d.damagedArea = static_cast<double>(damage.Area()) * d.scale * d.scale;
     }
-    SDL_RenderPresent(d.renderer);
+    d.Present(damage.full ? nullptr : &d.damageBoxes);
     d.shown = list;
     d.hasShown = true;
     d.invalid = false;

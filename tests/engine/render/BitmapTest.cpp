@@ -52,6 +52,24 @@ TEST(BitmapTest, PngRoundTripsOpaqueAndTranslucentImages) {
     }
 }
 
+// Rows are stored as differences from the pixel before (wrapping past 255): an opaque image of
+// every kind of neighbour, an odd width and rows that do not repeat, reads back byte for byte.
+TEST(BitmapTest, PngKeepsEveryPixelOfAnOpaqueImageExactly) {
+    Bitmap image(37, 23);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            image.SetPixel(x, y, {static_cast<uint8_t>((x * 211 + y * 7) % 256), static_cast<uint8_t>((x * x * 31 + y * 101) % 256),
+                                  static_cast<uint8_t>(255 - (x * 13 + y * y * 29) % 256), 255});
+    const auto path = std::filesystem::temp_directory_path() / ("parlor-bitmap-exact-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(image.SavePng(path.string()));
+    auto loaded = Bitmap::Load(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_EQ(loaded->Width(), 37);
+    ASSERT_EQ(loaded->Height(), 23);
+    EXPECT_TRUE(loaded->Data() == image.Data());
+}
+
 }  // namespace
 
 // Each texel of the half is the rounded mean of its 2×2 block; an odd last row or column is

@@ -80,8 +80,8 @@ TEST(ParlorAppTest, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFile) {
 }
 
 // The image library (and the codecs it pulls in) is loaded when first needed, not at process
-// start: a headless start to the main menu does not load it, a screenshot does. No run loads a
-// mixer library: sound plays through SDL's own audio.
+// start: neither a headless start to the main menu nor its screenshot (written with zlib) loads
+// it. No run loads a mixer library: sound plays through SDL's own audio.
 TEST(ParlorAppTest, TheStartLoadsTheImageLibraryOnlyWhenItIsNeededAndNoMixer) {
     const fs::path dir = TempDir("libraries");
     struct Case {
@@ -89,7 +89,7 @@ TEST(ParlorAppTest, TheStartLoadsTheImageLibraryOnlyWhenItIsNeededAndNoMixer) {
         bool imageLoaded;
     };
     const std::string common = " --headless --frames 9 --data-dir '" + (dir / "data").string() + "'";
-    for (const Case& c : {Case{common, false}, Case{common + " --screenshot '" + (dir / "menu.png").string() + "'", true}}) {
+    for (const Case& c : {Case{common, false}, Case{common + " --screenshot '" + (dir / "menu.png").string() + "'", false}}) {
         CommandRun run = Shell("LD_DEBUG=files " + App() + c.args);
         EXPECT_EQ(run.status, 0) << c.args;
         EXPECT_EQ(run.output.find("libSDL2_mixer"), std::string::npos) << c.args;
