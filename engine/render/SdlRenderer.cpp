@@ -363,7 +363,11 @@ struct SdlRenderer::Impl {
             size_t item;  // an item's own parts never overlap
         };
         std::vector<Box> boxes;  // each draw's
+        // Holds untextured parts of a sprite drawn edge to edge with its textured ones, which SDL
+        // rasterises: its triangles are SDL's too, so that the parts meet without a seam.
+        bool besideSdl = false;
     };
+    bool besideTextured = false;  // the draws being flushed are such parts
     size_t currentItem = 0;
     // What of the item being drawn shows through the dimmers drawn after it; per item of the
     // frame, and which items are dimmers (kLeftOut: folded or drawn as the clear; kFilled: drawn
@@ -1124,12 +1128,14 @@ struct SdlRenderer::Impl {
                 Batch& fresh = batches[openBatches++];
                 fresh.texture = texture, fresh.mode = mode;
                 fresh.vertices.clear(), fresh.indices.clear(), fresh.boxes.clear();
+                fresh.besideSdl = false;
             }
             Batch& batch = batches[target];
             int base = static_cast<int>(batch.vertices.size());
             batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
             for (int i : indices) batch.indices.push_back(base + i);
             batch.boxes.push_back({box, currentItem});
+            batch.besideSdl = batch.besideSdl || besideTextured;
         }
         vertices.clear();
         indices.clear();
@@ -1197,6 +1203,103 @@ struct SdlRenderer::Impl {
         return true;
     }
 
+    // Untextured triangles (`tris` into `vs`, list coordinates) written into the window's pixels
+    // by the renderer itself, covering what the headless rasteriser covers: the pixels whose
+    // centres lie inside, a centre on an edge only for a top or left edge, so that triangles
+    // sharing an edge cover each pixel once. One colour is a row filled or blended; colours that
+    // differ are interpolated premultiplied, a pixel at a time. SDL's go a pixel at a time, a
+    // blended one through a scratch surface the size of its box. False when it cannot, for SDL.
+    bool FillTriangles(const std::vector<SDL_Vertex>& vs, const std::vector<int>& tris, bool blended) {
+        SDL_Surface* surface = WritableSurface();
+        if (!surface) return false;
+        int cx0 = 0, cy0 = 0, cx1 = surface->w, cy1 = surface->h;
+        if (!ClipPixels(*surface, cx0, cy0, cx1, cy1)) return true;
+        SDL_RenderFlush(renderer);  // what SDL has queued lies under this
+        auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const SDL_Vertex* v[3] = {&vs[static_cast<size_t>(tris[t])], &vs[static_cast<size_t>(tris[t + 1])],
+                                      &vs[static_cast<size_t>(tris[t + 2])]};
+            Vector2 p[3];
+            for (int k = 0; k < 3; ++k) p[k] = {v[k]->position.x * scale, v[k]->position.y * scale};
+            float area = cross(p[1] - p[0], p[2] - p[0]);
+            if (std::abs(area) < 1e-8f) continue;
+            if (area < 0) {
+                std::swap(p[1], p[2]), std::swap(v[1], v[2]);
+                area = -area;
+            }
+            const int y0 = std::max(cy0, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
+            const int y1 = std::min(cy1, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) + 1);
+            // Edge k is opposite vertex k.
+            const Vector2 a[3] = {p[1], p[2], p[0]}, e[3] = {p[2] - p[1], p[0] - p[2], p[1] - p[0]};
+            bool topLeft[3];
+            for (int k = 0; k < 3; ++k) topLeft[k] = (e[k].y == 0 && e[k].x > 0) || e[k].y < 0;
+            auto weights = [&](int x, float qy, float* w) {
+                const Vector2 q{static_cast<float>(x) + 0.5f, qy};
+                for (int k = 0; k < 3; ++k) {
+                    w[k] = cross(e[k], q - a[k]);
+                    if (!(w[k] > 0 || (w[k] == 0 && topLeft[k]))) return false;
+                }
+                return true;
+            };
+            auto in = [&](int x, float qy) {
+                float w[3];
+                return weights(x, qy, w);
+            };
+            const bool uniform = std::memcmp(&v[0]->color, &v[1]->color, sizeof(SDL_Color)) == 0 &&
+                                 std::memcmp(&v[0]->color, &v[2]->color, sizeof(SDL_Color)) == 0;
+            const SDL_Color c = v[0]->color;
+            const uint32_t color = static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+            const uint32_t alpha = blended ? c.a : 255;
+            if (uniform && alpha == 0) continue;
+            float premul[3][4];  // 0..255, premultiplied
+            for (int k = 0; k < 3; ++k) {
+                const SDL_Color& vc = v[k]->color;
+                const float f = blended ? vc.a / 255.0f : 1;
+                premul[k][0] = vc.r * f, premul[k][1] = vc.g * f, premul[k][2] = vc.b * f, premul[k][3] = f;
+            }
+            for (int y = y0; y < y1; ++y) {
+                const float qy = static_cast<float>(y) + 0.5f;
+                // The span the edges leave, worked out along the row, then its ends settled by
+                // the same test the headless rasteriser makes at each pixel.
+                float lo = static_cast<float>(cx0) - 1, hi = static_cast<float>(cx1) + 1;
+                for (int k = 0; k < 3; ++k) {
+                    if (e[k].y == 0) continue;
+                    const float bound = a[k].x + e[k].x * (qy - a[k].y) / e[k].y;
+                    if (e[k].y < 0) lo = std::max(lo, bound);
+                    else hi = std::min(hi, bound);
+                }
+                int xs = std::clamp(static_cast<int>(std::ceil(lo - 0.5f)), cx0, cx1);
+                int xe = std::clamp(static_cast<int>(std::floor(hi - 0.5f)) + 1, xs, cx1);
+                while (xs > cx0 && in(xs - 1, qy)) --xs;
+                while (xs < xe && !in(xs, qy)) ++xs;
+                while (xe < cx1 && in(xe, qy)) ++xe;
+                while (xe > xs && !in(xe - 1, qy)) --xe;
+                if (xs >= xe) continue;
+                uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+                if (uniform) {
+                    if (alpha == 255) FillRow(row + xs, xe - xs, color);
+                    else BlendRow(row + xs, xe - xs, color, alpha);
+                    continue;
+                }
+                for (int x = xs; x < xe; ++x) {
+                    float w[3];
+                    weights(x, qy, w);  // inside: the span's ends were tested
+                    const float l[3] = {w[0] / area, w[1] / area, w[2] / area};
+                    float s[4];
+                    for (int ch = 0; ch < 4; ++ch) s[ch] = premul[0][ch] * l[0] + premul[1][ch] * l[1] + premul[2][ch] * l[2];
+                    const float keep = 1 - std::clamp(s[3], 0.0f, 1.0f);
+                    const uint32_t d = row[x];
+                    auto channel = [&](float src, int shift) {
+                        const float out = src + static_cast<float>((d >> shift) & 0xFF) * keep;
+                        return static_cast<uint32_t>(std::clamp(std::lround(out), 0l, 255l)) << shift;
+                    };
+                    row[x] = channel(s[0], 16) | channel(s[1], 8) | channel(s[2], 0);
+                }
+            }
+        }
+        return true;
+    }
+
     // SDL's software renderer rasterises triangles a pixel at a time, a blended one through a
     // scratch surface the size of its box; a rectangle it fills or blits with its row loops. So
     // each pair of triangles that makes an axis-aligned rectangle of one colour, its texture
@@ -1210,6 +1313,11 @@ struct SdlRenderer::Impl {
         pendingTriangles.clear();
         auto drawTriangles = [&] {
             if (pendingTriangles.empty()) return;
+            if (!batch.texture && !batch.besideSdl && FillTriangles(vs, pendingTriangles, batch.mode != SDL_BLENDMODE_NONE)) {
+                ++drawCalls;
+                pendingTriangles.clear();
+                return;
+            }
             SDL_RenderGeometry(renderer, batch.texture, vs.data(), static_cast<int>(vs.size()), pendingTriangles.data(),
                                static_cast<int>(pendingTriangles.size()));
             ++drawCalls;
@@ -1730,6 +1838,11 @@ struct SdlRenderer::Impl {
             }
             close(cols - 1);
         }
+        besideTextured = texture != nullptr;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{besideTextured};
         if (!rampIndices.empty()) {  // the ramps first: they share no pixel with the grid's cells
             std::swap(vertices, ramps), std::swap(indices, rampIndices);
             Flush(nullptr);
