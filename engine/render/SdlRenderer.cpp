@@ -18,6 +18,7 @@
 #include "engine/render/FrameDamage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TriangleSpans.h"
 #include "engine/text/Glyph.h"
 #include "engine/text/TextService.h"
 
@@ -1215,36 +1216,14 @@ struct SdlRenderer::Impl {
         int cx0 = 0, cy0 = 0, cx1 = surface->w, cy1 = surface->h;
         if (!ClipPixels(*surface, cx0, cy0, cx1, cy1)) return true;
         SDL_RenderFlush(renderer);  // what SDL has queued lies under this
-        auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
             const SDL_Vertex* v[3] = {&vs[static_cast<size_t>(tris[t])], &vs[static_cast<size_t>(tris[t + 1])],
                                       &vs[static_cast<size_t>(tris[t + 2])]};
-            Vector2 p[3];
-            for (int k = 0; k < 3; ++k) p[k] = {v[k]->position.x * scale, v[k]->position.y * scale};
-            float area = cross(p[1] - p[0], p[2] - p[0]);
-            if (std::abs(area) < 1e-8f) continue;
-            if (area < 0) {
-                std::swap(p[1], p[2]), std::swap(v[1], v[2]);
-                area = -area;
-            }
-            const int y0 = std::max(cy0, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
-            const int y1 = std::min(cy1, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) + 1);
-            // Edge k is opposite vertex k.
-            const Vector2 a[3] = {p[1], p[2], p[0]}, e[3] = {p[2] - p[1], p[0] - p[2], p[1] - p[0]};
-            bool topLeft[3];
-            for (int k = 0; k < 3; ++k) topLeft[k] = (e[k].y == 0 && e[k].x > 0) || e[k].y < 0;
-            auto weights = [&](int x, float qy, float* w) {
-                const Vector2 q{static_cast<float>(x) + 0.5f, qy};
-                for (int k = 0; k < 3; ++k) {
-                    w[k] = cross(e[k], q - a[k]);
-                    if (!(w[k] > 0 || (w[k] == 0 && topLeft[k]))) return false;
-                }
-                return true;
-            };
-            auto in = [&](int x, float qy) {
-                float w[3];
-                return weights(x, qy, w);
-            };
+            TriangleSpans spans;
+            if (!spans.Set({v[0]->position.x * scale, v[0]->position.y * scale}, {v[1]->position.x * scale, v[1]->position.y * scale},
+                           {v[2]->position.x * scale, v[2]->position.y * scale}))
+                continue;
+            if (spans.Swapped()) std::swap(v[1], v[2]);
             const bool uniform = std::memcmp(&v[0]->color, &v[1]->color, sizeof(SDL_Color)) == 0 &&
                                  std::memcmp(&v[0]->color, &v[2]->color, sizeof(SDL_Color)) == 0;
             const SDL_Color c = v[0]->color;
@@ -1257,23 +1236,10 @@ struct SdlRenderer::Impl {
                 const float f = blended ? vc.a / 255.0f : 1;
                 premul[k][0] = vc.r * f, premul[k][1] = vc.g * f, premul[k][2] = vc.b * f, premul[k][3] = f;
             }
+            const int y0 = std::max(cy0, spans.Top()), y1 = std::min(cy1, spans.Bottom());
             for (int y = y0; y < y1; ++y) {
-                const float qy = static_cast<float>(y) + 0.5f;
-                // The span the edges leave, worked out along the row, then its ends settled by
-                // the same test the headless rasteriser makes at each pixel.
-                float lo = static_cast<float>(cx0) - 1, hi = static_cast<float>(cx1) + 1;
-                for (int k = 0; k < 3; ++k) {
-                    if (e[k].y == 0) continue;
-                    const float bound = a[k].x + e[k].x * (qy - a[k].y) / e[k].y;
-                    if (e[k].y < 0) lo = std::max(lo, bound);
-                    else hi = std::min(hi, bound);
-                }
-                int xs = std::clamp(static_cast<int>(std::ceil(lo - 0.5f)), cx0, cx1);
-                int xe = std::clamp(static_cast<int>(std::floor(hi - 0.5f)) + 1, xs, cx1);
-                while (xs > cx0 && in(xs - 1, qy)) --xs;
-                while (xs < xe && !in(xs, qy)) ++xs;
-                while (xe < cx1 && in(xe, qy)) ++xe;
-                while (xe > xs && !in(xe - 1, qy)) --xe;
+                int xs = 0, xe = 0;
+                spans.Row(y, cx0, cx1, xs, xe);
                 if (xs >= xe) continue;
                 uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
                 if (uniform) {
@@ -1283,8 +1249,8 @@ struct SdlRenderer::Impl {
                 }
                 for (int x = xs; x < xe; ++x) {
                     float w[3];
-                    weights(x, qy, w);  // inside: the span's ends were tested
-                    const float l[3] = {w[0] / area, w[1] / area, w[2] / area};
+                    spans.Weights(x, y, w);  // inside: a span holds covered pixels only
+                    const float l[3] = {w[0] / spans.Area(), w[1] / spans.Area(), w[2] / spans.Area()};
                     float s[4];
                     for (int ch = 0; ch < 4; ++ch) s[ch] = premul[0][ch] * l[0] + premul[1][ch] * l[1] + premul[2][ch] * l[2];
                     const float keep = 1 - std::clamp(s[3], 0.0f, 1.0f);
