@@ -216,7 +216,10 @@ void CopyRow(uint32_t* row, const uint32_t* from, int count, uint32_t tint, uint
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         U32x4 s, d;
-        std::memcpy(&s, from + x, sizeof s), std::memcpy(&d, row + x, sizeof d);
+        std::memcpy(&s, from + x, sizeof s);
+        // Four clear texels leave the pixels as they are (a rim's picture is mostly clear).
+        if (blended && ((s[0] | s[1] | s[2] | s[3]) >> 24) == 0) continue;
+        std::memcpy(&d, row + x, sizeof d);
         if (tinted) s = TintedPixels<U32x4>(s, rb4, g4);
         d = blended ? BlendPixels<U32x4>(s, d, by, scaled) : s;
         std::memcpy(row + x, &d, sizeof d);
