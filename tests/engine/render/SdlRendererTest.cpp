@@ -543,6 +543,27 @@ protected:
         list.Add(pop);
         list.Add(TextItem("Moves 10", 170, 30, 370, 90));
     }
+
+    // The list drawn whole in the window holds every pixel within a rounding of the headless
+    // rasteriser's picture.
+    void ExpectEveryPixelAsTheRasteriser() {
+        renderer->Invalidate();
+        renderer->Render(list);
+        const Bitmap shown = Shown();
+        SoftwareRenderer reference(sprites, text);
+        reference.Render(list);
+        const Bitmap& expected = reference.GetBitmap();
+        ASSERT_EQ(shown.Width(), expected.Width());
+        int worst = 0, far = 0;
+        for (int py = 0; py < shown.Height(); ++py)
+            for (int px = 0; px < shown.Width(); ++px) {
+                const Rgba8 p = shown.Pixel(px, py), q = expected.Pixel(px, py);
+                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                worst = std::max(worst, d);
+                far += d > 3 ? 1 : 0;
+            }
+        EXPECT_EQ(far, 0) << "pixels more than a rounding apart; the worst by " << worst;
+    }
 };
 
 // Pixels further apart than a rounding: where a partial redraw left the old frame standing.
@@ -965,22 +986,7 @@ TEST_F(SdlSoftwareRendererTest, CopiesWrittenIntoTheWindowBlendEveryPixelAsTheRa
             pop.kind = DrawKind::PopClip;
             list.Add(pop);
         }
-        renderer->Invalidate();
-        renderer->Render(list);
-        const Bitmap shown = Shown();
-        SoftwareRenderer reference(sprites, text);
-        reference.Render(list);
-        const Bitmap& expected = reference.GetBitmap();
-        ASSERT_EQ(shown.Width(), expected.Width());
-        int worst = 0, far = 0;
-        for (int py = 0; py < shown.Height(); ++py)
-            for (int px = 0; px < shown.Width(); ++px) {
-                const Rgba8 p = shown.Pixel(px, py), q = expected.Pixel(px, py);
-                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-                worst = std::max(worst, d);
-                far += d > 3 ? 1 : 0;
-            }
-        EXPECT_EQ(far, 0) << "pixels more than a rounding apart; the worst by " << worst;
+        ExpectEveryPixelAsTheRasteriser();
     }
 }
 
@@ -1018,22 +1024,7 @@ TEST_F(SdlSoftwareRendererTest, MeshesWrittenIntoTheWindowCoverEveryPixelAsTheRa
             list.Add(fan({x + 13.9f, 420.8f}, 44.6f, 8, turn, {1, 1, 1, 0}, {0.9f, 0.95f, 1, 0.85f}));                // a glow fading out
         }
         if (c.clipped) list.Add(parlor::test::PopClipItem());
-        renderer->Invalidate();
-        renderer->Render(list);
-        const Bitmap shown = Shown();
-        SoftwareRenderer reference(sprites, text);
-        reference.Render(list);
-        const Bitmap& expected = reference.GetBitmap();
-        ASSERT_EQ(shown.Width(), expected.Width());
-        int worst = 0, far = 0;
-        for (int py = 0; py < shown.Height(); ++py)
-            for (int px = 0; px < shown.Width(); ++px) {
-                const Rgba8 p = shown.Pixel(px, py), q = expected.Pixel(px, py);
-                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-                worst = std::max(worst, d);
-                far += d > 3 ? 1 : 0;
-            }
-        EXPECT_EQ(far, 0) << "pixels more than a rounding apart; the worst by " << worst;
+        ExpectEveryPixelAsTheRasteriser();
     }
 }
 
