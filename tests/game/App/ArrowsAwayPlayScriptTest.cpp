@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
+#include "Game/Modules/Inventory/ResourceConfigConstants.h"
+#include "engine/render/Bitmap.h"
 #include "support/AnalyticsJournal.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
@@ -15,9 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The executable, headless, over `assets`, from the save arrows_away_unlocked.json (arrows away
-// unlocked at its first level) in `dir`, playing the named fixture script.
-parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, const std::string& script) {
-    parlor::test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
+// unlocked at its first level) in `dir`, or the save already there, playing the named fixture
+// script.
+parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, const std::string& script, bool installSave = true) {
+    if (installSave) parlor::test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
     const std::string path = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + script;
     return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + assets.string() +
                                "' --data-dir '" + (dir / "data").string() + "' --script '" + path + "'");
@@ -123,6 +129,82 @@ TEST(ArrowsAwayPlayScriptTest, TheShippedFirstLevelIsWonThroughItsTutorial) {
     EXPECT_NE(run.output.find("arrows_away_shipped_first_level_win.play passed"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::exists(dir / "arrows_away_pinch_step.png"));
     EXPECT_TRUE(fs::exists(dir / "arrows_away_level_2.png"));
+    fs::remove_all(dir);
+}
+
+// The timed wall lost by three blocked taps, its offer to restore the attempts taken with the
+// save's coins: the mistake colours are gone three frames on, the clock runs on from where the
+// offer held it (to its end, which brings the time's offer), and a tap on an arrow costs an
+// attempt again. Declined, the level is lost with its clock stopped where it was.
+TEST(ArrowsAwayPlayScriptTest, TheRestoreOfferTakenRunsTheClockOnAndDeclinedLeavesItStopped) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-restore-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path assets = FixtureLevelAssets(dir, TimedWallLevel);
+    // Arrow 0's line, as a share of the frame: bottom left of the wall.
+    const auto lineColour = [&](const char* shot) {
+        const std::optional<engine::Bitmap> frame = engine::Bitmap::Load((dir / shot).string());
+        if (!frame) return engine::Rgba8{};
+        return frame->Pixel(static_cast<int>(0.26f * static_cast<float>(frame->Width())), static_cast<int>(0.585f * static_cast<float>(frame->Height())));
+    };
+    const auto touches = [&] {
+        std::vector<std::string> outcomes;
+        for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) {
+            const std::string line = event.dump();
+            if (line.find("\"name\":\"GameElementTouched\"") == std::string::npos) continue;
+            outcomes.push_back(line.find("\"outcome\":\"rejected\"") != std::string::npos ? "rejected" : "completed");
+        }
+        return outcomes;
+    };
+
+    {
+        SCOPED_TRACE("taken");
+        parlor::test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
+        parlor::test::SetSavedResource(dir / "data", parlor::ResourceConfigConstants::Coins.ToString(), 1000);
+        const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_restore_attempts.play", false);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("arrows_away_restore_attempts.play passed"), std::string::npos) << run.output;
+        const engine::Rgba8 mistake = lineColour("arrows_away_mistakes.png"), restored = lineColour("arrows_away_restored.png");
+        EXPECT_GT(mistake.r, mistake.g + 60) << "the blocked arrow shows its mistake colour";
+        EXPECT_GT(restored.g, 200) << "and three frames after the restore its own again";
+        EXPECT_LT(std::abs(restored.r - restored.g), 40);
+        EXPECT_TRUE(fs::exists(dir / "arrows_away_restored_out_of_time.png"));
+        // The tap after the restore costs an attempt as the first three did.
+        EXPECT_EQ(touches(), (std::vector<std::string>{"completed", "completed", "completed", "completed"}));
+    }
+    {
+        SCOPED_TRACE("declined");
+        fs::remove_all(dir / "data");
+        parlor::test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
+        const parlor::test::CommandRun run = RunScript(dir, assets, "arrows_away_restore_declined.play", false);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("arrows_away_restore_declined.play passed"), std::string::npos) << run.output;
+        EXPECT_TRUE(fs::exists(dir / "arrows_away_restore_declined.png"));
+        EXPECT_EQ(::parlor::test::JournalLevelReports(dir / "data", "fail").size(), 1u) << "the level is lost";
+    }
+    fs::remove_all(dir);
+}
+
+// The fixture level in a window under a virtual display: the script's taps reach the lines as the
+// window's mouse events, through the touch input as a player's clicks do, to the win.
+TEST(ArrowsAwayPlayScriptTest, InAWindowTheMouseWinsTheLevel) {
+    if (parlor::test::Shell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed: no window to play in";
+    const fs::path dir = fs::temp_directory_path() / ("parlor-arrows-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path assets = FixtureLevelAssets(dir);
+    parlor::test::InstallPlayScriptSave("arrows_away_unlocked.json", dir / "data");
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/arrows_away_win.play";
+    // SDL's X11 start-up leaks inside the system libraries; that is not ours to report. A small
+    // window without vertical sync keeps the run from waiting out the display's frames.
+    const parlor::test::CommandRun run = parlor::test::Shell(
+        "cd '" + dir.string() + "' && SDL_RENDER_VSYNC=0 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+        PARLOR_APP_PATH + "' --size 270x480 --assets '" + assets.string() + "' --data-dir '" + (dir / "data").string() + "' --script '" +
+        script + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("arrows_away_win.play passed"), std::string::npos) << run.output;
+    EXPECT_EQ(parlor::test::JournalEvents(dir / "data", "GameElementTouched").size(), 5u) << "every click on a line came through the mouse";
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "complete").size(), 1u);
     fs::remove_all(dir);
 }
 

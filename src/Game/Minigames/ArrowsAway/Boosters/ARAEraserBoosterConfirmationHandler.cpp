@@ -18,6 +18,18 @@ std::shared_ptr<BoosterAdditionalDataBase> ARAEraserBoosterConfirmationHandler::
     return std::make_shared<ARAEraserBoosterAdditionalData>(std::const_pointer_cast<ARAArrowModel>(std::move(arrow)));
 }
 
+engine::Task<void> ARAEraserBoosterConfirmationHandler::ConfirmationStarted(std::shared_ptr<const IVTCommandStatus> status) {
+    engine::Ref<ARAGameWidget> board = _gameWidget;
+    if (board) board->SetPickDimmed(true);
+    co_await BoosterConfirmationHandlerBase::ConfirmationStarted(std::move(status));
+}
+
+engine::Task<void> ARAEraserBoosterConfirmationHandler::ConfirmationEnded() {
+    engine::Ref<ARAGameWidget> board = _gameWidget;
+    co_await BoosterConfirmationHandlerBase::ConfirmationEnded();
+    if (board) board->SetPickDimmed(false);
+}
+
 std::unique_ptr<IHighlightableProvider> ARAEraserBoosterConfirmationHandler::CreateHighlightableProvider() {
     ARAGameWidget* board = _gameWidget.Get();
     return std::make_unique<ARALinesHighlightProvider>(board ? board->LinesWidget() : nullptr);

@@ -20,6 +20,9 @@ public:
     // None for an item that is not an arrow.
     std::shared_ptr<BoosterAdditionalDataBase> CreateResult(const std::shared_ptr<const IGameItemModel>& item) override;
     std::unique_ptr<IHighlightableProvider> CreateHighlightableProvider() override;
+    // The board is dimmed under the highlighted candidates while the pick lasts.
+    engine::Task<void> ConfirmationStarted(std::shared_ptr<const IVTCommandStatus> status) override;
+    engine::Task<void> ConfirmationEnded() override;
 
 private:
     engine::Ref<ARAGameWidget> _gameWidget;

@@ -1,6 +1,8 @@
 #include "Game/Minigames/ArrowsAway/Boosters/ARAMagicWandBoosterUiEffectWidget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "Contexts/ContextBase.h"
@@ -17,6 +19,23 @@
 #include "engine/ui/UiParticleEmitter.h"
 
 namespace parlor::arrowsaway {
+
+namespace {
+
+// A stream sprayed all round and only drawn in as its sparks die reads as a cloud in the middle:
+// each stream is aimed at its arrow instead, fast enough to get there within a spark's life.
+void AimStream(engine::UiParticleEmitter& sparks, engine::Vector2 target) {
+    const float distance = target.Length();
+    if (distance < 1) return;
+    auto& settings = sparks.Config();
+    settings.direction = std::atan2(target.y, target.x) * 180.0f / std::numbers::pi_v<float>;
+    settings.spread = ARAMagicWandBoosterUiEffectWidget::StreamSpreadDegrees;
+    const float life = (settings.minLifetime + settings.maxLifetime) / 2;
+    settings.minSpeed = 0.8f * distance / life;
+    settings.maxSpeed = 1.2f * distance / life;
+}
+
+}  // namespace
 
 void ARAMagicWandBoosterUiEffectWidget::RegisterTemplate(engine::TemplateRegistry& templates) {
     templates.Register(TemplateKey, [](engine::GameObject& root) {
@@ -76,6 +95,9 @@ engine::Task<void> ARAMagicWandBoosterUiEffectWidget::ShowBoosterEffect(const Co
             engine::RectTransform* attractor = _attractors[i].Get();
             if (!line || !attractor || !canvas || !camera) continue;
             UIPositionHelper::SetUIElementToWorldPosition(line->GetGameObject().GetTransform().Position(), *attractor, *canvas, *camera, parent);
+            engine::GameObject* stream = i < _particles.size() ? _particles[i].Get() : nullptr;
+            auto* sparks = stream ? stream->GetComponent<engine::UiParticleEmitter>() : nullptr;
+            if (sparks) AimStream(*sparks, sparks->Rect().InverseTransformPoint(attractor->Position()).XY());
         }
         for (std::size_t i = std::min(arrows.size(), _particles.size()); i < _particles.size(); ++i)
             if (engine::GameObject* stream = _particles[i].Get()) stream->SetActive(false);

@@ -18,8 +18,8 @@ class CameraManager;
 
 namespace parlor::arrowsaway {
 
-// The magic wand's screen effect: one stream of sparks for each arrow the wand strikes, drawn
-// from the screen's centre to that arrow's line. Attractor i serves the i-th removed arrow; the
+// The magic wand's screen effect: one stream of sparks for each arrow the wand strikes, aimed
+// from the screen's centre at that arrow's line. Attractor i serves the i-th removed arrow; the
 // streams past the wand's count stay hidden, and a removal longer than the attractors shows only
 // as many streams as there are.
 class ARAMagicWandBoosterUiEffectWidget final : public MinigameBoosterUiEffectWidgetBase<ARAGameWidget> {
@@ -27,6 +27,7 @@ public:
     static constexpr const char* TemplateKey = "ArrowsAway/MagicWandBoosterUiEffect";
     static constexpr int Streams = 5;
     static constexpr int AppearFrames = 20;
+    static constexpr float StreamSpreadDegrees = 24;
 
     static void RegisterTemplate(engine::TemplateRegistry& templates);
 

@@ -50,6 +50,22 @@ namespace parlor::arrowsaway {
 
 namespace {
 
+// The sprite's alpha to `alpha` over `frames`, tied to the sprite's object.
+engine::Tween FadeSprite(engine::SpriteRenderer& sprite, float alpha, int frames) {
+    engine::Ref<engine::SpriteRenderer> ref(&sprite);
+    return engine::Tweens::To([ref] { return ref ? ref->GetColor().a : 0.0f; },
+                              [ref](float value) {
+                                  if (engine::SpriteRenderer* renderer = ref.Get()) {
+                                      engine::Color color = renderer->GetColor();
+                                      color.a = value;
+                                      renderer->SetColor(color);
+                                  }
+                              },
+                              alpha, AnimationFrameUtils::FramesToSeconds(frames))
+        .SetEase(engine::Ease::OutSine)
+        .SetLink(sprite.GetGameObject());
+}
+
 // A first step that points the hand at the board keeps the camera still until the tutorial's
 // pinch step lets it move.
 bool GesturesLockedByTutorial(const ARAModelContainer& container) {
@@ -150,6 +166,17 @@ void ARAGameWidget::OnShow() {
     _showAnimation.Track(std::move(show));
 }
 
+void ARAGameWidget::SetPickDimmed(bool dimmed) {
+    engine::SpriteRenderer* dim = _pickDim.Get();
+    if (!dim) return;
+    _pickDimFade.Kill();
+    engine::Color color = dim->GetColor();
+    color.a = 0;
+    dim->SetColor(color);
+    dim->GetGameObject().SetActive(dimmed);
+    if (dimmed) _pickDimFade = FadeSprite(*dim, PickDimAlpha, PickDimFadeFrames);
+}
+
 engine::Task<void> ARAGameWidget::AnimateGameShow() {
     engine::Ref<ARAGameWidget> self(this);
     engine::Ref<ARACameraWidget> camera = _cameraWidget;
@@ -160,20 +187,7 @@ engine::Task<void> ARAGameWidget::AnimateGameShow() {
     std::vector<engine::Task<void>> opening;
     if (lines) opening.push_back(lines->AnimateGameShow());
     if (camera) opening.push_back(camera->AnimateZoomOut().AwaitCompletion());
-    if (engine::SpriteRenderer* cover = overlay.Get()) {
-        engine::Tween fade = engine::Tweens::To([overlay] { return overlay ? overlay->GetColor().a : 0.0f; },
-                                                [overlay](float alpha) {
-                                                    if (engine::SpriteRenderer* renderer = overlay.Get()) {
-                                                        engine::Color color = renderer->GetColor();
-                                                        color.a = alpha;
-                                                        renderer->SetColor(color);
-                                                    }
-                                                },
-                                                0.0f, AnimationFrameUtils::FramesToSeconds(OverlayFadeFrames))
-                                 .SetEase(engine::Ease::OutSine)
-                                 .SetLink(cover->GetGameObject());
-        opening.push_back(fade.AwaitCompletion());
-    }
+    if (engine::SpriteRenderer* cover = overlay.Get()) opening.push_back(FadeSprite(*cover, 0.0f, OverlayFadeFrames).AwaitCompletion());
     co_await engine::WhenAll(std::move(opening));
     if (sfx) sfx->StopBuildingLevelSfx();
     if (!self) co_return;

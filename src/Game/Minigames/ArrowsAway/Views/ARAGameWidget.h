@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -54,6 +55,9 @@ class ARAUserTouchWidget;
 class ARAGameWidget : public GameWidgetBase<VoidType>, public IShowAnimationView {
 public:
     static constexpr int OverlayFadeFrames = 10;
+    // A booster's pick dims the board under its candidates, which draw on the highlight layer.
+    static constexpr int PickDimFadeFrames = 8;
+    static constexpr float PickDimAlpha = 0.65f;
     static constexpr int ShakeStepFrames = 5;
     // The lost attempt's shake, degrees about the axis into the screen, one step after another.
     static constexpr std::array<float, 4> ShakeAngles{-0.2f, 0.8f, -0.5f, 0.0f};
@@ -81,6 +85,9 @@ public:
     engine::Task<void> ProceedWithArrowRemoved(engine::Ref<ARALineWidget> lineWidget, engine::Task<void> animation, bool levelWon,
                                                engine::CancellationToken cancellation);
 
+    // Fades the pick's dim in over the board, or takes it away at once.
+    void SetPickDimmed(bool dimmed);
+
     // The tap entry point of every line.
     void OnLineClickHandler(ARALineWidget* lineWidget, engine::Vector2 screenPosition);
 
@@ -95,6 +102,7 @@ public:
     engine::Ref<ARASfxWidget> _sfxWidget;
     engine::Ref<ARAGameTimerWidget> _gameTimerWidget;
     engine::Ref<engine::SpriteRenderer> _overlay;
+    engine::Ref<engine::SpriteRenderer> _pickDim;
     // What the lost attempt shakes: the board's root, so every line and dot turns with it.
     engine::Ref<engine::GameObject> _shakeRoot;
 
@@ -107,6 +115,7 @@ protected:
 
 private:
     engine::Task<void> AnimateGameShow();
+    engine::Tween _pickDimFade;
     engine::Task<void> ProceedArrowTap(ARATapCommand::Result result, bool levelWon, bool levelLost, engine::Ref<ARALineWidget> lineWidget);
     engine::Task<void> ProceedMistakenArrowTap(ARATapCommandStatus status, engine::Ref<ARALineWidget> lineWidget);
     engine::Task<void> ProceedLose(MiniGameFailReason reason);

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/Renderer2D.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace parlor::arrowsaway {
@@ -101,6 +102,11 @@ void ARALineWidget::OnParamsChanged() {
         line->SetPoints(std::move(points));
     }
     if (auto* id = GetGameObject().GetComponent<AutomatedInteractionId>(); id && Arrow()) id->SetRuntimeSubId(std::to_string(Arrow()->Id));
+}
+
+void ARALineWidget::SetGameObjectLayer(int layer) {
+    _layer = layer;
+    for (auto* renderer : GetGameObject().GetComponentsInChildren<engine::Renderer2D>(true)) renderer->SetSortingLayer(layer);
 }
 
 void ARALineWidget::Dispose() {

@@ -82,9 +82,10 @@ public:
     engine::Signal<ARALineWidget*, engine::Vector2>& OnClicked() { return _onClicked; }
     void Unsubscribe() { _onClicked.DisconnectAll(); }
 
-    // IBoosterHighlightable; the line keeps its layer while a booster highlights.
+    // IBoosterHighlightable: the line, its head and its guide line move to the layer together.
     std::shared_ptr<const IGameItemModel> GameItemModel() const override { return Arrow(); }
-    void SetGameObjectLayer(int) override {}
+    void SetGameObjectLayer(int layer) override;
+    int GameObjectLayer() const { return _layer; }
 
     void OnPointerDown();
     void OnPointerUp();
@@ -156,6 +157,7 @@ private:
     engine::Tween _scaleTween;
     std::unique_ptr<engine::CancellationTokenSource> _pointerDownCts;
     int _markAsBlockerRequestsCount = 0;
+    int _layer = 0;
     engine::Vector2 _lastScreenPosition;
     std::optional<std::vector<engine::Vector3>> _cachedPositions;
 };

@@ -37,6 +37,12 @@ void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     overlay->SetSize({OverlaySize, OverlaySize});
     overlay->SetColor({0.93f, 0.9f, 0.84f, 1});
     overlay->SetOrderInLayer(OverlayOrder);
+    auto* pickDim = root.CreateChild("PickDim")->AddComponent<engine::SpriteRenderer>();
+    pickDim->SetSprite("white");
+    pickDim->SetSize({OverlaySize, OverlaySize});
+    pickDim->SetColor({0.02f, 0.02f, 0.05f, 0});
+    pickDim->SetOrderInLayer(PickDimOrder);
+    pickDim->GetGameObject().SetActive(false);
     // Last, so that the widgets it sets up are initialised before it.
     auto* board = root.CreateChild("Board")->AddComponent<ARAGameWidget>();
     board->_cameraWidget = camera;
@@ -49,6 +55,7 @@ void ARAViewTemplates::BuildGameView(engine::GameObject& root) {
     board->_touchIndicatorWidget = indicatorObject->GetComponent<ARAUserTouchIndicatorWidget>();
     board->_boosterConfirmationWidget = confirmation;
     board->_overlay = overlay;
+    board->_pickDim = pickDim;
     board->_shakeRoot = &root;
 }
 

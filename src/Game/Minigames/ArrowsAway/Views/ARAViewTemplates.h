@@ -14,6 +14,8 @@ struct ARAViewTemplates {
     // (drawn at 5) while the lines (from 10) grow over it.
     static constexpr float OverlaySize = 400;
     static constexpr int OverlayOrder = 7;
+    // Over every line and dot of the default layer; the highlight layer draws above it.
+    static constexpr int PickDimOrder = 50;
     static void Register(engine::TemplateRegistry& templates);
     static void BuildGameView(engine::GameObject& root);
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "ARABoardFixture.h"
 #include "Game/Core/Views/GameTimerState.h"
 #include "Game/Minigames/ArrowsAway/Boosters/ARABoosterConfirmationWidget.h"
+#include "Game/Minigames/ArrowsAway/Boosters/ARAMagicWandBoosterUiEffectWidget.h"
+#include "Game/Core/Boosters/GameObjectLayers.h"
 #include "Game/Minigames/ArrowsAway/Commands/ARAResetAttemptsCommand.h"
 #include "Game/Minigames/ArrowsAway/Models/ARAGridBuilder.h"
 #include "Game/Minigames/ArrowsAway/Managers/ARAGameManager.h"
@@ -28,6 +31,7 @@
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "Ui/Components/BoosterButtonWidget.h"
+#include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/Hud/AttemptItemView.h"
 #include "Ui/Hud/AttemptsView.h"
@@ -36,7 +40,13 @@
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParticleEmitter.h"
+#include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace parlor::arrowsaway {
 namespace {
@@ -135,6 +145,33 @@ protected:
     }
 };
 
+// The opening: the cover fades out over 10 frames while the lines grow and the camera zooms out,
+// and taps reach the arrows only once all three have ended.
+TEST_F(ARAGameWidgetTest, TheOpeningFadesTheCoverIn10FramesAndTakesTapsOnlyOnceItHasEnded) {
+    ASSERT_TRUE(Open(test::WallLevel()));
+    ASSERT_TRUE(TickUntil([&] { return InScene<ARAGameWidget>() != nullptr; }));
+    engine::SpriteRenderer& cover = *Widget()._overlay;
+    int started = -1, faded = -1, taps = -1, zoomed = -1;
+    for (int frame = 0; frame < 300 && taps < 0; ++frame) {
+        const float alpha = cover.GetGameObject().ActiveSelf() ? cover.GetColor().a : 0.0f;
+        if (started < 0 && alpha < 1 - 1e-4f) started = frame;
+        if (faded < 0 && alpha < 1e-4f) faded = frame;
+        const ARACameraWidget* camera = Camera();
+        if (zoomed < 0 && camera && std::abs(camera->VerticalCameraSize() - camera->VerticalCameraSizeForLevel() *
+                                                                            camera->CameraViewConfig().ZoomOutPaddingMultiplier()) < 1e-4f)
+            zoomed = frame;
+        if (Widget().AcceptsTaps()) taps = frame;
+        Tick();
+    }
+    ASSERT_GE(started, 0) << "the cover faded";
+    EXPECT_NEAR(faded - started, ARAGameWidget::OverlayFadeFrames - 1, 1) << "in 10 frames";
+    ASSERT_GE(taps, 0) << "taps were taken in the end";
+    ASSERT_GE(zoomed, 0) << "the camera zoomed out";
+    EXPECT_GE(taps, zoomed) << "only once the camera had zoomed out";
+    EXPECT_GE(taps, faded);
+    EXPECT_TRUE(GrownIn()) << "and the lines had grown";
+}
+
 // Taps in their order on the wall: a blocked tap is reported with the board before it, costs an
 // attempt, shakes the board and greys a heart; the same arrow again is rejected, costs nothing
 // and does not shake; a free arrow flies off. Each report counts from 1.
@@ -163,6 +200,13 @@ TEST_F(ARAGameWidgetTest, OnlyTheFirstBlockedTapOnAnArrowCostsAnAttemptAndEveryT
     }));
     EXPECT_NEAR(*std::max_element(turns.begin(), turns.end()), 0.8f, 1e-3f);
     EXPECT_NEAR(*std::min_element(turns.begin(), turns.end()), -0.5f, 0.05f);
+    // Each step ends on its angle five frames after the one before: −0.2°, +0.8°, −0.5°, 0°.
+    const auto peak = static_cast<std::size_t>(std::max_element(turns.begin(), turns.end()) - turns.begin());
+    ASSERT_GE(peak, 5u);
+    ASSERT_LT(peak + 10, turns.size());
+    EXPECT_NEAR(turns[peak - 5], -0.2f, 1e-3f);
+    EXPECT_NEAR(turns[peak + 5], -0.5f, 1e-3f);
+    EXPECT_NEAR(turns[peak + 10], 0.0f, 1e-3f);
     EXPECT_TRUE(attempts.Attempts()[0]->Item()->ActiveSelf()) << "the first heart is lost";
     EXPECT_TRUE(TickUntil([&] { return Idle(); }));
 
@@ -306,6 +350,174 @@ TEST_F(ARAGameWidgetTest, EachBoosterPlaysItsEffectAndTheWandsLastStrikeWinsTheL
     ASSERT_TRUE(TickUntil([&] { return IsWinPopupOpen(); }, 900));
     EXPECT_TRUE(Lines()->LineWidgets().empty());
     EXPECT_EQ(Hud().BoosterLockCount(), 0) << "the wand finished";
+}
+
+// The wand over a board zoomed in and panned off its centre: each stream's attractor sits on its
+// struck arrow as the stream's own rectangle sees it, the sparks are spread along the way to it
+// rather than heaped in the middle, and the streams past the struck count stay hidden. The
+// strikes come two frames apart once the effect is in, each line going at its own end.
+TEST_F(ARAGameWidgetTest, TheWandsSparksFlyToTheStruckArrowsOnAZoomedAndPannedBoard) {
+    StartFromSequence();
+    ASSERT_TRUE(ShowStarted(test::TallWallLevel(7)));
+    if (!engine::EventSystem::Current()) engine->Scenes().ActiveScene().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::Input& input = engine::EventSystem::Current()->GetInput();
+    engine::Camera& camera = *Manager()->Camera();
+    Camera()->AnimateCameraTo(Camera()->VerticalCameraSize() * 0.6f);
+    Tick(40);
+    // A drag from the empty middle of the board pans it.
+    const engine::Vector2 from = camera.WorldToScreenPoint({0.5f, Line(1).GetGameObject().GetTransform().Position().y, 0});
+    input.InjectPointerDown(0, from);
+    Tick();
+    for (int i = 1; i <= 20; ++i) {
+        input.InjectPointerMove(0, from + engine::Vector2{-8.0f * static_cast<float>(i), 4.0f * static_cast<float>(i)});
+        Tick();
+    }
+    input.InjectPointerUp(0, from + engine::Vector2{-160, 80});
+    Tick(60);
+    const engine::Vector3 eye = camera.GetTransform().Position();
+    ASSERT_GT(std::abs(eye.x) + std::abs(eye.y), 0.2f) << "the board is panned";
+    ASSERT_EQ(Level()->AttemptsLeft, 3) << "the drag tapped nothing";
+
+    std::map<std::int32_t, engine::Vector3> arrows;
+    std::map<std::int32_t, engine::Ref<ARALineWidget>> lines;
+    for (ARALineWidget* line : Lines()->LineWidgets()) {
+        arrows[line->Arrow()->Id] = line->GetGameObject().GetTransform().Position();
+        lines[line->Arrow()->Id] = engine::Ref<ARALineWidget>(line);
+    }
+    Press(BoosterConfigConstants::Booster_MagicWand);
+    const std::size_t struck = arrows.size() - Level()->Grid->Arrows().size();
+    for (const auto& left : Level()->Grid->Arrows()) {
+        arrows.erase(left->Id);
+        lines.erase(left->Id);
+    }
+    ASSERT_EQ(struck, 5u) << "the wall and four it held";
+    BoosterConfig* wand = nullptr;
+    ASSERT_TRUE(Find<ConfigService>().TryGetConfig(BoosterConfigConstants::Booster_MagicWand.Value(), wand));
+    auto* effect = dynamic_cast<ARAMagicWandBoosterUiEffectWidget*>(Hud().View()->BoosterEffects()->RunningEffect(*wand));
+    ASSERT_NE(effect, nullptr);
+    // Frame by frame from the press: when each struck line takes the wand's colour and when it goes.
+    std::map<std::int32_t, int> hitAt, goneAt;
+    const auto follow = [&](int frame) {
+        for (const auto& [id, line] : lines) {
+            if (!line) {
+                goneAt.emplace(id, frame);
+                continue;
+            }
+            if (!test::Near(line->Line()->GetColor(), Colors().Color())) hitAt.emplace(id, frame);
+        }
+    };
+    // The streams in full flow, the strikes under way.
+    engine::Ref<ARAMagicWandBoosterUiEffectWidget> shown(effect);
+    for (int frame = 1; frame <= 34; ++frame) {
+        Tick();
+        follow(frame);
+    }
+    ASSERT_TRUE(shown) << "the effect lasts until the strikes end";
+    ASSERT_EQ(effect->Particles().size(), effect->Attractors().size());
+    std::size_t streams = 0;
+    for (std::size_t i = 0; i < effect->Particles().size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* stream = effect->Particles()[i].Get();
+        ASSERT_NE(stream, nullptr);
+        if (!stream->ActiveSelf()) continue;
+        ++streams;
+        const auto& sparks = *stream->GetComponent<engine::UiParticleEmitter>();
+        const engine::RectTransform& space = sparks.Rect();
+        const engine::Vector2 target = space.InverseTransformPoint(effect->Attractors()[i]->Position()).XY();
+        // The struck arrow nearest the attractor, both in the stream's space.
+        float nearest = 1e9f;
+        for (const auto& [id, world] : arrows) nearest = std::min(nearest, (space.ScreenToLocal(camera.WorldToScreenPoint(world)) - target).Length());
+        EXPECT_LT(nearest, 2.0f) << "attractor at " << target.x << "," << target.y;
+        ASSERT_GT(target.Length(), 100.0f) << "not the screen's middle";
+        // Where the sparks show, as a share of the way to the attractor, on average.
+        const engine::ParticleSimulation& simulation = sparks.Simulation();
+        ASSERT_GT(simulation.ParticleCount(), 5u);
+        float along = 0, aside = 0;
+        for (const auto& particle : simulation.Particles()) {
+            const engine::Vector2 at = simulation.DrawnPosition(particle);
+            along += (at.x * target.x + at.y * target.y) / (target.Length() * target.Length());
+            aside += std::abs(at.x * target.y - at.y * target.x) / (target.Length() * target.Length());
+        }
+        const float count = static_cast<float>(simulation.ParticleCount());
+        EXPECT_GT(along / count, 0.45f) << "the sparks are on their way";
+        EXPECT_LT(aside / count, 0.15f) << "and keep to it";
+    }
+    EXPECT_EQ(streams, struck) << "one stream a struck arrow";
+    Screenshot("arrows-away-wand-sparks");
+    for (int frame = 35; frame < 600 && goneAt.size() < lines.size(); ++frame) {
+        Tick();
+        follow(frame);
+    }
+    // Once the effect has appeared, one strike every two frames; every line but the last goes at
+    // its own animation's end, before the last one.
+    std::vector<std::pair<int, std::int32_t>> strikes;
+    for (const auto& [id, frame] : hitAt) strikes.emplace_back(frame, id);
+    std::sort(strikes.begin(), strikes.end());
+    ASSERT_EQ(strikes.size(), struck);
+    EXPECT_GE(strikes.front().first, ARAMagicWandBoosterUiEffectWidget::AppearFrames);
+    for (std::size_t i = 1; i < strikes.size(); ++i) EXPECT_EQ(strikes[i].first - strikes[i - 1].first, 2) << i;
+    ASSERT_EQ(goneAt.size(), struck) << "every struck line went";
+    const int last = goneAt[strikes.back().second];
+    for (std::size_t i = 0; i + 1 < strikes.size(); ++i) {
+        EXPECT_GT(goneAt[strikes[i].second], strikes[i].first) << "struck before it went";
+        EXPECT_LE(goneAt[strikes[i].second], last) << "not held for the last";
+    }
+    EXPECT_TRUE(TickUntil([&] { return Idle() && Lines()->LineWidgets().size() == 3u; }, 600)) << "the wand finished";
+}
+
+// The eraser's pick: every arrow left moves to the highlight layer and draws over the board's
+// dim (a line keeps its brightness while the empty board between them darkens), and the pick puts
+// the rest back under a board without its dim.
+TEST_F(ARAGameWidgetTest, TheErasersCandidatesDrawOverThePicksDimUntilThePick) {
+    StartFromSequence();
+    ASSERT_TRUE(ShowStarted(test::WallLevel()));
+    engine::Camera& camera = *Manager()->Camera();
+    // The mean brightness of a few pixels around a world point, in the frame as drawn.
+    const auto brightness = [&](const engine::Bitmap& frame, engine::Vector3 world) {
+        const engine::Vector2 at = camera.WorldToScreenPoint(world);
+        float sum = 0;
+        int count = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const auto p = frame.Pixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                sum += (p.r + p.g + p.b) / 3.0f;
+                ++count;
+            }
+        return sum / static_cast<float>(count);
+    };
+    // The middle of arrow 1's line, and the empty cell two to its right.
+    const engine::Vector3 head = Line(1).GetGameObject().GetTransform().Position();
+    const engine::Vector3 candidate = head + engine::Vector3{-0.5f, 0, 0};
+    const engine::Vector3 empty = head + engine::Vector3{1.5f, 0, 0};
+    const engine::Bitmap before = Screenshot("arrows-away-eraser-before");
+    const float lineBefore = brightness(before, candidate), emptyBefore = brightness(before, empty);
+    ASSERT_GT(lineBefore, emptyBefore + 60) << "the line shows on the board";
+
+    Press(BoosterConfigConstants::Booster_Eraser);
+    ARABoosterConfirmationWidget& confirmation = *Widget().BoosterConfirmationWidget();
+    ASSERT_TRUE(confirmation.IsWaitingForConfirmation());
+    Tick(ARAGameWidget::PickDimFadeFrames + 20);
+    for (ARALineWidget* line : Lines()->LineWidgets()) {
+        EXPECT_EQ(line->GameObjectLayer(), GameObjectLayers::GameHighlighted) << line->Arrow()->Id;
+        EXPECT_EQ(line->Line()->SortingLayer(), GameObjectLayers::GameHighlighted);
+        EXPECT_EQ(line->Head()->SortingLayer(), GameObjectLayers::GameHighlighted);
+    }
+    ASSERT_TRUE(Widget()._pickDim->GetGameObject().ActiveSelf());
+    const engine::Bitmap picking = Screenshot("arrows-away-eraser-pick");
+    EXPECT_NEAR(brightness(picking, candidate), lineBefore, 8) << "the candidate draws over the dim";
+    EXPECT_LT(brightness(picking, empty), emptyBefore * 0.6f) << "the board under it is dimmed";
+    EXPECT_GT(brightness(picking, candidate), brightness(picking, empty) + 100);
+
+    Tap(0);
+    ASSERT_TRUE(TickUntil([&] { return !confirmation.IsWaitingForConfirmation() && Idle(); }, 300));
+    EXPECT_EQ(Level()->Grid->GetArrowById(0), nullptr) << "the pick was erased";
+    for (ARALineWidget* line : Lines()->LineWidgets()) {
+        EXPECT_EQ(line->GameObjectLayer(), GameObjectLayers::Default) << line->Arrow()->Id;
+        EXPECT_EQ(line->Line()->SortingLayer(), GameObjectLayers::Default);
+    }
+    EXPECT_FALSE(Widget()._pickDim->GetGameObject().ActiveSelf());
+    const engine::Bitmap after = Screenshot("arrows-away-eraser-after");
+    EXPECT_NEAR(brightness(after, empty), emptyBefore, 8) << "the dim has gone";
 }
 
 }  // namespace
