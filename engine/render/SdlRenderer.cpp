@@ -18,6 +18,7 @@
 #include "engine/render/FrameDamage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TriangleSpans.h"
 #include "engine/text/Glyph.h"
 #include "engine/text/TextService.h"
 
@@ -377,7 +378,11 @@ struct SdlRenderer::Impl {
             size_t item;  // an item's own parts never overlap
         };
         std::vector<Box> boxes;  // each draw's
+        // Holds untextured parts of a sprite drawn edge to edge with its textured ones, which SDL
+        // rasterises: its triangles are SDL's too, so that the parts meet without a seam.
+        bool besideSdl = false;
     };
+    bool besideTextured = false;  // the draws being flushed are such parts
     size_t currentItem = 0;
     // What of the item being drawn shows through the dimmers drawn after it; per item of the
     // frame, and which items are dimmers (kLeftOut: folded or drawn as the clear; kFilled: drawn
@@ -1166,12 +1171,14 @@ struct SdlRenderer::Impl {
                 Batch& fresh = batches[openBatches++];
                 fresh.texture = texture, fresh.mode = mode;
                 fresh.vertices.clear(), fresh.indices.clear(), fresh.boxes.clear();
+                fresh.besideSdl = false;
             }
             Batch& batch = batches[target];
             int base = static_cast<int>(batch.vertices.size());
             batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
             for (int i : indices) batch.indices.push_back(base + i);
             batch.boxes.push_back({box, currentItem});
+            batch.besideSdl = batch.besideSdl || besideTextured;
         }
         vertices.clear();
         indices.clear();
@@ -1239,6 +1246,68 @@ struct SdlRenderer::Impl {
         return true;
     }
 
+    // Untextured triangles (`tris` into `vs`, list coordinates) written into the window's pixels
+    // by the renderer itself, covering what the headless rasteriser covers: the pixels whose
+    // centres lie inside, a centre on an edge only for a top or left edge, so that triangles
+    // sharing an edge cover each pixel once. One colour is a row filled or blended; colours that
+    // differ are interpolated premultiplied, a pixel at a time. SDL's go a pixel at a time, a
+    // blended one through a scratch surface the size of its box. False when it cannot, for SDL.
+    bool FillTriangles(const std::vector<SDL_Vertex>& vs, const std::vector<int>& tris, bool blended) {
+        SDL_Surface* surface = WritableSurface();
+        if (!surface) return false;
+        int cx0 = 0, cy0 = 0, cx1 = surface->w, cy1 = surface->h;
+        if (!ClipPixels(*surface, cx0, cy0, cx1, cy1)) return true;
+        SDL_RenderFlush(renderer);  // what SDL has queued lies under this
+        for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+            const SDL_Vertex* v[3] = {&vs[static_cast<size_t>(tris[t])], &vs[static_cast<size_t>(tris[t + 1])],
+                                      &vs[static_cast<size_t>(tris[t + 2])]};
+            TriangleSpans spans;
+            if (!spans.Set({v[0]->position.x * scale, v[0]->position.y * scale}, {v[1]->position.x * scale, v[1]->position.y * scale},
+                           {v[2]->position.x * scale, v[2]->position.y * scale}))
+                continue;
+            if (spans.Swapped()) std::swap(v[1], v[2]);
+            const bool uniform = std::memcmp(&v[0]->color, &v[1]->color, sizeof(SDL_Color)) == 0 &&
+                                 std::memcmp(&v[0]->color, &v[2]->color, sizeof(SDL_Color)) == 0;
+            const SDL_Color c = v[0]->color;
+            const uint32_t color = static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+            const uint32_t alpha = blended ? c.a : 255;
+            if (uniform && alpha == 0) continue;
+            float premul[3][4];  // 0..255, premultiplied
+            for (int k = 0; k < 3; ++k) {
+                const SDL_Color& vc = v[k]->color;
+                const float f = blended ? vc.a / 255.0f : 1;
+                premul[k][0] = vc.r * f, premul[k][1] = vc.g * f, premul[k][2] = vc.b * f, premul[k][3] = f;
+            }
+            const int y0 = std::max(cy0, spans.Top()), y1 = std::min(cy1, spans.Bottom());
+            for (int y = y0; y < y1; ++y) {
+                int xs = 0, xe = 0;
+                spans.Row(y, cx0, cx1, xs, xe);
+                if (xs >= xe) continue;
+                uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+                if (uniform) {
+                    if (alpha == 255) FillRow(row + xs, xe - xs, color);
+                    else BlendRow(row + xs, xe - xs, color, alpha);
+                    continue;
+                }
+                for (int x = xs; x < xe; ++x) {
+                    float w[3];
+                    spans.Weights(x, y, w);  // inside: a span holds covered pixels only
+                    const float l[3] = {w[0] / spans.Area(), w[1] / spans.Area(), w[2] / spans.Area()};
+                    float s[4];
+                    for (int ch = 0; ch < 4; ++ch) s[ch] = premul[0][ch] * l[0] + premul[1][ch] * l[1] + premul[2][ch] * l[2];
+                    const float keep = 1 - std::clamp(s[3], 0.0f, 1.0f);
+                    const uint32_t d = row[x];
+                    auto channel = [&](float src, int shift) {
+                        const float out = src + static_cast<float>((d >> shift) & 0xFF) * keep;
+                        return static_cast<uint32_t>(std::clamp(std::lround(out), 0l, 255l)) << shift;
+                    };
+                    row[x] = channel(s[0], 16) | channel(s[1], 8) | channel(s[2], 0);
+                }
+            }
+        }
+        return true;
+    }
+
     // SDL's software renderer rasterises triangles a pixel at a time, a blended one through a
     // scratch surface the size of its box; a rectangle it fills or blits with its row loops. So
     // each pair of triangles that makes an axis-aligned rectangle of one colour, its texture
@@ -1252,6 +1321,11 @@ struct SdlRenderer::Impl {
         pendingTriangles.clear();
         auto drawTriangles = [&] {
             if (pendingTriangles.empty()) return;
+            if (!batch.texture && !batch.besideSdl && FillTriangles(vs, pendingTriangles, batch.mode != SDL_BLENDMODE_NONE)) {
+                ++drawCalls;
+                pendingTriangles.clear();
+                return;
+            }
             SDL_RenderGeometry(renderer, batch.texture, vs.data(), static_cast<int>(vs.size()), pendingTriangles.data(),
                                static_cast<int>(pendingTriangles.size()));
             ++drawCalls;
@@ -1772,6 +1846,11 @@ struct SdlRenderer::Impl {
             }
             close(cols - 1);
         }
+        besideTextured = texture != nullptr;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{besideTextured};
         if (!rampIndices.empty()) {  // the ramps first: they share no pixel with the grid's cells
             std::swap(vertices, ramps), std::swap(indices, rampIndices);
             Flush(nullptr);

@@ -11,6 +11,7 @@
 #include "engine/core/Console.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TriangleSpans.h"
 #include "engine/text/TextService.h"
 
 namespace engine {
@@ -370,19 +371,15 @@ void SoftwareRenderer::DrawMesh(const Prepared& prepared, const Clip& clip) cons
         size_t i0 = index(t), i1 = index(t + 1), i2 = index(t + 2);
         if (i0 >= vs.size() || i1 >= vs.size() || i2 >= vs.size()) continue;  // reported by Prepare
         const DrawVertex* v[3] = {&vs[i0], &vs[i1], &vs[i2]};
-        Vector2 p[3];
-        for (int k = 0; k < 3; ++k) p[k] = {v[k]->position.x * _scaleX, v[k]->position.y * _scaleY};
-        float area = Cross(p[1] - p[0], p[2] - p[0]);
-        if (std::abs(area) < 1e-8f) continue;
-        if (area < 0) {
-            std::swap(p[1], p[2]);
-            std::swap(v[1], v[2]);
-            area = -area;
-        }
-        int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min({p[0].x, p[1].x, p[2].x}))));
-        int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({p[0].x, p[1].x, p[2].x}))) + 1);
-        int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({p[0].y, p[1].y, p[2].y}))));
-        int y1 = std::min(clip.y1, static_cast<int>(std::ceil(std::max({p[0].y, p[1].y, p[2].y}))) + 1);
+        TriangleSpans spans;
+        if (!spans.Set({v[0]->position.x * _scaleX, v[0]->position.y * _scaleY}, {v[1]->position.x * _scaleX, v[1]->position.y * _scaleY},
+                       {v[2]->position.x * _scaleX, v[2]->position.y * _scaleY}))
+            continue;
+        if (spans.Swapped()) std::swap(v[1], v[2]);
+        const float area = spans.Area();
+        const int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min({v[0]->position.x, v[1]->position.x, v[2]->position.x}) * _scaleX)));
+        const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::max({v[0]->position.x, v[1]->position.x, v[2]->position.x}) * _scaleX)) + 1);
+        const int y0 = std::max(clip.y0, spans.Top()), y1 = std::min(clip.y1, spans.Bottom());
         if (x0 >= x1 || y0 >= y1) continue;
 
         Premul col[3];
@@ -395,22 +392,15 @@ void SoftwareRenderer::DrawMesh(const Prepared& prepared, const Clip& clip) cons
             float uvArea = std::abs(Cross(v[1]->uv - v[0]->uv, v[2]->uv - v[0]->uv)) * sprite->Width() * sprite->Height();
             texture = TextureFor(*sprite, std::sqrt(uvArea / area), _sampling == Sampling::Nearest);
         }
-        // Edge k is opposite vertex k; a pixel centre exactly on an edge belongs to top and left edges only.
-        Vector2 a[3] = {p[1], p[2], p[0]}, e[3] = {p[2] - p[1], p[0] - p[2], p[1] - p[0]};
-        bool topLeft[3];
-        for (int k = 0; k < 3; ++k) topLeft[k] = (e[k].y == 0 && e[k].x > 0) || e[k].y < 0;
-
+        // Only the pixels each row's span covers are visited.
         for (int y = y0; y < y1; ++y) {
-            uint8_t* dst = _image.At(x0, y);
-            for (int x = x0; x < x1; ++x, dst += 4) {
-                Vector2 q{x + 0.5f, y + 0.5f};
+            int xs = 0, xe = 0;
+            spans.Row(y, x0, x1, xs, xe);
+            if (xs >= xe) continue;
+            uint8_t* dst = _image.At(xs, y);
+            for (int x = xs; x < xe; ++x, dst += 4) {
                 float w[3];
-                bool inside = true;
-                for (int k = 0; k < 3 && inside; ++k) {
-                    w[k] = Cross(e[k], q - a[k]);
-                    inside = w[k] > 0 || (w[k] == 0 && topLeft[k]);
-                }
-                if (!inside) continue;
+                spans.Weights(x, y, w);
                 float l0 = w[0] / area, l1 = w[1] / area, l2 = w[2] / area;
                 Premul s{col[0].r * l0 + col[1].r * l1 + col[2].r * l2, col[0].g * l0 + col[1].g * l1 + col[2].g * l2,
                          col[0].b * l0 + col[1].b * l1 + col[2].b * l2, col[0].a * l0 + col[1].a * l1 + col[2].a * l2};

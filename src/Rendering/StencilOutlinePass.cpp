@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TriangleSpans.h"
 #include "engine/world/Renderer2D.h"
 #include "engine/world/WorldRenderSystem.h"
 
@@ -32,6 +33,30 @@ void ForEachPoint(engine::DrawItem& item, F&& f) {
         for (auto& v : item.vertices) f(v.position);
     } else {
         for (auto& c : item.corners) f(c);
+    }
+}
+
+// Whether every silhouette is a mesh of its vertices' colours alone, each at least half opaque:
+// then a pixel is covered from half on wherever a triangle covers its centre.
+bool PlainMeshes(const engine::DrawList& silhouettes) {
+    for (const engine::DrawItem& item : silhouettes.Items()) {
+        if (item.kind != engine::DrawKind::Mesh || !item.sprite.empty()) return false;
+        for (const engine::DrawVertex& v : item.vertices)
+            if (!(v.color.a >= 0.51f)) return false;
+    }
+    return true;
+}
+
+// Each whole triangle of a mesh, as the rasteriser takes them (a triangle naming a missing
+// vertex is left out).
+template <class F>
+void ForEachTriangle(const engine::DrawItem& item, F&& f) {
+    const auto& vs = item.vertices;
+    const size_t count = item.indices.empty() ? vs.size() / 3 * 3 : item.indices.size() / 3 * 3;
+    auto index = [&](size_t i) -> size_t { return item.indices.empty() ? i : item.indices[i]; };
+    for (size_t t = 0; t < count; t += 3) {
+        const size_t i0 = index(t), i1 = index(t + 1), i2 = index(t + 2);
+        if (i0 < vs.size() && i1 < vs.size() && i2 < vs.size()) f(vs[i0].position, vs[i1].position, vs[i2].position);
     }
 }
 
@@ -178,20 +203,39 @@ void StencilOutlinePass::DrawRim(RenderFrame& frame, engine::DrawList silhouette
     last.generation = frame.sprites.Generation();
     last.valid = true;
     last.drawn = false;
-    engine::SoftwareRenderer& scratch = Scratch(frame.sprites, frame.text);
-    scratch.Render(silhouettes);
-    const engine::Bitmap& coverage = scratch.GetBitmap();
     StencilBuffer stencil(w, h);
     std::vector<uint8_t> inside(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
     bool any = false;
+    if (PlainMeshes(silhouettes)) {
+        // Any triangle covering a pixel's centre covers it from half on: its pixels are marked
+        // straight from the triangles' spans, as the rasteriser would cover them.
+        for (const engine::DrawItem& item : silhouettes.Items())
+            ForEachTriangle(item, [&](engine::Vector2 a, engine::Vector2 b, engine::Vector2 c) {
+                engine::TriangleSpans spans;
+                if (!spans.Set(a, b, c)) return;
+                for (int y = std::max(0, spans.Top()); y < std::min(h, spans.Bottom()); ++y) {
+                    int xs = 0, xe = 0;
+                    spans.Row(y, 0, w, xs, xe);
+                    if (xs >= xe) continue;
+                    std::fill(inside.begin() + static_cast<std::ptrdiff_t>(y) * w + xs, inside.begin() + static_cast<std::ptrdiff_t>(y) * w + xe, 1);
+                    any = true;
+                }
+            });
+    } else {
+        engine::SoftwareRenderer& scratch = Scratch(frame.sprites, frame.text);
+        scratch.Render(silhouettes);
+        const engine::Bitmap& coverage = scratch.GetBitmap();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (coverage.At(x, y)[3] >= kCoveredAlpha) {
+                    inside[static_cast<size_t>(y) * w + x] = 1;
+                    any = true;
+                }
+    }
+    if (!any) return;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (coverage.At(x, y)[3] >= kCoveredAlpha) {
-                stencil.Replace(x, y, _stencilRef, _stencilRef);
-                inside[static_cast<size_t>(y) * w + x] = 1;
-                any = true;
-            }
-    if (!any) return;
+            if (inside[static_cast<size_t>(y) * w + x]) stencil.Replace(x, y, _stencilRef, _stencilRef);
 
     // Step 2, the outline material: the silhouettes widened by the outline width with a soft
     // outer edge, from the distance to the nearest covered pixel of an edge.

@@ -543,6 +543,27 @@ protected:
         list.Add(pop);
         list.Add(TextItem("Moves 10", 170, 30, 370, 90));
     }
+
+    // The list drawn whole in the window holds every pixel within a rounding of the headless
+    // rasteriser's picture.
+    void ExpectEveryPixelAsTheRasteriser() {
+        renderer->Invalidate();
+        renderer->Render(list);
+        const Bitmap shown = Shown();
+        SoftwareRenderer reference(sprites, text);
+        reference.Render(list);
+        const Bitmap& expected = reference.GetBitmap();
+        ASSERT_EQ(shown.Width(), expected.Width());
+        int worst = 0, far = 0;
+        for (int py = 0; py < shown.Height(); ++py)
+            for (int px = 0; px < shown.Width(); ++px) {
+                const Rgba8 p = shown.Pixel(px, py), q = expected.Pixel(px, py);
+                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                worst = std::max(worst, d);
+                far += d > 3 ? 1 : 0;
+            }
+        EXPECT_EQ(far, 0) << "pixels more than a rounding apart; the worst by " << worst;
+    }
 };
 
 // Pixels further apart than a rounding: where a partial redraw left the old frame standing.
@@ -965,22 +986,45 @@ TEST_F(SdlSoftwareRendererTest, CopiesWrittenIntoTheWindowBlendEveryPixelAsTheRa
             pop.kind = DrawKind::PopClip;
             list.Add(pop);
         }
-        renderer->Invalidate();
-        renderer->Render(list);
-        const Bitmap shown = Shown();
-        SoftwareRenderer reference(sprites, text);
-        reference.Render(list);
-        const Bitmap& expected = reference.GetBitmap();
-        ASSERT_EQ(shown.Width(), expected.Width());
-        int worst = 0, far = 0;
-        for (int py = 0; py < shown.Height(); ++py)
-            for (int px = 0; px < shown.Width(); ++px) {
-                const Rgba8 p = shown.Pixel(px, py), q = expected.Pixel(px, py);
-                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-                worst = std::max(worst, d);
-                far += d > 3 ? 1 : 0;
-            }
-        EXPECT_EQ(far, 0) << "pixels more than a rounding apart; the worst by " << worst;
+        ExpectEveryPixelAsTheRasteriser();
+    }
+}
+
+// Untextured meshes are written into the window by the renderer itself: the pixels each triangle
+// covers and their colours are the headless rasteriser's, a blended fan's shared edges covered
+// once, within a clip or not.
+TEST_F(SdlSoftwareRendererTest, MeshesWrittenIntoTheWindowCoverEveryPixelAsTheRasteriser) {
+    // A fan of `sides` triangles around a centre, turned by `turn`: the faces of a field item.
+    auto fan = [](Vector2 centre, float radius, int sides, float turn, Color rim, Color middle) {
+        DrawItem item;
+        item.kind = DrawKind::Mesh;
+        item.vertices.push_back({centre, {0, 0}, middle});
+        for (int k = 0; k < sides; ++k) {
+            const float angle = turn + 6.2831853f * static_cast<float>(k) / static_cast<float>(sides);
+            item.vertices.push_back({{centre.x + radius * std::cos(angle), centre.y + radius * 0.8f * std::sin(angle)}, {0, 0}, rim});
+        }
+        for (int k = 0; k < sides; ++k)
+            item.indices.insert(item.indices.end(), {0u, static_cast<uint32_t>(1 + k), static_cast<uint32_t>(1 + (k + 1) % sides)});
+        return item;
+    };
+    struct Case {
+        const char* name;
+        bool clipped;  // by a clip whose edges cut the meshes
+    };
+    for (const Case& c : {Case{"whole", false}, Case{"clipped", true}}) {
+        SCOPED_TRACE(c.name);
+        list.Clear();
+        list.Add(AxisQuad(20, 100, 520, 500, {0.8f, 0.3f, 0.2f, 1}));  // what they blend over
+        if (c.clipped) list.Add(parlor::test::PushClipItem(93.3f, 150.6f, 431.2f, 417.7f));
+        for (int i = 0; i < 4; ++i) {
+            const float x = 90.37f + 113.1f * static_cast<float>(i), turn = 0.31f * static_cast<float>(i);
+            list.Add(fan({x, 180.6f}, 47.3f, 5 + i, turn, {0.2f, 0.6f, 0.9f, 1}, {0.2f, 0.6f, 0.9f, 1}));             // opaque, one colour
+            list.Add(fan({x + 21.4f, 207.2f}, 39.7f, 6, turn, {0.1f, 0.1f, 0.2f, 0.45f}, {0.1f, 0.1f, 0.2f, 0.45f}));  // a shadow over it
+            list.Add(fan({x, 330.2f}, 50.1f, 7 - i, turn, {0.9f, 0.8f, 0.1f, 1}, {0.1f, 0.9f, 0.4f, 1}));             // opaque, shaded
+            list.Add(fan({x + 13.9f, 420.8f}, 44.6f, 8, turn, {1, 1, 1, 0}, {0.9f, 0.95f, 1, 0.85f}));                // a glow fading out
+        }
+        if (c.clipped) list.Add(parlor::test::PopClipItem());
+        ExpectEveryPixelAsTheRasteriser();
     }
 }
 

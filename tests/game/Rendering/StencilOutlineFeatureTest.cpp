@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
+#include "engine/world/MeshRenderer2D.h"
 #include "engine/world/SpriteRenderer.h"
 
 namespace parlor {
@@ -167,6 +169,44 @@ TEST_F(StencilOutlineTest, ObjectsApartGetARimEachAndAMovedOneMakesOnlyItsOwnAga
     EXPECT_EQ(close.Pixel(168, 200), kYellow);
     for (int y = 150; y < 250; ++y)
         for (int x = 60; x < 100; ++x) ASSERT_EQ(close.Pixel(x, y), apart.Pixel(x, y)) << x << ", " << y;
+}
+
+// A mesh of its vertices' colours alone is marked from its triangles' spans, not rasterised: its
+// rim is the pixel-for-pixel rim of the same mesh drawn with an opaque texture (rasterised).
+TEST_F(StencilOutlineTest, APlainMeshsRimIsTheRimOfItsRasterisedSilhouette) {
+    selected->SetRenderingLayerMask(1);
+    engine::GameObject* object = scene.CreateObject("Faces");
+    object->GetTransform().SetPosition({0.13f, 0.37f, 0});
+    auto* mesh = object->AddComponent<engine::MeshRenderer2D>();
+    mesh->SetRenderingLayerMask(2);
+    mesh->SetOrderInLayer(2);
+    // A fan of seven faces, turned off the axes, shaded one by one, and a sliver.
+    std::vector<engine::Vector2> corners{{0, 0}};
+    std::vector<uint32_t> indices;
+    std::vector<engine::Color> colors{{0.9f, 0.2f, 0.3f, 1}};
+    for (int k = 0; k < 7; ++k) {
+        const float angle = 0.4f + 6.2831853f * static_cast<float>(k) / 7;
+        corners.push_back({1.3f * std::cos(angle), 0.9f * std::sin(angle)});
+        colors.push_back({0.2f + 0.1f * static_cast<float>(k), 0.5f, 0.4f, k % 2 == 0 ? 1.0f : 0.6f});
+        indices.insert(indices.end(), {0u, static_cast<uint32_t>(1 + k), static_cast<uint32_t>(1 + (k + 1) % 7)});
+    }
+    corners.push_back({1.9f, -1.2f});
+    colors.push_back({1, 1, 1, 1});
+    indices.insert(indices.end(), {1u, 2u, 8u});
+    mesh->SetMesh(corners, indices, colors);
+    pipeline.AddFeature(feature);
+    const engine::Bitmap spans = Screenshot();
+    int rim = 0;
+    for (int y = 0; y < spans.Height(); ++y)
+        for (int x = 0; x < spans.Width(); ++x) rim += spans.Pixel(x, y) == kYellow ? 1 : 0;
+    EXPECT_GT(rim, 1000) << "a rim around the faces";
+    mesh->SetSprite("white");
+    const engine::Bitmap rasterised = Screenshot();
+    ASSERT_EQ(spans.Width(), rasterised.Width());
+    int differ = 0;
+    for (int y = 0; y < spans.Height(); ++y)
+        for (int x = 0; x < spans.Width(); ++x) differ += spans.Pixel(x, y) == rasterised.Pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(StencilOutlineTest, TheStencilCoversHiddenPartsOfTheSilhouette) {
