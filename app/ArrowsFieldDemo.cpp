@@ -14,12 +14,9 @@
 #include "Game/Minigames/ArrowsAway/Views/ARALineWidget.h"
 #include "Game/Minigames/ArrowsAway/Views/ARALinesWidget.h"
 #include "Services/CommandService/CommandService.h"
-#include "Services/GameStateService/GameStateService.h"
 #include "Services/JsonConfigService/JsonConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/UiManagerService/IUiManagerService.h"
-#include "Ui/PopUps/LevelGoalsPopUpView.h"
-#include "Ui/Screens/ScreenIds.h"
 #include "engine/async/Awaitables.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -27,7 +24,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 
@@ -115,46 +111,41 @@ void ArrowsFieldDemo::Tick() {
     auto* screens = ServiceLocator::Global().TryGet<IUiManagerService>();
     auto* commands = ServiceLocator::Global().TryGet<CommandService>();
     if (!screens || !commands) return;
-    switch (_stage) {
-        case Stage::Menu: {
-            if (!screens->IsWindowOpen(ScreenIds::MainMenu)) return;
-            auto* levels = ServiceLocator::Global().TryGet<JsonConfigService>();
-            if (!levels) return;
-            const LevelSequenceData& sequence = levels->GetNamedLevelSequence("ARALevelsSequence");
-            auto level = std::dynamic_pointer_cast<arrowsaway::ARALevelData>(levels->GetLevelData(_level - 1, sequence, 0));
-            _stage = Stage::Done;
-            if (!level) {
-                engine::Console::LogError("[ArrowsFieldDemo] the shipped arrows-away sequence has no level " + std::to_string(_level));
-                return;
-            }
-            arrowsaway::ARASetupLevelCommandExtensions::ExecuteARASetupLevelCommand(*commands, level);
-            if (auto* states = ServiceLocator::Global().TryGet<GameStateService>()) states->ChangeState(GameStateType::Game_ArrowsAway).Forget();
-            _stage = Stage::Starting;
-            return;
-        }
-        case Stage::Starting: {
-            SkipLevelGoal(*screens);
-            ARALinesWidget* lines = FindInLoadedScenes<ARALinesWidget>(engine::Engine::Current());
-            if (!lines || !GrownIn(*lines)) return;
-            _lines = lines;
-            Subscribe(*lines);
-            _stage = Stage::Shown;
-            return;
-        }
-        case Stage::Shown: {
-            ARALinesWidget* lines = _lines.Get();
-            if (!lines) {
-                _stage = Stage::Done;
-                return;
-            }
-            FollowMouse(*lines);
-            Act(*lines);
-            ++_shownFrames;
-            return;
-        }
-        case Stage::Done:
-            return;
+    if (_stage == DemoLevelStage::Menu || _stage == DemoLevelStage::Starting) {
+        _stage = StepIntoDemoLevel(
+            _stage, *screens, GameStateType::Game_ArrowsAway,
+            [&] {
+                auto* levels = ServiceLocator::Global().TryGet<JsonConfigService>();
+                const auto level =
+                    levels ? std::dynamic_pointer_cast<arrowsaway::ARALevelData>(
+                                 levels->GetLevelData(_level - 1, levels->GetNamedLevelSequence("ARALevelsSequence"), 0))
+                           : nullptr;
+                if (!level) {
+                    engine::Console::LogError("[ArrowsFieldDemo] the shipped arrows-away sequence has no level " +
+                                              std::to_string(_level));
+                    return false;
+                }
+                arrowsaway::ARASetupLevelCommandExtensions::ExecuteARASetupLevelCommand(*commands, level);
+                return true;
+            },
+            [this] {
+                ARALinesWidget* lines = FindInLoadedScenes<ARALinesWidget>(engine::Engine::Current());
+                if (!lines || !GrownIn(*lines)) return false;
+                _lines = lines;
+                Subscribe(*lines);
+                return true;
+            });
+        return;
     }
+    if (_stage != DemoLevelStage::Shown) return;
+    ARALinesWidget* lines = _lines.Get();
+    if (!lines) {
+        _stage = DemoLevelStage::Done;
+        return;
+    }
+    FollowMouse(*lines);
+    Act(*lines);
+    ++_shownFrames;
 }
 
 void ArrowsFieldDemo::Subscribe(ARALinesWidget& lines) {

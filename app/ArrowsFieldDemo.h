@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DemoLevel.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
@@ -28,15 +29,13 @@ public:
     void Tick();
 
 private:
-    enum class Stage { Menu, Starting, Shown, Done };
-
     void FollowMouse(arrowsaway::ARALinesWidget& lines);
     void Subscribe(arrowsaway::ARALinesWidget& lines);
     void Act(arrowsaway::ARALinesWidget& lines);
 
     std::string _action;
     int _level = 1;
-    Stage _stage = Stage::Menu;
+    DemoLevelStage _stage = DemoLevelStage::Menu;
     int _shownFrames = 0;
     bool _mouseDown = false;
     engine::Ref<arrowsaway::ARALinesWidget> _lines;

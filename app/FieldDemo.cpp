@@ -9,16 +9,12 @@
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemWidget.h"
 #include "Game/Minigames/TripleMatch/Views/TRMGameFieldItemsWidget.h"
 #include "Services/CommandService/CommandService.h"
-#include "Services/GameStateService/GameStateService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/UiManagerService/IUiManagerService.h"
-#include "Ui/PopUps/LevelGoalsPopUpView.h"
-#include "Ui/Screens/ScreenIds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Button.h"
 
 namespace parlor::app {
 
@@ -53,33 +49,25 @@ void FieldDemo::Tick() {
     auto* screens = ServiceLocator::Global().TryGet<IUiManagerService>();
     auto* commands = ServiceLocator::Global().TryGet<CommandService>();
     if (!screens || !commands) return;
-    switch (_stage) {
-        case Stage::Menu: {
-            if (!screens->IsWindowOpen(ScreenIds::MainMenu)) return;
-            TRMSetupLevelCommandExtensions::ExecuteTRMSetupLevelCommand(*commands, DemoLevel());
-            if (auto* states = ServiceLocator::Global().TryGet<GameStateService>()) states->ChangeState(GameStateType::Game_TripleMatch).Forget();
-            _stage = Stage::Starting;
-            return;
-        }
-        case Stage::Starting: {
-            SkipLevelGoal(*screens);
-            TRMGameFieldItemsWidget* items = FindInLoadedScenes<TRMGameFieldItemsWidget>(engine::Engine::Current());
-            if (!items || items->GameItems().empty() || !items->GameItems().front()->RenderersEnabled()) return;
-            _stage = Stage::Shown;
-            return;
-        }
-        case Stage::Shown: {
-            if (++_shownFrames < SettleFrames) return;
-            _stage = Stage::Done;
-            TRMGameFieldItemsWidget* items = FindInLoadedScenes<TRMGameFieldItemsWidget>(engine::Engine::Current());
-            if (!items) return;
-            if (_mode == "highlight") items->HighlightByType(TRMGameItemType::Item1);
-            else if (_mode == "fan") items->ApplyShuffleTest();
-            return;
-        }
-        case Stage::Done:
-            return;
+    if (_stage == DemoLevelStage::Menu || _stage == DemoLevelStage::Starting) {
+        _stage = StepIntoDemoLevel(
+            _stage, *screens, GameStateType::Game_TripleMatch,
+            [&] {
+                TRMSetupLevelCommandExtensions::ExecuteTRMSetupLevelCommand(*commands, DemoLevel());
+                return true;
+            },
+            [] {
+                TRMGameFieldItemsWidget* items = FindInLoadedScenes<TRMGameFieldItemsWidget>(engine::Engine::Current());
+                return items && !items->GameItems().empty() && items->GameItems().front()->RenderersEnabled();
+            });
+        return;
     }
+    if (_stage != DemoLevelStage::Shown || ++_shownFrames < SettleFrames) return;
+    _stage = DemoLevelStage::Done;
+    TRMGameFieldItemsWidget* items = FindInLoadedScenes<TRMGameFieldItemsWidget>(engine::Engine::Current());
+    if (!items) return;
+    if (_mode == "highlight") items->HighlightByType(TRMGameItemType::Item1);
+    else if (_mode == "fan") items->ApplyShuffleTest();
 }
 
 }  // namespace parlor::app

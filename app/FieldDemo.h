@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "DemoLevel.h"
+
 namespace parlor::app {
 
 // The triple-match field on a 45-item demo pile, for --demo-field MODE: once the booted game's
@@ -15,10 +17,8 @@ public:
     void Tick();
 
 private:
-    enum class Stage { Menu, Starting, Shown, Done };
-
     std::string _mode;
-    Stage _stage = Stage::Menu;
+    DemoLevelStage _stage = DemoLevelStage::Menu;
     int _shownFrames = 0;
 };
 

@@ -17,4 +17,9 @@ CommandRun Shell(const std::string& command) {
     return run;
 }
 
+CommandRun RunInVirtualWindow(const std::string& dir, const std::string& dataDir, const std::string& script) {
+    return Shell("cd '" + dir + "' && SDL_RENDER_VSYNC=0 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' '" + PARLOR_APP_PATH +
+                 "' --size 270x480 --data-dir '" + dataDir + "' --script '" + script + "'");
+}
+
 }  // namespace parlor::test

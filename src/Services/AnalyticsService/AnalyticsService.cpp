@@ -17,6 +17,7 @@
 #include "Game/Modules/Inventory/ResourceConfigConstants.h"
 #include "Game/Modules/Inventory/ResourceData.h"
 #include "Game/Modules/Lives/LivesDataProvider.h"
+#include "Game/Core/Views/TouchInput.h"
 #include "Game/Modules/Main/BootGameState.h"
 #include "Schemas/GeneratedCode/AppFocusChanged.h"
 #include "Schemas/GeneratedCode/AppLaunchStarted.h"
@@ -42,7 +43,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SystemClock.h"
 #include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/world/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/platform/DeviceStatus.h"
@@ -416,19 +416,15 @@ void AnalyticsService::TrackEventWithSessionId(const IGeneratedDataSchema& event
 }
 
 void AnalyticsService::SampleLevelTouch() {
-    engine::EventSystem* events = engine::EventSystem::Current();
-    if (!events) return;
-    const engine::Input& input = events->GetInput();
-    const unsigned long presses = input.PressCount();
-    const bool pressed = presses != _lastPressCount;
-    _lastPressCount = presses;
-    if (!pressed || !IsPlayingLevel()) return;
+    // Without the event system there is no input to look at (and no count to lose).
+    if (!engine::EventSystem::Current()) return;
+    if (!_presses.TakePress() || !IsPlayingLevel()) return;
     engine::Engine* running = engine::Engine::TryCurrent();
     engine::Camera* camera = running ? engine::Camera::Main(*running) : nullptr;
     const engine::Vector2 screen = camera ? camera->ScreenSize() : engine::Canvas::DefaultScreenSize;
     if (screen.x <= 0 || screen.y <= 0) return;
     // Input positions are window pixels from the top left already.
-    const engine::Vector2 at = input.PointerPosition(input.LastPressedPointer());
+    const engine::Vector2 at = TouchInput::LastPressedPosition();
     RecordScreenTouch(at.x / screen.x, at.y / screen.y, NowUnixMs());
 }
 

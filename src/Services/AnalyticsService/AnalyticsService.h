@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Framework/Vantor/Services/VTService.h"
+#include "Game/Core/Views/TouchPressWatch.h"
 #include "Services/AnalyticsService/IAnalyticsService.h"
 #include "engine/core/Signal.h"
 
@@ -150,7 +151,7 @@ private:
     std::int64_t _backgroundedAt = -1;
     Clocks _clocks;
     std::unique_ptr<FirstSessionRetentionTracker> _retentionTracker;
-    unsigned long _lastPressCount = 0;
+    TouchPressWatch _presses;
     engine::Connection _stateExitedConnection;
     engine::Connection _pauseConnection;
     engine::Connection _quitConnection;

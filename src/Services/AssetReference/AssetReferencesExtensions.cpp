@@ -1,5 +1,8 @@
 #include "Services/AssetReference/AssetReferencesExtensions.h"
 
+#include <string>
+#include <utility>
+
 #include "Services/CrashlyticsService/ICrashlyticsService.h"
 #include "Services/LocatorService/ServiceLocator.h"
 #include "engine/ui/Image.h"
@@ -13,6 +16,20 @@ void ReportInvalidAssign(const VTSpriteReference& reference) {
     if (auto* crashlytics = ServiceLocator::Global().TryGet<ICrashlyticsService>())
         crashlytics->LogError(AssetReferencesExtensions::InvalidSpriteAssignTitle,
                               "Assigning reference to null image. Ref: " + reference.ToString());
+}
+
+// The sprite, given to the picture once loaded if the picture is still there; a picture gone
+// before the call is reported and the result is the fallback.
+template <class TPicture, class TAssign>
+engine::Task<std::string> LoadAndAssignTo(VTSpriteReference assetReference, engine::Ref<TPicture> picture,
+                                          AssetReferenceService& service, TAssign assign) {
+    if (!picture) {
+        ReportInvalidAssign(assetReference);
+        co_return service.FallbackSprite();
+    }
+    std::string sprite = co_await AssetReferencesExtensions::Load(std::move(assetReference), &service);
+    if (TPicture* live = picture.Get()) assign(*live, sprite);
+    co_return sprite;
 }
 
 }  // namespace
@@ -44,27 +61,15 @@ void AssetReferencesExtensions::LoadIntoImageWhenSet(const VTSpriteReference& as
 engine::Task<std::string> AssetReferencesExtensions::LoadAndAssign(VTSpriteReference assetReference,
                                                                    engine::Ref<engine::Image> image,
                                                                    engine::Ref<AssetReferenceService> referenceService) {
-    AssetReferenceService& service = Resolve(referenceService);
-    if (!image) {
-        ReportInvalidAssign(assetReference);
-        co_return service.FallbackSprite();
-    }
-    std::string sprite = co_await Load(assetReference, &service);
-    if (engine::Image* live = image.Get()) live->SetSprite(sprite);
-    co_return sprite;
+    co_return co_await LoadAndAssignTo(std::move(assetReference), std::move(image), Resolve(referenceService),
+                                       [](engine::Image& live, const std::string& sprite) { live.SetSprite(sprite); });
 }
 
 engine::Task<std::string> AssetReferencesExtensions::LoadAndAssign(VTSpriteReference assetReference,
                                                                    engine::Ref<engine::RawImage> image,
                                                                    engine::Ref<AssetReferenceService> referenceService) {
-    AssetReferenceService& service = Resolve(referenceService);
-    if (!image) {
-        ReportInvalidAssign(assetReference);
-        co_return service.FallbackSprite();
-    }
-    std::string sprite = co_await Load(assetReference, &service);
-    if (engine::RawImage* live = image.Get()) live->SetTexture(sprite);
-    co_return sprite;
+    co_return co_await LoadAndAssignTo(std::move(assetReference), std::move(image), Resolve(referenceService),
+                                       [](engine::RawImage& live, const std::string& sprite) { live.SetTexture(sprite); });
 }
 
 }  // namespace parlor

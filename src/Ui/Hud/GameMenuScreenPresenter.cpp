@@ -270,8 +270,10 @@ engine::Task<void> GameMenuScreenPresenter::BoosterConfirmationStarted(const Boo
     // The bubble shows the picture the tapped button shows, loaded from the booster's resource.
     std::string icon = button->IconSprite();
     if (icon.empty()) icon = "circle";
-    bubble->Setup(std::move(icon), booster.GetDescriptionForMinigame(game, true), &button->GetGameObject(),
-                  game != MiniGameType::ArrowsAway, [tapped] {
+    // Capture cat dims its board in the world, under the lifted candidates; a dimmer here, over
+    // the whole world, would dim them with the rest.
+    const bool hasOverlay = game != MiniGameType::ArrowsAway && game != MiniGameType::CaptureCat;
+    bubble->Setup(std::move(icon), booster.GetDescriptionForMinigame(game, true), &button->GetGameObject(), hasOverlay, [tapped] {
                       if (BoosterButtonWidget* alive = tapped.Get()) alive->CancelConfirmation();
                   });
     _boosterConfirmation = bubble;

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/AnalyticsJournal.h"
 #include "support/GamesWithoutBoard.h"
 #include "support/PlayScriptSaves.h"
 #include "support/Shell.h"
@@ -40,8 +39,19 @@ fs::path AssetsWithFixtureLevels(const fs::path& dir, int count) {
     return assets;
 }
 
-parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, const std::string& save, const std::string& name) {
+// The shipped assets, with the games that have no board of their own yet shown.
+fs::path CaptureCatShippedAssets(const fs::path& dir) {
+    const fs::path assets = dir / "assets";
+    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    parlor::test::ShowGamesWithoutBoard(assets);
+    return assets;
+}
+
+// The save, with capture cat moved to `levelIndex` when one is given.
+parlor::test::CommandRun RunScript(const fs::path& dir, const fs::path& assets, const std::string& save, const std::string& name,
+                                   int levelIndex = -1) {
     parlor::test::InstallPlayScriptSave(save, dir / "data");
+    if (levelIndex >= 0) parlor::test::SetSavedLevelIndex(dir / "data", 7, levelIndex);
     const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/" + name;
     return parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH + "' --headless --assets '" + assets.string() + "' --data-dir '" +
                                (dir / "data").string() + "' --script '" + script + "'");
@@ -66,10 +76,7 @@ TEST(CaptureCatPlayScriptTest, TheShippedFirstLevelStartsFromTheCardAndIsWonByDr
     const fs::path dir = fs::temp_directory_path() / ("parlor-capture-shipped-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path assets = dir / "assets";
-    fs::copy(PARLOR_ASSETS_DIR, assets, fs::copy_options::recursive);
-    parlor::test::ShowGamesWithoutBoard(assets);
-    const parlor::test::CommandRun run = RunScript(dir, assets, "capture_cat_unlocked.json", "capture_cat_shipped_start.play");
+    const parlor::test::CommandRun run = RunScript(dir, CaptureCatShippedAssets(dir), "capture_cat_unlocked.json", "capture_cat_shipped_start.play");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[GameLevelProvider]"), std::string::npos) << run.output;
@@ -116,6 +123,27 @@ TEST(CaptureCatPlayScriptTest, TheMagnetFromTheHudPicksABlockByIdAndFillsIt) {
     fs::remove_all(dir);
 }
 
+// At the tenth shipped level, the first with a cat box, the HUD's balloon, once the clock runs,
+// lifts the box's front cat tapped by id into its block; the level is still won by drags, and
+// the balloon's free use is spent.
+TEST(CaptureCatPlayScriptTest, TheBalloonFromTheHudLiftsABoxsFrontCatByIdAndTheLevelIsStillWon) {
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-balloon-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const parlor::test::CommandRun run = RunScript(dir, CaptureCatShippedAssets(dir), "capture_cat_unlocked.json", "capture_cat_balloon.play", 9);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_balloon.play passed"), std::string::npos) << run.output;
+    for (const char* shot : {"capture_cat_balloon_pick.png", "capture_cat_balloon_flight.png", "capture_cat_balloon_done.png", "capture_cat_balloon_win.png"})
+        EXPECT_TRUE(fs::exists(dir / shot)) << shot;
+    int wins = 0;
+    for (const nlohmann::json& event : ::parlor::test::JournalLines(dir / "data")) wins += parlor::test::IsLevelReport(event, "complete");
+    EXPECT_EQ(wins, 1);
+    const nlohmann::json prefs = nlohmann::json::parse(std::ifstream(dir / "data" / "prefs.json"));
+    const nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
+    EXPECT_EQ(meta["BoosterModel"]["BoosterUsageDict"].value("8df7603eb27684d15bdac60b9b7cc53e", 0), 1) << meta["BoosterModel"];
+    fs::remove_all(dir);
+}
+
 // At the sixth level the HUD's time freeze, tapped before any block is touched, applies nothing:
 // no booster is reported and the save keeps its free use and its stock.
 TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {
@@ -137,6 +165,23 @@ TEST(CaptureCatPlayScriptTest, ATimeFreezeBeforeTheFirstTouchCostsNothing) {
     const nlohmann::json meta = nlohmann::json::parse(prefs["entries"]["Container_GameMetaModelContainer"]["v"].get<std::string>());
     EXPECT_TRUE(meta["BoosterModel"]["FreeBoosterUsageDict"].empty()) << meta["BoosterModel"];
     EXPECT_TRUE(meta["BoosterModel"]["BoosterUsageDict"].empty()) << meta["BoosterModel"];
+    fs::remove_all(dir);
+}
+
+// The shipped first level in a window under a virtual display: the script's taps and drags reach
+// the game as the window's mouse events, from the card through the onboarding to the win.
+TEST(CaptureCatPlayScriptTest, InAWindowTheMouseWinsTheShippedFirstLevel) {
+    if (parlor::test::Shell("command -v xvfb-run").status != 0) GTEST_SKIP() << "xvfb-run is not installed: no window to play in";
+    const fs::path dir = fs::temp_directory_path() / ("parlor-capture-window-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    parlor::test::InstallPlayScriptSave("capture_cat_unlocked.json", dir / "data");
+    const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/capture_cat_shipped_start.play";
+    const parlor::test::CommandRun run = parlor::test::RunInVirtualWindow(dir.string(), (dir / "data").string(), script);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("capture_cat_shipped_start.play passed"), std::string::npos) << run.output;
+    EXPECT_EQ(parlor::test::JournalEvents(dir / "data", "GameElementDragged").size(), 7u) << "every drag came through the mouse";
+    EXPECT_EQ(parlor::test::JournalLevelReports(dir / "data", "complete").size(), 1u);
     fs::remove_all(dir);
 }
 

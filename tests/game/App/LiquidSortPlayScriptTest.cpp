@@ -119,12 +119,7 @@ TEST(LiquidSortPlayScriptTest, InAWindowTheMouseWinsTheFirstLevelAndComesBackToT
     fs::create_directories(dir);
     parlor::test::InstallPlayScriptSave("liquid_sort_unlocked.json", dir / "data");
     const std::string script = std::string(PARLOR_TEST_FIXTURES) + "/PlayScripts/liquid_sort_first_level.play";
-    // SDL's X11 start-up leaks inside the system libraries; that is not ours to report. A small
-    // window without vertical sync keeps the run from waiting out the display's frames.
-    parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() +
-                                                       "' && SDL_RENDER_VSYNC=0 ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
-                                                       PARLOR_APP_PATH + "' --size 270x480 --data-dir '" + (dir / "data").string() +
-                                                       "' --script '" + script + "'");
+    parlor::test::CommandRun run = parlor::test::RunInVirtualWindow(dir.string(), (dir / "data").string(), script);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("liquid_sort_first_level.play passed"), std::string::npos) << run.output;
     EXPECT_EQ(parlor::test::JournalEvents(dir / "data", "GameElementTouched").size(), 4u) << "every tap on a bottle came through the mouse";

@@ -8,6 +8,7 @@
 #include "Game/Core/Camera/CameraManager.h"
 #include "Game/Core/ILevelModel.h"
 #include "Game/Core/Views/TouchInput.h"
+#include "Game/Core/Views/TouchPressWatch.h"
 #include "Game/Core/Views/TouchWidgetBaseParam.h"
 #include "Services/UiManagerService/IUiManagerService.h"
 #include "engine/core/Math.h"
@@ -65,9 +66,7 @@ protected:
 
     // One frame of input; the engine's per-frame update calls it.
     void ProcessInput() {
-        const unsigned long presses = TouchInput::PressCount();
-        const bool pressedSinceLastFrame = presses != _seenPresses;
-        _seenPresses = presses;
+        const bool pressedSinceLastFrame = _presses.TakePress();
         int activeCount = 0;
         if (IsInputBlocked()) {
             if (!_lastInputBlocked) _waitForNoInput = true;
@@ -115,7 +114,7 @@ private:
     bool _waitForNoInput = false;
     bool _lastInputBlocked = false;
     int _prevActiveCount = 0;
-    unsigned long _seenPresses = TouchInput::PressCount();
+    TouchPressWatch _presses = TouchPressWatch::FromNow();
     std::optional<engine::Vector2> _clickPosition;
 };
 

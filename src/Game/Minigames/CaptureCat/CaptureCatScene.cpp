@@ -1,7 +1,11 @@
 #include "Game/Minigames/CaptureCat/CaptureCatScene.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "Contexts/ContextBase.h"
 #include "Extensions/MiniGameTypeExtensions.h"
+#include "Game/Core/Boosters/GameObjectLayers.h"
 #include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Minigames/CaptureCat/Configs/CaptureCatConfig.h"
 #include "Game/Minigames/CaptureCat/Managers/CaptureCatGameInstaller.h"
@@ -34,10 +38,15 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ParticleEmitter.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace parlor::capturecat {
 
 namespace {
+
+// Wide enough for any board framing; the colour and strength of the HUD's own dimmer.
+constexpr float PickDimmerSize = 1000;
+constexpr engine::Color PickDimmerColor{0.05f, 0.03f, 0.1f, 0.75f};
 
 engine::Camera* AddCamera(engine::GameObject& parent, const char* name, int depth, engine::Vector2 screen) {
     auto* camera = parent.CreateChild(name)->AddComponent<engine::Camera>();
@@ -45,6 +54,18 @@ engine::Camera* AddCamera(engine::GameObject& parent, const char* name, int dept
     camera->SetOrthographicSize(8);
     camera->SetScreenSize(screen);
     return camera;
+}
+
+// The interface draws over the whole world, so a dimmer there would dim the candidates too: the
+// pick's dimmer is in the world instead, under the highlight layer's items and over the rest.
+// It rides on the highlight camera, which is on only while a pick runs.
+void AddPickDimmer(engine::GameObject& highlightCamera) {
+    engine::GameObject* dimmer = highlightCamera.CreateChild(CaptureCatScene::PickDimmerName);
+    auto* sprite = dimmer->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSize({PickDimmerSize, PickDimmerSize});
+    sprite->SetColor(PickDimmerColor);
+    sprite->SetSortingLayer(GameObjectLayers::GameHighlighted);
+    sprite->SetOrderInLayer(std::numeric_limits<std::int16_t>::min());
 }
 
 void Build(engine::Scene& scene) {
@@ -59,6 +80,7 @@ void Build(engine::Scene& scene) {
     cameraBase->SetBackgroundColor({0.45f, 0.68f, 0.52f, 1});
     engine::Camera* cameraDynamic = AddCamera(content, "CameraDynamic", 11, screen);
     engine::Camera* cameraHighlight = AddCamera(content, "CameraHighlightDynamic", 12, screen);
+    AddPickDimmer(cameraHighlight->GetGameObject());
     cameraHighlight->GetGameObject().SetActive(false);
     engine::GameObject* viewParent = content.CreateChild("Views");
     content.AddComponent<CtcGameDebugComponent>();
@@ -83,8 +105,9 @@ void Build(engine::Scene& scene) {
     installer->_cameraBase = cameraBase;
     installer->_cameraDynamic = cameraDynamic;
     installer->_cameraHighlightDynamic = cameraHighlight;
-    // The HUD goes before the game installer, which finds its facade registered.
-    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 3);
+    // The HUD goes before the game installer, which finds its facade registered. One button for
+    // each of the game's boosters: magnet, extra time, time freeze and balloon.
+    GameMenuScreenInstaller& hud = GameMenuScreenInstaller::AddTo(root, content, 4);
     if (GameMenuScreen* view = hud._view.Get())
         if (BoosterUiEffectsWidget* effects = view->BoosterEffects()) {
             effects->AddEffect(BoosterConfigConstants::Booster_TimeFreeze.Value(), {ZKPFreezeBoosterUiEffectWidget::TemplateKey});

@@ -11,6 +11,9 @@ namespace parlor::capturecat {
 // pick stacks on it, the tutorial, the parent of the level's root view, the HUD and the
 // installer of its services.
 struct CaptureCatScene {
+    // The world-space dimmer under a pick's candidates, a child of the highlight camera.
+    static constexpr const char* PickDimmerName = "PickDimmer";
+
     static void Register(engine::SceneRegistry& scenes);
     static void RegisterTemplates(engine::TemplateRegistry& templates);
 };

@@ -39,7 +39,7 @@ void ScreenTouchTrackerService::Activate() {
     _paused = engine::Application::PauseChanged().Connect([this](bool paused) {
         if (paused) FlushAll();
     });
-    _seenPresses = TouchInput::PressCount();
+    _presses = TouchPressWatch::FromNow();
 }
 
 const ScreenTouchAnalyticsConfig* ScreenTouchTrackerService::ActiveConfig() {
@@ -72,9 +72,7 @@ void ScreenTouchTrackerService::FlushAll() {
 }
 
 void ScreenTouchTrackerService::UpdateService(float) {
-    const unsigned long presses = TouchInput::PressCount();
-    const bool pressed = presses != _seenPresses;
-    _seenPresses = presses;
+    const bool pressed = _presses.TakePress();
     if (!_aggregator.HasActiveScreen()) return;
     // A bare board takes its own taps; a window or popup over it makes them the visit's.
     if (static_cast<std::int32_t>(_gameStateService->CurrentState()) > static_cast<std::int32_t>(GameStateType::Main) &&

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Framework/Vantor/Services/VTService.h"
+#include "Game/Core/Views/TouchPressWatch.h"
 #include "Services/AnalyticsService/ScreenTouch/ScreenTouchAggregator.h"
 #include "Services/GameStateService/GameStateType.h"
 #include "engine/core/Signal.h"
@@ -50,7 +51,7 @@ private:
     ScreenTouchAggregator _aggregator;
     const ScreenTouchAnalyticsConfig* _config = nullptr;
     bool _configResolved = false;
-    unsigned long _seenPresses = 0;
+    TouchPressWatch _presses;
     engine::Connection _shown;
     engine::Connection _hidden;
     engine::Connection _popupShown;

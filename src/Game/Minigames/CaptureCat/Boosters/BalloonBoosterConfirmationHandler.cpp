@@ -29,11 +29,15 @@ std::unique_ptr<IHighlightableProvider> BalloonBoosterConfirmationHandler::Creat
 engine::Task<void> BalloonBoosterConfirmationHandler::ConfirmationStarted(std::shared_ptr<const IVTCommandStatus> status) {
     engine::Ref<CaptureCatGameWidget> gameWidget = _gameWidget;
     co_await BoosterConfirmationHandlerBase::ConfirmationStarted(std::move(status));
-    if (gameWidget) SetBoardTouches(true);
+    if (gameWidget) {
+        gameWidget->FrameBoardForPick(true);
+        SetBoardTouches(true);
+    }
 }
 
 engine::Task<void> BalloonBoosterConfirmationHandler::ConfirmationEnded() {
     SetBoardTouches(false);
+    if (CaptureCatGameWidget* gameWidget = _gameWidget.Get()) gameWidget->FrameBoardForPick(false);
     co_await BoosterConfirmationHandlerBase::ConfirmationEnded();
 }
 

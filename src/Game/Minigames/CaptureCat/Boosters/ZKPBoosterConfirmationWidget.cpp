@@ -34,7 +34,7 @@ std::vector<std::shared_ptr<IBoosterConfirmationHandler>> ZKPBoosterConfirmation
     if (!gameWidget) return {};
     std::vector<std::shared_ptr<IBoosterConfirmationHandler>> handlers;
     if (_magnet)
-        handlers.push_back(std::make_shared<MagnetBoosterConfirmationHandler>(*_magnet, gameWidget->BoardWidget(), MenuPresenter, CameraManager));
+        handlers.push_back(std::make_shared<MagnetBoosterConfirmationHandler>(*_magnet, gameWidget->BoardWidget(), MenuPresenter, CameraManager, gameWidget));
     if (_balloon) handlers.push_back(std::make_shared<BalloonBoosterConfirmationHandler>(*_balloon, gameWidget, MenuPresenter, CameraManager));
     return handlers;
 }

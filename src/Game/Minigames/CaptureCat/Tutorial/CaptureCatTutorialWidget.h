@@ -51,6 +51,13 @@ protected:
     void CreateTutorialHandlers() override;
     void SetOverlayActive(bool on) override;
     bool CheckClickAllowed(const Vector3Int& cell, const Vector3Int& target) const override;
+    // The board's anchor is a world point under its bottom row. A bubble hung from the top or the
+    // bottom of its parent takes an offset there instead: it hangs just under the board, off the
+    // HUD's header and off the blocks it talks about.
+    bool TryGetBubblePosition(const BubbleInfo& info, TutorialBubbleParams& bubbleParams) override;
+
+public:
+    static constexpr float BubbleMargin = 16;
 
 private:
     bool HasLiveBlock() const;

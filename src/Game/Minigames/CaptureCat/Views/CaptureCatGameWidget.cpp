@@ -24,7 +24,10 @@
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
+#include "Ui/Components/BoosterConfirmationUiWidget.h"
 #include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
+#include "engine/ui/RectTransform.h"
 
 namespace parlor::capturecat {
 
@@ -84,6 +87,19 @@ engine::Task<void> CaptureCatGameWidget::Prepare() {
     // Registers the balloon's and the magnet's picks.
     if (ZKPBoosterConfirmationWidget* boosters = _boosterConfirmationWidget.Get()) boosters->Setup(this);
     co_await GameWidgetBase::Prepare();
+}
+
+void CaptureCatGameWidget::FrameBoardForPick(bool picking) {
+    CtcBoardCameraWidget* camera = _cameraWidget.Get();
+    if (!camera) return;
+    if (!picking) {
+        camera->RestoreFraming();
+        return;
+    }
+    const BoosterConfirmationUiWidget* bubble = MenuPresenter ? MenuPresenter->ConfirmationBubble() : nullptr;
+    const engine::RectTransform* rect = bubble ? bubble->BubbleContainer() : nullptr;
+    // Where the bubble comes to rest, not where its slide-in has it now.
+    if (rect) camera->FrameBelow(-bubble->BubbleInitialPosition() + rect->SizeDelta().y);
 }
 
 void CaptureCatGameWidget::SubscribeBlocks() {

@@ -46,6 +46,9 @@ public:
     void OnBlockInputStarted(CtcBlockWidget* blockWidget, engine::PointerEventData& data);
     // A cat tapped while the balloon pick runs.
     void OnCatInputStarted(CtcCatWidget* catWidget);
+    // A booster pick's start frames the board below the HUD's bubble when the bubble would hide
+    // its top; its end frames it as the level had it.
+    void FrameBoardForPick(bool picking);
     // Whether the tutorial lets the block be dragged now; a level without a tutorial never gates.
     bool IsBlockDragAllowed(std::int32_t blockId) const;
 

@@ -37,6 +37,14 @@ public:
 
     const CtcCameraFrameResult& LastFrame() const { return _lastFrame; }
 
+    // While a booster pick's bubble hangs down to `bubbleBottom` (HUD units from the screen's
+    // top), a board reaching up under it is framed below it; `RestoreFraming` puts the level's
+    // own framing back.
+    void FrameBelow(float bubbleBottom);
+    void RestoreFraming();
+    bool IsFramedBelowBubble() const { return _framedBelow; }
+    static constexpr float BubbleMargin = 20;
+
     float _padding = 1;
     float _minOrthoSize = 5;
     float _catBoxSizeMultiplier = 0.9f;
@@ -46,10 +54,16 @@ protected:
     void OnParamsChanged() override;
 
 private:
+    bool Frame(float headerHeight, CtcCameraFrameResult& frame) const;
+    void Apply(const CtcCameraFrameResult& frame);
+    // How far down the screen, as a fraction, the board's top sits in `frame`.
+    float BoardTopFraction(const CtcCameraFrameResult& frame) const;
+
     CameraManager* _cameraManager = nullptr;
     IUiManagerService* _uiManagerService = nullptr;
     SafeAreaService* _safeAreaService = nullptr;
     CtcCameraFrameResult _lastFrame;
+    bool _framedBelow = false;
 };
 
 }  // namespace parlor::capturecat

@@ -417,8 +417,10 @@ void CtcBoardLayoutWidget::TryRemoveBlock(const std::shared_ptr<CtcBlockModel>& 
 }
 
 void CtcBoardLayoutWidget::StartShakeGameField() {
-    engine::Transform& board = GetTransform();
-    const engine::Vector3 home = board.Position();
+    // A shake over a running one jitters round the first one's home, not round a jittered place.
+    if (!_shakeTween.IsActive()) _shakeHome = GetTransform().Position();
+    _shakeTween.Kill(false);
+    const engine::Vector3 home = _shakeHome;
     const engine::Vector3 strength = _shakeStrength;
     const float vibrato = static_cast<float>(std::max(1, _shakeVibrato));
     const engine::Ref<engine::GameObject> object(&GetGameObject());
@@ -444,7 +446,7 @@ void CtcBoardLayoutWidget::StopShakeGameField() {
     if (!_shakeTween.IsActive()) return;
     _shakeTween.Kill(false);
     _shakeTween = {};
-    GetTransform().SetPosition({0, 0, 0});
+    GetTransform().SetPosition(_shakeHome);
 }
 
 engine::GameObject& CtcBoardLayoutWidget::LayoutObject() const { return GetGameObject(); }

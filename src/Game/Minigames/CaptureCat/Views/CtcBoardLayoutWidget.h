@@ -177,6 +177,8 @@ private:
     engine::Ref<CtcBlockWidget> _activeDragHolder;
     engine::Tween _shakeTween;
     std::uint32_t _shakeCount = 0;
+    // Where the board stood before the running shake moved it.
+    engine::Vector3 _shakeHome;
 };
 
 }  // namespace parlor::capturecat

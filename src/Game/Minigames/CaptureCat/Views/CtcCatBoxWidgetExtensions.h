@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Framework/Vantor/Views/VTWidgetExtensions.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatBoxWidget.h"
-#include "Game/Minigames/CaptureCat/Views/CtcWidgetExtensions.h"
 
 namespace parlor::capturecat {
 
 // InstantiateSetupAsync(template, factory, world position, parent) then Setup(model, levelHeight).
-using CtcCatBoxWidgetExtensions = CtcWidgetExtensions<CtcCatBoxWidget>;
+using CtcCatBoxWidgetExtensions = VTWidgetExtensions<CtcCatBoxWidget>;
 
 }  // namespace parlor::capturecat

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Framework/Vantor/Views/VTWidgetExtensions.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatFallSfxWidget.h"
-#include "Game/Minigames/CaptureCat/Views/CtcWidgetExtensions.h"
 
 namespace parlor::capturecat {
 
 // InstantiateSetupAsync(template, factory, world position, parent) then Setup().
-using CtcCatFallSfxWidgetExtensions = CtcWidgetExtensions<CtcCatFallSfxWidget>;
+using CtcCatFallSfxWidgetExtensions = VTWidgetExtensions<CtcCatFallSfxWidget>;
 
 }  // namespace parlor::capturecat

@@ -14,6 +14,7 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/world/CircleCollider2D.h"
+#include "engine/world/SpriteRenderer.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldText.h"
@@ -39,6 +40,14 @@ void CtcCatTemplates::BuildCat(engine::GameObject& root) {
     auto* figure = root.CreateChild("Figure")->AddComponent<engine::SkeletonAnimation>();
     figure->Initialize(S::Data());
     cat->_skeletonSkeletonAnimation = figure;
+    // The balloon booster's balloon, above the head, out of sight until a balloon lifts the cat.
+    engine::GameObject& balloon = *root.CreateChild("Balloon");
+    auto* balloonSprite = balloon.AddComponent<engine::SpriteRenderer>();
+    balloonSprite->SetSprite("booster_balloon");
+    balloonSprite->SetSize({0.8f, 0.8f});
+    balloon.GetTransform().SetLocalPosition({0.05f, 0.95f, 0});
+    balloon.SetActive(false);
+    cat->_balloon = balloonSprite;
     engine::GameObject& sfx = *root.CreateChild("FallSfx");
     BuildFallSfx(sfx);
     cat->_catSfxWidget = sfx.GetComponent<CtcCatFallSfxWidget>();

@@ -274,6 +274,19 @@ void CtcCatWidget::PlayBalloonAnimation() {
     }
 }
 
+engine::GameObject* CtcCatWidget::Balloon() const { return _balloon ? &_balloon->GetGameObject() : nullptr; }
+
+void CtcCatWidget::ShowBalloon(bool shown) {
+    engine::Renderer2D* balloon = _balloon.Get();
+    if (!balloon) return;
+    // Behind the cat, on the cat's layer.
+    if (const engine::SkeletonAnimation* figure = Figure()) {
+        balloon->SetSortingLayer(figure->SortingLayer());
+        balloon->SetOrderInLayer(figure->OrderInLayer() - 1);
+    }
+    balloon->GetGameObject().SetActive(shown);
+}
+
 void CtcCatWidget::OnPointerDown(engine::PointerEventData&) { _onCatPointerDown.Emit(this); }
 
 void CtcCatWidget::SetGameObjectLayer(int layer) {
@@ -331,9 +344,12 @@ engine::Task<void> CtcCatWidget::AnimateCatCaptured(engine::Ref<CtcBlockWidget> 
     if (capture.ApplyBallonEffect) {
         ApplyFlySortingOrder();
         PlayBalloonAnimation();
+        ShowBalloon(true);
         co_await engine::Delay(0.5, false, ct);
         engine::Task<void> flight = AnimateCatFlyingToBlockCell(blockWidget, capture, 28, true, ct);
         co_await WaitFrames(26, ct);
+        // Over the block the balloon pops.
+        ShowBalloon(false);
         SpawnEffect(_catBalloonParticles, GetTransform().Position() + _balloonParticlesOffset);
         co_await flight;
         SetGameObjectLayer(0);

@@ -20,6 +20,8 @@
 
 namespace engine {
 class Collider2D;
+class GameObject;
+class Renderer2D;
 class SkeletonAnimation;
 class TrackEntry;
 }  // namespace engine
@@ -93,6 +95,8 @@ public:
     void StartSelection();
     void StopSelection();
     void PlayBalloonAnimation();
+    // The balloon the cat hangs from on its way to the block; none for a cat built without one.
+    engine::GameObject* Balloon() const;
     bool IsSelectable() const;
 
     // IPointerDownHandler, IPointerEnterHandler, IPointerExitHandler
@@ -162,10 +166,12 @@ private:
     int RandomRangeInclusive(int min, int max);
     std::string ColorName() const;
     void SpawnEffect(const std::string& templateKey, engine::Vector3 worldPosition);
+    void ShowBalloon(bool shown);
 
     engine::Ref<engine::Collider2D> _collider;
     engine::Ref<CtcCatFallSfxWidget> _catSfxWidget;
     engine::Ref<engine::SkeletonAnimation> _skeletonSkeletonAnimation;
+    engine::Ref<engine::Renderer2D> _balloon;
     std::unique_ptr<engine::CancellationTokenSource> _idleLoopCts;
     std::int32_t _lastIdleAnimationIndex = -1;
     engine::Tween _localMoveTween;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Framework/Vantor/Views/VTWidgetExtensions.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCatWidget.h"
-#include "Game/Minigames/CaptureCat/Views/CtcWidgetExtensions.h"
 
 namespace parlor::capturecat {
 
 // InstantiateSetupAsync(template, factory, world position, parent) then Setup(model, startIdleAnimation, levelHeight).
-using CtcCatWidgetExtensions = CtcWidgetExtensions<CtcCatWidget>;
+using CtcCatWidgetExtensions = VTWidgetExtensions<CtcCatWidget>;
 
 }  // namespace parlor::capturecat

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Framework/Vantor/Views/VTWidgetExtensions.h"
 #include "Game/Minigames/CaptureCat/Views/CtcCombinedChainWidget.h"
-#include "Game/Minigames/CaptureCat/Views/CtcWidgetExtensions.h"
 
 namespace parlor::capturecat {
 
 // InstantiateSetupAsync(template, factory, world position, parent) then Setup().
-using CtcCombinedChainWidgetExtensions = CtcWidgetExtensions<CtcCombinedChainWidget>;
+using CtcCombinedChainWidgetExtensions = VTWidgetExtensions<CtcCombinedChainWidget>;
 
 }  // namespace parlor::capturecat

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +38,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/text/TextService.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/BuildDrawList.h"
+#include "engine/world/Renderer2D.h"
+#include "Game/Core/Boosters/GameObjectLayers.h"
+#include "Game/Minigames/CaptureCat/Views/CtcBoardCameraWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCatBoxWidget.h"
+#include "Game/Minigames/CaptureCat/Views/CtcCatWidget.h"
+#include "Ui/Components/BoosterConfirmationUiWidget.h"
+#include "support/TestPaths.h"
 
 namespace parlor::capturecat::test {
 
@@ -48,6 +63,29 @@ struct CaptureCatGameWidgetDrag {
 };
 const std::vector<CaptureCatGameWidgetDrag> CaptureCatGameWidgetWinningDrags = {
     {{0, 3}, {1, 3}}, {{1, 3}, {2, 3}}, {{2, 3}, {3, 3}}, {{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, {{2, 0}, {2, 1}},
+};
+
+// How light the frame is at a window point, drawn as the window draws it.
+float CaptureCatGameWidgetLightness(engine::Engine& game, engine::Vector2 screen, engine::Vector2 point) {
+    engine::SpriteLibrary sprites;
+    sprites.AddFolder(std::filesystem::path(PARLOR_ASSETS_DIR) / "Sprites");
+    engine::SpriteLibrary* before = engine::SpriteLibrary::CurrentForLoading();
+    engine::SpriteLibrary::SetCurrent(&sprites);
+    engine::DrawList list;
+    engine::BuildDrawList(game, list, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    engine::SpriteLibrary::SetCurrent(before);
+    engine::TextService text;
+    engine::SoftwareRenderer renderer(sprites, text);
+    renderer.Render(list);
+    const engine::Rgba8 pixel = renderer.Pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    return (pixel.r + pixel.g + pixel.b) / (3 * 255.0f);
+}
+
+// Where the board sits on screen: the board camera's place and size, the board's own place.
+struct CaptureCatGameWidgetFraming {
+    engine::Vector3 camera, board;
+    float size = 0;
+    bool operator==(const CaptureCatGameWidgetFraming&) const = default;
 };
 
 }  // namespace
@@ -112,6 +150,76 @@ protected:
     ZKPGameTimerWidget& Timer() { return *Game()->TimerWidget(); }
     bool IsOpen(const std::string& screen) {
         return Find<IUiManagerService>().IsWindowOpen(screen) || Find<PopupService>().IsPopupOpen(screen);
+    }
+
+    // A pick, balloon or magnet, lifts its candidates out of the dimmed board: over the world's
+    // dimmer they keep their light while a free floor cell darkens; the bubble stays in the HUD's
+    // header band, off the board; tapping the candidate ends the pick and leaves the board framed
+    // as it was before it.
+    void ExpectAPickLightsItsCandidateAndLeavesTheFraming(bool balloon) {
+        Open();
+        if (HasFatalFailure()) return;
+        Drag(CaptureCatGameWidgetWinningDrags[3]);
+        ASSERT_TRUE(level->HasTimerStarted());
+        Frames(60);
+        BoosterConfig* config = nullptr;
+        ASSERT_TRUE(Find<ConfigService>().TryGetConfig((balloon ? BoosterConfigConstants::Booster_Balloon : BoosterConfigConstants::Booster_Magnet).Value(), config));
+        // The balloon's candidate here is the box's front cat, the magnet's the blue block.
+        CtcCatBoxWidget* box = Board()->GetActiveCatBoxesWidgets().at(0);
+        engine::GameObject& candidate = balloon ? box->TryGetNextCat()->GetGameObject() : Board()->GetActiveBlockWidgets().at(1)->GetGameObject();
+        engine::Camera* main = engine::Camera::Main(*engine);
+        const engine::Vector2 screen = main->ScreenSize();
+        const engine::Vector2 at = main->WorldToScreenPoint(candidate.GetTransform().Position());
+        const engine::Vector2 floor = Screen({2, 2});
+        const float candidateBefore = CaptureCatGameWidgetLightness(*engine, screen, at);
+        const float floorBefore = CaptureCatGameWidgetLightness(*engine, screen, floor);
+        const auto framing = [this] {
+            const engine::Camera* camera = engine::Camera::Main(*engine);
+            return CaptureCatGameWidgetFraming{camera->GetTransform().Position(), Board()->GetTransform().Position(), camera->OrthographicSize()};
+        };
+        const CaptureCatGameWidgetFraming before = framing();
+
+        std::shared_ptr<const IVTCommandStatus> status;
+        if (balloon) {
+            auto& command = ZKPBalloonBoosterCommandExtensions::GetZKPBalloonBoosterCommand(Find<CommandService>(), nullptr);
+            ASSERT_FALSE(command.CanExecute());
+            status = command.GetStatus();
+        } else {
+            auto& command = ZKPMagnetBoosterCommandExtensions::GetZKPMagnetBoosterCommand(Find<CommandService>(), nullptr);
+            ASSERT_FALSE(command.CanExecute());
+            status = command.GetStatus();
+        }
+        auto pick = Find<IBoosterConfirmationService>().ConfirmBoosterAsync(*config, status);
+        Frames(30);
+        ASSERT_FALSE(pick.IsCompleted());
+        for (const auto* renderer : candidate.GetComponentsInChildren<engine::Renderer2D>())
+            EXPECT_EQ(renderer->SortingLayer(), GameObjectLayers::GameHighlighted);
+        EXPECT_GT(CaptureCatGameWidgetLightness(*engine, screen, at), 0.9f * candidateBefore) << "the candidate keeps its light";
+        EXPECT_LT(CaptureCatGameWidgetLightness(*engine, screen, floor), 0.6f * floorBefore) << "the rest is dimmed";
+
+        // The bubble hides nothing of the board: every block, cat and box stands below it.
+        BoosterConfirmationUiWidget* bubble = nullptr;
+        for (engine::Scene* scene : engine->Scenes().LoadedScenes())
+            for (engine::GameObject* object : scene->RootObjects())
+                if (!bubble) bubble = object->GetComponentInChildren<BoosterConfirmationUiWidget>();
+        ASSERT_NE(bubble, nullptr);
+        float bubbleBottom = 0;
+        for (const engine::Vector2 corner : bubble->BubbleContainer()->GetWorldCorners()) bubbleBottom = std::max(bubbleBottom, corner.y);
+        std::vector<engine::GameObject*> items;
+        for (auto* block : Board()->GetActiveBlockWidgets()) items.push_back(&block->GetGameObject());
+        for (auto* cat : Board()->GetActiveCatWidgets()) items.push_back(&cat->GetGameObject());
+        for (auto* catBox : Board()->GetActiveCatBoxesWidgets()) items.push_back(&catBox->GetGameObject());
+        for (engine::GameObject* item : items)
+            EXPECT_GT(engine::Camera::Main(*engine)->WorldToScreenPoint(item->GetTransform().Position()).y, bubbleBottom) << item->Name();
+
+        Pointers().InjectPointerDown(0, at);
+        Frames();
+        Pointers().InjectPointerUp(0, at);
+        ASSERT_TRUE(FramesUntil([&] { return pick.IsCompleted(); }, 60));
+        EXPECT_NE(pick.Result(), nullptr) << "the tap picked the candidate";
+        Frames(90);
+        EXPECT_EQ(framing(), before) << "the board is framed as before the pick";
+        EXPECT_NEAR(CaptureCatGameWidgetLightness(*engine, screen, floor), floorBefore, 0.02f) << "the dimmer is gone";
     }
 
     // Held: a won level's container leaves the container service.
@@ -223,6 +331,42 @@ TEST_F(CaptureCatGameWidgetBootTest, ABoosterResultForABlockWithoutAWidgetIsLogg
     Frames(60);
     EXPECT_EQ(Board()->GetActiveBlockWidgets().size(), 2u);
     EXPECT_EQ(Cells(0), (std::vector<Vector2Int>{{0, 0}, {1, 0}}));
+}
+
+TEST_F(CaptureCatGameWidgetBootTest, TheBalloonsPickLightsTheBoxsFrontCatOverTheDimmedBoardAndLeavesTheFramingAsItWas) {
+    ExpectAPickLightsItsCandidateAndLeavesTheFraming(true);
+}
+
+TEST_F(CaptureCatGameWidgetBootTest, TheMagnetsPickLightsItsBlocksOverTheDimmedBoardAndLeavesTheFramingAsItWas) {
+    ExpectAPickLightsItsCandidateAndLeavesTheFraming(false);
+}
+
+// A bubble reaching down over the board's top frames the board below it for the pick; the pick's
+// end frames it as the level had it. A board already below the bubble stays where it is.
+TEST_F(CaptureCatGameWidgetBootTest, APickFramesTheBoardBelowABubbleOverItsTopAndBackAfter) {
+    Open();
+    CtcBoardCameraWidget& camera = *Game()->CameraWidget();
+    engine::Camera& board = *engine::Camera::Main(*engine);
+    const CtcCameraFrameResult own = camera.LastFrame();
+    const float scale = board.ScreenSize().y / 1920;
+    const auto topmost = [&] {
+        float top = board.ScreenSize().y;
+        for (auto* catBox : Board()->GetActiveCatBoxesWidgets()) top = std::min(top, board.WorldToScreenPoint(catBox->GetTransform().Position()).y);
+        for (auto* block : Board()->GetActiveBlockWidgets()) top = std::min(top, board.WorldToScreenPoint(block->GetTransform().Position()).y);
+        return top;
+    };
+    camera.FrameBelow(topmost() / scale - 200);
+    EXPECT_FALSE(camera.IsFramedBelowBubble());
+    EXPECT_EQ(board.GetTransform().Position(), own.CameraPosition);
+
+    const float bubbleBottom = topmost() / scale + 100;
+    camera.FrameBelow(bubbleBottom);
+    EXPECT_TRUE(camera.IsFramedBelowBubble());
+    EXPECT_GT(topmost(), (bubbleBottom + CtcBoardCameraWidget::BubbleMargin) * scale);
+    camera.RestoreFraming();
+    EXPECT_FALSE(camera.IsFramedBelowBubble());
+    EXPECT_EQ(board.GetTransform().Position(), own.CameraPosition);
+    EXPECT_EQ(board.OrthographicSize(), own.OrthographicSize);
 }
 
 }  // namespace parlor::capturecat::test

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@
 #include "Services/GameStateService/GameStateService.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/PopUps/GameItemTutorialView.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/Screens/ScreenIds.h"
@@ -250,6 +252,33 @@ TEST_F(CtcTutorialBootTest, TheFirstLevelsOnboardingWalksTheTopColourThenTheNext
     EXPECT_EQ(Overlay().RaycastTarget(), ownTouch);
     EXPECT_FLOAT_EQ(Overlay().GetColor().a, ownLook.a);
     EXPECT_TRUE(MayDrag(0)) << "the next step does not block";
+}
+
+// The first level's bubble, hung from the top, sits under the board: off the HUD's header and
+// its booster bar, and off the block the onboarding points at, inside the frame.
+TEST_F(CtcTutorialBootTest, TheFirstLevelsBubbleCoversNeitherTheHudNorThePointedBlock) {
+    Open(0);
+    Tick(3);
+    engine::GameObject* bubble = View().Bubble();
+    ASSERT_TRUE(bubble && bubble->ActiveInHierarchy());
+    float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+    for (const engine::Vector2 corner : bubble->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+        top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+        left = std::min(left, corner.x), right = std::max(right, corner.x);
+    }
+    const engine::Camera& camera = *Cameras().Camera();
+    const engine::Vector2 screen = camera.ScreenSize();
+    const float scale = screen.y / 1920;
+    EXPECT_GE(top, (GameMenuScreen::TopOffset + GameMenuScreen::TimerTopOffset) * scale) << "over the HUD's header and its clock";
+    EXPECT_LE(bottom, screen.y - GameMenuScreen::BottomOffset * scale) << "over the HUD's booster bar";
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, screen.x);
+    const float halfCell = Layout()->GetCellSize() * camera.PixelsPerUnit() / 2;
+    for (const Vector2Int cell : Level()->Board->GetBlockById(1)->Cells) {
+        const engine::Vector2 at = camera.WorldToScreenPoint(Layout()->GetWorldPosition(cell));
+        const bool apart = at.y + halfCell <= top || at.y - halfCell >= bottom || at.x + halfCell <= left || at.x - halfCell >= right;
+        EXPECT_TRUE(apart) << "over the pointed block's cell " << cell.x << "," << cell.y;
+    }
 }
 
 TEST_F(CtcTutorialBootTest, OnlyTheSequencesFirstLevelStartsTheOnboardingWhichEndsEarlyWithoutSharedColoursOrAfterOnePhaseWithPhaseTwoOff) {

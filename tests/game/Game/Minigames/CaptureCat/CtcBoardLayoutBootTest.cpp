@@ -240,6 +240,16 @@ TEST_F(CtcBoardLayoutBootTest, TheShakeLastsTwoSecondsAndStoppingItPutsTheBoardB
     const engine::Vector3 settled = board.Position();
     layout.StopShakeGameField();
     EXPECT_FLOAT_EQ(board.Position().x, settled.x) << "a shake that ended leaves nothing to stop";
+
+    // A board away from the origin, shaken twice over, goes back to where it stood.
+    board.SetPosition({0.5f, -0.25f, 0});
+    layout.StartShakeGameField();
+    Tick(20);
+    layout.StartShakeGameField();
+    Tick(20);
+    layout.StopShakeGameField();
+    EXPECT_FLOAT_EQ(board.Position().x, 0.5f);
+    EXPECT_FLOAT_EQ(board.Position().y, -0.25f);
 }
 
 }  // namespace parlor::capturecat::test

@@ -18,7 +18,7 @@
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/BootSceneFixture.h"
 #include "support/ClosetSortReplay.h"
-#include "support/GlobalContextFixture.h"
+#include "support/ShippedSequenceLevels.h"
 #include "support/TestPaths.h"
 
 namespace parlor::closetsort {
@@ -28,21 +28,10 @@ constexpr const char* SequenceName = "ClosetSortLevelsSequence";
 
 // The shipped closet-sort sequence as the game reads it: every level is accepted, proven
 // solvable, and the proof wins when played through the game's rules.
-class ClosetSortShippedSequenceTest : public test::GlobalContextTest {
+class ClosetSortShippedSequenceTest : public ::parlor::test::ShippedSequenceLevelsTest<ClosetSortLevelData> {
 protected:
-    ClosetSortShippedSequenceTest() {
-        AddService<CrashlyticsService>();
-        service = &AddService<JsonConfigService>();
-        ClosetSortLevelReader::Register(service->LevelTypes());
-        StreamingAssetsFileUtil::Initialize(std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
-        Boot();
-        const LevelSequenceData& sequence = service->GetNamedLevelSequence(SequenceName);
-        for (int i = 0; i < static_cast<int>(sequence.Levels.size()); ++i)
-            levels.push_back(std::dynamic_pointer_cast<ClosetSortLevelData>(service->GetLevelData(i, sequence, 0)));
-    }
-
-    JsonConfigService* service = nullptr;
-    std::vector<std::shared_ptr<ClosetSortLevelData>> levels;
+    ClosetSortShippedSequenceTest()
+        : ShippedSequenceLevelsTest(SequenceName, [](LevelTypeMap& types) { ClosetSortLevelReader::Register(types); }) {}
 };
 
 TEST_F(ClosetSortShippedSequenceTest, EveryLevelIsAcceptedProvenSolvableAndItsSolutionWinsThroughTheRules) {

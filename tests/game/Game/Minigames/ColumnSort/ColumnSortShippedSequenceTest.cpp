@@ -22,7 +22,7 @@
 #include "engine/core/Console.h"
 #include "support/BootSceneFixture.h"
 #include "support/ColumnSortReplay.h"
-#include "support/GlobalContextFixture.h"
+#include "support/ShippedSequenceLevels.h"
 #include "support/RodLevelObstacles.h"
 #include "support/TestPaths.h"
 
@@ -38,21 +38,10 @@ bool HasOpenBoxes(const ColumnSortLevelData& level) { return test::HasOpenHidden
 // The shipped column-sort sequence as the game reads it: every level is accepted, proven
 // solvable, and the proof wins when played through the game's rules on the board its set-up
 // gives.
-class ColumnSortShippedSequenceTest : public test::GlobalContextTest {
+class ColumnSortShippedSequenceTest : public ::parlor::test::ShippedSequenceLevelsTest<ColumnSortLevelData> {
 protected:
-    ColumnSortShippedSequenceTest() {
-        AddService<CrashlyticsService>();
-        service = &AddService<JsonConfigService>();
-        ColumnSortLevelReader::Register(service->LevelTypes());
-        StreamingAssetsFileUtil::Initialize(std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
-        Boot();
-        const LevelSequenceData& sequence = service->GetNamedLevelSequence(SequenceName);
-        for (int i = 0; i < static_cast<int>(sequence.Levels.size()); ++i)
-            levels.push_back(std::dynamic_pointer_cast<ColumnSortLevelData>(service->GetLevelData(i, sequence, 0)));
-    }
-
-    JsonConfigService* service = nullptr;
-    std::vector<std::shared_ptr<ColumnSortLevelData>> levels;
+    ColumnSortShippedSequenceTest()
+        : ShippedSequenceLevelsTest(SequenceName, [](LevelTypeMap& types) { ColumnSortLevelReader::Register(types); }) {}
 };
 
 TEST_F(ColumnSortShippedSequenceTest, EveryLevelIsAcceptedProvenSolvableAndItsSolutionWinsThroughTheRules) {

@@ -25,6 +25,7 @@
 #include "Services/LocatorService/ServiceLocator.h"
 #include "Services/ModelContainerService/IModelContainerService.h"
 #include "support/BootSceneFixture.h"
+#include "support/ShippedSequenceLevels.h"
 #include "support/LiquidSortReplay.h"
 #include "support/RodLevelObstacles.h"
 #include "support/TestPaths.h"
@@ -43,8 +44,7 @@ protected:
         ASSERT_LT(RunToMainMenu(), 5.0);
         sequence = ServiceLocator::Global().Get<LevelProgressionDataProvider>().GetSequenceData(MiniGameType::LiquidSort);
         ASSERT_NE(sequence, nullptr);
-        for (int i = 0; i < static_cast<int>(sequence->Levels.size()); ++i)
-            levels.push_back(std::dynamic_pointer_cast<LiquidSortLevelData>(Find<JsonConfigService>().GetLevelData(i, *sequence, 0)));
+        levels = ::parlor::test::ReadSequenceLevels<LiquidSortLevelData>(Find<JsonConfigService>(), *sequence);
     }
     std::shared_ptr<GameMetaModelContainer> Meta() { return Find<IModelContainerService>().GetContainer<GameMetaModelContainer>(); }
 

@@ -19,7 +19,7 @@
 #include "tools/tablesort/TableSortSolver.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/BootSceneFixture.h"
-#include "support/GlobalContextFixture.h"
+#include "support/ShippedSequenceLevels.h"
 #include "support/TableSortReplay.h"
 
 namespace parlor::tablesort {
@@ -36,25 +36,14 @@ bool Has(const TableSortLevelData& level, BoardElementType type) {
 // The shipped table-sort sequence as the game reads it: every level is accepted, passes the
 // level check, is proven solvable, and the proof wins when played through the model and path
 // finder.
-class TableSortShippedSequenceTest : public test::GlobalContextTest {
+class TableSortShippedSequenceTest : public ::parlor::test::ShippedSequenceLevelsTest<TableSortLevelData> {
 protected:
-    TableSortShippedSequenceTest() {
-        AddService<CrashlyticsService>();
-        service = &AddService<JsonConfigService>();
-        GameLevelTypes::RegisterAll(service->LevelTypes());
-        StreamingAssetsFileUtil::Initialize(std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
-        Boot();
-        const LevelSequenceData& sequence = service->GetNamedLevelSequence(SequenceName);
-        for (int i = 0; i < static_cast<int>(sequence.Levels.size()); ++i)
-            levels.push_back(std::dynamic_pointer_cast<TableSortLevelData>(service->GetLevelData(i, sequence, 0)));
-    }
+    TableSortShippedSequenceTest()
+        : ShippedSequenceLevelsTest(SequenceName, [](LevelTypeMap& types) { GameLevelTypes::RegisterAll(types); }) {}
 
     static TableSortBoard Launch(const TableSortLevelData& level) {
         return TableSortBoard(TableSortLevel(level.Width, level.Height, level.FrameId, level.Cells));
     }
-
-    JsonConfigService* service = nullptr;
-    std::vector<std::shared_ptr<TableSortLevelData>> levels;
 };
 
 TEST_F(TableSortShippedSequenceTest, EveryLevelIsAcceptedProvenSolvableAndItsSolutionWinsThroughTheModel) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -19,7 +20,7 @@
 #include "TileSortSolver.h"
 #include "Utilities/StreamingAssetsFileUtil.h"
 #include "support/BootSceneFixture.h"
-#include "support/GlobalContextFixture.h"
+#include "support/ShippedSequenceLevels.h"
 #include "support/TestPaths.h"
 #include "support/TileSortReplay.h"
 
@@ -30,21 +31,10 @@ constexpr const char* SequenceName = "TileSortLevelsSequence";
 
 // The shipped tile-sort sequence as the game reads it: every level is accepted, the board the
 // game builds from it is proven solvable, and the proof solves it when tapped through the grid.
-class TileSortShippedSequenceTest : public test::GlobalContextTest {
+class TileSortShippedSequenceTest : public ::parlor::test::ShippedSequenceLevelsTest<TileSortLevelData> {
 protected:
-    TileSortShippedSequenceTest() {
-        AddService<CrashlyticsService>();
-        service = &AddService<JsonConfigService>();
-        TileSortLevelReader::Register(service->LevelTypes());
-        StreamingAssetsFileUtil::Initialize(std::filesystem::path(PARLOR_ASSETS_DIR) / "StreamingAssets");
-        Boot();
-        const LevelSequenceData& sequence = service->GetNamedLevelSequence(SequenceName);
-        for (int i = 0; i < static_cast<int>(sequence.Levels.size()); ++i)
-            levels.push_back(std::dynamic_pointer_cast<TileSortLevelData>(service->GetLevelData(i, sequence, 0)));
-    }
-
-    JsonConfigService* service = nullptr;
-    std::vector<std::shared_ptr<TileSortLevelData>> levels;
+    TileSortShippedSequenceTest()
+        : ShippedSequenceLevelsTest(SequenceName, [](LevelTypeMap& types) { TileSortLevelReader::Register(types); }) {}
 };
 
 TEST_F(TileSortShippedSequenceTest, EveryLevelIsAcceptedProvenSolvableAndItsSolutionSolvesItThroughTheGrid) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "Services/Satori/LocalLiveOpsBackend.h"
 #include "Services/Satori/SatoriService.h"
 #include "Services/UiManagerService/IUiManagerService.h"
+#include "Ui/PopUps/Settings/GameMenuSettingsPopUpPresenter.h"
 #include "Ui/Screens/ScreenIds.h"
+#include "engine/core/Application.h"
 #include "Utilities/MainThreadHelper.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -97,6 +100,32 @@ TEST_F(ScreenTouchBootTest, TurnedOnRemotelyTheMenuAndItsShopTabReportTheirTapsA
     ASSERT_EQ(touched.size(), 2u);
     EXPECT_EQ(touched[1]["record"]["screen_id"], ScreenIds::MainMenu);
     EXPECT_EQ(touched[1]["record"]["screen_y"], nlohmann::json::array({1000}));
+}
+
+// The level's touches and the pop-up's visit both look at the one press count: a press over the
+// level's settings pop-up is one touch of the level and one tap of the visit.
+TEST_F(ScreenTouchBootTest, OnePressOverALevelsPopUpIsOneLevelTouchAndOneTapOfTheVisit) {
+    BootWith(true);
+    StartLevel();
+    // The fixture game has no HUD of its own: the settings pop-up opens as its button opens it.
+    Find<IUiManagerService>().OpenScreen(ScreenIds::GameMenuSettingsPopUp, std::make_shared<GameMenuSettingsPopUpPresenter>(Context()));
+    ASSERT_TRUE(TickUntil([this] { return Find<IUiManagerService>().IsAnyWindowOpened(); }, 60));
+    Tick(30);
+    const auto& level = Find<AnalyticsService>().LevelProgression();
+    ASSERT_TRUE(level.has_value());
+    const std::size_t touchesBefore = level->screenClicks.size();
+    const std::size_t sentBefore = Touched().size();
+
+    TapAside(700);
+    Tick(20);
+    EXPECT_EQ(level->screenClicks.size(), touchesBefore + 1) << "the level's touches";
+    engine::Application::SetPaused(true);  // sends the open visits
+    engine::Application::SetPaused(false);
+    const auto touched = Touched();
+    std::vector<nlohmann::json> taps;
+    for (std::size_t i = sentBefore; i < touched.size(); ++i)
+        for (const nlohmann::json& y : touched[i]["record"]["screen_y"]) taps.push_back(y);
+    EXPECT_EQ(taps, std::vector<nlohmann::json>{700}) << "the visits' taps";
 }
 
 }  // namespace parlor::screentouchboottest

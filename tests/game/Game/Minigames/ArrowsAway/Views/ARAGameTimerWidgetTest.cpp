@@ -2,67 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../ARALevelFixture.h"
 #include "Game/Minigames/ArrowsAway/Commands/ARAAddExtraTimeCommand.h"
-#include "Services/TimerService/TimerService.h"
-#include "Ui/Hud/CtcTimerWidget.h"
 #include "engine/core/Application.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "support/LevelClockPopups.h"
+#include "support/LevelTimerTest.h"
 
 namespace parlor::arrowsaway {
 namespace {
 
-using namespace std::chrono_literals;
-
 // A level of the fixture's wall under the HUD countdown, on a fresh timer widget.
-class ARAGameTimerWidgetTest : public test::ARALevelTest {
+class ARAGameTimerWidgetTest
+    : public ::parlor::test::LevelTimerTest<test::ARALevelTest, ARAGameTimerWidget, ARAModelContainer> {
 public:
     void SetUp() override {
-        timers = &AddService<TimerService>();
+        AddLevelTimers();
         StartArrows();
-        popups.Register();
-        hud = engine->Scenes().ActiveScene().CreateObject("Countdown")->AddComponent<CtcTimerWidget>();
-        popups.presenter.SetTimerWidget(hud);
+        AttachCountdown();
     }
     void TearDown() override { engine::Application::SetPaused(false); }
 
-    ARAGameTimerWidget& Level(int timeLimit) {
-        level = SetUpLevel(test::WallLevel(timeLimit));
-        if (widget) engine->DestroyImmediate(&widget->GetGameObject());
-        widget = engine->Scenes().ActiveScene().CreateObject("Timer")->AddComponent<ARAGameTimerWidget>();
-        widget->InitAbstract(Context());
-        widget->Setup(level.get());
-        return *widget;
-    }
-    ARAGameTimerWidget& Started(int timeLimit = 10) {
-        Level(timeLimit).StartLevel();
-        Frame();
-        return *widget;
-    }
-    void Frame(std::chrono::milliseconds advance = 0ms) {
-        clock->Advance(advance);
-        Tick();
-    }
-    void Seconds(int count) {
-        for (int i = 0; i < count; ++i) Frame(1s);
-    }
-    void OpenPopup() { popups.OpenPopup(); }
-    void ClosePopup() { popups.ClosePopup(); }
+    std::shared_ptr<ARAModelContainer> MakeLevel(int timeLimit) override { return SetUpLevel(test::WallLevel(timeLimit)); }
     bool Running() const { return timers->IsTimerActive(ARAGameTimerWidget::LevelTimerId); }
-    int Left() const { return level->RemainingTimeInSeconds(); }
-
-    TimerService* timers = nullptr;
-    ::parlor::test::LevelClockPopups popups;
-    CtcTimerWidget* hud = nullptr;
-    std::shared_ptr<ARAModelContainer> level;
-    ARAGameTimerWidget* widget = nullptr;
 };
 
 TEST_F(ARAGameTimerWidgetTest, ATimedLevelCountsDownOnItsOwnClockAndAnUntimedOneNeverStartsIt) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,81 +15,50 @@
 #include "Game/Modules/Booster/BoosterConfigConstants.h"
 #include "Services/ConfigService/ConfigService.h"
 #include "Services/LocatorService/ServiceLocator.h"
-#include "Services/TimerService/TimerService.h"
 #include "Ui/Components/BoosterUiEffects/BoosterUiEffectWidget.h"
 #include "Ui/Components/BoosterUiEffects/BoosterUiEffectsWidget.h"
-#include "Ui/Hud/CtcTimerWidget.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/Game/Minigames/TripleMatch/TRMLevelFixture.h"
-#include "support/LevelClockPopups.h"
+#include "support/LevelTimerTest.h"
 #include "support/OpenWindowsStub.h"
 
 namespace parlor::triplematch {
 namespace {
 
-using namespace std::chrono_literals;
-
 // A timed triple-match level under the HUD countdown and the freeze booster's overlay, its clock
 // driven by the level's own commands.
-class TRMGameTimerWidgetTest : public test::TRMLevelTest {
+class TRMGameTimerWidgetTest
+    : public ::parlor::test::LevelTimerTest<test::TRMLevelTest, TRMGameTimerWidget, TRMModelContainer> {
 public:
     void SetUp() override {
-        timers = &AddService<TimerService>();
+        AddLevelTimers();
         StartTriple();
-        popups.Register();
-        engine::Scene& scene = engine->Scenes().ActiveScene();
-        hud = scene.CreateObject("Countdown")->AddComponent<CtcTimerWidget>();
-        presenter.SetTimerWidget(hud);
+        AttachCountdown();
         ASSERT_TRUE(Service<ConfigService>().TryGetConfig(BoosterConfigConstants::Booster_TimeFreeze.Value(), freeze));
         engine->Templates().Register("Test/FreezeOverlay",
                                      [](engine::GameObject& root) { root.AddComponent<BoosterUiEffectWidget>(); });
-        effects = scene.CreateObject("BoosterEffects")->AddComponent<BoosterUiEffectsWidget>();
+        effects = engine->Scenes().ActiveScene().CreateObject("BoosterEffects")->AddComponent<BoosterUiEffectsWidget>();
         effects->InitAbstract(Context());
         effects->AddEffect(*freeze, {"Test/FreezeOverlay"});
         presenter.SetBoosterEffects(effects);
     }
 
-    // A level of three A to find and a B, on a fresh timer widget.
-    TRMGameTimerWidget& Level(int timeLimit) {
-        level = SetUpLevel("AAABXXXYYYZZZ", "A3", timeLimit);
-        if (widget) engine->DestroyImmediate(&widget->GetGameObject());
-        widget = engine->Scenes().ActiveScene().CreateObject("Timer")->AddComponent<TRMGameTimerWidget>();
-        widget->InitAbstract(Context());
-        widget->Setup(level.get());
-        return *widget;
+    // A level of three A to find and a B.
+    std::shared_ptr<TRMModelContainer> MakeLevel(int timeLimit) override {
+        return SetUpLevel("AAABXXXYYYZZZ", "A3", timeLimit);
     }
-    TRMGameTimerWidget& Started(int timeLimit = 10) {
-        Level(timeLimit).StartLevel();
-        Frame();
-        return *widget;
-    }
-    void Frame(std::chrono::milliseconds advance = 0ms) {
-        clock->Advance(advance);
-        Tick();
-    }
-    void Seconds(int count) {
-        for (int i = 0; i < count; ++i) Frame(1s);
-    }
-    void OpenPopup() { popups.OpenPopup(); }
-    void ClosePopup() { popups.ClosePopup(); }
     void Win() { CollectAll(*level, "AAA"); }
     void BuyFreeze(int seconds) { TRMTimeFreezeCommandExtensions::ExecuteTRMTimeFreezeCommand(Commands(), seconds); }
     bool FreezeAllowed() { return Allows(TRMTimeFreezeCommandExtensions::GetTRMTimeFreezeCommand(Commands(), 3)); }
     bool FreezeShown() const { return effects->RunningEffect(*freeze) != nullptr; }
     std::string Hud() const { return hud->Text() + " of " + std::to_string(hud->Params()->TotalTimeInSeconds); }
-    int Left() const { return level->RemainingTimeInSeconds(); }
 
-    TimerService* timers = nullptr;
-    ::parlor::test::LevelClockPopups popups;
     GameMenuScreenPresenter& presenter = popups.presenter;
     std::shared_ptr<parlor::test::OpenWindowsStub>& windows = popups.windows;
-    CtcTimerWidget* hud = nullptr;
     BoosterUiEffectsWidget* effects = nullptr;
     BoosterConfig* freeze = nullptr;
-    std::shared_ptr<TRMModelContainer> level;
-    TRMGameTimerWidget* widget = nullptr;
 };
 
 TEST_F(TRMGameTimerWidgetTest, ATimedLevelCountsDownIntoItsLossAndAnUntimedOneHasNoClock) {
