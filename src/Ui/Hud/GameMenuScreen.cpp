@@ -119,7 +119,7 @@ AttemptsView* BuildAttempts(engine::GameObject& parent) {
     auto* view = row->AddComponent<AttemptsView>();
     std::vector<AttemptItemView*> items;
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* icon = PopUpLayout::Box(*row, "Attempt", {(i - 1) * 80.0f, -35}, {64, 64});
+        engine::GameObject* icon = PopUpLayout::Box(*row, "Attempt", {(i - 1) * 80.0f, 0}, {64, 64});
         auto* item = icon->AddComponent<AttemptItemView>();
         // A whole heart for an attempt still there; a lost one is covered by a grey heart.
         engine::GameObject* placeholder = PopUpLayout::Box(*icon, "Placeholder", {0, 0}, {64, 64});
@@ -198,7 +198,7 @@ void GameMenuScreen::Build(engine::GameObject& root, int boosterButtons) {
     // Empty until the level's game hands it its goals.
     parts.levelObjectivesWidget = LevelObjectivesUiWidget::Build(*content->CreateChild("Objectives"));
 
-    engine::GameObject* timerObject = TopBox(*content, "Timer", {0, -150}, {260, 90});
+    engine::GameObject* timerObject = TopBox(*content, "Timer", {0, TimerOy}, {260, 90});
     parts.timerWidget = CtcTimerWidget::Build(*timerObject);
     timerObject->SetActive(false);  // until a timed level sets it up
 
@@ -239,6 +239,7 @@ void GameMenuScreen::SetParts(const Parts& parts) {
     if (parts.timerWidget)
         _timerShown = parts.timerWidget->ShownChanged().Connect([this](bool shown) {
             if (LevelObjectivesUiWidget* objectives = _levelLevelObjectivesWidget.Get()) objectives->SetBelowTimer(shown);
+            PlaceTimerAndAttempts();
         });
     _gradientsView = parts.gradientsView;
     _flashView = parts.flashView;
@@ -280,6 +281,7 @@ void GameMenuScreen::Configure(const GameMenuScreenData& data) {
         attempts->GetGameObject().SetActive(data.AttemptsCount >= 1);
         if (data.AttemptsCount >= 1) attempts->Setup(data.AttemptsCount, IsBundledLevel());
     }
+    PlaceTimerAndAttempts();
     if (LevelObjectivesUiWidget* objectives = _levelLevelObjectivesWidget.Get()) {
         objectives->GetGameObject().SetActive(true);
         objectives->ApplyPosition(IsBundledLevel(), _canvas.Get());
@@ -295,6 +297,20 @@ void GameMenuScreen::Configure(const GameMenuScreenData& data) {
             if (BoosterButtonWidget* button = _boosterButtons[i].Get()) button->Setup(data.MinigameType, boosters[i]);
     }
     _gameMenuScreenData = data;
+}
+
+void GameMenuScreen::PlaceTimerAndAttempts() {
+    CtcTimerWidget* timer = _timerWidget.Get();
+    engine::RectTransform* timerRect = timer ? timer->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    AttemptsView* attempts = _attemptsView.Get();
+    engine::RectTransform* attemptsRect = attempts ? attempts->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    const bool sideBySide = timerRect && attemptsRect && timer->IsShown() && attempts->GetGameObject().ActiveSelf();
+    if (timerRect)
+        timerRect->SetAnchoredPosition(
+            {sideBySide ? -(attemptsRect->SizeDelta().x + TimerAttemptsGap) / 2 : 0, IsBundledLevel() ? BundleTimerOy : TimerOy});
+    if (attemptsRect)
+        attemptsRect->SetAnchoredPosition(
+            {sideBySide ? (timerRect->SizeDelta().x + TimerAttemptsGap) / 2 : 0, attemptsRect->AnchoredPosition().y});
 }
 
 void GameMenuScreen::EnableHomeButton(bool enabled) {

@@ -43,6 +43,12 @@ public:
     static constexpr float TopOffset = 132;
     static constexpr float BundleTopOffset = 106;
     static constexpr float TimerTopOffset = 108;
+    // The clock's top below the safe area's top: under the level header, or under the bundle's
+    // progress when that shows, level with the attempts row there.
+    static constexpr float TimerOy = -150;
+    static constexpr float BundleTimerOy = -240;
+    // Between the clock and the attempts row when both show side by side.
+    static constexpr float TimerAttemptsGap = 30;
 
     // The HUD template with that many booster buttons (0 to 3).
     static std::string TemplateKey(int boosterButtons);
@@ -102,6 +108,9 @@ protected:
 
 private:
     static void Build(engine::GameObject& root, int boosterButtons);
+    // The clock and the attempts row share one band under the header: with both shown they stand
+    // side by side, centred together.
+    void PlaceTimerAndAttempts();
 
     engine::Ref<UiButton> _settingsButton;
     engine::Ref<UiButton> _backButton;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game/Containers/GameMetaModelContainer.h"
@@ -32,7 +34,9 @@
 #include "Ui/Components/BoosterButtonWidget.h"
 #include "Ui/Components/BoosterConfirmationUiWidget.h"
 #include "Ui/Components/UiButton.h"
+#include "Ui/Hud/AttemptItemView.h"
 #include "Ui/Hud/AttemptsView.h"
+#include "Ui/Hud/CtcTimerWidget.h"
 #include "Ui/Hud/GameMenuScreen.h"
 #include "Ui/Hud/GameMenuScreenPresenter.h"
 #include "Ui/Hud/LevelHeaderWidget.h"
@@ -46,6 +50,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DeviceProfile.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -58,6 +63,8 @@
 #include "engine/world/BuildDrawList.h"
 #include "support/BootSceneFixture.h"
 #include "support/FrameShot.h"
+#include "support/ScreenRect.h"
+#include "support/TestPaths.h"
 
 namespace parlor {
 namespace {
@@ -419,6 +426,121 @@ TEST_F(GameMenuScreenBootTest, ArrowsAwaysOpeningBundleShowsItsProgressAndTheAtt
         EndMinigameCommandExtensions::ExecuteEndMinigameCommand(Find<CommandService>());
         Find<GameStateService>().ChangeState(GameStateType::Main).Forget();
         ASSERT_TRUE(TickUntil([this] { return !Hud() && Screens().IsWindowOpen(ScreenIds::MainMenu); }));
+    }
+}
+
+// The game's assets with an arrows-away sequence of the fixture walls: a bundle of three (two
+// timed walls, then the untimed one), a timed wall and the untimed one after it.
+std::filesystem::path GameMenuScreenTimedArrowsAssets(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    constexpr const char* Wall = "a7a00000-0000-4000-8000-000000000101";
+    constexpr const char* TimedWall = "a7a00000-0000-4000-8000-000000000102";
+    const fs::path game = folder / "game";
+    fs::copy(PARLOR_ASSETS_DIR, game, fs::copy_options::recursive);
+    const fs::path levels = game / "StreamingAssets/Configs/ArrowsAway";
+    fs::create_directories(levels);
+    for (const char* uuid : {Wall, TimedWall}) {
+        const std::string file = std::string("ArrowsAway_") + uuid + ".json";
+        fs::copy_file(fs::path(PARLOR_TEST_FIXTURES) / "Levels/ArrowsAway" / file, levels / file, fs::copy_options::overwrite_existing);
+    }
+    std::string entries;
+    const std::pair<const char*, bool> sequence[] = {{TimedWall, true}, {TimedWall, true}, {Wall, false}, {TimedWall, false}, {Wall, false}};
+    for (const auto& [uuid, skipReward] : sequence)
+        entries += std::string(entries.empty() ? "" : ",") + R"({"difficulty": "normal", "mini_game_type": "arrows_away", "skip_reward": )" +
+                   (skipReward ? "true" : "false") + R"(, "uuid": ")" + uuid + R"("})";
+    std::ofstream(game / "StreamingAssets/Configs/Sequences/ARALevelsSequence.json")
+        << R"({"sequence_name": "ARALevelsSequence", "loop_from_level": 1, "levels": [)" << entries << "]}";
+    return game;
+}
+
+// The header band of arrows away's HUD on a phone, a tall notched phone and the reference
+// screen, timed or not, in the opening bundle or past it: the back and settings buttons, the
+// level badge, the bundle's progress, the attempts' hearts and the clock each stand inside the
+// screen and above the board's margin, none over another, and every heart inside its row.
+TEST_F(GameMenuScreenBootTest, ArrowsAwaysHeaderRowsNeverCoverEachOtherTimedOrNotOnEveryScreen) {
+    const std::filesystem::path game = GameMenuScreenTimedArrowsAssets(assets.Root());
+    struct Level {
+        int index;
+        bool bundled, timed;
+    };
+    const Level levels[] = {{0, true, true}, {2, true, false}, {3, false, true}, {4, false, false}};
+    struct Device {
+        const char* profile;
+        std::vector<std::pair<int, int>> windows;
+    };
+    // The notched phone first: a relaunch starts as a new process, on the default profile.
+    const Device devices[] = {{"phone-notch", {{1170, 2532}}}, {"desktop", {{540, 960}, {1080, 1920}}}};
+    bool first = true;
+    for (const Device& device : devices) {
+        SCOPED_TRACE(device.profile);
+        if (first) {
+            engine::DeviceProfile::SetCurrent(*engine::DeviceProfile::Find(device.profile));
+            Build(game);
+        } else {
+            Relaunch(game);
+        }
+        first = false;
+        ASSERT_LT(RunToMainMenu(), 5.0);
+        meta = Find<IModelContainerService>().GetContainer<GameMetaModelContainer>();
+        for (const Level& level : levels) {
+            SCOPED_TRACE("level index " + std::to_string(level.index));
+            meta->LevelProgressionModel.GetMinigameProgression(MiniGameType::ArrowsAway)->CurrentLevelIndex = level.index;
+            // Each start takes a life that leaving does not give back.
+            AddResourcesCommandExtensions::ExecuteAddResourcesCommand(Find<CommandService>(),
+                                                                      ResourceCollection{ResourceData(ResourceConfigConstants::MinigameLife, 1)},
+                                                                      ResourceChanged::Source::Cheat, std::optional<std::string>());
+            StartMinigameCommandExtensions::ExecuteStartMinigameCommand(Find<CommandService>(), MiniGameType::ArrowsAway);
+            Find<GameStateService>().ChangeState(GameStateType::Game_ArrowsAway).Forget();
+            ASSERT_TRUE(TickUntil([this] { return Hud() && Hud()->IsShown(); }));
+            GameMenuScreen& hud = *Hud();
+            ASSERT_NE(hud.TimerWidget(), nullptr);
+            // The game sets its clock up once its board is in.
+            ASSERT_TRUE(TickUntil([&] { return hud.TimerWidget()->IsShown() == level.timed; }, 120));
+            Tick(30);
+            EXPECT_EQ(hud.TimerWidget()->IsShown(), level.timed);
+            EXPECT_EQ(hud.IsBundledLevel(), level.bundled);
+            ASSERT_TRUE(hud.Attempts()->GetGameObject().ActiveInHierarchy());
+
+            struct Part {
+                const char* name;
+                const engine::GameObject* object;
+            };
+            std::vector<Part> parts = {{"back button", &hud.BackButton()->GetGameObject()},
+                                       {"level badge", &hud.LevelHeader()->GetGameObject()},
+                                       {"attempts row", &hud.Attempts()->GetGameObject()}};
+            if (const engine::GameObject* settings = hud.GetGameObject().Find("SafeArea/Settings")) parts.push_back({"settings button", settings});
+            if (level.bundled) parts.push_back({"bundle progress", &hud.BundleView()->GetGameObject()});
+            if (level.timed) parts.push_back({"clock", &hud.TimerWidget()->GetGameObject()});
+            for (const auto& [width, height] : device.windows) {
+                SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+                engine::DrawList list;
+                engine::BuildDrawList(*engine, list, width, height);
+                const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+                float top = 0, bottom = 0;
+                hud.GetOffsets(top, bottom);
+                // The board keeps free the margin below the safe area's top edge.
+                const engine::Rect safe = ::parlor::test::ScreenRectOf(hud.GetGameObject().Find("SafeArea"));
+                const float boardTop = safe.y + top * static_cast<float>(width) / 1080;
+                for (std::size_t i = 0; i < parts.size(); ++i) {
+                    const engine::Rect rect = ::parlor::test::ScreenRectOf(parts[i].object);
+                    EXPECT_GT(rect.width * rect.height, 0) << parts[i].name;
+                    EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max())) << parts[i].name << " inside the screen";
+                    EXPECT_LE(rect.Max().y, boardTop + 0.5f) << parts[i].name << " above the board's margin";
+                    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                        const engine::Rect overlap = rect.Intersect(::parlor::test::ScreenRectOf(parts[j].object));
+                        EXPECT_LE(overlap.width * overlap.height, 0.0f) << parts[i].name << " covers the " << parts[j].name;
+                    }
+                }
+                const engine::Rect row = ::parlor::test::ScreenRectOf(&hud.Attempts()->GetGameObject());
+                for (const auto& heart : hud.Attempts()->Attempts()) {
+                    const engine::Rect icon = ::parlor::test::ScreenRectOf(&heart->GetGameObject());
+                    EXPECT_TRUE(row.Contains(icon.Min()) && row.Contains(icon.Max())) << "a heart outside its row";
+                }
+            }
+            EndMinigameCommandExtensions::ExecuteEndMinigameCommand(Find<CommandService>());
+            Find<GameStateService>().ChangeState(GameStateType::Main).Forget();
+            ASSERT_TRUE(TickUntil([this] { return !Hud() && Screens().IsWindowOpen(ScreenIds::MainMenu); }));
+        }
     }
 }
 
