@@ -1,5 +1,6 @@
 #include "Game/Core/Tutorial/TutorialWidgetCore.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "Contexts/ContextBase.h"
@@ -168,6 +169,29 @@ void TutorialWidgetCore::FollowFloatingBubble() {
 bool TutorialWidgetCore::TryGetBubblePosition(const BubbleInfo& info, TutorialBubbleParams& bubbleParams) {
     IGameTutorialWidget* game = ParamGameTutorialWidget();
     return game && game->TryGetBubblePosition(info, bubbleParams);
+}
+
+void TutorialWidgetCore::HangBubbleUnderPoint(BubbleTarget target, TutorialBubbleParams& bubbleParams, float headerHeight,
+                                              float footerHeight, float margin) const {
+    if (target == BubbleTarget::Float) return;
+    TutorialView* view = _view.Get();
+    engine::GameObject* bubble = view ? view->Bubble() : nullptr;
+    auto* rect = bubble ? bubble->GetComponent<engine::RectTransform>() : nullptr;
+    auto* parent = bubble && bubble->Parent() ? bubble->Parent()->GetComponent<engine::RectTransform>() : nullptr;
+    // A game may register its camera manager after the tutorial's Init.
+    CameraManager* cameras = _cameraManager ? _cameraManager : _context ? _context->TryGetService<CameraManager>() : nullptr;
+    const engine::Camera* camera = cameras ? cameras->Camera() : nullptr;
+    if (!rect || !parent || !camera) return;
+    // In the parent's own units (the safe area's), y up, against its top or bottom centre. The
+    // booster bar wins over the header when both cannot be kept clear.
+    const engine::Vector2 local = parent->ScreenToLocal(camera->WorldToScreenPoint(bubbleParams.Position));
+    const engine::Rect area = parent->GetRect();
+    const float height = rect->GetRect().height;
+    const float highest = area.y + area.height - headerHeight - margin;
+    const float lowest = area.y + footerHeight + margin + height;
+    const float top = std::max(std::min(local.y, highest), lowest);
+    bubbleParams.Position = target == BubbleTarget::Top ? engine::Vector3{0, top - (area.y + area.height), 0}
+                                                        : engine::Vector3{0, top - height - area.y, 0};
 }
 
 bool TutorialWidgetCore::TryGetHandPosition(const Vector3Int& cell, TutorialHandParams& handParams) {

@@ -93,6 +93,12 @@ protected:
     void ResetForSteps(std::optional<std::vector<TutorialStep>> steps);
     // After the frame's updates: a floating bubble follows its target.
     void FollowFloatingBubble();
+    // A game whose anchor is a world point under its board, for a bubble hung from the top or the
+    // bottom of its parent: the offset there that puts the bubble's top at the point, kept
+    // `margin` off the HUD's header and its booster bar (both in the parent's units). A float
+    // bubble, or one without a view or camera, keeps the point.
+    void HangBubbleUnderPoint(BubbleTarget target, TutorialBubbleParams& bubbleParams, float headerHeight, float footerHeight,
+                              float margin) const;
 
     std::vector<std::unique_ptr<TutorialHandlerBaseExt>> _tutorialHandlers;
 

@@ -30,6 +30,8 @@ engine::Task<void> ARAGameManager::PrepareView() {
     ARAGameTutorialWidget* anchor = nullptr;
     for (const auto& view : Views())
         if (!anchor) anchor = dynamic_cast<ARAGameTutorialWidget*>(view.Get());
+    // Its camera, safe area and viewed flags come from the scene, whose camera manager exists only now.
+    tutorial->InitAbstract(*Context);
     tutorial->Setup(ModelContainer().get(), anchor);
 }
 

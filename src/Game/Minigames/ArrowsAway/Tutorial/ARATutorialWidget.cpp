@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "Contexts/ContextBase.h"
 #include "Game/Minigames/ArrowsAway/ARAModelContainer.h"
 #include "Game/Minigames/ArrowsAway/Levels/ARALevelData.h"
 #include "Game/Minigames/ArrowsAway/Views/ARAUserTouchWidget.h"
+#include "Ui/Hud/GameMenuScreen.h"
+#include "Ui/Hud/GameMenuScreenPresenter.h"
 
 namespace parlor::arrowsaway {
 
@@ -52,6 +55,15 @@ void ARATutorialWidget::ProceedDynamicStep(DynamicTutorialType dynamicType) {
     _arrowLaunchesDuringPinchStep = 0;
     if (ARAUserTouchWidget* touch = _touchWidget.Get()) touch->SetGesturesEnabled(true);
     FadeOutToNextStep();
+}
+
+bool ARATutorialWidget::TryGetBubblePosition(const BubbleInfo& info, TutorialBubbleParams& bubbleParams) {
+    if (!TutorialWidgetBase::TryGetBubblePosition(info, bubbleParams)) return false;
+    // The HUD's bars as it lays them out for this level (the tutorial bundle's row, a clock).
+    float header = GameMenuScreen::TopOffset, footer = GameMenuScreen::BottomOffset;
+    if (GameMenuScreenPresenter* hud = Context() ? Context()->TryGetService<GameMenuScreenPresenter>() : nullptr) hud->GetOffsets(header, footer);
+    HangBubbleUnderPoint(info.bubbleTarget, bubbleParams, header, footer, BubbleMargin);
+    return true;
 }
 
 }  // namespace parlor::arrowsaway

@@ -40,6 +40,13 @@ protected:
     std::optional<std::vector<TutorialStep>> ExtractStepsFromParams() const override;
     bool CheckClickAllowed(const Vector3Int& cell, const Vector3Int& target) const override;
     void ProceedDynamicStep(DynamicTutorialType dynamicType) override;
+    // The anchor is a world point under the board. A bubble hung from the top or the bottom of
+    // its parent takes an offset there instead: its top at that point, between the HUD's header
+    // and its booster bar, so it covers neither nor the arrows above it.
+    bool TryGetBubblePosition(const BubbleInfo& info, TutorialBubbleParams& bubbleParams) override;
+
+public:
+    static constexpr float BubbleMargin = 16;
 
 private:
     bool IsCurrentStep(DynamicTutorialType type) const;

@@ -65,23 +65,8 @@ void CaptureCatTutorialWidget::BlockSelected() {
 
 bool CaptureCatTutorialWidget::TryGetBubblePosition(const BubbleInfo& info, TutorialBubbleParams& bubbleParams) {
     if (!TutorialWidgetBase::TryGetBubblePosition(info, bubbleParams)) return false;
-    if (info.bubbleTarget == BubbleTarget::Float) return true;
-    TutorialView* view = View();
-    engine::GameObject* bubble = view ? view->Bubble() : nullptr;
-    auto* rect = bubble ? bubble->GetComponent<engine::RectTransform>() : nullptr;
-    auto* parent = bubble && bubble->Parent() ? bubble->Parent()->GetComponent<engine::RectTransform>() : nullptr;
-    CameraManager* cameras = Context() ? Context()->TryGetService<CameraManager>() : nullptr;
-    const engine::Camera* camera = cameras ? cameras->Camera() : nullptr;
-    if (!rect || !parent || !camera) return true;
-    // The anchor in the parent's own units (the safe area's), against its top or bottom centre;
-    // the bubble's top at the anchor, half a cell under the board, unless that runs it into the
-    // HUD's booster bar.
-    const engine::Vector2 local = parent->ScreenToLocal(camera->WorldToScreenPoint(bubbleParams.Position));
-    const engine::Rect area = parent->GetRect();
-    const float height = rect->GetRect().height;
-    const float top = std::max(local.y, area.y + GameMenuScreen::BottomOffset + BubbleMargin + height);
-    bubbleParams.Position = info.bubbleTarget == BubbleTarget::Top ? engine::Vector3{0, top - (area.y + area.height), 0}
-                                                                   : engine::Vector3{0, top - height - area.y, 0};
+    // Half a cell under the board, unless that runs it into the HUD's booster bar.
+    HangBubbleUnderPoint(info.bubbleTarget, bubbleParams, 0, GameMenuScreen::BottomOffset, BubbleMargin);
     return true;
 }
 

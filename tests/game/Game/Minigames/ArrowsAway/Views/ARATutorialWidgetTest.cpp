@@ -132,7 +132,8 @@ TEST_F(ARATutorialWidgetTest, TheHandStandsOverTheArrowOrTheBoardAndTheBubbleBel
     EXPECT_FLOAT_EQ(hand.Position.y, head.y + 1);
     EXPECT_FALSE(hand.EnableOverlay);
     ASSERT_TRUE(anchor->TryGetHandPosition({3, 1, 0}, hand));
-    EXPECT_FLOAT_EQ(hand.Position.y, board.y + 5) << "a target row of 1 or more means the board";
+    // Three rows: five cells up would leave the grid, so its top edge.
+    EXPECT_FLOAT_EQ(hand.Position.y, board.y + 1.5f) << "a target row of 1 or more means the board, at most its top edge";
     TutorialBubbleParams bubble;
     ASSERT_TRUE(anchor->TryGetBubblePosition({}, bubble));
     EXPECT_FLOAT_EQ(bubble.Position.y, board.y - 10);
