@@ -81,11 +81,13 @@ void BoosterButtonWidget::Build(engine::GameObject& root) {
         Parts parts;
         parts.boostersBtn = uiButton;
         parts.boosterIcon = Circle(root, "Icon", {0, 20}, 110, "circle", {0.55f, 0.35f, 0.75f, 1})->GetComponent<engine::Image>();
-        engine::GameObject* nameObject = PopUpLayout::Box(root, "Name", {0, -62}, {196, 60});
+        // Inset from the button's sides, so no name runs to the edge of its face.
+        engine::GameObject* nameObject = PopUpLayout::Box(root, "Name", {0, -62}, {176, 60});
         parts.boosterName = nameObject->AddComponent<engine::Text>();
         parts.boosterName->SetFontSize(34);
         // "Extra Space", "Time Freeze": the longer names are drawn smaller to stay on the button.
         parts.boosterName->SetMinFontSize(22);
+        parts.boosterName->SetWrap(false);
         parts.boosterName->SetAlignment(engine::TextAlign::MiddleCenter);
         parts.boosterName->SetColor({0.3f, 0.2f, 0.1f, 1});
         parts.boosterName->SetRaycastTarget(false);

@@ -82,7 +82,10 @@ engine::Text* HeaderLabel(engine::GameObject& parent, const char* name, engine::
 LevelHeaderWidget* BuildHeader(engine::GameObject& parent) {
     engine::GameObject* object = TopBox(parent, "LevelHeader", {0, -35}, {380, 110});
     auto* header = object->AddComponent<LevelHeaderWidget>();
-    header->SetImage(Fill(*object, "capsule", {0.33f, 0.25f, 0.5f, 1}));
+    engine::Image* capsule = Fill(*object, "capsule", {0.33f, 0.25f, 0.5f, 1});
+    // Sliced, so its round ends stay sharp at the header's width.
+    capsule->SetType(engine::ImageMode::Sliced);
+    header->SetImage(capsule);
     header->AddData({LevelDifficulty::Normal, HeaderLabel(*object, "Normal", {1, 1, 1, 1}), "capsule"});
     header->AddData({LevelDifficulty::Hard, HeaderLabel(*object, "Hard", {1, 0.7f, 0.3f, 1}), "capsule"});
     header->AddData({LevelDifficulty::SuperHard, HeaderLabel(*object, "SuperHard", {1, 0.4f, 0.4f, 1}), "capsule"});

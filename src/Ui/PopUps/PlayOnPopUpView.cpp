@@ -14,6 +14,7 @@
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/PlayOnPopUpContentWidget.h"
+#include "Ui/Components/ReferenceFrameFitter.h"
 #include "Ui/PopUps/PopUpLayout.h"
 #include "Utilities/Logging/ELog.h"
 #include "engine/core/Engine.h"
@@ -29,7 +30,8 @@ void PlayOnPopUpView::RegisterTemplate(engine::TemplateRegistry& templates, std:
     templates.Register(TemplateKey, [contents = std::move(contents)](engine::GameObject& root) {
         UiScreenCommon::AddTo(root);
         auto* view = root.AddComponent<PlayOnPopUpView>();
-        engine::GameObject& panel = PopUpLayout::Panel(root, {940, 1560});
+        // A tall panel: a canvas shorter than the reference frame shrinks it to fit.
+        engine::GameObject& panel = PopUpLayout::Panel(ReferenceFrameFitter::AddFrame(root, "Frame"), {940, 1560});
         engine::GameObject* coins = PopUpLayout::Box(panel, "CoinsCounter", {0, 690}, {320, 110});
         view->_coinsWidgetView = &MetaWidgetTemplates::BuildCoinsCounter(*coins);
         view->_headerText = PopUpLayout::Label(panel, "Header", 88, 570);

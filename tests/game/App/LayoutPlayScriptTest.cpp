@@ -23,14 +23,15 @@ protected:
     void SetUp() override { dir = parlor::test::FreshTestFolder("parlor-layout"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    void Run(const std::string& name, const std::string& script, const std::string& save) {
+    // `screen` is the window's options ("--size WxH", "--device NAME"); the default window without.
+    void Run(const std::string& name, const std::string& script, const std::string& save, const std::string& screen = "") {
         if (!save.empty()) parlor::test::InstallPlayScriptSave(save, dir / "data");
         fs::create_directories(dir / "data");
         const fs::path path = dir / name;
         std::ofstream(path) << script;
         const parlor::test::CommandRun run = parlor::test::Shell("cd '" + dir.string() + "' && '" + PARLOR_APP_PATH +
                                                                  "' --headless --data-dir '" + (dir / "data").string() +
-                                                                 "' --script '" + path.string() + "'");
+                                                                 "' --script '" + path.string() + "' " + screen);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find(name + " passed"), std::string::npos) << run.output;
     }
@@ -52,6 +53,17 @@ std::string CheckedAtEveryPicture(const std::string& script) {
     for (std::string line; std::getline(lines, line);) {
         out += line + "\n";
         if (line.rfind("screenshot ", 0) == 0) out += "expect layout\n";
+    }
+    return out;
+}
+
+// The script with every picture on its screen checked as well wherever its layout is.
+std::string PicturesCheckedWithLayout(const std::string& script) {
+    std::istringstream lines(script);
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+        out += line + "\n";
+        if (line == "expect layout") out += "expect pictures\n";
     }
     return out;
 }
@@ -116,6 +128,31 @@ TEST_F(LayoutPlayScriptTest, TheLevelFlowsScreensFit) {
         SCOPED_TRACE(c.script);
         fs::remove_all(dir / "data");
         Run(c.script, CheckedAtEveryPicture(Fixture(c.script)), c.save);
+    }
+}
+
+// A full-HD phone's window, where a rounded sprite drawn whole (the HUD's level header, the
+// play-on offer's rod) shows blurred corners: the tour and the play-on and lose pop-ups, each
+// picture checked.
+TEST_F(LayoutPlayScriptTest, AFullHdPhonesScreensShowEveryPicture) {
+    Run("layout_table_sort_full_hd.play", PicturesCheckedWithLayout(GameTour("TableSort", "Game_TableSort", "")), "layout_tour.json",
+        "--size 1080x1920");
+    fs::remove_all(dir / "data");
+    Run("column_sort_lose.play", PicturesCheckedWithLayout(CheckedAtEveryPicture(Fixture("column_sort_lose.play"))), "layout_tour.json",
+        "--size 1080x1920");
+}
+
+// A tablet's window, whose canvas keeps the reference width and is only 1440 units tall: the start
+// pop-up, the in-level settings, the play-on offer and the win's reward pop-up, laid out for the
+// full reference height, must still fit the frame.
+TEST_F(LayoutPlayScriptTest, ATabletsScreensFit) {
+    Run("layout_table_sort_tablet.play", PicturesCheckedWithLayout(GameTour("TableSort", "Game_TableSort", "")), "layout_tour.json",
+        "--device tablet");
+    for (const char* script : {"column_sort_lose.play", "win_reward_next_level.play"}) {
+        SCOPED_TRACE(script);
+        fs::remove_all(dir / "data");
+        Run(script, PicturesCheckedWithLayout(CheckedAtEveryPicture(Fixture(script))),
+            script == std::string("column_sort_lose.play") ? "layout_tour.json" : "", "--device tablet");
     }
 }
 

@@ -89,6 +89,7 @@ BootScreenView BuildBootScreen(engine::Scene& scene) {
     engine::GameObject* retry = box("Retry", -420, {520, 160});
     auto* background = retry->AddComponent<engine::Image>();
     background->SetSprite("capsule");
+    background->SetType(engine::ImageMode::Sliced);
     background->SetColor({0.36f, 0.7f, 0.45f, 1});
     view.retry = retry->AddComponent<engine::Button>();
     retry->AddComponent<AutomatedInteractionId>(BootScreenPresenter::RetryId);

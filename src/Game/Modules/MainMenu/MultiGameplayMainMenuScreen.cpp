@@ -139,6 +139,7 @@ void BuildBlimp(engine::GameObject& root) {
     auto* group = root.AddComponent<engine::CanvasGroup>();
     auto* back = root.AddComponent<engine::Image>();
     back->SetSprite("capsule");
+    back->SetType(engine::ImageMode::Sliced);
     back->SetColor({0.14f, 0.12f, 0.24f, 0.92f});
     back->SetRaycastTarget(false);
     engine::GameObject* text = root.CreateChild("Text");

@@ -21,15 +21,20 @@ struct HelpPage {
     const char* title;
     const char* text;
     const char* automationPrefix;
+    const char* picture;  // between the title and the text
+    engine::Color tint;
 };
 
 const std::vector<HelpPage>& Pages() {
     static const std::vector<HelpPage> pages{
         {PopupConstants::MasteryHelpPopupAsset, "Mastery",
-         "Win levels of a game to climb its mastery track. Every badge shows how far you have come.", "MasteryHelpPopup"},
+         "Win levels of a game to climb its mastery track. Every badge shows how far you have come.", "MasteryHelpPopup",
+         "badge_gold", engine::Color::White()},
         {PopupConstants::StarGalleryHelpPopupAsset, "Star gallery",
-         "Each won level earns a star. Collect stars to claim the gallery's rewards and open new games.", "StarGalleryHelpPopup"},
-        {PopupConstants::HelpPopupGenericAsset, "How to play", "Win levels to earn stars, coins and badges.", "HelpPopup"},
+         "Each won level earns a star. Collect stars to claim the gallery's rewards and open new games.", "StarGalleryHelpPopup",
+         "icon_star", engine::Color::White()},
+        {PopupConstants::HelpPopupGenericAsset, "How to play", "Win levels to earn stars, coins and badges.", "HelpPopup", "icon_star",
+         engine::Color::White()},
     };
     return pages;
 }
@@ -50,7 +55,8 @@ void HelpPopup::RegisterTemplates(engine::TemplateRegistry& templates) {
             engine::Text* title = PopUpLayout::Label(panel, "Title", 80, 380);
             title->SetText(page.title);
             title->SetBold(true);
-            engine::Text* text = PopUpLayout::Label(panel, "Text", 48, 40);
+            PopUpLayout::Picture(panel, "Picture", page.picture, {0, 190}, {200, 200}, page.tint);
+            engine::Text* text = PopUpLayout::Label(panel, "Text", 48, -40);
             text->SetText(page.text);
             views.CloseButton = PopUpLayout::Button(panel, "Close", prefix + ".Primary", "Got it", {0, -360}, PopUpLayout::Confirm);
             popup->SetViews(std::move(views));

@@ -26,6 +26,7 @@
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/PlayMinigame/PlayMinigameButtonVariationWidget.h"
 #include "Ui/Components/PlayMinigame/PlayMinigameLevelButtonWidget.h"
+#include "Ui/Components/ReferenceFrameFitter.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/Framework/FrameworkPopupLayout.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
@@ -60,11 +61,14 @@ void StartMinigamePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
         auto* popup = root.AddComponent<StartMinigamePopup>();
         Views views;
         views.BackgroundImage = FrameworkPopupLayout::Backdrop(root, "Background", "white", {0.55f, 0.75f, 0.95f, 1});
-        views.TitleImage = PopUpLayout::Picture(root, "Logo", "rounded_rect", {0, 700}, {760, 260}, engine::Color::White());
-        engine::GameObject* mastery = parts.Instantiate(MetaWidgetTemplates::GameMasteryProgress, &root);
+        // From the logo down to the play button the pop-up fills the reference frame's height; a
+        // shorter canvas shrinks it, the background still covering the whole screen.
+        engine::GameObject& content = ReferenceFrameFitter::AddFrame(root, "Content");
+        views.TitleImage = PopUpLayout::Picture(content, "Logo", "rounded_rect", {0, 700}, {760, 260}, engine::Color::White());
+        engine::GameObject* mastery = parts.Instantiate(MetaWidgetTemplates::GameMasteryProgress, &content);
         Place(*mastery, {0, 330});
         views.Mastery = mastery->GetComponent<GameMasteryProgressWidget>();
-        engine::GameObject* rewards = PopUpLayout::Box(root, "Rewards", {0, -60}, {900, 180});
+        engine::GameObject* rewards = PopUpLayout::Box(content, "Rewards", {0, -60}, {900, 180});
         auto* row = rewards->AddComponent<engine::HorizontalLayoutGroup>();
         row->SetSpacing(24);
         row->SetChildControlSize(false, false);
@@ -73,7 +77,7 @@ void StartMinigamePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
         views.RewardContainer = rewards;
         views.RewardCell = ResourceDataWidgetReference(SerializableGuid(MetaWidgetTemplates::ResourceCellAsset));
 
-        engine::GameObject* play = parts.Instantiate(LevelWinTemplates::PlayLevelButton, &root);
+        engine::GameObject* play = parts.Instantiate(LevelWinTemplates::PlayLevelButton, &content);
         Place(*play, {0, -480});
         // The id goes on the button's slot (the look built inside carries none of ours), and a tap
         // reaches it once that look is there to take it.
@@ -85,8 +89,8 @@ void StartMinigamePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
             const PlayMinigameButtonVariationWidget* look = widget ? widget->Variation() : nullptr;
             return look && look->GetGameObject().ActiveInHierarchy();
         });
-        views.CloseButton = PopUpLayout::Button(root, "Close", CloseButtonId, "X", {420, 860}, PopUpLayout::Decline, {120, 120});
-        views.HelpButton = PopUpLayout::Button(root, "Help", HelpButtonId, "?", {-420, 860}, PopUpLayout::Confirm, {120, 120});
+        views.CloseButton = PopUpLayout::Button(content, "Close", CloseButtonId, "X", {420, 860}, PopUpLayout::Decline, {120, 120});
+        views.HelpButton = PopUpLayout::Button(content, "Help", HelpButtonId, "?", {-420, 860}, PopUpLayout::Confirm, {120, 120});
         views.Tutorial = TutorialButtonCutout::Instantiate(root);
         popup->SetViews(std::move(views));
     });

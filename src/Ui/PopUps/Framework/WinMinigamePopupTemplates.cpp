@@ -10,6 +10,7 @@
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/PlayMinigame/PlayMinigameLevelButtonWidget.h"
+#include "Ui/Components/ReferenceFrameFitter.h"
 #include "Ui/Components/StarGallery/StarGalleryContentTemplates.h"
 #include "Ui/Components/StarGallery/StarGalleryContentWidget.h"
 #include "Ui/Components/StarGallery/StarGalleryIndicatorWidget.h"
@@ -131,16 +132,19 @@ void WinMinigamePopupTemplates::BuildPopup(engine::GameObject& root) {
     auto* popup = root.AddComponent<WinMinigamePopup>();
     WinMinigamePopup::Views v;
     FrameworkPopupLayout::Backdrop(root, "Background", "white", {0.12f, 0.1f, 0.22f, 0.88f});
+    // The sequence runs from the logo down to the buttons at the foot of the reference frame; a
+    // shorter canvas shrinks it, the dimmed background still covering the whole screen.
+    engine::GameObject& frame = ReferenceFrameFitter::AddFrame(root, "Content");
 
-    engine::GameObject* logoSlot = PopUpLayout::Box(root, "Logo", {0, 700}, {420, 260});
+    engine::GameObject* logoSlot = PopUpLayout::Box(frame, "Logo", {0, 700}, {420, 260});
     v.LogoCelebration = parts.Instantiate(LevelWinTemplates::LogoCelebration, logoSlot)->GetComponent<LogoCelebrationWidget>();
 
-    v.LevelCompleteText = Caption(root, "LevelComplete", WinMinigamePopup::LevelCompleteText, {0, 520}, engine::Color::White());
-    v.LevelCompleteHardText = Caption(root, "LevelCompleteHard", "Hard level!", {0, 410}, Hard);
-    v.LevelCompleteSuperHardText = Caption(root, "LevelCompleteSuperHard", "Super hard level!", {0, 410}, SuperHard);
+    v.LevelCompleteText = Caption(frame, "LevelComplete", WinMinigamePopup::LevelCompleteText, {0, 520}, engine::Color::White());
+    v.LevelCompleteHardText = Caption(frame, "LevelCompleteHard", "Hard level!", {0, 410}, Hard);
+    v.LevelCompleteSuperHardText = Caption(frame, "LevelCompleteSuperHard", "Super hard level!", {0, 410}, SuperHard);
 
     // The reward panel: the won coins and stars, on screen from the reveal on.
-    engine::GameObject* panel = PopUpLayout::Box(root, "RewardPanel", {0, 260}, {700, 200});
+    engine::GameObject* panel = PopUpLayout::Box(frame, "RewardPanel", {0, 260}, {700, 200});
     PopUpLayout::Picture(*panel, "Backing", "rounded_rect", {0, 0}, {700, 200}, Cream)->SetType(engine::ImageMode::Sliced);
     auto* reveal = panel->AddComponent<engine::Animator>();
     reveal->SetController(WinRevealController());
@@ -150,15 +154,15 @@ void WinMinigamePopupTemplates::BuildPopup(engine::GameObject& root) {
     v.CoinWidget = coins;
     v.StarWidget = stars;
     // Between the reward panel and the title, over neither.
-    v.StarTutorialBubbleContainer = PopUpLayout::Box(root, "FirstStarsBubble", {150, 405}, {420, FirstStarsBubbleHeight});
+    v.StarTutorialBubbleContainer = PopUpLayout::Box(frame, "FirstStarsBubble", {150, 405}, {420, FirstStarsBubbleHeight});
     v.StarTutorialBubbleTemplate = WinMinigamePopup::FirstStarsBubbleTemplate;
 
-    v.DailyGoalsContainer = PopUpLayout::Box(root, "DailyGoals", {0, 20}, {1000, 300});
+    v.DailyGoalsContainer = PopUpLayout::Box(frame, "DailyGoals", {0, 20}, {1000, 300});
     v.DailyGoalsFadeGroup = v.DailyGoalsContainer.Get()->AddComponent<engine::CanvasGroup>();
     v.DailyGoalsTemplate = DailyGoalsWidgetTemplates::GoalsProgress;
 
     // The star gallery: its tube slides in once the rewards have been claimed.
-    engine::GameObject* galleryBox = PopUpLayout::Box(root, "StarGallery", {WinMinigamePopup::TubeStartX, -330},
+    engine::GameObject* galleryBox = PopUpLayout::Box(frame, "StarGallery", {WinMinigamePopup::TubeStartX, -330},
                                                       {StarGalleryContentTemplates::Width, StarGalleryContentTemplates::Height});
     FrameworkPopupLayout::SetUniformScale(galleryBox, 0.42f);
     v.TubeScrollViewRt = galleryBox->EnsureRectTransform();
@@ -173,7 +177,7 @@ void WinMinigamePopupTemplates::BuildPopup(engine::GameObject& root) {
     v.StarTransferAnimation = transfer;
 
     // The stars leave the star cell for the gallery's indicator.
-    engine::UiParticleEmitter* starFlight = MetaWidgetTemplates::BuildSparkles(root, "StarParticles", {150, 260});
+    engine::UiParticleEmitter* starFlight = MetaWidgetTemplates::BuildSparkles(frame, "StarParticles", {150, 260});
     engine::ParticleSimulation::Settings& flight = starFlight->Config();
     flight.bursts.clear();
     flight.duration = 0.6f;
@@ -183,7 +187,7 @@ void WinMinigamePopupTemplates::BuildPopup(engine::GameObject& root) {
     flight.startSize = flight.endSize = 48;
     if (StarGalleryIndicatorWidget* indicator = content->StarGalleryIndicator()) starFlight->attractorTarget = &indicator->GetTransform();
     v.StarParticles = starFlight;
-    v.StarDepartureParticles = MetaWidgetTemplates::BuildSparkles(root, "StarDeparture", {150, 260});
+    v.StarDepartureParticles = MetaWidgetTemplates::BuildSparkles(frame, "StarDeparture", {150, 260});
     engine::GameObject& arrivals = content->StarGalleryIndicator() ? content->StarGalleryIndicator()->GetGameObject() : *galleryBox;
     v.StarTransferArriveParticles1 = MetaWidgetTemplates::BuildSparkles(arrivals, "StarArrive1", {0, 0});
     v.StarTransferArriveParticles2 = MetaWidgetTemplates::BuildSparkles(arrivals, "StarArrive2", {-40, 20});
@@ -192,25 +196,25 @@ void WinMinigamePopupTemplates::BuildPopup(engine::GameObject& root) {
     // The ad doubling starts at the ad button, the difficulty bonus at the caption.
     engine::UiParticleEmitter* bonusCoins = nullptr;
     engine::UiParticleEmitter* bonusStars = nullptr;
-    v.AdRewardSequence = Multiply(root, "AdRewardSequence", *coins, *stars, {200, -860});
-    v.DifficultyRewardSequence = Multiply(root, "DifficultyRewardSequence", *coins, *stars, {0, 410}, &bonusCoins, &bonusStars);
+    v.AdRewardSequence = Multiply(frame, "AdRewardSequence", *coins, *stars, {200, -860});
+    v.DifficultyRewardSequence = Multiply(frame, "DifficultyRewardSequence", *coins, *stars, {0, 410}, &bonusCoins, &bonusStars);
     v.HardLevelParticleIncreaseCoins = bonusCoins;
     v.HardLevelParticleIncreaseStars = bonusStars;
     v.SuperHardParticleSprite = "capsule";
 
-    engine::GameObject* decision = PopUpLayout::Box(root, "UnlockDecision", {0, 0}, {10, 10});
+    engine::GameObject* decision = PopUpLayout::Box(frame, "UnlockDecision", {0, 0}, {10, 10});
     FrameworkPopupLayout::Stretch(*decision);
     v.UnlockDecisionContainer = decision;
     v.UnlockDecisionTemplate = LevelWinTemplates::UnlockDecision;
 
     // The buttons wait below the screen until their turn.
-    UiButton* claim = PopUpLayout::Button(root, "Claim", WinMinigamePopup::ClaimButtonId, "Claim", {0, 0}, PopUpLayout::Confirm, {380, 150});
+    UiButton* claim = PopUpLayout::Button(frame, "Claim", WinMinigamePopup::ClaimButtonId, "Claim", {0, 0}, PopUpLayout::Confirm, {380, 150});
     AnchorAtBottom(claim->GetGameObject(), {-210, v.ButtonOutOfScreenPos});
     v.ClaimButton = claim;
-    engine::GameObject* ad = parts.Instantiate(MetaWidgetTemplates::RewardedAdButton, &root);
+    engine::GameObject* ad = parts.Instantiate(MetaWidgetTemplates::RewardedAdButton, &frame);
     AnchorAtBottom(*ad, {210, v.ButtonOutOfScreenPos});
     v.RewardedAdButton = ad->GetComponent<RewardedAdButtonWidget>();
-    UiButton* home = PopUpLayout::Button(root, "Home", WinMinigamePopup::HomeButtonId, "Home", {0, 0}, PopUpLayout::Decline, {340, 150});
+    UiButton* home = PopUpLayout::Button(frame, "Home", WinMinigamePopup::HomeButtonId, "Home", {0, 0}, PopUpLayout::Decline, {340, 150});
     AnchorAtBottom(home->GetGameObject(), {-230, v.ButtonOutOfScreenPos});
     v.HomeButton = home;
     engine::Image* marker = PopUpLayout::Picture(home->GetGameObject(), "NewGames", "capsule", {0, 110}, {300, 64}, Bubble);
@@ -219,7 +223,7 @@ void WinMinigamePopupTemplates::BuildPopup(engine::GameObject& root) {
     markerText->SetText("New games!");
     markerText->SetColor(engine::Color::White());
     v.HomeButtonNewGamesText = &marker->GetGameObject();
-    engine::GameObject* next = parts.Instantiate(LevelWinTemplates::PlayLevelButton, &root);
+    engine::GameObject* next = parts.Instantiate(LevelWinTemplates::PlayLevelButton, &frame);
     AnchorAtBottom(*next, {210, v.ButtonOutOfScreenPos});
     next->EnsureRectTransform()->SetSizeDelta({400, 150});
     if (auto* id = next->GetComponent<AutomatedInteractionId>())
@@ -229,12 +233,12 @@ void WinMinigamePopupTemplates::BuildPopup(engine::GameObject& root) {
     v.PlayNextMinigame = next->GetComponent<PlayMinigameLevelButtonWidget>();
 
     // The counters the rewards fly into, with the coin emitter of the win screen beside its own.
-    engine::GameObject* rewards = parts.Instantiate(MetaWidgetTemplates::RewardSequence, &root);
+    engine::GameObject* rewards = parts.Instantiate(MetaWidgetTemplates::RewardSequence, &frame);
     auto* sequence = rewards->GetComponent<RewardSequenceWidget>();
     v.RewardSequence = sequence;
     v.NormalRewardSequenceCoinParticles = sequence->CoinParticles();
     if (engine::UiParticleEmitter* normal = sequence->CoinParticles()) {
-        auto* winScreen = PopUpLayout::Box(root, "WinScreenCoinParticles", {-150, 260}, {10, 10})->AddComponent<engine::UiParticleEmitter>();
+        auto* winScreen = PopUpLayout::Box(frame, "WinScreenCoinParticles", {-150, 260}, {10, 10})->AddComponent<engine::UiParticleEmitter>();
         winScreen->Config() = normal->Config();
         winScreen->attractorTarget = normal->attractorTarget;
         v.WinScreenCoinParticles = winScreen;

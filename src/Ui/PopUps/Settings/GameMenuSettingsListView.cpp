@@ -5,6 +5,7 @@
 #include "Services/Automation/AutomatedInteractionId.h"
 #include "Services/UiManagerService/UiScreenCommon.h"
 #include "Ui/Components/AnchoredPositionTween.h"
+#include "Ui/Components/ReferenceFrameFitter.h"
 #include "Ui/Components/Swidget/SwidgetView.h"
 #include "Ui/Components/UiToggle.h"
 #include "Ui/PopUps/Framework/FrameworkPopupLayout.h"
@@ -48,7 +49,9 @@ void GameMenuSettingsListView::RegisterTemplate(engine::TemplateRegistry& templa
         view->_overlayBtn->SetButton(overlayButton);
         overlay->AddComponent<AutomatedInteractionId>(id + ".Overlay");
 
-        engine::GameObject* column = PopUpLayout::Box(root, "Buttons", {0, 180}, {900, 1300});
+        // The column and the switcher fill the reference frame's height; a shorter canvas shrinks them.
+        engine::GameObject& frame = ReferenceFrameFitter::AddFrame(root, "Frame");
+        engine::GameObject* column = PopUpLayout::Box(frame, "Buttons", {0, 180}, {900, 1300});
         // First, so it draws under the controls; it spans the title to the hidden confirm button.
         view->_frame = FrameworkPopupLayout::Frame(*column, {900, 1180});
         view->_frame->GetGameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 70});
@@ -77,7 +80,7 @@ void GameMenuSettingsListView::RegisterTemplate(engine::TemplateRegistry& templa
                                             RectOf(view->_giveUpBtn->GetGameObject())})
             view->_animatedButtons.emplace_back(rect);
 
-        engine::GameObject* swidget = root.CreateChild("Swidget");
+        engine::GameObject* swidget = frame.CreateChild("Swidget");
         SwidgetView& switcher = SwidgetView::Build(*swidget);
         auto* swidgetRect = RectOf(*swidget);
         swidgetRect->SetAnchors({0.5f, 0}, {0.5f, 0});

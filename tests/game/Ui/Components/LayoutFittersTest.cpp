@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Ui/Components/BackgroundScreenFitter.h"
 #include "Ui/Components/ExtendToScreenEdges.h"
 #include "Ui/Components/RawImageFixedSize.h"
+#include "Ui/Components/ReferenceFrameFitter.h"
 #include "Ui/Components/RelativeOverrideSortingOrder.h"
 #include "Ui/Components/RelativeOverrideSortingOrderExtensions.h"
 #include "engine/core/GameObject.h"
@@ -66,6 +70,45 @@ TEST_F(LayoutFittersTest, ExtendingToTheBottomEdgeChangesOnlyTheLowerOffset) {
     extend->Top = true;
     extend->ApplyScreenEdgeExtend();
     EXPECT_FLOAT_EQ(background->OffsetMax().y, 90);
+}
+
+// A page built for the reference height under the frame: on a phone's canvas the frame is its
+// parent's rect at full size; on a tablet's (1080 x 1440 once the width is kept) it still covers
+// the parent, its content laid out 1920 units tall and shrunk, so nothing at the foot falls off.
+TEST_F(LayoutFittersTest, AReferenceFrameCoversItsParentAndShrinksOnAShortCanvas) {
+    struct Case {
+        engine::Vector2 window;
+        float scale;
+    };
+    auto* canvas = canvasRoot->GetComponent<engine::Canvas>();
+    for (const Case c : {Case{{1080, 1920}, 1}, Case{{540, 960}, 1}, Case{{1080, 2400}, 1}, Case{{1536, 2048}, 0.75f}}) {
+        SCOPED_TRACE(std::to_string(c.window.x) + "x" + std::to_string(c.window.y));
+        canvas->SetScreenSize(c.window);
+        engine::RectTransform* page = Rect(*canvasRoot, "Page");
+        page->StretchToParent();
+        page->SetOffsetMin({0, 240});  // a tab bar's height kept free below
+        page->GetGameObject().SetActive(true);
+        engine::GameObject& frame = ReferenceFrameFitter::AddFrame(page->GetGameObject(), "Frame");
+        engine::RectTransform* foot = Rect(frame, "Foot");
+        foot->SetAnchors({0.5f, 0}, {0.5f, 0});
+        foot->SetSizeDelta({300, 100});
+        foot->SetAnchoredPosition({0, 50});
+        foot->GetGameObject().SetActive(true);
+        frame.GetComponent<ReferenceFrameFitter>()->Fit();
+
+        auto* rect = frame.GetComponent<engine::RectTransform>();
+        EXPECT_FLOAT_EQ(rect->LocalScale().x, c.scale);
+        EXPECT_NEAR(rect->Size().y * c.scale, page->Size().y, 1e-2f);
+        const auto corners = page->GetWorldCorners(), frameCorners = rect->GetWorldCorners();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(frameCorners[i].x, corners[i].x, 0.05f) << i;
+            EXPECT_NEAR(frameCorners[i].y, corners[i].y, 0.05f) << i;
+        }
+        // The foot stays on the page, at its bottom edge.
+        const auto footCorners = foot->GetWorldCorners();
+        EXPECT_NEAR(std::max(footCorners[0].y, footCorners[2].y), std::max(corners[0].y, corners[2].y), 0.05f);
+        engine->DestroyImmediate(&page->GetGameObject());
+    }
 }
 
 TEST_F(LayoutFittersTest, ARawImageShowsOneTilePerReferenceSize) {

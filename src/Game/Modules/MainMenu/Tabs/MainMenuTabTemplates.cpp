@@ -22,6 +22,7 @@
 #include "Ui/Components/Inventory/CoinsWidgetView.h"
 #include "Ui/Components/Inventory/RewardSequenceWidget.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
+#include "Ui/Components/ReferenceFrameFitter.h"
 #include "Ui/Components/StarGallery/StarGalleryContentTemplates.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/PopUpLayout.h"
@@ -50,12 +51,13 @@ constexpr Color TabBack{0.3f, 0.33f, 0.5f, 1};
 constexpr Color TabSelected{0.95f, 0.75f, 0.3f, 1};
 constexpr engine::Vector2 TabSize{200, 170};
 
-GameObject& PageRoot(GameObject& root, const char* title, float titleY = -70) {
+// The page's background on `root`; its title on `content`, the root itself unless given.
+GameObject& PageRoot(GameObject& root, const char* title, float titleY = -70, GameObject* content = nullptr) {
     engine::RectTransform* rect = root.EnsureRectTransform();
     rect->StretchToParent();
     auto* back = root.AddComponent<engine::Image>();
     back->SetColor(PageBack);
-    GameObject* heading = PopUpLayout::Box(root, "Title", {0, titleY}, {900, 100});
+    GameObject* heading = PopUpLayout::Box(content ? *content : root, "Title", {0, titleY}, {900, 100});
     heading->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     engine::Text* text = heading->AddComponent<engine::Text>();
     text->SetText(title);
@@ -86,17 +88,20 @@ engine::Text* TopLabel(GameObject& parent, const char* name, float fontSize, flo
 void BuildShopPage(GameObject& root) {
     // The counters along the top are the reward fly-in's, so coins land on the one shown.
     // The title under the counters' line.
-    PageRoot(root, "Shop", -250);
+    // Two rows of cards fill the reference frame down to the tab bar; a shorter canvas shrinks
+    // the page's content so the lower row's buy buttons stay above the bar.
+    GameObject& content = ReferenceFrameFitter::AddFrame(root, "Content");
+    PageRoot(root, "Shop", -250, &content);
     auto* page = root.AddComponent<ShopPageLayoutWidget>();
     ShopPageLayoutWidget::Views views;
-    GameObject* cards = TopBox(root, "Cards", -800, {1000, 980});
+    GameObject* cards = TopBox(content, "Cards", -800, {1000, 980});
     auto* grid = cards->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize({320, 470});
     grid->SetSpacing({8, 20});
     grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount, 3);
     grid->SetChildAlignment(engine::TextAlign::UpperCenter);
     views.ContentContainer = cards;
-    if (GameObject* rewards = root.GetEngine().Templates().Instantiate(MetaWidgetTemplates::RewardSequence, &root)) {
+    if (GameObject* rewards = root.GetEngine().Templates().Instantiate(MetaWidgetTemplates::RewardSequence, &content)) {
         views.RewardSequence = rewards->GetComponent<RewardSequenceWidget>();
         views.CoinsWidget = rewards->GetComponentInChildren<CoinsWidgetView>(true);
     }

@@ -12,6 +12,7 @@
 #include "Services/CommandService/CommandService.h"
 #include "Ui/Components/MetaWidgetTemplates.h"
 #include "Ui/Components/PlayerProfile/EditProfileButtonWidget.h"
+#include "Ui/Components/ReferenceFrameFitter.h"
 #include "Ui/Components/UiButton.h"
 #include "Ui/PopUps/Framework/FrameworkPopupLayout.h"
 #include "Ui/PopUps/Framework/PopupConstants.h"
@@ -46,19 +47,21 @@ void PlayerProfilePopup::RegisterTemplate(engine::TemplateRegistry& templates) {
         auto* popup = root.AddComponent<PlayerProfilePopup>();
         Views views;
         FrameworkPopupLayout::Backdrop(root, "Background", "white", {0.2f, 0.22f, 0.33f, 1})->SetRaycastTarget(true);
-        engine::Text* title = PopUpLayout::Label(root, "Title", 72, 830, 600);
+        // The page runs from the top of the reference frame to its foot; a shorter canvas shrinks it.
+        engine::GameObject& page = ReferenceFrameFitter::AddFrame(root, "Page");
+        engine::Text* title = PopUpLayout::Label(page, "Title", 72, 830, 600);
         title->SetText("Profile");
         title->SetBold(true);
         title->SetColor(engine::Color::White());
-        views.BackButton = PopUpLayout::Button(root, "Back", BackButtonId, "<", {-440, 830}, PopUpLayout::Decline, {120, 120});
-        Part(root, T::ActivePlayerProfile, {-300, 590});
-        if (engine::GameObject* edit = Part(root, T::EditProfileButton, {170, 640}))
+        views.BackButton = PopUpLayout::Button(page, "Back", BackButtonId, "<", {-440, 830}, PopUpLayout::Decline, {120, 120});
+        Part(page, T::ActivePlayerProfile, {-300, 590});
+        if (engine::GameObject* edit = Part(page, T::EditProfileButton, {170, 640}))
             views.EditProfileButton = edit->GetComponent<EditProfileButtonWidget>();
-        Part(root, T::StarJourney, {170, 510});
-        Part(root, T::TopGame, {0, 320});
-        Part(root, T::YourStats, {0, 130});
-        Part(root, T::GameMasteriesSection, {-130, -420});
-        Part(root, T::MasteryBadgesSection, {360, -420});
+        Part(page, T::StarJourney, {170, 510});
+        Part(page, T::TopGame, {0, 320});
+        Part(page, T::YourStats, {0, 130});
+        Part(page, T::GameMasteriesSection, {-130, -420});
+        Part(page, T::MasteryBadgesSection, {360, -420});
         popup->SetViews(std::move(views));
     });
 }
