@@ -40,6 +40,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -252,6 +254,49 @@ TEST_F(CtcTutorialBootTest, TheFirstLevelsOnboardingWalksTheTopColourThenTheNext
     EXPECT_EQ(Overlay().RaycastTarget(), ownTouch);
     EXPECT_FLOAT_EQ(Overlay().GetColor().a, ownLook.a);
     EXPECT_TRUE(MayDrag(0)) << "the next step does not block";
+}
+
+// Played by a finger on the shipped first level: the red block dragged up onto its cats fills,
+// leaves the board, and the hand points at the blue block for the second phase; before that it
+// pointed at the red one.
+TEST_F(CtcTutorialBootTest, TheFirstLevelsHandPointsAtEachPhasesBlockAsAFingerPlaysIt) {
+    Open(0);
+    if (!engine::EventSystem::Current()) engine->Scenes().DontDestroyOnLoadScene().CreateObject("Events")->AddComponent<engine::EventSystem>();
+    Tick(3);
+    CtcLevel1ForcedOnboarding& onboarding = *Tutorial().ForcedOnboarding();
+    const engine::Camera& camera = *Cameras().Camera();
+    const auto handOver = [&](int id) {
+        const engine::Vector2 at = camera.WorldToScreenPoint(BlockWidget(id).GetTransform().Position());
+        const engine::RectTransform* hand = View().Hand();
+        if (!hand || !hand->GetGameObject().ActiveInHierarchy()) return false;
+        float top = 1e9f, bottom = -1e9f, left = 1e9f, right = -1e9f;
+        for (const engine::Vector2 corner : hand->GetWorldCorners()) {
+            top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+            left = std::min(left, corner.x), right = std::max(right, corner.x);
+        }
+        return at.x >= left && at.x <= right && at.y >= top && at.y <= bottom;
+    };
+    ASSERT_EQ(onboarding.AllowedBlockIndex(), 1);
+    EXPECT_TRUE(handOver(1)) << "phase 1: the red block";
+    engine::Input& fingers = engine::EventSystem::Current()->GetInput();
+    for (int y = 0; y < 4; ++y) {
+        const engine::Vector2 from = camera.WorldToScreenPoint(Layout()->GetWorldPosition({3, y}));
+        const engine::Vector2 to = camera.WorldToScreenPoint(Layout()->GetWorldPosition({3, y + 1}));
+        fingers.InjectPointerDown(0, from);
+        Tick();
+        for (int i = 1; i <= 10; ++i) {
+            fingers.InjectPointerMove(0, from + (to - from) * (static_cast<float>(i) / 10));
+            Tick();
+        }
+        fingers.InjectPointerUp(0, to);
+        Tick();
+    }
+    ASSERT_TRUE(TickUntil([this] { return Layout()->TryGetBlockWidgetById(1) == nullptr; })) << "the red block leaves the board";
+    Tick(10);
+    ASSERT_EQ(onboarding.CurrentPhaseIndex(), 1);
+    ASSERT_EQ(onboarding.AllowedBlockIndex(), 0);
+    EXPECT_TRUE(handOver(0)) << "phase 2: the blue block";
+    SaveCtcBoardShot(*engine, "capture_cat_onboarding_played_phase2", 540, 960);
 }
 
 // The first level's bubble, hung from the top, sits under the board: off the HUD's header and
