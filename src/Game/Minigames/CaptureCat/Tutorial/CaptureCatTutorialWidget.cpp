@@ -12,12 +12,9 @@
 #include "Game/Minigames/CaptureCat/Tutorial/CtcBoxTutorialPopUpHandler.h"
 #include "Game/Minigames/CaptureCat/Tutorial/CtcCombinedBlockTutorialPopUpHandler.h"
 #include "Game/Minigames/CaptureCat/Views/CtcBoardLayoutWidget.h"
-#include "Game/Core/Tutorial/TutorialView.h"
 #include "Game/Modules/LevelProgression/LevelProgressionDataProvider.h"
 #include "Ui/Hud/GameMenuScreen.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/world/Camera.h"
 
 namespace parlor::capturecat {
 
